@@ -1,0 +1,24 @@
+# Compiler flags shared by every target of the project.
+add_library(corvala_flags INTERFACE)
+target_compile_options(corvala_flags INTERFACE
+  -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+  -fwrapv -ffp-contract=off)
+target_compile_definitions(corvala_flags INTERFACE
+  _GLIBCXX_ASSERTIONS
+  CORVALA_VERSION="${PROJECT_VERSION}"
+  CORVALA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(corvala_flags INTERFACE -Wno-unused-private-field $<$<CONFIG:Debug>:-gline-tables-only>)
+endif()
+if(CORVALA_WERROR)
+  target_compile_options(corvala_flags INTERFACE -Werror)
+endif()
+if(CORVALA_SANITIZE)
+  target_compile_options(corvala_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                         -fno-omit-frame-pointer)
+  target_link_options(corvala_flags INTERFACE -fsanitize=address,undefined)
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  target_link_options(corvala_flags INTERFACE -fuse-ld=mold)
+endif()

@@ -1,0 +1,96 @@
+# How a layer, its tests, its schemas and its layouts become targets. Files are found by glob, so adding a
+# screen, a table or a test never means editing a list.
+
+set(CORVALA_GEN_DIR ${CMAKE_BINARY_DIR}/gen)
+file(MAKE_DIRECTORY ${CORVALA_GEN_DIR}/proto ${CORVALA_GEN_DIR}/ui)
+
+# Layers are linked whole: screens, tables and messages register themselves from static initialisers, which a
+# plain static link would drop.
+function(corvala_whole out target)
+  set(${out} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" PARENT_SCOPE)
+endfunction()
+
+# corvala_layer(NAME <target> DIRS <dir>... [LINK <lib>...] [EXCLUDE <regex>])
+# Every .cpp under the dirs, except those in tests/ folders, goes into one static library.
+function(corvala_layer)
+  cmake_parse_arguments(L "" "NAME;EXCLUDE" "DIRS;LINK" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "/tests/")
+    if(L_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "${L_EXCLUDE}")
+    endif()
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(stub ${CORVALA_GEN_DIR}/${L_NAME}_empty.cpp)
+    file(WRITE ${stub} "// This layer has no sources yet.\n")
+    set(sources ${stub})
+  endif()
+  add_library(${L_NAME} STATIC ${sources})
+  target_include_directories(${L_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CORVALA_GEN_DIR}/proto ${CORVALA_GEN_DIR}/ui)
+  target_link_libraries(${L_NAME} PUBLIC corvala_flags ${L_LINK})
+  foreach(dir IN LISTS L_DIRS)
+    corvala_layouts(${L_NAME} ${dir})
+    corvala_tests(${L_NAME} ${dir})
+  endforeach()
+endfunction()
+
+# Each tests/ folder under dir becomes one test program; each TEST in it runs as its own CTest entry, in a
+# process of its own, so singletons start fresh. Journeys (*.journey) in the folder run through the driver.
+function(corvala_tests layer dir)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER test_sources INCLUDE REGEX "/tests/[^/]+\\.cpp$")
+  set(folders)
+  foreach(src IN LISTS test_sources)
+    get_filename_component(folder ${src} DIRECTORY)
+    list(APPEND folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${folder})
+    string(REPLACE "/" "_" exe ${rel})
+    string(REPLACE "_tests" "" exe ${exe})
+    set(exe "test_${exe}")
+    file(GLOB srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_executable(${exe} ${srcs})
+    corvala_whole(whole ${layer})
+    target_link_libraries(${exe} PRIVATE ${whole} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${exe} PRIVATE CORVALA_TEST_DIR="${folder}")
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES TIMEOUT 120)
+  endforeach()
+endfunction()
+
+# Layout files (ui/*.xml) generate their binding base class (<Name>Gen.h) at build time.
+function(corvala_layouts layer dir)
+  file(GLOB_RECURSE layouts CONFIGURE_DEPENDS ${dir}/*.xml)
+  list(FILTER layouts INCLUDE REGEX "/ui/[^/]+\\.xml$")
+  set(outputs)
+  foreach(xml IN LISTS layouts)
+    get_filename_component(name ${xml} NAME_WE)
+    set(out ${CORVALA_GEN_DIR}/ui/${name}Gen.h)
+    add_custom_command(OUTPUT ${out}
+      COMMAND corvala-bindgen --out ${out} ${xml}
+      DEPENDS corvala-bindgen ${xml}
+      COMMENT "Binding ${name}" VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  if(outputs)
+    target_sources(${layer} PRIVATE ${outputs})
+  endif()
+endfunction()
+
+# Journeys anywhere under src/ run as CTest entries through the driver.
+function(corvala_journeys)
+  file(GLOB_RECURSE journeys CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.journey ${CMAKE_SOURCE_DIR}/tools/*.journey)
+  foreach(j IN LISTS journeys)
+    get_filename_component(jdir ${j} DIRECTORY)
+    if(jdir MATCHES "/include$")
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${j})
+    add_test(NAME journey/${rel} COMMAND corvala-drive ${j} --out ${CMAKE_BINARY_DIR}/journeys)
+    set_tests_properties(journey/${rel} PROPERTIES TIMEOUT 180)
+  endforeach()
+endfunction()
