@@ -1,0 +1,106 @@
+#pragma once
+// The scene and its frame pump. One frame runs, in this order:
+//   Input hooks, start() of newly enabled components, update(), Update hooks, frame tasks, lateUpdate(),
+//   LateUpdate hooks, end-of-frame tasks, destruction of what was destroyed this frame, Draw hooks.
+// Engine services (input, HTTP polling, drawing) plug in as hooks; game code uses components and frame tasks.
+// Everything the pump calls is guarded: an exception is logged with its origin and the frame goes on.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+enum class Phase { Input, Update, LateUpdate, Draw };
+
+class World {
+  public:
+    static World& instance();
+
+    // Runs one frame.
+    void frame();
+
+    // Roots of the scene, in creation order.
+    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+    // The first node of that name anywhere in the scene (active ones only unless asked).
+    Node* find(std::string_view name, bool includeInactive = false) const;
+    // A '/'-separated path of names from a root.
+    Node* findPath(std::string_view path) const;
+    template <class T>
+    Ptr<T> findComponent() const {
+        for (auto& r : roots_)
+            if (auto t = r->getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    // Destroys every root that is not persistent (a scene change).
+    void clearScene();
+
+    // Engine hooks. Returns an id for removeHook.
+    int addHook(Phase phase, std::string origin, std::function<void()> hook);
+    void removeHook(int id);
+
+    // Told about every node just before it is destroyed (asset counts, caches).
+    int addDestroyListener(std::function<void(Node*)> listener);
+    void removeDestroyListener(int id);
+
+    // A call on the next frame, before updates.
+    void nextFrame(Callback<void()> call);
+
+    // Set by the app to stop the main loop.
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    std::size_t nodeCount() const { return nodeCount_; }
+
+  private:
+    friend class Node;
+    friend class Component;
+    World();
+
+    struct Hook {
+        int id;
+        Phase phase;
+        std::string origin;
+        std::function<void()> fn;
+    };
+    struct UpdateList {
+        std::vector<Component*> items;
+        bool dirty = false;
+        void add(Component* c, int& slot);
+        void remove(int& slot);
+        template <class F>
+        void run(F&& f);
+        void compact(int Component::*slot);
+    };
+
+    void runHooks(Phase phase);
+    void runStarts();
+    void runDestroys();
+    void adoptRoot(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> releaseRoot(Node* node);
+    void scheduleDestroy(Node* node);
+    void scheduleDestroy(Component* component);
+    void notifyDestroy(Node* node);
+    void componentLive(Component* c, bool live);
+
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void(Node*)>>> destroyListeners_;
+    std::vector<Callback<void()>> nextFrameCalls_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Node>> pendingDestroyNodes_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    UpdateList updates_;
+    UpdateList lateUpdates_;
+    int nextHookId_ = 1;
+    bool quit_ = false;
+    std::size_t nodeCount_ = 0;
+};
+
+}  // namespace engine
