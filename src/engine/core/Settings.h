@@ -13,7 +13,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     static Settings& instance();
 
     // Replaces nothing that is not in the file. Returns an error text (empty on success); nested objects flatten to
@@ -36,7 +36,7 @@ public:
 
     std::vector<std::string> keys() const;
 
-private:
+  private:
     Settings() = default;
     std::map<std::string, std::string, std::less<>> values_;  // raw JSON values
 };

@@ -33,8 +33,10 @@ json& values() {
         std::ifstream in(filePath());
         if (in) {
             json j = json::parse(in, nullptr, false);
-            if (j.is_object()) s.values = std::move(j);
-            else log::warn("preference file {} is damaged; starting empty", filePath());
+            if (j.is_object())
+                s.values = std::move(j);
+            else
+                log::warn("preference file {} is damaged; starting empty", filePath());
         }
     }
     return s.values;

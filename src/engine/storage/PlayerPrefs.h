@@ -10,7 +10,7 @@
 namespace engine {
 
 class PlayerPrefs {
-public:
+  public:
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
     static void deleteAll();

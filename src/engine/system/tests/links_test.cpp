@@ -11,10 +11,10 @@ TEST(Links, OnlyWebAndStoreSchemesOpen) {
         const char* url;
         bool ok;
     };
-    for (auto c : {Case{"https://example.org/a?b=1", true}, Case{"HTTP://example.org", true},
-                   Case{"market://details?id=x", true}, Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false}, Case{"https://a\nb", false}, Case{"no-scheme", false},
-                   Case{"; rm -rf /", false}}) {
+    for (auto c :
+         {Case{"https://example.org/a?b=1", true}, Case{"HTTP://example.org", true},
+          Case{"market://details?id=x", true}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+          Case{"https://a\nb", false}, Case{"no-scheme", false}, Case{"; rm -rf /", false}}) {
         EXPECT_EQ(engine::links::open(c.url), c.ok) << c.url;
     }
     EXPECT_EQ(opened.size(), 3u);
