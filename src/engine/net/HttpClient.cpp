@@ -1,0 +1,189 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <exception>
+#include <map>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr auto kDefaultWhole = std::chrono::seconds(20);
+constexpr auto kDefaultConnect = std::chrono::seconds(10);
+
+void initialiseCurlOnce() {
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    if (!done) throw std::runtime_error("the HTTP library could not start");
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::vector<uint8_t>*>(user);
+    body->insert(body->end(), data, data + size * count);
+    return size * count;
+}
+
+bool unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '*';
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        if (unreserved(c)) {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+    struct Transfer {
+        CURL* easy = nullptr;
+        curl_mime* mime = nullptr;
+        std::string body;
+        std::vector<uint8_t> reply;
+        char error[CURL_ERROR_SIZE] = {};
+        Done done;
+    };
+
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+    std::chrono::milliseconds whole = kDefaultWhole;
+    std::chrono::milliseconds connect = kDefaultConnect;
+
+    Impl() {
+        initialiseCurlOnce();
+        multi = curl_multi_init();
+        if (!multi) throw std::runtime_error("the HTTP client could not start");
+    }
+
+    ~Impl() {
+        for (auto& [easy, transfer] : transfers) release(*transfer);
+        curl_multi_cleanup(multi);
+    }
+
+    void release(Transfer& transfer) {
+        curl_multi_remove_handle(multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        if (transfer.mime) curl_mime_free(transfer.mime);
+    }
+
+    void configure(Transfer& transfer, const HttpRequest& request) {
+        CURL* easy = transfer.easy;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.reply);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(whole.count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
+        switch (request.method) {
+            case HttpRequest::Method::Get:
+                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+                break;
+            case HttpRequest::Method::PostForm:
+                transfer.body = formEncode(request.form);
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
+                break;
+            case HttpRequest::Method::PostMultipart: {
+                transfer.mime = curl_mime_init(easy);
+                curl_mimepart* part = curl_mime_addpart(transfer.mime);
+                curl_mime_name(part, request.file.field.c_str());
+                curl_mime_filename(part, request.file.fileName.c_str());
+                curl_mime_type(part, request.file.contentType.c_str());
+                curl_mime_data(part, reinterpret_cast<const char*>(request.file.bytes.data()),
+                               request.file.bytes.size());
+                curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
+                break;
+            }
+        }
+    }
+
+    HttpResult resultOf(Transfer& transfer, CURLcode code) {
+        HttpResult result;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
+        result.body = std::move(transfer.reply);
+        if (code != CURLE_OK) {
+            result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
+        } else if (result.status >= 400) {
+            result.error = "HTTP status " + std::to_string(result.status);
+        } else {
+            result.ok = true;
+        }
+        return result;
+    }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+HttpClient::~HttpClient() = default;
+
+void HttpClient::setTimeouts(std::chrono::milliseconds whole, std::chrono::milliseconds connect) {
+    impl_->whole = whole;
+    impl_->connect = connect;
+}
+
+void HttpClient::start(HttpRequest request, Done done) {
+    auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->easy = curl_easy_init();
+    if (!transfer->easy) throw std::runtime_error("the HTTP transfer could not start");
+    transfer->done = std::move(done);
+    impl_->configure(*transfer, request);
+    curl_multi_add_handle(impl_->multi, transfer->easy);
+    CURL* key = transfer->easy;
+    impl_->transfers.emplace(key, std::move(transfer));
+}
+
+void HttpClient::poll() {
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    std::vector<std::pair<Done, HttpResult>> finished;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto found = impl_->transfers.find(message->easy_handle);
+        if (found == impl_->transfers.end()) continue;
+        Impl::Transfer& transfer = *found->second;
+        finished.emplace_back(std::move(transfer.done), impl_->resultOf(transfer, message->data.result));
+        impl_->release(transfer);
+        impl_->transfers.erase(found);
+    }
+    // Every finished transfer gets its callback even when an earlier one throws; the first error goes on.
+    std::exception_ptr first;
+    for (auto& [done, result] : finished) {
+        try {
+            if (done) done(std::move(result));
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}
+
+size_t HttpClient::inFlight() const { return impl_->transfers.size(); }
+
+std::string HttpClient::formEncode(const HttpFields& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        appendEscaped(body, name);
+        body += '=';
+        appendEscaped(body, value);
+    }
+    return body;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Form fields in the order they are sent.
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpFilePart {
+    std::string field;
+    std::string fileName;
+    std::string contentType;
+    std::vector<uint8_t> bytes;
+};
+
+struct HttpRequest {
+    enum class Method { Get, PostForm, PostMultipart };
+    Method method = Method::Get;
+    std::string url;
+    HttpFields form;    // PostForm
+    HttpFilePart file;  // PostMultipart
+};
+
+// ok is false when the transfer failed (no connection, failed lookup, time-out) or the status is 400 or above;
+// error then says why. A status below 400 is passed on whatever the body holds.
+struct HttpResult {
+    bool ok = false;
+    long status = 0;
+    std::vector<uint8_t> body;
+    std::string error;
+};
+
+// Many HTTP transfers at once without blocking: start() returns at once, and poll(), called once per frame,
+// moves every transfer on and runs the callbacks of those that finished, on the polling thread. Connections
+// to the same host are kept alive and reused.
+class HttpClient {
+  public:
+    using Done = std::function<void(HttpResult&& result)>;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // A transfer taking longer than the whole time-out fails; so does a connect taking longer than its own.
+    void setTimeouts(std::chrono::milliseconds whole, std::chrono::milliseconds connect);
+    void start(HttpRequest request, Done done);
+    void poll();
+    size_t inFlight() const;
+
+    // application/x-www-form-urlencoded body of the fields, in their order.
+    static std::string formEncode(const HttpFields& fields);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
