@@ -1,0 +1,44 @@
+#pragma once
+// Calling conventions for JSON text and files. This header brings in the JSON library, so only code that reads
+// or writes JSON includes it.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tavrel {
+
+namespace JsonHelper {
+
+// Writes the document to the file, creating its folder; failures reach the caller.
+void Writer(const std::string& fullName, const nlohmann::json& json);
+
+// The parsed file, or empty (logged) when it cannot be read or parsed.
+std::optional<nlohmann::json> Reader(const std::string& fullName);
+
+// JSON text pretty-printed with four spaces per level, one member per line, a space after each colon; the text
+// inside strings is copied unchanged.
+std::string FormatJson(std::string_view text);
+
+}  // namespace JsonHelper
+
+namespace JsonUtils {
+
+// The text of the key's value (a string unchanged, anything else as JSON); empty when the key is missing.
+std::string getJsonString(const nlohmann::json& json, const std::string& key);
+const nlohmann::json* getJson(const nlohmann::json& json, const std::string& key);
+
+template <class T>
+std::string SerializeObject(const T& value) {
+    return nlohmann::json(value).dump();
+}
+
+// A T from JSON text; a text that does not parse or map reaches the caller as an error.
+template <class T>
+T DeserializeObject(std::string_view text) {
+    return nlohmann::json::parse(text).get<T>();
+}
+
+}  // namespace JsonUtils
+}  // namespace Tavrel

@@ -1,0 +1,57 @@
+#include "framework/core/StringUtil.h"
+
+#include "engine/util/Gb2312.h"
+#include "engine/util/Utf8.h"
+
+namespace Tavrel::StringUtil {
+namespace {
+
+constexpr int kShortLimit = 5;
+constexpr int kLongLimit = 8;
+
+std::function<std::string()>& languageProvider() {
+    static std::function<std::string()> provider;
+    return provider;
+}
+
+bool isAsciiAlnum(char32_t cp) {
+    return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+}
+
+}  // namespace
+
+std::size_t GetStringLength(std::string_view text) { return engine::utf16Length(text); }
+std::size_t GetBytesLength(std::string_view text) { return engine::gb2312ByteCount(text); }
+std::string Filter(std::string_view text) { return engine::removeNonBmp(text); }
+
+void SetLanguageProvider(std::function<std::string()> provider) { languageProvider() = std::move(provider); }
+
+int GetLimitLenght() {
+    static const int limit = [] {
+        const std::string language = languageProvider() ? languageProvider()() : std::string("EN");
+        return language == "CN" || language == "KOR" || language == "JP" ? kShortLimit : kLongLimit;
+    }();
+    return limit;
+}
+
+std::string LimitLength(std::string_view text) { return LimitLength(text, static_cast<std::size_t>(GetLimitLenght())); }
+
+std::string LimitLength(std::string_view text, std::size_t length) {
+    if (engine::utf16Length(text) <= length) return engine::sanitizeUtf8(text);
+    return engine::utf16Cut(text, length) + std::string(TAG_SUB_STR);
+}
+
+std::size_t GetStringLengthEN1OT2(std::string_view text) {
+    std::size_t width = 0;
+    for (std::size_t at = 0; at < text.size();) width += isAsciiAlnum(engine::decodeUtf8(text, at)) ? 1 : 2;
+    return width;
+}
+
+std::string RemoveLineChar(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\n' && c != '\r') out += c;
+    return out;
+}
+
+}  // namespace Tavrel::StringUtil
