@@ -1,0 +1,18 @@
+#pragma once
+// The push side used when none is linked or none is wanted: it opens nothing and reaches no one.
+
+#include "PushSide.h"
+
+namespace standin {
+
+class NoPushSide : public PushSide {
+  public:
+    bool start(const Ports&, std::string&) override { return true; }
+    Ports ports() const override { return {}; }
+    int push(int64_t, int32_t, const std::string&) override { return 0; }
+    void drop(int64_t) override {}
+    void setFrameListener(FrameListener) override {}
+    void stop() override {}
+};
+
+}  // namespace standin

@@ -1,0 +1,86 @@
+#include "ReplyBook.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace standin {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kReplyExtension = ".txtpb";
+
+std::string ReplyBook::normalise(std::string_view path) {
+    while (path.starts_with('/')) path.remove_prefix(1);
+    return std::string(path);
+}
+
+void ReplyBook::loadFolder(const fs::path& root) {
+    if (!fs::is_directory(root)) throw ReplyError(root.string() + ": no such reply folder");
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().extension() == kReplyExtension) files.push_back(entry.path());
+    }
+    // Sorted, so that two files naming the same path are tried in a fixed order.
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) throw ReplyError(file.string() + ": cannot read");
+        RuleFile parsed = parseRuleFile(text.str(), file.string());
+        std::string path = parsed.path ? *parsed.path : fs::relative(file, root).replace_extension().generic_string();
+        addRules(path, std::move(parsed.rules));
+    }
+}
+
+void ReplyBook::addRules(std::string path, std::vector<ReplyRule> rules) {
+    std::lock_guard lock(mutex_);
+    auto& files = entries_[normalise(path)].files;
+    files.insert(files.begin(), std::make_move_iterator(rules.begin()), std::make_move_iterator(rules.end()));
+}
+
+void ReplyBook::setRule(std::string_view path, ReplyRule rule) {
+    std::lock_guard lock(mutex_);
+    Entry& entry = entries_[normalise(path)];
+    entry.runtime.insert(entry.runtime.begin(), TimedRule{std::move(rule), entry.calls});
+}
+
+void ReplyBook::clearRules(std::string_view path) {
+    std::lock_guard lock(mutex_);
+    if (path.empty()) {
+        for (auto& [name, entry] : entries_) entry.runtime.clear();
+        return;
+    }
+    if (auto found = entries_.find(normalise(path)); found != entries_.end()) found->second.runtime.clear();
+}
+
+void ReplyBook::reset() {
+    std::lock_guard lock(mutex_);
+    for (auto& [name, entry] : entries_) {
+        entry.runtime.clear();
+        entry.calls = 0;
+    }
+}
+
+std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields) {
+    std::lock_guard lock(mutex_);
+    Entry& entry = entries_[normalise(path)];
+    int call = ++entry.calls;
+    for (const auto& timed : entry.runtime) {
+        if (timed.rule.matches(call - timed.callsBefore, fields)) return timed.rule;
+    }
+    for (const auto& rule : entry.files) {
+        if (rule.matches(call, fields)) return rule;
+    }
+    return std::nullopt;
+}
+
+int ReplyBook::fileRuleCount() const {
+    std::lock_guard lock(mutex_);
+    int count = 0;
+    for (const auto& [name, entry] : entries_) count += static_cast<int>(entry.files.size());
+    return count;
+}
+
+}  // namespace standin

@@ -1,0 +1,54 @@
+#pragma once
+// The stand-in's answers, by call path: the rules read from reply folders and those set at run time.
+// A call is answered by the first rule that matches it: run-time rules first, newest first, then the rules of
+// the folders, the folder loaded last first, each file's rules in their order. A call that no rule matches gets
+// an empty success. Safe to use from several threads.
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ReplyRule.h"
+
+namespace standin {
+
+class ReplyBook {
+  public:
+    // Reads every *.txtpb under `root`. A file answers the path it names in "#! path", else its own path under
+    // the root without the extension. Throws ReplyError naming file and line.
+    void loadFolder(const std::filesystem::path& root);
+    void addRules(std::string path, std::vector<ReplyRule> rules);
+
+    // A run-time rule for `path`. Its call numbers count the calls that arrive after it was set.
+    void setRule(std::string_view path, ReplyRule rule);
+    // Forgets the run-time rules of `path`, or of every path when it is empty.
+    void clearRules(std::string_view path);
+    // Forgets the run-time rules and the call counts.
+    void reset();
+
+    // Counts one call of `path` and returns the rule that answers it, if any.
+    std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields);
+    int fileRuleCount() const;
+
+  private:
+    struct TimedRule {
+        ReplyRule rule;
+        int callsBefore = 0;
+    };
+    struct Entry {
+        int calls = 0;
+        std::vector<TimedRule> runtime;  // newest first
+        std::vector<ReplyRule> files;
+    };
+
+    static std::string normalise(std::string_view path);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace standin

@@ -1,0 +1,587 @@
+#include "ReplyRule.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/io/tokenizer.h>
+#include <google/protobuf/text_format.h>
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace standin {
+namespace {
+
+namespace pb = google::protobuf;
+
+constexpr uint32_t kSuccess = 1;
+constexpr std::string_view kDefaultPackage = "ProtoMessage.";
+constexpr std::string_view kResultCodePackage = "ServerShared.";
+
+[[noreturn]] void fail(const std::string& file, int line, const std::string& what) {
+    throw ReplyError(file + ":" + std::to_string(line) + ": " + what);
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Reads the words of a directive line one by one, leaving the rest of the line for a message body.
+class Cursor {
+  public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+
+    void skipSpace() {
+        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+    }
+    bool atEnd() {
+        skipSpace();
+        return pos_ >= text_.size();
+    }
+    char peek() {
+        skipSpace();
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    std::string_view word() {
+        skipSpace();
+        size_t start = pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+    std::string_view rest() {
+        skipSpace();
+        std::string_view out = text_.substr(pos_);
+        pos_ = text_.size();
+        return out;
+    }
+    // A double-quoted text with C escapes; false when the quote is not closed.
+    bool quoted(std::string& out) {
+        skipSpace();
+        if (pos_ >= text_.size() || text_[pos_] != '"') return false;
+        ++pos_;
+        out.clear();
+        while (pos_ < text_.size()) {
+            char c = text_[pos_++];
+            if (c == '"') return true;
+            if (c == '\\' && pos_ < text_.size()) {
+                char e = text_[pos_++];
+                out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                continue;
+            }
+            out += c;
+        }
+        return false;
+    }
+
+  private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+// A quoted text, or else the rest of the line as written.
+std::string textArgument(Cursor& cursor, const std::string& file, int line) {
+    if (cursor.peek() != '"') return std::string(trim(cursor.rest()));
+    std::string out;
+    if (!cursor.quoted(out)) fail(file, line, "unclosed quote");
+    if (!cursor.atEnd()) fail(file, line, "unexpected text after the quoted text");
+    return out;
+}
+
+template <typename T>
+bool parseNumber(std::string_view text, T& value) {
+    text = trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// Blanks the braces around a whole body written as "{ ... }", so that it reads as the message's fields.
+// Positions stay where they were, so parse errors keep their lines and columns.
+void stripOuterBraces(std::string& text) {
+    size_t open = text.find_first_not_of(" \t\r\n");
+    if (open == std::string::npos || text[open] != '{') return;
+    int depth = 0;
+    char quote = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        char c = text[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '#')
+            i = text.find('\n', i) == std::string::npos ? text.size() : text.find('\n', i);
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth == 0) {
+            for (size_t j = i + 1; j < text.size(); ++j) {
+                if (text[j] == '#') {
+                    j = text.find('\n', j);
+                    if (j == std::string::npos) break;
+                } else if (!isSpace(text[j])) {
+                    return;
+                }
+            }
+            text[open] = ' ';
+            text[i] = ' ';
+            return;
+        }
+    }
+}
+
+class LineErrors : public pb::io::ErrorCollector {
+  public:
+    LineErrors(const Payload& payload) : payload_(payload) {}
+    void AddError(int line, pb::io::ColumnNumber column, const std::string& message) override {
+        if (!first_.empty()) return;
+        first_ = payload_.file + ":" + std::to_string(payload_.line + line) + ":" + std::to_string(column + 1) + ": " +
+                 payload_.typeName + ": " + message;
+    }
+    const std::string& first() const { return first_; }
+
+  private:
+    const Payload& payload_;
+    std::string first_;
+};
+
+struct TokenError {
+    size_t offset;
+    std::string what;
+};
+
+std::string expandTokensAt(std::string_view text, const RenderContext& context) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '$' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        if (text[i + 1] == '$') {
+            out += '$';
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
+            out += '$';
+            continue;
+        }
+        size_t start = i + 1;
+        size_t end = start;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        std::string_view name = text.substr(start, end - start);
+        if (name == "base") {
+            out += context.base;
+            i = end - 1;
+            continue;
+        }
+        int64_t scale = 1;
+        if (name == "now_ms")
+            scale = 1000;
+        else if (name != "now")
+            throw TokenError{i, "unknown token $" + std::string(name) + " (write $$ for a $)"};
+        int64_t offset = 0;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
+            size_t digits = end + 1;
+            size_t stop = digits;
+            while (stop < text.size() && std::isdigit(static_cast<unsigned char>(text[stop]))) ++stop;
+            if (stop == digits) throw TokenError{i, "a number must follow the sign of $" + std::string(name)};
+            parseNumber(text.substr(digits, stop - digits), offset);
+            if (stop < text.size()) {
+                switch (text[stop]) {
+                    case 's':
+                        ++stop;
+                        break;
+                    case 'm':
+                        offset *= 60, ++stop;
+                        break;
+                    case 'h':
+                        offset *= 3600, ++stop;
+                        break;
+                    case 'd':
+                        offset *= 86400, ++stop;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            if (text[end] == '-') offset = -offset;
+            end = stop;
+        }
+        out += std::to_string((context.nowSeconds + offset) * scale);
+        i = end - 1;
+    }
+    return out;
+}
+
+size_t lineOfOffset(std::string_view text, size_t offset) {
+    size_t lines = 0;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) lines += text[i] == '\n';
+    return lines;
+}
+
+std::string expandPayloadText(const Payload& payload, const RenderContext& context) {
+    try {
+        return expandTokensAt(payload.text, context);
+    } catch (const TokenError& e) {
+        fail(payload.file, payload.line + static_cast<int>(lineOfOffset(payload.text, e.offset)), e.what);
+    }
+}
+
+const pb::Message& prototypeOf(const pb::Descriptor* descriptor) {
+    // Messages of the linked schemas come from their generated classes; the factory stands ready for a pool
+    // that holds schemas loaded at run time.
+    static pb::DynamicMessageFactory factory(pb::DescriptorPool::generated_pool());
+    static const bool delegating = (factory.SetDelegateToGeneratedFactory(true), true);
+    (void)delegating;
+    return *factory.GetPrototype(descriptor);
+}
+
+std::optional<Payload::Kind> scalarKind(std::string_view word) {
+    if (word == "int32") return Payload::Kind::Int32;
+    if (word == "int64") return Payload::Kind::Int64;
+    if (word == "uint32") return Payload::Kind::UInt32;
+    if (word == "uint64") return Payload::Kind::UInt64;
+    if (word == "bool") return Payload::Kind::Bool;
+    if (word == "string") return Payload::Kind::String;
+    return std::nullopt;
+}
+
+uint32_t parseResultCode(std::string_view word, const std::string& file, int line) {
+    uint32_t code = 0;
+    if (parseNumber(word, code)) return code;
+    std::string full = std::string(kResultCodePackage) + std::string(word);
+    if (const auto* value = pb::DescriptorPool::generated_pool()->FindEnumValueByName(full)) {
+        return static_cast<uint32_t>(value->number());
+    }
+    fail(file, line, "a result code must be a number or a ResultCode name: " + std::string(word));
+}
+
+// A message body: the rest of the directive line and the lines below it.
+Payload messagePayload(std::string_view typeWord, std::string_view inlineText, const std::vector<std::string>& body,
+                       const std::string& file, int line) {
+    Payload payload;
+    payload.kind = Payload::Kind::Message;
+    payload.file = file;
+    payload.line = line;
+    try {
+        payload.typeName = resolveMessageType(typeWord);
+    } catch (const ReplyError& e) {
+        fail(file, line, e.what());
+    }
+    payload.text = std::string(inlineText);
+    for (const auto& bodyLine : body) payload.text += "\n" + bodyLine;
+    stripOuterBraces(payload.text);
+    return payload;
+}
+
+bool bodyIsEmpty(const std::vector<std::string>& body) {
+    for (const auto& line : body) {
+        std::string_view text = trim(line);
+        if (!text.empty() && text.front() != '#') return false;
+    }
+    return true;
+}
+
+void parseCallRange(std::string_view word, ReplyRule& rule, const std::string& file, int line) {
+    std::string_view spec = word.substr(1);
+    bool open = !spec.empty() && spec.back() == '+';
+    if (open) spec.remove_suffix(1);
+    size_t dash = spec.find('-');
+    int first = 0;
+    int last = 0;
+    bool good = parseNumber(spec.substr(0, dash), first);
+    if (dash != std::string_view::npos)
+        good = good && !open && parseNumber(spec.substr(dash + 1), last);
+    else
+        last = open ? INT_MAX : first;
+    if (!good || first < 1 || last < first) fail(file, line, "bad call number " + std::string(word));
+    rule.firstCall = first;
+    rule.lastCall = last;
+}
+
+void parseReplyHeader(std::string_view header, const std::vector<std::string>& body, ReplyRule& rule,
+                      const std::string& file, int line) {
+    Cursor cursor(header);
+    for (;;) {
+        if (cursor.atEnd()) fail(file, line, "a reply needs an answer: ok, fail, drop, a value or a message type");
+        if (cursor.peek() == '@') {
+            parseCallRange(cursor.word(), rule, file, line);
+            continue;
+        }
+        std::string_view word = cursor.word();
+        size_t eq = word.find('=');
+        if (eq == std::string_view::npos || eq == 0 || word.front() == '{') {
+            std::string name(word);
+            if (name == "ok") {
+                rule.payload.kind = Payload::Kind::Empty;
+            } else if (name == "drop") {
+                rule.action = ReplyRule::Action::Drop;
+            } else if (name == "fail") {
+                rule.action = ReplyRule::Action::Fail;
+                std::string_view code = cursor.word();
+                if (code.empty()) fail(file, line, "fail needs a result code");
+                rule.failCode = parseResultCode(code, file, line);
+                rule.failMessage = textArgument(cursor, file, line);
+            } else if (auto kind = scalarKind(name)) {
+                rule.payload.kind = *kind;
+                rule.payload.file = file;
+                rule.payload.line = line;
+                rule.payload.text = textArgument(cursor, file, line);
+                if (rule.payload.text.empty()) fail(file, line, name + " needs a value");
+            } else {
+                rule.payload = messagePayload(name, cursor.rest(), body, file, line);
+                return;
+            }
+            if (!cursor.atEnd() && rule.payload.kind != Payload::Kind::String &&
+                rule.action != ReplyRule::Action::Fail) {
+                fail(file, line, "unexpected text after " + name + ": " + std::string(cursor.rest()));
+            }
+            if (!bodyIsEmpty(body)) fail(file, line + 1, "only a message reply has lines below it");
+            return;
+        }
+        std::string key(word.substr(0, eq));
+        std::string value(word.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        rule.whenFields.emplace_back(key, value);
+    }
+}
+
+PushSpec parsePushHeader(std::string_view header, const std::vector<std::string>& body, const std::string& file,
+                         int line) {
+    Cursor cursor(header);
+    PushSpec push;
+    std::string_view word = cursor.word();
+    if (word.starts_with("uid=")) {
+        int64_t uid = 0;
+        if (!parseNumber(word.substr(4), uid)) fail(file, line, "bad uid " + std::string(word));
+        push.uid = uid;
+        word = cursor.word();
+    }
+    if (!parseNumber(word, push.code)) fail(file, line, "a push needs its push code first: " + std::string(word));
+    std::string_view type = cursor.word();
+    if (type.empty()) fail(file, line, "a push needs a message type");
+    push.payload = messagePayload(type, cursor.rest(), body, file, line);
+    return push;
+}
+
+// Renders every message and value once, so a mistake shows when the file is read rather than when it is used.
+void check(const ReplyRule& rule) {
+    RenderContext sample{0, "http://127.0.0.1:0"};
+    if (rule.action != ReplyRule::Action::Drop) renderReplyBody(rule, sample);
+    for (const auto& push : rule.pushes) renderPushPayload(push.payload, sample);
+}
+
+struct Directive {
+    std::string word;
+    std::string rest;
+    int line = 0;
+    std::vector<std::string> body;
+};
+
+std::vector<Directive> splitDirectives(std::string_view text, const std::string& file) {
+    std::vector<Directive> directives;
+    int number = 0;
+    while (!text.empty() || number == 0) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view stripped = trim(line);
+        if (stripped.starts_with("#!")) {
+            Cursor cursor(stripped.substr(2));
+            Directive directive;
+            directive.word = std::string(cursor.word());
+            directive.rest = std::string(cursor.rest());
+            directive.line = number;
+            directives.push_back(std::move(directive));
+        } else if (!directives.empty()) {
+            directives.back().body.emplace_back(line);
+        } else if (!stripped.empty() && stripped.front() != '#') {
+            fail(file, number, "text before the first '#! reply' line");
+        }
+        if (end == std::string_view::npos) break;
+    }
+    return directives;
+}
+
+}  // namespace
+
+bool ReplyRule::matches(int call, const FormFields& fields) const {
+    if (call < firstCall || call > lastCall) return false;
+    for (const auto& [name, value] : whenFields) {
+        auto sent = fieldValue(fields, name);
+        if (!sent || *sent != value) return false;
+    }
+    return true;
+}
+
+std::string resolveMessageType(std::string_view name) {
+    if (!name.empty() && name.front() == '.') name.remove_prefix(1);
+    const auto* pool = pb::DescriptorPool::generated_pool();
+    if (const auto* found = pool->FindMessageTypeByName(std::string(name))) return found->full_name();
+    std::string qualified = std::string(kDefaultPackage) + std::string(name);
+    if (const auto* found = pool->FindMessageTypeByName(qualified)) return found->full_name();
+    throw ReplyError("unknown message type " + std::string(name));
+}
+
+std::string expandTokens(std::string_view text, const RenderContext& context) {
+    try {
+        return expandTokensAt(text, context);
+    } catch (const TokenError& e) {
+        throw ReplyError(e.what);
+    }
+}
+
+std::unique_ptr<pb::Message> buildMessage(const Payload& payload, const RenderContext& context) {
+    const auto* descriptor = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(payload.typeName);
+    if (!descriptor) fail(payload.file, payload.line, "unknown message type " + payload.typeName);
+    std::unique_ptr<pb::Message> message(prototypeOf(descriptor).New());
+    std::string text = expandPayloadText(payload, context);
+    pb::TextFormat::Parser parser;
+    LineErrors errors(payload);
+    parser.RecordErrorsTo(&errors);
+    if (!parser.ParseFromString(text, message.get())) {
+        throw ReplyError(errors.first().empty() ? payload.file + ": cannot read " + payload.typeName : errors.first());
+    }
+    return message;
+}
+
+void appendVarint(std::string& out, uint64_t value) {
+    while (value >= 0x80) {
+        out += static_cast<char>((value & 0x7f) | 0x80);
+        value >>= 7;
+    }
+    out += static_cast<char>(value);
+}
+
+std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context) {
+    std::string body;
+    if (rule.action == ReplyRule::Action::Fail) {
+        appendVarint(body, rule.failCode);
+        appendVarint(body, rule.failMessage.size());
+        body += rule.failMessage;
+        return body;
+    }
+    appendVarint(body, kSuccess);
+    const Payload& payload = rule.payload;
+    if (payload.kind == Payload::Kind::Empty) return body;
+    if (payload.kind == Payload::Kind::Message) return body + buildMessage(payload, context)->SerializeAsString();
+    std::string value = expandPayloadText(payload, context);
+    auto bad = [&](const char* what) { fail(payload.file, payload.line, std::string(what) + ": " + value); };
+    switch (payload.kind) {
+        case Payload::Kind::Int32:
+        case Payload::Kind::Int64: {
+            int64_t number = 0;
+            if (!parseNumber(value, number)) bad("not a whole number");
+            if (payload.kind == Payload::Kind::Int32 &&
+                (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())) {
+                bad("out of the 32-bit range");
+            }
+            // Negative numbers travel as ten-byte varints, as the client's reader expects.
+            appendVarint(body, static_cast<uint64_t>(number));
+            break;
+        }
+        case Payload::Kind::UInt32:
+        case Payload::Kind::UInt64: {
+            uint64_t number = 0;
+            if (!parseNumber(value, number)) bad("not an unsigned whole number");
+            if (payload.kind == Payload::Kind::UInt32 && number > std::numeric_limits<uint32_t>::max()) {
+                bad("out of the 32-bit range");
+            }
+            appendVarint(body, number);
+            break;
+        }
+        case Payload::Kind::Bool:
+            if (value != "true" && value != "false" && value != "1" && value != "0") bad("not true or false");
+            appendVarint(body, value == "true" || value == "1" ? 1 : 0);
+            break;
+        case Payload::Kind::String:
+            appendVarint(body, value.size());
+            body += value;
+            break;
+        default:
+            break;
+    }
+    return body;
+}
+
+std::string renderPushPayload(const Payload& payload, const RenderContext& context) {
+    return base64Encode(buildMessage(payload, context)->SerializeAsString());
+}
+
+std::string base64Encode(std::string_view bytes) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        uint32_t n = static_cast<uint8_t>(bytes[i]) << 16 | static_cast<uint8_t>(bytes[i + 1]) << 8 |
+                     static_cast<uint8_t>(bytes[i + 2]);
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += kAlphabet[(n >> 6) & 63];
+        out += kAlphabet[n & 63];
+    }
+    if (i < bytes.size()) {
+        uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
+    RuleFile file;
+    for (auto& directive : splitDirectives(text, origin)) {
+        if (directive.word == "path") {
+            if (file.path || !file.rules.empty())
+                fail(origin, directive.line, "'#! path' comes once, before the rules");
+            file.path = std::string(trim(directive.rest));
+            while (file.path->starts_with('/')) file.path->erase(0, 1);
+            if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! path'");
+        } else if (directive.word == "reply") {
+            ReplyRule rule;
+            rule.origin = origin + ":" + std::to_string(directive.line);
+            parseReplyHeader(directive.rest, directive.body, rule, origin, directive.line);
+            file.rules.push_back(std::move(rule));
+        } else if (directive.word == "push") {
+            if (file.rules.empty()) fail(origin, directive.line, "a push follows the reply it belongs to");
+            file.rules.back().pushes.push_back(parsePushHeader(directive.rest, directive.body, origin, directive.line));
+        } else {
+            fail(origin, directive.line, "unknown directive '#! " + directive.word + "' (path, reply or push)");
+        }
+    }
+    for (const auto& rule : file.rules) check(rule);
+    return file;
+}
+
+ReplyRule parseRule(std::string_view text, const std::string& origin) {
+    std::string full = trim(text).starts_with("#!") ? std::string(text) : "#! reply " + std::string(text);
+    RuleFile file = parseRuleFile(full, origin);
+    if (file.path || file.rules.size() != 1) throw ReplyError(origin + ": expected exactly one reply");
+    return std::move(file.rules.front());
+}
+
+Payload parseMessageSpec(std::string_view text, const std::string& origin) {
+    Cursor cursor(text);
+    std::string_view type = cursor.word();
+    if (type.empty()) throw ReplyError(origin + ": a message type is needed");
+    Payload payload = messagePayload(type, cursor.rest(), {}, origin, 1);
+    buildMessage(payload, RenderContext{0, "http://127.0.0.1:0"});
+    return payload;
+}
+
+}  // namespace standin

@@ -1,0 +1,29 @@
+#include "RequestLog.h"
+
+namespace standin {
+
+void RequestLog::add(std::string method, std::string path, FormFields fields) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(RecordedRequest{next_++, std::move(method), std::move(path), std::move(fields)});
+}
+
+std::vector<RecordedRequest> RequestLog::since(int64_t seq) const {
+    std::lock_guard lock(mutex_);
+    std::vector<RecordedRequest> out;
+    for (const auto& request : requests_) {
+        if (request.seq > seq) out.push_back(request);
+    }
+    return out;
+}
+
+int64_t RequestLog::last() const {
+    std::lock_guard lock(mutex_);
+    return next_ - 1;
+}
+
+void RequestLog::clear() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+}  // namespace standin

@@ -1,0 +1,104 @@
+#include "StandinControl.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+namespace standin {
+
+using json = nlohmann::json;
+
+constexpr time_t kControlTimeoutSeconds = 10;
+
+std::string quoteText(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+StandinControl::StandinControl(std::string base) : client_(std::make_unique<httplib::Client>(base)) {
+    client_->set_read_timeout(kControlTimeoutSeconds, 0);
+    client_->set_connection_timeout(kControlTimeoutSeconds, 0);
+}
+
+StandinControl::~StandinControl() = default;
+
+std::string StandinControl::call(const std::string& verb, const FormFields& fields) {
+    auto result = client_->Post(("/_control/" + verb).c_str(), encodeForm(fields), "application/x-www-form-urlencoded");
+    if (!result) throw ControlError("stand-in unreachable for " + verb + ": " + httplib::to_string(result.error()));
+    if (result->status != 200) {
+        std::string what = result->body;
+        try {
+            what = json::parse(result->body).at("error").get<std::string>();
+        } catch (const std::exception&) {
+        }
+        throw ControlError(what);
+    }
+    return result->body;
+}
+
+void StandinControl::reply(std::string_view path, std::string_view rule) {
+    call("reply", {{"path", std::string(path)}, {"rule", std::string(rule)}});
+}
+
+void StandinControl::fail(std::string_view path, uint32_t code, std::string_view message) {
+    reply(path, "fail " + std::to_string(code) + " " + quoteText(message));
+}
+
+void StandinControl::drop(std::string_view path) { reply(path, "drop"); }
+
+void StandinControl::clear(std::string_view path) { call("clear", {{"path", std::string(path)}}); }
+
+int StandinControl::push(int32_t code, std::string_view message, int64_t uid) {
+    json reply = json::parse(call(
+        "push", {{"uid", std::to_string(uid)}, {"code", std::to_string(code)}, {"message", std::string(message)}}));
+    return reply.at("sent").get<int>();
+}
+
+void StandinControl::disconnect(int64_t uid) { call("disconnect", {{"uid", std::to_string(uid)}}); }
+
+std::vector<RecordedRequest> StandinControl::requests(int64_t since) {
+    json reply = json::parse(call("requests", {{"since", std::to_string(since)}}));
+    std::vector<RecordedRequest> out;
+    for (const auto& item : reply.at("requests")) {
+        RecordedRequest request;
+        request.seq = item.at("seq").get<int64_t>();
+        request.method = item.at("method").get<std::string>();
+        request.path = item.at("path").get<std::string>();
+        for (const auto& pair : item.at("fields")) {
+            request.fields.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
+        }
+        out.push_back(std::move(request));
+    }
+    return out;
+}
+
+StandinStatus StandinControl::status() {
+    json reply = json::parse(call("status", {}));
+    StandinStatus status;
+    status.http = reply.at("http").get<uint16_t>();
+    status.tcp = reply.at("tcp").get<uint16_t>();
+    status.kcp = reply.at("kcp").get<uint16_t>();
+    status.legacy = reply.at("legacy").get<uint16_t>();
+    status.inFlight = reply.at("inFlight").get<int>();
+    status.last = reply.at("last").get<int64_t>();
+    status.now = reply.at("now").get<int64_t>();
+    return status;
+}
+
+int64_t StandinControl::advanceClock(int64_t seconds) {
+    return json::parse(call("clock", {{"advance", std::to_string(seconds)}})).at("now").get<int64_t>();
+}
+
+void StandinControl::reset() { call("reset", {}); }
+
+void StandinControl::stop() { call("stop", {}); }
+
+}  // namespace standin

@@ -1,0 +1,66 @@
+#pragma once
+// The client of the stand-in's control interface: how the journey driver and tests script a running stand-in
+// (replies, failures, drops, pushes, its clock) and read back the requests it received.
+// Every call blocks until the stand-in answers and throws ControlError when it refuses or cannot be reached.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RequestLog.h"
+
+namespace httplib {
+class Client;
+}
+
+namespace standin {
+
+class ControlError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct StandinStatus {
+    uint16_t http = 0, tcp = 0, kcp = 0, legacy = 0;
+    int inFlight = 0;  // calls being answered right now
+    int64_t last = 0;  // sequence number of the last recorded request
+    int64_t now = 0;   // the stand-in's clock, in seconds
+};
+
+class StandinControl {
+  public:
+    // `base` is the stand-in's address, "http://127.0.0.1:PORT".
+    explicit StandinControl(std::string base);
+    ~StandinControl();
+
+    // Answers later calls of `path` by `rule`, written as in a reply file after "#! reply"
+    // ("[@N] [field=value...] ACTION"), optionally followed by "#! push" lines.
+    void reply(std::string_view path, std::string_view rule);
+    void fail(std::string_view path, uint32_t code, std::string_view message = {});
+    void drop(std::string_view path);
+    // Forgets the run-time rules of `path` (of every path when empty): the reply files answer again.
+    void clear(std::string_view path = {});
+    // Pushes "TYPE { fields }" with push code `code` to `uid` (0: everyone). Returns the connections reached.
+    int push(int32_t code, std::string_view message, int64_t uid = 0);
+    // Closes the push connections of `uid` (0: all).
+    void disconnect(int64_t uid = 0);
+    std::vector<RecordedRequest> requests(int64_t since = 0);
+    StandinStatus status();
+    // Moves the stand-in's clock; returns its new "now".
+    int64_t advanceClock(int64_t seconds);
+    void reset();
+    void stop();
+
+  private:
+    std::string call(const std::string& verb, const FormFields& fields);
+
+    std::unique_ptr<httplib::Client> client_;
+};
+
+// "text" with quotes and backslashes escaped, as the reply syntax reads a quoted text.
+std::string quoteText(std::string_view text);
+
+}  // namespace standin

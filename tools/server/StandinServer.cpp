@@ -1,0 +1,325 @@
+#include "StandinServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kBinary = "application/octet-stream";
+constexpr const char* kJson = "application/json";
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+// A dropped call fails in transport, as a server that is down would make it fail.
+constexpr int kDropped = 503;
+
+std::string stripSlash(const std::string& path) { return path.empty() || path[0] != '/' ? path : path.substr(1); }
+
+FormFields queryFields(const std::string& target) {
+    size_t mark = target.find('?');
+    return mark == std::string::npos ? FormFields{} : parseForm(std::string_view(target).substr(mark + 1));
+}
+
+FormFields requestFields(const httplib::Request& request) {
+    if (request.is_multipart_form_data()) {
+        FormFields fields;
+        for (const auto& [name, part] : request.files) {
+            if (part.filename.empty())
+                fields.emplace_back(name, part.content);
+            else
+                fields.emplace_back(name,
+                                    "<file " + part.filename + ", " + std::to_string(part.content.size()) + " bytes>");
+        }
+        return fields;
+    }
+    FormFields fields = queryFields(request.target);
+    FormFields body = parseForm(request.body);
+    fields.insert(fields.end(), body.begin(), body.end());
+    return fields;
+}
+
+// A download path stays inside the files folder: no empty, "." or ".." segment, no backslash, no NUL.
+std::optional<fs::path> safeFilePath(const fs::path& root, const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    fs::path out = root;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view segment = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (segment.empty() || segment == "." || segment == ".." ||
+            segment.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+            return std::nullopt;
+        }
+        out /= std::string(segment);
+    }
+    return out;
+}
+
+void replyJson(httplib::Response& response, const json& body) { response.set_content(body.dump(), kJson); }
+
+void replyError(httplib::Response& response, int status, const std::string& what) {
+    response.status = status;
+    replyJson(response, json{{"error", what}});
+}
+
+int64_t numberField(const FormFields& fields, std::string_view name, int64_t fallback) {
+    auto text = fieldValue(fields, name);
+    if (!text || text->empty()) return fallback;
+    size_t used = 0;
+    int64_t value = std::stoll(*text, &used);
+    if (used != text->size()) throw std::invalid_argument(std::string(name) + " is not a number: " + *text);
+    return value;
+}
+
+}  // namespace
+
+StandinServer::StandinServer(StandinOptions options) : options_(std::move(options)) {
+    for (const auto& folder : options_.replyFolders) replies_.loadFolder(folder);
+    push_ = options_.pushSide ? std::move(options_.pushSide) : makePushSide();
+    http_ = std::make_unique<httplib::Server>();
+    route();
+}
+
+StandinServer::~StandinServer() { stop(); }
+
+void StandinServer::start() {
+    int bound = options_.port == 0 ? http_->bind_to_any_port(kLoopback)
+                                   : (http_->bind_to_port(kLoopback, options_.port) ? options_.port : -1);
+    if (bound <= 0)
+        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options_.port));
+    port_ = static_cast<uint16_t>(bound);
+    std::string error;
+    if (!push_->start(options_.pushPorts, error)) throw std::runtime_error("push side: " + error);
+    push_->setFrameListener([this](const PushSide::ClientFrame& frame) {
+        requests_.add("PUSH", "push/" + std::to_string(frame.proc),
+                      {{"uid", std::to_string(frame.uid)}, {"body", base64Encode(frame.body)}});
+    });
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+}
+
+void StandinServer::stop() {
+    {
+        std::unique_lock lock(stopMutex_);
+        if (stopping_) {
+            stopDone_.wait(lock, [this] { return stopped_; });
+            return;
+        }
+        stopping_ = true;
+    }
+    push_->stop();
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    std::lock_guard lock(stopMutex_);
+    stopped_ = true;
+    stopDone_.notify_all();
+}
+
+void StandinServer::wait() {
+    std::unique_lock lock(stopMutex_);
+    stopDone_.wait(lock, [this] { return stopped_; });
+}
+
+std::string StandinServer::baseUrl() const { return "http://" + std::string(kLoopback) + ":" + std::to_string(port_); }
+
+PushSide::Ports StandinServer::pushPorts() const { return push_->ports(); }
+
+std::string StandinServer::portLine() const {
+    PushSide::Ports ports = pushPorts();
+    return "http=" + std::to_string(port_) + " tcp=" + std::to_string(ports.tcp) + " kcp=" + std::to_string(ports.kcp) +
+           " legacy=" + std::to_string(ports.legacy);
+}
+
+int64_t StandinServer::nowSeconds() const {
+    auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    return wall.count() + clockOffset_.load();
+}
+
+int StandinServer::push(int64_t uid, int32_t code, const Payload& payload) {
+    return push_->push(uid, code, renderPushPayload(payload, RenderContext{nowSeconds(), baseUrl()}));
+}
+
+void StandinServer::route() {
+    http_->Post(R"(/_control/([a-z-]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        control(request.matches[1], request, response);
+    });
+    http_->Get(R"(/_control/([a-z-]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        control(request.matches[1], request, response);
+    });
+    http_->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        answerCall(request, response);
+    });
+    http_->Get(R"(/.*)",
+               [this](const httplib::Request& request, httplib::Response& response) { serveFile(request, response); });
+    http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        std::string what = "unknown error";
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        replyError(response, 500, what);
+    });
+}
+
+void StandinServer::answerCall(const httplib::Request& request, httplib::Response& response) {
+    struct InFlight {
+        std::atomic<int>& count;
+        explicit InFlight(std::atomic<int>& c) : count(c) { ++count; }
+        ~InFlight() { --count; }
+    } inFlight(inFlight_);
+    std::string path = stripSlash(request.path);
+    FormFields fields = requestFields(request);
+    requests_.add("POST", path, fields);
+    std::optional<ReplyRule> rule = replies_.answer(path, fields);
+    if (!rule) {
+        std::string body;
+        appendVarint(body, 1);
+        response.set_content(body, kBinary);
+        return;
+    }
+    if (rule->action == ReplyRule::Action::Drop) {
+        response.status = kDropped;
+        return;
+    }
+    std::string body;
+    try {
+        body = renderReplyBody(*rule, RenderContext{nowSeconds(), baseUrl()});
+    } catch (const ReplyError& e) {
+        replyError(response, 500, e.what());
+        return;
+    }
+    if (rule->pushes.empty()) {
+        response.set_content(body, kBinary);
+        return;
+    }
+    // The pushes go out once the reply has been written, as a real server's would follow its reply.
+    auto shared = std::make_shared<std::string>(std::move(body));
+    response.set_content_provider(
+        shared->size(), kBinary,
+        [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+            sink.write(shared->data() + offset, length);
+            return true;
+        },
+        [this, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+}
+
+void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
+    RenderContext context{nowSeconds(), baseUrl()};
+    int64_t callerUid = 0;
+    if (auto uid = fieldValue(fields, "uid")) {
+        try {
+            callerUid = std::stoll(*uid);
+        } catch (const std::exception&) {
+            callerUid = 0;
+        }
+    }
+    for (const auto& push : rule.pushes) {
+        try {
+            push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
+        } catch (const ReplyError&) {
+            // Every push was rendered once when its file was read, so only a clock-made value can fail here.
+        }
+    }
+}
+
+void StandinServer::serveFile(const httplib::Request& request, httplib::Response& response) {
+    std::string path = stripSlash(request.path);
+    requests_.add("GET", path, queryFields(request.target));
+    if (!options_.filesFolder) {
+        response.status = kNotFound;
+        return;
+    }
+    std::optional<fs::path> file = safeFilePath(*options_.filesFolder, path);
+    if (!file || !fs::is_regular_file(*file)) {
+        response.status = kNotFound;
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    response.set_content(content.str(), kBinary);
+}
+
+void StandinServer::control(const std::string& verb, const httplib::Request& request, httplib::Response& response) {
+    FormFields fields = requestFields(request);
+    auto text = [&](std::string_view name) { return fieldValue(fields, name).value_or(""); };
+    try {
+        if (verb == "reply") {
+            std::string path = text("path");
+            if (path.empty()) return replyError(response, kBadRequest, "reply needs a path");
+            std::string rule = text("rule");
+            if (rule.empty()) {
+                replies_.clearRules(path);
+            } else {
+                replies_.setRule(path, parseRule(rule, "reply " + path));
+            }
+            return replyJson(response, json{{"ok", true}});
+        }
+        if (verb == "clear") {
+            replies_.clearRules(text("path"));
+            return replyJson(response, json{{"ok", true}});
+        }
+        if (verb == "push") {
+            Payload payload = parseMessageSpec(text("message"), "push");
+            int sent =
+                push(numberField(fields, "uid", 0), static_cast<int32_t>(numberField(fields, "code", 0)), payload);
+            return replyJson(response, json{{"sent", sent}});
+        }
+        if (verb == "disconnect") {
+            push_->drop(numberField(fields, "uid", 0));
+            return replyJson(response, json{{"ok", true}});
+        }
+        if (verb == "requests") {
+            json list = json::array();
+            for (const auto& recorded : requests_.since(numberField(fields, "since", 0))) {
+                json pairs = json::array();
+                for (const auto& [name, value] : recorded.fields) pairs.push_back(json::array({name, value}));
+                list.push_back(json{
+                    {"seq", recorded.seq}, {"method", recorded.method}, {"path", recorded.path}, {"fields", pairs}});
+            }
+            return replyJson(response, json{{"requests", list}, {"last", requests_.last()}});
+        }
+        if (verb == "clock") {
+            if (fieldValue(fields, "offset")) setClockOffset(numberField(fields, "offset", 0));
+            if (fieldValue(fields, "advance")) setClockOffset(clockOffset_.load() + numberField(fields, "advance", 0));
+            return replyJson(response, json{{"now", nowSeconds()}, {"offset", clockOffset_.load()}});
+        }
+        if (verb == "status") {
+            PushSide::Ports ports = pushPorts();
+            return replyJson(response, json{{"http", port_},
+                                            {"tcp", ports.tcp},
+                                            {"kcp", ports.kcp},
+                                            {"legacy", ports.legacy},
+                                            {"inFlight", inFlight_.load()},
+                                            {"last", requests_.last()},
+                                            {"now", nowSeconds()}});
+        }
+        if (verb == "reset") {
+            replies_.reset();
+            requests_.clear();
+            setClockOffset(0);
+            return replyJson(response, json{{"ok", true}});
+        }
+        if (verb == "stop") {
+            replyJson(response, json{{"ok", true}});
+            // Stopping joins the serving thread, which is the one running this handler.
+            std::thread([this] { stop(); }).detach();
+            return;
+        }
+        replyError(response, kNotFound, "unknown control verb " + verb);
+    } catch (const std::exception& e) {
+        replyError(response, kBadRequest, e.what());
+    }
+}
+
+}  // namespace standin

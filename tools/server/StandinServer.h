@@ -1,0 +1,91 @@
+#pragma once
+// The stand-in game, version and log server on loopback: it answers calls from its reply book, serves downloads
+// from a folder, records every request, and takes orders under /_control/ (see StandinControl for the client).
+// It has no game rules. Tests make one in-process on port 0; corvala-server wraps one in a program.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PushSide.h"
+#include "ReplyBook.h"
+#include "RequestLog.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace standin {
+
+struct StandinOptions {
+    // Reply folders; a folder given later is tried before those given earlier.
+    std::vector<std::filesystem::path> replyFolders;
+    // Plain downloads (patches, extra packs); none: every GET gets 404.
+    std::optional<std::filesystem::path> filesFolder;
+    uint16_t port = 0;
+    PushSide::Ports pushPorts;
+    // The push side to use; none: the linked push library's (makePushSide).
+    std::unique_ptr<PushSide> pushSide;
+};
+
+class StandinServer {
+  public:
+    // Reads the reply folders; throws ReplyError naming file and line.
+    explicit StandinServer(StandinOptions options);
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    // Binds 127.0.0.1 and serves on a thread of its own. Throws std::runtime_error when a port cannot open.
+    void start();
+    // Stops serving; also reached through /_control/stop. Safe to call more than once.
+    void stop();
+    // Blocks until the server has stopped.
+    void wait();
+
+    uint16_t port() const { return port_; }
+    std::string baseUrl() const;
+    PushSide::Ports pushPorts() const;
+    // "http=P tcp=P kcp=P legacy=P": the line the program prints and writes to its port file.
+    std::string portLine() const;
+
+    ReplyBook& replies() { return replies_; }
+    RequestLog& requests() { return requests_; }
+    // The server's "now": the wall clock moved by the offset the driver set.
+    int64_t nowSeconds() const;
+    void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
+    // Pushes an encoded message; returns how many connections it reached.
+    int push(int64_t uid, int32_t code, const Payload& payload);
+
+  private:
+    void route();
+    void answerCall(const httplib::Request& request, httplib::Response& response);
+    void serveFile(const httplib::Request& request, httplib::Response& response);
+    void control(const std::string& verb, const httplib::Request& request, httplib::Response& response);
+    void sendPushes(const ReplyRule& rule, const FormFields& fields);
+
+    StandinOptions options_;
+    ReplyBook replies_;
+    RequestLog requests_;
+    std::unique_ptr<PushSide> push_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    uint16_t port_ = 0;
+    std::atomic<int64_t> clockOffset_{0};
+    std::atomic<int> inFlight_{0};
+    std::mutex stopMutex_;
+    std::condition_variable stopDone_;
+    bool stopping_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace standin

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "StandinControl.h"
+#include "StandinServer.h"
+#include "standin_test.pb.h"
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SentPush {
+    int64_t uid;
+    int32_t code;
+    std::string payload;
+};
+
+// Records what the server pushes, in place of real push connections.
+class RecordingPushSide : public PushSide {
+  public:
+    explicit RecordingPushSide(std::shared_ptr<std::vector<SentPush>> sent, std::shared_ptr<std::mutex> mutex)
+        : sent_(std::move(sent)), mutex_(std::move(mutex)) {}
+    bool start(const Ports&, std::string&) override { return true; }
+    Ports ports() const override { return {1, 2, 3}; }
+    int push(int64_t uid, int32_t code, const std::string& payload) override {
+        std::lock_guard lock(*mutex_);
+        sent_->push_back({uid, code, payload});
+        return 1;
+    }
+    void drop(int64_t) override {}
+    void setFrameListener(FrameListener) override {}
+    void stop() override {}
+
+  private:
+    std::shared_ptr<std::vector<SentPush>> sent_;
+    std::shared_ptr<std::mutex> mutex_;
+};
+
+class StandinServerTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("standin-test-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "replies" / "lobby" / "out");
+        fs::create_directories(root_ / "files" / "patch");
+        write("replies/lobby/out/get_list.txtpb",
+              "#! reply @1 MsgStandinList items { id: 1 }\n"
+              "#! reply kind=2 MsgStandinList items { id: 2 }\n"
+              "#! reply MsgStandinList\n"
+              "items { id: 3 expire_time: $now+1h }\n"
+              "address: \"$base/\"\n");
+        write("replies/elsewhere.txtpb",
+              "#! path lobby/out/claim\n"
+              "#! reply MsgStandinItem { id: 5 }\n"
+              "#! push 100022 MsgStandinItem { id: 6 }\n"
+              "#! push uid=4 100023 MsgStandinItem { id: 7 }\n");
+        write("files/patch/1.zip", "PK\x03\x04");
+        write("secret.txt", "not served");
+    }
+    void TearDown() override {
+        if (server_) server_->stop();
+        fs::remove_all(root_);
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / name, std::ios::binary) << text;
+    }
+
+    void start(std::vector<fs::path> extraReplies = {}) {
+        StandinOptions options;
+        options.replyFolders.push_back(root_ / "replies");
+        for (auto& folder : extraReplies) options.replyFolders.push_back(folder);
+        options.filesFolder = root_ / "files";
+        options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
+        server_ = std::make_unique<StandinServer>(std::move(options));
+        server_->start();
+        client_ = std::make_unique<httplib::Client>(server_->baseUrl());
+        control_ = std::make_unique<StandinControl>(server_->baseUrl());
+    }
+
+    std::string post(const std::string& path, const FormFields& fields = {}, int expectStatus = 200) {
+        auto result = client_->Post(("/" + path).c_str(), encodeForm(fields), "application/x-www-form-urlencoded");
+        EXPECT_TRUE(result) << path;
+        if (!result) return {};
+        EXPECT_EQ(result->status, expectStatus) << path;
+        return result->body;
+    }
+
+    ProtoMessage::MsgStandinList list(const FormFields& fields = {}) {
+        std::string body = post("lobby/out/get_list", fields);
+        EXPECT_EQ(body.substr(0, 1), "\x01");
+        ProtoMessage::MsgStandinList out;
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return out;
+    }
+
+    std::vector<SentPush> sentPushes() {
+        std::lock_guard lock(*pushMutex_);
+        return *pushes_;
+    }
+
+    fs::path root_;
+    std::shared_ptr<std::vector<SentPush>> pushes_ = std::make_shared<std::vector<SentPush>>();
+    std::shared_ptr<std::mutex> pushMutex_ = std::make_shared<std::mutex>();
+    std::unique_ptr<StandinServer> server_;
+    std::unique_ptr<httplib::Client> client_;
+    std::unique_ptr<StandinControl> control_;
+};
+
+TEST_F(StandinServerTest, AnswersByCallOrderAndFieldsAndRecordsInOrder) {
+    start();
+    EXPECT_EQ(list().items(0).id(), 1);
+    EXPECT_EQ(list({{"kind", "2"}}).items(0).id(), 2);
+    ProtoMessage::MsgStandinList third = list({{"kind", "1"}});
+    EXPECT_EQ(third.items(0).id(), 3);
+    EXPECT_NEAR(third.items(0).expire_time(), server_->nowSeconds() + 3600, 2);
+    EXPECT_EQ(third.address(), server_->baseUrl() + "/");
+    // A path without a reply file gets an empty success.
+    EXPECT_EQ(post("lobby/out/unknown", {{"uid", "12"}, {"b", "x y"}, {"a", "1"}}), "\x01");
+    EXPECT_EQ(post("log/outer/start"), "\x01");
+
+    std::vector<RecordedRequest> seen = control_->requests();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[3].path, "lobby/out/unknown");
+    EXPECT_EQ(seen[3].fields, (FormFields{{"uid", "12"}, {"b", "x y"}, {"a", "1"}}));
+    EXPECT_EQ(seen[4].seq, 5);
+    EXPECT_EQ(control_->requests(4).size(), 1u);
+    EXPECT_EQ(control_->status().last, 5);
+}
+
+TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
+    start();
+    list();
+    control_->reply("lobby/out/get_list", "@1 MsgStandinList { items { id: 40 } }");
+    EXPECT_EQ(list().items(0).id(), 40);
+    EXPECT_EQ(list().items(0).id(), 3) << "the once-only rule is spent; the file answers again";
+
+    control_->fail("lobby/out/get_list", 17, "cooling \"down\"");
+    EXPECT_EQ(post("lobby/out/get_list"), std::string("\x11\x0e") + "cooling \"down\"");
+    control_->reply("lobby/out/get_list", "int32 -2");
+    EXPECT_EQ(post("lobby/out/get_list").size(), 11u);
+    control_->drop("lobby/out/get_list");
+    EXPECT_EQ(post("lobby/out/get_list", {}, 503), "");
+    control_->clear("lobby/out/get_list");
+    EXPECT_EQ(list().items(0).id(), 3);
+
+    try {
+        control_->reply("lobby/out/get_list", "MsgStandinList { itms { } }");
+        FAIL() << "a bad rule was taken";
+    } catch (const ControlError& e) {
+        EXPECT_NE(std::string(e.what()).find("itms"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(list().items(0).id(), 3) << "a refused rule changes nothing";
+}
+
+TEST_F(StandinServerTest, PushesFollowTheReplyAndGoToTheCaller) {
+    start();
+    std::string body = post("lobby/out/claim", {{"pid", "1"}, {"uid", "31"}});
+    EXPECT_EQ(body, "\x01\x08\x05");
+    // The pushes are sent once the reply is written, which the client may see before the server has finished.
+    for (int i = 0; i < 100 && sentPushes().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<SentPush> sent = sentPushes();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].uid, 31);
+    EXPECT_EQ(sent[0].code, 100022);
+    EXPECT_EQ(sent[0].payload, "CAY=");
+    EXPECT_EQ(sent[1].uid, 4);
+
+    EXPECT_EQ(control_->push(100030, "MsgStandinItem { id: 1 }", 8), 1);
+    EXPECT_EQ(sentPushes().back().payload, "CAE=");
+    EXPECT_THROW(control_->push(100030, "MsgStandinItem { nothing: 1 }"), ControlError);
+    StandinStatus status = control_->status();
+    EXPECT_EQ(status.tcp, 1);
+    EXPECT_EQ(status.legacy, 3);
+}
+
+TEST_F(StandinServerTest, LaterFoldersAndTheClockOverride) {
+    fs::create_directories(root_ / "feature" / "lobby" / "out");
+    write("feature/lobby/out/get_list.txtpb", "#! reply kind=9 MsgStandinList { server_time: $now }\n");
+    start({root_ / "feature"});
+    EXPECT_EQ(list().items(0).id(), 1) << "the earlier folder still answers what the later one does not";
+    int64_t before = control_->status().now;
+    int64_t after = control_->advanceClock(86400);
+    EXPECT_NEAR(after - before, 86400, 2);
+    EXPECT_NEAR(list({{"kind", "9"}}).server_time(), after, 2);
+    control_->reset();
+    EXPECT_NEAR(control_->status().now, before, 2);
+    EXPECT_EQ(list().items(0).id(), 1) << "reset starts the call counts again";
+}
+
+TEST_F(StandinServerTest, DownloadsStayInsideTheFilesFolder) {
+    start();
+    auto patch = client_->Get("/patch/1.zip");
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(patch->status, 200);
+    EXPECT_EQ(patch->body, std::string("PK\x03\x04"));
+    for (const char* path : {"/patch/2.zip", "/../secret.txt", "/patch/%2e%2e/%2e%2e/secret.txt", "/patch//1.zip",
+                             "/patch/..%5c..%5csecret.txt"}) {
+        auto missing = client_->Get(path);
+        ASSERT_TRUE(missing) << path;
+        EXPECT_EQ(missing->status, 404) << path;
+    }
+    EXPECT_EQ(control_->requests().front().path, "patch/1.zip");
+}
+
+TEST(StandinServerStart, ABrokenReplyFileStopsTheStart) {
+    fs::path root = fs::temp_directory_path() / ("standin-broken-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    std::ofstream(root / "x.txtpb") << "#! reply ok\n#! reply MsgStandinItem { id: \"seven\" }\n";
+    StandinOptions options;
+    options.replyFolders.push_back(root);
+    try {
+        StandinServer server(std::move(options));
+        ADD_FAILURE() << "started with a broken file";
+    } catch (const ReplyError& e) {
+        EXPECT_NE(std::string(e.what()).find("x.txtpb:2"), std::string::npos) << e.what();
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace standin
