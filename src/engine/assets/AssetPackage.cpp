@@ -1,0 +1,222 @@
+#include "engine/assets/AssetPackage.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/assets/AssetCodec.h"
+#include "engine/assets/AssetPath.h"
+
+namespace engine {
+
+namespace {
+
+class Cursor {
+  public:
+    explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
+    bool read(void* out, std::size_t n) {
+        if (bytes_.size() - at_ < n) return false;
+        std::memcpy(out, bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+    template <class T>
+    bool number(T& out) {
+        unsigned char raw[sizeof(T)];
+        if (!read(raw, sizeof(T))) return false;
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i) v |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
+        out = static_cast<T>(v);
+        return true;
+    }
+    bool text(std::string& out, std::size_t n) {
+        if (bytes_.size() - at_ < n) return false;
+        out.assign(bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+
+  private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+bool readAt(const std::filesystem::path& file, std::uint64_t at, std::uint64_t size, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    in.seekg(static_cast<std::streamoff>(at));
+    out.resize(size);
+    in.read(out.data(), static_cast<std::streamsize>(size));
+    return static_cast<std::uint64_t>(in.gcount()) == size;
+}
+
+}  // namespace
+
+bool PackageOpenRequest::isDone() const {
+    return taken_ || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+PackageOpenRequest::Result PackageOpenRequest::finish() {
+    if (taken_) return {nullptr, "package already taken"};
+    taken_ = true;
+    return future_.get();
+}
+
+AssetPackage::Result AssetPackage::open(const std::filesystem::path& file, std::uint64_t bodyOffset) {
+    auto fail = [&](const std::string& why) { return Result{nullptr, file.string() + ": " + why}; };
+    std::error_code ec;
+    auto fileSize = std::filesystem::file_size(file, ec);
+    if (ec) return fail("cannot open package");
+    if (fileSize < bodyOffset + kPackageHeaderSize) return fail("too short for a package");
+
+    std::string header;
+    if (!readAt(file, bodyOffset, kPackageHeaderSize, header)) return fail("cannot read the package header");
+    Cursor h(header);
+    char magic[4];
+    std::uint16_t version = 0, reserved = 0;
+    std::uint32_t count = 0, indexSize = 0, indexCrc = 0;
+    h.read(magic, 4);
+    h.number(version);
+    h.number(reserved);
+    h.number(count);
+    h.number(indexSize);
+    h.number(indexCrc);
+    if (std::memcmp(magic, kPackageBodyMagic, 4) != 0) return fail("not a package (bad magic)");
+    if (version != kPackageFormatVersion) return fail("unknown package version " + std::to_string(version));
+    auto shared = std::make_shared<Shared>();
+    shared->file = file;
+    shared->bodyOffset = bodyOffset;
+    shared->bodySize = fileSize - bodyOffset;
+    if (count > kPackageMaxEntries || indexSize > shared->bodySize - kPackageHeaderSize)
+        return fail("damaged index size");
+
+    std::string index;
+    if (!readAt(file, bodyOffset + kPackageHeaderSize, indexSize, index)) return fail("cannot read the index");
+    if (crc32Of(index.data(), index.size()) != indexCrc) return fail("damaged index (checksum)");
+    Cursor c(index);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        PackageEntry e;
+        std::uint8_t kind = 0;
+        std::uint16_t nameLength = 0;
+        if (!c.number(kind) || !c.number(nameLength) || !c.text(e.name, nameLength) || !c.number(e.offset) ||
+            !c.number(e.size) || !c.number(e.crc))
+            return fail("damaged index entry " + std::to_string(i));
+        auto k = kindFromByte(kind);
+        if (!k) return fail("unknown asset kind in entry " + e.name);
+        e.kind = *k;
+        if (e.offset > shared->bodySize || e.size > shared->bodySize - e.offset)
+            return fail("entry " + e.name + " lies outside the file");
+        shared->byName.emplace(foldCase(e.name), shared->entries.size());
+        shared->entries.push_back(std::move(e));
+    }
+    return {std::unique_ptr<AssetPackage>(new AssetPackage(std::move(shared))), {}};
+}
+
+std::unique_ptr<PackageOpenRequest> AssetPackage::openAsync(std::filesystem::path file, std::uint64_t bodyOffset) {
+    return std::make_unique<PackageOpenRequest>(
+        std::async(std::launch::async, [file = std::move(file), bodyOffset] { return open(file, bodyOffset); }));
+}
+
+AssetPackage::~AssetPackage() { close(); }
+
+std::vector<std::string> AssetPackage::assetNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : shared_->entries) names.push_back(e.name);
+    return names;
+}
+
+bool AssetPackage::contains(std::string_view name) const { return shared_->byName.count(foldCase(name)) > 0; }
+
+const PackageEntry* AssetPackage::find(const Shared& s, std::string_view name, std::optional<AssetKind> kind) {
+    if (s.closed) return nullptr;
+    auto it = s.byName.find(foldCase(name));
+    if (it == s.byName.end()) return nullptr;
+    const PackageEntry& e = s.entries[it->second];
+    if (kind && e.kind != *kind) return nullptr;
+    return &e;
+}
+
+AssetPtr AssetPackage::adopt(Shared& s, const PackageEntry& entry, AssetPtr asset) {
+    if (!asset || s.closed) return nullptr;
+    auto [it, inserted] = s.loaded.emplace(foldCase(entry.name), asset);
+    return it->second;
+}
+
+namespace {
+
+struct ReadOutcome {
+    AssetPtr asset;
+    std::string error;
+};
+
+ReadOutcome readEntry(const std::filesystem::path& file, std::uint64_t bodyOffset, const PackageEntry& e) {
+    std::string bytes;
+    if (!readAt(file, bodyOffset + e.offset, e.size, bytes)) return {nullptr, e.name + ": cannot read"};
+    if (crc32Of(bytes.data(), bytes.size()) != e.crc) return {nullptr, e.name + ": damaged (checksum)"};
+    auto decoded = decodeAsset(e.kind, e.name, std::move(bytes));
+    if (!decoded.asset) return {nullptr, e.name + ": " + decoded.error};
+    return {decoded.asset, {}};
+}
+
+}  // namespace
+
+AssetPtr AssetPackage::load(std::string_view name, std::optional<AssetKind> kind) {
+    const PackageEntry* e = find(*shared_, name, kind);
+    if (!e) return nullptr;
+    if (auto it = shared_->loaded.find(foldCase(e->name)); it != shared_->loaded.end()) return it->second;
+    auto outcome = readEntry(shared_->file, shared_->bodyOffset, *e);
+    if (!outcome.asset) {
+        shared_->lastError = outcome.error;
+        return nullptr;
+    }
+    return adopt(*shared_, *e, outcome.asset);
+}
+
+std::unique_ptr<AssetReadRequest> AssetPackage::loadAsync(std::string_view name, std::optional<AssetKind> kind) {
+    auto request = std::unique_ptr<AssetReadRequest>(new AssetReadRequest());
+    request->shared_ = shared_;
+    request->entry_ = find(*shared_, name, kind);
+    if (!request->entry_) {
+        request->finished_ = true;
+        return request;
+    }
+    if (auto it = shared_->loaded.find(foldCase(request->entry_->name)); it != shared_->loaded.end()) {
+        request->finished_ = true;
+        request->asset_ = it->second;
+        return request;
+    }
+    PackageEntry entry = *request->entry_;
+    request->future_ = std::async(std::launch::async, [file = shared_->file, at = shared_->bodyOffset, entry] {
+        auto outcome = readEntry(file, at, entry);
+        return AssetReadRequest::Decoded{outcome.asset, outcome.error};
+    });
+    return request;
+}
+
+void AssetPackage::close() {
+    if (shared_->closed) return;
+    shared_->closed = true;
+    for (auto& [name, asset] : shared_->loaded) asset->destroy();
+    shared_->loaded.clear();
+}
+
+bool AssetReadRequest::isDone() const {
+    return finished_ || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+AssetPtr AssetReadRequest::asset() {
+    if (finished_) return asset_ && !asset_->destroyed() ? asset_ : nullptr;
+    finished_ = true;
+    Decoded decoded = future_.get();
+    if (!decoded.asset) {
+        shared_->lastError = decoded.error;
+        return nullptr;
+    }
+    if (auto it = shared_->loaded.find(foldCase(entry_->name)); it != shared_->loaded.end()) {
+        asset_ = it->second;
+    } else {
+        asset_ = AssetPackage::adopt(*shared_, *entry_, decoded.asset);
+    }
+    return asset_;
+}
+
+}  // namespace engine
