@@ -30,15 +30,25 @@ void ClientApp::requestRestart() {
     engine::World::instance().requestQuit();
 }
 
-int ClientApp::run() {
+bool ClientApp::restartRequested() { return restartWanted(); }
+
+bool ClientApp::quitRequested() const { return engine::World::instance().quitRequested(); }
+
+void ClientApp::boot() {
     engine::log::setFile(engine::paths::persistent() + "/client.log");
     engine::log::info("corvala {} starting; data in {}", CORVALA_VERSION, engine::paths::persistent());
-    auto& world = engine::World::instance();
     if (options_.headless) engine::Clock::instance().useSteps(kFrameSeconds, engine::Clock::instance().wallSeconds());
+}
+
+void ClientApp::frame() { engine::World::instance().frame(); }
+
+int ClientApp::run() {
+    boot();
+    auto& world = engine::World::instance();
     double headlessLimit = options_.screenshot.empty() ? 0 : options_.screenshotAfter;
     while (!world.quitRequested()) {
         auto begin = std::chrono::steady_clock::now();
-        world.frame();
+        frame();
         if (options_.headless) {
             if (headlessLimit > 0 && engine::Clock::instance().realtimeSinceStartup() >= headlessLimit) break;
             continue;

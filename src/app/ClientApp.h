@@ -15,6 +15,12 @@ class ClientApp {
     // Returns the process exit code. Does not return when a restart was asked for.
     int run();
 
+    // For a driver that steps the client itself: boot() once, then frame() as often as it likes.
+    void boot();
+    void frame();
+    bool quitRequested() const;
+    static bool restartRequested();
+
     // Ends the frame loop and starts the process anew with the same command line.
     static void requestRestart();
 
