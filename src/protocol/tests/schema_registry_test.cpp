@@ -114,6 +114,37 @@ TEST(SchemaRegistry, EverySchemaIsLinkedAndEveryMessageCanBeMadeByName) {
     EXPECT_GT(names.size(), 600u);
 }
 
+// Top-level message counts as the servers declare them; a lost or doubled table row shows here first.
+TEST(SchemaRegistry, EachFileHoldsItsDeclaredNumberOfMessages) {
+    const std::pair<const char*, int> counts[] = {
+        {"CommonProtocol.proto", 56},
+        {"ServerConfig.proto", 16},
+        {"ActivityProtocol.proto", 76},
+        {"LinkActivity.proto", 4},
+        {"BattleProtocol.proto", 19},
+        {"GiftProtocol.proto", 20},
+        {"GuildProtocol.proto", 24},
+        {"ArenaProtocol.proto", 31},
+        {"EventProtocol.proto", 34},
+        {"ActivityHolidayProtocol.proto", 25},
+        {"ActivityHolidayCopyProtocol.proto", 25},
+        {"GuildWarProtocol.proto", 19},
+        {"GuildAppleProtocol.proto", 22},
+        {"GuildASPLProtocol.proto", 21},
+        {"CountryWarProtocol.proto", 36},
+        {"OutlandProtcol.proto", 15},
+        {"WorldBossProtocol.proto", 18},
+        {"ShopProtocol.proto", 12},
+        {"TaskProtocol.proto", 8},
+        {"RankProtocol.proto", 8},
+    };
+    for (const auto& [file, count] : counts) {
+        const FileDescriptor* fd = DescriptorPool::generated_pool()->FindFileByName(file);
+        ASSERT_NE(fd, nullptr) << file;
+        EXPECT_EQ(fd->message_type_count(), count) << file;
+    }
+}
+
 TEST(SchemaRegistry, NamesResolveOnlyWithTheirPackage) {
     EXPECT_NE(makeByName("ProtoMessage.MsgThing"), nullptr);
     EXPECT_NE(makeByName("ProtoMessage.MsgDBConfig"), nullptr);
