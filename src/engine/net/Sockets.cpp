@@ -1,7 +1,12 @@
 #include "engine/net/Sockets.h"
 
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
 #include <asio.hpp>
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -301,6 +306,37 @@ std::vector<IpAddress> resolveHost(const std::string& host) {
         addresses.push_back({address.to_string(), address.is_v6()});
     }
     return addresses;
+}
+
+std::vector<IpAddress> localAddresses() {
+    std::vector<IpAddress> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return addresses;
+    for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr) continue;
+        std::error_code error;
+        if (entry->ifa_addr->sa_family == AF_INET) {
+            const auto* in = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+            asio::ip::address_v4::bytes_type bytes;
+            std::memcpy(bytes.data(), &in->sin_addr, bytes.size());
+            addresses.push_back({asio::ip::address_v4(bytes).to_string(), false});
+        } else if (entry->ifa_addr->sa_family == AF_INET6) {
+            const auto* in = reinterpret_cast<const sockaddr_in6*>(entry->ifa_addr);
+            asio::ip::address_v6::bytes_type bytes;
+            std::memcpy(bytes.data(), &in->sin6_addr, bytes.size());
+            const asio::ip::address_v6 address(bytes);
+            if (address.is_multicast()) continue;
+            addresses.push_back({address.to_string(), true});
+        }
+    }
+    freeifaddrs(list);
+    return addresses;
+}
+
+std::string hostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
 }
 
 std::string endpointText(const IpAddress& address, uint16_t port) {

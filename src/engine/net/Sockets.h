@@ -20,6 +20,10 @@ struct IpAddress {
 bool parseIpAddress(const std::string& text, IpAddress& out);
 // Synchronous name lookup; every address in the order the resolver gives them, none on failure.
 std::vector<IpAddress> resolveHost(const std::string& host);
+// Every unicast address of every network interface of the device, in interface order.
+std::vector<IpAddress> localAddresses();
+// The device's own host name.
+std::string hostName();
 // "address:port", with IPv6 addresses in brackets.
 std::string endpointText(const IpAddress& address, uint16_t port);
 

@@ -1,17 +1,14 @@
 #include "framework/net/KCP.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <ctime>
+
+#include "engine/core/Clock.h"
 
 namespace Tavrel {
 
 namespace {
-
-std::atomic<int64_t> clockSkew{0};
 
 // Sequence numbers and times wrap: they are compared by their difference read as signed.
 int32_t diff(uint32_t later, uint32_t earlier) { return static_cast<int32_t>(later - earlier); }
@@ -40,22 +37,12 @@ constexpr int32_t kClockJump = 10000;
 }  // namespace
 
 uint32_t KCP::TimeUtils::iclock() {
-    using namespace std::chrono;
-    // Local midnight of 2000-01-01, as the device's time zone places it.
-    static const int64_t epochMs = [] {
-        std::tm start{};
-        start.tm_year = 100;
-        start.tm_mon = 0;
-        start.tm_mday = 1;
-        start.tm_isdst = -1;
-        return static_cast<int64_t>(std::mktime(&start)) * 1000;
-    }();
-    const double nowMs = duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
-    const auto elapsed = static_cast<int64_t>(std::llround(nowMs)) - epochMs + clockSkew.load();
-    return static_cast<uint32_t>(elapsed);
+    // Milliseconds from 1970-01-01 to 2000-01-01, both UTC; the zone offset moves the epoch to local midnight.
+    constexpr int64_t kEpoch2000Ms = 946684800000;
+    const auto& clock = engine::Clock::instance();
+    const int64_t local = clock.wallMillis() + static_cast<int64_t>(clock.zoneOffset()) * 1000;
+    return static_cast<uint32_t>(local - kEpoch2000Ms);
 }
-
-void KCP::TimeUtils::skew(int64_t milliseconds) { clockSkew += milliseconds; }
 
 KCP::KCP(uint32_t conv, void* user) : conv_(conv), mtu_(KCP_MTU_DEF), mss_(KCP_MTU_DEF - KCP_OVERHEAD), user_(user) {
     buffer_.resize((mtu_ + KCP_OVERHEAD) * 3);

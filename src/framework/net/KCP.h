@@ -41,11 +41,10 @@ class KCP {
     static constexpr uint32_t KCP_PROBE_LIMIT = 120000;
     static constexpr int KCP_MAX_FRAGMENTS = 255;
 
-    // The engine's time base: milliseconds since 2000-01-01 00:00 local time, cut to 32 bits.
+    // The engine's time base: milliseconds since 2000-01-01 00:00 local time, cut to 32 bits, read from the
+    // engine's wall clock (so stepped in tests). Main thread only, as the clock is.
     struct TimeUtils {
         static uint32_t iclock();
-        // Moves the clock by a fixed amount; tests use it to pass long silences without waiting.
-        static void skew(int64_t milliseconds);
     };
 
     KCP(uint32_t conv, void* user);

@@ -1,0 +1,298 @@
+#include "framework/net/NetworkInterfaceBase.h"
+
+#include <regex>
+
+#include "engine/core/Log.h"
+#include "framework/net/LogService.h"
+#include "framework/net/NetFrame.h"
+
+namespace Tavrel {
+
+const char* socketStateName(SocketState state) {
+    switch (state) {
+        case SocketState::DISCONNECT:
+            return "DISCONNECT";
+        case SocketState::SERVER_HALT:
+            return "SERVER_HALT";
+        case SocketState::CONNECTING:
+            return "CONNECTING";
+        case SocketState::CONNECTED:
+            return "CONNECTED";
+    }
+    return "?";
+}
+
+bool containsDottedIpv4(const std::string& text) {
+    static const std::regex dotted(
+        R"(((?:(?:25[0-5]|2[0-4]\d|((1\d{2})|([1-9]?\d)))\.){3}(?:25[0-5]|2[0-4]\d|((1\d{2})|([1-9]?\d)))))");
+    return std::regex_search(text, dotted);
+}
+
+void NetworkInterfaceBase::Link::close() {
+    if (tcp) {
+        tcp->shutdown();
+        tcp->close();
+    }
+    if (udp) udp->close();
+}
+
+NetworkInterfaceBase::NetworkInterfaceBase() { Reset(); }
+
+NetworkInterfaceBase::~NetworkInterfaceBase() {
+    engine::log::debug("NetworkInterfaceBase::~NetworkInterfaceBase(), destructed!!!");
+    Reset();
+}
+
+void NetworkInterfaceBase::Reset() {
+    _SetSocketState(SocketState::DISCONNECT);
+    if (!link_) return;
+    engine::log::info("NetworkInterfaceBase::reset(), close socket from '{}'", endpoint_);
+    auto link = std::move(link_);
+    link->close();
+}
+
+SocketState NetworkInterfaceBase::state() {
+    std::lock_guard guard(stateLock_);
+    return socket_state_;
+}
+
+void NetworkInterfaceBase::_SetSocketState(SocketState state) {
+    std::lock_guard guard(stateLock_);
+    pre_socket_state_ = socket_state_;
+    socket_state_ = state;
+}
+
+bool NetworkInterfaceBase::Connected() { return link_ && link_->tcp && link_->tcp->isConnected(); }
+
+bool NetworkInterfaceBase::beginConnect(const std::string& ip, int port, engine::IpAddress& address) {
+    if (Connected()) throw std::runtime_error("Have already connected!");
+    if (link_) {
+        // An earlier attempt that never connected: its completions must not reach the new one.
+        auto old = std::move(link_);
+        old->close();
+    }
+    bool found = false;
+    if (containsDottedIpv4(ip)) {
+        found = engine::parseIpAddress(ip, address);
+    } else {
+        const auto addresses = engine::resolveHost(ip);
+        for (const auto& a : addresses) engine::log::info("{}|{}", a.text, a.v6 ? "InterNetworkV6" : "InterNetwork");
+        if (!addresses.empty()) {
+            address = addresses.front();
+            found = true;
+        }
+    }
+    connectingStartTick_ = NetFrame::realTime();
+    _SetSocketState(SocketState::CONNECTING);
+    if (!found) {
+        // Reported like a refused connect, so the owner's retry rules apply.
+        engine::log::error("connect to '{}' fail, the host has no address", ip);
+        endpoint_ = ip + ":" + std::to_string(port);
+        _SetSocketState(SocketState::DISCONNECT);
+        return false;
+    }
+    endpoint_ = engine::endpointText(address, static_cast<uint16_t>(port));
+    return true;
+}
+
+std::shared_ptr<NetworkInterfaceBase::Link> NetworkInterfaceBase::makeLink(const std::string& endpoint) {
+    auto link = std::make_shared<Link>();
+    link->endpoint = endpoint;
+    link->cutter = std::make_unique<FrameCutter>([this](NetDataPtr frame) { _AddReceiveData(std::move(frame)); });
+    return link;
+}
+
+void NetworkInterfaceBase::reportNetwork(int type, bool flush) {
+    LogService::LogNetwork(ConvertLogType(type), endpoint_, flush);
+}
+
+void NetworkInterfaceBase::_AddReceiveData(NetDataPtr packet) {
+    std::lock_guard guard(receiveLock_);
+    receive_datas_.push_back(std::move(packet));
+}
+
+bool NetworkInterfaceBase::onBytes(const std::shared_ptr<Link>& link, const uint8_t* data, size_t size) {
+    if (link->cutter->feed(data, size)) return true;
+    engine::log::error("ProcessReceive Error:a frame header declares {} body bytes", link->cutter->rejectedSize());
+    processError(link);
+    _SetSocketState(SocketState::DISCONNECT);
+    return false;
+}
+
+void NetworkInterfaceBase::onReceiveEnd(const std::shared_ptr<Link>& link, const std::error_code& error) {
+    processError(link);
+    if (error) {
+        engine::log::warn("receive from '{}' failed: {}", link->endpoint, error.message());
+        _SetSocketState(SocketState::DISCONNECT);
+        return;
+    }
+    engine::log::info("disconnect by server!");
+    _SetSocketState(SocketState::SERVER_HALT);
+}
+
+void NetworkInterfaceBase::processError(const std::shared_ptr<Link>& link) { link->close(); }
+
+void NetworkInterfaceBase::_Send(const std::shared_ptr<Link>& link, const uint8_t* bytes, size_t size,
+                                 NetDataPtr packet) {
+    auto holder = std::make_shared<NetDataPtr>(std::move(packet));
+    auto done = [this, link, holder](size_t, const std::error_code& error) {
+        holder->reset();
+        if (!error) return;
+        engine::log::warn("send to '{}' failed: {}", link->endpoint, error.message());
+        processError(link);
+        _SetSocketState(SocketState::DISCONNECT);
+    };
+    if (link->tcp) {
+        link->tcp->send(bytes, size, std::move(done));
+    } else if (link->udp) {
+        link->udp->send(bytes, size, std::move(done));
+    }
+}
+
+void NetworkInterfaceBase::Send(NetDataPtr packet) {
+    if (!Connected()) throw SocketException(kSocketNotConnected, "not connected");
+    packet->makeHead();
+    const uint8_t* frame = packet->getBuffer();
+    const size_t size = static_cast<size_t>(packet->getBufferSize());
+    _Send(link_, frame, size, std::move(packet));
+}
+
+void NetworkInterfaceBase::Disconnect(bool to_log) {
+    if (!link_) return;
+    auto link = std::move(link_);
+    link->close();
+    engine::log::info("Socket disconnect!");
+    if (to_log) reportNetwork(LogService::DISCONNECT, false);
+    _SetSocketState(SocketState::DISCONNECT);
+}
+
+void NetworkInterfaceBase::RegisterNotify(int proc, CallFuncNetData callback) {
+    auto& handlers = notify_map_[proc];
+    if (std::find(handlers.begin(), handlers.end(), callback) == handlers.end())
+        handlers.push_back(std::move(callback));
+}
+
+void NetworkInterfaceBase::UnregisterNotify(int proc, const CallFuncNetData& callback) {
+    auto found = notify_map_.find(proc);
+    if (found == notify_map_.end()) return;
+    auto& handlers = found->second;
+    handlers.erase(std::remove(handlers.begin(), handlers.end(), callback), handlers.end());
+}
+
+void NetworkInterfaceBase::CallProc(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply, bool) {
+    if (!Connected()) {
+        engine::log::error("CallProc proc={} socket not Connected ", data->getProc());
+        return;
+    }
+    data->setPackType(PACK_TYPE__PROC);
+    const int32_t order = data->getClientOder();
+    if (succ_reply.alive()) reply_succ_map_[order] = std::move(succ_reply);
+    if (fail_reply.alive()) reply_fail_map_[order] = std::move(fail_reply);
+    Send(std::move(data));
+}
+
+void NetworkInterfaceBase::CallProc(int proc, CallFuncNetData succ_reply, CallFuncNetData fail_reply) {
+    CallProc(NetData::pop(proc), std::move(succ_reply), std::move(fail_reply));
+}
+
+void NetworkInterfaceBase::CallProcDirectly(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply) {
+    if (!Connected()) {
+        engine::log::error("CallProcDirectly proc={} socket not Connected ", data->getProc());
+        return;
+    }
+    CallProc(std::move(data), std::move(succ_reply), std::move(fail_reply));
+}
+
+void NetworkInterfaceBase::SendProc(int proc) { SendProc(NetData::pop(proc)); }
+
+void NetworkInterfaceBase::SendProc(NetDataPtr data) {
+    data->setPackType(PACK_TYPE__ASYNCPROC);
+    Send(std::move(data));
+}
+
+void NetworkInterfaceBase::Update() {
+    SocketState previous, current;
+    {
+        std::lock_guard guard(stateLock_);
+        previous = pre_socket_state_;
+        current = socket_state_;
+        pre_socket_state_ = current;
+        if (current == SocketState::SERVER_HALT) socket_state_ = SocketState::DISCONNECT;
+    }
+    if (current == SocketState::DISCONNECT && previous == SocketState::CONNECTING) {
+        on_connect_fail_();
+    } else if (current == SocketState::DISCONNECT && previous == SocketState::CONNECTED) {
+        on_close_();
+    } else if (current == SocketState::SERVER_HALT) {
+        on_server_halt_();
+    } else if (current == SocketState::CONNECTING) {
+        if (NetFrame::realTime() - connectingStartTick_ > kConnectTimeout) {
+            engine::log::warn("connect to '{}' timed out", endpoint_);
+            if (link_) {
+                auto link = std::move(link_);
+                link->close();
+            }
+            _SetSocketState(SocketState::DISCONNECT);
+        }
+    } else if (current == SocketState::CONNECTED && previous == SocketState::CONNECTING) {
+        reportNetwork(LogService::CONNECT_SUCCESS, false);
+        on_connect_succ_();
+    }
+
+    NetDataPtr packet;
+    {
+        std::lock_guard guard(receiveLock_);
+        if (receive_datas_.empty()) return;
+        packet = std::move(receive_datas_.front());
+        receive_datas_.pop_front();
+    }
+    packet->parseHead();
+    dispatch(std::move(packet));
+}
+
+void NetworkInterfaceBase::dispatch(NetDataPtr packet) {
+    switch (packet->getPackType()) {
+        case PACK_TYPE__DISPATCH: {
+            auto found = notify_map_.find(packet->getProc());
+            if (found == notify_map_.end()) return;
+            const auto handlers = found->second;  // a handler may register or remove others
+            for (const auto& handler : handlers) {
+                packet->resetReadOffset();
+                engine::guarded("push handler", [&] { handler(*packet); });
+            }
+            return;
+        }
+        case PACK_TYPE__PROCREPLY:
+            matchReply(std::move(packet));
+            return;
+        default:
+            return;
+    }
+}
+
+void NetworkInterfaceBase::matchReply(NetDataPtr packet) {
+    if (packet->getDataSize() < 1) {
+        engine::log::warn("a reply to order {} has no result byte", packet->getClientOder());
+        return;
+    }
+    const uint8_t result = packet->readByte();
+    const int32_t order = packet->getClientOder();
+    if (result == SOCKET_RESULT_SUCC || result == SOCKET_RESULT_FAIL) {
+        auto& map = result == SOCKET_RESULT_SUCC ? reply_succ_map_ : reply_fail_map_;
+        auto found = map.find(order);
+        CallFuncNetData callback;
+        if (found != map.end()) {
+            callback = std::move(found->second);
+            map.erase(found);
+        }
+        // The request is answered: its other callback can never run.
+        (result == SOCKET_RESULT_SUCC ? reply_fail_map_ : reply_succ_map_).erase(order);
+        if (callback.alive()) engine::guarded("reply callback", [&] { callback(*packet); });
+        return;
+    }
+    if (_OnOtherResultReply(result, *packet)) return;
+    packet->resetReadOffset();
+    if (on_call_failed_.alive()) engine::guarded("call-failed callback", [&] { on_call_failed_(*packet); });
+}
+
+}  // namespace Tavrel

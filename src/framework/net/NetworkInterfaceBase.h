@@ -1,0 +1,107 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/net/Sockets.h"
+#include "framework/net/FrameCutter.h"
+#include "framework/net/INetworkInterface.h"
+
+namespace Tavrel {
+
+// The transport-independent half of a push connection: the state machine, the receive queue filled by the socket
+// thread, reply matching by client order and push dispatch by process code. TCP and KCP derive from it.
+//
+// Each ConnectTo makes a new link (socket and frame cutter); completions of an earlier link never reach a later
+// one, because a link's socket is closed, and its completions stopped, before the next one is made.
+// Update, run once per frame, reports at most one state change and handles at most one received packet.
+class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
+  public:
+    static constexpr int RECEIVE_BUFF_SIZE = 131072;
+    static constexpr uint8_t SOCKET_RESULT_FAIL = 0;
+    static constexpr uint8_t SOCKET_RESULT_SUCC = 1;
+    static constexpr double kConnectTimeout = 10.0;
+
+    NetworkInterfaceBase();
+    ~NetworkInterfaceBase() override;
+
+    void Update() override;
+    void RegisterNotify(int proc, CallFuncNetData callback) override;
+    void UnregisterNotify(int proc, const CallFuncNetData& callback);
+    void SetOnConnectSucceCallback(CallFuncVoid callback) override { on_connect_succ_ = std::move(callback); }
+    void SetOnConnectFailCallback(CallFuncVoid callback) override { on_connect_fail_ = std::move(callback); }
+    void SetOnCloseCallback(CallFuncVoid callback) override { on_close_ = std::move(callback); }
+    void SetOnServerHaltCallBack(CallFuncVoid callback) override { on_server_halt_ = std::move(callback); }
+    void SetCallFailback(CallFuncNetData callback) override { on_call_failed_ = std::move(callback); }
+    void CallProc(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply,
+                  bool blockUI = false) override;
+    void CallProc(int proc, CallFuncNetData succ_reply, CallFuncNetData fail_reply);
+    void CallProcDirectly(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply);
+    void SendProc(int proc);
+    void SendProc(NetDataPtr data);
+    void Disconnect(bool to_log) override;
+    bool Connected() override;
+    virtual void Reset();
+
+    SocketState state();
+    // The end point of the current or last connection, "address:port".
+    const std::string& endpoint() const { return endpoint_; }
+
+  protected:
+    // What a transport keeps per connection. Completions hold the link they belong to.
+    struct Link {
+        std::shared_ptr<engine::TcpSocket> tcp;
+        std::shared_ptr<engine::UdpSocket> udp;
+        std::unique_ptr<FrameCutter> cutter;
+        std::string endpoint;
+        void close();
+    };
+
+    // Frame bytes on the wire; overridden by KCP, which carries frames as engine messages.
+    virtual void Send(NetDataPtr packet);
+    // Sends bytes on the link; the packet (may be null) is kept until the send completes.
+    void _Send(const std::shared_ptr<Link>& link, const uint8_t* bytes, size_t size, NetDataPtr packet);
+    virtual int ConvertLogType(int type) = 0;
+    virtual bool _OnOtherResultReply(uint8_t result, NetData& packet) { return false; }
+
+    // Resolves the target and makes a link; false (state already failed) when the host has no address.
+    bool beginConnect(const std::string& ip, int port, engine::IpAddress& address);
+    std::shared_ptr<Link> makeLink(const std::string& endpoint);
+    void _SetSocketState(SocketState state);
+    void _AddReceiveData(NetDataPtr packet);
+    // Socket-thread reactions: feed bytes to the link's cutter, or end it by error or by the server's close.
+    // False when the bytes broke the stream; the link is then ended.
+    bool onBytes(const std::shared_ptr<Link>& link, const uint8_t* data, size_t size);
+    void onReceiveEnd(const std::shared_ptr<Link>& link, const std::error_code& error);
+    void processError(const std::shared_ptr<Link>& link);
+    void reportNetwork(int type, bool flush);
+
+    std::shared_ptr<Link> link_;
+    std::string endpoint_;
+    double connectingStartTick_ = 0;
+    bool first_connect_ = true;
+
+  private:
+    void dispatch(NetDataPtr packet);
+    void matchReply(NetDataPtr packet);
+
+    std::mutex stateLock_;
+    SocketState socket_state_ = SocketState::DISCONNECT;
+    SocketState pre_socket_state_ = SocketState::DISCONNECT;
+    std::mutex receiveLock_;
+    std::deque<NetDataPtr> receive_datas_;
+    CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
+    CallFuncNetData on_call_failed_;
+    std::map<int32_t, CallFuncNetData> reply_succ_map_, reply_fail_map_;
+    std::map<int32_t, std::vector<CallFuncNetData>> notify_map_;
+};
+
+// Whether the text holds a dotted IPv4 address anywhere in it.
+bool containsDottedIpv4(const std::string& text);
+
+}  // namespace Tavrel
