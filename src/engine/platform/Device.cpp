@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 
-#include <filesystem>
+#include <ctime>
 #include <fstream>
+#include <string_view>
 #include <thread>
+
+#include "engine/core/Settings.h"
 
 namespace engine {
 namespace {
 
 constexpr std::int64_t kBytesPerMB = 1024 * 1024;
+constexpr int kSecondsPerHour = 3600;
 
 int readMemoryMB() {
     const long pages = sysconf(_SC_PHYS_PAGES);
@@ -46,19 +50,31 @@ std::string readModel() {
     return "desktop";
 }
 
+int readDaylightSeconds() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_isdst > 0 ? kSecondsPerHour : 0;
+}
+
+int setting(std::string_view key, int fallback) { return static_cast<int>(Settings::instance().getInt(key, fallback)); }
+
 DeviceFacts readFacts() {
+    const Settings& settings = Settings::instance();
     DeviceFacts facts;
-    facts.packageName = "app";
-    facts.model = readModel();
-    facts.uniqueId = readMachineId();
-    std::error_code ignored;
-    facts.persistentDataPath = std::filesystem::current_path(ignored).string();
-    facts.systemLanguage = "en";
-    facts.systemMemoryMB = readMemoryMB();
-    facts.processorCount = static_cast<int>(std::thread::hardware_concurrency());
-    facts.processorFrequencyMHz = readFrequencyMHz();
+    facts.packageName = settings.getString("device.package", "app");
+    facts.model = settings.getString("device.model", readModel());
+    facts.uniqueId = settings.getString("device.id", readMachineId());
+    facts.systemLanguage = settings.getString("device.language", "en");
+    facts.systemMemoryMB = setting("device.memory_mb", readMemoryMB());
+    facts.processorCount = setting("device.processor_count", static_cast<int>(std::thread::hardware_concurrency()));
+    facts.processorFrequencyMHz = setting("device.processor_mhz", readFrequencyMHz());
+    facts.graphicsMemoryMB = setting("device.graphics_mb", 0);
+    facts.daylightSavingSeconds = setting("device.daylight_seconds", readDaylightSeconds());
 #ifndef NDEBUG
-    facts.debugBuild = true;
+    facts.debugBuild = settings.getBool("device.debug", true);
+#else
+    facts.debugBuild = settings.getBool("device.debug", false);
 #endif
     return facts;
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/core/CoreLog.h"
+#include "engine/core/Log.h"
 
 namespace Tavrel {
 namespace JsonHelper {
@@ -28,7 +28,7 @@ void Writer(const std::string& fullName, const nlohmann::json& json) {
 std::optional<nlohmann::json> Reader(const std::string& fullName) {
     std::ifstream file(fullName, std::ios::binary);
     if (!file) {
-        corelog::error("[JsonHelper] cannot read " + fullName);
+        engine::log::write(engine::LogLevel::Error, "[JsonHelper] cannot read " + fullName);
         return std::nullopt;
     }
     std::stringstream text;
@@ -36,7 +36,7 @@ std::optional<nlohmann::json> Reader(const std::string& fullName) {
     try {
         return nlohmann::json::parse(text.str());
     } catch (const std::exception& error) {
-        corelog::error("[JsonHelper] " + fullName + ": " + error.what());
+        engine::log::write(engine::LogLevel::Error, "[JsonHelper] " + fullName + ": " + error.what());
         return std::nullopt;
     }
 }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/platform/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/util/Format.h"
 #include "engine/util/Number.h"
 #include "engine/util/Utf8.h"
-#include "framework/core/CoreLog.h"
 
 namespace Tavrel {
 namespace {
@@ -64,7 +64,7 @@ LocalData& LocalData::getInstance() {
     return store;
 }
 
-std::string LocalData::fileName() { return engine::device().persistentDataPath + "/" + std::string(kFileName); }
+std::string LocalData::fileName() { return engine::paths::persistent() + "/" + std::string(kFileName); }
 
 LocalData::LocalData(std::string path) : path_(std::move(path)) { loadData(); }
 
@@ -83,7 +83,8 @@ bool LocalData::readFile() {
     const int keyWidth = getInt32(header);
     const int valueWidth = getInt32(header + 4);
     if (keyWidth < 1 || valueWidth < 1 || keyWidth > kMaxFieldWidth || valueWidth > kMaxFieldWidth) {
-        corelog::error(
+        engine::log::write(
+            engine::LogLevel::Error,
             engine::format("[LocalData] bad field widths {0} and {1}; the store starts empty", keyWidth, valueWidth));
         return false;
     }
@@ -101,7 +102,9 @@ bool LocalData::readFile() {
         if (std::fread(key.data(), 1, key.size(), file.get()) != key.size() ||
             std::fread(value.data(), 1, value.size(), file.get()) != value.size() || !fieldText(key, item.key) ||
             !fieldText(value, item.val) || (!item.key.empty() && !index.emplace(item.key, items.size()).second)) {
-            corelog::error(engine::format("[LocalData] damaged record {0} in {1}; the store starts empty", i, path_));
+            engine::log::write(
+                engine::LogLevel::Error,
+                engine::format("[LocalData] damaged record {0} in {1}; the store starts empty", i, path_));
             return false;
         }
         items.push_back(std::move(item));
@@ -116,7 +119,7 @@ void LocalData::writeHeaderOnly() {
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     File file(std::fopen(path_.c_str(), "wb"));
     if (!file) {
-        corelog::error("[LocalData] cannot create " + path_);
+        engine::log::write(engine::LogLevel::Error, "[LocalData] cannot create " + path_);
         return;
     }
     unsigned char header[kHeaderLength];
@@ -132,7 +135,7 @@ void LocalData::saveItem(std::size_t index, const LocalDataItem& item) {
         file.reset(std::fopen(path_.c_str(), "r+b"));
     }
     if (!file) {
-        corelog::error("[LocalData] cannot write " + path_);
+        engine::log::write(engine::LogLevel::Error, "[LocalData] cannot write " + path_);
         return;
     }
     const std::int64_t length = fileLength(file.get());
@@ -165,12 +168,14 @@ bool LocalData::setString(const std::string& key, std::string_view val) {
     const std::size_t maxValue = std::size_t(valueWidth_) - 1;
     std::string cleanKey = engine::sanitizeUtf8(key);
     if (cleanKey.size() > maxKey || cleanKey.empty()) {
-        corelog::error(engine::format("[LocalData] key \"{0}\" refused: it needs 1 to {1} bytes", key, maxKey));
+        engine::log::write(engine::LogLevel::Error,
+                           engine::format("[LocalData] key \"{0}\" refused: it needs 1 to {1} bytes", key, maxKey));
         return false;
     }
     std::string value = cutToBytes(val, maxValue);
     if (value.size() < val.size())
-        corelog::warning(
+        engine::log::write(
+            engine::LogLevel::Warning,
             engine::format("[LocalData] value of \"{0}\" cut from {1} to {2} bytes", key, val.size(), value.size()));
     auto found = index_.find(cleanKey);
     std::size_t slot = 0;

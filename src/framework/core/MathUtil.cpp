@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/util/Random.h"
+#include "engine/core/Random.h"
 
 namespace Tavrel::MathUtil {
 namespace {
@@ -18,7 +18,7 @@ int clampToInt(double value) {
 
 }  // namespace
 
-int random(int min, int max) { return engine::Random::shared().range(min, max); }
+int random(int min, int max) { return engine::Random::global().range(min, max); }
 
 int ceil(double value) { return clampToInt(std::ceil(value)); }
 int floor(double value) { return clampToInt(std::floor(value)); }

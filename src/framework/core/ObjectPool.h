@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/CoreLog.h"
+#include "engine/core/Log.h"
 
 namespace Tavrel {
 
@@ -45,7 +45,7 @@ class ObjectPoolImpl {
     void Release(const Ptr& element) {
         if (!element) return;
         if (!stack_.empty() && stack_.back() == element) {
-            corelog::error(kAlreadyReleased);
+            engine::log::write(engine::LogLevel::Error, kAlreadyReleased);
             return;
         }
         if (onRelease_) onRelease_(*element);

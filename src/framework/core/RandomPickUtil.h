@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/util/Random.h"
+#include "engine/core/Random.h"
 
 namespace Tavrel::RandomPickUtil {
 
@@ -28,7 +28,7 @@ std::optional<std::size_t> pickIndex(const std::vector<T>& items, int weightSum 
         for (const auto& item : items) weightSum += weightOf(item);
     }
     if (weightSum <= 0) return 0;
-    int slot = engine::Random::shared().range(0, weightSum);
+    int slot = engine::Random::global().range(0, weightSum);
     for (std::size_t i = 0; i < items.size(); ++i) {
         slot -= weightOf(items[i]);
         if (slot < 0) return i;

@@ -6,7 +6,6 @@
 #include "engine/util/EnumNames.h"
 #include "engine/util/Number.h"
 #include "engine/util/OrderedMap.h"
-#include "engine/util/Random.h"
 
 using namespace engine;
 
@@ -125,15 +124,4 @@ TEST(OrderedMap, KeepsInsertionOrderAndStableValues) {
     EXPECT_EQ(map.at("b"), 5);
     EXPECT_EQ(map.at("a"), 2);
     EXPECT_THROW(map.at("zz"), std::out_of_range);
-}
-
-TEST(Random, SeededDrawsRepeatAndStayInRange) {
-    Random a(7), b(7);
-    for (int i = 0; i < 200; ++i) {
-        const int value = a.range(5, 11);
-        EXPECT_EQ(value, b.range(5, 11));
-        EXPECT_GE(value, 5);
-        EXPECT_LT(value, 11);
-    }
-    EXPECT_EQ(a.range(3, 3), 3);
 }

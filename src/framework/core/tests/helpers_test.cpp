@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/util/Random.h"
+#include "engine/core/Random.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/EnumUtils.h"
 #include "framework/core/JsonUtils.h"
@@ -64,7 +64,7 @@ TEST(StringUtil, ShortLimitForEastAsianLanguages) {
 }
 
 TEST(MathUtil, RandomAndWeightTables) {
-    engine::Random::shared().seed(1);
+    engine::Random::global().seed(1);
     for (int i = 0; i < 500; ++i) {
         const int value = MathUtil::random(5, 11);
         EXPECT_TRUE(value >= 5 && value <= 10);
@@ -94,7 +94,7 @@ struct engine::EnumNames<Kind> {
 };
 
 TEST(RandomPickUtil, WeightsDecideAndPicksAreDistinct) {
-    engine::Random::shared().seed(3);
+    engine::Random::global().seed(3);
     const std::vector<Weighted> items{{1, 0}, {0, 1}, {3, 2}};
     std::map<int, int> seen;
     for (int i = 0; i < 4000; ++i) seen[RandomPickUtil::pickOne(items)->id]++;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/platform/Device.h"
+#include "engine/core/Paths.h"
 #include "framework/core/LocalData.h"
 
 using Tavrel::LocalData;
@@ -159,7 +159,7 @@ TEST_F(LocalDataTest, ClearDataStartsOver) {
 TEST(LocalDataInstance, LivesInThePersistentFolder) {
     const auto dir = fs::temp_directory_path() / ("local_data_instance_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    engine::device().persistentDataPath = dir.string();
+    engine::paths::setPersistent(dir.string());
     LocalData::getInstance().setString("device_id", "abc");
     EXPECT_TRUE(fs::exists(dir / "tavrel_local.dat"));
     fs::remove_all(dir);

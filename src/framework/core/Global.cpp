@@ -1,0 +1,83 @@
+#include "framework/core/Global.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/Scheduler.h"
+
+namespace Tavrel {
+namespace {
+
+std::function<void()>& onCreate() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+engine::Task timer(float seconds, engine::Callback<void()> callback) {
+    co_await engine::seconds(seconds);
+    callback();
+}
+
+engine::Task afterOneFrame(engine::Callback<void()> callback) {
+    co_await engine::nextFrame();
+    callback();
+}
+
+}  // namespace
+
+engine::Node* MainThreadDispatcher::node() {
+    static engine::Ref<engine::Node> dispatcher;
+    if (!dispatcher || dispatcher->destroying()) {
+        engine::Node* made = engine::Node::create("MainThreadDispatcher");
+        made->setPersistent(true);
+        dispatcher = made;
+    }
+    return dispatcher.get();
+}
+
+engine::TaskHandle MainThreadDispatcher::StartFrameTask(engine::Task task) {
+    return engine::startTask(node(), std::move(task), "MainThreadDispatcher");
+}
+
+Global::Global() {
+    wantUpdate(true);
+    wantLateUpdate(true);
+}
+
+void Global::setOnCreate(std::function<void()> hook) { onCreate() = std::move(hook); }
+
+void Global::awake() {
+    if (onCreate()) engine::guarded("Global create", onCreate());
+}
+
+void Global::lateUpdate() {
+    Scheduler::getInstance().OnLateFrame();
+    lateUpdates_.run();
+}
+
+void Global::registerScheduleOnce(float seconds, Callback callback) {
+    if (!callback) return;
+    if (seconds <= 0) {
+        callback();
+        return;
+    }
+    MainThreadDispatcher::StartFrameTask(timer(seconds, std::move(callback)));
+}
+
+engine::TaskHandle Global::registerScheduleOnce_canStop(float seconds, Callback callback) {
+    if (!callback) return {};
+    return engine::startTask(node(), timer(seconds, std::move(callback)), "Global timer");
+}
+
+void Global::unRegisterScheduleOnce(engine::TaskHandle handle) {
+    if (handle.valid()) engine::stopTask(handle);
+}
+
+void Global::nextFrame(Callback callback) {
+    if (!callback) return;
+    MainThreadDispatcher::StartFrameTask(afterOneFrame(std::move(callback)));
+}
+
+engine::TaskHandle Global::startFrameTask(engine::Task task) {
+    return MainThreadDispatcher::StartFrameTask(std::move(task));
+}
+
+}  // namespace Tavrel
