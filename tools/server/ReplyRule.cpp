@@ -6,6 +6,7 @@
 #include <google/protobuf/text_format.h>
 
 #include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -46,10 +47,16 @@ class Cursor {
         skipSpace();
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
+    // Up to the next space outside double quotes, so that name="two words" stays one word.
     std::string_view word() {
         skipSpace();
         size_t start = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        bool quoted = false;
+        for (; pos_ < text_.size() && (quoted || !isSpace(text_[pos_])); ++pos_) {
+            if (text_[pos_] == '\\' && quoted) ++pos_;
+            else if (text_[pos_] == '"') quoted = !quoted;
+        }
+        pos_ = std::min(pos_, text_.size());
         return text_.substr(start, pos_ - start);
     }
     std::string_view rest() {
