@@ -85,7 +85,7 @@ TEST(ReplyRule, MessageBodiesSpanLinesAndKeepTheirTokens) {
     EXPECT_FALSE(first.matches(2, {{"kind", "3"}}));
     EXPECT_FALSE(first.matches(2, {}));
     ASSERT_EQ(first.pushes.size(), 1u);
-    EXPECT_EQ(first.pushes[0].uid, 9);
+    EXPECT_EQ(first.pushes[0].uid, "9");
     EXPECT_EQ(first.pushes[0].code, 100022);
 
     ProtoMessage::MsgStandinList list;
