@@ -7,11 +7,10 @@ namespace standin {
 
 class NoPushSide : public PushSide {
   public:
-    bool start(const Ports&, std::string&) override { return true; }
+    bool start(std::string&) override { return true; }
     Ports ports() const override { return {}; }
-    int push(int64_t, int32_t, const std::string&) override { return 0; }
-    void drop(int64_t) override {}
-    void setFrameListener(FrameListener) override {}
+    int push(const std::string&, int32_t, const std::string&) override { return 0; }
+    void drop(const std::string&) override {}
     void stop() override {}
 };
 

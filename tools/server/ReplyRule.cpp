@@ -5,6 +5,7 @@
 #include <google/protobuf/io/tokenizer.h>
 #include <google/protobuf/text_format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -46,10 +47,18 @@ class Cursor {
         skipSpace();
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
+    // Up to the next space outside double quotes, so that name="two words" stays one word.
     std::string_view word() {
         skipSpace();
         size_t start = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        bool quoted = false;
+        for (; pos_ < text_.size() && (quoted || !isSpace(text_[pos_])); ++pos_) {
+            if (text_[pos_] == '\\' && quoted)
+                ++pos_;
+            else if (text_[pos_] == '"')
+                quoted = !quoted;
+        }
+        pos_ = std::min(pos_, text_.size());
         return text_.substr(start, pos_ - start);
     }
     std::string_view rest() {
@@ -361,9 +370,8 @@ PushSpec parsePushHeader(std::string_view header, const std::vector<std::string>
     PushSpec push;
     std::string_view word = cursor.word();
     if (word.starts_with("uid=")) {
-        int64_t uid = 0;
-        if (!parseNumber(word.substr(4), uid)) fail(file, line, "bad uid " + std::string(word));
-        push.uid = uid;
+        push.uid = std::string(word.substr(4));
+        if (push.uid->empty()) fail(file, line, "uid= needs a player id");
         word = cursor.word();
     }
     if (!parseNumber(word, push.code)) fail(file, line, "a push needs its push code first: " + std::string(word));

@@ -44,7 +44,7 @@ struct Payload {
 };
 
 struct PushSpec {
-    std::optional<int64_t> uid;  // none: the uid field of the request that was answered, else everyone
+    std::optional<std::string> uid;  // none: the uid field of the request that was answered, else everyone
     int32_t code = 0;
     Payload payload;  // always a message
 };

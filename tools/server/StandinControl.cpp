@@ -56,13 +56,12 @@ void StandinControl::drop(std::string_view path) { reply(path, "drop"); }
 
 void StandinControl::clear(std::string_view path) { call("clear", {{"path", std::string(path)}}); }
 
-int StandinControl::push(int32_t code, std::string_view message, int64_t uid) {
-    json reply = json::parse(call(
-        "push", {{"uid", std::to_string(uid)}, {"code", std::to_string(code)}, {"message", std::string(message)}}));
-    return reply.at("sent").get<int>();
+int StandinControl::push(int32_t code, std::string_view message, std::string_view uid) {
+    FormFields fields = {{"uid", std::string(uid)}, {"code", std::to_string(code)}, {"message", std::string(message)}};
+    return json::parse(call("push", fields)).at("sent").get<int>();
 }
 
-void StandinControl::disconnect(int64_t uid) { call("disconnect", {{"uid", std::to_string(uid)}}); }
+void StandinControl::disconnect(std::string_view uid) { call("disconnect", {{"uid", std::string(uid)}}); }
 
 std::vector<RecordedRequest> StandinControl::requests(int64_t since) {
     json reply = json::parse(call("requests", {{"since", std::to_string(since)}}));

@@ -43,10 +43,10 @@ class StandinControl {
     void drop(std::string_view path);
     // Forgets the run-time rules of `path` (of every path when empty): the reply files answer again.
     void clear(std::string_view path = {});
-    // Pushes "TYPE { fields }" with push code `code` to `uid` (0: everyone). Returns the connections reached.
-    int push(int32_t code, std::string_view message, int64_t uid = 0);
-    // Closes the push connections of `uid` (0: all).
-    void disconnect(int64_t uid = 0);
+    // Pushes "TYPE { fields }" with push code `code` to `uid` (empty: everyone). Returns the users reached.
+    int push(int32_t code, std::string_view message, std::string_view uid = {});
+    // Ends the push connections of `uid` (empty: everyone).
+    void disconnect(std::string_view uid = {});
     std::vector<RecordedRequest> requests(int64_t since = 0);
     StandinStatus status();
     // Moves the stand-in's clock; returns its new "now".

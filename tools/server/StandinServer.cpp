@@ -98,11 +98,7 @@ void StandinServer::start() {
         throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options_.port));
     port_ = static_cast<uint16_t>(bound);
     std::string error;
-    if (!push_->start(options_.pushPorts, error)) throw std::runtime_error("push side: " + error);
-    push_->setFrameListener([this](const PushSide::ClientFrame& frame) {
-        requests_.add("PUSH", "push/" + std::to_string(frame.proc),
-                      {{"uid", std::to_string(frame.uid)}, {"body", base64Encode(frame.body)}});
-    });
+    if (!push_->start(error)) throw std::runtime_error("push side: " + error);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
 }
 
@@ -143,7 +139,7 @@ int64_t StandinServer::nowSeconds() const {
     return wall.count() + clockOffset_.load();
 }
 
-int StandinServer::push(int64_t uid, int32_t code, const Payload& payload) {
+int StandinServer::push(const std::string& uid, int32_t code, const Payload& payload) {
     return push_->push(uid, code, renderPushPayload(payload, RenderContext{nowSeconds(), baseUrl()}));
 }
 
@@ -215,14 +211,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
 
 void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
     RenderContext context{nowSeconds(), baseUrl()};
-    int64_t callerUid = 0;
-    if (auto uid = fieldValue(fields, "uid")) {
-        try {
-            callerUid = std::stoll(*uid);
-        } catch (const std::exception&) {
-            callerUid = 0;
-        }
-    }
+    std::string callerUid = fieldValue(fields, "uid").value_or("");
     for (const auto& push : rule.pushes) {
         try {
             push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
@@ -271,12 +260,11 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
         }
         if (verb == "push") {
             Payload payload = parseMessageSpec(text("message"), "push");
-            int sent =
-                push(numberField(fields, "uid", 0), static_cast<int32_t>(numberField(fields, "code", 0)), payload);
+            int sent = push(text("uid"), static_cast<int32_t>(numberField(fields, "code", 0)), payload);
             return replyJson(response, json{{"sent", sent}});
         }
         if (verb == "disconnect") {
-            push_->drop(numberField(fields, "uid", 0));
+            push_->drop(text("uid"));
             return replyJson(response, json{{"ok", true}});
         }
         if (verb == "requests") {

@@ -32,7 +32,6 @@ struct StandinOptions {
     // Plain downloads (patches, extra packs); none: every GET gets 404.
     std::optional<std::filesystem::path> filesFolder;
     uint16_t port = 0;
-    PushSide::Ports pushPorts;
     // The push side to use; none: the linked push library's (makePushSide).
     std::unique_ptr<PushSide> pushSide;
 };
@@ -63,8 +62,8 @@ class StandinServer {
     // The server's "now": the wall clock moved by the offset the driver set.
     int64_t nowSeconds() const;
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
-    // Pushes an encoded message; returns how many connections it reached.
-    int push(int64_t uid, int32_t code, const Payload& payload);
+    // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
+    int push(const std::string& uid, int32_t code, const Payload& payload);
 
   private:
     void route();

@@ -42,9 +42,6 @@ int main(int argc, char** argv) {
     app.add_option("--replies", replies, "More reply folders, tried before the world's (the last one first)");
     app.add_option("--files", files, "Folder of plain downloads, in place of the world's files/");
     app.add_option("--port", options.port, "HTTP port; 0 chooses a free one");
-    app.add_option("--tcp-port", options.pushPorts.tcp, "Push port over TCP; 0 chooses a free one");
-    app.add_option("--kcp-port", options.pushPorts.kcp, "Push port over KCP; 0 chooses a free one");
-    app.add_option("--legacy-port", options.pushPorts.legacy, "Legacy socket port; 0 chooses a free one");
     app.add_option("--port-file", portFile, "Write the chosen ports to this file");
     app.add_flag("--no-push", noPush, "Open no push listeners");
     bool check = false;

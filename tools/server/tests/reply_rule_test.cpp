@@ -65,7 +65,7 @@ TEST(ReplyRule, MessageBodiesSpanLinesAndKeepTheirTokens) {
     RuleFile file = parseRuleFile(
         "# the mail list\n"
         "#! path /lobby/out/fetch_list\n"
-        "#! reply @2+ kind=3 MsgStandinList\n"
+        "#! reply @2+ kind=3 note=\"a b\" MsgStandinList\n"
         "items { id: 7 name: \"Hi\" expire_time: $now+1h }\n"
         "address: \"$base/\"\n"
         "#! push uid=9 100022 MsgStandinItem { id: 1 }\n"
@@ -77,13 +77,15 @@ TEST(ReplyRule, MessageBodiesSpanLinesAndKeepTheirTokens) {
     ASSERT_EQ(file.rules.size(), 2u);
     const ReplyRule& first = file.rules[0];
     EXPECT_EQ(first.origin, "mail.txtpb:3");
-    EXPECT_TRUE(first.matches(2, {{"uid", "1"}, {"kind", "3"}}));
-    EXPECT_TRUE(first.matches(5, {{"kind", "3"}}));
-    EXPECT_FALSE(first.matches(1, {{"kind", "3"}}));
-    EXPECT_FALSE(first.matches(2, {{"kind", "4"}}));
+    const FormFields sent = {{"uid", "1"}, {"kind", "3"}, {"note", "a b"}};
+    EXPECT_TRUE(first.matches(2, sent));
+    EXPECT_TRUE(first.matches(5, sent));
+    EXPECT_FALSE(first.matches(1, sent));
+    EXPECT_FALSE(first.matches(2, {{"kind", "4"}, {"note", "a b"}}));
+    EXPECT_FALSE(first.matches(2, {{"kind", "3"}}));
     EXPECT_FALSE(first.matches(2, {}));
     ASSERT_EQ(first.pushes.size(), 1u);
-    EXPECT_EQ(first.pushes[0].uid, 9);
+    EXPECT_EQ(first.pushes[0].uid, "9");
     EXPECT_EQ(first.pushes[0].code, 100022);
 
     ProtoMessage::MsgStandinList list;

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SentPush {
-    int64_t uid;
+    std::string uid;
     int32_t code;
     std::string payload;
 };
@@ -27,15 +27,14 @@ class RecordingPushSide : public PushSide {
   public:
     explicit RecordingPushSide(std::shared_ptr<std::vector<SentPush>> sent, std::shared_ptr<std::mutex> mutex)
         : sent_(std::move(sent)), mutex_(std::move(mutex)) {}
-    bool start(const Ports&, std::string&) override { return true; }
+    bool start(std::string&) override { return true; }
     Ports ports() const override { return {1, 2, 3}; }
-    int push(int64_t uid, int32_t code, const std::string& payload) override {
+    int push(const std::string& uid, int32_t code, const std::string& payload) override {
         std::lock_guard lock(*mutex_);
         sent_->push_back({uid, code, payload});
         return 1;
     }
-    void drop(int64_t) override {}
-    void setFrameListener(FrameListener) override {}
+    void drop(const std::string&) override {}
     void stop() override {}
 
   private:
@@ -168,12 +167,13 @@ TEST_F(StandinServerTest, PushesFollowTheReplyAndGoToTheCaller) {
     for (int i = 0; i < 100 && sentPushes().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::vector<SentPush> sent = sentPushes();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].uid, 31);
+    EXPECT_EQ(sent[0].uid, "31");
     EXPECT_EQ(sent[0].code, 100022);
     EXPECT_EQ(sent[0].payload, "CAY=");
-    EXPECT_EQ(sent[1].uid, 4);
+    EXPECT_EQ(sent[1].uid, "4");
 
-    EXPECT_EQ(control_->push(100030, "MsgStandinItem { id: 1 }", 8), 1);
+    EXPECT_EQ(control_->push(100030, "MsgStandinItem { id: 1 }", "8"), 1);
+    EXPECT_EQ(sentPushes().back().uid, "8");
     EXPECT_EQ(sentPushes().back().payload, "CAE=");
     EXPECT_THROW(control_->push(100030, "MsgStandinItem { nothing: 1 }"), ControlError);
     StandinStatus status = control_->status();
