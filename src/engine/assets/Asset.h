@@ -46,6 +46,7 @@ using AssetPtr = std::shared_ptr<Asset>;
 // Text, file lists, tables and any other opaque bytes.
 class TextAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Text;
     TextAsset(std::string name, std::string bytes)
         : Asset(AssetKind::Text, std::move(name)), bytes_(std::move(bytes)) {}
     const std::string& text() const { return bytes_; }
@@ -60,6 +61,7 @@ class TextAsset : public Asset {
 // PNG bytes, with the size read from the PNG header.
 class PictureAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Picture;
     PictureAsset(std::string name, std::string png, int width, int height)
         : Asset(AssetKind::Picture, std::move(name)), png_(std::move(png)), width_(width), height_(height) {}
     const std::string& png() const { return png_; }
@@ -77,6 +79,7 @@ class PictureAsset : public Asset {
 
 class FontAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Font;
     FontAsset(std::string name, std::string bytes)
         : Asset(AssetKind::Font, std::move(name)), bytes_(std::move(bytes)) {}
     const std::string& bytes() const { return bytes_; }
@@ -91,6 +94,7 @@ class FontAsset : public Asset {
 // A named shared material; drawing code maps the name to its shader set-up.
 class MaterialAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Material;
     MaterialAsset(std::string name, std::string material)
         : Asset(AssetKind::Material, std::move(name)), material_(std::move(material)) {}
     const std::string& material() const { return material_; }
@@ -106,6 +110,7 @@ enum class AudioFormat : std::uint8_t { Wav, Ogg };
 
 class AudioClipAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Audio;
     AudioClipAsset(std::string name, std::string bytes, AudioFormat format)
         : Asset(AssetKind::Audio, std::move(name)), bytes_(std::move(bytes)), format_(format) {}
     const std::string& bytes() const { return bytes_; }
@@ -136,6 +141,7 @@ struct TemplateNode {
 // A stored scene-object hierarchy, instantiated by cloning.
 class TemplateAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Template;
     TemplateAsset(std::string name, TemplateNode root)
         : Asset(AssetKind::Template, std::move(name)), root_(std::move(root)) {}
     const TemplateNode& root() const { return root_; }
@@ -149,6 +155,7 @@ class TemplateAsset : public Asset {
 
 class ListAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::List;
     ListAsset(std::string name, std::vector<std::string> items)
         : Asset(AssetKind::List, std::move(name)), items_(std::move(items)) {}
     const std::vector<std::string>& items() const { return items_; }
@@ -163,6 +170,7 @@ class ListAsset : public Asset {
 // Keys in stored order.
 class MapAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Map;
     using Entries = std::vector<std::pair<std::string, std::string>>;
     MapAsset(std::string name, Entries entries)
         : Asset(AssetKind::Map, std::move(name)), entries_(std::move(entries)) {}
@@ -179,6 +187,7 @@ class MapAsset : public Asset {
 // For each package name, every package it needs, directly or through others, in load order.
 class ManifestAsset : public Asset {
   public:
+    static constexpr AssetKind Kind = AssetKind::Manifest;
     using Entries = std::vector<std::pair<std::string, std::vector<std::string>>>;
     ManifestAsset(std::string name, Entries entries)
         : Asset(AssetKind::Manifest, std::move(name)), entries_(std::move(entries)) {}

@@ -50,13 +50,14 @@ Json templateToJson(const TemplateNode& node) {
     return out;
 }
 
-bool jsonToTemplate(const Json& j, TemplateNode& node, std::string& error, const std::string& where) {
+bool jsonToTemplate(const Json& j, TemplateNode& node, std::string& error, const std::string& parent) {
+    const std::string where = parent.empty() ? "root" : parent;
     if (!j.is_object()) return error = where + ": a node must be an object", false;
     if (j.contains("name")) {
         if (!j["name"].is_string()) return error = where + ": \"name\" must be a string", false;
         node.name = j["name"].get<std::string>();
     }
-    std::string here = where + "/" + node.name;
+    std::string here = parent + "/" + node.name;
     if (j.contains("active")) {
         if (!j["active"].is_boolean()) return error = here + ": \"active\" must be true or false", false;
         node.active = j["active"].get<bool>();

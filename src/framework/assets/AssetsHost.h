@@ -1,0 +1,60 @@
+#pragma once
+// What the asset and table layer needs from the layers above it. The application plugs in the real providers at
+// start-up; until then the defaults answer as a fresh install would: not under review, no patches, no extra packs,
+// no scene on top, no form fields.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tavrel {
+
+// Client version and the two patch indexes of the update subsystem.
+class IPatchInfo {
+  public:
+    virtual ~IPatchInfo() = default;
+    // Four dotted numbers, such as "1.2.0.0".
+    virtual std::string currentClientVersion() const = 0;
+    // Version recorded for a file by the patch index, or none.
+    virtual std::optional<std::string> patchVersion(const std::string& name) const = 0;
+    // Version recorded for a file by the extra-pack index, or none.
+    virtual std::optional<std::string> extraPackVersion(const std::string& name) const = 0;
+    virtual bool isFirstExtraPack(const std::string& pack_id) const = 0;
+};
+
+class IReviewFlag {
+  public:
+    virtual ~IReviewFlag() = default;
+    virtual bool IsReview() const = 0;
+};
+
+// The identity of the scene on top of the scene stack, used to own what its screens load.
+class ITopScene {
+  public:
+    virtual ~ITopScene() = default;
+    virtual std::optional<int> topSceneKey() const = 0;
+};
+
+// The player's common request fields ("pid", "uid", "token") in order.
+class ICommonFormFields {
+  public:
+    virtual ~ICommonFormFields() = default;
+    virtual std::vector<std::pair<std::string, std::string>> commonFields() const = 0;
+};
+
+namespace AssetsHost {
+
+// Each setter keeps the pointer; the object must outlive its use. Null restores the default.
+void setPatchInfo(const IPatchInfo* info);
+void setReviewFlag(const IReviewFlag* flag);
+void setTopScene(const ITopScene* top);
+void setCommonFormFields(const ICommonFormFields* fields);
+
+const IPatchInfo* patchInfo();  // null when none is plugged in
+bool isReview();
+std::optional<int> topSceneKey();
+std::vector<std::pair<std::string, std::string>> commonFormFields();
+
+}  // namespace AssetsHost
+}  // namespace Tavrel

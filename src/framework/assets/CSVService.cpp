@@ -1,0 +1,84 @@
+#include "framework/assets/CSVService.h"
+
+#include "engine/assets/Asset.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/AssetsLog.h"
+
+namespace Tavrel {
+
+namespace {
+
+std::string_view trim(std::string_view s, std::string_view chars) {
+    auto first = s.find_first_not_of(chars);
+    if (first == std::string_view::npos) return {};
+    auto last = s.find_last_not_of(chars);
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+CSVService& CSVService::getInstance() {
+    static CSVService instance;
+    return instance;
+}
+
+std::vector<std::string> CSVService::parseLine(std::string_view line) {
+    std::vector<std::string> cells;
+    if (line.empty()) return cells;
+    bool inside = false;
+    std::string current;
+    for (char c : line) {
+        if (inside) {
+            if (c == '"')
+                inside = false;
+            else
+                current.push_back(c);
+            continue;
+        }
+        if (c == '\t') continue;
+        if (c == '"') {
+            inside = true;
+        } else if (c == ',') {
+            cells.emplace_back(trim(current, " "));
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (inside) AssetsLog::info("csv line format error");
+    cells.emplace_back(trim(current, " "));
+    return cells;
+}
+
+DataTable CSVService::parse(std::string_view text, const std::string& file_name) {
+    DataTable table;
+    int index = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty()) continue;
+        auto cells = parseLine(trim(piece, "\r \t"));
+        if (index == 0) {
+            table.setFileds(std::move(cells));
+        } else {
+            DataRow row(index, file_name);
+            row.setValues(std::move(cells));
+            table.insertRow(std::move(row));
+        }
+        ++index;
+    }
+    return table;
+}
+
+DataTable CSVService::fetchRows(const std::string& file_name, const std::string& asset_bundle_name) const {
+    std::string name = asset_bundle_name.empty() ? file_name : asset_bundle_name + "/" + file_name;
+    std::string path = std::string(kDataRoot) + name + ".csv";
+    auto asset = AssetsLoadManager::Instance().LoadSync<engine::TextAsset>(path);
+    if (!asset) return {};
+    return parse(asset->text(), name);
+}
+
+}  // namespace Tavrel

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "framework/assets/AssetsLog.h"
+#include "framework/assets/CSVService.h"
+
+using namespace Tavrel;
+
+namespace {
+
+struct LogCatcher {
+    std::vector<std::string> lines;
+    LogCatcher() {
+        AssetsLog::setSink([this](AssetsLogLevel, const std::string& m) { lines.push_back(m); });
+    }
+    ~LogCatcher() { AssetsLog::setSink({}); }
+    bool saw(const std::string& text) const {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+using Cells = std::vector<std::string>;
+
+TEST(CsvTest, LineDialect) {
+    struct Case {
+        std::string line;
+        Cells cells;
+    };
+    std::vector<Case> cases = {
+        {"a,,b", {"a", "", "b"}}, {"a,", {"a", ""}}, {",", {"", ""}},          {"  a  ,  b", {"a", "b"}},
+        {"\" a \"", {"a"}},       {"a\tb", {"ab"}},  {"\"\ta\t\"", {"\ta\t"}}, {"ab\"c,d\"e", {"abc,de"}},
+        {"\"x\"\"y\"", {"xy"}},   {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CSVService::parseLine(c.line), c.cells) << c.line;
+
+    LogCatcher log;
+    EXPECT_EQ(CSVService::parseLine("a,\"b,c"), (Cells{"a", "b,c"}));
+    EXPECT_TRUE(log.saw("csv line format error"));
+}
+
+TEST(CsvTest, FileSplittingAndRowNumbers) {
+    auto lf = CSVService::parse("id,name\n1,a\n\n2,b\n", "cfg/x");
+    auto crlf = CSVService::parse("id,name\r\n1,a\r\n\r\n2,b\r\n", "cfg/x");
+    EXPECT_EQ(lf.fields(), (Cells{"id", "name"}));
+    ASSERT_EQ(lf.getRowCount(), 2);
+    EXPECT_EQ(lf.getDataRow(1).row_idx, 2) << "a blank LF line does not count";
+    // A blank CR LF line holds a carriage return, so it is a row with no cells.
+    ASSERT_EQ(crlf.getRowCount(), 3);
+    EXPECT_TRUE(crlf.getDataRow(1).values().empty());
+    EXPECT_EQ(crlf.getDataRow(2).getString(1), "b");
+    EXPECT_EQ(crlf.getDataRow(2).row_idx, 3);
+    EXPECT_EQ(crlf.getDataRow(0).file_name, "cfg/x");
+
+    auto blankHeader = CSVService::parse("  \nid,name\n1,a\n", "t");
+    EXPECT_TRUE(blankHeader.fields().empty());
+    EXPECT_EQ(blankHeader.getRowCount(), 2);
+    EXPECT_EQ(CSVService::parse("", "t").getRowCount(), 0);
+    EXPECT_EQ(&crlf.getDataRow(0).fields(), &crlf.getDataRow(2).fields()) << "rows share one header list";
+}
+
+TEST(CsvTest, ReadersByIndexAreLenient) {
+    auto table = CSVService::parse("k,v\n, abc ,1.5,0x10,99999999999, 12,+12,0,true\n", "cfg/t");
+    const DataRow& row = table.getDataRow(0);
+    LogCatcher log;
+    for (int col : {0, 1, 2, 3, 4}) {
+        log.lines.clear();
+        EXPECT_EQ(row.getInt32(col), 0) << col;
+        EXPECT_TRUE(log.saw("cfg/t, row:1, col:" + std::to_string(col) + " parse faild")) << col;
+    }
+    EXPECT_EQ(row.getInt32(5), 12);
+    EXPECT_EQ(row.getInt32(6), 12);
+    EXPECT_EQ(row.getInt64(4), 99999999999LL);
+
+    log.lines.clear();
+    EXPECT_EQ(row.getInt32(20), 0);
+    EXPECT_TRUE(log.saw("DataRow:getString index:20, _values:9"));
+    EXPECT_FALSE(log.saw("parse faild"));
+
+    EXPECT_FALSE(row.getBool(7));
+    EXPECT_TRUE(row.getBool(8));
+    EXPECT_TRUE(row.getBool(0)) << "an empty cell is true";
+    EXPECT_TRUE(row.getBool(30)) << "a missing cell is true";
+    EXPECT_FLOAT_EQ(row.getFloat32(2), 1.5f);
+    EXPECT_THROW(row.getInt8(0), CsvConversionError) << "getInt8 by index is strict";
+}
+
+TEST(CsvTest, ArraysAndNamedReadersAreStrict) {
+    auto table = CSVService::parse("id,list,words,f,n\n1,1|2||3|,a;b,\"1,000.5\",x\n", "t");
+    const DataRow& row = table.getDataRow(0);
+    EXPECT_EQ(row.getInt32Array(1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(row.getStringArray(2, ";"), (Cells{"a", "b"}));
+    EXPECT_EQ(row.getStringArray(2), (Cells{"a;b"}));
+    EXPECT_TRUE(row.getInt32Array(9).empty());
+    EXPECT_THROW(row.getInt32Array(2, ";"), CsvConversionError);
+    EXPECT_FLOAT_EQ(row.getFloat32("f"), 1000.5f);
+    EXPECT_THROW(row.getInt32("n"), CsvConversionError);
+    EXPECT_EQ(row.getInt32("id"), 1);
+
+    LogCatcher log;
+    EXPECT_EQ(row.getString("nope", "d"), "d");
+    EXPECT_TRUE(log.saw("can not find filed: nope"));
+    EXPECT_FALSE(row.getBool("nope")) << "a missing field is false";
+
+    auto shortRow = CSVService::parse("a,b,c\n1\n", "t");
+    log.lines.clear();
+    EXPECT_EQ(shortRow.getDataRow(0).getString("c", "dflt"), "dflt");
+    EXPECT_TRUE(log.saw("DataRow:getString index:2, _values:1"));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "Pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace pack {
+
+namespace {
+
+constexpr int kMaxSide = 2048;
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr const char* kLetterFont = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+constexpr int kEmojiStrike = 109;  // the colour font's only bitmap size
+constexpr float kGlyphShare = 0.7f;
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Signed distance to the shape's edge in pixels: negative inside.
+float shapeDistance(const std::string& shape, float x, float y, float w, float h) {
+    float px = std::abs(x - w / 2), py = std::abs(y - h / 2);
+    float hw = w / 2, hh = h / 2;
+    if (shape == "circle") {
+        float r = std::min(hw, hh);
+        return std::hypot(px, py) - r;
+    }
+    if (shape == "diamond") {
+        float len = std::hypot(hw, hh);
+        return (px * hh + py * hw - hw * hh) / len;
+    }
+    float radius = shape == "round" ? std::min(hw, hh) / 3 : 0;
+    float qx = px - (hw - radius), qy = py - (hh - radius);
+    float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    return outside + std::min(std::max(qx, qy), 0.f) - radius;
+}
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, float t) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool ensureTtf(std::string& error) {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    error = std::string("cannot start the font renderer: ") + TTF_GetError();
+    return false;
+}
+
+bool isAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x80; });
+}
+
+Surface renderGlyph(const std::string& text, std::string& error) {
+    if (!ensureTtf(error)) return nullptr;
+    bool letters = isAscii(text);
+    TTF_Font* font = TTF_OpenFont(letters ? kLetterFont : kEmojiFont, letters ? 96 : kEmojiStrike);
+    if (!font) {
+        error = std::string("cannot open the glyph font: ") + TTF_GetError();
+        return nullptr;
+    }
+    SDL_Color white{255, 255, 255, 255};
+    Surface drawn(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+    TTF_CloseFont(font);
+    if (!drawn) error = std::string("cannot draw glyph: ") + TTF_GetError();
+    return drawn;
+}
+
+}  // namespace
+
+std::optional<Colour> parseColour(const std::string& text) {
+    if (text.size() != 7 && text.size() != 9) return std::nullopt;
+    if (text[0] != '#') return std::nullopt;
+    int v[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        int hi = hexDigit(text[i + 1]), lo = hexDigit(text[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        v[i / 2] = hi * 16 + lo;
+    }
+    return Colour{static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2]),
+                  static_cast<std::uint8_t>(v[3])};
+}
+
+bool parsePictureLine(const std::string& line, PictureSpec& out, std::string& error) {
+    std::istringstream in(line);
+    std::string size, fill;
+    if (!(in >> out.path >> out.shape >> size >> fill))
+        return error = "expected: <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [glyph <text>]", false;
+    if (out.shape != "rect" && out.shape != "round" && out.shape != "circle" && out.shape != "diamond")
+        return error = "unknown shape \"" + out.shape + "\" (rect, round, circle, diamond)", false;
+    auto x = size.find('x');
+    try {
+        if (x == std::string::npos) throw std::invalid_argument("size");
+        std::size_t used = 0;
+        out.width = std::stoi(size.substr(0, x), &used);
+        out.height = std::stoi(size.substr(x + 1));
+    } catch (...) {
+        return error = "bad size \"" + size + "\" (use WxH, such as 96x96)", false;
+    }
+    if (out.width <= 0 || out.height <= 0 || out.width > kMaxSide || out.height > kMaxSide)
+        return error = "size out of range: " + size, false;
+    auto dots = fill.find("..");
+    auto top = parseColour(fill.substr(0, dots));
+    auto bottom = dots == std::string::npos ? top : parseColour(fill.substr(dots + 2));
+    if (!top || !bottom) return error = "bad fill \"" + fill + "\" (#rrggbb, #rrggbbaa or #top..#bottom)", false;
+    out.top = *top;
+    out.bottom = *bottom;
+    std::string word;
+    while (in >> word) {
+        if (word == "frame") {
+            std::string colour;
+            if (!(in >> colour >> out.frameWidth) || !(out.frame = parseColour(colour)) || out.frameWidth <= 0)
+                return error = "frame needs a colour and a width in pixels", false;
+        } else if (word == "glyph") {
+            std::getline(in >> std::ws, out.glyph);
+            if (out.glyph.empty()) return error = "glyph needs a text", false;
+        } else {
+            return error = "unknown word \"" + word + "\"", false;
+        }
+    }
+    return true;
+}
+
+std::string drawPicture(const PictureSpec& spec, std::string& error) {
+    Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!canvas) return error = SDL_GetError(), std::string();
+    auto* pixels = static_cast<std::uint8_t*>(canvas->pixels);
+    const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
+    for (int y = 0; y < spec.height; ++y) {
+        float t = spec.height > 1 ? static_cast<float>(y) / (spec.height - 1) : 0.f;
+        Colour fill{mix(spec.top.r, spec.bottom.r, t), mix(spec.top.g, spec.bottom.g, t),
+                    mix(spec.top.b, spec.bottom.b, t), mix(spec.top.a, spec.bottom.a, t)};
+        for (int x = 0; x < spec.width; ++x) {
+            float d = shapeDistance(spec.shape, x + 0.5f, y + 0.5f, w, h);
+            float coverage = std::clamp(0.5f - d, 0.f, 1.f);
+            Colour c = fill;
+            if (spec.frame) {
+                float inFrame = std::clamp(d + spec.frameWidth + 0.5f, 0.f, 1.f);
+                c = {mix(fill.r, spec.frame->r, inFrame), mix(fill.g, spec.frame->g, inFrame),
+                     mix(fill.b, spec.frame->b, inFrame), mix(fill.a, spec.frame->a, inFrame)};
+            }
+            std::uint8_t* p = pixels + y * canvas->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+            p[3] = static_cast<std::uint8_t>(std::lround(c.a * coverage));
+        }
+    }
+    if (!spec.glyph.empty()) {
+        Surface glyph = renderGlyph(spec.glyph, error);
+        if (!glyph) return {};
+        float scale = kGlyphShare * std::min(w / glyph->w, h / glyph->h);
+        SDL_Rect dst{0, 0, std::max(1, static_cast<int>(glyph->w * scale)),
+                     std::max(1, static_cast<int>(glyph->h * scale))};
+        dst.x = (spec.width - dst.w) / 2;
+        dst.y = (spec.height - dst.h) / 2;
+        SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitScaled(glyph.get(), nullptr, canvas.get(), &dst);
+    }
+    // A stored PNG is never larger than the raw pixels plus per-row and chunk overhead.
+    std::vector<char> buffer(static_cast<std::size_t>(spec.width) * spec.height * 4 + spec.height * 16 + 65536);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (IMG_SavePNG_RW(canvas.get(), rw, 0) != 0) {
+        SDL_RWclose(rw);
+        return error = std::string("cannot encode PNG: ") + IMG_GetError(), std::string();
+    }
+    auto size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    return std::string(buffer.data(), static_cast<std::size_t>(size));
+}
+
+}  // namespace pack

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Packer.h"
+#include "engine/assets/AssetPackage.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/CSVService.h"
+#include "framework/assets/FilePathHelper.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PackerTest : public ::testing::Test {
+  protected:
+    fs::path root = fs::temp_directory_path() / ("corvala_pack_" + std::to_string(::getpid()));
+    fs::path out = root / "out";
+
+    void SetUp() override {
+        fs::remove_all(root);
+        write("content/tables/cfg/cfg_vip.csv", "id,name,cost\n1,bronze,10\n2,\"silver, shiny\",20\n");
+        write("content/texts.en.csv", "key,text\nMAIL,Mail\nMAIL_CLAIM_ALL,\"Claim, all\"\n");
+        write(
+            "content/pictures.txt",
+            "# icons\nAssets/GameRes/Pictures/Icon/gold.png circle 64x64 #ffd54a..#c88a00 frame #7a4a00 3 glyph 🪙\n"
+            "Assets/GameRes/Pictures/Icon/box.png round 40x20 #336699\n");
+        write("content/sounds.txt", "Assets/GameRes/Audios/Sound/story/hi.ogg chirp 440 120 0.4\n");
+        write("src/Game/Mail/content/reddots.csv", "type,parent\nMAIL,\nMAIL_ITEM,MAIL\n");
+        write("src/Game/Mail/ui/MailUIDialog.xml",
+              "<Dialog name=\"MailUIDialog\" path=\"Mail/MailUIDialog\">\n"
+              "  <Text key=\"Text_title\" text=\"MAIL\"/>\n"
+              "  <Image key=\"Img\" sprite=\"Assets/GameRes/Pictures/Icon/gold.png\"/>\n"
+              "  <Button key=\"btn\" text=\"MAIL_CLAIM_ALL\"/>\n"
+              "</Dialog>\n");
+        write("content/assets/GameRes/SpineObjectTemplates@/Low/Spine_lxf0.objecttemplate",
+              R"({"name":"lxf0","components":[{"type":"SpineHero","fields":{"skeleton":"lxf0"}}]})");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << text;
+    }
+    pack::PackReport run() { return pack::runPack({root, out}); }
+};
+
+TEST_F(PackerTest, PacksContentThatTheClientLoads) {
+    auto report = run();
+    ASSERT_TRUE(report.ok()) << report.problems.front();
+    EXPECT_TRUE(fs::exists(out / "AssetsBundle"));
+
+    Tavrel::FilePathHelper::setFolders((root / "data").string(), out.string());
+    auto& front = Tavrel::AssetsLoadManager::Instance();
+    front.Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+
+    auto vip = Tavrel::CSVService::getInstance().fetchRows("cfg/cfg_vip", "");
+    ASSERT_EQ(vip.getRowCount(), 2);
+    EXPECT_EQ(vip.getDataRow(1).getString("name"), "silver, shiny");
+
+    auto english = Tavrel::CSVService::getInstance().fetchRows("cfg/lang/cfg_lang_en", "");
+    ASSERT_EQ(english.getRowCount(), 2);
+    EXPECT_EQ(english.getDataRow(1).getString("name"), "MAIL_CLAIM_ALL");
+    EXPECT_EQ(english.getDataRow(1).getString("value"), "Claim, all");
+
+    auto gold = front.LoadSync<engine::PictureAsset>("assets/gameres/pictures/icon/GOLD.png");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->width(), 64);
+    auto sound = front.LoadSync<engine::AudioClipAsset>("Assets/GameRes/Audios/Sound/story/hi.ogg");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->format(), engine::AudioFormat::Wav);
+
+    auto layout =
+        front.LoadSync<engine::TemplateAsset>("Assets/GameRes/UIObjectTemplates/Mail/MailUIDialog.objecttemplate");
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->root().children.size(), 3u);
+    EXPECT_EQ(layout->root().children[0].name, "Text_title");
+    EXPECT_EQ(*layout->root().children[0].components[0].field("text"), "MAIL");
+
+    auto list = front.LoadSync<engine::TextAsset>("Assets/GameRes/Dat/file/FileList.bytes");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->text(), "Assets/GameRes/UIObjectTemplates/Mail/MailUIDialog.objecttemplate\n");
+    auto spines = front.LoadSync<engine::TextAsset>("Assets/GameRes/Dat/file/SpineFileList.bytes");
+    EXPECT_EQ(spines->text(), "Spine_lxf0.objecttemplate\n");
+    auto dots = Tavrel::CSVService::getInstance().fetchRows("cfg/cfg_red_dot_tree", "");
+    EXPECT_EQ(dots.getRowCount(), 2);
+
+    // The layout names a picture, so its package depends on the pictures package.
+    auto manifest = engine::AssetPackage::open(out / "AssetsBundle");
+    auto m = manifest.package->load<engine::ManifestAsset>(engine::kManifestAssetName, engine::AssetKind::Manifest);
+    EXPECT_EQ(m->allDependencies("assets/gameres/uiobjecttemplates/mail.ab"),
+              (std::vector<std::string>{"assets/gameres/pictures/icon.ab"}));
+}
+
+TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
+    struct Case {
+        std::string file, text, expected;
+    };
+    std::vector<Case> cases = {
+        {"content/pictures.txt", "Assets/a.png hexagon 4x4 #ffffff\n", "pictures.txt:1: unknown shape"},
+        {"content/pictures.txt", "\nAssets/a.png rect 4by4 #ffffff\n", "pictures.txt:2: bad size"},
+        {"content/pictures.txt", "Assets/a.png rect 4x4 #fffff\n", "pictures.txt:1: bad fill"},
+        {"content/pictures.txt", "../a.png rect 4x4 #ffffff\n", "pictures.txt:1: asset path"},
+        {"content/sounds.txt", "Assets/a.wav beep 440 100\n", "sounds.txt:1: unknown wave"},
+        {"content/sounds.txt", "Assets/a.wav sine 440 0\n", "sounds.txt:1: length out of range"},
+        {"content/tables/cfg/cfg_x.csv", "id,a\n1,\"open\n2,b\n", "cfg_x.csv:2: a quoted cell"},
+        {"content/tables/cfg/cfg_x.csv", "id,a\n1,a\n\n1,b\n", "cfg_x.csv:4: key \"1\" already used on line 2"},
+        {"content/texts.en.csv", "key,text\nMAIL,Mail\nMAIL,Again\n", "texts.en.csv:3: text key \"MAIL\" is already"},
+        {"content/texts.en.csv", "name,value\nMAIL,Mail\n", "texts.en.csv:1: the first line must be: key,text"},
+        {"src/Game/Mail/ui/MailUIDialog.xml", "<Dialog path=\"Mail/M\">\n\n  <Text text=\"NOPE\"/>\n</Dialog>\n",
+         "MailUIDialog.xml:3: text key \"NOPE\" has no English text"},
+        {"src/Game/Mail/ui/MailUIDialog.xml", "<Dialog>\n<Text>\n</Dialog>\n", "MailUIDialog.xml:3:"},
+        {"content/assets/GameRes/Fx/a.objecttemplate", "{\n\"name\": 1\n}", "a.objecttemplate: root: \"name\" must be"},
+        {"content/assets/GameRes/Fx/b.png", "not a png", "b.png: not a PNG"},
+        {"src/Game/Mail/content/reddots.csv", "type,parent\nMAIL_ITEM,MAILS\n", "reddots.csv:2: parent \"MAILS\""},
+        {"content/notes.txt", "hello", "notes.txt: not a content file"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        write(c.file, c.text);
+        auto report = run();
+        ASSERT_FALSE(report.ok()) << c.file;
+        bool found = false;
+        for (const auto& p : report.problems) found = found || p.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << c.expected << "\n got: " << report.problems.front();
+        EXPECT_FALSE(fs::exists(out)) << c.file;
+    }
+}
+
+}  // namespace
