@@ -1,0 +1,57 @@
+#pragma once
+// One frame's drawing, built from the scene without touching pixels: for each camera by depth, the graphics
+// of its root's canvases in sort order, in screen pixels, batched by texture and material. A renderer
+// rasterises it; benchmarks build it alone.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Graphic;
+
+struct DrawBatch {
+    const Texture* texture = nullptr;
+    bool grey = false;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+struct DrawPass {
+    Camera* camera = nullptr;
+    Rect pixelRect;              // the camera's viewport, in pixels (origin lower left)
+    std::optional<Color> clear;  // filled before the batches when set
+    std::uint32_t firstBatch = 0;
+    std::uint32_t batchCount = 0;
+};
+
+class DrawList {
+  public:
+    // Rebuilds from the current scene and screen size. Meshes are rebuilt only where dirty.
+    void build();
+
+    const std::vector<DrawPass>& passes() const { return passes_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    // Vertices in screen pixels, y up; colours already multiplied by group alpha.
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    // Graphics drawn, front-most last, in the order drawn.
+    const std::vector<Graphic*>& drawn() const { return drawn_; }
+
+  private:
+    std::vector<DrawPass> passes_;
+    std::vector<DrawBatch> batches_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Graphic*> drawn_;
+    friend class DrawListBuilder;
+};
+
+}  // namespace engine

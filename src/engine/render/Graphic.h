@@ -1,0 +1,87 @@
+#pragma once
+// The base of everything drawn in the UI: a colour with alpha, a hit flag, a material name and a mesh in the
+// node's own space that is rebuilt only when it is marked dirty or the node's rectangle changed.
+//
+// Subclasses fill the mesh in populateMesh() and call setVerticesDirty() whenever what they draw changes.
+// Modifiers (outline, effects, typewriter fades) edit the mesh after it is built, in the order added.
+// Sibling order sets draw order: later siblings draw on top and are hit first.
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Canvas;
+
+class Graphic : public Component {
+  public:
+    Graphic() = default;
+    Graphic(const Graphic& other);
+
+    Color color() const { return color_; }
+    void setColor(Color color);
+    float alpha() const { return color_.a; }
+    void setAlpha(float alpha) { setColor(color_.withAlpha(alpha)); }
+
+    // Whether pointer hits may land on this graphic (also when it is fully transparent).
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    // A custom test on top of the rectangle, given a point in the node's local space.
+    void setHitFilter(std::function<bool(glm::vec2 local)> filter) { hitFilter_ = std::move(filter); }
+    // Whether a world point falls on this graphic: inside its rectangle and passing the hit filter.
+    virtual bool hitTest(glm::vec2 worldPoint) const;
+
+    // One of the names in engine/render/Material.h; unknown names draw as the default.
+    const std::string& material() const { return material_; }
+    void setMaterial(std::string name);
+
+    // The texture the mesh samples; the white texture when there is none.
+    virtual const Texture* mainTexture() const;
+
+    // Marks the mesh for rebuilding before the next draw.
+    void setVerticesDirty();
+    bool verticesDirty() const { return dirty_; }
+    // Rebuilds if dirty (or the rectangle changed) and returns the mesh in local space, modifiers applied.
+    const Mesh& mesh();
+    // How many times the mesh was rebuilt, for tests and figures.
+    std::uint64_t rebuildCount() const { return rebuilds_; }
+
+    // Edits applied to the mesh after each rebuild.
+    void addMeshModifier(Callback<void(Mesh&)> modifier);
+    void removeMeshModifier(const Callback<void(Mesh&)>& modifier);
+    // Told after each rebuild.
+    void onMeshRebuilt(Callback<void()> listener) { rebuiltListeners_.push_back(std::move(listener)); }
+
+    // The nearest canvas at or above this node; null when the graphic is outside any canvas (not drawn).
+    Ptr<Canvas> canvas() const;
+
+  protected:
+    // Fills mesh (already empty) in local space. The default is the node's rectangle in the graphic's colour.
+    virtual void populateMesh(Mesh& mesh);
+    void onEnable() override { setVerticesDirty(); }
+
+  private:
+    Color color_;
+    bool raycastTarget_ = true;
+    std::string material_{material::kDefault};
+    std::function<bool(glm::vec2)> hitFilter_;
+    std::vector<Callback<void(Mesh&)>> modifiers_;
+    std::vector<Callback<void()>> rebuiltListeners_;
+    Mesh mesh_;
+    Rect builtRect_{};
+    bool dirty_ = true;
+    std::uint64_t rebuilds_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Pixels that graphics draw from. A texture keeps its RGBA pixels in memory; each renderer uploads them once
+// and again after modify(). Textures are shared records: hold a Shared<Texture>.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Texture : public Object {
+  public:
+    // width x height pixels, 4 bytes each (R, G, B, A, rows from the top), all transparent.
+    Texture(int width, int height, std::string name = {});
+
+    // Decodes a PNG (or any format the image library reads); null with a logged error when it can't.
+    static Shared<Texture> fromFile(const std::string& path);
+    static Shared<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string name = {});
+    // One opaque white pixel: untextured graphics draw with it so they batch with each other.
+    static const Shared<Texture>& white();
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Writable pixels; bumps the version so renderers upload again.
+    std::vector<std::uint8_t>& modify() {
+        ++version_;
+        return pixels_;
+    }
+    std::uint64_t version() const { return version_; }
+
+    // A copy in grey (luminance), made once and kept, for the grey materials.
+    const Shared<Texture>& grey() const;
+
+    // Encodes the pixels as a PNG file. False (and logged) on failure.
+    bool savePng(const std::string& path) const;
+
+  private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+    mutable Shared<Texture> grey_;
+    mutable std::uint64_t greyVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// A text drawn in its node's rectangle: shaped, wrapped, aligned and with rich-text markup.
+//
+// The mesh holds one quad per UTF-16 unit of the visible text (spaces and line breaks too, as empty quads;
+// hidden markup has none), corners in the order top-left, top-right, bottom-right, bottom-left. Units past a
+// truncated end get empty quads at the end. Some scripts need more glyphs than units (marks split in two):
+// those extra quads follow after all the units' quads. onMeshRebuilt() is the vertices-changed notice.
+//
+// Rich text (on by default): <b>, <i>, <size=N>, <color=#RRGGBB[AA]> or <color=name>, each closed by its
+// </tag>. A tag that is cut off or unknown is drawn as plain text.
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/render/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+enum class HorizontalOverflow { Wrap, Overflow };
+enum class VerticalOverflow { Truncate, Overflow };
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+class Text : public Cloneable<Text, Graphic> {
+  public:
+    static constexpr int kDefaultFontSize = 28;
+
+    Text();
+    Text(const Text& other);
+    ~Text() override;
+
+    // UTF-8.
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    // A font registered in engine::fonts (see engine/text/Fonts.h); glyphs it lacks come from the fallbacks.
+    const std::string& font() const { return font_; }
+    void setFont(std::string name);
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size);
+    FontStyle fontStyle() const { return fontStyle_; }
+    void setFontStyle(FontStyle style);
+    float lineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float spacing);
+    TextAnchor alignment() const { return alignment_; }
+    void setAlignment(TextAnchor anchor);
+    HorizontalOverflow horizontalOverflow() const { return hOverflow_; }
+    void setHorizontalOverflow(HorizontalOverflow overflow);
+    VerticalOverflow verticalOverflow() const { return vOverflow_; }
+    void setVerticalOverflow(VerticalOverflow overflow);
+    bool richText() const { return richText_; }
+    void setRichText(bool on);
+    // Shrinks the size (down to minSize) until the text fits the rectangle.
+    bool bestFit() const { return bestFit_; }
+    void setBestFit(bool on, int minSize = 10, int maxSize = 40);
+    // Rounds glyph corners to whole pixels at the design scale.
+    bool pixelSnap() const { return pixelSnap_; }
+    void setPixelSnap(bool on);
+
+    // An outline of width (UI units) around every glyph; width 0 turns it off.
+    void setOutline(Color color, float width = 1.5f);
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+
+    // Size needed by the text laid out in extents (a negative extent: unlimited).
+    glm::vec2 preferredSize(glm::vec2 extents = {-1, -1});
+    // With no width limit, and the height for the current width.
+    float preferredWidth();
+    float preferredHeight();
+
+    // Visible UTF-16 units (markup excluded) of the current text, and how many of them were laid out.
+    int characterCount();
+    int visibleCount();
+    // Number of lines of the last layout.
+    int lineCount();
+
+    const Texture* mainTexture() const override;
+
+  protected:
+    void populateMesh(Mesh& mesh) override;
+
+  private:
+    std::string text_;
+    std::string font_;
+    int fontSize_ = kDefaultFontSize;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    float lineSpacing_ = 1;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
+    bool richText_ = true;
+    bool bestFit_ = false;
+    int bestMin_ = 10;
+    int bestMax_ = 40;
+    bool pixelSnap_ = true;
+    Color outlineColor_ = Color::black();
+    float outlineWidth_ = 0;
+    int lastCount_ = 0;
+    int lastVisible_ = 0;
+    int lastLines_ = 0;
+    const Texture* atlas_ = nullptr;
+};
+
+}  // namespace engine
