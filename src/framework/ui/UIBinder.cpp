@@ -1,0 +1,82 @@
+#include "framework/ui/UIBinder.h"
+
+#include "framework/ui/UITemplate.h"
+#include "framework/ui/UIWidgetAccess.h"
+#include "framework/ui/text/Lang.h"
+
+#include <algorithm>
+
+namespace Tavrel {
+
+void UIBinder::bind(std::string key, engine::Component* component) {
+    for (auto& [k, ref] : _item_map) {
+        if (k == key) {
+            ref = component;
+            return;
+        }
+    }
+    _item_map.emplace_back(std::move(key), component);
+}
+
+engine::Component* UIBinder::lookup(std::string_view key) const {
+    for (auto& [k, ref] : _item_map)
+        if (k == key) return ref.get();
+    return nullptr;
+}
+
+void UIBinder::remapRefs(const engine::CloneMap& map) {
+    for (auto& [k, ref] : _item_map) map.remap(ref);
+}
+
+void UIBinder::awake() { translate(node()); }
+
+std::string UIBinder::textKey(std::string_view text) {
+    constexpr std::string_view kTrim = "\r \t";
+    auto first = text.find_first_not_of(kTrim);
+    if (first == std::string_view::npos) return {};
+    auto last = text.find_last_not_of(kTrim);
+    std::string key;
+    for (char c : text.substr(first, last - first + 1)) {
+        if (c == '\n')
+            key += "\\n";
+        else if (c == '\r')
+            key += "\\r";
+        else
+            key += c;
+    }
+    return key;
+}
+
+void UIBinder::translate(engine::Node* parent) {
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        engine::Node* child = parent->child(i);
+        if (child->getComponent<UITemplate>()) continue;
+        for (std::size_t c = 0; c < child->componentCount(); ++c) {
+            engine::Component* text = child->component(c);
+            if (!widgets::isText(text)) continue;
+            std::string key = textKey(widgets::text(text));
+            std::string translated = Lang::get(key);
+            if (translated != key) widgets::setText(text, translated);
+            resetFont(text);
+        }
+        translate(child);
+    }
+}
+
+void UIBinder::resetFont(engine::Component* text) {
+    auto& w = uiWidgets();
+    std::string font = LangBase::GetLangFont();
+    if (font.empty() || !w.setFont) return;
+    if (w.fontName && std::ranges::count(ignorFonts, w.fontName(text))) return;
+    w.setFont(text, font);
+    float h = text->node() ? text->node()->rect().height : 0;
+    if (h <= 0 || !w.fontSize || !w.setFontSize) return;
+    if (w.fontSize(text) / h <= JP_TEXT_MIN_SIZE_Y) return;
+    int size = static_cast<int>(h * JP_TEXT_MIN_SIZE_Y);
+    if (size != 0)
+        w.setFontSize(text, size);
+    else
+        engine::log::error("Text123");
+}
+
+}  // namespace Tavrel

@@ -1,0 +1,57 @@
+#include "framework/ui/UIHost.h"
+
+#include <map>
+
+#include "engine/core/World.h"
+#include "framework/ui/UITemplateSource.h"
+
+namespace Tavrel {
+
+namespace {
+std::unique_ptr<UIHost>& hostSlot() {
+    static std::unique_ptr<UIHost> host = std::make_unique<UIHost>();
+    return host;
+}
+
+std::map<std::string, UITemplateSource::Builder>& builders() {
+    static std::map<std::string, UITemplateSource::Builder> map;
+    return map;
+}
+}  // namespace
+
+engine::Node* UIHost::instantiateTemplate(const std::string& path) { return UITemplateSource::build(path); }
+
+std::string UIHost::localString(const std::string& key) const {
+    auto it = local_.find(key);
+    return it == local_.end() ? std::string() : it->second;
+}
+
+void UIHost::setLocalString(const std::string& key, const std::string& value) { local_[key] = value; }
+
+void UIHost::quitApplication() { engine::World::instance().requestQuit(); }
+
+UIHost& uiHost() { return *hostSlot(); }
+
+void setUIHost(std::unique_ptr<UIHost> host) {
+    if (host) hostSlot() = std::move(host);
+}
+
+namespace UITemplateSource {
+
+void add(const std::string& path, Builder builder) { builders()[path] = std::move(builder); }
+
+bool has(const std::string& path) { return builders().count(path) != 0; }
+
+engine::Node* build(const std::string& path) {
+    auto it = builders().find(path);
+    if (it == builders().end()) return nullptr;
+    engine::Node* root = it->second();
+    if (!root) return nullptr;
+    auto slash = path.find_last_of('/');
+    root->setName((slash == std::string::npos ? path : path.substr(slash + 1)) + "(Clone)");
+    return root;
+}
+
+}  // namespace UITemplateSource
+
+}  // namespace Tavrel

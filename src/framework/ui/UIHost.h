@@ -1,0 +1,70 @@
+#pragma once
+// What the UI framework needs from outside itself: the guide, sounds, the event bus, asset loading and the
+// application. Calls that go up to features (the guide, quitting, restarting) must not be made from here
+// directly, so the framework calls this interface and the app plugs the real services in with setUIHost().
+// Until then every call is a neutral no-op, which is what tests and tools get.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+
+namespace engine {
+class Node;
+class Component;
+}  // namespace engine
+
+namespace Tavrel {
+
+class UITemplate;
+
+// Guide triggers fired by dialogs (values shared with the guide's tables).
+enum class GuideTrigger { NONE = 0, HIDE_DIALOG = 34, SHOW_DIALOG = 35 };
+
+class UIHost {
+  public:
+    virtual ~UIHost() = default;
+
+    // Guide.
+    virtual void registGuideUI(std::string_view className, UITemplate* ui) {}
+    virtual void unregistGuideUI(std::string_view className) {}
+    virtual void guideTrigger(GuideTrigger trigger) {}
+    virtual void guidePrepareEvent() {}
+    virtual void guideTriggerNextFrame() {}
+    // True while a guide step holds the screen (the back key does nothing then).
+    virtual bool guideLocked() const { return false; }
+
+    // Sound events ("btn_click", "btn_close", "dialog_open", ...), played at a scene object.
+    virtual void postSound(std::string_view event, engine::Node* where) {}
+    // The global event bus: UI_AWAKE with the new template's scene object.
+    virtual void postUIAwake(engine::Node* root) {}
+
+    // Assets: an instance of the template at that path (null when missing), released async loads of an owner,
+    // and the unload of unreferenced assets.
+    virtual engine::Node* instantiateTemplate(const std::string& path);
+    virtual void unloadAsync(long long ownerKey) {}
+    virtual void unloadUnusedAssets() {}
+
+    // The local key/value store ("Lang", "_pao_ma_deng"); by default kept in memory.
+    virtual std::string localString(const std::string& key) const;
+    virtual void setLocalString(const std::string& key, const std::string& value);
+    // The device's system language as the platform names it ("English", "ChineseSimplified").
+    virtual std::string systemLanguage() const { return "English"; }
+    // Loads a font asset; its name, or empty when missing.
+    virtual std::string loadFont(const std::string& path) { return {}; }
+
+    // Application.
+    virtual void quitApplication();
+    virtual void restartApplication() {}
+    virtual bool isReview() const { return false; }
+
+  private:
+    std::map<std::string, std::string> local_;
+};
+
+UIHost& uiHost();
+void setUIHost(std::unique_ptr<UIHost> host);
+
+}  // namespace Tavrel

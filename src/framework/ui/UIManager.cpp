@@ -1,0 +1,203 @@
+#include "framework/ui/UIManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIHost.h"
+
+namespace Tavrel {
+
+namespace {
+UIManager::FileList& fileList() {
+    static UIManager::FileList list;
+    return list;
+}
+
+using Makers = engine::Factory<UITemplate>;
+
+// Clears UITemplate::Active for the set-up of one screen and sets it again on every exit.
+struct InactiveScope {
+    InactiveScope() { UITemplate::Active = false; }
+    ~InactiveScope() { UITemplate::Active = true; }
+};
+}  // namespace
+
+UIManager& UIManager::instance() {
+    static UIManager* manager = new UIManager;
+    return *manager;
+}
+
+void UIManager::setFileList(FileList list) { fileList() = std::move(list); }
+
+void UIManager::registerClass(std::string name, std::function<std::unique_ptr<UITemplate>()> maker) {
+    Makers::instance().add(std::move(name), std::move(maker));
+}
+
+void UIManager::Initialize(int lru_size) {
+    if (_inited) return;
+    _lru_size = lru_size;
+    _inited = true;
+    for (auto& [name, path] : fileList()) {
+        std::string cls = Makers::instance().has("Game." + name) ? resolveClass("Game." + name) : resolveClass(name);
+        if (!cls.empty()) ResetUIObjectTemplateFullPath(cls, std::string(kTemplateFolder) + path);
+    }
+}
+
+std::string UIManager::resolveClass(std::string_view name) const {
+    if (!Makers::instance().has(name)) return {};
+    return bareClassName(name);
+}
+
+void UIManager::ResetUIObjectTemplateFullPath(std::string_view className, std::string full_path) {
+    auto& self = instance();
+    std::string bare = bareClassName(className);
+    self._type_name_dic[bare] = bare;
+    self._ui_resources_list[bare] = std::move(full_path);
+}
+
+void UIManager::ResetUIObjectTemplateName(std::string_view className, std::string_view templateName) {
+    for (auto& [name, path] : fileList()) {
+        if (!templateName.empty() && name == templateName) {
+            ResetUIObjectTemplateFullPath(className, std::string(kTemplateFolder) + path);
+            return;
+        }
+    }
+    engine::log::error("[UIManager]: template {} not found for {}", templateName, className);
+}
+
+std::string UIManager::GetUIPath(std::string_view className) const {
+    auto it = _ui_resources_list.find(bareClassName(className));
+    return it == _ui_resources_list.end() ? std::string() : it->second;
+}
+
+std::string UIManager::GetUITypeByName(std::string_view name) const {
+    auto it = _type_name_dic.find(bareClassName(name));
+    return it == _type_name_dic.end() ? std::string() : it->second;
+}
+
+bool UIManager::isParked(std::string_view className) const {
+    auto it = _ui_saved.find(className);
+    return it != _ui_saved.end() && it->second.parked;
+}
+
+void UIManager::unpark(UIInfo& info) {
+    if (!info.parked) return;
+    _least_recently_used_list.erase(info.node);
+    info.parked = false;
+}
+
+void UIManager::park(UIInfo& info) {
+    if (info.parked) return;
+    _least_recently_used_list.push_front(info.type);
+    info.node = _least_recently_used_list.begin();
+    info.parked = true;
+}
+
+UITemplate* UIManager::GetUI(std::string_view className) {
+    if (className.empty()) return nullptr;
+    auto it = _ui_saved.find(bareClassName(className));
+    if (it == _ui_saved.end()) return nullptr;
+    unpark(it->second);
+    return it->second.ui.get();
+}
+
+UITemplate* UIManager::LoadUI(std::string_view className) {
+    if (className.empty()) return nullptr;
+    std::string cls = bareClassName(className);
+    if (auto it = _ui_saved.find(cls); it != _ui_saved.end()) {
+        unpark(it->second);
+        if (it->second.ui) return it->second.ui.get();
+        // A failed or destroyed instance is made again.
+        _ui_saved.erase(it);
+    }
+    std::string path = GetUIPath(cls);
+    if (path.empty()) {
+        engine::log::error("[UIManager]: asset path is null, type:{}", cls);
+        return nullptr;
+    }
+    engine::Node* root = uiHost().instantiateTemplate(path);
+    if (!root) return nullptr;
+    return registerObject(cls, root);
+}
+
+UITemplate* UIManager::registerObject(const std::string& className, engine::Node* root) {
+    InactiveScope inactive;
+    UITemplate* ui = nullptr;
+    if (!root) {
+        engine::log::error("UITemplate _initUI[{}] is null!", className);
+    } else {
+        for (std::size_t i = 0; i < root->componentCount() && !ui; ++i) {
+            auto* found = dynamic_cast<UITemplate*>(root->component(i));
+            if (found && found->className() == className) ui = found;
+        }
+        if (ui) {
+            ui->setEnabled(true);
+            engine::log::warn("[UIManager]: {} already carries {}", root->name(), className);
+        } else if (auto made = Makers::instance().make(className)) {
+            ui = static_cast<UITemplate*>(root->addComponent(std::move(made)));
+        } else {
+            engine::log::error("[UIManager]: Invalid type :{}", className);
+        }
+        if (ui) LayerManager::instance().addToLayer(ui, ui->GetLayer());
+        root->setActive(false);
+        if (!ui) root->destroy();
+    }
+    auto& info = _ui_saved[className];
+    info = UIInfo{};
+    info.ui = ui;
+    info.type = className;
+    return ui;
+}
+
+void UIManager::RemoveUI(UITemplate* ui) {
+    if (!ui) return;
+    std::string cls = ui->className();
+    if (isPinned(cls)) return;
+    auto it = _ui_saved.find(cls);
+    if (it == _ui_saved.end()) return;
+    if (it->second.ui.get() != ui) engine::log::error("[UIManager] Try remove ui which is not cached!");
+    RemoveUIByClass(cls);
+}
+
+void UIManager::RemoveUIByClass(std::string_view className) {
+    auto it = _ui_saved.find(bareClassName(className));
+    if (it == _ui_saved.end()) return;
+    UIInfo& info = it->second;
+    if (info.ui && info.ui->node()) info.ui->node()->setActive(false);
+    if (isPinned(info.type)) return;
+    park(info);
+    checkEviction();
+}
+
+void UIManager::OnAssetLoadReceive(std::string_view className, engine::Node* root) {
+    std::string cls = bareClassName(className);
+    registerObject(cls, root);
+    if (!isPinned(cls)) park(_ui_saved[cls]);
+}
+
+void UIManager::checkEviction() {
+    engine::log::info("[UIManager]: cur LRU list size: {}, max size:{}", _least_recently_used_list.size(), _lru_size);
+    while (static_cast<int>(_least_recently_used_list.size()) > _lru_size) {
+        std::string cls = _least_recently_used_list.back();
+        _least_recently_used_list.pop_back();
+        auto it = _ui_saved.find(cls);
+        if (it == _ui_saved.end()) continue;
+        it->second.parked = false;
+        engine::Ref<UITemplate> ui = it->second.ui;
+        _ui_saved.erase(it);
+        if (!ui) continue;
+        engine::log::info("[UIManager]: ui destory: {}", cls);
+        auto listeners = BeforeUIDestroyed;
+        for (auto& listener : listeners) engine::guarded("BeforeUIDestroyed", [&] { listener(ui.get()); });
+        if (ui && ui->node()) ui->node()->destroy();
+    }
+}
+
+void UIManager::addBeforeUIDestroyed(engine::Callback<void(UITemplate*)> listener) {
+    BeforeUIDestroyed.push_back(std::move(listener));
+}
+
+void UIManager::removeBeforeUIDestroyed(const engine::Callback<void(UITemplate*)>& listener) {
+    std::erase(BeforeUIDestroyed, listener);
+}
+
+}  // namespace Tavrel

@@ -1,0 +1,56 @@
+#include "framework/ui/UITemplate.h"
+
+#include "framework/ui/UIHost.h"
+
+namespace Tavrel {
+
+std::string bareClassName(std::string_view qualified) {
+    auto cut = qualified.find_last_of(".:");
+    return std::string(cut == std::string_view::npos ? qualified : qualified.substr(cut + 1));
+}
+
+std::string UITemplate::className() const { return bareClassName(engine::typeName(typeid(*this))); }
+
+void UITemplate::awake() {
+    rect_transform_ = node();
+    if (dynamic_cast<IGuideUI*>(this)) uiHost().registGuideUI(className(), this);
+    OnAwake();
+    uiHost().postUIAwake(node());
+}
+
+void UITemplate::onDestroy() { OnDestroyed(); }
+
+void UITemplate::OnDestroyed() {
+    if (dynamic_cast<IGuideUI*>(this)) uiHost().unregistGuideUI(className());
+}
+
+void UITemplate::OnActivated() {
+    if (Active) OnShow();
+}
+
+void UITemplate::OnDeactivated() {
+    if (Active) OnHide();
+}
+
+void UITemplate::OnShow() {
+    if (_ui_inited) return;
+    _ui_inited = true;
+    OnAwakeFinished();
+}
+
+void UITemplate::OnHide() { uiHost().unloadAsync(ownerKey()); }
+
+void UITemplate::SetVisible(bool is_visible) {
+    if (node() && node()->activeSelf() != is_visible) node()->setActive(is_visible);
+}
+
+bool UITemplate::IsShow() const { return node() && node()->activeInHierarchy(); }
+
+namespace UIUtils {
+Color parseColor(int color) {
+    constexpr float kMax = 255.0f;
+    return {((color >> 16) & 0xFF) / kMax, ((color >> 8) & 0xFF) / kMax, (color & 0xFF) / kMax, 1.0f};
+}
+}  // namespace UIUtils
+
+}  // namespace Tavrel

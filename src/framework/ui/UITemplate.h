@@ -1,0 +1,97 @@
+#pragma once
+// The base of every piece of UI: a scene component on the root of an instantiated template. Pages derive from
+// UIScene, dialogs from UIDialog, and cells, panels and icons from UITemplate directly; in each case through the
+// generated binding base (UICodeGenerate::<Class>Gen) made from the screen's layout.
+//
+// Hook order: on creation OnAwake (the generated binding first); on the first showing OnShow and, inside the base
+// OnShow, OnAwakeFinished (once per instance); OnHide when hidden; OnDestroyed when destroyed. Overrides of
+// OnShow call the base first. OnActivated and OnDeactivated follow the scene object's active state and reach
+// OnShow and OnHide only while UITemplate::Active is set; the screen manager clears it while it sets one up.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Node.h"
+#include "framework/ui/LayerType.h"
+
+namespace Tavrel {
+
+// A template that the guide can point at; it registers under its class name while it exists.
+class IGuideUI {
+  public:
+    virtual ~IGuideUI() = default;
+};
+
+// The class name without its namespace, as the screen registry, the dialog queue and the guide use it.
+std::string bareClassName(std::string_view qualified);
+template <class T>
+std::string screenClassName() {
+    return bareClassName(engine::typeName<T>());
+}
+
+// Seals the engine's component hooks: templates see only the hooks below.
+class UITemplateForSealed : public engine::Component {
+  public:
+    virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
+
+  protected:
+    void onEnable() final { OnActivated(); }
+    void onDisable() final { OnDeactivated(); }
+};
+
+class UITemplate : public UITemplateForSealed {
+  public:
+    // Gate of the show and hide hooks; the screen manager clears it for the set-up of one screen.
+    static inline bool Active = true;
+
+    // Object layer for effect widgets inside scrolled lists; set by the effect machinery.
+    int effect_layer = 0;
+
+    engine::Node* rect_transform() const { return rect_transform_; }
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    virtual void OnDestroyed();
+    virtual void OnAwake() {}
+    virtual void OnAwakeFinished() {}
+    virtual void OnShow();
+    virtual void OnHide();
+    virtual LayerType GetLayer() const { return LayerType::UI; }
+    virtual void SetVisible(bool is_visible);
+
+    // Active in the hierarchy: it and every parent are active.
+    bool IsShow() const;
+    // The class name without namespace (the registry key).
+    std::string className() const;
+    // Identity key for assets loaded on this template's behalf.
+    long long ownerKey() const { return static_cast<long long>(id()); }
+
+  protected:
+    void awake() final;
+    void onDestroy() final;
+
+  private:
+    engine::Node* rect_transform_ = nullptr;
+    bool _ui_inited = false;
+};
+
+// Small colour helper: 0xRRGGBB to components in 0..1, alpha 1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+namespace UIUtils {
+Color parseColor(int color);
+}
+
+}  // namespace Tavrel
+
+// Notch constants shared with the notch adapter.
+struct UIConst {
+    static constexpr int NotchHeight = 60;
+    static constexpr float NotchHW = 2.06f;
+};

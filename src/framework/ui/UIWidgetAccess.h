@@ -1,0 +1,45 @@
+#pragma once
+// How the framework reads and changes the engine's text and button widgets. The framework talks to widgets
+// only through this table, so that binders, alerts and helpers work before (and independently of) the widget
+// kinds they meet; the widget kinds plug themselves in with setUIWidgetAccess(). Every entry may be empty:
+// an empty entry means "not a widget of that kind".
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Callback.h"
+
+namespace engine {
+class Component;
+}
+
+namespace Tavrel {
+
+struct UIWidgetAccess {
+    // Texts.
+    std::function<bool(const engine::Component*)> isText;
+    std::function<std::string(const engine::Component*)> getText;
+    std::function<void(engine::Component*, const std::string&)> setText;
+    std::function<std::string(const engine::Component*)> fontName;
+    std::function<void(engine::Component*, const std::string& font)> setFont;
+    std::function<int(const engine::Component*)> fontSize;
+    std::function<void(engine::Component*, int)> setFontSize;
+    // Buttons: adds a click listener; false when the component is not a button.
+    std::function<bool(engine::Component*, engine::Callback<void()>)> addClick;
+    // Images: grey look on or off.
+    std::function<void(engine::Component*, bool)> setGray;
+};
+
+UIWidgetAccess& uiWidgets();
+void setUIWidgetAccess(UIWidgetAccess access);
+
+// Short forms that tolerate missing entries and null components.
+namespace widgets {
+bool isText(const engine::Component* c);
+std::string text(const engine::Component* c);
+void setText(engine::Component* c, const std::string& text);
+bool addClick(engine::Component* c, engine::Callback<void()> listener);
+}  // namespace widgets
+
+}  // namespace Tavrel
