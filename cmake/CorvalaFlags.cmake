@@ -1,7 +1,7 @@
 # Compiler flags shared by every target of the project.
 add_library(corvala_flags INTERFACE)
 target_compile_options(corvala_flags INTERFACE
-  -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+  -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wno-deprecated-declarations
   -fwrapv -ffp-contract=off)
 target_compile_definitions(corvala_flags INTERFACE
   _GLIBCXX_ASSERTIONS
