@@ -167,16 +167,11 @@ void NetworkInterfaceBase::Disconnect(bool to_log) {
 }
 
 void NetworkInterfaceBase::RegisterNotify(int proc, CallFuncNetData callback) {
-    auto& handlers = notify_map_[proc];
-    if (std::find(handlers.begin(), handlers.end(), callback) == handlers.end())
-        handlers.push_back(std::move(callback));
+    dispatch_.registerNotify(proc, std::move(callback));
 }
 
 void NetworkInterfaceBase::UnregisterNotify(int proc, const CallFuncNetData& callback) {
-    auto found = notify_map_.find(proc);
-    if (found == notify_map_.end()) return;
-    auto& handlers = found->second;
-    handlers.erase(std::remove(handlers.begin(), handlers.end(), callback), handlers.end());
+    dispatch_.unregisterNotify(proc, callback);
 }
 
 void NetworkInterfaceBase::CallProc(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply, bool) {
@@ -185,9 +180,7 @@ void NetworkInterfaceBase::CallProc(NetDataPtr data, CallFuncNetData succ_reply,
         return;
     }
     data->setPackType(PACK_TYPE__PROC);
-    const int32_t order = data->getClientOder();
-    if (succ_reply.alive()) reply_succ_map_[order] = std::move(succ_reply);
-    if (fail_reply.alive()) reply_fail_map_[order] = std::move(fail_reply);
+    dispatch_.expectReply(data->getClientOder(), std::move(succ_reply), std::move(fail_reply));
     Send(std::move(data));
 }
 
@@ -251,46 +244,11 @@ void NetworkInterfaceBase::Update() {
 }
 
 void NetworkInterfaceBase::dispatch(NetDataPtr packet) {
-    switch (packet->getPackType()) {
-        case PACK_TYPE__DISPATCH: {
-            auto found = notify_map_.find(packet->getProc());
-            if (found == notify_map_.end()) return;
-            const auto handlers = found->second;  // a handler may register or remove others
-            for (const auto& handler : handlers) {
-                packet->resetReadOffset();
-                engine::guarded("push handler", [&] { handler(*packet); });
-            }
-            return;
-        }
-        case PACK_TYPE__PROCREPLY:
-            matchReply(std::move(packet));
-            return;
-        default:
-            return;
-    }
-}
-
-void NetworkInterfaceBase::matchReply(NetDataPtr packet) {
-    if (packet->getDataSize() < 1) {
-        engine::log::warn("a reply to order {} has no result byte", packet->getClientOder());
-        return;
-    }
-    const uint8_t result = packet->readByte();
-    const int32_t order = packet->getClientOder();
-    if (result == SOCKET_RESULT_SUCC || result == SOCKET_RESULT_FAIL) {
-        auto& map = result == SOCKET_RESULT_SUCC ? reply_succ_map_ : reply_fail_map_;
-        auto found = map.find(order);
-        CallFuncNetData callback;
-        if (found != map.end()) {
-            callback = std::move(found->second);
-            map.erase(found);
-        }
-        // The request is answered: its other callback can never run.
-        (result == SOCKET_RESULT_SUCC ? reply_fail_map_ : reply_succ_map_).erase(order);
-        if (callback.alive()) engine::guarded("reply callback", [&] { callback(*packet); });
-        return;
-    }
-    if (_OnOtherResultReply(result, *packet)) return;
+    if (packet->getPackType() == PACK_TYPE__DISPATCH) return dispatch_.notify(*packet);
+    if (packet->getPackType() != PACK_TYPE__PROCREPLY) return;
+    if (dispatch_.matchReply(*packet) != PushDispatch::ReplyOutcome::Other) return;
+    packet->setReadOffset(1);
+    if (_OnOtherResultReply(packet->getBuffer()[NetData::HEAD_LENGTH], *packet)) return;
     packet->resetReadOffset();
     if (on_call_failed_.alive()) engine::guarded("call-failed callback", [&] { on_call_failed_(*packet); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/net/Sockets.h"
 #include "framework/net/FrameCutter.h"
 #include "framework/net/INetworkInterface.h"
+#include "framework/net/PushDispatch.h"
 
 namespace Tavrel {
 
@@ -88,7 +88,6 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
 
   private:
     void dispatch(NetDataPtr packet);
-    void matchReply(NetDataPtr packet);
 
     std::mutex stateLock_;
     SocketState socket_state_ = SocketState::DISCONNECT;
@@ -97,8 +96,7 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     std::deque<NetDataPtr> receive_datas_;
     CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
     CallFuncNetData on_call_failed_;
-    std::map<int32_t, CallFuncNetData> reply_succ_map_, reply_fail_map_;
-    std::map<int32_t, std::vector<CallFuncNetData>> notify_map_;
+    PushDispatch dispatch_;
 };
 
 // Whether the text holds a dotted IPv4 address anywhere in it.

@@ -13,7 +13,7 @@ namespace standin {
 // the way a real node does (TCP close, KCP FIN). All operations are safe from any thread; the sockets run on
 // a worker thread of their own.
 class PushServer {
-public:
+  public:
     enum class NodeKind { Legacy = 1, Tcp = 2, Kcp = 3 };
 
     // (pid, uid, token) -> whether the verification is accepted. The default accepts everyone.
@@ -46,7 +46,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

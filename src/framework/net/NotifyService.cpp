@@ -1,0 +1,281 @@
+#include "framework/net/NotifyService.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "framework/net/NetFrame.h"
+#include "framework/net/NetHost.h"
+#include "framework/net/NetworkInterfaceKCP.h"
+#include "framework/net/NetworkInterfaceTCP.h"
+#include "framework/net/SocketService.h"
+
+namespace Tavrel {
+
+namespace {
+
+// Online-time thresholds (seconds) and the minutes reported when a heartbeat tick crosses one.
+struct OnlineStep {
+    int64_t seconds;
+    const char* minutes;
+};
+constexpr OnlineStep kOnlineSteps[] = {{600, "10"}, {1800, "30"}, {3600, "60"}, {10800, "180"}, {21600, "360"}};
+constexpr int64_t kOnlineLimit = 21600;
+constexpr int64_t kTickSeconds = 10;
+
+// The channel's state and the owner of the callbacks it hands to the transports.
+struct Channel : engine::Object {
+    std::unique_ptr<SocketService> old_socket = std::make_unique<SocketService>();
+    std::unique_ptr<NetworkInterfaceTCP> new_socket = std::make_unique<NetworkInterfaceTCP>();
+    std::unique_ptr<NetworkInterfaceKCP> kcp_socket = std::make_unique<NetworkInterfaceKCP>();
+    INetworkInterface* socket = nullptr;
+    std::optional<std::vector<NotifyService::IpPort>> nodes;
+    int last_try_connect_idx = -1;
+    bool called_connect = false;
+    bool stop_reconnect = true;
+    float reconnect_spacing = 0;
+    bool last_heart_beat_receive_reply = false;
+    int heart_beat_fail_count = 0;
+    NetFrame::TimerHandle heart_beat_timer = 0;
+    bool need_heart_beat = false;
+
+    Channel() {
+        NetFrame::registerUpdate("NotifyService", [this] {
+            if (socket) socket->Update();
+        });
+    }
+
+    void reconnect();
+    void scheduleReconnect();
+    void onConnected();
+    void onConnectFailed();
+    void onClosed();
+    void onServerHalt();
+    void onVerifyReply(NetData& reply);
+    void onVerifyRefused(NetData& reply);
+    void startHeartBeat();
+    void stopHeartBeat() { need_heart_beat = false; }
+    void heartBeatTick();
+    void onHeartBeatReply(NetData& reply);
+    void heartBeatFailed();
+    void countOnlineTime();
+    void disconnect();
+};
+
+Channel& channel() {
+    static Channel* instance = new Channel;  // lives for the process, like the transports' sockets
+    return *instance;
+}
+
+std::string provided(const NotifyService::TextProvider& provider) { return provider ? provider() : std::string(); }
+
+void Channel::reconnect() {
+    if (stop_reconnect) {
+        engine::log::warn("【NotifyNode】_Reconnect is stop need call Connect!");
+        return;
+    }
+    if (!nodes || nodes->empty()) {
+        engine::log::error("【NotifyNode】list == null !");
+        return;
+    }
+    NotifyService::server_halt = false;
+    const int count = static_cast<int>(nodes->size());
+    int index = engine::Random::global().range(0, count);
+    while (count > 1 && index == last_try_connect_idx) index = engine::Random::global().range(0, count);
+    const NotifyService::IpPort node = (*nodes)[index];
+    engine::log::info("【NotifyNode】正在尝试与NotifyNode建立连接——{}:{}:{}", node.ip, node.port, node.type);
+    if (socket) {
+        socket->SetOnConnectSucceCallback({});
+        socket->SetOnConnectFailCallback({});
+        socket->SetOnCloseCallback({});
+        socket->SetOnServerHaltCallBack({});
+        socket->Disconnect(false);
+    }
+    if (node.type == NotifyService::kNodeTcp) {
+        socket = new_socket.get();
+    } else if (node.type == NotifyService::kNodeKcp) {
+        socket = kcp_socket.get();
+    } else {
+        socket = old_socket.get();
+    }
+    socket->SetOnConnectSucceCallback({this, &Channel::onConnected});
+    socket->SetOnConnectFailCallback({this, &Channel::onConnectFailed});
+    socket->SetOnCloseCallback({this, &Channel::onClosed});
+    socket->SetOnServerHaltCallBack({this, &Channel::onServerHalt});
+    socket->Disconnect(false);
+    last_try_connect_idx = index;
+    try {
+        socket->ConnectTo(node.ip, node.port);
+    } catch (const std::exception& error) {
+        engine::log::error("【NotifyNode】connect failed: {}", error.what());
+    }
+}
+
+void Channel::scheduleReconnect() {
+    NetFrame::scheduleOnce(reconnect_spacing, [this] { reconnect(); });
+    if (reconnect_spacing < NotifyService::kSpacingCap) reconnect_spacing += 1;
+}
+
+void Channel::onConnected() {
+    engine::log::info("【NotifyNode】连接成功！");
+    NotifyService::ConnectSuccessCallBack();
+    NetDataPtr verify = NetData::pop(NotifyService::kVerifyProc);
+    verify->writeString(provided(NotifyService::GetPid));
+    verify->writeString(provided(NotifyService::GetUid));
+    verify->writeString(provided(NotifyService::GetToken));
+    reconnect_spacing = 1;
+    // A reply with result 0 is a refusal as much as a result byte of 0 after success.
+    socket->CallProc(std::move(verify), {this, &Channel::onVerifyReply}, {this, &Channel::onVerifyRefused});
+}
+
+void Channel::onVerifyReply(NetData& reply) {
+    bool verified = false;
+    try {
+        verified = reply.readByte() != 0;
+    } catch (const std::exception& error) {
+        engine::log::error("【NotifyNode】verify reply unreadable: {}", error.what());
+    }
+    if (!verified) return onVerifyRefused(reply);
+    engine::log::info("【NotifyNode】校验成功！");
+    NotifyService::VerifySuccessCallBack();
+    startHeartBeat();
+}
+
+void Channel::onVerifyRefused(NetData&) {
+    engine::log::error("【NotifyNode】校验失败！");
+    disconnect();
+    NotifyService::VerifyFailCallBack();
+    stopHeartBeat();
+}
+
+void Channel::onConnectFailed() {
+    engine::log::info("【NotifyNode】连接NotifyNode失败！尝试连接新的Node！");
+    stopHeartBeat();
+    if (called_connect && reconnect_spacing <= NotifyService::kMaxRetrySpacing) {
+        scheduleReconnect();
+        return;
+    }
+    NotifyService::ConnectFailCallBack();
+}
+
+void Channel::onClosed() {
+    engine::log::info("【NotifyNode】断开了与NotifyNode之间的连接！");
+    stopHeartBeat();
+    if (!called_connect) return;
+    engine::log::info("【NotifyNode】{}秒后，将尝试连接新的Node！", reconnect_spacing);
+    scheduleReconnect();
+}
+
+void Channel::onServerHalt() {
+    NotifyService::server_halt = true;
+    engine::log::info("【NotifyNode】服务器主动踢下线！");
+    socket->Disconnect(true);
+    NotifyService::ServerHaltCallBack();
+    stopHeartBeat();
+}
+
+void Channel::disconnect() {
+    called_connect = false;
+    stop_reconnect = true;
+    if (socket) socket->Disconnect(true);
+    stopHeartBeat();
+}
+
+void Channel::startHeartBeat() {
+    need_heart_beat = true;
+    last_heart_beat_receive_reply = true;
+    heart_beat_fail_count = 0;
+    NetFrame::cancel(heart_beat_timer);
+    heart_beat_timer = NetFrame::scheduleOnceCanStop(NotifyService::kHeartBeatSeconds, [this] { heartBeatTick(); });
+}
+
+void Channel::heartBeatTick() {
+    double delay = NotifyService::kHeartBeatSeconds;
+    if (!last_heart_beat_receive_reply) {
+        ++heart_beat_fail_count;
+        engine::log::warn("【NotifyNode】与NotifyNode的心跳失败{}次！", heart_beat_fail_count);
+        delay = NotifyService::kHeartBeatRetrySeconds;
+    }
+    if (heart_beat_fail_count > NotifyService::kHeartBeatMisses) {
+        countOnlineTime();
+        return heartBeatFailed();
+    }
+    if (!need_heart_beat) return;
+    countOnlineTime();
+    NetFrame::cancel(heart_beat_timer);
+    heart_beat_timer = NetFrame::scheduleOnceCanStop(delay, [this] { heartBeatTick(); });
+    last_heart_beat_receive_reply = false;
+    NetDataPtr beat = NetData::pop(NotifyService::kHeartBeatProc);
+    beat->writeString(provided(NotifyService::GetUid));
+    socket->CallProc(std::move(beat), {this, &Channel::onHeartBeatReply}, {});
+}
+
+void Channel::onHeartBeatReply(NetData& reply) {
+    heart_beat_fail_count = 0;
+    last_heart_beat_receive_reply = true;
+    if (reply.readByte() == 0) heartBeatFailed();
+}
+
+void Channel::heartBeatFailed() {
+    engine::log::error("【NotifyNode】由于与NotifyNode的心跳失败过多，即将断开连接！");
+    disconnect();
+    NotifyService::HeartBeatFailCallBack();
+}
+
+void Channel::countOnlineTime() {
+    NetHost& host = NetHost::get();
+    const int64_t before = host.onlineTime();
+    if (before < 0 || before > kOnlineLimit) return;
+    for (const OnlineStep& step : kOnlineSteps) {
+        if (before < step.seconds && before + kTickSeconds >= step.seconds) {
+            host.reportGameEvent(" custom_active", "time_spend_min", step.minutes);
+            break;
+        }
+    }
+    host.setOnlineTime(before + kTickSeconds);
+}
+
+}  // namespace
+
+void NotifyService::Start() { channel(); }
+
+void NotifyService::ResetNodeList() { channel().nodes.emplace(); }
+
+void NotifyService::AddNode(const std::string& ip, int port, int type) {
+    if (channel().nodes) channel().nodes->push_back({ip, port, type});
+}
+
+void NotifyService::RegisterNotify(int proc, CallFuncNetData handler) {
+    Channel& c = channel();
+    c.old_socket->RegisterNotify(proc, handler);
+    c.new_socket->RegisterNotify(proc, handler);
+    c.kcp_socket->RegisterNotify(proc, handler);
+}
+
+void NotifyService::Connect() {
+    Channel& c = channel();
+    if (c.called_connect) {
+        engine::log::error("【NotifyNode】connect methord had been called before!");
+        return;
+    }
+    c.called_connect = true;
+    c.stop_reconnect = false;
+    c.reconnect();
+}
+
+void NotifyService::Disconnect() { channel().disconnect(); }
+
+INetworkInterface* NotifyService::socket() { return channel().socket; }
+
+const std::vector<NotifyService::IpPort>& NotifyService::nodes() {
+    static const std::vector<IpPort> none;
+    return channel().nodes ? *channel().nodes : none;
+}
+
+int NotifyService::lastTriedNode() { return channel().last_try_connect_idx; }
+
+float NotifyService::reconnectSpacing() { return channel().reconnect_spacing; }
+
+bool NotifyService::heartBeatRunning() { return channel().need_heart_beat; }
+
+}  // namespace Tavrel
