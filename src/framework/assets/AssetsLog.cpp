@@ -1,14 +1,16 @@
 #include "framework/assets/AssetsLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace Tavrel::AssetsLog {
 
 namespace {
 
 void defaultSink(AssetsLogLevel level, const std::string& message) {
-    const char* tag = level == AssetsLogLevel::Error ? "E" : level == AssetsLogLevel::Warning ? "W" : "I";
-    std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
+    engine::LogLevel engineLevel = level == AssetsLogLevel::Error     ? engine::LogLevel::Error
+                                   : level == AssetsLogLevel::Warning ? engine::LogLevel::Warning
+                                                                      : engine::LogLevel::Info;
+    engine::log::write(engineLevel, message);
 }
 
 Sink& current() {

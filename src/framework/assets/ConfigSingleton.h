@@ -1,0 +1,34 @@
+#pragma once
+// The single instance of a config table class, made and loaded on first use under a lock.
+//
+// The table is loaded after construction, so the concrete class's FromRow and hooks run, and its own members
+// exist before the load fills them. A load that throws stores nothing: the caller gets the error and the next
+// use tries again. The lock is re-entrant, so a hook may load other tables.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace Tavrel {
+
+template <class T>
+class ConfigSingleton {
+  public:
+    static T& Instance() {
+        if (T* made = instance_.load(std::memory_order_acquire)) return *made;
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (T* made = instance_.load(std::memory_order_relaxed)) return *made;
+        auto fresh = std::make_unique<T>();
+        fresh->Load(false);
+        instance_.store(fresh.release(), std::memory_order_release);
+        return *instance_.load(std::memory_order_relaxed);
+    }
+    static bool made() { return instance_.load(std::memory_order_acquire) != nullptr; }
+
+  private:
+    // Tables live for the life of the process.
+    static inline std::atomic<T*> instance_{nullptr};
+    static inline std::recursive_mutex mutex_;
+};
+
+}  // namespace Tavrel
