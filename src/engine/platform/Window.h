@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 class DrawList;
@@ -41,6 +44,8 @@ class Window {
     void draw();
     const DrawList& lastDrawList() const;
 
+    // Draws the current frame and returns its pixels; null (logged) on failure.
+    Shared<Texture> capture();
     // Draws the current frame and writes it as a PNG. False (logged) on failure.
     bool screenshot(const std::string& path);
 

@@ -59,7 +59,7 @@ class Canvas : public Cloneable<Canvas> {
     std::pair<int, int> sortKey();
 
     // Root canvas: the camera it is drawn by (default: the camera whose drawn root is this node's root).
-    void setCamera(Camera* camera) { camera_ = camera; }
+    void setCamera(Camera* camera);
     Camera* camera() const;
 
     // Root canvas scaling. match: 0 matches the design width, 1 the height, between blends (logarithmically).

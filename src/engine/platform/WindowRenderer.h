@@ -1,0 +1,39 @@
+#pragma once
+// Rasterises a draw list through SDL's renderer: uploads textures once per version and draws each batch as
+// one geometry call. Used by Window only.
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class WindowRenderer {
+  public:
+    explicit WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~WindowRenderer();
+    WindowRenderer(const WindowRenderer&) = delete;
+    WindowRenderer& operator=(const WindowRenderer&) = delete;
+
+    // Draws the list onto the renderer's target, which is height pixels tall (y is flipped).
+    void render(const DrawList& list, int height);
+
+  private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Texture* upload(const Texture& texture);
+    void evictUnused();
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<ObjectId, Uploaded> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other),
+      color_(other.color_),
+      raycastTarget_(other.raycastTarget_),
+      material_(other.material_),
+      hitFilter_(other.hitFilter_) {}
+
+void Graphic::setColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    setVerticesDirty();
+}
+
+void Graphic::setMaterial(std::string name) { material_ = std::move(name); }
+
+bool Graphic::hitTest(glm::vec2 worldPoint) const {
+    if (!node()) return false;
+    const glm::vec2 local = node()->toLocal(worldPoint);
+    if (!node()->rect().contains(local)) return false;
+    return !hitFilter_ || hitFilter_(local);
+}
+
+const Texture* Graphic::mainTexture() const { return Texture::white().get(); }
+
+void Graphic::setVerticesDirty() { dirty_ = true; }
+
+const Mesh& Graphic::mesh() {
+    if (!node()) return mesh_;
+    const Rect rect = node()->rect();
+    const bool moved = rect.x != builtRect_.x || rect.y != builtRect_.y || rect.width != builtRect_.width ||
+                       rect.height != builtRect_.height;
+    if (!dirty_ && !moved) return mesh_;
+    dirty_ = false;
+    builtRect_ = rect;
+    mesh_.clear();
+    populateMesh(mesh_);
+    for (auto& modifier : modifiers_) modifier(mesh_);
+    ++rebuilds_;
+    for (auto& listener : rebuiltListeners_) listener();
+    return mesh_;
+}
+
+void Graphic::addMeshModifier(Callback<void(Mesh&)> modifier) {
+    modifiers_.push_back(std::move(modifier));
+    setVerticesDirty();
+}
+
+void Graphic::removeMeshModifier(const Callback<void(Mesh&)>& modifier) {
+    std::erase(modifiers_, modifier);
+    setVerticesDirty();
+}
+
+Ptr<Canvas> Graphic::canvas() const { return node() ? node()->getComponentInParent<Canvas>() : nullptr; }
+
+void Graphic::populateMesh(Mesh& mesh) {
+    const Rect r = node()->rect();
+    const Color c = color_;
+    mesh.addQuad({{r.x, r.yMax()}, c, {0, 0}}, {{r.xMax(), r.yMax()}, c, {1, 0}}, {{r.xMax(), r.y}, c, {1, 1}},
+                 {{r.x, r.y}, c, {0, 1}});
+}
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/render/Image.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Factory.h"
+#include "engine/render/Mask.h"
+
+namespace engine {
+
+namespace {
+
+const Registered<Component, Image> kRegistered{"Image"};
+
+constexpr int kMaxTiles = 4096;
+
+// Places fractions of the rectangle (from its lower left) and of the sprite.
+struct Mapper {
+    Rect rect;
+    const Sprite* sprite;
+    Color color;
+    Vertex at(glm::vec2 rectFraction, glm::vec2 spriteFraction) const {
+        const glm::vec2 pos{rect.x + rectFraction.x * rect.width, rect.y + rectFraction.y * rect.height};
+        return {pos, color, sprite ? sprite->uv(spriteFraction) : spriteFraction, rectFraction};
+    }
+    Vertex at(glm::vec2 fraction) const { return at(fraction, fraction); }
+    // A quad over a fraction range, corners top-left, top-right, bottom-right, bottom-left.
+    void quad(Mesh& mesh, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) const {
+        mesh.addQuad(at({min.x, max.y}, {uvMin.x, uvMax.y}), at(max, uvMax), at({max.x, min.y}, {uvMax.x, uvMin.y}),
+                     at(min, uvMin));
+    }
+};
+
+// The point where a ray from the centre at this angle leaves the unit square (-1..1), as a 0..1 fraction.
+glm::vec2 squareEdge(float angle) {
+    const glm::vec2 dir{std::cos(angle), std::sin(angle)};
+    const float m = std::max(std::abs(dir.x), std::abs(dir.y));
+    return (dir / m) * 0.5f + glm::vec2{0.5f, 0.5f};
+}
+
+void radialFill(Mesh& mesh, const Mapper& map, float amount, FillOrigin origin, bool clockwise) {
+    if (amount <= 0) return;
+    constexpr float kQuarter = glm::half_pi<float>();
+    const float start = (static_cast<int>(origin) - 1) * kQuarter;  // Bottom -90, Right 0, Top 90, Left 180
+    const float sweep = glm::two_pi<float>() * std::min(amount, 1.f) * (clockwise ? -1.f : 1.f);
+    // Boundary points: the start, every square corner strictly inside the sweep, the end.
+    std::vector<float> angles{start};
+    const float step = clockwise ? -kQuarter : kQuarter;
+    const float firstCorner = clockwise ? std::floor((start - kQuarter / 2) / kQuarter) * kQuarter + kQuarter / 2
+                                        : std::ceil((start - kQuarter / 2) / kQuarter) * kQuarter + kQuarter / 2;
+    for (float a = firstCorner; clockwise ? a > start + sweep : a < start + sweep; a += step)
+        if (a != start) angles.push_back(a);
+    angles.push_back(start + sweep);
+    const Vertex center = map.at({0.5f, 0.5f});
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const Vertex a = map.at(squareEdge(angles[i]));
+        const Vertex b = map.at(squareEdge(angles[i + 1]));
+        if (clockwise)
+            mesh.addTriangle(center, a, b);
+        else
+            mesh.addTriangle(center, b, a);
+    }
+}
+
+void linearFill(Mesh& mesh, const Mapper& map, float amount, bool vertical, bool fromFar) {
+    if (amount <= 0) return;
+    amount = std::min(amount, 1.f);
+    glm::vec2 min{0, 0}, max{1, 1};
+    const int axis = vertical ? 1 : 0;
+    if (fromFar)
+        min[axis] = 1 - amount;
+    else
+        max[axis] = amount;
+    map.quad(mesh, min, max, min, max);
+}
+
+void sliced(Mesh& mesh, const Mapper& map, const Sprite& sprite, bool fillCenter) {
+    const Rect r = map.rect;
+    glm::vec4 b = sprite.border;  // left, bottom, right, top
+    // Borders shrink together when the rectangle is smaller than they are.
+    const float sx = b.x + b.z > r.width && b.x + b.z > 0 ? r.width / (b.x + b.z) : 1.f;
+    const float sy = b.y + b.w > r.height && b.y + b.w > 0 ? r.height / (b.y + b.w) : 1.f;
+    const float w = std::max(r.width, 1e-6f), h = std::max(r.height, 1e-6f);
+    const std::array<float, 4> xs{0, b.x * sx / w, 1 - b.z * sx / w, 1};
+    const std::array<float, 4> ys{0, b.y * sy / h, 1 - b.w * sy / h, 1};
+    const float sw = std::max(sprite.rect.width, 1e-6f), sh = std::max(sprite.rect.height, 1e-6f);
+    const std::array<float, 4> us{0, b.x / sw, 1 - b.z / sw, 1};
+    const std::array<float, 4> vs{0, b.y / sh, 1 - b.w / sh, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            map.quad(mesh, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        }
+}
+
+void tiled(Mesh& mesh, const Mapper& map, const Sprite& sprite) {
+    const Rect r = map.rect;
+    const float tw = sprite.rect.width, th = sprite.rect.height;
+    if (tw <= 0 || th <= 0 || r.width <= 0 || r.height <= 0) return;
+    const int cols = static_cast<int>(std::ceil(r.width / tw)), rows = static_cast<int>(std::ceil(r.height / th));
+    if (static_cast<long>(cols) * rows > kMaxTiles) {
+        map.quad(mesh, {0, 0}, {1, 1}, {0, 0}, {1, 1});
+        return;
+    }
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            const float x0 = i * tw, y0 = j * th;
+            const float x1 = std::min(x0 + tw, r.width), y1 = std::min(y0 + th, r.height);
+            map.quad(mesh, {x0 / r.width, y0 / r.height}, {x1 / r.width, y1 / r.height}, {0, 0},
+                     {(x1 - x0) / tw, (y1 - y0) / th});
+        }
+}
+
+Rect fitted(Rect r, glm::vec2 spriteSize, glm::vec2 pivot) {
+    if (spriteSize.x <= 0 || spriteSize.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float spriteAspect = spriteSize.x / spriteSize.y;
+    if (r.width / r.height > spriteAspect) {
+        const float w = r.height * spriteAspect;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    } else {
+        const float h = r.width / spriteAspect;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    }
+    return r;
+}
+
+}  // namespace
+
+void Image::setSprite(Shared<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    setVerticesDirty();
+}
+
+void Image::setType(ImageType type) {
+    type_ = type;
+    setVerticesDirty();
+}
+
+void Image::setFillMethod(FillMethod method) {
+    fillMethod_ = method;
+    setVerticesDirty();
+}
+
+void Image::setFillAmount(float amount) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount == fillAmount_) return;
+    fillAmount_ = amount;
+    setVerticesDirty();
+}
+
+void Image::setFillOrigin(FillOrigin origin) {
+    fillOrigin_ = origin;
+    setVerticesDirty();
+}
+
+void Image::setFillClockwise(bool clockwise) {
+    fillClockwise_ = clockwise;
+    setVerticesDirty();
+}
+
+void Image::setPreserveAspect(bool on) {
+    preserveAspect_ = on;
+    setVerticesDirty();
+}
+
+void Image::setFillCenter(bool on) {
+    fillCenter_ = on;
+    setVerticesDirty();
+}
+
+void Image::setNativeSize() {
+    if (!sprite_ || !node()) return;
+    node()->setSizeWithCurrentAnchors(0, sprite_->rect.width);
+    node()->setSizeWithCurrentAnchors(1, sprite_->rect.height);
+}
+
+void Image::setGrey(bool grey) {
+    if (!grey) {
+        setMaterial(std::string(material::kDefault));
+        return;
+    }
+    const bool masked = node() && node()->getComponentInParent<Mask>();
+    setMaterial(std::string(masked ? material::kGreyMasked : material::kGrey));
+}
+
+const Texture* Image::mainTexture() const {
+    return sprite_ && sprite_->texture ? sprite_->texture.get() : Texture::white().get();
+}
+
+void Image::populateMesh(Mesh& mesh) {
+    const Sprite* sprite = sprite_ && sprite_->texture ? sprite_.get() : nullptr;
+    Rect r = node()->rect();
+    if (preserveAspect_ && sprite && (type_ == ImageType::Simple || type_ == ImageType::Filled))
+        r = fitted(r, sprite->size(), node()->pivot());
+    const Mapper map{r, sprite, color()};
+    switch (type_) {
+        case ImageType::Sliced:
+            if (sprite && sprite->hasBorder()) return sliced(mesh, map, *sprite, fillCenter_);
+            break;
+        case ImageType::Tiled:
+            if (sprite) return tiled(mesh, map, *sprite);
+            break;
+        case ImageType::Filled:
+            if (fillMethod_ == FillMethod::Radial360)
+                return radialFill(mesh, map, fillAmount_, fillOrigin_, fillClockwise_);
+            return linearFill(mesh, map, fillAmount_, fillMethod_ == FillMethod::Vertical,
+                              fillOrigin_ == (fillMethod_ == FillMethod::Vertical ? FillOrigin::Top
+                                                                                   : FillOrigin::Right));
+        case ImageType::Simple:
+            break;
+    }
+    map.quad(mesh, {0, 0}, {1, 1}, {0, 0}, {1, 1});
+}
+
+}  // namespace engine

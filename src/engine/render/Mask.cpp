@@ -1,0 +1,44 @@
+#include "engine/render/Mask.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace engine {
+
+std::vector<glm::vec2> Mask::worldOutline() const {
+    std::vector<glm::vec2> out;
+    if (!node()) return out;
+    const Rect r = node()->rect();
+    if (shape_ == MaskShape::Rect) {
+        for (glm::vec2 p : {glm::vec2{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}})
+            out.push_back(node()->toWorld(p));
+    } else {
+        const glm::vec2 c = r.center();
+        const glm::vec2 radius{r.width / 2, r.height / 2};
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / kEllipseSegments;
+            out.push_back(node()->toWorld(c + radius * glm::vec2{std::cos(a), std::sin(a)}));
+        }
+    }
+    // A mirrored node turns the outline clockwise; clipping wants it counter-clockwise.
+    float area = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const glm::vec2 a = out[i], b = out[(i + 1) % out.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+bool Mask::containsWorld(glm::vec2 world) const {
+    if (!node()) return false;
+    const glm::vec2 local = node()->toLocal(world);
+    const Rect r = node()->rect();
+    if (shape_ == MaskShape::Rect) return r.contains(local);
+    if (r.width <= 0 || r.height <= 0) return false;
+    const glm::vec2 d = (local - r.center()) / glm::vec2{r.width / 2, r.height / 2};
+    return d.x * d.x + d.y * d.y <= 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 4;
+
+Shared<Texture> fromSurface(SDL_Surface* loaded, std::string name) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log::error("texture {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    auto texture = Shared<Texture>::make(rgba->w, rgba->h, std::move(name));
+    auto& pixels = texture->modify();
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    const int rowBytes = rgba->w * kChannels;
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(src + y * rgba->pitch, rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(y) * rowBytes);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : name_(std::move(name)),
+      width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
+      pixels_(static_cast<std::size_t>(width_) * height_ * kChannels, 0) {}
+
+Shared<Texture> Texture::fromFile(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log::error("cannot read picture {}: {}", path, IMG_GetError());
+        return nullptr;
+    }
+    return fromSurface(loaded, path);
+}
+
+Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::string name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        log::error("cannot decode picture {}: {}", name, IMG_GetError());
+        return nullptr;
+    }
+    return fromSurface(loaded, std::move(name));
+}
+
+const Shared<Texture>& Texture::white() {
+    static const Shared<Texture> white = [] {
+        auto t = Shared<Texture>::make(1, 1, "white");
+        std::fill(t->modify().begin(), t->modify().end(), 255);
+        return t;
+    }();
+    return white;
+}
+
+const Shared<Texture>& Texture::grey() const {
+    if (grey_ && greyVersion_ == version_) return grey_;
+    grey_ = Shared<Texture>::make(width_, height_, name_ + "(grey)");
+    auto& out = grey_->modify();
+    for (std::size_t i = 0; i + 3 < pixels_.size(); i += kChannels) {
+        const float luminance = 0.299f * pixels_[i] + 0.587f * pixels_[i + 1] + 0.114f * pixels_[i + 2];
+        const auto v = static_cast<std::uint8_t>(luminance + 0.5f);
+        out[i] = out[i + 1] = out[i + 2] = v;
+        out[i + 3] = pixels_[i + 3];
+    }
+    greyVersion_ = version_;
+    return grey_;
+}
+
+bool Texture::savePng(const std::string& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
+                                                              height_, 32, width_ * kChannels, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log::error("cannot save {}: {}", path, SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) log::error("cannot save {}: {}", path, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine
