@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "TextScan.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -44,22 +46,10 @@ std::string trim(const std::string& text) {
 // How far the braces of `text` stay open, outside quoted texts.
 int braceBalance(const std::string& text) {
     int depth = 0;
-    char quote = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (quote) {
-            if (c == '\\')
-                ++i;
-            else if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}') {
-            --depth;
-        }
-    }
+    standin::scanStructure(text, 0, false, [&](size_t, char c) {
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        return true;
+    });
     return depth;
 }
 
