@@ -1,5 +1,7 @@
 #include "ReplyRule.h"
 
+#include "TextScan.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/io/tokenizer.h>
@@ -114,36 +116,15 @@ void stripOuterBraces(std::string& text) {
     size_t open = text.find_first_not_of(" \t\r\n");
     if (open == std::string::npos || text[open] != '{') return;
     int depth = 0;
-    char quote = 0;
-    for (size_t i = open; i < text.size(); ++i) {
-        char c = text[i];
-        if (quote) {
-            if (c == '\\')
-                ++i;
-            else if (c == quote)
-                quote = 0;
-            continue;
-        }
-        if (c == '"' || c == '\'')
-            quote = c;
-        else if (c == '#')
-            i = text.find('\n', i) == std::string::npos ? text.size() : text.find('\n', i);
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && --depth == 0) {
-            for (size_t j = i + 1; j < text.size(); ++j) {
-                if (text[j] == '#') {
-                    j = text.find('\n', j);
-                    if (j == std::string::npos) break;
-                } else if (!isSpace(text[j])) {
-                    return;
-                }
-            }
-            text[open] = ' ';
-            text[i] = ' ';
-            return;
-        }
-    }
+    size_t close = scanStructure(text, open, true, [&](size_t, char c) {
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        return depth > 0;
+    });
+    if (close == std::string::npos) return;
+    bool last = scanStructure(text, close + 1, true, [](size_t, char c) { return isSpace(c); }) == std::string::npos;
+    if (!last) return;
+    text[open] = ' ';
+    text[close] = ' ';
 }
 
 class LineErrors : public pb::io::ErrorCollector {

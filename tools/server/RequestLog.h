@@ -13,7 +13,7 @@ namespace standin {
 
 struct RecordedRequest {
     int64_t seq = 0;     // from 1, in order of arrival
-    std::string method;  // "POST", "GET", or "PUSH" for a frame on a push connection
+    std::string method;  // "POST" or "GET"
     std::string path;    // without the leading "/"
     FormFields fields;
 };

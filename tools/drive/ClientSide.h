@@ -1,0 +1,83 @@
+#pragma once
+// What the journey driver needs of the client: start it headless against a server, act on it as a player would,
+// step its time, and look at what it shows. The driver knows nothing else of the client; an implementation plugs
+// the engine in (makeClientSide). Targets are node names or '/'-separated name paths ("MailUIDialog/Text_title").
+//
+// Actions throw drive::ClientError, saying what was there instead, when they cannot be done the way a player
+// would do them: a tap goes through hit-testing, so a covered, hidden or off-screen button fails.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+class ClientError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ClientStart {
+    std::string server;                           // the stand-in's address, "http://127.0.0.1:PORT"
+    std::filesystem::path dataDir;                // a fresh, empty folder
+    std::filesystem::path contentDir;             // packed content; empty: the client's default
+    std::map<std::string, std::string> settings;  // set before start, over the sample settings
+};
+
+struct HostCall {
+    std::string name;
+    std::vector<std::string> args;
+};
+
+class ClientSide {
+  public:
+    virtual ~ClientSide() = default;
+
+    virtual void start(const ClientStart& start) = 0;
+    virtual void stop() = 0;
+    // Ends the client and starts it again on the same data folder, as the restart the game asks for does.
+    virtual void restart() = 0;
+    // Runs frames, in stepped time, until no transfer is pending, no push waits to be handled and the frame tasks
+    // started by them have run. False when that does not happen within `maxSeconds` of stepped time.
+    virtual bool settle(double maxSeconds) = 0;
+    // Steps time on by `seconds`, running the frames of that time.
+    virtual void advance(double seconds) = 0;
+
+    // From start-up to the lobby with the sample account.
+    virtual void login() = 0;
+    virtual void tap(const std::string& target) = 0;
+    virtual void hold(const std::string& target, double seconds) = 0;
+    virtual void drag(const std::string& target, double dx, double dy) = 0;
+    virtual void type(const std::string& target, const std::string& text) = 0;
+    virtual void back() = 0;
+    virtual void open(const std::string& screen) = 0;
+    // A callback from the host bridge (publisher login result, ad reward, purchase result).
+    virtual void host(const std::string& name, const std::vector<std::string>& args) = 0;
+    // A setting, as the settings file would give it; takes effect as the client reads it.
+    virtual void set(const std::string& name, const std::string& value) = 0;
+
+    // Queries; none when the target does not exist.
+    virtual bool screenShown(const std::string& screen) = 0;
+    virtual std::optional<std::string> text(const std::string& target) = 0;
+    // Shown on screen: active in the hierarchy, drawn, and inside the screen.
+    virtual std::optional<bool> visible(const std::string& target) = 0;
+    // Everything since start, in order; the driver keeps its own place in each list.
+    virtual std::vector<std::string> toasts() = 0;
+    virtual std::vector<std::string> sounds() = 0;
+    virtual std::vector<HostCall> hostCalls() = 0;
+    // Errors logged since the last call (including what the frame pump caught).
+    virtual std::vector<std::string> takeErrors() = 0;
+    // The scene below `root` (the whole scene when empty) as indented text: names, active flags, texts.
+    virtual std::string tree(const std::string& root) = 0;
+    // The current frame as a PNG; false when it cannot be written.
+    virtual bool screenshot(const std::filesystem::path& file) = 0;
+};
+
+// The client side linked into the driver.
+std::unique_ptr<ClientSide> makeClientSide();
+
+}  // namespace drive

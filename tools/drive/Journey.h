@@ -1,0 +1,36 @@
+#pragma once
+// A journey file read into steps: one verb per line, "#" comments, a step continued over the following lines while
+// its braces are open, and "include FILE" replaced by that file's steps. The verbs are in docs/journeys.md.
+// Everything a step needs is checked here, so a misspelt verb or a missing argument fails before the client runs.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+// A journey that cannot be read, or a step that failed; the text starts with "file:line: ".
+class JourneyError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Step {
+    std::string file;
+    int line = 0;
+    std::string verb;               // for expect: "expect screen", "expect request", ...
+    std::vector<std::string> args;  // words, quoted texts unquoted
+    std::string rest;               // what follows the verb (and the expect kind) as written
+    std::string where() const { return file + ":" + std::to_string(line); }
+    std::string text() const { return verb + (rest.empty() ? "" : " " + rest); }
+};
+
+std::vector<Step> readJourney(const std::filesystem::path& file);
+// `name` names the text in errors; includes are looked up from `folder`.
+std::vector<Step> parseJourney(const std::string& text, const std::string& name, const std::filesystem::path& folder);
+
+// Splits into words; a double-quoted text with C escapes is one word.
+std::vector<std::string> splitWords(const std::string& text);
+
+}  // namespace drive

@@ -1,0 +1,246 @@
+#include "Runner.h"
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+namespace drive {
+namespace {
+
+constexpr size_t kMaxListed = 20;
+
+const std::set<std::string, std::less<>> kServerVerbs = {"reply", "fail", "drop", "push"};
+const std::set<std::string, std::less<>> kClientVerbs = {"login", "tap",  "hold", "drag", "type",   "back",
+                                                         "wait",  "open", "host", "set",  "restart"};
+
+std::pair<std::string, std::string> firstWord(const std::string& text) {
+    size_t begin = text.find_first_not_of(" \t\n");
+    if (begin == std::string::npos) return {};
+    size_t end = text.find_first_of(" \t\n", begin);
+    if (end == std::string::npos) return {text.substr(begin), {}};
+    size_t next = text.find_first_not_of(" \t\n", end);
+    return {text.substr(begin, end - begin), next == std::string::npos ? std::string{} : text.substr(next)};
+}
+
+std::string describe(const standin::RecordedRequest& request) {
+    std::string out = request.path;
+    for (const auto& [name, value] : request.fields) out += " " + name + "=" + value;
+    return out;
+}
+
+template <class T, class F>
+std::string listed(const std::vector<T>& items, size_t from, F&& show) {
+    if (from >= items.size()) return "nothing";
+    std::string out;
+    for (size_t i = from; i < items.size() && i < from + kMaxListed; ++i) out += "\n    " + show(items[i]);
+    if (items.size() - from > kMaxListed) out += "\n    ...";
+    return out;
+}
+
+std::string asIs(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+Runner::Runner(standin::StandinControl& server, ClientSide& client, RunOptions options)
+    : server_(server), client_(client), options_(std::move(options)) {}
+
+void Runner::run(const std::vector<Step>& steps) {
+    for (const auto& step : steps) runStep(step);
+    if (!steps.empty()) checkErrors(steps.back());
+}
+
+void Runner::runStep(const Step& step) {
+    auto errors = client_.takeErrors();
+    pendingErrors_.insert(pendingErrors_.end(), errors.begin(), errors.end());
+    if (step.verb != "expect error") checkErrors(step);
+    try {
+        if (kServerVerbs.count(step.verb)) {
+            serverStep(step);
+        } else if (kClientVerbs.count(step.verb)) {
+            clientStep(step);
+        } else if (step.verb.starts_with("expect ")) {
+            expectation(step);
+        } else if (step.verb == "tree") {
+            std::cout << client_.tree(step.args.empty() ? "" : step.args[0]) << std::flush;
+        } else if (step.verb == "shot") {
+            if (!client_.screenshot(options_.outDir / step.args[0])) failStep(step, "the screenshot was not written");
+        } else {
+            failStep(step, "this driver does not know the verb");
+        }
+    } catch (const standin::ControlError& e) {
+        failStep(step, std::string("the server refused: ") + e.what());
+    } catch (const ClientError& e) {
+        failStep(step, e.what());
+    }
+}
+
+void Runner::serverStep(const Step& step) {
+    auto [path, rule] = firstWord(step.rest);
+    if (step.verb == "reply") {
+        if (rule.empty())
+            server_.clear(path);
+        else
+            server_.reply(path, rule);
+    } else if (step.verb == "fail") {
+        std::string text = step.args.size() > 2 ? step.args[2] : "";
+        server_.reply(path, "fail " + step.args[1] + " " + standin::quoteText(text));
+    } else if (step.verb == "drop") {
+        server_.drop(path);
+    } else if (step.verb == "push") {
+        auto [first, afterFirst] = firstWord(step.rest);
+        std::string uid;
+        std::string rest = step.rest;
+        if (first.starts_with("uid=")) {
+            uid = first.substr(4);
+            rest = afterFirst;
+        }
+        auto [code, message] = firstWord(rest);
+        int32_t number = 0;
+        try {
+            number = std::stoi(code);
+        } catch (const std::exception&) {
+            failStep(step, "a push code must be a number: " + code);
+        }
+        if (server_.push(number, message, uid) == 0) {
+            failStep(step, "the push reached no one", "no client is connected to the push side");
+        }
+        settle(step);
+    }
+}
+
+void Runner::clientStep(const Step& step) {
+    actionMark_ = server_.status().last;
+    const auto& args = step.args;
+    if (step.verb == "login")
+        client_.login();
+    else if (step.verb == "tap")
+        client_.tap(args[0]);
+    else if (step.verb == "hold")
+        client_.hold(args[0], args.size() > 1 ? std::stod(args[1]) : 1.0);
+    else if (step.verb == "drag")
+        client_.drag(args[0], std::stod(args[1]), std::stod(args[2]));
+    else if (step.verb == "type")
+        client_.type(args[0], args[1]);
+    else if (step.verb == "back")
+        client_.back();
+    else if (step.verb == "open")
+        client_.open(args[0]);
+    else if (step.verb == "host")
+        client_.host(args[0], {args.begin() + 1, args.end()});
+    else if (step.verb == "set")
+        client_.set(args[0], args[1]);
+    else if (step.verb == "restart")
+        client_.restart();
+    else if (step.verb == "wait") {
+        double seconds = std::stod(args[0]);
+        server_.advanceClock(static_cast<int64_t>(seconds));
+        client_.advance(seconds);
+    }
+    settle(step);
+}
+
+void Runner::expectation(const Step& step) {
+    const std::string kind = step.verb.substr(std::string("expect ").size());
+    const auto& args = step.args;
+    if (kind == "request" || kind == "no-request") return expectRequest(step, kind == "request");
+    if (kind == "screen") {
+        if (!client_.screenShown(args[0])) failStep(step, args[0] + " is not shown", client_.tree(""));
+    } else if (kind == "text") {
+        auto shown = client_.text(args[0]);
+        if (!shown) failStep(step, "there is no " + args[0], client_.tree(""));
+        if (*shown != args[1]) failStep(step, "the text differs", asIs(*shown));
+    } else if (kind == "visible" || kind == "hidden") {
+        auto shown = client_.visible(args[0]);
+        if (!shown) failStep(step, "there is no " + args[0], client_.tree(""));
+        if (*shown != (kind == "visible")) failStep(step, args[0] + (*shown ? " is visible" : " is hidden"));
+    } else if (kind == "toast" || kind == "sound") {
+        auto seen = kind == "toast" ? client_.toasts() : client_.sounds();
+        size_t& cursor = kind == "toast" ? toastCursor_ : soundCursor_;
+        for (size_t i = cursor; i < seen.size(); ++i) {
+            if (seen[i] == args[0]) {
+                cursor = i + 1;
+                return;
+            }
+        }
+        failStep(step, "no such " + kind + " since the last one expected", listed(seen, cursor, asIs));
+    } else if (kind == "host") {
+        auto calls = client_.hostCalls();
+        std::vector<std::string> wanted(args.begin() + 1, args.end());
+        for (size_t i = hostCursor_; i < calls.size(); ++i) {
+            const auto& call = calls[i];
+            bool same = call.name == args[0] && call.args.size() >= wanted.size() &&
+                        std::equal(wanted.begin(), wanted.end(), call.args.begin());
+            if (same) {
+                hostCursor_ = i + 1;
+                return;
+            }
+        }
+        failStep(step, "no such host call", listed(calls, hostCursor_, [](const HostCall& call) {
+                     std::string out = call.name;
+                     for (const auto& arg : call.args) out += " " + asIs(arg);
+                     return out;
+                 }));
+    } else if (kind == "error") {
+        for (auto it = pendingErrors_.begin(); it != pendingErrors_.end(); ++it) {
+            if (it->find(args[0]) != std::string::npos) {
+                pendingErrors_.erase(it);
+                return;
+            }
+        }
+        failStep(step, "no such error was logged", listed(pendingErrors_, 0, asIs));
+    }
+}
+
+void Runner::expectRequest(const Step& step, bool wanted) {
+    const std::string& path = step.args[0];
+    standin::FormFields fields;
+    for (size_t i = 1; i < step.args.size(); ++i) {
+        size_t eq = step.args[i].find('=');
+        if (eq == std::string::npos || eq == 0) failStep(step, "a field is written name=value: " + step.args[i]);
+        fields.emplace_back(step.args[i].substr(0, eq), step.args[i].substr(eq + 1));
+    }
+    auto matches = [&](const standin::RecordedRequest& request) {
+        if (request.path != path) return false;
+        for (const auto& [name, value] : fields) {
+            auto sent = standin::fieldValue(request.fields, name);
+            if (!sent || *sent != value) return false;
+        }
+        return true;
+    };
+    // A request is looked for after the last one an expectation took; its absence after the last player step.
+    auto seen = server_.requests(wanted ? requestCursor_ : actionMark_);
+    for (const auto& request : seen) {
+        if (!matches(request)) continue;
+        if (!wanted) failStep(step, "the request was sent", describe(request));
+        requestCursor_ = request.seq;
+        return;
+    }
+    if (wanted) failStep(step, "no such request", listed(seen, 0, describe));
+}
+
+void Runner::settle(const Step& step) {
+    if (!client_.settle(options_.settleSeconds)) {
+        failStep(step, "the network did not settle within " + std::to_string(options_.settleSeconds) + " s");
+    }
+    auto errors = client_.takeErrors();
+    pendingErrors_.insert(pendingErrors_.end(), errors.begin(), errors.end());
+}
+
+void Runner::checkErrors(const Step& step) {
+    if (pendingErrors_.empty()) return;
+    std::vector<std::string> errors;
+    errors.swap(pendingErrors_);
+    failStep(step, "the client logged an error that no 'expect error' took", listed(errors, 0, asIs));
+}
+
+void Runner::failStep(const Step& step, const std::string& what, const std::string& saw) {
+    std::string message = step.where() + ": " + step.text() + ": " + what;
+    if (!saw.empty()) message += "\n  saw: " + saw;
+    if (!options_.outDir.empty()) {
+        auto shot = options_.outDir / (options_.journeyName + ".fail.png");
+        if (client_.screenshot(shot)) message += "\n  screenshot: " + shot.string();
+    }
+    throw JourneyError(message);
+}
+
+}  // namespace drive

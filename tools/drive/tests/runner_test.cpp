@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "NoPushSide.h"
+#include "Runner.h"
+#include "StandinServer.h"
+
+namespace drive {
+namespace {
+
+// A client whose every button posts "lobby/out/<button>" and toasts a failed reply's code, so the runner's
+// server steps can be played without the engine.
+class PostingClient : public ClientSide {
+  public:
+    explicit PostingClient(const std::string& server) : http_(server) {}
+
+    void start(const ClientStart&) override {}
+    void stop() override {}
+    void restart() override {}
+    bool settle(double) override { return true; }
+    void advance(double seconds) override { advanced += seconds; }
+    void login() override { post("login", {{"uid", "7"}}); }
+    void tap(const std::string& target) override {
+        if (target == "Button_broken") {
+            errors_.push_back("use of destroyed MailItem");
+            return;
+        }
+        if (target == "Button_covered") throw ClientError("Button_covered is under MaskImage");
+        post(target, {{"uid", "7"}, {"operate", "2"}, {"mail_ids", "7|"}});
+    }
+    void hold(const std::string&, double) override {}
+    void drag(const std::string&, double, double) override {}
+    void type(const std::string&, const std::string&) override {}
+    void back() override {}
+    void open(const std::string&) override {}
+    void host(const std::string&, const std::vector<std::string>&) override {}
+    void set(const std::string&, const std::string&) override {}
+    bool screenShown(const std::string& screen) override { return screen == "LobbyUIScene"; }
+    std::optional<std::string> text(const std::string& target) override {
+        if (target != "Text_title") return std::nullopt;
+        return std::string("Mail");
+    }
+    std::optional<bool> visible(const std::string& target) override {
+        if (target != "Text_title") return std::nullopt;
+        return true;
+    }
+    std::vector<std::string> toasts() override { return toasts_; }
+    std::vector<std::string> sounds() override { return {}; }
+    std::vector<HostCall> hostCalls() override { return {{"reportGameEvent", {"login", "7"}}}; }
+    std::vector<std::string> takeErrors() override {
+        std::vector<std::string> out;
+        out.swap(errors_);
+        return out;
+    }
+    std::string tree(const std::string&) override { return "LobbyUIScene\n  Text_title \"Mail\"\n"; }
+    bool screenshot(const std::filesystem::path&) override { return false; }
+
+    double advanced = 0;
+
+  private:
+    void post(const std::string& button, const standin::FormFields& fields) {
+        auto result = http_.Post(("/lobby/out/" + button).c_str(), standin::encodeForm(fields),
+                                 "application/x-www-form-urlencoded");
+        if (!result || result->status != 200) {
+            toasts_.push_back("NET_ERROR");
+        } else if (result->body.empty() || result->body[0] != 1) {
+            toasts_.push_back("code " + std::to_string(static_cast<unsigned char>(result->body[0])));
+        }
+    }
+
+    httplib::Client http_;
+    std::vector<std::string> toasts_;
+    std::vector<std::string> errors_;
+};
+
+class RunnerTest : public testing::Test {
+  protected:
+    RunnerTest() {
+        standin::StandinOptions options;
+        options.pushSide = std::make_unique<standin::NoPushSide>();
+        server_ = std::make_unique<standin::StandinServer>(std::move(options));
+        server_->start();
+        control_ = std::make_unique<standin::StandinControl>(server_->baseUrl());
+        client_ = std::make_unique<PostingClient>(server_->baseUrl());
+        runner_ = std::make_unique<Runner>(*control_, *client_, RunOptions{});
+    }
+
+    void play(const std::string& text) { runner_->run(parseJourney(text, "j", CORVALA_TEST_DIR)); }
+
+    // The message of the step that fails, or empty when the journey passes. Each journey starts afresh.
+    std::string failure(const std::string& text) {
+        control_->reset();
+        client_ = std::make_unique<PostingClient>(server_->baseUrl());
+        runner_ = std::make_unique<Runner>(*control_, *client_, RunOptions{});
+        try {
+            play(text);
+        } catch (const JourneyError& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    std::unique_ptr<standin::StandinServer> server_;
+    std::unique_ptr<standin::StandinControl> control_;
+    std::unique_ptr<PostingClient> client_;
+    std::unique_ptr<Runner> runner_;
+};
+
+TEST_F(RunnerTest, ServerStepsAndRequestExpectationsPass) {
+    play(
+        "login\n"
+        "expect screen LobbyUIScene\n"
+        "expect text Text_title Mail\n"
+        "expect visible Text_title\n"
+        "expect host reportGameEvent login\n"
+        "tap btn_receiveall\n"
+        "expect request lobby/out/login uid=7\n"
+        "expect request lobby/out/btn_receiveall operate=2 mail_ids=7|\n"
+        "no-request lobby/out/login\n"
+        "fail lobby/out/btn_receiveall 43 \"gold\"\n"
+        "tap btn_receiveall\n"
+        "expect toast \"code 43\"\n"
+        "drop lobby/out/btn_receiveall\n"
+        "tap btn_receiveall\n"
+        "expect toast NET_ERROR\n"
+        "reply lobby/out/btn_receiveall\n"
+        "tap btn_receiveall\n"
+        "expect no-request lobby/out/login\n"
+        "wait 3600\n");
+    EXPECT_EQ(client_->advanced, 3600);
+}
+
+TEST_F(RunnerTest, FailedStepsSayWhereAndWhatWasSeen) {
+    struct Case {
+        const char* journey;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"login\nexpect request lobby/out/login uid=8\n",
+         "j:2: expect request lobby/out/login uid=8: no such request\n  saw: \n    lobby/out/login uid=7"},
+        {"login\nexpect request lobby/out/login\nexpect request lobby/out/login\n",
+         "j:3: expect request lobby/out/login: no such request\n  saw: nothing"},
+        {"login\nno-request lobby/out/login uid=7\n", "j:2: expect no-request lobby/out/login uid=7: the request was sent"},
+        {"expect text Text_title Post\n", "j:1: expect text Text_title Post: the text differs\n  saw: \"Mail\""},
+        {"expect hidden Text_title\n", "j:1: expect hidden Text_title: Text_title is visible"},
+        {"expect visible Text_none\n", "j:1: expect visible Text_none: there is no Text_none"},
+        {"login\nexpect toast Hello\n", "j:2: expect toast Hello: no such toast since the last one expected"},
+        {"tap Button_covered\n", "j:1: tap Button_covered: Button_covered is under MaskImage"},
+        {"tap Button_broken\ntap Button_ok\n",
+         "j:2: tap Button_ok: the client logged an error that no 'expect error' took\n  saw: \n    \"use of destroyed"},
+        {"tap Button_broken\n", "j:1: tap Button_broken: the client logged an error"},
+        {"push 100022 google.protobuf.Int32Value { value: 1 }\n", "j:1: push 100022"},
+        {"reply lobby/out/x MsgNothing\n", "j:1: reply lobby/out/x MsgNothing: the server refused: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.journey);
+        std::string seen = failure(c.journey);
+        EXPECT_NE(seen.find(c.failure), std::string::npos) << seen;
+    }
+    EXPECT_EQ(failure("tap Button_broken\nexpect error \"destroyed MailItem\"\n"), "");
+}
+
+}  // namespace
+}  // namespace drive
