@@ -191,7 +191,8 @@ void NetworkInterfaceKCP::Update() {
             _SetSocketState(SocketState::DISCONNECT);
             return;
         }
-        if (!kcp_ || since(now, nextTickKcpUpdate_) < 0) return;
+        // 0 means "at once", whatever the clock reads.
+        if (!kcp_ || (nextTickKcpUpdate_ != 0 && since(now, nextTickKcpUpdate_) < 0)) return;
         kcp_->Update(now);
         nextTickKcpUpdate_ = kcp_->Check(now);
         return;

@@ -1,0 +1,141 @@
+#pragma once
+// Loopback peers written by hand for the push transport tests, and a frame pump to drive the client.
+
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "framework/net/INetworkInterface.h"
+#include "framework/net/NetData.h"
+#include "framework/net/NetFrame.h"
+
+namespace pushkit {
+
+using Bytes = std::vector<uint8_t>;
+
+// Stepped clocks, so the tests decide how time passes; socket traffic still needs real waiting.
+inline void useSteppedClock() { engine::Clock::instance().useSteps(1.0 / 60, 1.8e9); }
+
+// Runs frames until the condition holds (or about five seconds of real time pass).
+inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine::World::instance().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+// Drives a transport's Update from the frame pump, as the channel manager does, while it lives.
+class Pumped {
+  public:
+    explicit Pumped(Tavrel::INetworkInterface& transport)
+        : id_(Tavrel::NetFrame::registerUpdate("test transport", [&transport] { transport.Update(); })) {}
+    ~Pumped() { Tavrel::NetFrame::unregisterUpdate(id_); }
+
+  private:
+    int id_;
+};
+
+inline void pumpFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::World::instance().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+inline void put32(Bytes& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+inline uint32_t get32(const uint8_t* at) {
+    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) | (static_cast<uint32_t>(at[2]) << 16) |
+           (static_cast<uint32_t>(at[3]) << 24);
+}
+
+// A frame as the server would write it, byte by byte.
+inline Bytes frame(uint8_t packType, int32_t proc, int32_t order, const Bytes& body) {
+    Bytes out{packType, 0};
+    put32(out, static_cast<uint32_t>(proc));
+    put32(out, static_cast<uint32_t>(order));
+    put32(out, 0);
+    put32(out, static_cast<uint32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+inline Bytes stringBody(const std::string& text) {
+    Bytes out{static_cast<uint8_t>(text.size()), static_cast<uint8_t>(text.size() >> 8)};
+    out.insert(out.end(), text.begin(), text.end());
+    return out;
+}
+
+// A one-connection TCP server driven synchronously from the test thread.
+class TcpPeer {
+  public:
+    TcpPeer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}), socket_(io_) {}
+    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    void accept() { acceptor_.accept(socket_); }
+    Bytes read(size_t count) {
+        Bytes got(count);
+        asio::read(socket_, asio::buffer(got));
+        return got;
+    }
+    // Reads one whole frame: header, then the body its header announces.
+    Bytes readFrame() {
+        Bytes head = read(18);
+        Bytes body = read(get32(head.data() + 14));
+        head.insert(head.end(), body.begin(), body.end());
+        return head;
+    }
+    void write(const Bytes& bytes) { asio::write(socket_, asio::buffer(bytes)); }
+    void close() {
+        std::error_code ignored;
+        socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+    }
+
+  private:
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    asio::ip::tcp::socket socket_;
+};
+
+// A UDP peer that receives with a time-out.
+class UdpPeer {
+  public:
+    UdpPeer() : socket_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {}
+    uint16_t port() const { return socket_.local_endpoint().port(); }
+    // The next datagram, or none after the time-out; the pump keeps the client going meanwhile.
+    std::optional<Bytes> receive(int timeoutMs = 3000) {
+        socket_.non_blocking(true);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < until) {
+            Bytes got(65536);
+            std::error_code error;
+            const size_t size = socket_.receive_from(asio::buffer(got), client, 0, error);
+            if (!error) {
+                got.resize(size);
+                return got;
+            }
+            engine::World::instance().frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::nullopt;
+    }
+    void send(const Bytes& bytes) { socket_.send_to(asio::buffer(bytes), client); }
+    asio::ip::udp::endpoint client;
+
+  private:
+    asio::io_context io_;
+    asio::ip::udp::socket socket_;
+};
+
+}  // namespace pushkit

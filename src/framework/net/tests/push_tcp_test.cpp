@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "PushTestKit.h"
+#include "framework/net/NetworkInterfaceTCP.h"
+#include "framework/net/SocketService.h"
+
+using namespace Tavrel;
+using namespace pushkit;
+
+namespace {
+
+// Counts what a transport reports and keeps what its handlers read.
+struct Probe : engine::Object {
+    int connected = 0, failed = 0, closed = 0, halted = 0;
+    std::vector<std::string> pushes, replies, failures;
+    void onConnected() { ++connected; }
+    void onFailed() { ++failed; }
+    void onClosed() { ++closed; }
+    void onHalted() { ++halted; }
+    void onPush(NetData& p) { pushes.push_back(p.readString()); }
+    void onPushAgain(NetData& p) { pushes.push_back("again:" + p.readString()); }
+    void onReply(NetData& p) { replies.push_back(p.readString()); }
+    void onFailure(NetData& p) { failures.push_back(p.readString()); }
+
+    void watch(INetworkInterface& transport) {
+        transport.SetOnConnectSucceCallback({this, &Probe::onConnected});
+        transport.SetOnConnectFailCallback({this, &Probe::onFailed});
+        transport.SetOnCloseCallback({this, &Probe::onClosed});
+        transport.SetOnServerHaltCallBack({this, &Probe::onHalted});
+    }
+};
+
+NetDataPtr verifyRequest() {
+    NetDataPtr packet = NetData::pop(5001);
+    packet->writeString("p1");
+    packet->writeString("u7");
+    packet->writeString("tok");
+    return packet;
+}
+
+class TcpTransport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        useSteppedClock();
+        probe.watch(connection);
+        connection.ConnectTo("127.0.0.1", peer.port());
+        peer.accept();
+        ASSERT_TRUE(pumpUntil([&] { return probe.connected == 1; }));
+    }
+
+    Probe probe;
+    TcpPeer peer;
+    NetworkInterfaceTCP connection;
+    Pumped pumped{connection};
+};
+
+TEST_F(TcpTransport, PreambleThenTheRequestFrameExactly) {
+    EXPECT_EQ(peer.read(8), Bytes({'T', 'a', 'v', 'r', 'e', 'l', '0', '0'}));
+    connection.CallProc(verifyRequest(), {&probe, &Probe::onReply}, {});
+    const Bytes got = peer.readFrame();
+    Bytes body = stringBody("p1");
+    for (const auto& s : {"u7", "tok"}) {
+        const Bytes more = stringBody(s);
+        body.insert(body.end(), more.begin(), more.end());
+    }
+    const int32_t order = static_cast<int32_t>(get32(got.data() + 6));
+    EXPECT_GT(order, 0);
+    EXPECT_EQ(got, frame(1, 5001, order, body));
+
+    // The reply, cut into single bytes, still reaches the request's callback after its result byte.
+    Bytes reply{1};
+    const Bytes text = stringBody("welcome");
+    reply.insert(reply.end(), text.begin(), text.end());
+    for (uint8_t b : frame(2, 5001, order, reply)) peer.write({b});
+    ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+    EXPECT_EQ(probe.replies, std::vector<std::string>{"welcome"});
+}
+
+TEST_F(TcpTransport, PushesReachEveryHandlerFromTheStartOnePerFrame) {
+    peer.read(8);
+    connection.RegisterNotify(100022, {&probe, &Probe::onPush});
+    connection.RegisterNotify(100022, {&probe, &Probe::onPush});  // the same handler again: kept once
+    connection.RegisterNotify(100022, {&probe, &Probe::onPushAgain});
+    Bytes both = frame(3, 100022, 0, stringBody("first"));
+    const Bytes second = frame(3, 100022, 0, stringBody("second"));
+    both.insert(both.end(), second.begin(), second.end());
+    peer.write(both);
+    ASSERT_TRUE(pumpUntil([&] { return !probe.pushes.empty(); }));
+    EXPECT_EQ(probe.pushes, (std::vector<std::string>{"first", "again:first"}));
+    engine::World::instance().frame();
+    EXPECT_EQ(probe.pushes.size(), 4u);
+    EXPECT_EQ(probe.pushes[3], "again:second");
+}
+
+TEST_F(TcpTransport, APeerCloseBetweenFramesIsOneServerHalt) {
+    peer.read(8);
+    peer.close();
+    ASSERT_TRUE(pumpUntil([&] { return probe.halted == 1; }));
+    pumpFrames(5);
+    EXPECT_EQ(probe.halted, 1);
+    EXPECT_EQ(probe.closed, 0);
+    EXPECT_FALSE(connection.Connected());
+}
+
+TEST_F(TcpTransport, AHeaderWithAnImpossibleSizeEndsTheLinkAsAnError) {
+    peer.read(8);
+    for (int32_t size : {-1}) {
+        Bytes bad = frame(3, 100022, 0, {});
+        bad[14] = static_cast<uint8_t>(size);
+        bad[15] = bad[16] = bad[17] = static_cast<uint8_t>(size >> 8);
+        peer.write(bad);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return probe.closed == 1; }));
+    EXPECT_EQ(probe.halted, 0);
+}
+
+TEST(TcpTransportConnect, RefusedOrUnknownTargetsFailTheConnect) {
+    useSteppedClock();
+    for (const std::string host : {"127.0.0.1", "no-such-node.invalid"}) {
+        Probe probe;
+        NetworkInterfaceTCP connection;
+        Pumped pumped(connection);
+        probe.watch(connection);
+        connection.ConnectTo(host, 1);
+        ASSERT_TRUE(pumpUntil([&] { return probe.failed == 1; })) << host;
+        EXPECT_EQ(probe.connected, 0);
+    }
+}
+
+TEST(TcpTransportConnect, SendingWithoutAConnectionFails) {
+    NetworkInterfaceTCP connection;
+    try {
+        connection.SendProc(5002);
+        ADD_FAILURE();
+    } catch (const SocketException& e) {
+        EXPECT_EQ(e.code, kSocketNotConnected);
+    }
+    connection.CallProc(verifyRequest(), {}, {});  // only logged
+}
+
+TEST(LegacyTransport, QueuedRequestsFollowThePreambleAndFailedRepliesAreToasted) {
+    useSteppedClock();
+    TcpPeer peer;
+    Probe probe;
+    SocketService legacy;
+    Pumped pumped(legacy);
+    probe.watch(legacy);
+    legacy.setTarget("127.0.0.1", peer.port());
+    std::thread accepting([&] { peer.accept(); });
+    // Disconnected: the request starts the (blocking) connect and waits in the queue.
+    legacy.CallProc(verifyRequest(), {&probe, &Probe::onReply}, {});
+    NetDataPtr jumper = NetData::pop(5002);
+    legacy.callProcDirectly(std::move(jumper), {}, {&probe, &Probe::onFailure});
+    accepting.join();
+    EXPECT_EQ(legacy.waitingToSend(), 2u);
+    engine::World::instance().frame();
+    EXPECT_EQ(probe.connected, 1);
+    EXPECT_EQ(peer.read(8), Bytes({'T', 'a', 'v', 'r', 'e', 'l', '0', '0'}));
+    const Bytes first = peer.readFrame();
+    EXPECT_EQ(get32(first.data() + 2), 5002u);  // the one queued in front
+    engine::World::instance().frame();
+    const Bytes second = peer.readFrame();
+    EXPECT_EQ(get32(second.data() + 2), 5001u);
+
+    Bytes failed{0};
+    const Bytes why = stringBody("refused");
+    failed.insert(failed.end(), why.begin(), why.end());
+    peer.write(frame(2, 5002, static_cast<int32_t>(get32(first.data() + 6)), failed));
+    ASSERT_TRUE(pumpUntil([&] { return !probe.failures.empty(); }));
+    EXPECT_EQ(probe.failures, std::vector<std::string>{"refused"});
+
+    // Closing inside a frame is a plain disconnect, not a halt.
+    peer.write({3, 0, 1, 0});
+    peer.close();
+    ASSERT_TRUE(pumpUntil([&] { return probe.closed == 1; }));
+    EXPECT_EQ(probe.halted, 0);
+}
+
+TEST(LegacyTransport, APeerCloseBetweenFramesIsAServerHaltReportedOnce) {
+    useSteppedClock();
+    TcpPeer peer;
+    Probe probe;
+    SocketService legacy;
+    Pumped pumped(legacy);
+    probe.watch(legacy);
+    std::thread accepting([&] { peer.accept(); });
+    legacy.ConnectTo("127.0.0.1", peer.port());
+    accepting.join();
+    engine::World::instance().frame();
+    peer.read(8);
+    peer.close();
+    ASSERT_TRUE(pumpUntil([&] { return probe.halted == 1; }));
+    pumpFrames(5);
+    EXPECT_EQ(probe.halted, 1);
+    EXPECT_EQ(probe.closed, 0);
+}
+
+}  // namespace
