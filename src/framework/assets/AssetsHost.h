@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace Tavrel {
 
 // Client version and the two patch indexes of the update subsystem.
@@ -43,6 +47,15 @@ class ICommonFormFields {
     virtual std::vector<std::pair<std::string, std::string>> commonFields() const = 0;
 };
 
+// The UI framework's hidden layer, where parked instances wait, and its way of hiding a full-screen scene.
+class IUiLayers {
+  public:
+    virtual ~IUiLayers() = default;
+    virtual engine::Node* hiddenLayer() const = 0;
+    // Hides the node when it carries a full-screen scene and says whether it did.
+    virtual bool hideIfScene(engine::Node* node) const = 0;
+};
+
 namespace AssetsHost {
 
 // Each setter keeps the pointer; the object must outlive its use. Null restores the default.
@@ -50,11 +63,15 @@ void setPatchInfo(const IPatchInfo* info);
 void setReviewFlag(const IReviewFlag* flag);
 void setTopScene(const ITopScene* top);
 void setCommonFormFields(const ICommonFormFields* fields);
+void setUiLayers(const IUiLayers* layers);
 
 const IPatchInfo* patchInfo();  // null when none is plugged in
 bool isReview();
 std::optional<int> topSceneKey();
 std::vector<std::pair<std::string, std::string>> commonFormFields();
+// The hidden layer, or a persistent inactive stand-in node while no UI framework is plugged in.
+engine::Node* hiddenLayer();
+bool hideIfScene(engine::Node* node);
 
 }  // namespace AssetsHost
 }  // namespace Tavrel

@@ -24,8 +24,8 @@ struct FlagGuard {
 }  // namespace
 
 AssetsLoadManager& AssetsLoadManager::Instance() {
-    static AssetsLoadManager instance;
-    return instance;
+    static AssetsLoadManager* instance = new AssetsLoadManager;
+    return *instance;
 }
 
 void AssetsLoadManager::Initialize(int mode) {
