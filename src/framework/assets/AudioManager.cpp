@@ -14,18 +14,6 @@ namespace Tavrel {
 
 namespace {
 
-constexpr const char* kNodeName = "(singleton) Tavrel.AudioManager";
-
-struct Registry {
-    engine::Ref<AudioManager> instance;
-    bool quitting = false;
-};
-
-Registry& registry() {
-    static Registry* r = new Registry;
-    return *r;
-}
-
 float frameNumber() { return static_cast<float>(engine::Clock::instance().frameCount()); }
 float gameTime() { return static_cast<float>(engine::Clock::instance().time()); }
 
@@ -47,22 +35,7 @@ const std::string* clipName(const AudioManager::Entry& e) {
 
 }  // namespace
 
-AudioManager* AudioManager::Instance() {
-    auto& r = registry();
-    if (r.quitting) return nullptr;
-    if (!r.instance) {
-        engine::Node* node = engine::Node::create(kNodeName);
-        node->setPersistent(true);
-        auto* manager = node->addComponent<AudioManager>();
-        r.instance = manager;
-        manager->Initialize();
-    }
-    return r.instance.get();
-}
-
 AudioManager::AudioManager() { wantUpdate(true); }
-
-void AudioManager::onDestroy() { registry().quitting = true; }
 
 void AudioManager::Initialize() {
     auto listener = node()->getComponent<engine::AudioListener>();

@@ -16,14 +16,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/core/SingletonBehaviour.h"
 
 namespace Tavrel {
 
-class AudioManager : public engine::Component {
+class AudioManager : public SingletonBehaviour<AudioManager> {
   public:
-    // The manager, created on first use; null once it has been destroyed (at shutdown).
-    static AudioManager* Instance();
-
     static constexpr int AudioSourceClipLimit = 30;
     static constexpr const char* baseSoundPath = "Assets/GameRes/Audios/Sound/";
     static constexpr const char* baseMusicPath = "Assets/GameRes/Audios/Music@/";
@@ -90,12 +88,12 @@ class AudioManager : public engine::Component {
 
     AudioManager();
 
+    void Initialize() override;
+
   protected:
     void update() override;
-    void onDestroy() override;
 
   private:
-    void Initialize();
     Entry CreateAudioConfig();
     Entry SpawnAudio();
     void DespawnAudio(const Entry& audioData);
