@@ -11,6 +11,7 @@ const IReviewFlag* g_review = nullptr;
 const ITopScene* g_top = nullptr;
 const ICommonFormFields* g_fields = nullptr;
 const IUiLayers* g_layers = nullptr;
+IGameRequests* g_requests = nullptr;
 }  // namespace
 
 void setPatchInfo(const IPatchInfo* info) { g_patch = info; }
@@ -18,6 +19,8 @@ void setReviewFlag(const IReviewFlag* flag) { g_review = flag; }
 void setTopScene(const ITopScene* top) { g_top = top; }
 void setCommonFormFields(const ICommonFormFields* fields) { g_fields = fields; }
 void setUiLayers(const IUiLayers* layers) { g_layers = layers; }
+void setGameRequests(IGameRequests* requests) { g_requests = requests; }
+IGameRequests* gameRequests() { return g_requests; }
 
 const IPatchInfo* patchInfo() { return g_patch; }
 bool isReview() { return g_review && g_review->IsReview(); }

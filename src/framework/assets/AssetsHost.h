@@ -3,6 +3,7 @@
 // start-up; until then the defaults answer as a fresh install would: not under review, no patches, no extra packs,
 // no scene on top, no form fields.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,6 +57,15 @@ class IUiLayers {
     virtual bool hideIfScene(engine::Node* node) const = 0;
 };
 
+// Game-server calls: posts the form fields to the path and hands over the reply's message bytes (the reply after
+// a success code), or reports any failure.
+class IGameRequests {
+  public:
+    virtual ~IGameRequests() = default;
+    virtual void post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+                      std::function<void(const std::string& message)> on_success, std::function<void()> on_failure) = 0;
+};
+
 namespace AssetsHost {
 
 // Each setter keeps the pointer; the object must outlive its use. Null restores the default.
@@ -64,6 +74,8 @@ void setReviewFlag(const IReviewFlag* flag);
 void setTopScene(const ITopScene* top);
 void setCommonFormFields(const ICommonFormFields* fields);
 void setUiLayers(const IUiLayers* layers);
+void setGameRequests(IGameRequests* requests);
+IGameRequests* gameRequests();  // null when none is plugged in
 
 const IPatchInfo* patchInfo();  // null when none is plugged in
 bool isReview();
