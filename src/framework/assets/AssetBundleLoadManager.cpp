@@ -35,8 +35,8 @@ void guarded(const char* what, F&& f) {
 }  // namespace
 
 AssetBundleLoadManager& AssetBundleLoadManager::Instance() {
-    static AssetBundleLoadManager instance;
-    return instance;
+    static AssetBundleLoadManager* instance = new AssetBundleLoadManager;
+    return *instance;
 }
 
 AssetBundleLoadManager::AssetBundleLoadManager() { _LoadMainfest(); }

@@ -8,8 +8,8 @@
 namespace Tavrel {
 
 AssetManager& AssetManager::Instance() {
-    static AssetManager instance;
-    return instance;
+    static AssetManager* instance = new AssetManager;
+    return *instance;
 }
 
 int AssetManager::_GetKey(int key) const {

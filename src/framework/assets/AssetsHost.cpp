@@ -1,5 +1,8 @@
 #include "framework/assets/AssetsHost.h"
 
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+
 namespace Tavrel::AssetsHost {
 
 namespace {
@@ -7,12 +10,17 @@ const IPatchInfo* g_patch = nullptr;
 const IReviewFlag* g_review = nullptr;
 const ITopScene* g_top = nullptr;
 const ICommonFormFields* g_fields = nullptr;
+const IUiLayers* g_layers = nullptr;
+IGameRequests* g_requests = nullptr;
 }  // namespace
 
 void setPatchInfo(const IPatchInfo* info) { g_patch = info; }
 void setReviewFlag(const IReviewFlag* flag) { g_review = flag; }
 void setTopScene(const ITopScene* top) { g_top = top; }
 void setCommonFormFields(const ICommonFormFields* fields) { g_fields = fields; }
+void setUiLayers(const IUiLayers* layers) { g_layers = layers; }
+void setGameRequests(IGameRequests* requests) { g_requests = requests; }
+IGameRequests* gameRequests() { return g_requests; }
 
 const IPatchInfo* patchInfo() { return g_patch; }
 bool isReview() { return g_review && g_review->IsReview(); }
@@ -20,5 +28,19 @@ std::optional<int> topSceneKey() { return g_top ? g_top->topSceneKey() : std::nu
 std::vector<std::pair<std::string, std::string>> commonFormFields() {
     return g_fields ? g_fields->commonFields() : std::vector<std::pair<std::string, std::string>>{};
 }
+
+engine::Node* hiddenLayer() {
+    if (g_layers) return g_layers->hiddenLayer();
+    static engine::Ref<engine::Node> standIn;
+    if (!standIn) {
+        engine::Node* node = engine::Node::create("HiddenLayer");
+        node->setPersistent(true);
+        node->setActive(false);
+        standIn = node;
+    }
+    return standIn.get();
+}
+
+bool hideIfScene(engine::Node* node) { return g_layers && g_layers->hideIfScene(node); }
 
 }  // namespace Tavrel::AssetsHost

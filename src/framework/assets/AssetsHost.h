@@ -3,10 +3,15 @@
 // start-up; until then the defaults answer as a fresh install would: not under review, no patches, no extra packs,
 // no scene on top, no form fields.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace Tavrel {
 
@@ -43,6 +48,24 @@ class ICommonFormFields {
     virtual std::vector<std::pair<std::string, std::string>> commonFields() const = 0;
 };
 
+// The UI framework's hidden layer, where parked instances wait, and its way of hiding a full-screen scene.
+class IUiLayers {
+  public:
+    virtual ~IUiLayers() = default;
+    virtual engine::Node* hiddenLayer() const = 0;
+    // Hides the node when it carries a full-screen scene and says whether it did.
+    virtual bool hideIfScene(engine::Node* node) const = 0;
+};
+
+// Game-server calls: posts the form fields to the path and hands over the reply's message bytes (the reply after
+// a success code), or reports any failure.
+class IGameRequests {
+  public:
+    virtual ~IGameRequests() = default;
+    virtual void post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+                      std::function<void(const std::string& message)> on_success, std::function<void()> on_failure) = 0;
+};
+
 namespace AssetsHost {
 
 // Each setter keeps the pointer; the object must outlive its use. Null restores the default.
@@ -50,11 +73,17 @@ void setPatchInfo(const IPatchInfo* info);
 void setReviewFlag(const IReviewFlag* flag);
 void setTopScene(const ITopScene* top);
 void setCommonFormFields(const ICommonFormFields* fields);
+void setUiLayers(const IUiLayers* layers);
+void setGameRequests(IGameRequests* requests);
+IGameRequests* gameRequests();  // null when none is plugged in
 
 const IPatchInfo* patchInfo();  // null when none is plugged in
 bool isReview();
 std::optional<int> topSceneKey();
 std::vector<std::pair<std::string, std::string>> commonFormFields();
+// The hidden layer, or a persistent inactive stand-in node while no UI framework is plugged in.
+engine::Node* hiddenLayer();
+bool hideIfScene(engine::Node* node);
 
 }  // namespace AssetsHost
 }  // namespace Tavrel

@@ -8,6 +8,7 @@
 #include "framework/assets/AssetBundleLoadManager.h"
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/core/Global.h"
 
 namespace Tavrel {
 
@@ -24,8 +25,13 @@ struct FlagGuard {
 }  // namespace
 
 AssetsLoadManager& AssetsLoadManager::Instance() {
-    static AssetsLoadManager instance;
-    return instance;
+    static AssetsLoadManager* instance = new AssetsLoadManager;
+    return *instance;
+}
+
+// The frame pass runs in the pump's update list.
+AssetsLoadManager::AssetsLoadManager() {
+    if (Global* pump = Global::Instance()) pump->registerUpdate({this, &AssetsLoadManager::Update});
 }
 
 void AssetsLoadManager::Initialize(int mode) {

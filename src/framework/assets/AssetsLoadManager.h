@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "framework/assets/ILoadManager.h"
 #include "framework/assets/InsertionTable.h"
 
@@ -18,7 +19,7 @@ namespace Tavrel {
 
 enum class AssetMode { ASSET_BUNDLE = 0, ASSET_DATABASE = 1 };
 
-class AssetsLoadManager {
+class AssetsLoadManager : public engine::Object {
   public:
     static AssetsLoadManager& Instance();
 
@@ -51,6 +52,7 @@ class AssetsLoadManager {
     int refCount(const std::string& asset_name) const;  // -1 when the path has no record
 
   private:
+    AssetsLoadManager();
     struct AssetObject {
         std::string asset_name;
         bool loaded = false;

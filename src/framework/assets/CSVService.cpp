@@ -18,8 +18,8 @@ std::string_view trim(std::string_view s, std::string_view chars) {
 }  // namespace
 
 CSVService& CSVService::getInstance() {
-    static CSVService instance;
-    return instance;
+    static CSVService* instance = new CSVService;
+    return *instance;
 }
 
 std::vector<std::string> CSVService::parseLine(std::string_view line) {

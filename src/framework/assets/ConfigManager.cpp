@@ -8,8 +8,8 @@
 namespace Tavrel {
 
 ConfigManager& ConfigManager::getInstance() {
-    static ConfigManager instance;
-    return instance;
+    static ConfigManager* instance = new ConfigManager;
+    return *instance;
 }
 
 const DataTable& ConfigManager::getConfigTable(const std::string& config_name, bool reload) {

@@ -7,8 +7,8 @@
 namespace Tavrel {
 
 EditorAssetLoadManager& EditorAssetLoadManager::Instance() {
-    static EditorAssetLoadManager instance;
-    return instance;
+    static EditorAssetLoadManager* instance = new EditorAssetLoadManager;
+    return *instance;
 }
 
 void EditorAssetLoadManager::setRoot(const std::filesystem::path& root) {
@@ -41,8 +41,8 @@ void EditorAssetLoadManager::UnloadAsync(const std::string& asset_name) {
 }
 
 ResourcesLoadManager& ResourcesLoadManager::Instance() {
-    static ResourcesLoadManager instance;
-    return instance;
+    static ResourcesLoadManager* instance = new ResourcesLoadManager;
+    return *instance;
 }
 
 void ResourcesLoadManager::add(const std::string& name, Factory make) { _resourcesList[name] = std::move(make); }

@@ -36,8 +36,8 @@ void FileListBase::read(const std::string& file_data_path, const std::string& cl
 UIObjectTemplateFileList::UIObjectTemplateFileList() { read(kPath, "UIObjectTemplateFileList"); }
 
 UIObjectTemplateFileList& UIObjectTemplateFileList::Instance() {
-    static UIObjectTemplateFileList instance;
-    return instance;
+    static UIObjectTemplateFileList* instance = new UIObjectTemplateFileList;
+    return *instance;
 }
 
 void UIObjectTemplateFileList::_OnRow(const std::string& line) {
@@ -60,15 +60,15 @@ std::optional<std::string> UIObjectTemplateFileList::GetAssetPath(const std::str
 SpineFileList::SpineFileList() { read(kPath, "SpineFileList"); }
 
 SpineFileList& SpineFileList::Instance() {
-    static SpineFileList instance;
-    return instance;
+    static SpineFileList* instance = new SpineFileList;
+    return *instance;
 }
 
 PicturesFileList::PicturesFileList() { read(kPath, "PicturesFileList"); }
 
 PicturesFileList& PicturesFileList::Instance() {
-    static PicturesFileList instance;
-    return instance;
+    static PicturesFileList* instance = new PicturesFileList;
+    return *instance;
 }
 
 }  // namespace Tavrel

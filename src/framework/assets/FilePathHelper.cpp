@@ -22,8 +22,8 @@ struct Folders {
 };
 
 Folders& folders() {
-    static Folders f;
-    return f;
+    static Folders* f = new Folders;
+    return *f;
 }
 
 std::string withoutTrailingSlash(std::string s) {
@@ -56,8 +56,8 @@ bool recordedNotOlder(const std::optional<std::string>& recorded, const std::str
 std::unordered_map<std::string, std::string> FilePathHelper::extra_res_list;
 
 FilePathHelper& FilePathHelper::getInstance() {
-    static FilePathHelper instance;
-    return instance;
+    static FilePathHelper* instance = new FilePathHelper;
+    return *instance;
 }
 
 void FilePathHelper::setFolders(std::string persistent_folder, std::string shipped_folder) {

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Node.h"
+
+using namespace engine;
+
+namespace {
+
+// A WAV of the given length of silence at 1000 bytes per second.
+std::shared_ptr<AudioClipAsset> wav(double seconds) {
+    auto put32 = [](std::string& s, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    std::string data(static_cast<std::size_t>(seconds * 1000), '\0');
+    std::string b = "RIFF";
+    put32(b, 36 + static_cast<std::uint32_t>(data.size()));
+    b += "WAVEfmt ";
+    put32(b, 16);
+    b += std::string("\x01\x00\x01\x00", 4);
+    put32(b, 1000);
+    put32(b, 1000);
+    b += std::string("\x01\x00\x08\x00", 4);
+    b += "data";
+    put32(b, static_cast<std::uint32_t>(data.size()));
+    return std::make_shared<AudioClipAsset>("clip", b + data, AudioFormat::Wav);
+}
+
+TEST(AudioTest, SourcesKeepTimeByTheClockWithoutADevice) {
+    Clock::instance().useSteps(0.1, 0);
+    auto clip = wav(1.0);
+    EXPECT_DOUBLE_EQ(audio::clipLength(*clip), 1.0);
+    Node* node = Node::create("Speaker");
+    auto* src = node->addComponent<AudioSource>();
+    src->setClip(clip);
+    src->play();
+    EXPECT_TRUE(src->isPlaying());
+    Clock::instance().skip(0.5);
+    src->pause();
+    EXPECT_FALSE(src->isPlaying());
+    Clock::instance().skip(5);
+    src->unPause();
+    EXPECT_TRUE(src->isPlaying()) << "paused time does not count";
+    Clock::instance().skip(0.6);
+    EXPECT_FALSE(src->isPlaying());
+
+    src->loop = true;
+    src->play();
+    Clock::instance().skip(3.25);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.25, 1e-9);
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+    clip->destroy();
+    src->play();
+    EXPECT_FALSE(src->isPlaying()) << "a destroyed clip plays nothing";
+}
+
+TEST(AudioTest, EventsMuteAndDuck) {
+    std::vector<std::string> heard;
+    int id = audio::listen([&](std::string_view e) { heard.emplace_back(e); });
+    audio::post("bgm_down");
+    EXPECT_FLOAT_EQ(audio::musicGain(), 0.3f);
+    audio::post("bgm_mute");
+    EXPECT_FLOAT_EQ(audio::musicGain(), 0.f);
+    audio::post("bgm_unmute");
+    audio::post("bgm_up");
+    EXPECT_FLOAT_EQ(audio::musicGain(), 1.f);
+    audio::post("sfx_mute");
+    EXPECT_FLOAT_EQ(audio::effectsGain(), 0.f);
+    audio::unlisten(id);
+    audio::post("sfx_unmute");
+    EXPECT_EQ(heard.size(), 5u);
+    EXPECT_EQ(audio::clipLength(AudioClipAsset("x", "RIFF", AudioFormat::Wav)), 0) << "a cut header is no crash";
+}
+
+}  // namespace

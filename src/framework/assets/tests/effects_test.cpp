@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "framework/assets/EffectController.h"
+
+using namespace Tavrel;
+
+namespace {
+
+class EffectTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::Clock::instance().useSteps(0.1, 0); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::World::instance().frame();
+    }
+    // A template with a particle system and a trail of the given trail time.
+    engine::Node* makeTemplate(float trailTime) {
+        engine::Node* t = engine::Node::create("Burst");
+        engine::Node* sparks = engine::Node::create("Sparks", t);
+        sparks->addComponent<engine::ParticleSystem>();
+        engine::Node* tail = engine::Node::create("Tail", t);
+        tail->addComponent<engine::Trail>()->setTime(trailTime);
+        return t;
+    }
+};
+
+TEST_F(EffectTest, DefaultEffectPlaysUntilStoppedThenFinishesAndIsParked) {
+    auto pool = EffectPool::create(engine::Node::create("Pool"), makeTemplate(0));
+    auto fx = pool->Spawn();
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->partCount(), 2u);
+    int finished = 0;
+    fx->AddFinishCallback([&](auto&) { ++finished; });
+    frames(30);
+    EXPECT_EQ(fx->stage(), EffectController::_STAGE::PLAYING) << "loop on with life 0 plays on";
+    fx->StopFX();
+    EXPECT_EQ(finished, 0);
+    frames(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(pool->parkedCount(), 1u);
+    EXPECT_EQ(pool->activeCount(), 0u);
+    EXPECT_FALSE(fx->Root()->activeSelf());
+    EXPECT_EQ(pool->Spawn().get(), fx.get()) << "a parked instance without trails is reused at once";
+}
+
+TEST_F(EffectTest, LifeWithoutLoopEndsAndCallbacksRunAFrameLater) {
+    engine::Node* t = makeTemplate(0);
+    auto* fx = t->addComponent<EffectController>();
+    fx->loop = false;
+    fx->autoDestroy = false;
+    fx->life(2.05f);
+    fx->Init();
+    int finished = 0;
+    fx->AddFinishCallback([&](auto&) { ++finished; });
+    fx->PlayFX(0, 10);
+    frames(20);
+    EXPECT_EQ(fx->stage(), EffectController::_STAGE::PLAYING);
+    frames(1);
+    EXPECT_EQ(fx->stage(), EffectController::_STAGE::STOPPING);
+    EXPECT_EQ(finished, 0);
+    frames(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(fx->stage(), EffectController::_STAGE::STOPPED);
+}
+
+TEST_F(EffectTest, PartsFollowTheBeginAndEndTimes) {
+    engine::Node* t = makeTemplate(0);
+    auto* fx = t->addComponent<EffectController>();
+    fx->autoDestroy = false;
+    fx->Init();
+    auto* trail = t->child("Tail")->getComponent<engine::Trail>().get();
+    fx->PlayFX(0.5f, 3.0f);
+    EXPECT_FALSE(trail->enabled());
+    frames(4);
+    EXPECT_FALSE(trail->enabled()) << "not before 0.5 seconds";
+    frames(1);
+    EXPECT_TRUE(trail->enabled());
+    frames(26);
+    EXPECT_FALSE(trail->enabled()) << "stopped after 3 seconds";
+    fx->StopFX();
+    fx->PlayFX(0.5f, -1);
+    frames(10);
+    EXPECT_FALSE(trail->enabled()) << "a negative end time never starts a part";
+}
+
+TEST_F(EffectTest, TrailsDelayReuseAndClearingMayReleaseThePool) {
+    auto pool = EffectPool::create(engine::Node::create("Pool"), makeTemplate(0.8f));
+    int cleared = 0;
+    std::shared_ptr<EffectPool> owner = pool;
+    pool->OnClear = [&] {
+        ++cleared;
+        owner->Release();
+        owner.reset();
+    };
+    auto first = pool->Spawn();
+    auto second = pool->Spawn();
+    first->DestroyFX();
+    EXPECT_EQ(cleared, 0);
+    frames(5);
+    auto third = pool->Spawn();
+    EXPECT_NE(third.get(), first.get()) << "0.5 s after parking, the 0.8 s trail has not faded";
+    EXPECT_EQ(pool->parkedCount(), 1u);
+    third->DestroyFX();
+    EffectPool* raw = pool.get();
+    pool.reset();
+    second->DestroyFX();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_FALSE(owner);
+    (void)raw;
+}
+
+}  // namespace
