@@ -28,8 +28,12 @@ bool Input::touchEndedThisFrame() const {
 
 bool Input::keyDown(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
 
-void Input::fingerDown(int fingerId, glm::vec2 position) { pending_.push_back({Event::Kind::Down, fingerId, position}); }
-void Input::fingerMove(int fingerId, glm::vec2 position) { pending_.push_back({Event::Kind::Move, fingerId, position}); }
+void Input::fingerDown(int fingerId, glm::vec2 position) {
+    pending_.push_back({Event::Kind::Down, fingerId, position});
+}
+void Input::fingerMove(int fingerId, glm::vec2 position) {
+    pending_.push_back({Event::Kind::Move, fingerId, position});
+}
 void Input::fingerUp(int fingerId, glm::vec2 position) { pending_.push_back({Event::Kind::Up, fingerId, position}); }
 void Input::fingerCancel(int fingerId) { pending_.push_back({Event::Kind::Cancel, fingerId, {0, 0}}); }
 

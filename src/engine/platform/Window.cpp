@@ -20,19 +20,31 @@ Window* gWindow = nullptr;
 std::optional<Key> keyFor(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_AC_BACK:
+            return Key::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_TAB: return Key::Tab;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_TAB:
+            return Key::Tab;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -103,7 +115,9 @@ struct Window::Impl {
     void handle(const SDL_Event& e) {
         Input& in = Input::instance();
         switch (e.type) {
-            case SDL_QUIT: World::instance().requestQuit(); break;
+            case SDL_QUIT:
+                World::instance().requestQuit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
                 break;
@@ -118,7 +132,9 @@ struct Window::Impl {
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) in.mouseMove(toScreen(e.motion.x, e.motion.y));
                 break;
-            case SDL_MOUSEWHEEL: in.wheel({e.wheel.preciseX, e.wheel.preciseY}); break;
+            case SDL_MOUSEWHEEL:
+                in.wheel({e.wheel.preciseX, e.wheel.preciseY});
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -139,8 +155,11 @@ struct Window::Impl {
                 in.typeText(e.text.text);
                 in.compose({});
                 break;
-            case SDL_TEXTEDITING: in.compose(e.edit.text); break;
-            default: break;
+            case SDL_TEXTEDITING:
+                in.compose(e.edit.text);
+                break;
+            default:
+                break;
         }
     }
 };
@@ -165,8 +184,7 @@ Window* Window::open(const WindowOptions& options) {
             return nullptr;
         }
         impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!impl->window) {
             log::error("cannot open a window: {}", SDL_GetError());
             return nullptr;
@@ -248,7 +266,8 @@ Shared<Texture> Window::capture() {
     if (impl_->headless) {
         const auto* src = static_cast<const std::uint8_t*>(impl_->surface->pixels);
         for (int y = 0; y < impl_->height; ++y)
-            std::copy_n(src + y * impl_->surface->pitch, pitch, pixels.begin() + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::copy_n(src + y * impl_->surface->pitch, pitch,
+                        pixels.begin() + static_cast<std::ptrdiff_t>(y) * pitch);
         return shot;
     }
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) != 0) {

@@ -27,18 +27,18 @@ std::optional<Color> parseHex(std::string_view hex) {
 }
 
 constexpr std::pair<std::string_view, Color> kNamed[] = {
-    {"white", Color::rgba8(255, 255, 255)},   {"black", Color::rgba8(0, 0, 0)},
-    {"red", Color::rgba8(255, 0, 0)},         {"green", Color::rgba8(0, 128, 0)},
-    {"lime", Color::rgba8(0, 255, 0)},        {"blue", Color::rgba8(0, 0, 255)},
-    {"yellow", Color::rgba8(255, 255, 0)},    {"cyan", Color::rgba8(0, 255, 255)},
-    {"aqua", Color::rgba8(0, 255, 255)},      {"magenta", Color::rgba8(255, 0, 255)},
-    {"grey", Color::rgba8(128, 128, 128)},    {"gray", Color::rgba8(128, 128, 128)},
-    {"orange", Color::rgba8(255, 165, 0)},    {"purple", Color::rgba8(128, 0, 128)},
-    {"brown", Color::rgba8(165, 42, 42)},     {"silver", Color::rgba8(192, 192, 192)},
-    {"navy", Color::rgba8(0, 0, 128)},        {"teal", Color::rgba8(0, 128, 128)},
-    {"olive", Color::rgba8(128, 128, 0)},     {"maroon", Color::rgba8(128, 0, 0)},
+    {"white", Color::rgba8(255, 255, 255)},     {"black", Color::rgba8(0, 0, 0)},
+    {"red", Color::rgba8(255, 0, 0)},           {"green", Color::rgba8(0, 128, 0)},
+    {"lime", Color::rgba8(0, 255, 0)},          {"blue", Color::rgba8(0, 0, 255)},
+    {"yellow", Color::rgba8(255, 255, 0)},      {"cyan", Color::rgba8(0, 255, 255)},
+    {"aqua", Color::rgba8(0, 255, 255)},        {"magenta", Color::rgba8(255, 0, 255)},
+    {"grey", Color::rgba8(128, 128, 128)},      {"gray", Color::rgba8(128, 128, 128)},
+    {"orange", Color::rgba8(255, 165, 0)},      {"purple", Color::rgba8(128, 0, 128)},
+    {"brown", Color::rgba8(165, 42, 42)},       {"silver", Color::rgba8(192, 192, 192)},
+    {"navy", Color::rgba8(0, 0, 128)},          {"teal", Color::rgba8(0, 128, 128)},
+    {"olive", Color::rgba8(128, 128, 0)},       {"maroon", Color::rgba8(128, 0, 0)},
     {"lightblue", Color::rgba8(173, 216, 230)}, {"darkblue", Color::rgba8(0, 0, 160)},
-    {"fuchsia", Color::rgba8(255, 0, 255)},   {"clear", Color::rgba8(0, 0, 0, 0)},
+    {"fuchsia", Color::rgba8(255, 0, 255)},     {"clear", Color::rgba8(0, 0, 0, 0)},
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

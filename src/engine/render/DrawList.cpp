@@ -14,11 +14,11 @@ namespace {
 
 Vertex lerp(const Vertex& a, const Vertex& b, float t) {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
-    return {a.position + (b.position - a.position) * t,
-            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-             mix(a.color.a, b.color.a)},
-            a.uv + (b.uv - a.uv) * t,
-            a.uv1 + (b.uv1 - a.uv1) * t};
+    return {
+        a.position + (b.position - a.position) * t,
+        {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+        a.uv + (b.uv - a.uv) * t,
+        a.uv1 + (b.uv1 - a.uv1) * t};
 }
 
 // Keeps the part of a convex polygon on the left of every edge of a counter-clockwise outline.
@@ -98,7 +98,8 @@ class DrawListBuilder {
         } else {
             drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
         }
-        list_.batches_.back().indexCount = static_cast<std::uint32_t>(list_.indices_.size()) - list_.batches_.back().firstIndex;
+        list_.batches_.back().indexCount =
+            static_cast<std::uint32_t>(list_.indices_.size()) - list_.batches_.back().firstIndex;
     }
 
     void drawClipped(const Mesh& mesh, const glm::mat3& toWorld, const std::vector<Mask*>& masks, float alpha,

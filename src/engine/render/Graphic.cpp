@@ -37,7 +37,7 @@ const Mesh& Graphic::mesh() {
     const Rect rect = node()->rect();
     const bool moved = rect.x != builtRect_.x || rect.y != builtRect_.y || rect.width != builtRect_.width ||
                        rect.height != builtRect_.height;
-    if (!dirty_ && !moved) return mesh_;
+    if (!dirty_ && !moved && !meshStale()) return mesh_;
     dirty_ = false;
     builtRect_ = rect;
     mesh_.clear();

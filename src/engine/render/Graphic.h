@@ -69,6 +69,8 @@ class Graphic : public Component {
   protected:
     // Fills mesh (already empty) in local space. The default is the node's rectangle in the graphic's colour.
     virtual void populateMesh(Mesh& mesh);
+    // True when what the mesh was built from changed behind the graphic's back (a shared atlas was cleared).
+    virtual bool meshStale() const { return false; }
     void onEnable() override { setVerticesDirty(); }
 
   private:

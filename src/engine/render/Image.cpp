@@ -209,9 +209,9 @@ void Image::populateMesh(Mesh& mesh) {
         case ImageType::Filled:
             if (fillMethod_ == FillMethod::Radial360)
                 return radialFill(mesh, map, fillAmount_, fillOrigin_, fillClockwise_);
-            return linearFill(mesh, map, fillAmount_, fillMethod_ == FillMethod::Vertical,
-                              fillOrigin_ == (fillMethod_ == FillMethod::Vertical ? FillOrigin::Top
-                                                                                   : FillOrigin::Right));
+            return linearFill(
+                mesh, map, fillAmount_, fillMethod_ == FillMethod::Vertical,
+                fillOrigin_ == (fillMethod_ == FillMethod::Vertical ? FillOrigin::Top : FillOrigin::Right));
         case ImageType::Simple:
             break;
     }

@@ -4,8 +4,6 @@ namespace engine::material {
 
 bool isGrey(std::string_view name) { return name == kGrey || name == kGreyMasked || name == kFigureGrey; }
 
-bool known(std::string_view name) {
-    return name == kDefault || name == kFigureDefault || isGrey(name);
-}
+bool known(std::string_view name) { return name == kDefault || name == kFigureDefault || isGrey(name); }
 
 }  // namespace engine::material

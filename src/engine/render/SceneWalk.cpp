@@ -25,8 +25,7 @@ struct Walker {
         for (std::size_t i = 0; i < node->componentCount(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(node->component(i));
             if (!graphic || !visible || bucket < 0 || !graphic->enabled() || graphic->destroying()) continue;
-            out.buckets[static_cast<std::size_t>(bucket)].items.push_back(
-                {graphic, canvas, alpha, hittable, maskSet});
+            out.buckets[static_cast<std::size_t>(bucket)].items.push_back({graphic, canvas, alpha, hittable, maskSet});
         }
         for (std::size_t i = 0; i < node->childCount(); ++i) visit(node->child(i), bucket, canvas, alpha, hittable);
         if (pushedMask) {

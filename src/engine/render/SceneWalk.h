@@ -14,10 +14,10 @@ class Mask;
 
 struct WalkItem {
     Graphic* graphic;
-    Canvas* canvas;      // the nearest canvas
-    float alpha;         // product of canvas group alphas
-    bool hittable;       // no canvas group above lets hits through
-    int masks;           // index into WalkResult::maskSets, -1 when unmasked
+    Canvas* canvas;  // the nearest canvas
+    float alpha;     // product of canvas group alphas
+    bool hittable;   // no canvas group above lets hits through
+    int masks;       // index into WalkResult::maskSets, -1 when unmasked
 };
 
 struct WalkBucket {

@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Color.h"
@@ -32,6 +33,8 @@ enum class TextAnchor {
 enum class HorizontalOverflow { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+struct LayoutSettings;
 
 class Text : public Cloneable<Text, Graphic> {
   public:
@@ -90,8 +93,14 @@ class Text : public Cloneable<Text, Graphic> {
 
   protected:
     void populateMesh(Mesh& mesh) override;
+    bool meshStale() const override;
 
   private:
+    struct Cache;
+    Cache& cache();
+    LayoutSettings settingsFor(float sizeScale, Rect rect) const;
+    float fitScale();
+
     std::string text_;
     std::string font_;
     int fontSize_ = kDefaultFontSize;
@@ -110,7 +119,8 @@ class Text : public Cloneable<Text, Graphic> {
     int lastCount_ = 0;
     int lastVisible_ = 0;
     int lastLines_ = 0;
-    const Texture* atlas_ = nullptr;
+    std::uint64_t atlasGeneration_ = 0;
+    std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace engine

@@ -1,0 +1,156 @@
+// Image geometry: fill amounts, slicing, tiling, native size; batching of the draw list.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "UiScene.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+
+using namespace engine;
+
+namespace {
+
+float area(const Mesh& m) {
+    float sum = 0;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const glm::vec2 a = m.vertices[m.indices[t]].position, b = m.vertices[m.indices[t + 1]].position,
+                        c = m.vertices[m.indices[t + 2]].position;
+        sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return sum;
+}
+
+Image* image(glm::vec2 size = {100, 100}) {
+    Node* n = Node::create("image");
+    n->setSizeDelta(size);
+    return n->addComponent<Image>();
+}
+
+Shared<Sprite> sprite(int w, int h, glm::vec4 border = {0, 0, 0, 0}) {
+    return Sprite::make(Shared<Texture>::make(w, h), {0, 0, float(w), float(h)}, {0.5f, 0.5f}, border);
+}
+
+}  // namespace
+
+TEST(ImageFill, AmountCoversTheRightShareAndSide) {
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        bool clockwise;
+        float amount;
+        float share;
+        glm::vec2 probe;  // a local point the fill must reach (the centre of the filled area's side)
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, true, 0.3f, 0.3f, {-40, 0}},
+        {FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, 0.3f, {40, 0}},
+        {FillMethod::Vertical, FillOrigin::Bottom, true, 0.5f, 0.5f, {0, -30}},
+        {FillMethod::Vertical, FillOrigin::Top, true, 0.25f, 0.25f, {0, 45}},
+        {FillMethod::Radial360, FillOrigin::Top, true, 0.25f, 0.25f, {25, 25}},
+        {FillMethod::Radial360, FillOrigin::Top, false, 0.25f, 0.25f, {-25, 25}},
+        {FillMethod::Radial360, FillOrigin::Bottom, true, 0.5f, 0.5f, {-30, 0}},
+        {FillMethod::Radial360, FillOrigin::Right, true, 0.125f, 0.125f, {40, -10}},
+        {FillMethod::Radial360, FillOrigin::Left, true, 0.625f, 0.625f, {0, 40}},
+        {FillMethod::Radial360, FillOrigin::Bottom, true, 1.0f, 1.0f, {45, 45}},
+        {FillMethod::Radial360, FillOrigin::Bottom, true, 0.0f, 0.0f, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Image* img = image();
+        img->setType(ImageType::Filled);
+        img->setFillMethod(c.method);
+        img->setFillOrigin(c.origin);
+        img->setFillClockwise(c.clockwise);
+        img->setFillAmount(c.amount);
+        const Mesh& m = img->mesh();
+        EXPECT_NEAR(area(m), 100 * 100 * c.share, 1.0) << int(c.method) << "/" << int(c.origin) << " " << c.amount;
+        if (c.share == 0) continue;
+        bool reached = false;
+        for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const glm::vec2 a = m.vertices[m.indices[t]].position, b = m.vertices[m.indices[t + 1]].position,
+                            d = m.vertices[m.indices[t + 2]].position;
+            auto cross = [](glm::vec2 o, glm::vec2 p, glm::vec2 q) {
+                return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+            };
+            const float s1 = cross(a, b, c.probe), s2 = cross(b, d, c.probe), s3 = cross(d, a, c.probe);
+            reached = reached || (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+        }
+        EXPECT_TRUE(reached) << int(c.method) << "/" << int(c.origin) << " " << c.amount;
+    }
+}
+
+TEST(ImageGeometry, SlicedKeepsBordersTiledRepeatsNativeSizeFits) {
+    Image* sliced = image({200, 100});
+    sliced->setSprite(sprite(30, 30, {10, 10, 10, 10}));
+    sliced->setType(ImageType::Sliced);
+    const Mesh& m = sliced->mesh();
+    EXPECT_EQ(m.quadCount(), 9u);
+    EXPECT_FLOAT_EQ(m.vertices[1].position.x - m.vertices[0].position.x, 10);  // lower-left corner piece
+    sliced->setFillCenter(false);
+    EXPECT_EQ(sliced->mesh().quadCount(), 8u);
+    sliced->node()->setSizeDelta({10, 10});  // smaller than the borders: they shrink, nothing inverts
+    EXPECT_NEAR(area(sliced->mesh()), 100, 0.01);
+
+    Image* tiled = image({100, 50});
+    tiled->setSprite(sprite(40, 40));
+    tiled->setType(ImageType::Tiled);
+    EXPECT_EQ(tiled->mesh().quadCount(), 6u);  // 3 columns, 2 rows
+    EXPECT_NEAR(area(tiled->mesh()), 5000, 0.01);
+
+    Image* native = image({10, 10});
+    native->setSprite(sprite(64, 32));
+    native->setNativeSize();
+    EXPECT_EQ(native->node()->sizeDelta(), glm::vec2(64, 32));
+    native->node()->setSizeDelta({100, 100});
+    native->setPreserveAspect(true);
+    EXPECT_NEAR(area(native->mesh()), 100 * 50, 0.01);
+}
+
+TEST(DrawListBuild, BatchesByTextureAndRebuildsOnlyDirtyMeshes) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    auto shared = sprite(8, 8);
+    constexpr int kRows = 250;
+    // About 1,750 nodes: each row is a panel with an icon, a frame, a label and three pips (seven nodes).
+    std::vector<Image*> icons;
+    std::vector<Text*> labels;
+    for (int r = 0; r < kRows; ++r) {
+        Node* row = ui.add("row", {0, 600.f - r * 5}, {700, 60});
+        row->addComponent<Image>()->setSprite(shared);
+        Node* icon = ui.add("icon", {-300, 0}, {50, 50}, row);
+        icons.push_back(icon->addComponent<Image>());
+        icons.back()->setSprite(shared);
+        ui.add("frame", {-300, 0}, {56, 56}, row)->addComponent<Image>()->setSprite(shared);
+        Node* label = ui.add("label", {0, 0}, {300, 40}, row);
+        labels.push_back(label->addComponent<Text>());
+        labels.back()->setText("Row " + std::to_string(r));
+        for (int p = 0; p < 3; ++p)
+            ui.add("pip", {200.f + p * 20, 0}, {10, 10}, row)->addComponent<Image>()->setSprite(shared);
+    }
+    DrawList list;
+    auto time = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        list.build();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double first = time();
+    std::uint64_t rebuilt = 0;
+    for (Image* i : icons) rebuilt += i->rebuildCount();
+    const double again = time();
+    std::uint64_t rebuiltAgain = 0;
+    for (Image* i : icons) rebuiltAgain += i->rebuildCount();
+    EXPECT_EQ(rebuilt, rebuiltAgain);  // nothing changed, nothing rebuilt
+    icons[3]->setFillAmount(0.5f);
+    icons[3]->setType(ImageType::Filled);
+    list.build();
+    EXPECT_EQ(icons[3]->rebuildCount(), 2u);
+    EXPECT_EQ(icons[4]->rebuildCount(), 1u);
+
+    // Images share a texture and texts share the atlas: each row switches twice.
+    EXPECT_EQ(list.drawn().size(), static_cast<std::size_t>(kRows) * 7);
+    EXPECT_LE(list.batches().size(), static_cast<std::size_t>(kRows) * 2 + 1);
+    std::printf("draw list for %zu nodes: first build %.2f ms, unchanged %.2f ms, %zu batches\n",
+                ui.root->childCount() * 7 + 1, first, again, list.batches().size());
+}

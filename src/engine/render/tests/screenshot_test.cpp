@@ -1,0 +1,135 @@
+// The whole drawing path, headless: images of every type, masks, grey, and texts in the client's languages,
+// written to a PNG and checked at a few pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiScene.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/text/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+// A 64 x 64 picture: a red-to-yellow gradient with a white 8-pixel frame.
+Shared<Texture> framedGradient() {
+    auto t = Shared<Texture>::make(64, 64, "gradient");
+    auto& px = t->modify();
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool frame = x < 8 || y < 8 || x >= 56 || y >= 56;
+            std::uint8_t* p = &px[static_cast<std::size_t>(y * 64 + x) * 4];
+            p[0] = 255;
+            p[1] = frame ? 255 : static_cast<std::uint8_t>(x * 4);
+            p[2] = frame ? 255 : 0;
+            p[3] = 255;
+        }
+    return t;
+}
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba pixel(const Texture& shot, glm::vec2 screen) {
+    const int x = static_cast<int>(screen.x), y = shot.height() - 1 - static_cast<int>(screen.y);
+    const auto* p = &shot.pixels()[static_cast<std::size_t>(y * shot.width() + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+Text* addText(uitest::UiScene& ui, const char* name, glm::vec2 pos, glm::vec2 size, std::string text,
+              int fontSize = 30) {
+    Node* n = ui.add(name, pos, size);
+    auto* t = n->addComponent<Text>();
+    t->setFontSize(fontSize);
+    t->setText(std::move(text));
+    return t;
+}
+
+}  // namespace
+
+TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
+    Window* window = Window::open({.width = kWidth, .height = kHeight, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    uitest::UiScene ui;
+    ui.camera->setBackgroundColor(Color::rgba8(20, 30, 60));
+    auto sprite = Sprite::make(framedGradient(), {0, 0, 64, 64}, {0.5f, 0.5f}, {8, 8, 8, 8});
+
+    auto image = [&](const char* name, glm::vec2 pos, glm::vec2 size, Node* parent = nullptr) {
+        auto* img = ui.add(name, pos, size, parent)->addComponent<Image>();
+        img->setSprite(sprite);
+        return img;
+    };
+    Image* simple = image("simple", {-260, 540}, {120, 120});
+    Image* sliced = image("sliced", {-100, 540}, {160, 120});
+    sliced->setType(ImageType::Sliced);
+    Image* radial = image("radial", {60, 540}, {120, 120});
+    radial->setType(ImageType::Filled);
+    radial->setFillAmount(0.7f);
+    Image* bar = image("bar", {220, 540}, {140, 60});
+    bar->setType(ImageType::Filled);
+    bar->setFillMethod(FillMethod::Horizontal);
+    bar->setFillAmount(0.5f);
+    Image* grey = image("grey", {-260, 400}, {120, 120});
+    grey->setGrey(true);
+    Node* round = ui.add("round", {-100, 400}, {120, 120});
+    round->addComponent<Mask>()->setShape(MaskShape::Ellipse);
+    image("inRound", {0, 0}, {160, 160}, round);
+    Image* tiled = image("tiled", {100, 400}, {160, 100});
+    tiled->setType(ImageType::Tiled);
+    Image* tint = image("tint", {260, 400}, {100, 100});
+    tint->setColor({0.3f, 1, 0.3f, 2.0f});  // alpha above 1 clamps
+
+    addText(ui, "latin", {0, 290}, {680, 110},
+            "English · Deutsch: Grüße, Straße · Français: déjà vu, garçon · Español: ¡Mañana! · Português: ação, "
+            "não · Bahasa Indonesia: Selamat datang",
+            26);
+    addText(ui, "cjk", {0, 170}, {680, 130},
+            "简体中文：欢迎来到游戏 · 繁體中文：歡迎來到遊戲\n日本語：ようこそ、冒険者たち");
+    addText(ui, "korean", {0, 80}, {680, 44}, "한국어: 모험을 시작하세요");
+    addText(ui, "thai", {0, 30}, {680, 50}, "ภาษาไทย: น้ำใจ ที่นี่ ผู้เล่น กี่ปี");
+    addText(ui, "viet", {0, -20}, {680, 44}, "Tiếng Việt: Chào mừng bạn đến với trò chơi");
+    addText(ui, "russian", {0, -70}, {680, 44}, "Русский: Добро пожаловать");
+    addText(ui, "arabic", {0, -120}, {680, 44}, "العربية: مرحبا");
+    addText(ui, "rich", {0, -185}, {680, 60},
+            "<color=#ff4040>red</color> <b>bold</b> <i>italic</i> <size=44>big</size> <color=yellow>named</color> "
+            "∞ ➔ 【1】 😀");
+    Text* outlined = addText(ui, "outline", {0, -250}, {680, 60}, "Outlined 描边", 40);
+    outlined->setOutline(Color::black(), 3);
+    outlined->setColor(Color::rgba8(255, 220, 80));
+    Text* wrapped = addText(ui, "wrapped", {0, -380}, {300, 160},
+                            "A longer sentence wraps inside a narrow box and is centred. 长句子也会换行。", 24);
+    wrapped->setAlignment(TextAnchor::MiddleCenter);
+
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    const char* out = std::getenv("CORVALA_SHOT");
+    const std::string path = out ? out : (std::filesystem::temp_directory_path() / "render-demo.png").string();
+    EXPECT_TRUE(shot->savePng(path));
+
+    // Background, the frame of the plain image, the clamped tint, the grey picture.
+    auto toScreen = [&](glm::vec2 ui) { return ui + glm::vec2{kWidth / 2.f, kHeight / 2.f}; };
+    const Rgba bg = pixel(*shot, {5, 5});
+    EXPECT_EQ(bg.r, 20);
+    EXPECT_EQ(bg.b, 60);
+    const Rgba frame = pixel(*shot, toScreen({-260 - 56, 540}));
+    EXPECT_GT(frame.r, 240);
+    EXPECT_GT(frame.g, 240);
+    EXPECT_GT(frame.b, 240);
+    const Rgba tinted = pixel(*shot, toScreen({260 - 46, 400}));
+    EXPECT_LT(tinted.r, 100);
+    EXPECT_GT(tinted.g, 240);
+    const Rgba g = pixel(*shot, toScreen({-260, 400}));
+    EXPECT_NEAR(g.r, g.g, 2);
+    EXPECT_NEAR(g.g, g.b, 2);
+    // Outside the circle mask but inside the square picture: background.
+    const Rgba corner = pixel(*shot, toScreen({-100 - 55, 400 + 55}));
+    EXPECT_EQ(corner.r, 20);
+    Window::close();
+}

@@ -1,0 +1,287 @@
+#include "engine/text/FontStore.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAtlasSize = 2048;
+constexpr int kPadding = 1;
+constexpr int kBold = 1, kItalic = 2;
+constexpr long kItalicShear = 0x3333;  // 0.2 in 16.16
+constexpr int kEmboldenDivisor = 24;   // synthetic bold strength: size / 24
+
+struct SystemFont {
+    const char* name;
+    const char* path;
+    int index;
+};
+
+// Tried in this order for every character a text's own font lacks.
+constexpr SystemFont kSystemFonts[] = {
+    {"Default", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
+    {"NotoSansThai", "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", 0},
+    {"NotoSansCJK", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+    {"NotoSansArabic", "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", 0},
+    {"NotoSansHebrew", "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf", 0},
+    {"NotoSansDevanagari", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0},
+    {"NotoSansSymbols2", "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf", 0},
+    {"NotoSansSymbols", "/usr/share/fonts/truetype/noto/NotoSansSymbols-Regular.ttf", 0},
+    {"NotoSansMath", "/usr/share/fonts/truetype/noto/NotoSansMath-Regular.ttf", 0},
+    {"NotoColorEmoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0},
+    {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
+};
+
+void copyGray(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at) {
+    for (unsigned y = 0; y < bm.rows; ++y)
+        for (unsigned x = 0; x < bm.width; ++x) {
+            const std::size_t o =
+                ((static_cast<std::size_t>(at.y) + y) * kAtlasSize + static_cast<std::size_t>(at.x) + x) * 4;
+            px[o] = px[o + 1] = px[o + 2] = 255;
+            px[o + 3] = bm.buffer[static_cast<std::ptrdiff_t>(y) * bm.pitch + x];
+        }
+}
+
+// Box-filters a premultiplied BGRA bitmap down into the atlas as straight RGBA.
+void copyColor(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at, int w, int h) {
+    const float sx = static_cast<float>(bm.width) / w, sy = static_cast<float>(bm.rows) / h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            int n = 0;
+            const int x0 = static_cast<int>(x * sx), x1 = std::max(x0 + 1, static_cast<int>((x + 1) * sx));
+            const int y0 = static_cast<int>(y * sy), y1 = std::max(y0 + 1, static_cast<int>((y + 1) * sy));
+            for (int yy = y0; yy < y1 && yy < static_cast<int>(bm.rows); ++yy)
+                for (int xx = x0; xx < x1 && xx < static_cast<int>(bm.width); ++xx, ++n) {
+                    const unsigned char* p = bm.buffer + static_cast<std::ptrdiff_t>(yy) * bm.pitch + xx * 4;
+                    for (int c = 0; c < 4; ++c) acc[c] += p[c];
+                }
+            if (n == 0) continue;
+            const float a = acc[3] / n;
+            const std::size_t o =
+                ((static_cast<std::size_t>(at.y) + y) * kAtlasSize + static_cast<std::size_t>(at.x) + x) * 4;
+            auto straight = [&](float v) {
+                return static_cast<std::uint8_t>(a > 0 ? std::min(255.f, v / n * 255.f / a) : 0.f);
+            };
+            px[o] = straight(acc[2]);
+            px[o + 1] = straight(acc[1]);
+            px[o + 2] = straight(acc[0]);
+            px[o + 3] = static_cast<std::uint8_t>(a);
+        }
+}
+
+}  // namespace
+
+FontFace::~FontFace() {
+    if (hb) hb_font_destroy(hb);
+    if (ft) FT_Done_Face(ft);
+}
+
+bool FontFace::hasGlyph(char32_t cp) const { return FT_Get_Char_Index(ft, cp) != 0; }
+
+float FontFace::useSize(int pixels) {
+    if (bitmap) return static_cast<float>(pixels) / static_cast<float>(strike);
+    if (currentSize != pixels) {
+        FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixels));
+        hb_ft_font_changed(hb);
+        currentSize = pixels;
+    }
+    return 1;
+}
+
+float FontFace::ascent(int pixels) {
+    const float k = useSize(pixels);
+    return static_cast<float>(ft->size->metrics.ascender) / 64.f * k;
+}
+
+float FontFace::descent(int pixels) {
+    const float k = useSize(pixels);
+    return -static_cast<float>(ft->size->metrics.descender) / 64.f * k;
+}
+
+std::size_t FontStore::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<const void*>()(k.face);
+    for (std::size_t v : {std::size_t{k.glyph}, std::size_t(k.pixels), std::size_t(k.style), std::size_t(k.outline)})
+        h = h * 1000003u ^ v;
+    return h;
+}
+
+FontStore& FontStore::instance() {
+    static FontStore* store = new FontStore;
+    return *store;
+}
+
+FontStore::FontStore() {
+    if (FT_Init_FreeType(&library_) != 0) log::error("the font library did not start");
+    atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasSize, "glyph atlas");
+}
+
+bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
+    if (!library_) return false;
+    auto face = std::make_unique<FontFace>();
+    face->name = name;
+    face->bytes = std::move(bytes);
+    const FT_Error err = face->bytes.empty()
+                             ? FT_New_Face(library_, path.c_str(), faceIndex, &face->ft)
+                             : FT_New_Memory_Face(library_, face->bytes.data(),
+                                                  static_cast<FT_Long>(face->bytes.size()), faceIndex, &face->ft);
+    if (err != 0) {
+        face->ft = nullptr;
+        log::error("font {}: cannot read {} (error {})", name, path.empty() ? "its data" : path, err);
+        return false;
+    }
+    if (!FT_IS_SCALABLE(face->ft) && face->ft->num_fixed_sizes > 0) {
+        face->bitmap = true;
+        FT_Select_Size(face->ft, 0);
+        face->strike = face->ft->available_sizes[0].y_ppem / 64;
+        if (face->strike <= 0) face->strike = face->ft->available_sizes[0].height;
+    }
+    face->hb = hb_ft_font_create_referenced(face->ft);
+    if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
+    faces_[name] = std::move(face);
+    chains_.clear();
+    return true;
+}
+
+void FontStore::ensureDefaults() {
+    if (defaultsDone_) return;
+    defaultsDone_ = true;
+    std::vector<std::string> names;
+    for (const SystemFont& f : kSystemFonts) {
+        if (!std::filesystem::exists(f.path)) {
+            log::warn("font {} missing: {}", f.name, f.path);
+            continue;
+        }
+        if (faces_.find(f.name) == faces_.end() && !add(f.name, f.path, {}, f.index)) continue;
+        names.push_back(f.name);
+    }
+    if (fallbacks_.empty()) fallbacks_ = std::move(names);
+    chains_.clear();
+}
+
+FontFace* FontStore::face(std::string_view name) {
+    ensureDefaults();
+    auto it = faces_.find(name);
+    return it == faces_.end() ? nullptr : it->second.get();
+}
+
+const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
+    ensureDefaults();
+    if (auto it = chains_.find(name); it != chains_.end()) return it->second;
+    std::vector<FontFace*> chain;
+    auto push = [&](std::string_view n) {
+        FontFace* f = face(n);
+        if (f && std::find(chain.begin(), chain.end(), f) == chain.end()) chain.push_back(f);
+    };
+    push(name.empty() ? std::string_view("Default") : name);
+    for (auto& n : fallbacks_) push(n);
+    return chains_[std::string(name)] = std::move(chain);
+}
+
+void FontStore::setFallbacks(std::vector<std::string> names) {
+    ensureDefaults();
+    fallbacks_ = std::move(names);
+    chains_.clear();
+}
+
+bool FontStore::place(int w, int h, Rect& out) {
+    if (w + kPadding > kAtlasSize || h + kPadding > kAtlasSize) return false;
+    if (shelfX_ + w + kPadding > kAtlasSize) {
+        shelfY_ += shelfH_ + kPadding;
+        shelfX_ = 0;
+        shelfH_ = 0;
+    }
+    if (shelfY_ + h + kPadding > kAtlasSize) return false;
+    out = {static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(w), static_cast<float>(h)};
+    shelfX_ += w + kPadding;
+    shelfH_ = std::max(shelfH_, h);
+    return true;
+}
+
+void FontStore::clearAtlas() {
+    glyphs_.clear();
+    std::fill(atlas_->modify().begin(), atlas_->modify().end(), 0);
+    shelfX_ = shelfY_ = shelfH_ = 0;
+    ++generation_;
+    log::warn("glyph atlas full: cleared");
+}
+
+const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int pixels, int style, int outline) {
+    const Key key{face, glyphId, pixels, style, outline};
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    AtlasGlyph g;
+    const float scale = face->useSize(pixels);
+    FT_Glyph stroked = nullptr;
+    const FT_Bitmap* bm = nullptr;
+    if (face->bitmap) {
+        if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_COLOR) != 0) return nullptr;
+        bm = &face->ft->glyph->bitmap;
+        g.color = true;
+        g.left = face->ft->glyph->bitmap_left * scale;
+        g.top = face->ft->glyph->bitmap_top * scale;
+    } else {
+        if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_NO_BITMAP) != 0) return nullptr;
+        FT_GlyphSlot slot = face->ft->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (style & kBold) FT_Outline_Embolden(&slot->outline, pixels * 64 / kEmboldenDivisor);
+            if (style & kItalic) {
+                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+                FT_Outline_Transform(&slot->outline, &shear);
+            }
+        }
+        if (outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
+            FT_Stroker stroker = nullptr;
+            FT_Stroker_New(library_, &stroker);
+            FT_Stroker_Set(stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&stroked, stroker, 0, 1);
+            FT_Stroker_Done(stroker);
+            FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1);
+            auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
+            bm = &bg->bitmap;
+            g.left = static_cast<float>(bg->left);
+            g.top = static_cast<float>(bg->top);
+        } else {
+            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
+            bm = &slot->bitmap;
+            g.left = static_cast<float>(slot->bitmap_left);
+            g.top = static_cast<float>(slot->bitmap_top);
+        }
+    }
+    const int w = g.color ? std::max(1, static_cast<int>(std::lround(bm->width * scale))) : static_cast<int>(bm->width);
+    const int h = g.color ? std::max(1, static_cast<int>(std::lround(bm->rows * scale))) : static_cast<int>(bm->rows);
+    g.width = static_cast<float>(w);
+    g.height = static_cast<float>(h);
+    if (bm->width > 0 && bm->rows > 0) {
+        if (!place(w, h, g.rect)) {
+            clearAtlas();
+            if (!place(w, h, g.rect)) {
+                if (stroked) FT_Done_Glyph(stroked);
+                return nullptr;
+            }
+        }
+        auto& px = atlas_->modify();
+        if (g.color)
+            copyColor(*bm, px, g.rect, w, h);
+        else
+            copyGray(*bm, px, g.rect);
+    } else {
+        g.width = g.height = 0;
+    }
+    if (stroked) FT_Done_Glyph(stroked);
+    return &glyphs_.emplace(key, g).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// Loaded font faces (FreeType with a HarfBuzz font over each) and the glyph atlas they draw into. Internal to
+// the text code: features name fonts through engine/text/Fonts.h.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct hb_font_t hb_font_t;
+
+namespace engine {
+
+struct FontFace {
+    std::string name;
+    FT_Face ft = nullptr;
+    hb_font_t* hb = nullptr;
+    std::vector<std::uint8_t> bytes;  // kept alive for faces made from memory
+    bool bitmap = false;              // fixed-size colour strikes (emoji)
+    int strike = 0;                   // their pixel size
+    int currentSize = -1;
+
+    ~FontFace();
+    bool hasGlyph(char32_t cp) const;
+    // Sets the pixel size for shaping and drawing; returns the factor from face units at that size to pixels
+    // (1 except for bitmap faces, which only come in their strike size).
+    float useSize(int pixels);
+    // Ascent and descent (positive, pixels) at a size.
+    float ascent(int pixels);
+    float descent(int pixels);
+};
+
+struct AtlasGlyph {
+    Rect rect;        // in atlas pixels, from the top left
+    float left = 0;   // from the pen to the bitmap's left edge
+    float top = 0;    // from the baseline up to the bitmap's top edge
+    float width = 0;  // drawn size
+    float height = 0;
+    bool color = false;  // carries its own colours: drawn untinted
+};
+
+class FontStore {
+  public:
+    static FontStore& instance();
+
+    bool add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex);
+    FontFace* face(std::string_view name);
+    // The named font followed by the fallbacks, each once, skipping names that are not loaded.
+    const std::vector<FontFace*>& chain(std::string_view name);
+    void setFallbacks(std::vector<std::string> names);
+    const std::vector<std::string>& fallbacks() const { return fallbacks_; }
+
+    // The glyph drawn into the atlas (once). Style: bit 0 bold, bit 1 italic. outline: stroke width in pixels.
+    const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int pixels, int style, int outline);
+    const Shared<Texture>& atlas() const { return atlas_; }
+    // Bumped when the atlas was full and was cleared: every text must lay itself out again.
+    std::uint64_t atlasGeneration() const { return generation_; }
+
+  private:
+    FontStore();
+    void ensureDefaults();
+    bool place(int w, int h, Rect& out);
+    void clearAtlas();
+
+    FT_Library library_ = nullptr;
+    std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
+    std::vector<std::string> fallbacks_;
+    std::map<std::string, std::vector<FontFace*>, std::less<>> chains_;
+    bool defaultsDone_ = false;
+
+    struct Key {
+        FontFace* face;
+        std::uint32_t glyph;
+        int pixels, style, outline;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+    Shared<Texture> atlas_;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace engine

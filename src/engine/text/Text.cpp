@@ -1,0 +1,224 @@
+#include "engine/text/Text.h"
+
+#include <cmath>
+
+#include "engine/core/Factory.h"
+#include "engine/text/FontStore.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+namespace {
+const Registered<Component, Text> kRegistered{"Text"};
+constexpr float kUnlimited = 1e7f;
+}  // namespace
+
+// Parsing and shaping survive layout changes (size of the rectangle, alignment, colour of the whole text).
+struct Text::Cache {
+    bool parsedValid = false;
+    richtext::Parsed parsed;
+    bool shapedValid = false;
+    float shapedScale = 0;
+    ShapedText shaped;
+};
+
+Text::Text() : cache_(std::make_unique<Cache>()) {}
+Text::Text(const Text& other)
+    : Cloneable<Text, Graphic>(other),
+      text_(other.text_),
+      font_(other.font_),
+      fontSize_(other.fontSize_),
+      fontStyle_(other.fontStyle_),
+      lineSpacing_(other.lineSpacing_),
+      alignment_(other.alignment_),
+      hOverflow_(other.hOverflow_),
+      vOverflow_(other.vOverflow_),
+      richText_(other.richText_),
+      bestFit_(other.bestFit_),
+      bestMin_(other.bestMin_),
+      bestMax_(other.bestMax_),
+      pixelSnap_(other.pixelSnap_),
+      outlineColor_(other.outlineColor_),
+      outlineWidth_(other.outlineWidth_),
+      cache_(std::make_unique<Cache>()) {}
+Text::~Text() = default;
+
+Text::Cache& Text::cache() {
+    if (!cache_->parsedValid) {
+        cache_->parsed = richtext::parse(text_, richText_);
+        cache_->parsedValid = true;
+    }
+    return *cache_;
+}
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    cache_->parsedValid = cache_->shapedValid = false;
+    setVerticesDirty();
+}
+
+void Text::setFont(std::string name) {
+    if (name == font_) return;
+    font_ = std::move(name);
+    cache_->shapedValid = false;
+    setVerticesDirty();
+}
+
+void Text::setFontSize(int size) {
+    if (size <= 0 || size == fontSize_) return;
+    fontSize_ = size;
+    cache_->shapedValid = false;
+    setVerticesDirty();
+}
+
+void Text::setFontStyle(FontStyle style) {
+    fontStyle_ = style;
+    cache_->shapedValid = false;
+    setVerticesDirty();
+}
+
+void Text::setLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    setVerticesDirty();
+}
+
+void Text::setAlignment(TextAnchor anchor) {
+    alignment_ = anchor;
+    setVerticesDirty();
+}
+
+void Text::setHorizontalOverflow(HorizontalOverflow overflow) {
+    hOverflow_ = overflow;
+    setVerticesDirty();
+}
+
+void Text::setVerticalOverflow(VerticalOverflow overflow) {
+    vOverflow_ = overflow;
+    setVerticesDirty();
+}
+
+void Text::setRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    cache_->parsedValid = cache_->shapedValid = false;
+    setVerticesDirty();
+}
+
+void Text::setBestFit(bool on, int minSize, int maxSize) {
+    bestFit_ = on;
+    bestMin_ = std::max(1, minSize);
+    bestMax_ = std::max(bestMin_, maxSize);
+    setVerticesDirty();
+}
+
+void Text::setPixelSnap(bool on) {
+    pixelSnap_ = on;
+    setVerticesDirty();
+}
+
+void Text::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width < 0 ? 0 : width;
+    setVerticesDirty();
+}
+
+LayoutSettings Text::settingsFor(float sizeScale, Rect rect) const {
+    LayoutSettings s;
+    s.font = font_;
+    s.sizeScale = sizeScale;
+    s.fontSize = fontSize_;
+    s.style = fontStyle_;
+    s.lineSpacing = lineSpacing_;
+    s.alignment = alignment_;
+    s.hOverflow = hOverflow_;
+    s.vOverflow = vOverflow_;
+    s.pixelSnap = pixelSnap_;
+    s.rect = rect;
+    s.color = color();
+    s.outlineColor = outlineColor_;
+    s.outlineWidth = outlineWidth_;
+    return s;
+}
+
+float Text::fitScale() {
+    if (!bestFit_ || !node()) return 1;
+    auto& c = cache();
+    const Rect rect = node()->rect();
+    auto fitsAt = [&](int size) {
+        const LayoutSettings s = settingsFor(static_cast<float>(size) / fontSize_, rect);
+        return layoutText(shapeText(c.parsed, s), s, false).fits;
+    };
+    int lo = bestMin_, hi = bestMax_;
+    if (fitsAt(hi)) return static_cast<float>(hi) / fontSize_;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fitsAt(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return static_cast<float>(lo) / fontSize_;
+}
+
+void Text::populateMesh(Mesh& mesh) {
+    auto& c = cache();
+    const float scale = fitScale();
+    const LayoutSettings s = settingsFor(scale, node()->rect());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!c.shapedValid || c.shapedScale != scale) {
+            c.shaped = shapeText(c.parsed, s);
+            c.shapedScale = scale;
+            c.shapedValid = true;
+        }
+        const std::uint64_t generation = FontStore::instance().atlasGeneration();
+        LayoutResult r = layoutText(c.shaped, s);
+        // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
+        if (FontStore::instance().atlasGeneration() != generation && attempt == 0) continue;
+        mesh = std::move(r.mesh);
+        lastCount_ = r.units;
+        lastVisible_ = r.visible;
+        lastLines_ = r.lines;
+        atlasGeneration_ = FontStore::instance().atlasGeneration();
+        return;
+    }
+}
+
+bool Text::meshStale() const { return atlasGeneration_ != FontStore::instance().atlasGeneration(); }
+
+glm::vec2 Text::preferredSize(glm::vec2 extents) {
+    auto& c = cache();
+    const float scale = fitScale();
+    Rect rect{0, 0, extents.x < 0 ? kUnlimited : extents.x, extents.y < 0 ? kUnlimited : extents.y};
+    LayoutSettings s = settingsFor(scale, rect);
+    if (extents.x < 0) s.hOverflow = HorizontalOverflow::Overflow;
+    if (extents.y < 0) s.vOverflow = VerticalOverflow::Overflow;
+    if (!c.shapedValid || c.shapedScale != scale) {
+        c.shaped = shapeText(c.parsed, s);
+        c.shapedScale = scale;
+        c.shapedValid = true;
+    }
+    const LayoutResult r = layoutText(c.shaped, s, false);
+    return {std::ceil(r.size.x), std::ceil(r.size.y)};
+}
+
+float Text::preferredWidth() { return preferredSize({-1, -1}).x; }
+
+float Text::preferredHeight() { return preferredSize({node() ? node()->rect().width : -1, -1}).y; }
+
+int Text::characterCount() { return static_cast<int>(cache().parsed.text.size()); }
+
+int Text::visibleCount() {
+    mesh();
+    return lastVisible_;
+}
+
+int Text::lineCount() {
+    mesh();
+    return lastLines_;
+}
+
+const Texture* Text::mainTexture() const { return FontStore::instance().atlas().get(); }
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+#include "engine/text/TextLayout.h"
+
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/FontStore.h"
+#include "engine/text/Utf.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kBold = 1, kItalic = 2;
+constexpr float kFitSlack = 0.5f;
+
+bool isMark(char32_t cp) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Joins the character before it: marks, joiners, variation selectors, skin tones.
+bool joinsPrevious(char32_t cp) {
+    return isMark(cp) || cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
+           (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
+bool isSpace(char16_t u) { return u == ' ' || u == 0x3000 || u == '\t' || u == 0xA0; }
+
+bool isWide(char16_t u) {
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0x3040 && u <= 0x30FF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool isThaiConsonant(char16_t u) { return u >= 0x0E01 && u <= 0x0E2E; }
+bool isThaiLeadingVowel(char16_t u) { return u >= 0x0E40 && u <= 0x0E44; }
+
+// Closing punctuation never starts a line; opening punctuation never ends one.
+bool noBreakBefore(char16_t u) {
+    static constexpr std::u16string_view kClosers = u"，。、！？：；）」』】》〉…・ー,.!?:;)]}";
+    return kClosers.find(u) != std::u16string_view::npos;
+}
+bool noBreakAfter(char16_t u) {
+    static constexpr std::u16string_view kOpeners = u"（「『【《〈([{";
+    return kOpeners.find(u) != std::u16string_view::npos;
+}
+
+// Whether a line may end after unit i.
+bool breakAfter(const std::vector<ShapedUnit>& u, std::size_t i) {
+    if (i + 1 >= u.size()) return true;
+    const char16_t a = u[i].unit, b = u[i + 1].unit;
+    if (noBreakBefore(b) || noBreakAfter(a)) return false;
+    if (u[i + 1].glyphs.empty() && !isSpace(b) && b != '\n') return false;  // inside a cluster
+    if (isSpace(a) || a == '-' || a == '/') return true;
+    if (isWide(a) || isWide(b)) return true;
+    return isThaiConsonant(b) && !isThaiLeadingVowel(a) && a >= 0x0E00 && a <= 0x0E7F;
+}
+
+FontFace* pickFace(const std::vector<FontFace*>& chain, char32_t cp, FontFace* previous) {
+    if (previous && joinsPrevious(cp)) return previous;
+    for (FontFace* f : chain)
+        if (f->hasGlyph(cp)) return f;
+    return chain.empty() ? nullptr : chain.front();
+}
+
+// Right-to-left runs come out in visual order. Units keep their logical pens; each glyph is moved to where the
+// visual order puts it within the run, so the run reads right to left wherever the line places it.
+void placeBackward(std::vector<ShapedUnit>& units, std::size_t start, std::size_t end, const hb_glyph_info_t* info,
+                   const hb_glyph_position_t* pos, unsigned count, float k) {
+    std::vector<float> logical(end - start + 1, 0);
+    for (std::size_t i = start; i < end; ++i) logical[i - start + 1] = logical[i - start] + units[i].advance;
+    std::vector<std::size_t> seen(end - start, 0);
+    float visual = 0;
+    for (unsigned g = 0; g < count; ++g) {
+        const std::size_t c = std::clamp<std::size_t>(info[g].cluster, start, end - 1);
+        auto& glyphs = units[c].glyphs;
+        std::size_t& nth = seen[c - start];
+        if (nth < glyphs.size()) {
+            glyphs[nth].offset.x = visual + pos[g].x_offset / 64.f * k - logical[c - start];
+            ++nth;
+        }
+        visual += pos[g].x_advance / 64.f * k;
+    }
+}
+
+struct Line {
+    std::size_t first = 0, end = 0;  // units [first, end)
+    float width = 0;                 // without trailing spaces
+    float ascent = 0, descent = 0;
+};
+
+}  // namespace
+
+ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
+    ShapedText out;
+    const auto& chain = FontStore::instance().chain(s.font);
+    if (chain.empty()) return out;
+    FontFace* primary = chain.front();
+    const int baseStyle = (s.style == FontStyle::Bold || s.style == FontStyle::BoldItalic ? kBold : 0) |
+                          (s.style == FontStyle::Italic || s.style == FontStyle::BoldItalic ? kItalic : 0);
+    const std::size_t n = text.text.size();
+    out.units.resize(n);
+    std::vector<FontFace*> faces(n, nullptr);
+    std::vector<int> sizes(n, 0), styles(n, 0);
+    FontFace* previous = nullptr;
+    for (std::size_t i = 0; i < n;) {
+        auto [cp, len] = utf::decode16(text.text, i);
+        const auto& st = text.styles[i];
+        FontFace* face = cp == '\n' ? nullptr : pickFace(chain, cp, previous);
+        const float size = (st.size ? *st.size : static_cast<float>(s.fontSize)) * s.sizeScale;
+        const int px = std::max(1, static_cast<int>(std::lround(size)));
+        for (std::size_t k = 0; k < len; ++k) {
+            auto& u = out.units[i + k];
+            u.unit = text.text[i + k];
+            u.color = st.color ? Color{st.color->r, st.color->g, st.color->b, st.color->a * s.color.a} : s.color;
+            u.tinted = st.color.has_value();
+            u.ascent = primary->ascent(px);
+            u.descent = primary->descent(px);
+            faces[i + k] = face;
+            sizes[i + k] = px;
+            styles[i + k] = baseStyle | (st.bold ? kBold : 0) | (st.italic ? kItalic : 0);
+        }
+        if (face) previous = face;
+        i += len;
+    }
+    hb_buffer_t* buf = hb_buffer_create();
+    for (std::size_t start = 0; start < n;) {
+        std::size_t end = start + 1;
+        while (end < n && faces[end] == faces[start] && sizes[end] == sizes[start] && styles[end] == styles[start])
+            ++end;
+        FontFace* face = faces[start];
+        if (!face) {
+            start = end;
+            continue;
+        }
+        const float k = face->useSize(sizes[start]);
+        hb_buffer_clear_contents(buf);
+        hb_buffer_set_cluster_level(buf, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+        hb_buffer_add_utf16(buf, reinterpret_cast<const std::uint16_t*>(text.text.data()), static_cast<int>(n),
+                            static_cast<unsigned>(start), static_cast<int>(end - start));
+        hb_buffer_guess_segment_properties(buf);
+        hb_shape(face->hb, buf, nullptr, 0);
+        unsigned count = 0;
+        hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
+        hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+        for (unsigned g = 0; g < count; ++g) {
+            const std::size_t c = std::min<std::size_t>(info[g].cluster, n - 1);
+            auto& u = out.units[c];
+            u.glyphs.push_back({face,
+                                info[g].codepoint,
+                                sizes[start],
+                                styles[start],
+                                {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}});
+            u.advance += pos[g].x_advance / 64.f * k;
+        }
+        if (HB_DIRECTION_IS_BACKWARD(hb_buffer_get_direction(buf)))
+            placeBackward(out.units, start, end, info, pos, count, k);
+        start = end;
+    }
+    hb_buffer_destroy(buf);
+    return out;
+}
+
+LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
+    LayoutResult out;
+    const auto& u = shaped.units;
+    out.units = static_cast<int>(u.size());
+    const bool wrap = s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0;
+    const float maxWidth = s.rect.width;
+
+    std::vector<Line> lines;
+    Line line;
+    float x = 0;
+    std::size_t lastBreak = SIZE_MAX;  // a break is allowed after this unit
+    auto finish = [&](std::size_t end) {
+        line.end = end;
+        line.width = 0;
+        line.ascent = line.descent = 0;
+        float pen = 0;
+        for (std::size_t i = line.first; i < end; ++i) {
+            pen += u[i].advance;
+            if (!isSpace(u[i].unit) && u[i].unit != '\n') line.width = pen;
+            line.ascent = std::max(line.ascent, u[i].ascent);
+            line.descent = std::max(line.descent, u[i].descent);
+        }
+        if (line.ascent == 0 && line.first > 0) {
+            line.ascent = u[line.first - 1].ascent;
+            line.descent = u[line.first - 1].descent;
+        }
+        lines.push_back(line);
+        line = Line{end};
+        x = 0;
+        lastBreak = SIZE_MAX;
+    };
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        if (u[i].unit == '\n') {
+            finish(i + 1);
+            continue;
+        }
+        const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > line.first;
+        if (overflows) {
+            std::size_t cut = lastBreak != SIZE_MAX && lastBreak >= line.first ? lastBreak + 1 : i;
+            while (cut > line.first + 1 && cut < u.size() && u[cut].glyphs.empty() && !isSpace(u[cut].unit)) --cut;
+            finish(cut);
+            for (std::size_t k = cut; k < i; ++k) x += u[k].advance;
+            for (std::size_t k = cut; k < i; ++k)
+                if (breakAfter(u, k)) lastBreak = k;
+        }
+        x += u[i].advance;
+        if (breakAfter(u, i)) lastBreak = i;
+    }
+    if (line.first < u.size() || lines.empty() || u.back().unit == '\n') {
+        if (!u.empty()) finish(u.size());
+    }
+    if (u.empty()) lines.clear();
+
+    // Lines that do not fit below are dropped, but the first is always shown.
+    float height = 0;
+    std::size_t kept = 0;
+    for (const Line& l : lines) {
+        const float h = (l.ascent + l.descent) * (kept == 0 ? 1.f : s.lineSpacing);
+        if (s.vOverflow == VerticalOverflow::Truncate && kept > 0 && height + h > s.rect.height + kFitSlack) break;
+        height += h;
+        ++kept;
+    }
+    out.lines = static_cast<int>(kept);
+    out.visible = kept == 0 ? 0 : static_cast<int>(lines[kept - 1].end);
+    for (std::size_t l = 0; l < kept; ++l) out.size.x = std::max(out.size.x, lines[l].width);
+    out.size.y = height;
+    out.fits = kept == lines.size() && height <= s.rect.height + kFitSlack && out.size.x <= s.rect.width + kFitSlack;
+    if (!buildMesh) return out;
+
+    const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
+    const float blockTop = s.rect.yMax() - (s.rect.height - height) * (row / 2.f);
+    auto snap = [&](float v) { return s.pixelSnap ? std::round(v) : v; };
+    auto& store = FontStore::instance();
+    const float atlasSize = static_cast<float>(store.atlas()->width());
+    const int outlinePx = static_cast<int>(std::lround(s.outlineWidth));
+
+    std::vector<Vertex> unitQuads(u.size() * 4), extraQuads, outlineQuads;
+    auto quad = [&](std::vector<Vertex>& out4, std::size_t at, const AtlasGlyph& g, glm::vec2 pen, Color c) {
+        const float x0 = snap(pen.x + g.left), y1 = snap(pen.y + g.top);
+        const float x1 = x0 + g.width, y0 = y1 - g.height;
+        const glm::vec2 uv0{g.rect.x / atlasSize, g.rect.y / atlasSize};
+        const glm::vec2 uv1{(g.rect.x + g.rect.width) / atlasSize, (g.rect.y + g.rect.height) / atlasSize};
+        Vertex v[4] = {
+            {{x0, y1}, c, uv0}, {{x1, y1}, c, {uv1.x, uv0.y}}, {{x1, y0}, c, uv1}, {{x0, y0}, c, {uv0.x, uv1.y}}};
+        if (at == SIZE_MAX)
+            out4.insert(out4.end(), v, v + 4);
+        else
+            std::copy(v, v + 4, out4.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    auto emptyQuad = [&](std::size_t i, glm::vec2 pen, float advance) {
+        const Vertex a{{pen.x, pen.y}, s.color, {0, 0}}, b{{pen.x + advance, pen.y}, s.color, {0, 0}};
+        unitQuads[i * 4] = a;
+        unitQuads[i * 4 + 1] = b;
+        unitQuads[i * 4 + 2] = b;
+        unitQuads[i * 4 + 3] = a;
+    };
+    float top = blockTop;
+    glm::vec2 pen{s.rect.x, blockTop};
+    for (std::size_t l = 0; l < kept; ++l) {
+        const Line& ln = lines[l];
+        if (l > 0) top -= (ln.ascent + ln.descent) * (s.lineSpacing - 1);
+        const float baseline = snap(top - ln.ascent);
+        pen = {snap(s.rect.x + (s.rect.width - ln.width) * (col / 2.f)), baseline};
+        for (std::size_t i = ln.first; i < ln.end; ++i) {
+            emptyQuad(i, pen, u[i].advance);
+            for (std::size_t gi = 0; gi < u[i].glyphs.size(); ++gi) {
+                const ShapedGlyph& sg = u[i].glyphs[gi];
+                const AtlasGlyph* g = store.glyph(sg.face, sg.id, sg.pixels, sg.style, 0);
+                if (!g || g->width <= 0) continue;
+                const Color c = g->color ? Color{1, 1, 1, u[i].color.a} : u[i].color;
+                const glm::vec2 at = pen + sg.offset;
+                quad(gi == 0 ? unitQuads : extraQuads, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
+                if (outlinePx > 0 && !g->color) {
+                    if (const AtlasGlyph* o = store.glyph(sg.face, sg.id, sg.pixels, sg.style, outlinePx))
+                        quad(outlineQuads, SIZE_MAX, *o, at, s.outlineColor.withAlpha(s.outlineColor.a * u[i].color.a));
+                }
+            }
+            pen.x += u[i].advance;
+        }
+        top -= ln.ascent + ln.descent;
+    }
+    for (std::size_t i = out.visible; i < u.size(); ++i) emptyQuad(i, pen, 0);
+
+    Mesh& mesh = out.mesh;
+    mesh.vertices = std::move(unitQuads);
+    mesh.vertices.insert(mesh.vertices.end(), extraQuads.begin(), extraQuads.end());
+    const auto outlineBase = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), outlineQuads.begin(), outlineQuads.end());
+    auto addIndices = [&](std::uint32_t first, std::uint32_t quads) {
+        for (std::uint32_t q = 0; q < quads; ++q) {
+            const std::uint32_t b = first + q * 4;
+            mesh.indices.insert(mesh.indices.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
+        }
+    };
+    addIndices(outlineBase, static_cast<std::uint32_t>(outlineQuads.size() / 4));
+    addIndices(0, outlineBase / 4);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Shaping and line layout behind Text: characters to fonts (with fallback), runs shaped into glyphs, lines
+// broken and aligned, and the mesh of one quad per UTF-16 unit. Kept apart from the component so that
+// preferred sizes and best fit can lay out without drawing.
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Text.h"
+
+namespace engine {
+
+struct FontFace;
+
+struct ShapedGlyph {
+    FontFace* face;
+    std::uint32_t id;
+    int pixels;
+    int style;         // bit 0 bold, bit 1 italic
+    glm::vec2 offset;  // from the unit's pen position
+};
+
+struct ShapedUnit {
+    char16_t unit;
+    float advance = 0;
+    float ascent = 0;
+    float descent = 0;
+    Color color;
+    bool tinted = false;  // a colour tag set the colour
+    std::vector<ShapedGlyph> glyphs;
+};
+
+struct ShapedText {
+    std::vector<ShapedUnit> units;
+};
+
+struct LayoutSettings {
+    std::string font;
+    float sizeScale = 1;  // best fit: applied to the base size and to size tags
+    int fontSize = Text::kDefaultFontSize;
+    FontStyle style = FontStyle::Normal;
+    float lineSpacing = 1;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalOverflow hOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow vOverflow = VerticalOverflow::Truncate;
+    bool pixelSnap = true;
+    Rect rect;
+    Color color;
+    Color outlineColor;
+    float outlineWidth = 0;
+};
+
+struct LayoutResult {
+    Mesh mesh;
+    int units = 0;    // quads for units come first, one each
+    int visible = 0;  // units on the lines kept
+    int lines = 0;
+    glm::vec2 size{0, 0};  // width of the widest line, height of the lines kept
+    bool fits = true;      // nothing was cut and no line is wider than the rectangle
+};
+
+ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& settings);
+// buildMesh false: only the sizes and counts.
+LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& settings, bool buildMesh = true);
+
+}  // namespace engine

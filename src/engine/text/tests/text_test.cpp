@@ -1,0 +1,230 @@
+// Text: rich-text parsing, the typewriter cut, quads per UTF-16 unit, wrapping, sizes and font coverage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/text/FontStore.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Text.h"
+#include "engine/text/Utf.h"
+
+using namespace engine;
+
+namespace {
+
+std::string toUtf8(const std::u16string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        auto [cp, len] = utf::decode16(s, i);
+        i += len;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+Text* makeText(const std::string& s, glm::vec2 size = {600, 200}) {
+    Node* n = Node::create("text");
+    n->setSizeDelta(size);
+    auto* t = n->addComponent<Text>();
+    t->setText(s);
+    return t;
+}
+
+}  // namespace
+
+TEST(RichText, ParsesTagsAndKeepsCutOrUnknownTagsAsText) {
+    struct Case {
+        const char* input;
+        const char* visible;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"<b>bold</b> x", "bold x"},
+        {"<color=#ff0000>red</color>", "red"},
+        {"<color=#FF000080>half</color>", "half"},
+        {"<color=white>w</color>", "w"},
+        {"<size=40>big</size>", "big"},
+        {"a<col", "a<col"},                                    // cut at the end
+        {"<color=#ff0000>open", "open"},                       // never closed: styled to the end
+        {"x</b>y", "x</b>y"},                                  // closes nothing
+        {"<u>under</u>", "<u>under</u>"},                      // unknown tag
+        {"<color=#12>bad</color>", "<color=#12>bad</color>"},  // bad colour: tag and its closer shown
+        {"<size=abc>s</size>", "<size=abc>s</size>"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(toUtf8(richtext::parse(c.input).text), c.visible) << c.input;
+
+    auto p = richtext::parse("a<color=#00ff00><b>b</b></color><size=20>c</size>");
+    ASSERT_EQ(p.styles.size(), 3u);
+    EXPECT_FALSE(p.styles[0].bold);
+    EXPECT_TRUE(p.styles[1].bold);
+    EXPECT_EQ(p.styles[1].color, Color::rgba8(0, 255, 0));
+    EXPECT_FALSE(p.styles[2].color);
+    EXPECT_EQ(p.styles[2].size, 20.f);
+    EXPECT_EQ(toUtf8(richtext::parse("<b>x</b>", false).text), "<b>x</b>");
+}
+
+TEST(RichText, TypewriterCutKeepsMarkupAndClosesOpenTags) {
+    const std::string s = "Hi <color=#ff0000>red <b>bold</b></color> end";
+    EXPECT_EQ(richtext::cut(s, 0), "");
+    EXPECT_EQ(richtext::cut(s, 3), "Hi ");
+    EXPECT_EQ(richtext::cut(s, 5), "Hi <color=#ff0000>re</color>");
+    EXPECT_EQ(richtext::cut(s, 9), "Hi <color=#ff0000>red <b>bo</b></color>");
+    EXPECT_EQ(richtext::cut(s, 11), "Hi <color=#ff0000>red <b>bold</b></color>");
+    EXPECT_EQ(richtext::cut(s, 100), s);
+    EXPECT_EQ(richtext::visibleLength(s), 15);
+    // A surrogate pair is shown whole or not at all.
+    EXPECT_EQ(richtext::cut("a😀b", 2), "a");
+    EXPECT_EQ(richtext::cut("a😀b", 3), "a😀");
+}
+
+TEST(TextMesh, OneQuadPerUtf16UnitInCornerOrder) {
+    struct Case {
+        const char* text;
+        int units;
+    };
+    const Case cases[] = {
+        {"abc", 3}, {"a b", 3}, {"<b>ab</b> c", 4}, {"中文", 2}, {"😀", 2}, {"a\nb", 3}, {"น้ำ", 3}, {"", 0},
+    };
+    for (const Case& c : cases) {
+        Text* t = makeText(c.text);
+        const Mesh& m = t->mesh();
+        EXPECT_EQ(t->characterCount(), c.units) << c.text;
+        ASSERT_GE(m.vertices.size(), static_cast<std::size_t>(c.units) * 4) << c.text;
+        for (int q = 0; q < c.units; ++q) {
+            const Vertex* v = &m.vertices[static_cast<std::size_t>(q) * 4];
+            // top-left, top-right, bottom-right, bottom-left
+            EXPECT_LE(v[0].position.x, v[1].position.x) << c.text;
+            EXPECT_EQ(v[0].position.y, v[1].position.y) << c.text;
+            EXPECT_EQ(v[1].position.x, v[2].position.x) << c.text;
+            EXPECT_GE(v[1].position.y, v[2].position.y) << c.text;
+            EXPECT_EQ(v[3].position.x, v[0].position.x) << c.text;
+            EXPECT_EQ(v[3].position.y, v[2].position.y) << c.text;
+        }
+    }
+    // Visible glyphs go left to right; the space has an empty quad.
+    Text* t = makeText("a b");
+    const Mesh& m = t->mesh();
+    EXPECT_LT(m.vertices[0].position.x, m.vertices[8].position.x);
+    EXPECT_EQ(m.vertices[4].position.y, m.vertices[6].position.y);
+}
+
+TEST(TextMesh, RebuildsOnlyWhenChangedAndTellsListeners) {
+    Text* t = makeText("hello");
+    int notices = 0;
+    t->onMeshRebuilt({t, [&notices] { ++notices; }});
+    t->mesh();
+    t->mesh();
+    EXPECT_EQ(notices, 1);
+    t->setText("hello");
+    t->mesh();
+    EXPECT_EQ(notices, 1);
+    t->setText("world");
+    t->mesh();
+    EXPECT_EQ(notices, 2);
+    t->node()->setSizeDelta({300, 200});
+    t->mesh();
+    EXPECT_EQ(notices, 3);
+}
+
+TEST(TextLayout, WrapsTruncatesAndMeasures) {
+    Text* t = makeText("one two three four five six seven eight nine ten", {120, 1000});
+    t->setFontSize(20);
+    EXPECT_GT(t->lineCount(), 2);
+    const float oneLine = makeText("x")->preferredHeight();
+    EXPECT_GT(t->preferredHeight(), oneLine * 2);
+    const float wide = t->preferredWidth();
+    EXPECT_GT(wide, 120);
+    EXPECT_NEAR(t->preferredSize({wide + 1, -1}).y, t->preferredSize({-1, -1}).y, 0.5f);
+
+    // A box one line tall keeps the first line and gives the rest empty quads.
+    Text* cut = makeText("first line\nsecond line", {400, 10});
+    EXPECT_EQ(cut->lineCount(), 1);
+    EXPECT_EQ(cut->visibleCount(), 11);
+    EXPECT_EQ(cut->mesh().vertices.size() / 4, 22u);
+    cut->setVerticalOverflow(VerticalOverflow::Overflow);
+    EXPECT_EQ(cut->lineCount(), 2);
+
+    // Chinese breaks between characters, never before a closing mark.
+    Text* cjk = makeText("这是一个很长的句子，需要换行。", {130, 1000});
+    EXPECT_GT(cjk->lineCount(), 1);
+
+    Text* fit = makeText("best fit shrinks this text", {200, 40});
+    fit->setBestFit(true, 8, 60);
+    EXPECT_EQ(fit->lineCount(), 1);
+    EXPECT_LE(fit->preferredWidth(), 201);
+}
+
+TEST(TextLayout, AlignmentPlacesLinesInTheRectangle) {
+    struct Case {
+        TextAnchor anchor;
+        int column;  // 0 left, 1 centre, 2 right
+        int row;     // 0 top, 1 middle, 2 bottom
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, 0}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::LowerRight, 2, 2}};
+    for (const Case& c : cases) {
+        Text* t = makeText("ab", {400, 300});
+        t->setAlignment(c.anchor);
+        const Mesh& m = t->mesh();
+        const Rect r = t->node()->rect();
+        const float left = m.vertices[0].position.x, right = m.vertices[5].position.x;
+        const float top = m.vertices[0].position.y;
+        const float textCenter = (left + right) / 2;
+        const float expectX = r.x + r.width * c.column / 2.f;
+        EXPECT_NEAR(textCenter, expectX, r.width / 2 - 20) << int(c.anchor);
+        if (c.column == 0) EXPECT_NEAR(left, r.x, 4);
+        if (c.column == 2) EXPECT_NEAR(right, r.xMax(), 4);
+        if (c.row == 0) EXPECT_GT(top, r.yMax() - 40);
+        if (c.row == 2) EXPECT_LT(top, r.y + 45);
+    }
+}
+
+TEST(Fonts, EveryLanguageHasItsGlyphs) {
+    const char* samples[] = {
+        "Hello",
+        "Grüße Straße",
+        "déjà garçon",
+        "¡Mañana!",
+        "ação não",
+        "Selamat datang",
+        "Добро пожаловать",
+        "简体中文欢迎",
+        "繁體中文歡迎",
+        "ようこそ冒険者",
+        "모험을 시작하세요",
+        "น้ำใจ ที่นี่ ผู้เล่น",
+        "Tiếng Việt đến với",
+        "∞➔【】",
+        "😀",
+    };
+    auto& store = FontStore::instance();
+    const auto& chain = store.chain("Default");
+    ASSERT_FALSE(chain.empty());
+    for (const char* s : samples) {
+        auto parsed = richtext::parse(s);
+        for (std::size_t i = 0; i < parsed.text.size();) {
+            auto [cp, len] = utf::decode16(parsed.text, i);
+            i += len;
+            bool found = false;
+            for (FontFace* f : chain) found = found || f->hasGlyph(cp);
+            EXPECT_TRUE(found) << s << " U+" << std::hex << static_cast<unsigned>(cp);
+        }
+    }
+}
