@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -168,15 +169,18 @@ void StandinServer::route() {
 }
 
 void StandinServer::answerCall(const httplib::Request& request, httplib::Response& response) {
-    struct InFlight {
+    // Counted until the reply and the pushes that follow it are out, so that "nothing in flight" means settled.
+    struct Busy {
         std::atomic<int>& count;
-        explicit InFlight(std::atomic<int>& c) : count(c) { ++count; }
-        ~InFlight() { --count; }
-    } inFlight(inFlight_);
+        explicit Busy(std::atomic<int>& c) : count(c) { ++count; }
+        ~Busy() { --count; }
+    };
+    auto busy = std::make_shared<Busy>(inFlight_);
     std::string path = stripSlash(request.path);
     FormFields fields = requestFields(request);
     requests_.add("POST", path, fields);
     std::optional<ReplyRule> rule = replies_.answer(path, fields);
+    logCall("POST", path, fields, rule ? rule->origin : "empty success");
     if (!rule) {
         std::string body;
         appendVarint(body, 1);
@@ -206,7 +210,17 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
             sink.write(shared->data() + offset, length);
             return true;
         },
-        [this, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+        [this, busy, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+}
+
+void StandinServer::logCall(const char* method, const std::string& path, const FormFields& fields,
+                            const std::string& answer) {
+    if (!options_.logCalls) return;
+    std::string line = std::string(method) + " " + path;
+    for (const auto& [name, value] : fields) line += " " + name + "=" + value;
+    line += "  -> " + answer + "\n";
+    std::lock_guard lock(logMutex_);
+    std::cerr << line << std::flush;
 }
 
 void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
@@ -223,16 +237,19 @@ void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) 
 
 void StandinServer::serveFile(const httplib::Request& request, httplib::Response& response) {
     std::string path = stripSlash(request.path);
-    requests_.add("GET", path, queryFields(request.target));
+    FormFields fields = queryFields(request.target);
+    requests_.add("GET", path, fields);
     if (!options_.filesFolder) {
         response.status = kNotFound;
         return;
     }
     std::optional<fs::path> file = safeFilePath(*options_.filesFolder, path);
     if (!file || !fs::is_regular_file(*file)) {
+        logCall("GET", path, fields, "not found");
         response.status = kNotFound;
         return;
     }
+    logCall("GET", path, fields, file->string());
     std::ifstream in(*file, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
