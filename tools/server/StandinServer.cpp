@@ -112,9 +112,9 @@ void StandinServer::stop() {
         }
         stopping_ = true;
     }
-    push_->stop();
     http_->stop();
     if (thread_.joinable()) thread_.join();
+    push_->stop();
     std::lock_guard lock(stopMutex_);
     stopped_ = true;
     stopDone_.notify_all();
