@@ -229,8 +229,10 @@ void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) 
     for (const auto& push : rule.pushes) {
         try {
             push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
-        } catch (const ReplyError&) {
-            // Every push was rendered once when its file was read, so only a clock-made value can fail here.
+        } catch (const std::exception& e) {
+            // Runs after the reply went out, on the server's thread: a push that fails is told, not thrown.
+            std::cerr << "corvala-server: push " << push.code << " after " << rule.origin << " failed: " << e.what()
+                      << "\n";
         }
     }
 }
