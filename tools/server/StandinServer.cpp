@@ -140,8 +140,13 @@ int64_t StandinServer::nowSeconds() const {
     return wall.count() + clockOffset_.load();
 }
 
+RenderContext StandinServer::renderContext() const {
+    PushSide::Ports ports = pushPorts();
+    return RenderContext{nowSeconds(), baseUrl(), ports.tcp, ports.kcp, ports.legacy};
+}
+
 int StandinServer::push(const std::string& uid, int32_t code, const Payload& payload) {
-    return push_->push(uid, code, renderPushPayload(payload, RenderContext{nowSeconds(), baseUrl()}));
+    return push_->push(uid, code, renderPushPayload(payload, renderContext()));
 }
 
 void StandinServer::route() {
@@ -193,7 +198,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     std::string body;
     try {
-        body = renderReplyBody(*rule, RenderContext{nowSeconds(), baseUrl()});
+        body = renderReplyBody(*rule, renderContext());
     } catch (const ReplyError& e) {
         replyError(response, 500, e.what());
         return;
@@ -224,7 +229,7 @@ void StandinServer::logCall(const char* method, const std::string& path, const F
 }
 
 void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
-    RenderContext context{nowSeconds(), baseUrl()};
+    RenderContext context = renderContext();
     std::string callerUid = fieldValue(fields, "uid").value_or("");
     for (const auto& push : rule.pushes) {
         try {

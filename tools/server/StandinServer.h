@@ -63,6 +63,8 @@ class StandinServer {
     RequestLog& requests() { return requests_; }
     // The server's "now": the wall clock moved by the offset the driver set.
     int64_t nowSeconds() const;
+    // What the tokens of a reply stand for now.
+    RenderContext renderContext() const;
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
