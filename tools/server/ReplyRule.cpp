@@ -173,6 +173,14 @@ std::string expandTokensAt(std::string_view text, const RenderContext& context) 
             i = end - 1;
             continue;
         }
+        if (name == "tcp_port" || name == "kcp_port" || name == "legacy_port") {
+            uint16_t port = name == "tcp_port"   ? context.tcpPort
+                            : name == "kcp_port" ? context.kcpPort
+                                                 : context.legacyPort;
+            out += std::to_string(port);
+            i = end - 1;
+            continue;
+        }
         int64_t scale = 1;
         if (name == "now_ms")
             scale = 1000;

@@ -31,6 +31,10 @@ class ReplyError : public std::runtime_error {
 struct RenderContext {
     int64_t nowSeconds = 0;
     std::string base;  // "http://127.0.0.1:PORT", no final slash
+    // The push listeners, for the login reply's push nodes; 0 when not listening.
+    uint16_t tcpPort = 0;
+    uint16_t kcpPort = 0;
+    uint16_t legacyPort = 0;
 };
 
 // A message or a single value, as written: the value text still holds its tokens.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -111,9 +112,9 @@ void StandinServer::stop() {
         }
         stopping_ = true;
     }
-    push_->stop();
     http_->stop();
     if (thread_.joinable()) thread_.join();
+    push_->stop();
     std::lock_guard lock(stopMutex_);
     stopped_ = true;
     stopDone_.notify_all();
@@ -139,8 +140,13 @@ int64_t StandinServer::nowSeconds() const {
     return wall.count() + clockOffset_.load();
 }
 
+RenderContext StandinServer::renderContext() const {
+    PushSide::Ports ports = pushPorts();
+    return RenderContext{nowSeconds(), baseUrl(), ports.tcp, ports.kcp, ports.legacy};
+}
+
 int StandinServer::push(const std::string& uid, int32_t code, const Payload& payload) {
-    return push_->push(uid, code, renderPushPayload(payload, RenderContext{nowSeconds(), baseUrl()}));
+    return push_->push(uid, code, renderPushPayload(payload, renderContext()));
 }
 
 void StandinServer::route() {
@@ -168,15 +174,18 @@ void StandinServer::route() {
 }
 
 void StandinServer::answerCall(const httplib::Request& request, httplib::Response& response) {
-    struct InFlight {
+    // Counted until the reply and the pushes that follow it are out, so that "nothing in flight" means settled.
+    struct Busy {
         std::atomic<int>& count;
-        explicit InFlight(std::atomic<int>& c) : count(c) { ++count; }
-        ~InFlight() { --count; }
-    } inFlight(inFlight_);
+        explicit Busy(std::atomic<int>& c) : count(c) { ++count; }
+        ~Busy() { --count; }
+    };
+    auto busy = std::make_shared<Busy>(inFlight_);
     std::string path = stripSlash(request.path);
     FormFields fields = requestFields(request);
     requests_.add("POST", path, fields);
     std::optional<ReplyRule> rule = replies_.answer(path, fields);
+    logCall("POST", path, fields, rule ? rule->origin : "empty success");
     if (!rule) {
         std::string body;
         appendVarint(body, 1);
@@ -189,7 +198,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     std::string body;
     try {
-        body = renderReplyBody(*rule, RenderContext{nowSeconds(), baseUrl()});
+        body = renderReplyBody(*rule, renderContext());
     } catch (const ReplyError& e) {
         replyError(response, 500, e.what());
         return;
@@ -206,33 +215,48 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
             sink.write(shared->data() + offset, length);
             return true;
         },
-        [this, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+        [this, busy, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+}
+
+void StandinServer::logCall(const char* method, const std::string& path, const FormFields& fields,
+                            const std::string& answer) {
+    if (!options_.logCalls) return;
+    std::string line = std::string(method) + " " + path;
+    for (const auto& [name, value] : fields) line += " " + name + "=" + value;
+    line += "  -> " + answer + "\n";
+    std::lock_guard lock(logMutex_);
+    std::cerr << line << std::flush;
 }
 
 void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
-    RenderContext context{nowSeconds(), baseUrl()};
+    RenderContext context = renderContext();
     std::string callerUid = fieldValue(fields, "uid").value_or("");
     for (const auto& push : rule.pushes) {
         try {
             push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
-        } catch (const ReplyError&) {
-            // Every push was rendered once when its file was read, so only a clock-made value can fail here.
+        } catch (const std::exception& e) {
+            // Runs after the reply went out, on the server's thread: a push that fails is told, not thrown.
+            std::cerr << "corvala-server: push " << push.code << " after " << rule.origin << " failed: " << e.what()
+                      << "\n";
         }
     }
 }
 
 void StandinServer::serveFile(const httplib::Request& request, httplib::Response& response) {
     std::string path = stripSlash(request.path);
-    requests_.add("GET", path, queryFields(request.target));
+    FormFields fields = queryFields(request.target);
+    requests_.add("GET", path, fields);
     if (!options_.filesFolder) {
         response.status = kNotFound;
         return;
     }
     std::optional<fs::path> file = safeFilePath(*options_.filesFolder, path);
     if (!file || !fs::is_regular_file(*file)) {
+        logCall("GET", path, fields, "not found");
         response.status = kNotFound;
         return;
     }
+    logCall("GET", path, fields, file->string());
     std::ifstream in(*file, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();

@@ -34,6 +34,8 @@ struct StandinOptions {
     uint16_t port = 0;
     // The push side to use; none: the linked push library's (makePushSide).
     std::unique_ptr<PushSide> pushSide;
+    // One line per call on stderr: what came and which rule answered.
+    bool logCalls = false;
 };
 
 class StandinServer {
@@ -61,6 +63,8 @@ class StandinServer {
     RequestLog& requests() { return requests_; }
     // The server's "now": the wall clock moved by the offset the driver set.
     int64_t nowSeconds() const;
+    // What the tokens of a reply stand for now.
+    RenderContext renderContext() const;
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
@@ -71,6 +75,7 @@ class StandinServer {
     void serveFile(const httplib::Request& request, httplib::Response& response);
     void control(const std::string& verb, const httplib::Request& request, httplib::Response& response);
     void sendPushes(const ReplyRule& rule, const FormFields& fields);
+    void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
     StandinOptions options_;
     ReplyBook replies_;
@@ -81,6 +86,7 @@ class StandinServer {
     uint16_t port_ = 0;
     std::atomic<int64_t> clockOffset_{0};
     std::atomic<int> inFlight_{0};
+    std::mutex logMutex_;
     std::mutex stopMutex_;
     std::condition_variable stopDone_;
     bool stopping_ = false;

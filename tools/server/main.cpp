@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "HTTP port; 0 chooses a free one");
     app.add_option("--port-file", portFile, "Write the chosen ports to this file");
     app.add_flag("--no-push", noPush, "Open no push listeners");
+    bool quiet = false;
+    app.add_flag("--quiet", quiet, "Write no line per call to stderr");
     bool check = false;
     app.add_flag("--check", check, "Read the reply files, report the first mistake, and exit");
     CLI11_PARSE(app, argc, argv);
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& folder : replies) options.replyFolders.emplace_back(folder);
     if (!files.empty()) options.filesFolder = files;
+    options.logCalls = !quiet;
     if (noPush) options.pushSide = std::make_unique<standin::NoPushSide>();
 
     // Signals are taken by one waiting thread, so the serving threads never see them.

@@ -6,7 +6,7 @@
 namespace standin {
 namespace {
 
-const RenderContext kContext{1'000'000, "http://127.0.0.1:5000"};
+const RenderContext kContext{1'000'000, "http://127.0.0.1:5000", 5001, 5002, 5003};
 
 std::string bytes(std::initializer_list<int> values) {
     std::string out;
@@ -56,6 +56,7 @@ TEST(ReplyRule, TokensAreRelativeToTheRenderTime) {
         {"t: $now_ms+1h", "t: 1003600000"},
         {"a: \"$base/patch/1.zip\"", "a: \"http://127.0.0.1:5000/patch/1.zip\""},
         {"price: \"$$4.99 or $5\"", "price: \"$4.99 or $5\""},
+        {"port: $tcp_port port: $kcp_port port: $legacy_port", "port: 5001 port: 5002 port: 5003"},
     };
     for (const auto& c : cases) EXPECT_EQ(expandTokens(c.text, kContext), c.expanded) << c.text;
     EXPECT_THROW(expandTokens("t: $tomorrow", kContext), ReplyError);
