@@ -1,6 +1,8 @@
 #include "framework/ui/UITemplate.h"
 
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/UIWidgetAccess.h"
 
 namespace Tavrel {
 
@@ -45,6 +47,22 @@ void UITemplate::SetVisible(bool is_visible) {
 }
 
 bool UITemplate::IsShow() const { return node() && node()->activeInHierarchy(); }
+
+UIBinder* UITemplate::binder() const {
+    auto b = node() ? node()->getComponent<UIBinder>() : nullptr;
+    return b.get();
+}
+
+engine::Component* UITemplate::bound(std::string_view key) const {
+    UIBinder* b = binder();
+    return b ? b->GetUIComponent<engine::Component>(key) : nullptr;
+}
+
+bool UITemplate::listenClick(std::string_view key, engine::Callback<void()> listener) {
+    return widgets::addClick(bound(key), std::move(listener));
+}
+
+void UITemplate::postSound(std::string_view event) { uiHost().postSound(event, node()); }
 
 namespace UIUtils {
 Color parseColor(int color) {

@@ -44,6 +44,10 @@ class UITemplateForSealed : public engine::Component {
 
 class UITemplate : public UITemplateForSealed {
   public:
+    UITemplate() = default;
+    // A clone is a new template: it gets its own creation and first-show hooks.
+    UITemplate(const UITemplate& other) : UITemplateForSealed(other), effect_layer(other.effect_layer) {}
+
     // Gate of the show and hide hooks; the screen manager clears it for the set-up of one screen.
     static inline bool Active = true;
 
@@ -72,6 +76,14 @@ class UITemplate : public UITemplateForSealed {
   protected:
     void awake() final;
     void onDestroy() final;
+
+    // The template's key map (null when it has none), and its bound children by key.
+    class UIBinder* binder() const;
+    engine::Component* bound(std::string_view key) const;
+    // Adds a click listener to the button bound under key; false when there is none.
+    bool listenClick(std::string_view key, engine::Callback<void()> listener);
+    // Posts a sound event at this template.
+    void postSound(std::string_view event);
 
   private:
     engine::Node* rect_transform_ = nullptr;
