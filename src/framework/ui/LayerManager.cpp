@@ -34,6 +34,16 @@ engine::Node* LayerManager::makeSortingRoot(const std::string& name, engine::Nod
     return root;
 }
 
+engine::Node* LayerManager::taskOwner() {
+    static engine::Ref<engine::Node> owner;
+    if (!owner) {
+        engine::Node* made = engine::Node::create("UITasks");
+        made->setPersistent(true);
+        owner = made;
+    }
+    return owner.get();
+}
+
 void LayerManager::resetLayers() {
     for (auto& layer : _layers)
         if (layer) layer->destroy();

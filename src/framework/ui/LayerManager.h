@@ -49,6 +49,9 @@ class LayerManager {
     void addToLayer(UITemplate* ui, LayerType type);
     void addToLayer(engine::Node* node, LayerType type);
 
+    // A persistent, always active object that owns frame tasks which must go on while their widget is hidden.
+    static engine::Node* taskOwner();
+
     // A new sorting root, as the layers and the pop-up containers use them.
     static engine::Node* makeSortingRoot(const std::string& name, engine::Node* parent);
 

@@ -1,5 +1,7 @@
 #include "framework/ui/UITemplate.h"
 
+#include <vector>
+
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIWidgetAccess.h"
@@ -13,11 +15,23 @@ std::string bareClassName(std::string_view qualified) {
 
 std::string UITemplate::className() const { return bareClassName(engine::typeName(typeid(*this))); }
 
+namespace {
+std::vector<std::function<void(engine::Node*)>>& awakeListeners() {
+    static std::vector<std::function<void(engine::Node*)>> listeners;
+    return listeners;
+}
+}  // namespace
+
+void UITemplate::addAwakeListener(std::function<void(engine::Node*)> listener) {
+    awakeListeners().push_back(std::move(listener));
+}
+
 void UITemplate::awake() {
     rect_transform_ = node();
     if (dynamic_cast<IGuideUI*>(this)) uiHost().registGuideUI(className(), this);
     OnAwake();
     uiHost().postUIAwake(node());
+    for (auto& listener : awakeListeners()) listener(node());
 }
 
 void UITemplate::onDestroy() { OnDestroyed(); }

@@ -8,6 +8,7 @@
 // OnShow call the base first. OnActivated and OnDeactivated follow the scene object's active state and reach
 // OnShow and OnHide only while UITemplate::Active is set; the screen manager clears it while it sets one up.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,9 @@ class UITemplate : public UITemplateForSealed {
     bool IsShow() const;
     // The class name without namespace (the registry key).
     std::string className() const;
+    // Told about every template's scene object right after its OnAwake (with the global UI_AWAKE event).
+    static void addAwakeListener(std::function<void(engine::Node*)> listener);
+
     // Identity key for assets loaded on this template's behalf.
     long long ownerKey() const { return static_cast<long long>(id()); }
 
