@@ -73,3 +73,103 @@ TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick)
 }
 
 }  // namespace
+
+#include "framework/ui/widgets/UITileListController.h"
+
+namespace {
+
+struct Row : engine::Cloneable<Row>, IUITileListItemRenderer<int> {
+    int shown = -1;
+    int updates = 0;
+    void UpdateTileListItemData(const int& data, int) override {
+        shown = data;
+        ++updates;
+    }
+};
+
+struct FakeScroll : ITileScrollView {
+    engine::Node* view = engine::Node::create("scroll");
+    engine::Node* box = engine::Node::create("content", view);
+    std::function<void()> listener;
+    FakeScroll(glm::vec2 size) {
+        view->setSizeDelta(size);
+        box->setSizeDelta(size);
+    }
+    engine::Node* content() const override { return box; }
+    engine::Rect viewport() const override { return view->rect(); }
+    bool vertical() const override { return true; }
+    void setValueChanged(std::function<void()> l) override { listener = std::move(l); }
+    void scrollTo(float y) {
+        box->setAnchoredPosition({0, y});
+        if (listener) listener();
+    }
+};
+
+struct TileList : ::testing::Test {
+    void SetUp() override { setUp(); }
+    // Rows 100 units high (96 + the 4 gap) in a viewport of 4.5 rows.
+    FakeScroll scroll{{300, 450}};
+    engine::Node* item = [this] {
+        engine::Node* n = engine::Node::create("row", scroll.box);
+        n->setSizeDelta({300, 96});
+        return n;
+    }();
+    UITileListController<int, Row> list;
+    std::vector<int> data(int n) {
+        std::vector<int> d(n);
+        for (int i = 0; i < n; ++i) d[i] = i;
+        return d;
+    }
+    // Every shown slot shows the datum of its row.
+    void expectWindow(int first, int count) {
+        ASSERT_EQ(list.dataStartIndex(), first);
+        ASSERT_EQ(list.shownCount(), count);
+        for (int k = 0; k < count; ++k) EXPECT_EQ(list.itemAt(k)->shown, first + k) << "slot " << k;
+    }
+};
+
+TEST_F(TileList, KeepsOnlyTheVisibleRowsWhateverTheLength) {
+    list.InitTileList(&scroll, item, 4, 0);
+    for (int n : {100, 10000}) {
+        list.SetDataProvider(data(n));
+        EXPECT_EQ(list.itemCount(), 6u) << n << " rows";
+        expectWindow(0, 6);
+    }
+    scroll.scrollTo(50);
+    expectWindow(0, 6);
+    scroll.scrollTo(1230);
+    expectWindow(12, 6);
+    scroll.scrollTo(999999);
+    expectWindow(9994, 6);
+    scroll.scrollTo(300);
+    expectWindow(3, 6);
+    EXPECT_EQ(list.itemCount(), 6u);
+}
+
+TEST_F(TileList, ARefreshAfterScrollingBindsTheRowsAtTheTop) {
+    list.InitTileList(&scroll, item, 4, 0);
+    list.SetDataProvider(data(100));
+    scroll.scrollTo(1230);
+    list.SetDataProvider(data(100));
+    EXPECT_EQ(scroll.box->anchoredPosition().y, 0);
+    expectWindow(0, 6);
+    scroll.scrollTo(230);
+    expectWindow(2, 6);
+}
+
+TEST_F(TileList, GridWindowEndsAtTheLastRow) {
+    FakeScroll grid{{300, 200}};  // two rows visible, three shown
+    engine::Node* cell = engine::Node::create("cell", grid.box);
+    cell->setSizeDelta({96, 96});
+    UITileListController<int, Row> g;
+    g.InitTileList(&grid, cell, 3, 0, 100, 100, 0, 0, {});
+    g.SetDataProvider(data(10));
+    grid.scrollTo(400);
+    EXPECT_EQ(g.dataStartIndex(), 3);
+    EXPECT_EQ(g.shownCount(), 7);
+    grid.scrollTo(0);
+    EXPECT_EQ(g.dataStartIndex(), 0);
+    EXPECT_EQ(g.shownCount(), 9);
+}
+
+}  // namespace
