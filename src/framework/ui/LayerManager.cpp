@@ -1,6 +1,7 @@
 #include "framework/ui/LayerManager.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Canvas.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UITemplate.h"
 
@@ -22,6 +23,23 @@ engine::Node* sceneRoot(const char* name) {
 }
 }  // namespace
 
+void DepthSortUIRoot::awake() {
+    engine::Node* holder = engine::Node::create("UICamera", node());
+    auto* camera = holder->addComponent<engine::Camera>();
+    camera->setDrawnRoot(node());
+    camera_ = camera;
+    auto* canvas = node()->getOrAddComponent<engine::Canvas>();
+    canvas->setCamera(camera);
+    setDepth(depth_);
+}
+
+void DepthSortUIRoot::setDepth(int depth) {
+    depth_ = depth;
+    if (!camera_) return;
+    camera_->setDepth(static_cast<float>(depth));
+    camera_->setClearMode(depth == LayerManager::kUIDepth ? engine::ClearMode::Color : engine::ClearMode::Nothing);
+}
+
 LayerManager& LayerManager::instance() {
     static LayerManager* manager = new LayerManager;
     return *manager;
@@ -32,6 +50,16 @@ engine::Node* LayerManager::makeSortingRoot(const std::string& name, engine::Nod
     root->setSizeDelta(kDesignSize);
     root->addComponent<DepthSortUIRoot>();
     return root;
+}
+
+engine::Node* LayerManager::taskOwner() {
+    static engine::Ref<engine::Node> owner;
+    if (!owner) {
+        engine::Node* made = engine::Node::create("UITasks");
+        made->setPersistent(true);
+        owner = made;
+    }
+    return owner.get();
 }
 
 void LayerManager::resetLayers() {
@@ -46,7 +74,7 @@ void LayerManager::resetLayers() {
         if (type == LayerType::UI) {
             layer = sceneUIRoot->child("DepthSortUIRoot");
             if (!layer) layer = makeSortingRoot("DepthSortUIRoot", sceneUIRoot);
-            layer->getOrAddComponent<DepthSortUIRoot>()->depth = kUIDepth;
+            layer->getOrAddComponent<DepthSortUIRoot>()->setDepth(kUIDepth);
             layer->setWorldPosition({0, 0});
         } else if (type == LayerType::POP_UP || type == LayerType::SYSTEM_POPUP) {
             layer = engine::Node::create(type == LayerType::POP_UP ? "PopupManager" : "SystemPopupManager");
@@ -54,8 +82,8 @@ void LayerManager::resetLayers() {
             layer->setSizeDelta(kDesignSize);
         } else {
             layer = makeSortingRoot(kLayerNames[i], overrideRoot);
-            layer->getComponent<DepthSortUIRoot>()->depth =
-                type == LayerType::FLOAT ? kFloatDepth : kOverrideDepthBase + i;
+            layer->getComponent<DepthSortUIRoot>()->setDepth(type == LayerType::FLOAT ? kFloatDepth
+                                                                                      : kOverrideDepthBase + i);
             layer->setWorldPosition({kOverrideX + kOverrideStepX * i, 0});
         }
         _layers[i] = layer;

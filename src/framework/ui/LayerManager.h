@@ -14,18 +14,30 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "framework/ui/LayerType.h"
 
 namespace Tavrel {
 
 class UITemplate;
 
-// A sorting root: everything under it draws with one camera of this depth.
+// A sorting root: everything under it draws with one camera (a child of the root) at this root's depth; the
+// root carries the canvas that camera draws. Lower depths draw first; only the lowest clears the screen.
 class DepthSortUIRoot : public engine::Cloneable<DepthSortUIRoot> {
   public:
-    int depth = 0;
-    // Set when a real camera draws this root; the drawing side keeps it in step with depth.
-    engine::Ref<engine::Component> ui_camera;
+    DepthSortUIRoot() = default;
+    DepthSortUIRoot(const DepthSortUIRoot& other) : Cloneable(other), depth_(other.depth_) {}
+
+    int depth() const { return depth_; }
+    void setDepth(int depth);
+    engine::Camera* ui_camera() const { return camera_.get(); }
+
+  protected:
+    void awake() override;
+
+  private:
+    int depth_ = 0;
+    engine::Ref<engine::Camera> camera_;
 };
 
 class LayerManager {
@@ -48,6 +60,9 @@ class LayerManager {
     // Moves under the layer keeping local placement; nothing for MAX and above.
     void addToLayer(UITemplate* ui, LayerType type);
     void addToLayer(engine::Node* node, LayerType type);
+
+    // A persistent, always active object that owns frame tasks which must go on while their widget is hidden.
+    static engine::Node* taskOwner();
 
     // A new sorting root, as the layers and the pop-up containers use them.
     static engine::Node* makeSortingRoot(const std::string& name, engine::Node* parent);

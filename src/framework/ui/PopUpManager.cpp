@@ -19,7 +19,7 @@ constexpr std::string_view kServerHaltClass = "ServerHaltUIDialog";
 
 int PopupContainer::Data::depth() const {
     auto sort = depth_ui_root ? depth_ui_root->getComponent<DepthSortUIRoot>() : nullptr;
-    return sort ? sort->depth : 0;
+    return sort ? sort->depth() : 0;
 }
 
 engine::Node* PopupContainer::poolParent() const {
@@ -123,7 +123,7 @@ void PopupContainer::renumber() {
         auto sort = data.depth_ui_root ? data.depth_ui_root->getComponent<DepthSortUIRoot>() : nullptr;
         if (!sort) continue;
         bool aboveAll = data.tpl && data.tpl->className() == kServerHaltClass;
-        sort->depth = aboveAll ? kServerHaltDepth : ++d;
+        sort->setDepth(aboveAll ? kServerHaltDepth : ++d);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "framework/ui/UITemplate.h"
 
+#include <vector>
+
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/UIWidgetAccess.h"
 
 namespace Tavrel {
 
@@ -11,11 +15,23 @@ std::string bareClassName(std::string_view qualified) {
 
 std::string UITemplate::className() const { return bareClassName(engine::typeName(typeid(*this))); }
 
+namespace {
+std::vector<std::function<void(engine::Node*)>>& awakeListeners() {
+    static std::vector<std::function<void(engine::Node*)>> listeners;
+    return listeners;
+}
+}  // namespace
+
+void UITemplate::addAwakeListener(std::function<void(engine::Node*)> listener) {
+    awakeListeners().push_back(std::move(listener));
+}
+
 void UITemplate::awake() {
     rect_transform_ = node();
     if (dynamic_cast<IGuideUI*>(this)) uiHost().registGuideUI(className(), this);
     OnAwake();
     uiHost().postUIAwake(node());
+    for (auto& listener : awakeListeners()) listener(node());
 }
 
 void UITemplate::onDestroy() { OnDestroyed(); }
@@ -45,6 +61,22 @@ void UITemplate::SetVisible(bool is_visible) {
 }
 
 bool UITemplate::IsShow() const { return node() && node()->activeInHierarchy(); }
+
+UIBinder* UITemplate::binder() const {
+    auto b = node() ? node()->getComponent<UIBinder>() : nullptr;
+    return b.get();
+}
+
+engine::Component* UITemplate::bound(std::string_view key) const {
+    UIBinder* b = binder();
+    return b ? b->GetUIComponent<engine::Component>(key) : nullptr;
+}
+
+bool UITemplate::listenClick(std::string_view key, engine::Callback<void()> listener) {
+    return widgets::addClick(bound(key), std::move(listener));
+}
+
+void UITemplate::postSound(std::string_view event) { uiHost().postSound(event, node()); }
 
 namespace UIUtils {
 Color parseColor(int color) {

@@ -8,6 +8,7 @@
 // OnShow call the base first. OnActivated and OnDeactivated follow the scene object's active state and reach
 // OnShow and OnHide only while UITemplate::Active is set; the screen manager clears it while it sets one up.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,10 @@ class UITemplateForSealed : public engine::Component {
 
 class UITemplate : public UITemplateForSealed {
   public:
+    UITemplate() = default;
+    // A clone is a new template: it gets its own creation and first-show hooks.
+    UITemplate(const UITemplate& other) : UITemplateForSealed(other), effect_layer(other.effect_layer) {}
+
     // Gate of the show and hide hooks; the screen manager clears it for the set-up of one screen.
     static inline bool Active = true;
 
@@ -66,12 +71,23 @@ class UITemplate : public UITemplateForSealed {
     bool IsShow() const;
     // The class name without namespace (the registry key).
     std::string className() const;
+    // Told about every template's scene object right after its OnAwake (with the global UI_AWAKE event).
+    static void addAwakeListener(std::function<void(engine::Node*)> listener);
+
     // Identity key for assets loaded on this template's behalf.
     long long ownerKey() const { return static_cast<long long>(id()); }
 
   protected:
     void awake() final;
     void onDestroy() final;
+
+    // The template's key map (null when it has none), and its bound children by key.
+    class UIBinder* binder() const;
+    engine::Component* bound(std::string_view key) const;
+    // Adds a click listener to the button bound under key; false when there is none.
+    bool listenClick(std::string_view key, engine::Callback<void()> listener);
+    // Posts a sound event at this template.
+    void postSound(std::string_view event);
 
   private:
     engine::Node* rect_transform_ = nullptr;

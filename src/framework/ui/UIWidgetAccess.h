@@ -27,6 +27,11 @@ struct UIWidgetAccess {
     std::function<void(engine::Component*, int)> setFontSize;
     // Buttons: adds a click listener; false when the component is not a button.
     std::function<bool(engine::Component*, engine::Callback<void()>)> addClick;
+    // Toggles: switch without (notify false) or with the change event, and listen to changes.
+    std::function<bool(const engine::Component*)> isToggle;
+    std::function<void(engine::Component*, bool on, bool notify)> setToggle;
+    std::function<bool(const engine::Component*)> toggleOn;
+    std::function<bool(engine::Component*, engine::Callback<void(bool)>)> addToggleChanged;
     // Images: grey look on or off.
     std::function<void(engine::Component*, bool)> setGray;
 };
@@ -40,6 +45,11 @@ bool isText(const engine::Component* c);
 std::string text(const engine::Component* c);
 void setText(engine::Component* c, const std::string& text);
 bool addClick(engine::Component* c, engine::Callback<void()> listener);
+bool addToggleChanged(engine::Component* c, engine::Callback<void(bool)> listener);
+void setToggle(engine::Component* c, bool on, bool notify);
+bool toggleOn(const engine::Component* c);
+// Shows or hides the component's scene object.
+void setShown(engine::Component* c, bool shown);
 }  // namespace widgets
 
 }  // namespace Tavrel

@@ -1,0 +1,150 @@
+#pragma once
+// Stand-ins for the engine's text, button and toggle widgets, a host that records what the framework asks of
+// the outside, and builders of code-made templates keyed the way layouts key them.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/UIWidgetAccess.h"
+#include "framework/ui/text/Lang.h"
+
+namespace uitest {
+
+struct FakeText : engine::Cloneable<FakeText> {
+    std::string text;
+    std::string font = "Default";
+    int size = 30;
+};
+
+struct FakeButton : engine::Cloneable<FakeButton> {
+    std::vector<engine::Callback<void()>> listeners;
+    // Taps as the input side would: every listener, in order.
+    void click() {
+        auto copy = listeners;
+        for (auto& l : copy) l();
+    }
+};
+
+struct FakeToggle : engine::Cloneable<FakeToggle> {
+    bool on = false;
+    std::vector<engine::Callback<void(bool)>> listeners;
+    void set(bool value, bool notify = true) {
+        on = value;
+        if (!notify) return;
+        auto copy = listeners;
+        for (auto& l : copy) l(value);
+    }
+};
+
+struct RecordingHost : Tavrel::UIHost {
+    std::vector<std::string> sounds;
+    int quits = 0;
+    int restarts = 0;
+    bool locked = false;
+    void postSound(std::string_view event, engine::Node*) override { sounds.emplace_back(event); }
+    void quitApplication() override { ++quits; }
+    void restartApplication() override { ++restarts; }
+    bool guideLocked() const override { return locked; }
+    std::string loadFont(const std::string& path) override { return "LangFont"; }
+};
+
+inline void installWidgets() {
+    Tavrel::UIWidgetAccess a;
+    a.isText = [](const engine::Component* c) { return dynamic_cast<const FakeText*>(c) != nullptr; };
+    a.getText = [](const engine::Component* c) { return static_cast<const FakeText*>(c)->text; };
+    a.setText = [](engine::Component* c, const std::string& t) { static_cast<FakeText*>(c)->text = t; };
+    a.fontName = [](const engine::Component* c) { return static_cast<const FakeText*>(c)->font; };
+    a.setFont = [](engine::Component* c, const std::string& f) { static_cast<FakeText*>(c)->font = f; };
+    a.fontSize = [](const engine::Component* c) { return static_cast<const FakeText*>(c)->size; };
+    a.setFontSize = [](engine::Component* c, int s) { static_cast<FakeText*>(c)->size = s; };
+    a.addClick = [](engine::Component* c, engine::Callback<void()> l) {
+        auto* b = dynamic_cast<FakeButton*>(c);
+        if (b) b->listeners.push_back(std::move(l));
+        return b != nullptr;
+    };
+    a.isToggle = [](const engine::Component* c) { return dynamic_cast<const FakeToggle*>(c) != nullptr; };
+    a.setToggle = [](engine::Component* c, bool on, bool notify) {
+        if (auto* t = dynamic_cast<FakeToggle*>(c)) t->set(on, notify);
+    };
+    a.toggleOn = [](const engine::Component* c) {
+        auto* t = dynamic_cast<const FakeToggle*>(c);
+        return t && t->on;
+    };
+    a.addToggleChanged = [](engine::Component* c, engine::Callback<void(bool)> l) {
+        auto* t = dynamic_cast<FakeToggle*>(c);
+        if (t) t->listeners.push_back(std::move(l));
+        return t != nullptr;
+    };
+    Tavrel::setUIWidgetAccess(std::move(a));
+}
+
+// A template whose children are made from their keys: "Button_" gives a button, "Toggle_" a toggle, "Text_"
+// a text holding texts[key] (or nothing).
+struct Child {
+    std::string key;
+    std::string text;
+};
+inline engine::Node* buildTemplate(const std::vector<Child>& children) {
+    engine::Node* root = engine::Node::create("template");
+    root->setSizeDelta({720, 1280});
+    std::vector<std::pair<std::string, engine::Component*>> bound;
+    for (auto& child : children) {
+        engine::Node* n = engine::Node::create(child.key, root);
+        n->setSizeDelta({200, 50});
+        engine::Component* c = nullptr;
+        if (child.key.starts_with("Button_"))
+            c = n->addComponent<FakeButton>();
+        else if (child.key.starts_with("Toggle_"))
+            c = n->addComponent<FakeToggle>();
+        else if (child.key.starts_with("Text_"))
+            c = n->addComponent<FakeText>(), static_cast<FakeText*>(c)->text = child.text;
+        if (c) bound.emplace_back(child.key, c);
+    }
+    auto* binder = root->addComponent<Tavrel::UIBinder>();
+    for (auto& [key, c] : bound) binder->bind(key, c);
+    return root;
+}
+
+inline void addTemplate(const std::string& relativePath, std::vector<Child> children) {
+    Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + relativePath,
+                                  [children] { return buildTemplate(children); });
+}
+
+template <class T>
+T* childOf(Tavrel::UITemplate* ui, std::string_view key) {
+    auto binder = ui->node()->getComponent<Tavrel::UIBinder>();
+    return binder ? binder->GetUIComponent<T>(key, false) : nullptr;
+}
+
+inline void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::World::instance().frame();
+}
+
+inline RecordingHost* setUp(std::vector<std::pair<std::string, std::string>> english = {}) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.7e9);
+    installWidgets();
+    auto host = std::make_unique<RecordingHost>();
+    RecordingHost* raw = host.get();
+    Tavrel::setUIHost(std::move(host));
+    LangBase::setTableReader([english](const std::string& table) -> LangBase::Rows {
+        if (table.ends_with("_en")) return english;
+        return {};
+    });
+    if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
+    return raw;
+}
+
+}  // namespace uitest

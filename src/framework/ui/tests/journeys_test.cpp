@@ -1,0 +1,268 @@
+// The main journeys of the screen framework, driven frame by frame: pages and the back key, stacked dialogs,
+// queued dialogs, and a dialog destroyed from inside its own click handler.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/ScenePopUpManager.h"
+#include "framework/ui/UIController.h"
+#include "framework/ui/UIDialog.h"
+#include "framework/ui/UIScene.h"
+#include "framework/ui/text/AlertDialogs.h"
+#include "framework/ui/text/Prompt.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace journeys {
+
+// Records its hooks in one shared list.
+std::vector<std::string>& hooks() {
+    static std::vector<std::string> h;
+    return h;
+}
+
+template <class Base>
+struct Recording : Base {
+    void note(const std::string& what) { hooks().push_back(this->className() + "." + what); }
+};
+
+struct PageA : Recording<UIScene> {
+    void OnShowScene(const engine::Any& p) override {
+        UIScene::OnShowScene(p);
+        note("show:" + std::to_string(p.getOr(0)));
+    }
+    void OnHideScene() override { note("hide"); }
+    void OnPush(const engine::Any&) override { note("push"); }
+    void OnPop() override { note("pop"); }
+};
+struct PageB : PageA {};
+struct LobbyPage : PageA {};
+struct PinnedPage : PageA {};
+
+struct DialogA : Recording<UIDialog> {
+    void OnAwakeFinished() override { note("awakeFinished"); }
+    void OnHideDialog() override {
+        UIDialog::OnHideDialog();
+        note("hideDialog");
+    }
+};
+struct DialogB : DialogA {};
+struct LoginPopUp : DialogA {};
+
+const ScreenClass<PageA> kA{"Test/PageA"};
+const ScreenClass<PageB> kB{"Test/PageB"};
+const ScreenClass<LobbyPage> kLobby{"Test/LobbyPage"};
+const ScreenClass<PinnedPage> kPinned{"Test/PinnedPage"};
+const ScreenClass<DialogA> kDA{"Test/DialogA"};
+const ScreenClass<DialogB> kDB{"Test/DialogB"};
+const ScreenClass<LoginPopUp> kLP{"Test/LoginPopUp"};
+
+class Journeys : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host = setUp({{"HELLO", "Hello"},
+                      {"OK", "OK"},
+                      {"CANCEL", "Cancel"},
+                      {"温馨提示", "Notice"},
+                      {"确定关闭游戏？", "Quit the game?"}});
+        for (auto name : {"PageA", "PageB", "LobbyPage", "PinnedPage"})
+            addTemplate(std::string("Test/") + name, {{"Text_title", "  HELLO\t"}});
+        for (auto name : {"DialogA", "DialogB", "LoginPopUp"})
+            addTemplate(std::string("Test/") + name, {{"Button_close"}, {"Text_title", "HELLO"}});
+        addTemplate("Prompt/ConfirmUIDialog", {{"Button_cancel"},
+                                               {"Button_close"},
+                                               {"Button_confirm"},
+                                               {"Button_waiting"},
+                                               {"Text_Cancel"},
+                                               {"Text_Confirm"},
+                                               {"Text_content"},
+                                               {"Text_title"},
+                                               {"Text_waiting"}});
+        addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
+    }
+    std::string text(UITemplate* ui, std::string_view key) { return childOf<FakeText>(ui, key)->text; }
+    void click(UITemplate* ui, std::string_view key) { childOf<FakeButton>(ui, key)->click(); }
+    void escape() { UIController::instance()._DoEscape(); }
+
+    RecordingHost* host = nullptr;
+    UIManager& ui = UIManager::instance();
+    SceneManager& scenes = SceneManager::instance();
+    PopUpManager& popups() { return PopUpManager::instance(); }
+};
+
+TEST_F(Journeys, PagesAndTheBackKey) {
+    ui.Initialize(1);
+    scenes.pushScene<PageA>(engine::Any(1));
+    auto* a = ui.GetUI<PageA>();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(text(a, "Text_title"), "Hello");
+    EXPECT_EQ(childOf<FakeText>(a, "Text_title")->font, "Default") << "no language font loaded";
+    EXPECT_EQ(a->node()->name(), "PageA(Clone)");
+    scenes.pushScene<PageB>(engine::Any(2));
+    auto* b = ui.GetUI<PageB>();
+    EXPECT_FALSE(a->IsShow());
+    hooks().clear();
+    escape();
+    frames(1);
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"PageB.hide", "PageB.pop", "PageA.show:1"}));
+    EXPECT_FALSE(b->IsShow());
+    EXPECT_TRUE(a->IsShow());
+    EXPECT_TRUE(ui.isParked("PageB"));
+    EXPECT_EQ(host->sounds.back(), "btn_return");
+
+    // On the bottom page the key only plays its sound.
+    escape();
+    EXPECT_EQ(scenes.SceneCount(), 1);
+}
+
+TEST_F(Journeys, CacheEvictsBeyondItsSizeButNeverPinned) {
+    ui.Initialize(1);
+    ui.AddCacheUI<PinnedPage>();
+    engine::Ref<UITemplate> a = ui.LoadUI<PageA>(), b = ui.LoadUI<PageB>(), pinned = ui.LoadUI<PinnedPage>();
+    ui.RemoveUI(a.get());
+    ui.RemoveUI(pinned.get());
+    ui.RemoveUI(b.get());
+    frames(1);
+    EXPECT_FALSE(a) << "the oldest closed screen beyond the cache size is destroyed";
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(pinned);
+    EXPECT_EQ(ui.parkedCount(), 1u);
+    EXPECT_FALSE(ui.isLoaded("PageA"));
+    // Made again on the next request.
+    EXPECT_TRUE(ui.LoadUI<PageA>());
+
+    int errors = engine::log::errorCount();
+    EXPECT_EQ(ui.LoadUI("NoSuchScreen"), nullptr);
+    EXPECT_EQ(engine::log::errorCount(), errors + 1);
+    EXPECT_EQ(ui.parkedCount(), 1u);
+}
+
+TEST_F(Journeys, LeastRecentlyUsedOrder) {
+    ui.Initialize(2);
+    engine::Ref<UITemplate> a = ui.LoadUI<PageA>(), b = ui.LoadUI<PageB>(), c = ui.LoadUI<LobbyPage>(),
+                            d = ui.LoadUI<DialogA>();
+    ui.RemoveUI(a.get());
+    ui.RemoveUI(b.get());
+    ui.RemoveUI(b.get());  // already parked: keeps its place
+    ui.RemoveUI(c.get());
+    frames(1);
+    EXPECT_FALSE(a);
+    ASSERT_TRUE(ui.GetUI<PageB>());  // asking takes it out of the cache
+    ui.RemoveUI(d.get());
+    frames(1);
+    EXPECT_TRUE(b && c && d);
+    EXPECT_FALSE(ui.isParked("PageB"));
+    ui.Initialize(9);
+    EXPECT_EQ(ui.lruSize(), 2);
+}
+
+TEST_F(Journeys, DialogsStackAndTheBackKey) {
+    ui.Initialize(5);
+    UIController::addRule(UIController::Stage::AfterDialogs, [] {
+        if (!UIController::CheckBackHompPage<LobbyPage>()) return false;
+        UIController::ExitGame();
+        return true;
+    });
+    scenes.pushScene<LobbyPage>();
+    popups().AddPopUp<DialogA>();
+    popups().AddPopUp<DialogB>();
+    auto* a = ui.GetUI<DialogA>();
+    auto* b = ui.GetUI<DialogB>();
+    ASSERT_EQ(popups().getPopUpTplCount(), 2);
+    EXPECT_EQ(popups().GetTopLayerData(1)->depth(), 11);
+    EXPECT_EQ(popups().GetTopLayerData(0)->depth(), 12);
+    for (auto* d : {static_cast<UIDialog*>(a), static_cast<UIDialog*>(b)}) {
+        engine::Node* mask = d->node()->child(0);
+        ASSERT_TRUE(mask->getComponent<UIMaskClick>()) << "each dialog has its own mask behind it";
+        EXPECT_TRUE(mask->activeSelf());
+    }
+
+    // A mask click closes the top one; the back key the next.
+    b->node()->child(0)->getComponent<UIMaskClick>()->click();
+    EXPECT_FALSE(b->IsShow());
+    EXPECT_TRUE(a->IsShow());
+    EXPECT_EQ(popups().GetTopLayerData(0)->depth(), 11);
+    escape();
+    EXPECT_EQ(popups().getPopUpTplCount(), 0);
+
+    // During a locked guide step the key does nothing.
+    popups().AddPopUp<DialogA>();
+    host->locked = true;
+    escape();
+    EXPECT_EQ(popups().getPopUpTplCount(), 1);
+    host->locked = false;
+    escape();
+
+    // None left: ask whether to quit, and quit on confirm.
+    escape();
+    auto* confirm = ui.GetUI<ConfirmDialog>();
+    ASSERT_TRUE(confirm && confirm->IsShow());
+    EXPECT_EQ(text(confirm, "Text_content"), "Quit the game?");
+    EXPECT_EQ(text(confirm, "Text_title"), "Notice");
+    EXPECT_EQ(text(confirm, "Text_Confirm"), "OK");
+    click(confirm, "Button_confirm");
+    EXPECT_EQ(host->quits, 1);
+}
+
+TEST_F(Journeys, QueuedDialogsGiveWayAndReturn) {
+    ui.Initialize(0);
+    scenes.pushScene<LobbyPage>();
+    ScenePopUpManager::Create<LoginPopUp>({}, ToInt(DialogExclusiveLevel::FIRST_CHARGE)).Limit<LobbyPage>().Show();
+    engine::Ref<LoginPopUp> popUp = ui.GetUI<LoginPopUp>();
+    ASSERT_TRUE(popUp && popUp->IsShow());
+
+    std::vector<std::string> order;
+    Prompt::OKCancel options;
+    options.waiting_seconds = 3;
+    options.ok_click_callback = {[] { hooks().push_back("ok"); }};
+    options.hide_callback = {[] { hooks().push_back("hide"); }};
+    Prompt::alertOKCancel("Sure?", options);
+    auto* confirm = ui.GetUI<ConfirmDialog>();
+    ASSERT_TRUE(confirm && confirm->IsShow());
+    EXPECT_FALSE(popUp->IsShow()) << "displaced by the higher level";
+    EXPECT_EQ(popups().getPopUpTplCount(), 2) << "the displaced dialog keeps its entry";
+
+    std::vector<std::string> counts{text(confirm, "Text_waiting")};
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_FALSE(childOf<FakeButton>(confirm, "Button_confirm")->node()->activeSelf());
+        frames(60);
+        counts.push_back(text(confirm, "Text_waiting"));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1", "1"}));
+    EXPECT_TRUE(childOf<FakeButton>(confirm, "Button_confirm")->node()->activeSelf());
+    EXPECT_FALSE(childOf<FakeButton>(confirm, "Button_waiting")->node()->activeSelf());
+
+    hooks().clear();
+    click(confirm, "Button_confirm");
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"hide", "LoginPopUp.hideDialog", "ok"}));
+    EXPECT_TRUE(popUp->IsShow()) << "the pop-up returns";
+    frames(1);
+    EXPECT_FALSE(ui.isLoaded("ConfirmDialog")) << "cache size 0: evicted at the end of the frame";
+
+    // Another page on top hides it; coming back shows it again.
+    scenes.pushScene<PageA>();
+    EXPECT_FALSE(popUp->IsShow());
+    scenes.popScene();
+    EXPECT_TRUE(popUp->IsShow());
+}
+
+TEST_F(Journeys, DialogEvictedInsideItsOwnClickHandler) {
+    ui.Initialize(0);
+    popups().AddPopUp<DialogA>();
+    engine::Ref<DialogA> a = ui.GetUI<DialogA>();
+    click(a.get(), "Button_close");
+    EXPECT_TRUE(a) << "destruction waits for the end of the frame";
+    EXPECT_FALSE(ui.isLoaded("DialogA"));
+    frames(1);
+    EXPECT_FALSE(a);
+    // Reopening makes a fresh one, which closes the same way.
+    popups().AddPopUp<DialogA>();
+    click(ui.GetUI<DialogA>(), "Button_close");
+    frames(1);
+    EXPECT_EQ(popups().getPopUpTplCount(), 0);
+}
+
+}  // namespace journeys

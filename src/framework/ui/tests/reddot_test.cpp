@@ -1,0 +1,115 @@
+// The red-dot tree: declared from tree text, lit upward, bound to widgets when screens are made.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "framework/ui/reddot/RedDotAgent.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace {
+
+struct TopBar : UITemplate {};
+const ScreenClass<TopBar> kTopBar{"Test/UserCommonInfoTopPlusUITpl"};
+
+class RedDots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setUp();
+        UIManager::instance().Initialize(0);
+        Tavrel::UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "Test/UserCommonInfoTopPlusUITpl", [] {
+            engine::Node* root = engine::Node::create("tpl");
+            for (auto name : {"Button_right_down", "Button_mail"}) {
+                engine::Node* button = engine::Node::create(name, root);
+                engine::Node::create("ImageRP", button);
+            }
+            return root;
+        });
+        RedDotAgent::setTreeSource([] {
+            return std::vector<std::string>{
+                "# top bar\n"
+                "TOP_INFO__RIGHT_BUTTON_GROUP\n"
+                "    TOP_INFO__MAIL\n"
+                "    FRIEND_DIALOG__CHAT\n",
+                // Another feature hangs a node under one declared elsewhere.
+                "TOP_INFO__RIGHT_BUTTON_GROUP\n"
+                "  <empty>\n"};
+        });
+        dots.Load();
+    }
+    engine::Node* dot(UITemplate* ui, const char* button) { return ui->node()->findDeep(button)->child("ImageRP"); }
+    RedDotManager& dots = RedDotManager::instance();
+};
+
+TEST_F(RedDots, PostedBeforeTheScreenExistsAndBoundAgainAfterEviction) {
+    using namespace RedDotNodes;
+    dots.postEvent(TOP_INFO__MAIL, true);
+    EXPECT_TRUE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+
+    engine::Ref<TopBar> bar = UIManager::instance().LoadUI<TopBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->node()->name(), "UserCommonInfoTopPlusUITpl(Clone)");
+    EXPECT_TRUE(dot(bar.get(), "Button_mail")->activeSelf());
+    EXPECT_TRUE(dot(bar.get(), "Button_right_down")->activeSelf());
+
+    // Evicted and made again: bound again with the same state.
+    UIManager::instance().RemoveUI(bar.get());
+    frames(1);
+    ASSERT_FALSE(bar);
+    bar = UIManager::instance().LoadUI<TopBar>();
+    EXPECT_TRUE(dot(bar.get(), "Button_mail")->activeSelf());
+
+    dots.postEvent(TOP_INFO__MAIL, false);
+    EXPECT_FALSE(dot(bar.get(), "Button_mail")->activeSelf());
+    EXPECT_FALSE(dot(bar.get(), "Button_right_down")->activeSelf());
+}
+
+TEST_F(RedDots, ParentsStayLitWhileAnyChildIs) {
+    using namespace RedDotNodes;
+    dots.postEvent(TOP_INFO__MAIL, true);
+    dots.postEvent(FRIEND_DIALOG__CHAT, true, "42");
+    dots.postEvent(COUNTRY_WAR_SIGN_UP, true);
+    dots.postEvent(TOP_INFO__MAIL, false);
+    EXPECT_TRUE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+    dots.postEvent(FRIEND_DIALOG__CHAT, false, "42");
+    EXPECT_TRUE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP)) << "the empty-type node is a child too";
+    dots.postEvent(COUNTRY_WAR_SIGN_UP, false);
+    EXPECT_FALSE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+
+    // Withdrawing what was never posted does nothing.
+    dots.postEvent(TOP_INFO__MAIL, true);
+    dots.postEvent(TOP_INFO__RIGHT_BUTTON_GROUP, false, "", "never");
+    EXPECT_TRUE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+}
+
+TEST_F(RedDots, CustomChecksDecideFromReasons) {
+    using namespace RedDotNodes;
+    std::string heroOnScreen = "7";
+    dots.SetCustomStateCheck(FRIEND_DIALOG__CHAT, "slot1", [&](auto&, auto&, const std::vector<std::string>& reasons) {
+        return std::find(reasons.begin(), reasons.end(), heroOnScreen) != reasons.end();
+    });
+    dots.postEvent(FRIEND_DIALOG__CHAT, true, "slot1", "9");
+    EXPECT_FALSE(dots.isShown(FRIEND_DIALOG__CHAT, "slot1"));
+    EXPECT_FALSE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+    heroOnScreen = "9";
+    dots.TriggerCustomStateCheck(FRIEND_DIALOG__CHAT, "slot1");
+    EXPECT_TRUE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+    EXPECT_EQ(dots.GetReasonsSource(TOP_INFO__RIGHT_BUTTON_GROUP, "", "9"),
+              (std::vector<std::string>{std::string(FRIEND_DIALOG__CHAT)}));
+}
+
+TEST(RedDotTree, NodeNamesAreUniqueAndMatchTheirTemplates) {
+    // The node names themselves: 178, unique, and the package centre's under the one root that has a template.
+    std::set<std::string_view> seen;
+    for (auto [name, value] : RedDotNodes::kAll) {
+        EXPECT_TRUE(seen.insert(name).second) << name;
+        EXPECT_FALSE(value.starts_with("PackageCenterUIScene(Clone)")) << name;
+    }
+    EXPECT_EQ(seen.size(), 178u);
+    EXPECT_EQ(RedDotNodes::COUNTRY_WAR_SIGN_UP, "");
+}
+
+}  // namespace

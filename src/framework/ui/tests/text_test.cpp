@@ -1,0 +1,219 @@
+// Localised text, the language choice, banned words and the notice bar.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/text/AlertDialogs.h"
+#include "framework/ui/text/LanguageUIDialog.h"
+#include "framework/ui/text/NoticeBarUIFlow.h"
+#include "framework/ui/text/Prompt.h"
+#include "framework/ui/text/ShieldWordManager.h"
+#include "framework/ui/text/Utf8.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace {
+
+LangBase::Rows english() {
+    return {{"OK", "OK"},
+            {"CANCEL", "Cancel"},
+            {"LANG_REPEAT", "This language is already in use"},
+            {"LANG_CONFIRM", "Switch to {0}? The game restarts."},
+            {"EN", "English"},
+            {"JP", "Japanese"},
+            {"TWO", "a{0}b{1}"},
+            {"BOB", "Bob"},
+            {"PAIR", "{cur}/{total}"},
+            {"BROKEN", "x{0}"},
+            {"LINES", "one\\ntwo"},
+            {"BAD_WORD", "darn"}};
+}
+
+TEST(Lang, FallsBackFromJapaneseToEnglishToTheKey) {
+    setUp();
+    std::vector<std::string> asked;
+    LangBase::setTableReader([&](const std::string& table) -> LangBase::Rows {
+        asked.push_back(table);
+        if (table == "cfg/lang/cfg_lang_jp") return {{"OK", "了解"}, {"BROKEN", "y{1}"}};
+        return english();
+    });
+    EXPECT_EQ(Lang::get(""), "");
+    EXPECT_TRUE(asked.empty()) << "an empty key loads nothing";
+    EXPECT_EQ(LangBase::getLangType(), LanguageType::JP) << "nothing saved";
+    EXPECT_EQ(Lang::get("OK"), "了解");
+    EXPECT_EQ(asked, (std::vector<std::string>{"cfg/lang/cfg_lang_jp", "cfg/lang/cfg_lang_en"}));
+    EXPECT_EQ(Lang::get("CANCEL"), "Cancel");
+    EXPECT_EQ(Lang::get("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_EQ(Lang::get("LINES"), "one\ntwo");
+    // A broken placeholder in Japanese falls back to English formatted with the same arguments.
+    EXPECT_EQ(Lang::format("BROKEN", 7), "x7");
+    EXPECT_EQ(LangBase::GetTranslationLanguageType(), "ja");
+}
+
+TEST(Lang, FormatKeysAndPlaceholders) {
+    setUp(english());
+    uiHost().setLocalString("Lang", "EN");
+    struct Case {
+        std::string key, expected;
+    };
+    for (auto& c : std::vector<Case>{
+             {"#TWO,5,%0#MISSING", "a5b#MISSING"},
+             {"#TWO,5,%0#BOB", "a5bBob"},
+             {"#TWO,5,#B", "a5b#B"},  // short arguments are used unchanged
+             {"#NOPE,1", "#NOPE,1"},
+             {"#TWO,%0#TWO%11%12,z", "aa1b2bz"},  // an encoded nested format key with its own arguments
+         })
+        EXPECT_EQ(Lang::get(c.key), c.expected) << c.key;
+    EXPECT_EQ(Lang::get("PAIR", {"{cur}", "3", "{total}"}), "3/{total}");
+    EXPECT_EQ(LangBase::formatNumbered("{{0}} {0}", {"x"}), "{0} x");
+    EXPECT_EQ(LangBase::formatNumbered("{1}", {"x"}), std::nullopt);
+    EXPECT_EQ(LangBase::formatNumbered("a}", {}), std::nullopt);
+    EXPECT_EQ(LangBase::checkLanguageType("en"), LanguageType::EN);
+    EXPECT_EQ(LangBase::checkLanguageType("FR"), LanguageType::FR);
+}
+
+TEST(Lang, CsvRowsKeepFileOrderAndQuotes) {
+    auto rows = LangBase::readCsvRows("id,name,value\n1,A,\"x, \"\"y\"\"\"\n2,A,z\n3,,empty\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].second, "x, \"y\"");
+    EXPECT_EQ(rows[2].first, "");
+    EXPECT_EQ(LangBase::readCsvRows("name\nK\n")[0].second, "") << "a missing column reads as empty";
+}
+
+TEST(Binder, LanguageFontKeepsTheTextInsideItsRectangle) {
+    setUp(english());
+    LangBase::SetLangFont(LanguageType::JP);
+    UIBinder::ignorFonts = {"damagefont"};
+    struct Case {
+        std::string font;
+        int size;
+        std::string wantFont;
+        int wantSize;
+    };
+    for (auto& c : std::vector<Case>{
+             {"Default", 40, "LangFont", 35}, {"Default", 35, "LangFont", 35}, {"damagefont", 40, "damagefont", 40}}) {
+        engine::Node* n = engine::Node::create("t");
+        n->setSizeDelta({100, 50});
+        auto* text = n->addComponent<FakeText>();
+        text->font = c.font;
+        text->size = c.size;
+        UIBinder::resetFont(text);
+        EXPECT_EQ(text->font, c.wantFont);
+        EXPECT_EQ(text->size, c.wantSize);
+    }
+    EXPECT_EQ(UIBinder::textKey(" \tone\ntwo\r\t "), "one\\ntwo");
+}
+
+struct Page : UIScene {};
+const ScreenClass<Page> kPage{"Test/Page"};
+
+class Language : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host = setUp(english());
+        UIManager::instance().Initialize(3);
+        std::vector<Child> keys{{"Button_close"}, {"Button_confirm"}, {"Text_Confirm"}, {"Text_title"}};
+        for (auto [key, value] : LanguageUIDialog::kToggles) keys.push_back({std::string(key)});
+        addTemplate("CharacterSetting/LanguageUIDialog", keys);
+        addTemplate("Prompt/ConfirmUIDialog", {{"Button_cancel"},
+                                               {"Button_close"},
+                                               {"Button_confirm"},
+                                               {"Button_waiting"},
+                                               {"Text_Cancel"},
+                                               {"Text_Confirm"},
+                                               {"Text_content"},
+                                               {"Text_title"},
+                                               {"Text_waiting"}});
+        addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
+        addTemplate("Test/Page", {});
+        SceneManager::instance().pushScene<Page>();
+    }
+    LanguageUIDialog* open() {
+        PopUpManager::instance().AddPopUp<LanguageUIDialog>();
+        return UIManager::instance().GetUI<LanguageUIDialog>();
+    }
+    RecordingHost* host = nullptr;
+};
+
+TEST_F(Language, SameChoiceToastsAndANewOneIsSavedAndRestarts) {
+    auto* dialog = open();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(childOf<FakeToggle>(dialog, "Toggle_system")->on) << "nothing saved";
+    childOf<FakeButton>(dialog, "Button_confirm")->click();
+    ASSERT_EQ(Prompt::getInstance().flows().size(), 1u);
+    auto* toast = Prompt::getInstance().flows().front().get();
+    EXPECT_EQ(childOf<FakeText>(toast, "Text_msg")->text, "This language is already in use");
+    frames(80);
+    EXPECT_TRUE(Prompt::getInstance().flows().empty()) << "the toast is gone after 1.2 s";
+
+    childOf<FakeToggle>(dialog, "Toggle_EN")->set(true);
+    childOf<FakeButton>(dialog, "Button_confirm")->click();
+    auto* confirm = UIManager::instance().GetUI<ConfirmDialog>();
+    ASSERT_TRUE(confirm && confirm->IsShow());
+    EXPECT_EQ(childOf<FakeText>(confirm, "Text_content")->text, "Switch to English? The game restarts.");
+    EXPECT_TRUE(dialog->IsShow()) << "the choice stays open under the question";
+    childOf<FakeButton>(confirm, "Button_confirm")->click();
+    EXPECT_EQ(host->localString("Lang"), "EN");
+    EXPECT_EQ(host->restarts, 1);
+}
+
+TEST(ShieldWords, RefusesBannedWordsOfTheLanguage) {
+    setUp(english());
+    uiHost().setLocalString("Lang", "EN");
+    ShieldWordManager::setSource([] { return std::vector<std::string>{"BAD_WORD", "ab", "abc"}; });
+    auto& words = ShieldWordManager::getInstance();
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    for (auto& c : std::vector<Case>{
+             {"", true}, {"oh darn it", false}, {"oh Darn it", true}, {"darn btn_chat_biaoqing", true}, {"xyz", true}})
+        EXPECT_EQ(words.CheckStringValid(c.text), c.valid) << c.text;
+    EXPECT_EQ(words.replaceSensitive("abcd", "*"), "*cd");
+    EXPECT_EQ(ShieldWordManager::GetUTF8String("a\xFF"
+                                               "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(utf8::utf16Length("a€😀"), 4u);
+    EXPECT_EQ(utf8::utf16Cut("a😀b", 2), "a");
+}
+
+TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {
+    RecordingHost* host = setUp();
+    addTemplate("Common/NoticeBarUIFlow", {{"Text_content"}});
+    UIManager::ResetUIObjectTemplateFullPath("NoticeBarUIFlow",
+                                             std::string(UIManager::kTemplateFolder) + "Common/NoticeBarUIFlow");
+    NoticeBarUIFlow* bar = NoticeBarUIFlow::Instance();
+    ASSERT_TRUE(bar);
+
+    bar->addNotice({1, "first"});  // not allowed yet: waits
+    bar->addNotice({2, "second"});
+    EXPECT_EQ(bar->playing(), 0);
+    bar->showNotice();
+    EXPECT_EQ(bar->playing(), 1);
+    EXPECT_TRUE(bar->IsShow());
+    frames(1);
+    auto* text = childOf<FakeText>(bar, "Text_content");
+    EXPECT_EQ(text->text, "first");
+    // (200 text width + 360 start, half the bar) x 0.01 s per unit = 5.6 s per notice.
+    frames(340);
+    EXPECT_EQ(bar->playing(), 2);
+    EXPECT_EQ(text->text, "second");
+    bar->hideNotice();
+    EXPECT_FALSE(bar->IsShow());
+    frames(340);
+    EXPECT_EQ(bar->playing(), 2) << "finished while hidden: waits for the next showing";
+    bar->showNotice();
+    EXPECT_EQ(bar->playing(), 0);
+    EXPECT_FALSE(bar->IsShow()) << "nothing left: the bar hides";
+
+    host->setLocalString("_pao_ma_deng", "1");
+    bar->addNotice({3, "third"});
+    EXPECT_EQ(bar->playing(), 0);
+    EXPECT_EQ(bar->waiting(), 0u);
+}
+
+}  // namespace

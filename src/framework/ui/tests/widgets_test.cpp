@@ -1,0 +1,175 @@
+// Carousels and lists.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "framework/ui/widgets/DynamicScrollView.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace {
+
+struct Carousel {
+    engine::Node* root = engine::Node::create("view");
+    DynamicScrollView* view = nullptr;
+    std::vector<int> focused, ended;
+    explicit Carousel(int count) {
+        engine::Node* card = engine::Node::create("card", root);
+        card->addComponent<DynamicScrollViewItem>();
+        view = root->addComponent<DynamicScrollView>();
+        view->goItem = card;
+        view->OnIndexChange = [this](int i) { focused.push_back(i); };
+        view->OnEndDragCallback = [this](int i) { ended.push_back(i); };
+        view->Init(count);
+    }
+    float x(int i) { return view->Items()[i]->node()->anchoredPosition().x; }
+};
+
+TEST(DynamicScrollView, BuildsAroundTheTemplateAndFocusesTheMiddle) {
+    setUp();
+    Carousel c(5);
+    EXPECT_EQ(c.view->Items()[2]->node()->name(), "card");
+    EXPECT_EQ((std::vector<float>{c.x(0), c.x(1), c.x(3), c.x(4)}), (std::vector<float>{-370, -185, 185, 370}));
+    frames(1);
+    EXPECT_EQ(c.focused, (std::vector<int>{2}));
+    EXPECT_NEAR(c.view->Items()[3]->node()->localScale().x, 1 - 185.0f / 600, 1e-5);
+
+    glm::vec2 drag{100, 0};
+    c.view->OnDrag(drag);
+    EXPECT_EQ(drag.x, 80) << "the event sees the scaled delta";
+    EXPECT_EQ(c.x(2), 80);
+    c.view->OnEndDrag();
+    frames(30);
+    EXPECT_EQ(c.ended, (std::vector<int>{2}));
+    EXPECT_FLOAT_EQ(c.x(2), 0) << "a short drag snaps back";
+    EXPECT_FALSE(c.view->is_draging);
+}
+
+TEST(DynamicScrollView, ReleaseBeforeAnyFocusSnapsToTheNearestCard) {
+    setUp();
+    Carousel c(5);
+    glm::vec2 drag{-200, 0};  // card 3 ends up at 25 from the centre
+    c.view->OnDrag(drag);
+    c.view->OnEndDrag();
+    EXPECT_EQ(c.ended, (std::vector<int>{3}));
+    frames(30);
+    EXPECT_FLOAT_EQ(c.x(3), 0);
+}
+
+TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick) {
+    setUp();
+    Carousel c(5);
+    std::vector<int> clicked;
+    c.view->OnClickItemCallback = [&](int i) { clicked.push_back(i); };
+    frames(1);
+    c.view->Items()[4]->OnClick();
+    frames(30);
+    EXPECT_FLOAT_EQ(c.x(4), 0);
+    EXPECT_TRUE(clicked.empty());
+    c.view->Items()[4]->OnClick();
+    EXPECT_EQ(clicked, (std::vector<int>{4}));
+    EXPECT_EQ(c.focused, (std::vector<int>{2, 4, 3, 4, 4})) << "card 3 passes the centre on the way";
+}
+
+}  // namespace
+
+#include "framework/ui/widgets/UITileListController.h"
+
+namespace {
+
+struct Row : engine::Cloneable<Row>, IUITileListItemRenderer<int> {
+    int shown = -1;
+    int updates = 0;
+    void UpdateTileListItemData(const int& data, int) override {
+        shown = data;
+        ++updates;
+    }
+};
+
+struct FakeScroll : ITileScrollView {
+    engine::Node* view = engine::Node::create("scroll");
+    engine::Node* box = engine::Node::create("content", view);
+    std::function<void()> listener;
+    FakeScroll(glm::vec2 size) {
+        view->setSizeDelta(size);
+        box->setSizeDelta(size);
+    }
+    engine::Node* content() const override { return box; }
+    engine::Rect viewport() const override { return view->rect(); }
+    bool vertical() const override { return true; }
+    void setValueChanged(std::function<void()> l) override { listener = std::move(l); }
+    void scrollTo(float y) {
+        box->setAnchoredPosition({0, y});
+        if (listener) listener();
+    }
+};
+
+struct TileList : ::testing::Test {
+    void SetUp() override { setUp(); }
+    // Rows 100 units high (96 + the 4 gap) in a viewport of 4.5 rows.
+    FakeScroll scroll{{300, 450}};
+    engine::Node* item = [this] {
+        engine::Node* n = engine::Node::create("row", scroll.box);
+        n->setSizeDelta({300, 96});
+        return n;
+    }();
+    UITileListController<int, Row> list;
+    std::vector<int> data(int n) {
+        std::vector<int> d(n);
+        for (int i = 0; i < n; ++i) d[i] = i;
+        return d;
+    }
+    // Every shown slot shows the datum of its row.
+    void expectWindow(int first, int count) {
+        ASSERT_EQ(list.dataStartIndex(), first);
+        ASSERT_EQ(list.shownCount(), count);
+        for (int k = 0; k < count; ++k) EXPECT_EQ(list.itemAt(k)->shown, first + k) << "slot " << k;
+    }
+};
+
+TEST_F(TileList, KeepsOnlyTheVisibleRowsWhateverTheLength) {
+    list.InitTileList(&scroll, item, 4, 0);
+    for (int n : {100, 10000}) {
+        list.SetDataProvider(data(n));
+        EXPECT_EQ(list.itemCount(), 6u) << n << " rows";
+        expectWindow(0, 6);
+    }
+    scroll.scrollTo(50);
+    expectWindow(0, 6);
+    scroll.scrollTo(1230);
+    expectWindow(12, 6);
+    scroll.scrollTo(999999);
+    expectWindow(9994, 6);
+    scroll.scrollTo(300);
+    expectWindow(3, 6);
+    EXPECT_EQ(list.itemCount(), 6u);
+}
+
+TEST_F(TileList, ARefreshAfterScrollingBindsTheRowsAtTheTop) {
+    list.InitTileList(&scroll, item, 4, 0);
+    list.SetDataProvider(data(100));
+    scroll.scrollTo(1230);
+    list.SetDataProvider(data(100));
+    EXPECT_EQ(scroll.box->anchoredPosition().y, 0);
+    expectWindow(0, 6);
+    scroll.scrollTo(230);
+    expectWindow(2, 6);
+}
+
+TEST_F(TileList, GridWindowEndsAtTheLastRow) {
+    FakeScroll grid{{300, 200}};  // two rows visible, three shown
+    engine::Node* cell = engine::Node::create("cell", grid.box);
+    cell->setSizeDelta({96, 96});
+    UITileListController<int, Row> g;
+    g.InitTileList(&grid, cell, 3, 0, 100, 100, 0, 0, {});
+    g.SetDataProvider(data(10));
+    grid.scrollTo(400);
+    EXPECT_EQ(g.dataStartIndex(), 3);
+    EXPECT_EQ(g.shownCount(), 7);
+    grid.scrollTo(0);
+    EXPECT_EQ(g.dataStartIndex(), 0);
+    EXPECT_EQ(g.shownCount(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "framework/ui/text/ShieldWordManager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Utf8.h"
+
+namespace Tavrel {
+
+namespace {
+ShieldWordManager::Source& source() {
+    static ShieldWordManager::Source s;
+    return s;
+}
+
+std::vector<std::string> readDefault() {
+    std::vector<std::string> words;
+    std::ifstream in(std::string("Assets/GameRes/Dat/") + std::string(ShieldWordManager::kTable) + ".csv");
+    if (!in) return words;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    for (auto& [name, value] : LangBase::readCsvRows(buffer.str())) words.push_back(name);
+    return words;
+}
+
+void replaceAll(std::string& s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+}  // namespace
+
+void ShieldWordManager::setSource(Source s) { source() = std::move(s); }
+
+ShieldWordManager& ShieldWordManager::getInstance() {
+    static ShieldWordManager* manager = new ShieldWordManager;
+    return *manager;
+}
+
+void ShieldWordManager::initialize() {
+    if (_init) return;
+    _init = true;
+    _dic_shield_word.clear();
+    std::vector<std::string> names = source() ? source()() : readDefault();
+    for (auto& name : names) {
+        std::string word = Lang::get(name);
+        std::string first = word.empty() ? std::string(1, '\0') : utf8::firstChar(word);
+        _dic_shield_word[first].push_back(word);
+    }
+}
+
+bool ShieldWordManager::CheckStringValid(std::string_view content) {
+    initialize();
+    if (content.empty() || _dic_shield_word.empty()) return true;
+    if (content.find(kEmojiTag) != std::string_view::npos) return true;
+    for (std::string_view ch : utf8::chars(content)) {
+        auto it = _dic_shield_word.find(ch);
+        if (it == _dic_shield_word.end()) continue;
+        for (auto& word : it->second)
+            if (content.find(word) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
+std::string ShieldWordManager::replaceSensitive(std::string_view content, std::string_view replace_str) {
+    initialize();
+    if (content.empty()) return {};
+    std::string out(content);
+    if (_dic_shield_word.empty()) return out;
+    for (std::string_view ch : utf8::chars(content)) {
+        auto it = _dic_shield_word.find(ch);
+        if (it == _dic_shield_word.end()) continue;
+        for (auto& word : it->second)
+            if (!word.empty() && out.find(word) != std::string::npos) replaceAll(out, word, replace_str);
+    }
+    return out;
+}
+
+std::string ShieldWordManager::GetUTF8String(std::string_view text) { return utf8::sanitize(text); }
+
+}  // namespace Tavrel
