@@ -1,12 +1,9 @@
 #include "framework/core/HiddenLayer.h"
 
+#include "framework/ui/LayerManager.h"
+
 namespace Tavrel::HiddenLayer {
 namespace {
-
-std::function<engine::Node*()>& provider() {
-    static std::function<engine::Node*()> source;
-    return source;
-}
 
 engine::Node* fallbackRoot() {
     static engine::Ref<engine::Node> hidden;
@@ -22,15 +19,14 @@ engine::Node* fallbackRoot() {
 }  // namespace
 
 engine::Node* root() {
-    if (provider())
-        if (engine::Node* layer = provider()()) return layer;
+    const LayerManager& layers = LayerManager::instance();
+    if (layers.built())
+        if (engine::Node* layer = layers.getLayer(LayerType::HIDE)) return layer;
     return fallbackRoot();
 }
 
 void park(engine::Node* node) {
     if (node) node->setParent(root(), false);
 }
-
-void setProvider(std::function<engine::Node*()> source) { provider() = std::move(source); }
 
 }  // namespace Tavrel::HiddenLayer

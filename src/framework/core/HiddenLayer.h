@@ -1,8 +1,6 @@
 #pragma once
 // The hidden layer: an inactive root under which pools and caches park views, so they are neither drawn nor
-// updated. The UI layer plugs in its own layer root; until then a persistent inactive root of the core serves.
-
-#include <functional>
+// updated. It is the UI's HIDE layer once the layers are built; before that a persistent inactive root serves.
 
 #include "engine/core/Node.h"
 
@@ -11,6 +9,5 @@ namespace Tavrel::HiddenLayer {
 engine::Node* root();
 // Moves the node under the hidden root, keeping its local values.
 void park(engine::Node* node);
-void setProvider(std::function<engine::Node*()> provider);
 
 }  // namespace Tavrel::HiddenLayer
