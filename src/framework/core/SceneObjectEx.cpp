@@ -1,5 +1,8 @@
 #include "framework/core/SceneObjectEx.h"
 
+#include "engine/core/World.h"
+#include "engine/util/Number.h"
+
 namespace Tavrel::SceneObjectEx {
 namespace {
 
@@ -61,6 +64,22 @@ engine::Node* FindRecursively(const engine::Node* node, std::string_view name) {
 
 engine::Node* FindParent(const engine::Node* node, std::string_view name) {
     return node ? node->findAncestor(name) : nullptr;
+}
+
+engine::Node* FindByKeyPath(const std::vector<std::string>& keyPath, const engine::Node* root) {
+    engine::Node* current = nullptr;
+    for (std::size_t i = 0; i < keyPath.size(); ++i) {
+        const std::string& key = keyPath[i];
+        if (i == 0) {
+            current = root ? FindRecursively(root, key) : engine::World::instance().find(key, true);
+        } else if (auto index = engine::tryParseNumber<int>(key)) {
+            current = *index >= 0 ? current->child(static_cast<std::size_t>(*index)) : nullptr;
+        } else {
+            current = FindRecursively(current, key);
+        }
+        if (!current) return nullptr;
+    }
+    return current;
 }
 
 void SetLayerRecursively(engine::Node* node, int layer) {

@@ -2,7 +2,9 @@
 // Small operations on scene nodes and components that screens share: take or add a component, place a child,
 // hide by scale, find by name, and start a frame task only where it can run.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Task.h"
@@ -35,6 +37,11 @@ bool IsScaleVisible(const engine::Node* node);
 engine::Node* FindRecursively(const engine::Node* node, std::string_view name);
 // The nearest ancestor (not the node itself) of that name.
 engine::Node* FindParent(const engine::Node* node, std::string_view name);
+
+// Follows a path of names and child indexes: the first element is searched below root (or, without a root,
+// across the scene), a later whole number takes that child, any other later element is searched below the
+// current node. Null when a step finds nothing or the path is empty.
+engine::Node* FindByKeyPath(const std::vector<std::string>& keyPath, const engine::Node* root = nullptr);
 
 void SetLayerRecursively(engine::Node* node, int layer);
 

@@ -37,6 +37,17 @@ TEST(SceneObjectEx, PlacementScaleAndSearch) {
     EXPECT_EQ(SceneObjectEx::FindParent(deep, "Root"), root);
     EXPECT_EQ(SceneObjectEx::FindParent(root, "Root"), nullptr) << "never the node itself";
 
+    Node* second = Node::create("second", deep);
+    Node::create("zero", deep);
+    Node::create("one", deep);
+    Node* two = Node::create("two", deep);
+    Node* leaf = Node::create("leaf", Node::create("mid", two));
+    Node::create("leaf", second);
+    EXPECT_EQ(SceneObjectEx::FindByKeyPath({"Root", "a", "x", "3", "leaf"}), leaf);
+    EXPECT_EQ(SceneObjectEx::FindByKeyPath({"x", "3", "leaf"}, a), leaf);
+    EXPECT_EQ(SceneObjectEx::FindByKeyPath({"x", "9"}, a), nullptr);
+    EXPECT_EQ(SceneObjectEx::FindByKeyPath({}), nullptr);
+
     Node* child = Node::create("c", root);
     child->setLocalPosition({5, 6});
     child->setLocalScale(2.0f);
