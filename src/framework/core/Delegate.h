@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "framework/net/NetDelegates.h"
 
 namespace Tavrel::Delegate {
 
@@ -12,5 +13,6 @@ using CallFuncVoid = engine::Callback<void()>;
 using CallFuncInt = engine::Callback<void(int)>;
 using CallFuncString = engine::Callback<void(const std::string&)>;
 using FuncIntRtnInt = engine::Callback<int(int)>;
+using CallFuncNetData = Tavrel::CallFuncNetData;  // push handlers
 
 }  // namespace Tavrel::Delegate

@@ -2,14 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/Scheduler.h"
+#include "framework/ui/LayerManager.h"
 
 namespace Tavrel {
 namespace {
-
-std::function<void()>& onCreate() {
-    static std::function<void()> hook;
-    return hook;
-}
 
 engine::Task timer(float seconds, engine::Callback<void()> callback) {
     co_await engine::seconds(seconds);
@@ -42,11 +38,8 @@ Global::Global() {
     wantLateUpdate(true);
 }
 
-void Global::setOnCreate(std::function<void()> hook) { onCreate() = std::move(hook); }
-
-void Global::awake() {
-    if (onCreate()) engine::guarded("Global create", onCreate());
-}
+// The UI layers exist before anything is shown.
+void Global::awake() { LayerManager::instance().resetLayers(); }
 
 void Global::lateUpdate() {
     Scheduler::getInstance().OnLateFrame();

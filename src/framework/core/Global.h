@@ -11,8 +11,6 @@
 // `registerScheduleOnce` cannot be cancelled and survives scene changes; the stoppable form lives on the pump's
 // own node. Main thread only.
 
-#include <functional>
-
 #include <glm/vec2.hpp>
 
 #include "engine/core/Callback.h"
@@ -55,9 +53,6 @@ class Global : public SingletonBehaviour<Global> {
     static glm::vec2 getScreenCentePos() { return {360.0f, 640.0f}; }
     engine::Rect getCameraRect() const { return cameraRect_; }
     void set3DCameraRect() {}
-
-    // Run when the pump first wakes, before anything is shown: the UI layer builds its layers here.
-    static void setOnCreate(std::function<void()> hook);
 
     const CallbackList& updateList() const { return updates_; }
     const CallbackList& lateUpdateList() const { return lateUpdates_; }

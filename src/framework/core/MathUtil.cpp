@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/util/Codec.h"
 
 namespace Tavrel::MathUtil {
 namespace {
@@ -36,6 +37,14 @@ std::vector<int> getRandomWeightIndex(const std::vector<int>& weights) {
 int randomWeight(const std::vector<int>& table) {
     if (table.empty()) return 0;
     return table[static_cast<std::size_t>(random(0, static_cast<int>(table.size())))];
+}
+
+std::string MD5(std::string_view text) {
+    if (text.empty()) throw std::invalid_argument("encrypt_string is null.");
+    std::string digest = engine::codec::md5Hex(text);
+    for (char& c : digest)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return digest;
 }
 
 }  // namespace Tavrel::MathUtil

@@ -2,6 +2,8 @@
 // Shared random draws and weighted picks. Draws come from the engine's shared random source, which tests seed.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavrel::MathUtil {
@@ -24,5 +26,9 @@ std::vector<int> getRandomWeightIndex(const std::vector<int>& weights);
 
 // An entry of the table drawn uniformly.
 int randomWeight(const std::vector<int>& table);
+
+// The MD5 digest of the text's UTF-8 bytes as 32 upper-case hexadecimal digits; an empty text is an error
+// ("encrypt_string is null.").
+std::string MD5(std::string_view text);
 
 }  // namespace Tavrel::MathUtil

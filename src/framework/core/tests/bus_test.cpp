@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "framework/core/Delegate.h"
 #include "framework/core/Observer.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/SingletonBehaviour.h"
@@ -25,6 +26,8 @@ struct Screen : engine::Object {
 };
 
 }  // namespace
+
+static_assert(std::is_same_v<Tavrel::Delegate::CallFuncInt, engine::Callback<void(int)>>);
 
 TEST(Observer, AttachRunsAtOnceAndHoldsOnce) {
     std::vector<std::string> log;

@@ -75,6 +75,8 @@ TEST(MathUtil, RandomAndWeightTables) {
     EXPECT_EQ(table[249], 0);
     EXPECT_EQ(table[250], 2);
     EXPECT_EQ(MathUtil::getRandomWeightIndex({900, 900}).size(), 1000u);
+    EXPECT_EQ(MathUtil::MD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_THROW(MathUtil::MD5(""), std::invalid_argument);
     EXPECT_EQ(MathUtil::ceil(1.2), 2);
     EXPECT_EQ(MathUtil::floor(-1.2), -2);
 }

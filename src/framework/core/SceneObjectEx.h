@@ -1,0 +1,51 @@
+#pragma once
+// Small operations on scene nodes and components that screens share: take or add a component, place a child,
+// hide by scale, find by name, and start a frame task only where it can run.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Task.h"
+
+namespace Tavrel::SceneObjectEx {
+
+template <class T>
+T* AddComponentIfNeeded(engine::Node* node) {
+    return node ? node->getOrAddComponent<T>() : nullptr;
+}
+
+// Destroys a node that exists and is not being destroyed: at the end of the frame, or at once.
+void DestroyIfNeed(engine::Node* node);
+void DestroyImmediateIfNeed(engine::Node* node);
+
+// Under the parent with local position, depth and rotation zero and scale one.
+void SetParentAndResetLocalTrans(engine::Node* child, engine::Node* parent);
+// Under the parent unless it is there already; keeps the world placement or the local values.
+void AddChild(engine::Node* parent, engine::Node* child, bool worldPositionStays);
+// Under the parent with local values reset, unless it is there already (then nothing changes).
+void AddChildAndResetLocal(engine::Node* parent, engine::Node* child);
+
+// Scale as visibility: the node stays active, so its components keep running.
+void SetScale(engine::Node* node, float scale);
+void SetScale(engine::Node* node, bool visible);
+void ScaleReverse(engine::Node* node);
+bool IsScaleVisible(const engine::Node* node);
+
+// A direct child of that name first, else the first match in each child's subtree, in child order.
+engine::Node* FindRecursively(const engine::Node* node, std::string_view name);
+// The nearest ancestor (not the node itself) of that name.
+engine::Node* FindParent(const engine::Node* node, std::string_view name);
+
+// Follows a path of names and child indexes: the first element is searched below root (or, without a root,
+// across the scene), a later whole number takes that child, any other later element is searched below the
+// current node. Null when a step finds nothing or the path is empty.
+engine::Node* FindByKeyPath(const std::vector<std::string>& keyPath, const engine::Node* root = nullptr);
+
+void SetLayerRecursively(engine::Node* node, int layer);
+
+// Starts the task only when the component's own node is marked active; otherwise nothing.
+engine::TaskHandle StartFrameTaskSafe(engine::Component* component, engine::Task task);
+
+}  // namespace Tavrel::SceneObjectEx
