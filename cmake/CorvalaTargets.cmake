@@ -62,23 +62,38 @@ function(corvala_tests layer dir)
   endforeach()
 endfunction()
 
-# Layout files (ui/*.xml) generate their binding base class (<Name>Gen.h) at build time.
+# Layout files (ui/*.xml) generate their binding base class (<Name>Gen.h) at build time. Every layer's widget
+# schema (*.layout-schema.json anywhere under src/) and the shared theme are handed to the generator, which
+# rewrites a header only when its content changed, so a layout edit recompiles only the screen that uses it.
 function(corvala_layouts layer dir)
   file(GLOB_RECURSE layouts CONFIGURE_DEPENDS ${dir}/*.xml)
   list(FILTER layouts INCLUDE REGEX "/ui/[^/]+\\.xml$")
+  if(NOT layouts)
+    return()
+  endif()
+  file(GLOB_RECURSE schemas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.layout-schema.json)
+  set(schema_args)
+  foreach(schema IN LISTS schemas)
+    list(APPEND schema_args --schema ${schema})
+  endforeach()
+  set(theme ${CMAKE_SOURCE_DIR}/content/theme/theme.json)
+  set(theme_args)
+  set(theme_deps)
+  if(EXISTS ${theme})
+    set(theme_args --theme ${theme})
+    set(theme_deps ${theme})
+  endif()
   set(outputs)
   foreach(xml IN LISTS layouts)
     get_filename_component(name ${xml} NAME_WE)
     set(out ${CORVALA_GEN_DIR}/ui/${name}Gen.h)
     add_custom_command(OUTPUT ${out}
-      COMMAND corvala-bindgen --out ${out} ${xml}
-      DEPENDS corvala-bindgen ${xml}
+      COMMAND corvala-bindgen --out ${out} ${schema_args} ${theme_args} ${xml}
+      DEPENDS corvala-bindgen ${xml} ${schemas} ${theme_deps}
       COMMENT "Binding ${name}" VERBATIM)
     list(APPEND outputs ${out})
   endforeach()
-  if(outputs)
-    target_sources(${layer} PRIVATE ${outputs})
-  endif()
+  target_sources(${layer} PRIVATE ${outputs})
 endfunction()
 
 # Journeys anywhere under src/ run as CTest entries through the driver.
