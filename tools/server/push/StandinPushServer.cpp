@@ -154,8 +154,8 @@ struct PushServer::Impl {
     auto onWorker(F&& action) {
         using R = decltype(action());
         std::packaged_task<R()> task(std::forward<F>(action));
-        auto future = task.get_future();
-        asio::post(io, std::move(task));
+        // Posting a packaged task hands back its future.
+        auto future = asio::post(io, std::move(task));
         return future.get();
     }
 
