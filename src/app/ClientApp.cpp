@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 
 namespace app {
 namespace {
@@ -34,29 +36,41 @@ bool ClientApp::restartRequested() { return restartWanted(); }
 
 bool ClientApp::quitRequested() const { return engine::World::instance().quitRequested(); }
 
-void ClientApp::boot() {
+bool ClientApp::boot() {
     engine::log::setFile(engine::paths::persistent() + "/client.log");
     engine::log::info("corvala {} starting; data in {}", CORVALA_VERSION, engine::paths::persistent());
     if (options_.headless) engine::Clock::instance().useSteps(kFrameSeconds, engine::Clock::instance().wallSeconds());
+    engine::WindowOptions window;
+    window.headless = options_.headless;
+    if (!engine::Window::open(window)) {
+        std::fprintf(stderr, "corvala: no display to open a window on; try --headless --screenshot FILE\n");
+        return false;
+    }
+    return true;
 }
 
 void ClientApp::frame() { engine::World::instance().frame(); }
 
 int ClientApp::run() {
-    boot();
+    if (!boot()) return 1;
     auto& world = engine::World::instance();
     double headlessLimit = options_.screenshot.empty() ? 0 : options_.screenshotAfter;
     while (!world.quitRequested()) {
         auto begin = std::chrono::steady_clock::now();
         frame();
         if (options_.headless) {
-            if (headlessLimit > 0 && engine::Clock::instance().realtimeSinceStartup() >= headlessLimit) break;
+            if (headlessLimit > 0 && engine::Clock::instance().realtimeSinceStartup() >= headlessLimit) {
+                bool saved = engine::Window::current()->screenshot(options_.screenshot);
+                engine::Window::close();
+                return saved ? 0 : 1;
+            }
             continue;
         }
         auto spent = std::chrono::steady_clock::now() - begin;
         auto budget = std::chrono::duration<double>(kFrameSeconds);
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    engine::Window::close();
     if (restartWanted()) restartProcess();
     return 0;
 }

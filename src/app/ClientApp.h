@@ -15,8 +15,9 @@ class ClientApp {
     // Returns the process exit code. Does not return when a restart was asked for.
     int run();
 
-    // For a driver that steps the client itself: boot() once, then frame() as often as it likes.
-    void boot();
+    // For a driver that steps the client itself: boot() once, then frame() as often as it likes. False when no
+    // window could be opened.
+    bool boot();
     void frame();
     bool quitRequested() const;
     static bool restartRequested();
