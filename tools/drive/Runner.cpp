@@ -8,6 +8,7 @@ namespace drive {
 namespace {
 
 constexpr size_t kMaxListed = 20;
+constexpr int kMaxSettleRounds = 1000;
 
 const std::set<std::string, std::less<>> kServerVerbs = {"reply", "fail", "drop", "push"};
 const std::set<std::string, std::less<>> kClientVerbs = {"login", "tap",  "hold", "drag", "type",   "back",
@@ -109,7 +110,7 @@ void Runner::serverStep(const Step& step) {
 }
 
 void Runner::clientStep(const Step& step) {
-    actionMark_ = server_.status().last;
+    actionMark_ = lastRequest();
     const auto& args = step.args;
     if (step.verb == "login")
         client_.login();
@@ -219,11 +220,35 @@ void Runner::expectRequest(const Step& step, bool wanted) {
 }
 
 void Runner::settle(const Step& step) {
-    if (!client_.settle(options_.settleSeconds)) {
-        failStep(step, "the network did not settle within " + std::to_string(options_.settleSeconds) + " s");
+    // The client may have its reply while the stand-in is still sending the pushes that follow it, so the client
+    // settles again until the stand-in has nothing in flight either.
+    for (int round = 0;; ++round) {
+        if (!client_.settle(options_.settleSeconds)) {
+            failStep(step, "the network did not settle within " + std::to_string(options_.settleSeconds) + " s");
+        }
+        if (serverIdle()) break;
+        if (round == kMaxSettleRounds) failStep(step, "the server is still answering");
     }
+    if (!client_.settle(options_.settleSeconds)) failStep(step, "the network did not settle after the pushes");
     auto errors = client_.takeErrors();
     pendingErrors_.insert(pendingErrors_.end(), errors.begin(), errors.end());
+}
+
+int64_t Runner::lastRequest() {
+    try {
+        return server_.status().last;
+    } catch (const standin::ControlError&) {
+        return actionMark_;
+    }
+}
+
+bool Runner::serverIdle() {
+    try {
+        return server_.status().inFlight == 0;
+    } catch (const standin::ControlError&) {
+        // A server without the stand-in's control interface (--server) cannot say; the client's word is taken.
+        return true;
+    }
 }
 
 void Runner::checkErrors(const Step& step) {

@@ -34,6 +34,8 @@ class Runner {
     void expectRequest(const Step& step, bool wanted);
     void settle(const Step& step);
     void checkErrors(const Step& step);
+    bool serverIdle();
+    int64_t lastRequest();
     [[noreturn]] void failStep(const Step& step, const std::string& what, const std::string& saw = {});
 
     standin::StandinControl& server_;
