@@ -136,9 +136,10 @@ void parseInto(std::vector<Step>& steps, const std::string& text, const std::str
             parseInto(steps, content.str(), found.string(), found.parent_path(), depth + 1);
             continue;
         }
-        if (verb == "no-request") step.verb = "expect no-request";
-        if (verb == "expect") {
-            auto [kind, expectRest] = firstWord(rest);
+        // "no-request" is short for "expect no-request".
+        std::string words = verb == "no-request" ? "no-request " + rest : rest;
+        if (verb == "expect" || verb == "no-request") {
+            auto [kind, expectRest] = firstWord(words);
             auto found = kExpectations.find(kind);
             if (found == kExpectations.end()) fail(name, start, "unknown expectation: expect " + kind);
             step.verb = "expect " + kind;
@@ -146,15 +147,10 @@ void parseInto(std::vector<Step>& steps, const std::string& text, const std::str
             step.args = splitWords(expectRest);
             checkArity(step, found->second, step.verb);
         } else {
-            std::string key = step.verb == "expect no-request" ? "no-request" : verb;
+            auto found = kVerbs.find(verb);
+            if (found == kVerbs.end()) fail(name, start, "unknown verb: " + verb);
             step.args = splitWords(rest);
-            if (key == "no-request") {
-                checkArity(step, kExpectations.at("no-request"), "no-request");
-            } else {
-                auto found = kVerbs.find(verb);
-                if (found == kVerbs.end()) fail(name, start, "unknown verb: " + verb);
-                checkArity(step, found->second, verb);
-            }
+            checkArity(step, found->second, verb);
         }
         checkNumbers(step);
         steps.push_back(std::move(step));
