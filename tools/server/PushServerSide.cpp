@@ -1,5 +1,4 @@
 // The push side over the push library's PushServer.
-#include <iostream>
 #include <set>
 
 #include "PushSide.h"
@@ -12,7 +11,7 @@ class PushServerSide : public PushSide {
   public:
     bool start(std::string& error) override {
         try {
-            server_->start();
+            server_.start();
             return true;
         } catch (const std::exception& e) {
             error = e.what();
@@ -21,45 +20,32 @@ class PushServerSide : public PushSide {
     }
 
     Ports ports() const override {
-        if (!server_) return {};
-        return {server_->port(PushServer::NodeKind::Tcp), server_->port(PushServer::NodeKind::Kcp),
-                server_->port(PushServer::NodeKind::Legacy)};
+        return {server_.port(PushServer::NodeKind::Tcp), server_.port(PushServer::NodeKind::Kcp),
+                server_.port(PushServer::NodeKind::Legacy)};
     }
 
     int push(const std::string& uid, int32_t code, const std::string& payloadText) override {
-        if (!server_) return 0;
-        if (!uid.empty()) return server_->sendPush(uid, code, payloadText) ? 1 : 0;
+        if (!uid.empty()) return server_.sendPush(uid, code, payloadText) ? 1 : 0;
         int reached = 0;
-        for (const auto& user : users()) reached += server_->sendPush(user, code, payloadText) ? 1 : 0;
+        for (const auto& user : users()) reached += server_.sendPush(user, code, payloadText) ? 1 : 0;
         return reached;
     }
 
     void drop(const std::string& uid) override {
-        if (!server_) return;
-        if (!uid.empty()) return server_->drop(uid);
-        for (const auto& user : users()) server_->drop(user);
+        if (!uid.empty()) return server_.drop(uid);
+        for (const auto& user : users()) server_.drop(user);
     }
 
-    void stop() override {
-        if (!server_) return;
-        try {
-            server_->stop();
-        } catch (const std::exception& e) {
-            // A push server that cannot stop would stop again in its destructor and end the process there;
-            // it is left to the end of the process instead.
-            std::cerr << "corvala-server: the push side did not stop: " << e.what() << "\n";
-            server_.release();
-        }
-    }
+    void stop() override { server_.stop(); }
 
   private:
     // A user verified on several nodes counts once.
     std::set<std::string> users() const {
-        auto list = server_->connectedUsers();
+        auto list = server_.connectedUsers();
         return {list.begin(), list.end()};
     }
 
-    std::unique_ptr<PushServer> server_ = std::make_unique<PushServer>();
+    PushServer server_;
 };
 
 }  // namespace
