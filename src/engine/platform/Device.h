@@ -33,7 +33,6 @@ struct DeviceFacts {
     // What the client asked of the device.
     int targetFrameRate = 60;
     int qualityLevel = 0;  // the renderer's quality setting
-    bool multiTouchEnabled = false;
     bool screenNeverSleeps = false;
     int restartRequests = 0;  // times the client asked the host to restart it
 };

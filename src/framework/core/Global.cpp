@@ -1,6 +1,8 @@
 #include "framework/core/Global.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Graphic.h"
 #include "framework/core/Scheduler.h"
 #include "framework/ui/LayerManager.h"
 
@@ -67,6 +69,21 @@ void Global::unRegisterScheduleOnce(engine::TaskHandle handle) {
 void Global::nextFrame(Callback callback) {
     if (!callback) return;
     MainThreadDispatcher::StartFrameTask(afterOneFrame(std::move(callback)));
+}
+
+void Global::calueCameraRect() {
+    engine::World& world = engine::World::instance();
+    engine::Node* first = world.find("Image_1", true);
+    engine::Node* second = world.find("Image_2", true);
+    engine::Node* holder = world.find("Over ParticleSystem", true);
+    for (engine::Node* image : {first, second}) {
+        if (!image) continue;
+        image->setParent(nullptr);
+        if (auto graphic = image->getComponent<engine::Graphic>()) graphic->setAlpha(1);
+        image->setParent(holder);
+        image->setActive(true);
+    }
+    if (first && second) cameraRect_ = {0, 0, 1, 1};
 }
 
 engine::TaskHandle Global::startFrameTask(engine::Task task) {

@@ -52,6 +52,9 @@ class Global : public SingletonBehaviour<Global> {
     // The centre of the 720 x 1280 design screen.
     static glm::vec2 getScreenCentePos() { return {360.0f, 640.0f}; }
     engine::Rect getCameraRect() const { return cameraRect_; }
+    // Moves the scene's "Image_1" and "Image_2" under "Over ParticleSystem", opaque and shown; with both there
+    // the camera rectangle becomes (0, 0, 1, 1).
+    void calueCameraRect();
     void set3DCameraRect() {}
 
     const CallbackList& updateList() const { return updates_; }

@@ -36,6 +36,7 @@ struct TouchState {
     std::vector<engine::Ref<TouchHandler>> targets;
 };
 
+template <class Space>
 TouchState& touchState() {
     static TouchState state;
     return state;
@@ -52,9 +53,9 @@ void collectHandlers(engine::Node* node, glm::vec2 world, std::vector<TouchHandl
             out.push_back(handler);
 }
 
-template <class F>
+template <class Space, class F>
 void forEachTarget(F&& visit) {
-    const auto targets = touchState().targets;
+    const auto targets = touchState<Space>().targets;
     for (const auto& handler : targets)
         if (handler) visit(*handler);
 }
@@ -131,9 +132,13 @@ bool IsPointerOverUIForMobile(glm::vec2 screenPoint) { return !engine::raycastUi
 
 }  // namespace InputManager
 
-void TouchManager2D::Set3dCamera(engine::Camera* camera) { touchState().camera = camera; }
+template <class Space>
+void TouchManager<Space>::Set3dCamera(engine::Camera* camera) {
+    touchState<Space>().camera = camera;
+}
 
-std::vector<TouchHandler*> TouchManager2D::HitTest(engine::Camera* camera, glm::vec2 screenPoint) {
+template <class Space>
+std::vector<TouchHandler*> TouchManager<Space>::HitTest(engine::Camera* camera, glm::vec2 screenPoint) {
     std::vector<TouchHandler*> out;
     if (!camera) return out;
     const glm::vec2 world = camera->screenToWorld(screenPoint);
@@ -142,8 +147,9 @@ std::vector<TouchHandler*> TouchManager2D::HitTest(engine::Camera* camera, glm::
     return out;
 }
 
-void TouchManager2D::TriggerTouchBegan(engine::Camera* camera, glm::vec2 point) {
-    auto& targets = touchState().targets;
+template <class Space>
+void TouchManager<Space>::TriggerTouchBegan(engine::Camera* camera, glm::vec2 point) {
+    auto& targets = touchState<Space>().targets;
     targets.clear();
     for (TouchHandler* handler : HitTest(camera, point)) {
         if (std::find(targets.begin(), targets.end(), engine::Ref<TouchHandler>(handler)) != targets.end()) continue;
@@ -152,30 +158,37 @@ void TouchManager2D::TriggerTouchBegan(engine::Camera* camera, glm::vec2 point) 
     }
 }
 
-void TouchManager2D::UpdateTouchCheck() {
+template <class Space>
+void TouchManager<Space>::UpdateTouchCheck() {
     const Input& input = Input::instance();
     const Touch* touch = input.touch(0);
     if (!touch || !engine::device().touchSupported) return;
     const glm::vec2 point = touch->position;
     switch (touch->phase) {
         case TouchPhase::Began:
-            forEachTarget([&](TouchHandler& handler) { handler.OnTouchEnded(point); });
-            if (!InputManager::IsPointerOverUIForMobile(point) && touchState().camera)
-                TriggerTouchBegan(touchState().camera.get(), point);
+            forEachTarget<Space>([&](TouchHandler& handler) { handler.OnTouchEnded(point); });
+            if (!InputManager::IsPointerOverUIForMobile(point) && touchState<Space>().camera)
+                TriggerTouchBegan(touchState<Space>().camera.get(), point);
             break;
         case TouchPhase::Moved:
-            forEachTarget([&](TouchHandler& handler) { handler.OnTouchMoved(point); });
+            forEachTarget<Space>([&](TouchHandler& handler) { handler.OnTouchMoved(point); });
             break;
         case TouchPhase::Ended:
-            forEachTarget([&](TouchHandler& handler) { handler.OnTouchEnded(point); });
-            touchState().targets.clear();
+            forEachTarget<Space>([&](TouchHandler& handler) { handler.OnTouchEnded(point); });
+            touchState<Space>().targets.clear();
             break;
         default:
             break;
     }
 }
 
-std::size_t TouchManager2D::activeHandlerCount() { return touchState().targets.size(); }
+template <class Space>
+std::size_t TouchManager<Space>::activeHandlerCount() {
+    return touchState<Space>().targets.size();
+}
+
+template class TouchManager<FlatSpace>;
+template class TouchManager<DeepSpace>;
 
 bool ClickSpriteTest::OnTouchBegan(glm::vec2 point) {
     lastPos_ = point;

@@ -47,8 +47,10 @@ class TouchHandler : public engine::Component {
 };
 
 // Offers touch 0 to the handlers whose node's rectangle lies under the finger, front-most first. Meant to run
-// once a frame (`UpdateTouchCheck`); a handler keeps the touch until it ends.
-class TouchManager2D {
+// once a frame (`UpdateTouchCheck`); a handler keeps the touch until it ends. The map and the world views each
+// keep their own camera and handlers; both hit-test node rectangles, the engine having no colliders.
+template <class Space>
+class TouchManager {
   public:
     static void Set3dCamera(engine::Camera* camera);
     // Handlers under the point, front-most first.
@@ -57,6 +59,13 @@ class TouchManager2D {
     static void UpdateTouchCheck();
     static std::size_t activeHandlerCount();
 };
+
+struct FlatSpace;
+struct DeepSpace;
+using TouchManager2D = TouchManager<FlatSpace>;
+using TouchManager3D = TouchManager<DeepSpace>;
+extern template class TouchManager<FlatSpace>;
+extern template class TouchManager<DeepSpace>;
 
 // Reports taps on its node: a touch that began here and never strayed more than 10 units.
 class ClickSpriteTest : public TouchHandler {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/util/Utf8.h"
 #include "framework/core/Constants.h"
 #include "framework/core/Setting.h"
@@ -44,6 +45,15 @@ bool hasChinese(std::string_view text) {
         if (cp >= 0x4E00 && cp <= 0x9FA5) return true;
     }
     return false;
+}
+
+engine::Camera* FindCameraForLayer(int layer) {
+    const int bit = ((layer % 32) + 32) % 32;
+    engine::Camera* main = engine::Camera::main();
+    if (main && main->seesLayer(bit)) return main;
+    for (engine::Camera* camera : engine::Camera::allByDepth())
+        if (camera->seesLayer(bit)) return camera;
+    return nullptr;
 }
 }  // namespace Common
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Camera;
+}
+
 namespace Tavrel {
 
 enum class DeviceSide { DEVICE_SIDE_NULL = 0, DEVICE_SIDE_HIGH = 1, DEVICE_SIDE_LOW = 2 };
@@ -36,6 +40,8 @@ int GetUsedMemoryMB();
 namespace Common {
 // True when the text holds a character from U+4E00 to U+9FA5.
 bool hasChinese(std::string_view text);
+// The main camera when it sees the layer, else the first enabled camera by depth that does, else null.
+engine::Camera* FindCameraForLayer(int layer);
 }  // namespace Common
 
 }  // namespace Tavrel

@@ -1,10 +1,13 @@
 #pragma once
-// Installation settings of the start-up scene, and the spare per-widget values that UI helpers attach.
+// Installation settings of the start-up scene, a retained downloaded picture, and the spare per-widget values
+// that UI helpers attach.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Any.h"
 #include "engine/core/Component.h"
+#include "engine/render/Texture.h"
 #include "framework/core/SingletonBehaviour.h"
 
 namespace Tavrel {
@@ -19,6 +22,12 @@ class Setting : public SingletonBehaviour<Setting> {
 
   protected:
     void awake() override;
+};
+
+// A downloaded picture kept in memory while retainCount users hold it; the web-file cache frees it at 0.
+struct RetainObject {
+    std::shared_ptr<engine::Texture> texture;
+    int retainCount = 0;
 };
 
 // One spare value of each kind for a UI element.

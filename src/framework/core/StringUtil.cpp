@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kShortLimit = 5;
 constexpr int kLongLimit = 8;
+constexpr char32_t kFirstNonBmp = 0x10000;
 
 std::function<std::string()>& languageProvider() {
     static std::function<std::string()> provider;
@@ -43,7 +44,10 @@ std::string LimitLength(std::string_view text, std::size_t length) {
 
 std::size_t GetStringLengthEN1OT2(std::string_view text) {
     std::size_t width = 0;
-    for (std::size_t at = 0; at < text.size();) width += isAsciiAlnum(engine::decodeUtf8(text, at)) ? 1 : 2;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t cp = engine::decodeUtf8(text, at);
+        width += isAsciiAlnum(cp) ? 1 : cp >= kFirstNonBmp ? 4 : 2;  // a pair of UTF-16 units counts twice
+    }
     return width;
 }
 

@@ -23,7 +23,7 @@ void SetLanguageProvider(std::function<std::string()> provider);
 std::string LimitLength(std::string_view text);
 std::string LimitLength(std::string_view text, std::size_t length);
 
-// Width: ASCII letters and digits count 1, every other character 2.
+// Width: ASCII letters and digits count 1, every other UTF-16 unit 2.
 std::size_t GetStringLengthEN1OT2(std::string_view text);
 
 std::string RemoveLineChar(std::string_view text);

@@ -5,6 +5,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "framework/core/Constants.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/HardWareManager.h"
@@ -65,6 +66,17 @@ TEST(Platform, FactsAndPaths) {
     EXPECT_TRUE(Common::hasChinese("a\xE4\xB8\xAD"));
     engine::device().reachability = engine::Reachability::Mobile;
     EXPECT_FALSE(Plantform::IsWifi());
+}
+
+TEST(Common, CameraForLayer) {
+    auto* main = engine::Node::create("Main")->addComponent<engine::Camera>();
+    main->setMain();
+    main->setCullingMask(1u << 3);
+    auto* other = engine::Node::create("Other")->addComponent<engine::Camera>();
+    other->setCullingMask(1u << 5);
+    EXPECT_EQ(Common::FindCameraForLayer(3), main);
+    EXPECT_EQ(Common::FindCameraForLayer(37), other) << "the layer number wraps at 32";
+    EXPECT_EQ(Common::FindCameraForLayer(4), nullptr);
 }
 
 TEST(GameHelper, UuidAndDeviceIdFallBackAndPersist) {

@@ -52,6 +52,7 @@ TEST(StringUtil, LengthsLimitsAndWidths) {
     EXPECT_EQ(StringUtil::GetStringLengthEN1OT2("\xE4\xB8\xAD"
                                                 "1"),
               3u);
+    EXPECT_EQ(StringUtil::GetStringLengthEN1OT2("\xF0\x9F\x98\x80"), 4u);  // two UTF-16 units
     EXPECT_EQ(StringUtil::RemoveLineChar("a\r\nb\n"), "ab");
     EXPECT_EQ(StringUtil::Filter("a\xF0\x9F\x98\x80"), "a");
     EXPECT_EQ(StringUtil::GetBytesLength("a\xE4\xB8\xAD"), 3u);

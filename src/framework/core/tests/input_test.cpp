@@ -100,6 +100,7 @@ TEST(TouchManager2D, OffersTheTouchFrontToBack) {
     front->takes = true;
     TouchManager2D::TriggerTouchBegan(camera, screen);
     EXPECT_EQ(log, (std::vector<std::string>{"front.began"}));
+    EXPECT_EQ(TouchManager3D::activeHandlerCount(), 0u) << "each view keeps its own handlers";
 }
 
 TEST(ClickSpriteTest, DraggedTouchIsNoClick) {

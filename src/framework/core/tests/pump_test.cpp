@@ -209,3 +209,18 @@ TEST_F(PumpTest, TimedCallbackMayRegisterItselfAgain) {
     EXPECT_EQ(repeater.runs, 4);  // due strictly after 1 s: at 1.1, 2.2, 3.3, 4.4
     EXPECT_TRUE(log.empty()) << "cancelled earlier in the same pass";
 }
+
+TEST_F(PumpTest, CameraRectFromTheOverlayImages) {
+    EXPECT_EQ(pump->getCameraRect().width, 0);
+    engine::Node* holder = engine::Node::create("Over ParticleSystem");
+    engine::Node* first = engine::Node::create("Image_1", engine::Node::create("Somewhere"));
+    first->setActive(false);
+    pump->calueCameraRect();
+    EXPECT_EQ(first->parent(), holder);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(pump->getCameraRect().width, 0) << "only with both images";
+    engine::Node::create("Image_2");
+    pump->calueCameraRect();
+    EXPECT_EQ(pump->getCameraRect().height, 1);
+    EXPECT_EQ(Global::getScreenCentePos(), glm::vec2(360, 640));
+}
