@@ -1,60 +1,58 @@
 #include "framework/net/NetFrame.h"
 
-#include <algorithm>
-#include <vector>
+#include <map>
+#include <memory>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "framework/core/Global.h"
 
 namespace Tavrel::NetFrame {
 
 namespace {
 
-struct Timer {
-    TimerHandle handle;
-    double due;
-    uint64_t notBeforeFrame;
+// A plain call made an owned callback, as the frame pump's lists want them.
+struct Slot : engine::Object {
+    explicit Slot(Call call) : call(std::move(call)) {}
+    void run() { call(); }
     Call call;
 };
 
-struct Timers {
-    std::vector<Timer> pending;
-    TimerHandle next = 1;
-    int hook = 0;
-
-    void ensureHook() {
-        if (hook) return;
-        hook = engine::World::instance().addHook(engine::Phase::Update, "net timers", [this] { runDue(); });
-    }
-
-    void runDue() {
-        const auto& clock = engine::Clock::instance();
-        std::vector<Timer> due;
-        for (auto it = pending.begin(); it != pending.end();) {
-            if (clock.time() >= it->due && clock.frameCount() >= it->notBeforeFrame) {
-                due.push_back(std::move(*it));
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (Timer& timer : due) engine::guarded("net timer", [&] { timer.call(); });
-    }
+struct Slots {
+    std::map<int, std::unique_ptr<Slot>> updates;
+    int next = 1;
+    engine::Object timerOwner;
 };
 
-Timers& timers() {
-    static Timers instance;
+Slots& slots() {
+    static Slots instance;
     return instance;
+}
+
+// Timers hold their call themselves, so they need no slot of their own.
+Global::Callback timerCallback(Call call) {
+    return {&slots().timerOwner, [call = std::move(call)] { call(); }};
 }
 
 }  // namespace
 
 int registerUpdate(std::string origin, Call call) {
-    return engine::World::instance().addHook(engine::Phase::Update, std::move(origin), std::move(call));
+    Global* pump = Global::Instance();
+    if (!pump) return 0;
+    const int id = slots().next++;
+    auto slot =
+        std::make_unique<Slot>([origin = std::move(origin), call = std::move(call)] { engine::guarded(origin, call); });
+    pump->registerUpdate({slot.get(), &Slot::run});
+    slots().updates.emplace(id, std::move(slot));
+    return id;
 }
 
-void unregisterUpdate(int id) { engine::World::instance().removeHook(id); }
+void unregisterUpdate(int id) {
+    auto found = slots().updates.find(id);
+    if (found == slots().updates.end()) return;
+    if (Global* pump = Global::Instance()) pump->unregisterUpdate({found->second.get(), &Slot::run});
+    slots().updates.erase(found);
+}
 
 void scheduleOnce(double seconds, Call call) {
     if (!call) return;
@@ -62,24 +60,18 @@ void scheduleOnce(double seconds, Call call) {
         call();
         return;
     }
-    scheduleOnceCanStop(seconds, std::move(call));
+    if (Global* pump = Global::Instance()) pump->registerScheduleOnce(static_cast<float>(seconds), timerCallback(call));
 }
 
 TimerHandle scheduleOnceCanStop(double seconds, Call call) {
-    if (!call) return 0;
-    Timers& all = timers();
-    all.ensureHook();
-    const auto& clock = engine::Clock::instance();
-    const TimerHandle handle = all.next++;
-    all.pending.push_back({handle, clock.time() + seconds, clock.frameCount() + 1, std::move(call)});
-    return handle;
+    Global* pump = Global::Instance();
+    if (!call || !pump) return 0;
+    return pump->registerScheduleOnce_canStop(static_cast<float>(seconds), timerCallback(std::move(call))).id;
 }
 
 void cancel(TimerHandle handle) {
-    auto& pending = timers().pending;
-    pending.erase(
-        std::remove_if(pending.begin(), pending.end(), [handle](const Timer& t) { return t.handle == handle; }),
-        pending.end());
+    if (handle == 0) return;
+    if (Global* pump = Global::Instance()) pump->unRegisterScheduleOnce(engine::TaskHandle{handle});
 }
 
 double realTime() { return engine::Clock::instance().realtimeSinceStartup(); }

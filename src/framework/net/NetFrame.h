@@ -6,8 +6,8 @@
 
 namespace Tavrel {
 
-// The net layer's hold on the frame pump: per-frame calls and one-shot timers in game time, all run on the main
-// thread from the engine's Update phase, each guarded so that one failing call does not stop the others.
+// The net layer's hold on the frame pump (Global): per-frame calls and one-shot timers in game time, all on the main
+// thread, each guarded so that one failing call does not stop the others.
 namespace NetFrame {
 
 using Call = std::function<void()>;

@@ -1,0 +1,201 @@
+// The client's push channel against the stand-in's push nodes, over loopback.
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "framework/net/LogService.h"
+#include "framework/net/NotifyService.h"
+#include "push/StandinPushServer.h"
+
+using standin::PushServer;
+using Tavrel::NetData;
+using Tavrel::NotifyService;
+
+namespace {
+
+constexpr const char* kToken = "tok-SECRET-123";
+
+bool pumpUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine::World::instance().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// Passes game time in one-second steps, pumping a few frames after each.
+void passSeconds(double seconds) {
+    for (double t = 0; t < seconds; t += 1) {
+        engine::Clock::instance().skip(std::min(1.0, seconds - t));
+        for (int i = 0; i < 3; ++i) {
+            engine::World::instance().frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+}
+
+struct Login : engine::Object {
+    int verified = 0, refused = 0, halted = 0, heartbeatFailed = 0, connectFailed = 0, connected = 0;
+    std::vector<std::string> pushes;
+    std::vector<std::string> logLines;
+    int logSubscription = 0;
+
+    Login() {
+        // Connection events go to a closed local port rather than to a name that must be looked up.
+        Tavrel::LogService::SetHostAddress("http://127.0.0.1:1/");
+        NotifyService::GetPid = {this, [] { return std::string("p1"); }};
+        NotifyService::GetUid = {this, [] { return std::string("u7"); }};
+        NotifyService::GetToken = {this, [] { return std::string(kToken); }};
+        NotifyService::VerifySuccessCallBack = {this, [this] { ++verified; }};
+        NotifyService::VerifyFailCallBack = {this, [this] { ++refused; }};
+        NotifyService::ServerHaltCallBack = {this, [this] { ++halted; }};
+        NotifyService::HeartBeatFailCallBack = {this, [this] { ++heartbeatFailed; }};
+        NotifyService::ConnectFailCallBack = {this, [this] { ++connectFailed; }};
+        NotifyService::ConnectSuccessCallBack = {this, [this] { ++connected; }};
+        NotifyService::RegisterNotify(100022, {this, &Login::onMail});
+        logSubscription = engine::log::subscribe(
+            [this](engine::LogLevel, std::string_view message, std::string_view) { logLines.emplace_back(message); });
+    }
+    ~Login() override { engine::log::unsubscribe(logSubscription); }
+    void onMail(NetData& packet) { pushes.push_back(packet.readString()); }
+};
+
+class PushChannel : public ::testing::TestWithParam<PushServer::NodeKind> {
+  protected:
+    void SetUp() override {
+        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+        server.start();
+    }
+    void connectTo(PushServer::NodeKind kind) {
+        NotifyService::ResetNodeList();
+        NotifyService::AddNode("127.0.0.1", server.port(kind), static_cast<int>(kind));
+        NotifyService::Connect();
+    }
+
+    PushServer server;
+    Login login;
+};
+
+TEST_P(PushChannel, VerifiesKeepsTheHeartbeatAndDeliversPushes) {
+    connectTo(GetParam());
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    EXPECT_EQ(server.connectedUsers(), std::vector<std::string>{"u7"});
+    EXPECT_EQ(server.receivedRequests(), std::vector<int32_t>{5001});
+
+    ASSERT_TRUE(server.sendPush("u7", 100022, "first"));
+    ASSERT_TRUE(server.sendPush("u7", 100022, "second"));
+    ASSERT_TRUE(pumpUntil([&] { return login.pushes.size() == 2; }));
+    EXPECT_EQ(login.pushes, (std::vector<std::string>{"first", "second"}));
+
+    passSeconds(10.5);
+    ASSERT_TRUE(pumpUntil([&] { return server.receivedRequests().size() == 2; }));
+    EXPECT_EQ(server.receivedRequests().back(), 5002);
+    passSeconds(10);
+    ASSERT_TRUE(pumpUntil([&] { return server.receivedRequests().size() == 3; }));
+    EXPECT_EQ(login.heartbeatFailed, 0);
+
+    for (const std::string& line : login.logLines) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+}
+
+TEST_P(PushChannel, ARefusedVerifyStopsTheChannelOnce) {
+    server.setVerifier([](const std::string&, const std::string&, const std::string&) { return false; });
+    connectTo(GetParam());
+    ASSERT_TRUE(pumpUntil([&] { return login.refused == 1; }));
+    passSeconds(5);
+    EXPECT_EQ(login.refused, 1);
+    EXPECT_EQ(login.connected, 1);
+    EXPECT_EQ(login.verified, 0);
+}
+
+TEST_P(PushChannel, TheServerEndingTheLinkIsAHaltWithoutReconnect) {
+    connectTo(GetParam());
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    server.drop("u7");
+    ASSERT_TRUE(pumpUntil([&] { return login.halted == 1; }));
+    EXPECT_TRUE(NotifyService::server_halt);
+    passSeconds(5);
+    EXPECT_EQ(login.connected, 1);
+    EXPECT_EQ(login.halted, 1);
+}
+
+TEST_P(PushChannel, ThreeMissedHeartbeatsEndTheChannel) {
+    server.setAnswerHeartbeats(false);
+    connectTo(GetParam());
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    passSeconds(10 + 10 + 3 + 3 - 1);
+    EXPECT_EQ(login.heartbeatFailed, 0);
+    passSeconds(2);
+    EXPECT_EQ(login.heartbeatFailed, 1);
+    passSeconds(10);
+    EXPECT_EQ(login.heartbeatFailed, 1);
+    EXPECT_EQ(login.connected, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NodeKinds, PushChannel,
+                         ::testing::Values(PushServer::NodeKind::Legacy, PushServer::NodeKind::Tcp,
+                                           PushServer::NodeKind::Kcp),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case PushServer::NodeKind::Legacy:
+                                     return std::string("Legacy");
+                                 case PushServer::NodeKind::Tcp:
+                                     return std::string("Tcp");
+                                 default:
+                                     return std::string("Kcp");
+                             }
+                         });
+
+TEST(PushChannelRetries, WithEveryNodeDownItRetriesSevenTimesThenGivesUp) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", 1, 2);
+    NotifyService::AddNode("no-such-node.invalid", 5, 3);
+    NotifyService::Connect();
+    passSeconds(0 + 1 + 2 + 3 + 4 + 5 + 6 + 3);
+    EXPECT_EQ(login.connectFailed, 1);
+    EXPECT_GT(NotifyService::reconnectSpacing(), 6);
+    passSeconds(10);
+    EXPECT_EQ(login.connectFailed, 1);
+}
+
+TEST(PushChannelRetries, AfterASocketErrorItReconnectsToTheOtherNodeAndVerifiesAgain) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    PushServer server;
+    server.start();
+    // A node that accepts, then breaks the stream with an impossible frame header.
+    asio::io_context io;
+    asio::ip::tcp::acceptor broken(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::thread breaker([&] {
+        asio::ip::tcp::socket peer(io);
+        broken.accept(peer);
+        uint8_t preamble[8];
+        asio::read(peer, asio::buffer(preamble));
+        const uint8_t bad[18] = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f};
+        asio::write(peer, asio::buffer(bad));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", broken.local_endpoint().port(), 2);
+    NotifyService::AddNode("127.0.0.1", server.port(PushServer::NodeKind::Tcp), 2);
+    // Start on the broken node: the first pick must not be the other one.
+    while (true) {
+        NotifyService::Connect();
+        if (NotifyService::lastTriedNode() == 0) break;
+        NotifyService::Disconnect();
+        pumpUntil([] { return false; }, 5);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return login.connected >= 1; }));
+    passSeconds(2);
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    EXPECT_EQ(NotifyService::lastTriedNode(), 1);
+    breaker.join();
+}
+
+}  // namespace
