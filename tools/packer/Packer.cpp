@@ -21,6 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What other tools keep in the top-level content folder: the stand-in server's replies, the layout theme (read
+// by the binding generator) and sample settings. None of it is packed.
+bool isOtherToolsContent(const fs::path& entry) {
+    std::string name = entry.filename().string();
+    return name == "standin" || name == "theme" || name == "README.md" ||
+           (name.size() > 12 && name.ends_with(".sample.json"));
+}
+
 struct Item {
     std::string path;  // asset path as the client asks for it
     engine::AssetKind kind;
@@ -135,7 +143,7 @@ class Gatherer {
                 sounds(entry.path());
             else if (name == "reddots.csv")
                 redDots(entry.path());
-            else if (name == "README.md")
+            else if (isOtherToolsContent(entry.path()))
                 continue;
             else
                 problems_.add(entry.path(), "not a content file (see docs/content.md)");

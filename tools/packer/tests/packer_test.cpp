@@ -129,3 +129,15 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SampleContentTest, TheCheckoutsOwnContentPacks) {
+    fs::path out = fs::temp_directory_path() / ("corvala_sample_" + std::to_string(::getpid()));
+    auto report = pack::runPack({CORVALA_SOURCE_DIR, out});
+    for (const auto& p : report.problems) ADD_FAILURE() << p;
+    EXPECT_GT(report.packages, 0);
+    fs::remove_all(out);
+}
+
+}  // namespace
