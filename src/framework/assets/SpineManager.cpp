@@ -96,7 +96,7 @@ void AnimatorList::stop() {
         if (a) a->setSpeed(0);
 }
 
-void AnimatorList::start() {
+void AnimatorList::resume() {
     for (auto& a : list)
         if (a) a->setSpeed(1);
 }

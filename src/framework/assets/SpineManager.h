@@ -57,13 +57,13 @@ class SpineManager {
     static inline std::unique_ptr<ParkingCache> _lru_list;
 };
 
-// The animators of a background: stop freezes them, start resumes them. With no list given it takes every clip
-// player below it when it wakes.
+// The animators of a background: stop freezes them, resume sets them going again (the component's own start hook
+// is the engine's, so the name differs). With no list given it takes every clip player below it when it wakes.
 class AnimatorList : public engine::Cloneable<AnimatorList> {
   public:
     std::vector<engine::Ref<engine::ClipPlayer>> list;
     void stop();
-    void start();
+    void resume();
 
   protected:
     void awake() override;
