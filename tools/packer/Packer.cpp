@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "Layouts.h"
 #include "Pictures.h"
@@ -20,6 +21,16 @@ namespace pack {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What other tools keep in the top-level content folder: the stand-in server's replies, the layout theme (read
+// by the binding generator) and sample settings. None of it is packed.
+bool isOtherToolsContent(const fs::path& entry) {
+    std::string name = entry.filename().string();
+    return name == "standin" || name == "theme" || name == "README.md" ||
+           (name.size() > 12 && name.ends_with(".sample.json"));
+}
+
+constexpr const char* kSystemFonts = "/usr/share/fonts/";
 
 struct Item {
     std::string path;  // asset path as the client asks for it
@@ -133,9 +144,11 @@ class Gatherer {
                 pictures(entry.path());
             else if (name == "sounds.txt")
                 sounds(entry.path());
+            else if (name == "fonts.txt")
+                fonts(entry.path());
             else if (name == "reddots.csv")
                 redDots(entry.path());
-            else if (name == "README.md")
+            else if (isOtherToolsContent(entry.path()))
                 continue;
             else
                 problems_.add(entry.path(), "not a content file (see docs/content.md)");
@@ -283,6 +296,37 @@ class Gatherer {
                 return problems_.add(src, line, "a sound path must end in .wav or .ogg");
             add({spec.path, engine::AssetKind::Audio, synthesiseWav(spec), src, {}});
         });
+    }
+
+    // "<asset path> <font file>": a font of the system, copied in at pack time so the repository holds none.
+    void fonts(const fs::path& file) {
+        bool ok = false;
+        std::string text = readFile(file, ok);
+        for (const auto& [number, line] : linesOf(text)) {
+            if (isBlankOrComment(line)) continue;
+            std::istringstream in(line);
+            std::string path, source, extra;
+            if (!(in >> path >> source) || (in >> extra)) {
+                problems_.add(file, number, "expected: <asset path> <font file below /usr/share/fonts/>");
+                continue;
+            }
+            if (!checkAssetPath(file, number, path)) continue;
+            if (engine::kindForPath(path) != engine::AssetKind::Font) {
+                problems_.add(file, number, "a font path must end in .ttf, .otf or .ttc");
+                continue;
+            }
+            if (source.rfind(kSystemFonts, 0) != 0 || source.find("..") != std::string::npos) {
+                problems_.add(file, number, std::string("fonts come from ") + kSystemFonts);
+                continue;
+            }
+            bool found = false;
+            std::string bytes = readFile(source, found);
+            if (!found) {
+                problems_.add(file, number, "no such font: " + source + " (is its Debian package installed?)");
+                continue;
+            }
+            add({path, engine::AssetKind::Font, std::move(bytes), file, {}});
+        }
     }
 
     void redDots(const fs::path& file) {

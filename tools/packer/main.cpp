@@ -9,7 +9,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: corvala-pack [--source DIR] --out DIR\n"
+                 "usage: corvala-pack --out DIR [--source] [DIR]\n"
                  "  --source  the checkout holding content/ and src/ (default: the current folder)\n"
                  "  --out     where the packages, the manifest and the file lists go\n");
     return 2;
@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") return usage(), 0;
         if ((arg == "--source" || arg == "--out") && i + 1 < argc) {
             (arg == "--source" ? options.sourceRoot : options.out) = argv[++i];
+            continue;
+        }
+        if (!arg.empty() && arg[0] != '-') {
+            options.sourceRoot = arg;
             continue;
         }
         std::fprintf(stderr, "corvala-pack: unknown option %s\n", arg.c_str());

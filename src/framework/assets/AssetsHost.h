@@ -15,7 +15,7 @@ class Node;
 
 namespace Tavrel {
 
-// Client version and the two patch indexes of the update subsystem.
+// The client version and the two patch indexes that the updater keeps.
 class IPatchInfo {
   public:
     virtual ~IPatchInfo() = default;

@@ -60,12 +60,12 @@ void AssetsLoadManager::_AddRef(const Record& rec) {
 engine::AssetPtr AssetsLoadManager::LoadSync(const std::string& raw_name, AssetType type) {
     std::string path = engine::normaliseSlashes(raw_name);
     if (_Refuse(path)) return nullptr;
-    if (auto* found = _loaded_list.find(path)) {
+    if (auto* found = _loaded_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
         return rec->asset;
     }
-    if (auto* found = _loading_list.find(path)) {
+    if (auto* found = _loading_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
         if (rec->request) {
@@ -88,13 +88,13 @@ engine::AssetPtr AssetsLoadManager::LoadSync(const std::string& raw_name, AssetT
 void AssetsLoadManager::LoadAsync(const std::string& raw_name, AssetType asset_type, AssetsLoadCallback call_back) {
     std::string path = engine::normaliseSlashes(raw_name);
     if (_Refuse(path)) return;
-    if (auto* found = _loaded_list.find(path)) {
+    if (auto* found = _loaded_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
         if (call_back) call_back(path, rec->asset);
         return;
     }
-    if (auto* found = _loading_list.find(path)) {
+    if (auto* found = _loading_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
         rec->callback_list.push_back(std::move(call_back));
@@ -108,7 +108,7 @@ void AssetsLoadManager::LoadAsync(const std::string& raw_name, AssetType asset_t
     rec->asset_name = path;
     rec->callback_list.push_back(std::move(call_back));
     rec->ref_count = 1;
-    _loading_list.insert(path, rec);
+    _loading_list.insert(engine::foldCase(path), rec);
     std::weak_ptr<AssetObject> weak = rec;
     _implement->LoadAsync(path, asset_type, [weak](std::shared_ptr<IAssetRequest> request) {
         if (auto self = weak.lock()) self->request = std::move(request);
@@ -120,7 +120,7 @@ void AssetsLoadManager::_DoAssetCallback(const Record& rec) {
         AssetsLog::error(std::string(kPrefix) + "Asset has been loaded! " + rec->asset_name);
     } else {
         rec->loaded = true;
-        _loaded_list.insert(rec->asset_name, rec);
+        _loaded_list.insert(engine::foldCase(rec->asset_name), rec);
         if (log) AssetsLog::info(std::string(kPrefix) + "Loaded: [" + rec->asset_name + "]");
         if (!rec->asset)
             AssetsLog::error(std::string(kPrefix) + "Asset is null: " + rec->asset_name);
@@ -174,7 +174,7 @@ void AssetsLoadManager::Update() {
                     _DoAssetCallback(rec);
                 }
             }
-            for (const auto& rec : _temp_list) _loading_list.erase(rec->asset_name);
+            for (const auto& rec : _temp_list) _loading_list.erase(engine::foldCase(rec->asset_name));
             _temp_list.clear();
         }
     }
@@ -185,8 +185,8 @@ void AssetsLoadManager::Update() {
             if (rec->ref_count > 0) {
                 _temp_list.push_back(rec);
             } else if (rec->callback_list.empty()) {
-                if (auto* current = _loaded_list.find(rec->asset_name); current && *current == rec)
-                    _loaded_list.erase(rec->asset_name);
+                if (auto* current = _loaded_list.find(engine::foldCase(rec->asset_name)); current && *current == rec)
+                    _loaded_list.erase(engine::foldCase(rec->asset_name));
                 DoUnload(rec);
                 _temp_list.push_back(rec);
             }
@@ -210,8 +210,8 @@ void AssetsLoadManager::DoUnload(const Record& rec) {
 int AssetsLoadManager::refCount(const std::string& asset_name) const {
     auto& self = const_cast<AssetsLoadManager&>(*this);
     std::string path = engine::normaliseSlashes(asset_name);
-    if (auto* rec = self._loaded_list.find(path)) return (*rec)->ref_count;
-    if (auto* rec = self._loading_list.find(path)) return (*rec)->ref_count;
+    if (auto* rec = self._loaded_list.find(engine::foldCase(path))) return (*rec)->ref_count;
+    if (auto* rec = self._loading_list.find(engine::foldCase(path))) return (*rec)->ref_count;
     return -1;
 }
 

@@ -3,7 +3,8 @@
 // handed to every waiting callback, and given back to the back end one frame pass after its last holder let go.
 // `Update` is the frame pass; the application runs it once per frame.
 //
-// Paths are normalised to forward slashes. A path that is absolute or climbs out with ".." names a missing asset.
+// Paths are normalised to forward slashes and name one record whatever their letter case, as they name one
+// asset. A path that is absolute or climbs out with ".." names a missing asset.
 
 #include <functional>
 #include <memory>

@@ -115,6 +115,8 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
         {"content/assets/GameRes/Fx/b.png", "not a png", "b.png: not a PNG"},
         {"src/Game/Mail/content/reddots.csv", "type,parent\nMAIL_ITEM,MAILS\n", "reddots.csv:2: parent \"MAILS\""},
         {"content/notes.txt", "hello", "notes.txt: not a content file"},
+        {"content/fonts.txt", "Assets/F/a.ttf /etc/passwd\n", "fonts.txt:1: fonts come from /usr/share/fonts/"},
+        {"content/fonts.txt", "Assets/F/a.ttf /usr/share/fonts/none.ttf\n", "fonts.txt:1: no such font"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -126,6 +128,18 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
         EXPECT_TRUE(found) << c.expected << "\n got: " << report.problems.front();
         EXPECT_FALSE(fs::exists(out)) << c.file;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleContentTest, TheCheckoutsOwnContentPacks) {
+    fs::path out = fs::temp_directory_path() / ("corvala_sample_" + std::to_string(::getpid()));
+    auto report = pack::runPack({CORVALA_SOURCE_DIR, out});
+    for (const auto& p : report.problems) ADD_FAILURE() << p;
+    EXPECT_GT(report.packages, 0);
+    fs::remove_all(out);
 }
 
 }  // namespace

@@ -142,6 +142,19 @@ TEST_F(PackageTest, DamagedPackagesAreRefusedWithAnError) {
     EXPECT_FALSE(AssetPackage::open(file, 0).package) << "the body starts at 772, not at 0";
 }
 
+TEST_F(PackageTest, NoSingleDamagedByteCrashesOpenOrLoad) {
+    std::ifstream in(file, std::ios::binary);
+    std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t at = kPackageBodyOffset; at < original.size(); ++at) {
+        std::string damaged = original;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0xff);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        auto opened = AssetPackage::open(file);
+        if (!opened.package) continue;
+        for (const auto& name : opened.package->assetNames()) opened.package->load(name);
+    }
+}
+
 TEST(AssetPathTest, ContainedRelativePaths) {
     EXPECT_TRUE(isContainedRelativePath("Assets/a/b.png"));
     EXPECT_TRUE(isContainedRelativePath("Assets/a..b/c"));

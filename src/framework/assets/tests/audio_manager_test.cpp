@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "TestContent.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -133,7 +136,7 @@ TEST_F(AudioManagerTest, VolumesAndMusic) {
     m->PlayMusic("theme.ogg");
     for (int i = 0; i < 200 && !m->IsMusicPlaying("theme.ogg"); ++i) {
         frames(1);
-        AssetsLoadManager::Instance().Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(m->IsMusicPlaying("theme.ogg"));
     m->PauseMusic();

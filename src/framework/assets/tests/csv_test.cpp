@@ -108,4 +108,29 @@ TEST(CsvTest, ArraysAndNamedReadersAreStrict) {
     EXPECT_TRUE(log.saw("DataRow:getString index:2, _values:1"));
 }
 
+TEST(CsvTest, GarbageNeverCrashesTheReader) {
+    std::string noise;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const char pool[] = "a1,\"\t \r\n|;-+.e\x80\xff";
+        noise.push_back(pool[(seed >> 16) % (sizeof(pool) - 1)]);
+    }
+    LogCatcher quiet;
+    DataTable table = CSVService::parse(noise, "noise");
+    for (const DataRow& row : table.rows()) {
+        for (int col = 0; col < 4; ++col) {
+            row.getInt32(col);
+            row.getFloat32(col);
+            row.getBool(col);
+            row.getStringArray(col);
+            try {
+                row.getInt32Array(col);
+            } catch (const CsvConversionError&) {
+            }
+        }
+    }
+    SUCCEED();
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
+#include "framework/assets/EditorAssetLoadManager.h"
 
 using namespace Tavrel;
 using testcontent::Content;
@@ -226,6 +227,37 @@ TEST_F(FrontTest, TablesAreReadThroughTheFront) {
     EXPECT_EQ(table.getDataRow(0).getString("v"), "a");
     EXPECT_EQ(CSVService::getInstance().fetchRows("cfg_vip").getRowCount(), 1) << "the default folder is cfg";
     EXPECT_EQ(CSVService::getInstance().fetchRows("cfg/missing", "").getRowCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LooseBackEndTest, DevelopmentModeReadsTheSourceFoldersAndAnswersNextFrame) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("corvala_loose_front_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Assets/GameRes/Dat/cfg");
+    std::ofstream(root / "Assets/GameRes/Dat/cfg/cfg_vip.csv") << "id,v\n1,a\n";
+    EditorAssetLoadManager::Instance().setRoot(root);
+    auto& front = AssetsLoadManager::Instance();
+    front.Initialize(AssetMode::ASSET_DATABASE);
+    front.Initialize(7);
+    EXPECT_EQ(CSVService::getInstance().fetchRows("cfg_vip").getRowCount(), 1) << "an unknown mode keeps the back end";
+    bool done = false;
+    front.LoadAsync("assets/gameres/dat/CFG/cfg_vip.csv", std::nullopt,
+                    [&](const std::string&, engine::AssetPtr a) { done = a != nullptr; });
+    EXPECT_TRUE(done) << "the table's record answers, whatever the spelling";
+    EXPECT_EQ(front.refCount("ASSETS/GAMERES/DAT/CFG/CFG_VIP.CSV"), 2);
+
+    std::ofstream(root / "Assets/GameRes/Dat/cfg/cfg_other.csv") << "id\n";
+    EditorAssetLoadManager::Instance().setRoot(root);
+    done = false;
+    front.LoadAsync("Assets/GameRes/Dat/cfg/cfg_other.csv", std::nullopt,
+                    [&](const std::string&, engine::AssetPtr a) { done = a != nullptr; });
+    EXPECT_FALSE(done);
+    frames(2);
+    EXPECT_TRUE(done) << "the development back end answers on the next frame";
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(ConfigTableTest, RowsInFileOrderWithHooksAndStableAddresses) {
     EXPECT_EQ(first->costs, (std::vector<int>{1, 2}));
     EXPECT_EQ(LevelRow::Get(30).get(), first) << "the same row on every look-up";
     EXPECT_FALSE(LevelRow::Get(99));
-    EXPECT_THROW(LevelRow::Get(99)->level, engine::MissingError);
+    EXPECT_THROW((void)LevelRow::Get(99)->level, engine::MissingError);
 }
 
 TEST(ConfigTableTest, DuplicateOrBadKeysFailTheLoadAndTheNextUseRetries) {
