@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WindowRenderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 
@@ -83,6 +84,7 @@ struct Window::Impl {
         width = w;
         height = h;
         screen::setSize(w, h);
+        Canvas::rescaleRoots();
         return true;
     }
 
@@ -93,6 +95,7 @@ struct Window::Impl {
         width = w;
         height = h;
         screen::setSize(w, h);
+        Canvas::rescaleRoots();
     }
 
     // Window coordinates (top-left origin, points) to screen pixels (lower-left origin).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -88,6 +89,11 @@ void Canvas::applyScaling() {
     const glm::vec2 off = n->worldPosition() - want;
     if (n->parent() == nullptr && !cameraInside && (std::abs(off.x) > kTolerance || std::abs(off.y) > kTolerance))
         n->setWorldPosition(want);
+}
+
+void Canvas::rescaleRoots() {
+    for (auto& root : World::instance().roots())
+        if (auto canvas = root->getComponent<Canvas>(); canvas && canvas->enabled()) canvas->applyScaling();
 }
 
 }  // namespace engine

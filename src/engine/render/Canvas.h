@@ -74,6 +74,8 @@ class Canvas : public Cloneable<Canvas> {
     // Sizes, scales and places the root node for the current screen and camera. Runs before every draw list
     // build and when the canvas wakes; call it after a resize to read rootSize() at once.
     void applyScaling();
+    // applyScaling() on the canvas of every scene root, so a resize shows in rootSize() at once.
+    static void rescaleRoots();
 
   protected:
     void awake() override { applyScaling(); }

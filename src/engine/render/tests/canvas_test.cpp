@@ -97,7 +97,7 @@ TEST(CanvasOrder, CamerasByDepthEachDrawOnlyTheirOwnRoot) {
 TEST(CanvasOrder, HitFlagsGroupsMasksAndCanvasesDecideWhatIsHit) {
     screen::setSize(720, 1280);
     uitest::UiScene ui;
-    Image* under = box(ui, "under");
+    box(ui, "under");
     Image* glass = box(ui, "glass");
     glass->setColor(Color::clear());  // invisible but still hit
     EXPECT_EQ(hitNames(), (Names{"glass", "under"}));

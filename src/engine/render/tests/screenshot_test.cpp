@@ -66,7 +66,7 @@ TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
         img->setSprite(sprite);
         return img;
     };
-    Image* simple = image("simple", {-260, 540}, {120, 120});
+    image("simple", {-260, 540}, {120, 120});
     Image* sliced = image("sliced", {-100, 540}, {160, 120});
     sliced->setType(ImageType::Sliced);
     Image* radial = image("radial", {60, 540}, {120, 120});
