@@ -73,6 +73,7 @@ glm::vec2 Canvas::rootSize() const {
 void Canvas::applyScaling() {
     if (!node() || !isRoot()) return;
     Node* n = node();
+    appliedScale_ = scaleFactor();
     const glm::vec2 size = rootSize();
     if (n->sizeDelta() != size) n->setSizeDelta(size);
     const Camera* cam = camera();
@@ -90,6 +91,8 @@ void Canvas::applyScaling() {
     if (n->parent() == nullptr && !cameraInside && (std::abs(off.x) > kTolerance || std::abs(off.y) > kTolerance))
         n->setWorldPosition(want);
 }
+
+float Canvas::screenScale() { return rootCanvas()->appliedScale_; }
 
 void Canvas::rescaleRoots() {
     for (auto& root : World::instance().roots())

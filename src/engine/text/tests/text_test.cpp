@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
@@ -227,4 +229,33 @@ TEST(Fonts, EveryLanguageHasItsGlyphs) {
             EXPECT_TRUE(found) << s << " U+" << std::hex << static_cast<unsigned>(cp);
         }
     }
+}
+
+TEST(TextLayout, SameLinesAtEveryScreenSizeWithGlyphsAtScreenResolution) {
+    Node* root = Node::create("root");
+    auto* canvas = root->addComponent<Canvas>();
+    Node* n = Node::create("text", root);
+    n->setSizeDelta({300, 400});
+    auto* t = n->addComponent<Text>();
+    t->setText("A longer sentence wraps inside a narrow box. 长句子也会换行。");
+    t->setFontSize(24);
+    struct Seen {
+        int lines;
+        float width;
+        float glyphWidth;
+    };
+    auto seen = [&](int w, int h) {
+        screen::setSize(w, h);
+        canvas->applyScaling();
+        const Mesh& m = t->mesh();
+        return Seen{t->lineCount(), t->preferredWidth(), m.vertices[1].position.x - m.vertices[0].position.x};
+    };
+    const Seen design = seen(720, 1280), small = seen(405, 720), large = seen(1080, 1920);
+    EXPECT_EQ(small.lines, design.lines);
+    EXPECT_EQ(large.lines, design.lines);
+    EXPECT_FLOAT_EQ(small.width, design.width);
+    // The first glyph keeps its size in UI units, give or take the edge pixel of each drawing.
+    constexpr float kEdges = 2;
+    EXPECT_NEAR(small.glyphWidth, design.glyphWidth, kEdges);
+    EXPECT_NEAR(large.glyphWidth, design.glyphWidth, kEdges);
 }
