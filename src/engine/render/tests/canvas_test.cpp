@@ -85,6 +85,18 @@ TEST(CanvasOrder, CamerasByDepthEachDrawOnlyTheirOwnRoot) {
     EXPECT_NEAR(dialogs.root->worldPosition().x, 10, 1e-4);
     EXPECT_NEAR(scene.root->worldPosition().x, 0, 1e-4);
     EXPECT_NEAR(dialogs.camera->worldToScreen(dialogs.root->toWorld({0, 0})).x, 360, 0.01);
+    // Screen and local conversions find the camera of each root.
+    Node* dialogBox = dialogs.root->child(0);
+    dialogBox->setAnchoredPosition({100, -50});
+    EXPECT_EQ(cameraFor(*dialogBox), dialogs.camera);
+    const auto onScreen = localToScreen(*dialogBox);
+    ASSERT_TRUE(onScreen);
+    EXPECT_NEAR(onScreen->x, 460, 0.01);
+    EXPECT_NEAR(onScreen->y, 590, 0.01);
+    const auto local = screenToLocal(*dialogBox, {470, 600});
+    ASSERT_TRUE(local);
+    EXPECT_NEAR(local->x, 10, 0.01);
+    EXPECT_NEAR(local->y, 10, 0.01);
 
     // Layer mask: a camera that does not see layer 5 neither draws nor hits it.
     dialogs.root->child(0)->setLayer(5);
