@@ -1,5 +1,7 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/core/Factory.h"
+
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -7,6 +9,10 @@
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+namespace {
+const Registered<Component, Canvas> kCanvasKind{"Canvas"};
+}  // namespace
 
 int sorting::layerValue(std::string_view name) {
     if (name == kBottom) return 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiScene.h"
+#include "engine/core/Factory.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -169,4 +170,9 @@ TEST(CanvasScaling, RootSizeFollowsTheScreenFromTheDesignSize) {
         ui.root->destroyImmediate();
         ui.cameraNode->destroyImmediate();
     }
+}
+
+TEST(CanvasOrder, DrawingKindsAreMadeByName) {
+    for (const char* kind : {"Image", "Text", "Canvas", "CanvasGroup", "Mask", "Camera"})
+        EXPECT_TRUE(Factory<Component>::instance().make(kind)) << kind;
 }
