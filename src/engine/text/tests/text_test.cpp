@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/text/FontStore.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf.h"
@@ -258,4 +259,26 @@ TEST(TextLayout, SameLinesAtEveryScreenSizeWithGlyphsAtScreenResolution) {
     constexpr float kEdges = 2;
     EXPECT_NEAR(small.glyphWidth, design.glyphWidth, kEdges);
     EXPECT_NEAR(large.glyphWidth, design.glyphWidth, kEdges);
+}
+
+TEST(TextMesh, OutlineAndFontSwapKeepTheUnitQuadsFirst) {
+    Text* t = makeText("Ab");
+    const std::vector<Vertex> plain = t->mesh().vertices;
+    ASSERT_EQ(plain.size(), 8u);
+    t->setOutline(Color::black(), 2);
+    const Mesh& outlined = t->mesh();
+    EXPECT_EQ(outlined.vertices.size(), 16u);  // the outline's quads come after the units'
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(outlined.vertices[i].position, plain[i].position);
+    // Outline triangles are drawn first, under the glyphs.
+    EXPECT_GE(outlined.indices.front(), 8u);
+
+    ASSERT_TRUE(fonts::registerFile("Mono", "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf"));
+    EXPECT_FALSE(fonts::registerFile("Missing", "/nonexistent.ttf"));
+    t->setOutline(Color::black(), 0);
+    t->setFont("Mono");
+    const Mesh& mono = t->mesh();
+    ASSERT_EQ(mono.vertices.size(), 8u);
+    EXPECT_NE(mono.vertices[4].position.x, plain[4].position.x);  // another font, another advance
+    t->setFontSize(56);
+    EXPECT_GT(t->preferredWidth(), 56);
 }
