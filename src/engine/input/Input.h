@@ -6,6 +6,7 @@
 // multi-touch off only the first finger is reported. Positions are screen pixels, origin at the lower left.
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <string>
@@ -59,6 +60,10 @@ class Input {
     // Asked for by an input field while it has focus; the window starts or stops the system's text input.
     void setTextInputWanted(bool wanted) { textWanted_ = wanted; }
     bool textInputWanted() const { return textWanted_; }
+    // Where the field being typed in is (screen pixels, origin lower left), so the input method's candidate
+    // list shows next to it.
+    void setTextInputArea(glm::vec4 xywh) { textArea_ = xywh; }
+    glm::vec4 textInputArea() const { return textArea_; }
 
     // Event feed (window, tests, journey driver). Events wait for the next beginFrame().
     void fingerDown(int fingerId, glm::vec2 position);
@@ -108,6 +113,7 @@ class Input {
     glm::vec2 pendingScroll_{0, 0};
     glm::vec2 scroll_{0, 0};
     glm::vec2 pointer_{0, 0};
+    glm::vec4 textArea_{0, 0, 0, 0};
     bool held_ = false;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WindowRenderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 
@@ -61,6 +62,7 @@ struct Window::Impl {
     std::vector<int> hooks;
     std::map<SDL_FingerID, int> fingers;
     bool textInputOn = false;
+    glm::vec4 candidateArea{-1, -1, -1, -1};
 
     ~Impl() {
         for (int id : hooks) World::instance().removeHook(id);
@@ -83,6 +85,7 @@ struct Window::Impl {
         width = w;
         height = h;
         screen::setSize(w, h);
+        Canvas::rescaleRoots();
         return true;
     }
 
@@ -93,6 +96,7 @@ struct Window::Impl {
         width = w;
         height = h;
         screen::setSize(w, h);
+        Canvas::rescaleRoots();
     }
 
     // Window coordinates (top-left origin, points) to screen pixels (lower-left origin).
@@ -102,6 +106,19 @@ struct Window::Impl {
         const float sx = ww > 0 ? static_cast<float>(width) / ww : 1.f;
         const float sy = wh > 0 ? static_cast<float>(height) / wh : 1.f;
         return {x * sx, height - y * sy};
+    }
+
+    // The input method's candidate list goes under the field; SDL wants window points from the top left.
+    void placeCandidates(glm::vec4 area) {
+        if (area == candidateArea) return;
+        candidateArea = area;
+        int ww = width, wh = height;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const float sx = width > 0 ? static_cast<float>(ww) / width : 1.f;
+        const float sy = height > 0 ? static_cast<float>(wh) / height : 1.f;
+        SDL_Rect r{static_cast<int>(area.x * sx), static_cast<int>((height - area.y - area.w) * sy),
+                   static_cast<int>(area.z * sx), static_cast<int>(area.w * sy)};
+        SDL_SetTextInputRect(&r);
     }
 
     int fingerId(SDL_FingerID id) {
@@ -236,11 +253,13 @@ void Window::pumpEvents() {
     if (impl_->headless) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e);
-    const bool wanted = Input::instance().textInputWanted();
+    Input& in = Input::instance();
+    const bool wanted = in.textInputWanted();
     if (wanted != impl_->textInputOn) {
         impl_->textInputOn = wanted;
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
     }
+    if (wanted) impl_->placeCandidates(in.textInputArea());
 }
 
 void Window::draw() {

@@ -1,10 +1,16 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Factory.h"
+
 #include <algorithm>
 
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+namespace {
+const Registered<Component, Camera> kCameraKind{"Camera"};
+}  // namespace
 
 namespace {
 std::vector<Camera*>& registry() {

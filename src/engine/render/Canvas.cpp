@@ -1,11 +1,18 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/core/Factory.h"
+
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+namespace {
+const Registered<Component, Canvas> kCanvasKind{"Canvas"};
+}  // namespace
 
 int sorting::layerValue(std::string_view name) {
     if (name == kBottom) return 1;
@@ -72,6 +79,7 @@ glm::vec2 Canvas::rootSize() const {
 void Canvas::applyScaling() {
     if (!node() || !isRoot()) return;
     Node* n = node();
+    appliedScale_ = scaleFactor();
     const glm::vec2 size = rootSize();
     if (n->sizeDelta() != size) n->setSizeDelta(size);
     const Camera* cam = camera();
@@ -88,6 +96,13 @@ void Canvas::applyScaling() {
     const glm::vec2 off = n->worldPosition() - want;
     if (n->parent() == nullptr && !cameraInside && (std::abs(off.x) > kTolerance || std::abs(off.y) > kTolerance))
         n->setWorldPosition(want);
+}
+
+float Canvas::screenScale() { return rootCanvas()->appliedScale_; }
+
+void Canvas::rescaleRoots() {
+    for (auto& root : World::instance().roots())
+        if (auto canvas = root->getComponent<Canvas>(); canvas && canvas->enabled()) canvas->applyScaling();
 }
 
 }  // namespace engine

@@ -69,11 +69,16 @@ class Canvas : public Cloneable<Canvas> {
     void setMatchWidthOrHeight(float match) { match_ = match; }
     // Screen pixels per UI unit.
     float scaleFactor() const;
+    // The scale factor the root canvas above applied last (1 before any): cheap, for text that draws its
+    // glyphs at screen resolution.
+    float screenScale();
     // The root's size in UI units (the screen size divided by the scale factor).
     glm::vec2 rootSize() const;
     // Sizes, scales and places the root node for the current screen and camera. Runs before every draw list
     // build and when the canvas wakes; call it after a resize to read rootSize() at once.
     void applyScaling();
+    // applyScaling() on the canvas of every scene root, so a resize shows in rootSize() at once.
+    static void rescaleRoots();
 
   protected:
     void awake() override { applyScaling(); }
@@ -86,6 +91,7 @@ class Canvas : public Cloneable<Canvas> {
     Ref<Camera> camera_;
     glm::vec2 reference_ = kDesignSize;
     float match_ = 0.5f;
+    float appliedScale_ = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 #include "engine/render/CanvasGroup.h"
 
+#include "engine/core/Factory.h"
+
 namespace engine {
+
+namespace {
+const Registered<Component, CanvasGroup> kCanvasGroupKind{"CanvasGroup"};
+}  // namespace
 
 namespace {
 

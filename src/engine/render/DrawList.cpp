@@ -83,6 +83,7 @@ class DrawListBuilder {
     }
 
     void draw(const WalkItem& item) {
+        if (item.alpha <= 0) return;  // a faded-out group draws nothing but still takes hits
         Graphic& g = *item.graphic;
         const Mesh& mesh = g.mesh();
         if (mesh.empty()) return;

@@ -1,10 +1,16 @@
 #include "engine/render/Mask.h"
 
+#include "engine/core/Factory.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
 
 namespace engine {
+
+namespace {
+const Registered<Component, Mask> kMaskKind{"Mask"};
+}  // namespace
 
 std::vector<glm::vec2> Mask::worldOutline() const {
     std::vector<glm::vec2> out;

@@ -35,4 +35,25 @@ std::vector<UiHit> raycastUi(glm::vec2 screenPoint) {
     return hits;
 }
 
+Camera* cameraFor(const Node& node) {
+    const Node* root = const_cast<Node&>(node).root();
+    for (Camera* c : Camera::allByDepth())
+        if (c->drawnRoot() == root) return c;
+    return nullptr;
+}
+
+std::optional<glm::vec2> screenToLocal(const Node& node, glm::vec2 screenPoint, const Camera* camera) {
+    if (!camera) camera = cameraFor(node);
+    if (!camera) return std::nullopt;
+    const glm::mat3& m = node.localToWorld();
+    if (m[0][0] * m[1][1] - m[1][0] * m[0][1] == 0) return std::nullopt;
+    return node.toLocal(camera->screenToWorld(screenPoint));
+}
+
+std::optional<glm::vec2> localToScreen(const Node& node, std::optional<glm::vec2> local, const Camera* camera) {
+    if (!camera) camera = cameraFor(node);
+    if (!camera) return std::nullopt;
+    return camera->worldToScreen(node.toWorld(local ? *local : node.rect().center()));
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class Node;
 
 struct UiHit {
     Graphic* graphic = nullptr;
@@ -23,5 +25,14 @@ struct UiHit {
 
 // Every graphic under a screen point (pixels, origin lower left), front-most first.
 std::vector<UiHit> raycastUi(glm::vec2 screenPoint);
+
+// The camera that draws the root this node is under; null when none does.
+Camera* cameraFor(const Node& node);
+// A screen point in the node's own space (through the camera that draws it, unless given); nothing when no
+// camera draws it or the node is flattened to nothing.
+std::optional<glm::vec2> screenToLocal(const Node& node, glm::vec2 screenPoint, const Camera* camera = nullptr);
+// Where a point of the node's own space (default: its rectangle's centre) shows on screen.
+std::optional<glm::vec2> localToScreen(const Node& node, std::optional<glm::vec2> local = std::nullopt,
+                                       const Camera* camera = nullptr);
 
 }  // namespace engine

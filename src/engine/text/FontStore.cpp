@@ -20,9 +20,7 @@ namespace {
 
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 1;
-constexpr int kBold = 1, kItalic = 2;
 constexpr long kItalicShear = 0x3333;  // 0.2 in 16.16
-constexpr int kEmboldenDivisor = 24;   // synthetic bold strength: size / 24
 
 struct SystemFont {
     const char* name;
@@ -92,12 +90,12 @@ FontFace::~FontFace() {
 
 bool FontFace::hasGlyph(char32_t cp) const { return FT_Get_Char_Index(ft, cp) != 0; }
 
-float FontFace::useSize(int pixels) {
-    if (bitmap) return static_cast<float>(pixels) / static_cast<float>(strike);
-    if (currentSize != pixels) {
-        FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixels));
+float FontFace::useSize64(int size64) {
+    if (bitmap) return static_cast<float>(size64) / 64.f / static_cast<float>(strike);
+    if (currentSize64 != size64) {
+        FT_Set_Char_Size(ft, 0, size64, 72, 72);
         hb_ft_font_changed(hb);
-        currentSize = pixels;
+        currentSize64 = size64;
     }
     return 1;
 }
@@ -219,11 +217,11 @@ void FontStore::clearAtlas() {
     log::warn("glyph atlas full: cleared");
 }
 
-const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int pixels, int style, int outline) {
-    const Key key{face, glyphId, pixels, style, outline};
+const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline) {
+    const Key key{face, glyphId, size64, style, outline};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     AtlasGlyph g;
-    const float scale = face->useSize(pixels);
+    const float scale = face->useSize64(size64);
     FT_Glyph stroked = nullptr;
     const FT_Bitmap* bm = nullptr;
     if (face->bitmap) {
@@ -236,8 +234,8 @@ const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int pi
         if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_NO_BITMAP) != 0) return nullptr;
         FT_GlyphSlot slot = face->ft->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            if (style & kBold) FT_Outline_Embolden(&slot->outline, pixels * 64 / kEmboldenDivisor);
-            if (style & kItalic) {
+            if (style & kGlyphBold) FT_Outline_Embolden(&slot->outline, size64 / kSyntheticBoldDivisor);
+            if (style & kGlyphItalic) {
                 FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
                 FT_Outline_Transform(&slot->outline, &shear);
             }

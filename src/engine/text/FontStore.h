@@ -20,6 +20,12 @@ typedef struct hb_font_t hb_font_t;
 
 namespace engine {
 
+// Style bits of a glyph: synthetic bold and italic, drawn by the atlas.
+inline constexpr int kGlyphBold = 1;
+inline constexpr int kGlyphItalic = 2;
+// Synthetic bold thickens outlines by the pixel size divided by this, and widens the advance as much.
+inline constexpr int kSyntheticBoldDivisor = 24;
+
 struct FontFace {
     std::string name;
     FT_Face ft = nullptr;
@@ -27,13 +33,15 @@ struct FontFace {
     std::vector<std::uint8_t> bytes;  // kept alive for faces made from memory
     bool bitmap = false;              // fixed-size colour strikes (emoji)
     int strike = 0;                   // their pixel size
-    int currentSize = -1;
+    int currentSize64 = -1;
 
     ~FontFace();
     bool hasGlyph(char32_t cp) const;
     // Sets the pixel size for shaping and drawing; returns the factor from face units at that size to pixels
     // (1 except for bitmap faces, which only come in their strike size).
-    float useSize(int pixels);
+    float useSize(int pixels) { return useSize64(pixels * 64); }
+    // The same in 1/64 pixels, for glyphs drawn at a fractional screen size.
+    float useSize64(int size64);
     // Ascent and descent (positive, pixels) at a size.
     float ascent(int pixels);
     float descent(int pixels);
@@ -59,8 +67,9 @@ class FontStore {
     void setFallbacks(std::vector<std::string> names);
     const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 
-    // The glyph drawn into the atlas (once). Style: bit 0 bold, bit 1 italic. outline: stroke width in pixels.
-    const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int pixels, int style, int outline);
+    // The glyph drawn into the atlas (once) at size64 / 64 pixels. Style: kGlyphBold, kGlyphItalic. outline:
+    // stroke width in pixels. Its metrics are in those pixels.
+    const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline);
     const Shared<Texture>& atlas() const { return atlas_; }
     // Bumped when the atlas was full and was cleared: every text must lay itself out again.
     std::uint64_t atlasGeneration() const { return generation_; }

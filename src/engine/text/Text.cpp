@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Factory.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
@@ -20,6 +21,7 @@ struct Text::Cache {
     richtext::Parsed parsed;
     bool shapedValid = false;
     float shapedScale = 0;
+    float shapedRaster = 0;
     ShapedText shaped;
 };
 
@@ -128,6 +130,7 @@ LayoutSettings Text::settingsFor(float sizeScale, Rect rect) const {
     LayoutSettings s;
     s.font = font_;
     s.sizeScale = sizeScale;
+    s.rasterScale = rasterScale_;
     s.fontSize = fontSize_;
     s.style = fontStyle_;
     s.lineSpacing = lineSpacing_;
@@ -164,14 +167,11 @@ float Text::fitScale() {
 
 void Text::populateMesh(Mesh& mesh) {
     auto& c = cache();
+    rasterScale_ = currentRasterScale();
     const float scale = fitScale();
     const LayoutSettings s = settingsFor(scale, node()->rect());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!c.shapedValid || c.shapedScale != scale) {
-            c.shaped = shapeText(c.parsed, s);
-            c.shapedScale = scale;
-            c.shapedValid = true;
-        }
+        reshapeIfNeeded(s);
         const std::uint64_t generation = FontStore::instance().atlasGeneration();
         LayoutResult r = layoutText(c.shaped, s);
         // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
@@ -185,20 +185,38 @@ void Text::populateMesh(Mesh& mesh) {
     }
 }
 
-bool Text::meshStale() const { return atlasGeneration_ != FontStore::instance().atlasGeneration(); }
+void Text::reshapeIfNeeded(const LayoutSettings& s) {
+    auto& c = cache();
+    if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale) return;
+    c.shaped = shapeText(c.parsed, s);
+    c.shapedScale = s.sizeScale;
+    c.shapedRaster = s.rasterScale;
+    c.shapedValid = true;
+}
+
+float Text::currentRasterScale() const {
+    constexpr float kMinScale = 0.05f;
+    auto canvas = node() ? node()->getComponentInParent<Canvas>() : nullptr;
+    const float scale = canvas ? canvas->screenScale() : 1.f;
+    return scale > kMinScale ? scale : 1.f;
+}
+
+bool Text::meshStale() const {
+    return atlasGeneration_ != FontStore::instance().atlasGeneration() || rasterScale_ != currentRasterScale();
+}
 
 glm::vec2 Text::preferredSize(glm::vec2 extents) {
     auto& c = cache();
+    if (const float current = currentRasterScale(); current != rasterScale_) {
+        rasterScale_ = current;
+        setVerticesDirty();
+    }
     const float scale = fitScale();
     Rect rect{0, 0, extents.x < 0 ? kUnlimited : extents.x, extents.y < 0 ? kUnlimited : extents.y};
     LayoutSettings s = settingsFor(scale, rect);
     if (extents.x < 0) s.hOverflow = HorizontalOverflow::Overflow;
     if (extents.y < 0) s.vOverflow = VerticalOverflow::Overflow;
-    if (!c.shapedValid || c.shapedScale != scale) {
-        c.shaped = shapeText(c.parsed, s);
-        c.shapedScale = scale;
-        c.shapedValid = true;
-    }
+    reshapeIfNeeded(s);
     const LayoutResult r = layoutText(c.shaped, s, false);
     return {std::ceil(r.size.x), std::ceil(r.size.y)};
 }

@@ -100,6 +100,9 @@ class Text : public Cloneable<Text, Graphic> {
     Cache& cache();
     LayoutSettings settingsFor(float sizeScale, Rect rect) const;
     float fitScale();
+    // Screen pixels per UI unit where this text is drawn.
+    float currentRasterScale() const;
+    void reshapeIfNeeded(const LayoutSettings& settings);
 
     std::string text_;
     std::string font_;
@@ -120,6 +123,7 @@ class Text : public Cloneable<Text, Graphic> {
     int lastVisible_ = 0;
     int lastLines_ = 0;
     std::uint64_t atlasGeneration_ = 0;
+    float rasterScale_ = 1;
     std::unique_ptr<Cache> cache_;
 };
 

@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kBold = 1, kItalic = 2;
 constexpr float kFitSlack = 0.5f;
 
 bool isMark(char32_t cp) {
@@ -103,8 +102,8 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
     const auto& chain = FontStore::instance().chain(s.font);
     if (chain.empty()) return out;
     FontFace* primary = chain.front();
-    const int baseStyle = (s.style == FontStyle::Bold || s.style == FontStyle::BoldItalic ? kBold : 0) |
-                          (s.style == FontStyle::Italic || s.style == FontStyle::BoldItalic ? kItalic : 0);
+    const int baseStyle = (s.style == FontStyle::Bold || s.style == FontStyle::BoldItalic ? kGlyphBold : 0) |
+                          (s.style == FontStyle::Italic || s.style == FontStyle::BoldItalic ? kGlyphItalic : 0);
     const std::size_t n = text.text.size();
     out.units.resize(n);
     std::vector<FontFace*> faces(n, nullptr);
@@ -125,7 +124,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
             u.descent = primary->descent(px);
             faces[i + k] = face;
             sizes[i + k] = px;
-            styles[i + k] = baseStyle | (st.bold ? kBold : 0) | (st.italic ? kItalic : 0);
+            styles[i + k] = baseStyle | (st.bold ? kGlyphBold : 0) | (st.italic ? kGlyphItalic : 0);
         }
         if (face) previous = face;
         i += len;
@@ -147,6 +146,10 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
                             static_cast<unsigned>(start), static_cast<int>(end - start));
         hb_buffer_guess_segment_properties(buf);
         hb_shape(face->hb, buf, nullptr, 0);
+        // Synthetic bold widens each glyph by its strength; the pen makes room for it.
+        const float boldExtra = (styles[start] & kGlyphBold) && !face->bitmap
+                                    ? static_cast<float>(sizes[start]) / kSyntheticBoldDivisor
+                                    : 0.f;
         unsigned count = 0;
         hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
         hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
@@ -158,7 +161,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
                                 sizes[start],
                                 styles[start],
                                 {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}});
-            u.advance += pos[g].x_advance / 64.f * k;
+            u.advance += pos[g].x_advance / 64.f * k + boldExtra;
         }
         if (HB_DIRECTION_IS_BACKWARD(hb_buffer_get_direction(buf)))
             placeBackward(out.units, start, end, info, pos, count, k);
@@ -239,15 +242,16 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
 
     const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
     const float blockTop = s.rect.yMax() - (s.rect.height - height) * (row / 2.f);
-    auto snap = [&](float v) { return s.pixelSnap ? std::round(v) : v; };
+    const float rs = s.rasterScale;
+    auto snap = [&](float v) { return s.pixelSnap ? std::round(v * rs) / rs : v; };
     auto& store = FontStore::instance();
     const float atlasSize = static_cast<float>(store.atlas()->width());
-    const int outlinePx = static_cast<int>(std::lround(s.outlineWidth));
+    const int outlinePx = static_cast<int>(std::lround(s.outlineWidth * rs));
 
     std::vector<Vertex> unitQuads(u.size() * 4), extraQuads, outlineQuads;
     auto quad = [&](std::vector<Vertex>& out4, std::size_t at, const AtlasGlyph& g, glm::vec2 pen, Color c) {
-        const float x0 = snap(pen.x + g.left), y1 = snap(pen.y + g.top);
-        const float x1 = x0 + g.width, y0 = y1 - g.height;
+        const float x0 = snap(pen.x + g.left / rs), y1 = snap(pen.y + g.top / rs);
+        const float x1 = x0 + g.width / rs, y0 = y1 - g.height / rs;
         const glm::vec2 uv0{g.rect.x / atlasSize, g.rect.y / atlasSize};
         const glm::vec2 uv1{(g.rect.x + g.rect.width) / atlasSize, (g.rect.y + g.rect.height) / atlasSize};
         Vertex v[4] = {
@@ -275,13 +279,15 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
             emptyQuad(i, pen, u[i].advance);
             for (std::size_t gi = 0; gi < u[i].glyphs.size(); ++gi) {
                 const ShapedGlyph& sg = u[i].glyphs[gi];
-                const AtlasGlyph* g = store.glyph(sg.face, sg.id, sg.pixels, sg.style, 0);
+                // Laid out at the design size, drawn at the screen's resolution.
+                const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * rs * 64));
+                const AtlasGlyph* g = store.glyph(sg.face, sg.id, size64, sg.style, 0);
                 if (!g || g->width <= 0) continue;
                 const Color c = g->color ? Color{1, 1, 1, u[i].color.a} : u[i].color;
                 const glm::vec2 at = pen + sg.offset;
                 quad(gi == 0 ? unitQuads : extraQuads, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
                 if (outlinePx > 0 && !g->color) {
-                    if (const AtlasGlyph* o = store.glyph(sg.face, sg.id, sg.pixels, sg.style, outlinePx))
+                    if (const AtlasGlyph* o = store.glyph(sg.face, sg.id, size64, sg.style, outlinePx))
                         quad(outlineQuads, SIZE_MAX, *o, at, s.outlineColor.withAlpha(s.outlineColor.a * u[i].color.a));
                 }
             }

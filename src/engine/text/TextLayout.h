@@ -43,7 +43,9 @@ struct ShapedText {
 
 struct LayoutSettings {
     std::string font;
-    float sizeScale = 1;  // best fit: applied to the base size and to size tags
+    float sizeScale = 1;    // best fit: applied to the base size and to size tags
+    float rasterScale = 1;  // screen pixels per UI unit: glyphs are drawn and snapped at this resolution, while
+                            // the layout stays in UI units and does not change with the screen
     int fontSize = Text::kDefaultFontSize;
     FontStyle style = FontStyle::Normal;
     float lineSpacing = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiScene.h"
+#include "engine/core/Factory.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -85,6 +86,18 @@ TEST(CanvasOrder, CamerasByDepthEachDrawOnlyTheirOwnRoot) {
     EXPECT_NEAR(dialogs.root->worldPosition().x, 10, 1e-4);
     EXPECT_NEAR(scene.root->worldPosition().x, 0, 1e-4);
     EXPECT_NEAR(dialogs.camera->worldToScreen(dialogs.root->toWorld({0, 0})).x, 360, 0.01);
+    // Screen and local conversions find the camera of each root.
+    Node* dialogBox = dialogs.root->child(0);
+    dialogBox->setAnchoredPosition({100, -50});
+    EXPECT_EQ(cameraFor(*dialogBox), dialogs.camera);
+    const auto onScreen = localToScreen(*dialogBox);
+    ASSERT_TRUE(onScreen);
+    EXPECT_NEAR(onScreen->x, 460, 0.01);
+    EXPECT_NEAR(onScreen->y, 590, 0.01);
+    const auto local = screenToLocal(*dialogBox, {470, 600});
+    ASSERT_TRUE(local);
+    EXPECT_NEAR(local->x, 10, 0.01);
+    EXPECT_NEAR(local->y, 10, 0.01);
 
     // Layer mask: a camera that does not see layer 5 neither draws nor hits it.
     dialogs.root->child(0)->setLayer(5);
@@ -97,7 +110,7 @@ TEST(CanvasOrder, CamerasByDepthEachDrawOnlyTheirOwnRoot) {
 TEST(CanvasOrder, HitFlagsGroupsMasksAndCanvasesDecideWhatIsHit) {
     screen::setSize(720, 1280);
     uitest::UiScene ui;
-    Image* under = box(ui, "under");
+    box(ui, "under");
     Image* glass = box(ui, "glass");
     glass->setColor(Color::clear());  // invisible but still hit
     EXPECT_EQ(hitNames(), (Names{"glass", "under"}));
@@ -157,4 +170,9 @@ TEST(CanvasScaling, RootSizeFollowsTheScreenFromTheDesignSize) {
         ui.root->destroyImmediate();
         ui.cameraNode->destroyImmediate();
     }
+}
+
+TEST(CanvasOrder, DrawingKindsAreMadeByName) {
+    for (const char* kind : {"Image", "Text", "Canvas", "CanvasGroup", "Mask", "Camera"})
+        EXPECT_TRUE(Factory<Component>::instance().make(kind)) << kind;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "UiScene.h"
+#include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -153,4 +154,14 @@ TEST(DrawListBuild, BatchesByTextureAndRebuildsOnlyDirtyMeshes) {
     EXPECT_LE(list.batches().size(), static_cast<std::size_t>(kRows) * 2 + 1);
     std::printf("draw list for %zu nodes: first build %.2f ms, unchanged %.2f ms, %zu batches\n",
                 ui.root->childCount() * 7 + 1, first, again, list.batches().size());
+
+    // The same frame rasterised by the software renderer, headless.
+    Window* window = Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    window->draw();
+    const auto start = std::chrono::steady_clock::now();
+    window->draw();
+    const double raster = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("build and software raster at 720 x 1280: %.2f ms\n", raster);
+    Window::close();
 }

@@ -66,7 +66,7 @@ TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
         img->setSprite(sprite);
         return img;
     };
-    Image* simple = image("simple", {-260, 540}, {120, 120});
+    image("simple", {-260, 540}, {120, 120});
     Image* sliced = image("sliced", {-100, 540}, {160, 120});
     sliced->setType(ImageType::Sliced);
     Image* radial = image("radial", {60, 540}, {120, 120});
@@ -111,7 +111,12 @@ TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
     ASSERT_TRUE(shot);
     const char* out = std::getenv("CORVALA_SHOT");
     const std::string path = out ? out : (std::filesystem::temp_directory_path() / "render-demo.png").string();
-    EXPECT_TRUE(shot->savePng(path));
+    ASSERT_TRUE(shot->savePng(path));
+    // The file reads back the same.
+    auto read = Texture::fromFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width(), kWidth);
+    EXPECT_EQ(read->pixels(), shot->pixels());
 
     // Background, the frame of the plain image, the clamped tint, the grey picture.
     auto toScreen = [&](glm::vec2 ui) { return ui + glm::vec2{kWidth / 2.f, kHeight / 2.f}; };

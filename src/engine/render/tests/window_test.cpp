@@ -29,10 +29,12 @@ TEST(Window, FramePumpReadsInputAndDraws) {
     EXPECT_EQ(shot->width(), 405);
     EXPECT_EQ(shot->pixels()[1], 200);
 
-    window->resize(720, 1280);
-    World::instance().frame();
+    // A taller screen: the root's size changes at once, before any frame.
+    window->resize(720, 1440);
     EXPECT_EQ(screen::width(), 720);
-    EXPECT_EQ(window->capture()->height(), 1280);
+    EXPECT_NEAR(ui.root->sizeDelta().y, 1357.65f, 0.1);
+    World::instance().frame();
+    EXPECT_EQ(window->capture()->height(), 1440);
     Window::close();
 }
 

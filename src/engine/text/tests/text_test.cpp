@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/text/FontStore.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf.h"
@@ -227,4 +230,55 @@ TEST(Fonts, EveryLanguageHasItsGlyphs) {
             EXPECT_TRUE(found) << s << " U+" << std::hex << static_cast<unsigned>(cp);
         }
     }
+}
+
+TEST(TextLayout, SameLinesAtEveryScreenSizeWithGlyphsAtScreenResolution) {
+    Node* root = Node::create("root");
+    auto* canvas = root->addComponent<Canvas>();
+    Node* n = Node::create("text", root);
+    n->setSizeDelta({300, 400});
+    auto* t = n->addComponent<Text>();
+    t->setText("A longer sentence wraps inside a narrow box. 长句子也会换行。");
+    t->setFontSize(24);
+    struct Seen {
+        int lines;
+        float width;
+        float glyphWidth;
+    };
+    auto seen = [&](int w, int h) {
+        screen::setSize(w, h);
+        canvas->applyScaling();
+        const Mesh& m = t->mesh();
+        return Seen{t->lineCount(), t->preferredWidth(), m.vertices[1].position.x - m.vertices[0].position.x};
+    };
+    const Seen design = seen(720, 1280), small = seen(405, 720), large = seen(1080, 1920);
+    EXPECT_EQ(small.lines, design.lines);
+    EXPECT_EQ(large.lines, design.lines);
+    EXPECT_FLOAT_EQ(small.width, design.width);
+    // The first glyph keeps its size in UI units, give or take the edge pixel of each drawing.
+    constexpr float kEdges = 2;
+    EXPECT_NEAR(small.glyphWidth, design.glyphWidth, kEdges);
+    EXPECT_NEAR(large.glyphWidth, design.glyphWidth, kEdges);
+}
+
+TEST(TextMesh, OutlineAndFontSwapKeepTheUnitQuadsFirst) {
+    Text* t = makeText("Ab");
+    const std::vector<Vertex> plain = t->mesh().vertices;
+    ASSERT_EQ(plain.size(), 8u);
+    t->setOutline(Color::black(), 2);
+    const Mesh& outlined = t->mesh();
+    EXPECT_EQ(outlined.vertices.size(), 16u);  // the outline's quads come after the units'
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(outlined.vertices[i].position, plain[i].position);
+    // Outline triangles are drawn first, under the glyphs.
+    EXPECT_GE(outlined.indices.front(), 8u);
+
+    ASSERT_TRUE(fonts::registerFile("Mono", "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf"));
+    EXPECT_FALSE(fonts::registerFile("Missing", "/nonexistent.ttf"));
+    t->setOutline(Color::black(), 0);
+    t->setFont("Mono");
+    const Mesh& mono = t->mesh();
+    ASSERT_EQ(mono.vertices.size(), 8u);
+    EXPECT_NE(mono.vertices[4].position.x, plain[4].position.x);  // another font, another advance
+    t->setFontSize(56);
+    EXPECT_GT(t->preferredWidth(), 56);
 }
