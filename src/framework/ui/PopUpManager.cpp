@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 
@@ -39,6 +40,7 @@ PopupContainer::Pooled PopupContainer::takeEntry() {
     Pooled entry;
     entry.root = LayerManager::makeSortingRoot("DepthSortUIRoot", poolParent());
     engine::Node* mask = engine::Node::create("UIMask", poolParent());
+    mask->addComponent<engine::Image>();
     mask->addComponent<UIMaskClick>();
     entry.mask = mask;
     return entry;
@@ -104,8 +106,9 @@ void PopupContainer::setUpMask(Data& data) {
         mask->setLocalScale(1.0f);
     }
     mask->setActive(data.show_mask);
+    auto* image = mask->getOrAddComponent<engine::Image>();
+    image->setColor(engine::Color{0, 0, 0, data.mask_alpha});
     auto* click = mask->getOrAddComponent<UIMaskClick>();
-    click->alpha = data.mask_alpha;
     if (!data.click_mask_close) {
         click->onClick = {};
         return;

@@ -83,8 +83,8 @@ class Journeys : public ::testing::Test {
                                                {"Text_waiting"}});
         addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
     }
-    std::string text(UITemplate* ui, std::string_view key) { return childOf<FakeText>(ui, key)->text; }
-    void click(UITemplate* ui, std::string_view key) { childOf<FakeButton>(ui, key)->click(); }
+    std::string text(UITemplate* ui, std::string_view key) { return childOf<FakeText>(ui, key)->text(); }
+    void click(UITemplate* ui, std::string_view key) { childOf<FakeButton>(ui, key)->press(); }
     void escape() { UIController::instance()._DoEscape(); }
 
     RecordingHost* host = nullptr;
@@ -99,7 +99,7 @@ TEST_F(Journeys, PagesAndTheBackKey) {
     auto* a = ui.GetUI<PageA>();
     ASSERT_TRUE(a);
     EXPECT_EQ(text(a, "Text_title"), "Hello");
-    EXPECT_EQ(childOf<FakeText>(a, "Text_title")->font, "Default") << "no language font loaded";
+    EXPECT_EQ(childOf<FakeText>(a, "Text_title")->font(), engine::Text().font()) << "no language font loaded";
     EXPECT_EQ(a->node()->name(), "PageA(Clone)");
     scenes.pushScene<PageB>(engine::Any(2));
     auto* b = ui.GetUI<PageB>();
