@@ -98,11 +98,12 @@ void PopupContainer::setUpMask(Data& data) {
     if (mask) {
         data.mask_gameobject->setActive(false);
     } else {
+        // Behind the dialog, under its sorting root: a dialog whose root has a panel image of its own would
+        // otherwise be covered by its own mask.
         mask = data.mask_gameobject.get();
-        mask->setParent(dialog->node(), false);
+        mask->setParent(data.depth_ui_root.get(), false);
         mask->setAsFirstSibling();
-        mask->setSizeDelta(dialog->node()->sizeDelta());
-        mask->setAnchoredPosition(dialog->node()->anchoredPosition());
+        mask->stretch();
         mask->setLocalScale(1.0f);
     }
     mask->setActive(data.show_mask);

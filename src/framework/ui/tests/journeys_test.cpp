@@ -175,13 +175,14 @@ TEST_F(Journeys, DialogsStackAndTheBackKey) {
     EXPECT_EQ(popups().GetTopLayerData(1)->depth(), 11);
     EXPECT_EQ(popups().GetTopLayerData(0)->depth(), 12);
     for (auto* d : {static_cast<UIDialog*>(a), static_cast<UIDialog*>(b)}) {
-        engine::Node* mask = d->node()->child(0);
+        engine::Node* mask = d->node()->parent()->child(0);
         ASSERT_TRUE(mask->getComponent<UIMaskClick>()) << "each dialog has its own mask behind it";
+        EXPECT_GT(d->node()->siblingIndex(), 0) << "the dialog draws after its mask";
         EXPECT_TRUE(mask->activeSelf());
     }
 
     // A mask click closes the top one; the back key the next.
-    b->node()->child(0)->getComponent<UIMaskClick>()->click();
+    b->node()->parent()->child(0)->getComponent<UIMaskClick>()->click();
     EXPECT_FALSE(b->IsShow());
     EXPECT_TRUE(a->IsShow());
     EXPECT_EQ(popups().GetTopLayerData(0)->depth(), 11);

@@ -107,8 +107,8 @@ TEST(Binder, LanguageFontKeepsTheTextInsideItsRectangle) {
     EXPECT_EQ(UIBinder::textKey(" \tone\ntwo\r\t "), "one\\ntwo");
 }
 
-struct Page : UIScene {};
-const ScreenClass<Page> kPage{"Test/Page"};
+struct LanguagePage : UIScene {};
+const ScreenClass<LanguagePage> kPage{"Test/Page"};
 
 class Language : public ::testing::Test {
   protected:
@@ -129,7 +129,7 @@ class Language : public ::testing::Test {
                                                {"Text_waiting"}});
         addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
         addTemplate("Test/Page", {});
-        SceneManager::instance().pushScene<Page>();
+        SceneManager::instance().pushScene<LanguagePage>();
     }
     LanguageUIDialog* open() {
         PopUpManager::instance().AddPopUp<LanguageUIDialog>();
