@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 
@@ -39,6 +40,7 @@ PopupContainer::Pooled PopupContainer::takeEntry() {
     Pooled entry;
     entry.root = LayerManager::makeSortingRoot("DepthSortUIRoot", poolParent());
     engine::Node* mask = engine::Node::create("UIMask", poolParent());
+    mask->addComponent<engine::Image>();
     mask->addComponent<UIMaskClick>();
     entry.mask = mask;
     return entry;
@@ -96,16 +98,18 @@ void PopupContainer::setUpMask(Data& data) {
     if (mask) {
         data.mask_gameobject->setActive(false);
     } else {
+        // Behind the dialog, under its sorting root: a dialog whose root has a panel image of its own would
+        // otherwise be covered by its own mask.
         mask = data.mask_gameobject.get();
-        mask->setParent(dialog->node(), false);
+        mask->setParent(data.depth_ui_root.get(), false);
         mask->setAsFirstSibling();
-        mask->setSizeDelta(dialog->node()->sizeDelta());
-        mask->setAnchoredPosition(dialog->node()->anchoredPosition());
+        mask->stretch();
         mask->setLocalScale(1.0f);
     }
     mask->setActive(data.show_mask);
+    auto* image = mask->getOrAddComponent<engine::Image>();
+    image->setColor(engine::Color{0, 0, 0, data.mask_alpha});
     auto* click = mask->getOrAddComponent<UIMaskClick>();
-    click->alpha = data.mask_alpha;
     if (!data.click_mask_close) {
         click->onClick = {};
         return;

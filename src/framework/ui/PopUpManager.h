@@ -13,6 +13,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ui/LayerType.h"
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
@@ -21,12 +22,12 @@ namespace Tavrel {
 
 class DepthSortUIRoot;
 
-// The dimming mask's click target; the input side calls click() when the mask is tapped.
-class UIMaskClick : public engine::Cloneable<UIMaskClick> {
+// The dimming mask's click target: a tap on the mask (or click() from code) runs onClick.
+class UIMaskClick : public engine::Cloneable<UIMaskClick>, public engine::IPointerClickHandler {
   public:
     engine::Callback<void()> onClick;
-    float alpha = 0.5f;
     void click() { onClick(); }
+    void onPointerClick(engine::PointerEventData&) override { click(); }
 };
 
 struct PopUpOptions {

@@ -79,7 +79,7 @@ bool UITemplate::listenClick(std::string_view key, engine::Callback<void()> list
 void UITemplate::postSound(std::string_view event) { uiHost().postSound(event, node()); }
 
 namespace UIUtils {
-Color parseColor(int color) {
+engine::Color parseColor(int color) {
     constexpr float kMax = 255.0f;
     return {((color >> 16) & 0xFF) / kMax, ((color >> 8) & 0xFF) / kMax, (color & 0xFF) / kMax, 1.0f};
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Node.h"
+#include "engine/render/Color.h"
 #include "framework/ui/LayerType.h"
 
 namespace Tavrel {
@@ -94,15 +95,10 @@ class UITemplate : public UITemplateForSealed {
     bool _ui_inited = false;
 };
 
-// Small colour helper: 0xRRGGBB to components in 0..1, alpha 1.
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Color&) const = default;
-};
-
 namespace UIUtils {
-Color parseColor(int color);
-}
+// 0xRRGGBB to components in 0..1, alpha 1.
+engine::Color parseColor(int color);
+}  // namespace UIUtils
 
 }  // namespace Tavrel
 

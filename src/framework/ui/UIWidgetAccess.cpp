@@ -1,11 +1,54 @@
 #include "framework/ui/UIWidgetAccess.h"
 
 #include "engine/core/Node.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Tavrel {
 
+namespace {
+// The engine's own texts, buttons and toggles; other kinds plug in through setUIWidgetAccess.
+UIWidgetAccess engineDefaults() {
+    UIWidgetAccess a;
+    auto text = [](const engine::Component* c) { return dynamic_cast<const engine::Text*>(c); };
+    auto editable = [](engine::Component* c) { return dynamic_cast<engine::Text*>(c); };
+    a.isText = [text](const engine::Component* c) { return text(c) != nullptr; };
+    a.getText = [text](const engine::Component* c) { return text(c)->text(); };
+    a.setText = [editable](engine::Component* c, const std::string& t) { editable(c)->setText(t); };
+    a.fontName = [text](const engine::Component* c) { return text(c)->font(); };
+    a.setFont = [editable](engine::Component* c, const std::string& f) { editable(c)->setFont(f); };
+    a.fontSize = [text](const engine::Component* c) { return text(c)->fontSize(); };
+    a.setFontSize = [editable](engine::Component* c, int s) { editable(c)->setFontSize(s); };
+    a.addClick = [](engine::Component* c, engine::Callback<void()> listener) {
+        auto* button = dynamic_cast<engine::Button*>(c);
+        if (button) button->onClick.add(std::move(listener));
+        return button != nullptr;
+    };
+    a.isToggle = [](const engine::Component* c) { return dynamic_cast<const engine::Toggle*>(c) != nullptr; };
+    a.setToggle = [](engine::Component* c, bool on, bool notify) {
+        auto* toggle = dynamic_cast<engine::Toggle*>(c);
+        if (!toggle) return;
+        if (notify)
+            toggle->setIsOn(on);
+        else
+            toggle->setIsOnWithoutNotify(on);
+    };
+    a.toggleOn = [](const engine::Component* c) {
+        auto* toggle = dynamic_cast<const engine::Toggle*>(c);
+        return toggle && toggle->isOn();
+    };
+    a.addToggleChanged = [](engine::Component* c, engine::Callback<void(bool)> listener) {
+        auto* toggle = dynamic_cast<engine::Toggle*>(c);
+        if (toggle) toggle->onValueChanged.add(std::move(listener));
+        return toggle != nullptr;
+    };
+    return a;
+}
+}  // namespace
+
 UIWidgetAccess& uiWidgets() {
-    static UIWidgetAccess access;
+    static UIWidgetAccess access = engineDefaults();
     return access;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// How the framework reads and changes the engine's text and button widgets. The framework talks to widgets
-// only through this table, so that binders, alerts and helpers work before (and independently of) the widget
-// kinds they meet; the widget kinds plug themselves in with setUIWidgetAccess(). Every entry may be empty:
-// an empty entry means "not a widget of that kind".
+// How the framework reads and changes text, button and toggle widgets. It starts out serving the engine's own
+// Text, Button and Toggle; other kinds (or stand-ins) can be plugged in with setUIWidgetAccess(). Every entry
+// may be empty: an empty entry means "not a widget of that kind".
 
 #include <functional>
 #include <optional>

@@ -1,12 +1,10 @@
 #include "framework/ui/reddot/RedDotAgent.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "framework/assets/CSVService.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -19,27 +17,11 @@ RedDotAgent::TreeSource& treeSource() {
     return source;
 }
 
-std::vector<std::string> readSourceTree() {
-    std::vector<std::string> texts;
-    std::error_code ec;
-    std::filesystem::path root = std::filesystem::path(CORVALA_SOURCE_DIR) / "src";
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        const auto& path = it->path();
-        if (path.filename() != "reddots.txt" || path.parent_path().filename() != "content") continue;
-        std::ifstream in(path);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        texts.push_back(buffer.str());
-    }
-    return texts;
-}
-
-std::string resolve(std::string_view word) {
-    if (word == RedDotAgent::kEmptyType) return {};
-    for (auto [name, value] : RedDotNodes::kAll)
-        if (name == word) return std::string(value);
-    return std::string(word);
+std::vector<RedDotAgent::Row> readPackedTree() {
+    std::vector<RedDotAgent::Row> rows;
+    DataTable table = CSVService::getInstance().fetchRows(std::string(RedDotAgent::kTreeTable));
+    for (const auto& row : table.rows()) rows.emplace_back(row.getString("type"), row.getString("parent"));
+    return rows;
 }
 
 std::vector<std::string> split(std::string_view text, char by) {
@@ -60,29 +42,30 @@ RedDotAgent& RedDotAgent::instance() {
 
 void RedDotAgent::setTreeSource(TreeSource source) { treeSource() = std::move(source); }
 
+std::string RedDotAgent::resolve(std::string_view written) {
+    if (written == kEmptyType) return {};
+    for (auto [name, value] : RedDotNodes::kAll)
+        if (name == written) return std::string(value);
+    return std::string(written);
+}
+
 void RedDotAgent::loadTrees() {
     if (!listening_) {
         listening_ = true;
         UITemplate::addAwakeListener([](engine::Node* root) { instance().onUIAwake(root); });
     }
-    for (auto& text : treeSource() ? treeSource()() : readSourceTree()) loadTree(text);
+    loadRows(treeSource() ? treeSource()() : readPackedTree());
 }
 
-void RedDotAgent::loadTree(std::string_view text) {
-    std::vector<std::size_t> indents;
-    for (auto& raw : split(text, '\n')) {
-        std::string line = raw.substr(0, raw.find('#'));
-        auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos) continue;
-        auto last = line.find_last_not_of(" \t\r");
-        while (!indents.empty() && indents.back() >= first) {
-            Exit();
-            indents.pop_back();
-        }
-        RedDot(resolve(std::string_view(line).substr(first, last - first + 1)));
-        indents.push_back(first);
+void RedDotAgent::loadRows(const std::vector<Row>& rows) {
+    // Each row opens its node inside its parent: the same declarations as a nested tree.
+    for (auto& [type, parent] : rows) {
+        bool nested = !parent.empty();
+        if (nested) _parent_stack.push_back(resolve(parent));
+        RedDot(resolve(type));
+        Exit();
+        if (nested) Exit();
     }
-    for (; !indents.empty(); indents.pop_back()) Exit();
 }
 
 void RedDotAgent::_RedDot(std::string_view red_dot_type) {

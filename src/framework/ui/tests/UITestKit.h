@@ -13,6 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
@@ -23,31 +26,10 @@
 
 namespace uitest {
 
-struct FakeText : engine::Cloneable<FakeText> {
-    std::string text;
-    std::string font = "Default";
-    int size = 30;
-};
-
-struct FakeButton : engine::Cloneable<FakeButton> {
-    std::vector<engine::Callback<void()>> listeners;
-    // Taps as the input side would: every listener, in order.
-    void click() {
-        auto copy = listeners;
-        for (auto& l : copy) l();
-    }
-};
-
-struct FakeToggle : engine::Cloneable<FakeToggle> {
-    bool on = false;
-    std::vector<engine::Callback<void(bool)>> listeners;
-    void set(bool value, bool notify = true) {
-        on = value;
-        if (!notify) return;
-        auto copy = listeners;
-        for (auto& l : copy) l(value);
-    }
-};
+// The engine's widgets, under the names the tests use.
+using FakeText = engine::Text;
+using FakeButton = engine::Button;
+using FakeToggle = engine::Toggle;
 
 struct RecordingHost : Tavrel::UIHost {
     std::vector<std::string> sounds;
@@ -61,35 +43,7 @@ struct RecordingHost : Tavrel::UIHost {
     std::string loadFont(const std::string& path) override { return "LangFont"; }
 };
 
-inline void installWidgets() {
-    Tavrel::UIWidgetAccess a;
-    a.isText = [](const engine::Component* c) { return dynamic_cast<const FakeText*>(c) != nullptr; };
-    a.getText = [](const engine::Component* c) { return static_cast<const FakeText*>(c)->text; };
-    a.setText = [](engine::Component* c, const std::string& t) { static_cast<FakeText*>(c)->text = t; };
-    a.fontName = [](const engine::Component* c) { return static_cast<const FakeText*>(c)->font; };
-    a.setFont = [](engine::Component* c, const std::string& f) { static_cast<FakeText*>(c)->font = f; };
-    a.fontSize = [](const engine::Component* c) { return static_cast<const FakeText*>(c)->size; };
-    a.setFontSize = [](engine::Component* c, int s) { static_cast<FakeText*>(c)->size = s; };
-    a.addClick = [](engine::Component* c, engine::Callback<void()> l) {
-        auto* b = dynamic_cast<FakeButton*>(c);
-        if (b) b->listeners.push_back(std::move(l));
-        return b != nullptr;
-    };
-    a.isToggle = [](const engine::Component* c) { return dynamic_cast<const FakeToggle*>(c) != nullptr; };
-    a.setToggle = [](engine::Component* c, bool on, bool notify) {
-        if (auto* t = dynamic_cast<FakeToggle*>(c)) t->set(on, notify);
-    };
-    a.toggleOn = [](const engine::Component* c) {
-        auto* t = dynamic_cast<const FakeToggle*>(c);
-        return t && t->on;
-    };
-    a.addToggleChanged = [](engine::Component* c, engine::Callback<void(bool)> l) {
-        auto* t = dynamic_cast<FakeToggle*>(c);
-        if (t) t->listeners.push_back(std::move(l));
-        return t != nullptr;
-    };
-    Tavrel::setUIWidgetAccess(std::move(a));
-}
+inline void installWidgets() {}
 
 // A template whose children are made from their keys: "Button_" gives a button, "Toggle_" a toggle, "Text_"
 // a text holding texts[key] (or nothing).
@@ -110,7 +64,7 @@ inline engine::Node* buildTemplate(const std::vector<Child>& children) {
         else if (child.key.starts_with("Toggle_"))
             c = n->addComponent<FakeToggle>();
         else if (child.key.starts_with("Text_"))
-            c = n->addComponent<FakeText>(), static_cast<FakeText*>(c)->text = child.text;
+            c = n->addComponent<FakeText>(), static_cast<FakeText*>(c)->setText(child.text);
         if (c) bound.emplace_back(child.key, c);
     }
     auto* binder = root->addComponent<Tavrel::UIBinder>();

@@ -83,8 +83,8 @@ class Journeys : public ::testing::Test {
                                                {"Text_waiting"}});
         addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
     }
-    std::string text(UITemplate* ui, std::string_view key) { return childOf<FakeText>(ui, key)->text; }
-    void click(UITemplate* ui, std::string_view key) { childOf<FakeButton>(ui, key)->click(); }
+    std::string text(UITemplate* ui, std::string_view key) { return childOf<FakeText>(ui, key)->text(); }
+    void click(UITemplate* ui, std::string_view key) { childOf<FakeButton>(ui, key)->press(); }
     void escape() { UIController::instance()._DoEscape(); }
 
     RecordingHost* host = nullptr;
@@ -99,7 +99,7 @@ TEST_F(Journeys, PagesAndTheBackKey) {
     auto* a = ui.GetUI<PageA>();
     ASSERT_TRUE(a);
     EXPECT_EQ(text(a, "Text_title"), "Hello");
-    EXPECT_EQ(childOf<FakeText>(a, "Text_title")->font, "Default") << "no language font loaded";
+    EXPECT_EQ(childOf<FakeText>(a, "Text_title")->font(), engine::Text().font()) << "no language font loaded";
     EXPECT_EQ(a->node()->name(), "PageA(Clone)");
     scenes.pushScene<PageB>(engine::Any(2));
     auto* b = ui.GetUI<PageB>();
@@ -175,13 +175,14 @@ TEST_F(Journeys, DialogsStackAndTheBackKey) {
     EXPECT_EQ(popups().GetTopLayerData(1)->depth(), 11);
     EXPECT_EQ(popups().GetTopLayerData(0)->depth(), 12);
     for (auto* d : {static_cast<UIDialog*>(a), static_cast<UIDialog*>(b)}) {
-        engine::Node* mask = d->node()->child(0);
+        engine::Node* mask = d->node()->parent()->child(0);
         ASSERT_TRUE(mask->getComponent<UIMaskClick>()) << "each dialog has its own mask behind it";
+        EXPECT_GT(d->node()->siblingIndex(), 0) << "the dialog draws after its mask";
         EXPECT_TRUE(mask->activeSelf());
     }
 
     // A mask click closes the top one; the back key the next.
-    b->node()->child(0)->getComponent<UIMaskClick>()->click();
+    b->node()->parent()->child(0)->getComponent<UIMaskClick>()->click();
     EXPECT_FALSE(b->IsShow());
     EXPECT_TRUE(a->IsShow());
     EXPECT_EQ(popups().GetTopLayerData(0)->depth(), 11);

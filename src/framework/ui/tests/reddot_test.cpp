@@ -29,14 +29,11 @@ class RedDots : public ::testing::Test {
             return root;
         });
         RedDotAgent::setTreeSource([] {
-            return std::vector<std::string>{
-                "# top bar\n"
-                "TOP_INFO__RIGHT_BUTTON_GROUP\n"
-                "    TOP_INFO__MAIL\n"
-                "    FRIEND_DIALOG__CHAT\n",
-                // Another feature hangs a node under one declared elsewhere.
-                "TOP_INFO__RIGHT_BUTTON_GROUP\n"
-                "  <empty>\n"};
+            return std::vector<RedDotAgent::Row>{{"TOP_INFO__RIGHT_BUTTON_GROUP", ""},
+                                                 {"TOP_INFO__MAIL", "TOP_INFO__RIGHT_BUTTON_GROUP"},
+                                                 {"FRIEND_DIALOG__CHAT", "TOP_INFO__RIGHT_BUTTON_GROUP"},
+                                                 // another feature hangs a node under one declared elsewhere
+                                                 {"<empty>", "TOP_INFO__RIGHT_BUTTON_GROUP"}};
         });
         dots.Load();
     }

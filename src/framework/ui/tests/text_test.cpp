@@ -98,17 +98,17 @@ TEST(Binder, LanguageFontKeepsTheTextInsideItsRectangle) {
         engine::Node* n = engine::Node::create("t");
         n->setSizeDelta({100, 50});
         auto* text = n->addComponent<FakeText>();
-        text->font = c.font;
-        text->size = c.size;
+        text->setFont(c.font);
+        text->setFontSize(c.size);
         UIBinder::resetFont(text);
-        EXPECT_EQ(text->font, c.wantFont);
-        EXPECT_EQ(text->size, c.wantSize);
+        EXPECT_EQ(text->font(), c.wantFont);
+        EXPECT_EQ(text->fontSize(), c.wantSize);
     }
     EXPECT_EQ(UIBinder::textKey(" \tone\ntwo\r\t "), "one\\ntwo");
 }
 
-struct Page : UIScene {};
-const ScreenClass<Page> kPage{"Test/Page"};
+struct LanguagePage : UIScene {};
+const ScreenClass<LanguagePage> kPage{"Test/Page"};
 
 class Language : public ::testing::Test {
   protected:
@@ -129,7 +129,7 @@ class Language : public ::testing::Test {
                                                {"Text_waiting"}});
         addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
         addTemplate("Test/Page", {});
-        SceneManager::instance().pushScene<Page>();
+        SceneManager::instance().pushScene<LanguagePage>();
     }
     LanguageUIDialog* open() {
         PopUpManager::instance().AddPopUp<LanguageUIDialog>();
@@ -141,21 +141,21 @@ class Language : public ::testing::Test {
 TEST_F(Language, SameChoiceToastsAndANewOneIsSavedAndRestarts) {
     auto* dialog = open();
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(childOf<FakeToggle>(dialog, "Toggle_system")->on) << "nothing saved";
-    childOf<FakeButton>(dialog, "Button_confirm")->click();
+    EXPECT_TRUE(childOf<FakeToggle>(dialog, "Toggle_system")->isOn()) << "nothing saved";
+    childOf<FakeButton>(dialog, "Button_confirm")->press();
     ASSERT_EQ(Prompt::getInstance().flows().size(), 1u);
     auto* toast = Prompt::getInstance().flows().front().get();
-    EXPECT_EQ(childOf<FakeText>(toast, "Text_msg")->text, "This language is already in use");
+    EXPECT_EQ(childOf<FakeText>(toast, "Text_msg")->text(), "This language is already in use");
     frames(80);
     EXPECT_TRUE(Prompt::getInstance().flows().empty()) << "the toast is gone after 1.2 s";
 
-    childOf<FakeToggle>(dialog, "Toggle_EN")->set(true);
-    childOf<FakeButton>(dialog, "Button_confirm")->click();
+    childOf<FakeToggle>(dialog, "Toggle_EN")->setIsOn(true);
+    childOf<FakeButton>(dialog, "Button_confirm")->press();
     auto* confirm = UIManager::instance().GetUI<ConfirmDialog>();
     ASSERT_TRUE(confirm && confirm->IsShow());
-    EXPECT_EQ(childOf<FakeText>(confirm, "Text_content")->text, "Switch to English? The game restarts.");
+    EXPECT_EQ(childOf<FakeText>(confirm, "Text_content")->text(), "Switch to English? The game restarts.");
     EXPECT_TRUE(dialog->IsShow()) << "the choice stays open under the question";
-    childOf<FakeButton>(confirm, "Button_confirm")->click();
+    childOf<FakeButton>(confirm, "Button_confirm")->press();
     EXPECT_EQ(host->localString("Lang"), "EN");
     EXPECT_EQ(host->restarts, 1);
 }
@@ -197,11 +197,11 @@ TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {
     EXPECT_TRUE(bar->IsShow());
     frames(1);
     auto* text = childOf<FakeText>(bar, "Text_content");
-    EXPECT_EQ(text->text, "first");
+    EXPECT_EQ(text->text(), "first");
     // (200 text width + 360 start, half the bar) x 0.01 s per unit = 5.6 s per notice.
     frames(340);
     EXPECT_EQ(bar->playing(), 2);
-    EXPECT_EQ(text->text, "second");
+    EXPECT_EQ(text->text(), "second");
     bar->hideNotice();
     EXPECT_FALSE(bar->IsShow());
     frames(340);

@@ -19,8 +19,8 @@ struct Carousel {
         card->addComponent<DynamicScrollViewItem>();
         view = root->addComponent<DynamicScrollView>();
         view->goItem = card;
-        view->OnIndexChange = [this](int i) { focused.push_back(i); };
-        view->OnEndDragCallback = [this](int i) { ended.push_back(i); };
+        view->OnIndexChange.add([this](int i) { focused.push_back(i); });
+        view->OnEndDragCallback.add([this](int i) { ended.push_back(i); });
         view->Init(count);
     }
     float x(int i) { return view->Items()[i]->node()->anchoredPosition().x; }
@@ -61,7 +61,7 @@ TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick)
     setUp();
     Carousel c(5);
     std::vector<int> clicked;
-    c.view->OnClickItemCallback = [&](int i) { clicked.push_back(i); };
+    c.view->OnClickItemCallback.add([&](int i) { clicked.push_back(i); });
     frames(1);
     c.view->Items()[4]->OnClick();
     frames(30);
@@ -170,6 +170,77 @@ TEST_F(TileList, GridWindowEndsAtTheLastRow) {
     grid.scrollTo(0);
     EXPECT_EQ(g.dataStartIndex(), 0);
     EXPECT_EQ(g.shownCount(), 9);
+}
+
+}  // namespace
+
+#include "framework/ui/widgets/CircleScrollView.h"
+#include "framework/ui/widgets/UIAlbumList.h"
+
+namespace {
+
+TEST(CircleScrollView, FollowsTheCarouselAround) {
+    setUp();
+    engine::Node* screen = engine::Node::create("screen");
+    Carousel c(5);
+    c.root->setParent(screen);
+    engine::Node* holder = engine::Node::create("holder", screen);
+    engine::Node* circleNode = engine::Node::create("circle", holder);
+    for (int i = 0; i < 5; ++i) engine::Node::create("card" + std::to_string(i), circleNode);
+    auto* circle = circleNode->addComponent<CircleScrollView>();
+    frames(1);
+    auto card = [&](int i) { return circleNode->child(static_cast<std::size_t>(i)); };
+    EXPECT_FLOAT_EQ(card(2)->localScale().x, 1);
+    EXPECT_NEAR(card(1)->localScale().x, 0.932, 1e-3);
+    EXPECT_NEAR(card(1)->anchoredPosition().x, 68.4, 0.1);
+    EXPECT_NEAR(card(3)->anchoredPosition().x, -68.4, 0.1);
+
+    c.view->ClickFocus(4, false);
+    frames(60);  // the last turn starts when card 4 nears the centre
+    EXPECT_FLOAT_EQ(circle->currentAngle(), -40);
+    EXPECT_NEAR(card(0)->anchoredPosition().x, 0, 1e-3) << "card 0 comes to the front";
+    EXPECT_FALSE(card(4)->activeSelf() && card(4)->anchoredPosition().x > 199) << "nothing at the back shows";
+}
+
+struct Skin : engine::Cloneable<Skin>, IUIAlbumListItem<int> {
+    int shown = -1;
+    void UpdateItem(const int& data, int) override { shown = data; }
+};
+
+struct Owner : IUIAlbumList {
+    std::vector<int> focus, clicks;
+    void OnUIAlbumItemFocus(int i) override { focus.push_back(i); }
+    void OnUIAlbumItemClick(int i) override { clicks.push_back(i); }
+};
+
+TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
+    setUp();
+    engine::Node* root = engine::Node::create("album");
+    engine::Node* tpl = engine::Node::create("skin", root);
+    Owner owner;
+    UIAlbumList<int, Skin> album;
+    album.Init(&owner, root, tpl, 160);
+    album.SetDataList({10, 11, 12, 13, 14}, 3);
+    EXPECT_EQ(owner.focus, (std::vector<int>{3}));
+    EXPECT_FLOAT_EQ(album.itemAt(3)->node()->anchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(album.itemAt(3)->node()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(album.itemAt(2)->node()->localScale().x, 0.8f);
+    EXPECT_EQ(album.itemAt(4)->shown, 14);
+
+    album._OnDrag({170, 0});  // item 2 comes within half a cell
+    album.UpdateAnimation();
+    album._OnEndDrag();
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        album.UpdateAnimation();
+    }
+    EXPECT_EQ(album.currentIndex(), 2);
+    EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 0, 1e-3);
+    album._OnClick(2);
+    EXPECT_EQ(owner.clicks, (std::vector<int>{2}));
+
+    album.SetDataList({1, 2, 3}, 0);
+    EXPECT_EQ(album.madeCount(), 5u) << "the second list reuses the pooled items";
 }
 
 }  // namespace

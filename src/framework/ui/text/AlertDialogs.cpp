@@ -20,11 +20,7 @@ constexpr double kTickSlack = 1e-6;
 void closeDialog(UIDialog* dialog) { PopUpManager::instance().RemovePopUp(dialog); }
 }  // namespace
 
-void AlertOKUIDialog::OnAwake() {
-    UIDialog::OnAwake();
-    listenClick("Button_close", {this, &AlertOKUIDialog::_OnClickButton_close});
-    listenClick("Button_confirm", {this, &AlertOKUIDialog::_OnClickButton_confirm});
-}
+void AlertOKUIDialog::OnAwake() { UICodeGenerate::AlertOKUIDialogGen::OnAwake(); }
 
 void AlertOKUIDialog::setText(const std::string& text) { widgets::setText(bound("Text_content"), text); }
 void AlertOKUIDialog::setTitle(const std::string& text) { widgets::setText(bound("Text_title"), text); }
@@ -32,17 +28,15 @@ void AlertOKUIDialog::setTitle(const std::string& text) { widgets::setText(bound
 void AlertOKUIDialog::_OnClickButton_close() { postSound("btn_close"); }
 
 void AlertOKUIDialog::_OnClickButton_confirm() {
-    postSound("btn_click");
+    UICodeGenerate::AlertOKUIDialogGen::_OnClickButton_confirm();
     Action callback = _click_callback1;
     callback();
     closeDialog(this);
 }
 
 void AlertUIDialog::OnAwake() {
-    UIDialog::OnAwake();
-    listenClick("Button_close", {this, &AlertUIDialog::_OnClickButton_close});
-    listenClick("Button_func2", {this, &AlertUIDialog::_OnClickButton_func2});
-    listenClick("Button_func1", {this, &AlertUIDialog::_OnClickButton_func1});
+    UICodeGenerate::AlertUIDialogGen::OnAwake();
+    if (c_text_content) c_text_content->setRichText(true);
 }
 
 void AlertUIDialog::setText(const std::string& text) {
@@ -58,24 +52,23 @@ void AlertUIDialog::setFuncContent2(const std::string& text) { widgets::setText(
 void AlertUIDialog::_OnClickButton_close() { postSound("btn_close"); }
 
 void AlertUIDialog::closeThen(Action callback) {
-    postSound("btn_click");
     closeDialog(this);
     callback();
 }
 
-void AlertUIDialog::_OnClickButton_func1() { closeThen(_click_callback1); }
-void AlertUIDialog::_OnClickButton_func2() { closeThen(_click_callback2); }
+void AlertUIDialog::_OnClickButton_func1() {
+    AlertUIDialogGen::_OnClickButton_func1();
+    closeThen(_click_callback1);
+}
+void AlertUIDialog::_OnClickButton_func2() {
+    AlertUIDialogGen::_OnClickButton_func2();
+    closeThen(_click_callback2);
+}
 
 void AlertEmptyUIDialog::setText(const std::string& text) { widgets::setText(bound("Text_content"), text); }
 void AlertEmptyUIDialog::setTitle(const std::string& text) { widgets::setText(bound("Text_title"), text); }
 
-void ConfirmDialog::OnAwake() {
-    UIDialog::OnAwake();
-    listenClick("Button_close", {this, &ConfirmDialog::_OnClickButton_close});
-    listenClick("Button_waiting", {this, &ConfirmDialog::_OnClickButton_waiting});
-    listenClick("Button_confirm", {this, &ConfirmDialog::_OnClickButton_confirm});
-    listenClick("Button_cancel", {this, &ConfirmDialog::_OnClickButton_cancel});
-}
+void ConfirmDialog::OnAwake() { UICodeGenerate::ConfirmDialogGen::OnAwake(); }
 
 void ConfirmDialog::showConfirm(bool available) {
     widgets::setShown(bound("Button_waiting"), !available);
@@ -142,28 +135,23 @@ void ConfirmDialog::OnHide() {
 }
 
 void ConfirmDialog::_OnClickButton_close() { postSound("btn_close"); }
-void ConfirmDialog::_OnClickButton_waiting() { postSound("btn_click"); }
+void ConfirmDialog::_OnClickButton_waiting() { UICodeGenerate::ConfirmDialogGen::_OnClickButton_waiting(); }
 
 void ConfirmDialog::_OnClickButton_confirm() {
-    postSound("btn_click");
+    UICodeGenerate::ConfirmDialogGen::_OnClickButton_confirm();
     Action ok = _ok_click_callback;
     closeDialog(this);
     ok();
 }
 
 void ConfirmDialog::_OnClickButton_cancel() {
-    postSound("btn_click");
+    UICodeGenerate::ConfirmDialogGen::_OnClickButton_cancel();
     Action cancel = _cancel_click_callback;
     closeDialog(this);
     cancel();
 }
 
-void LinkConfirmUIDialog::OnAwake() {
-    UIDialog::OnAwake();
-    listenClick("Button_close", {this, &LinkConfirmUIDialog::_OnClickButton_close});
-    listenClick("Button_confirm", {this, &LinkConfirmUIDialog::_OnClickButton_confirm});
-    listenClick("Button_cancel", {this, &LinkConfirmUIDialog::_OnClickButton_cancel});
-}
+void LinkConfirmUIDialog::OnAwake() { UICodeGenerate::LinkConfirmUIDialogGen::OnAwake(); }
 
 void LinkConfirmUIDialog::OnShowDialog(const engine::Any& param) {
     UIDialog::OnShowDialog(param);
@@ -188,14 +176,14 @@ void LinkConfirmUIDialog::setCloseBtnVisible(bool visible) { widgets::setShown(b
 void LinkConfirmUIDialog::_OnClickButton_close() { postSound("btn_close"); }
 
 void LinkConfirmUIDialog::_OnClickButton_confirm() {
-    postSound("btn_click");
+    UICodeGenerate::LinkConfirmUIDialogGen::_OnClickButton_confirm();
     Action ok = _ok_click_callback;
     closeDialog(this);
     ok();
 }
 
 void LinkConfirmUIDialog::_OnClickButton_cancel() {
-    postSound("btn_click");
+    UICodeGenerate::LinkConfirmUIDialogGen::_OnClickButton_cancel();
     Action cancel = _cancel_click_callback;
     closeDialog(this);
     cancel();

@@ -9,6 +9,11 @@
 
 #include <string>
 
+#include "AlertEmptyUIDialogGen.h"
+#include "AlertOKUIDialogGen.h"
+#include "AlertUIDialogGen.h"
+#include "ConfirmDialogGen.h"
+#include "LinkConfirmUIDialogGen.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "framework/ui/UIDialog.h"
@@ -17,7 +22,7 @@ namespace Tavrel {
 
 using Action = engine::Callback<void()>;
 
-class AlertOKUIDialog : public UIDialog {
+class AlertOKUIDialog : public UICodeGenerate::AlertOKUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Common/AlertOKUIDialog";
     void OnAwake() override;
@@ -26,14 +31,14 @@ class AlertOKUIDialog : public UIDialog {
     void setClick1CallBack(Action callback) { _click_callback1 = std::move(callback); }
 
   protected:
-    virtual void _OnClickButton_close();
-    virtual void _OnClickButton_confirm();
+    void _OnClickButton_close() override;
+    void _OnClickButton_confirm() override;
 
   private:
     Action _click_callback1;
 };
 
-class AlertUIDialog : public UIDialog {
+class AlertUIDialog : public UICodeGenerate::AlertUIDialogGen {
   public:
     void OnAwake() override;
     void setText(const std::string& text);
@@ -44,9 +49,9 @@ class AlertUIDialog : public UIDialog {
     void setClick2CallBack(Action callback) { _click_callback2 = std::move(callback); }
 
   protected:
-    virtual void _OnClickButton_close();
-    virtual void _OnClickButton_func1();
-    virtual void _OnClickButton_func2();
+    void _OnClickButton_close() override;
+    void _OnClickButton_func1() override;
+    void _OnClickButton_func2() override;
 
   private:
     void closeThen(Action callback);
@@ -54,7 +59,7 @@ class AlertUIDialog : public UIDialog {
     Action _click_callback2;
 };
 
-class AlertEmptyUIDialog : public UIDialog {
+class AlertEmptyUIDialog : public UICodeGenerate::AlertEmptyUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Common/AlertEmptyUIDialog";
     void setText(const std::string& text);
@@ -74,7 +79,7 @@ struct ConfirmData {
     int waiting_seconds = 0;
 };
 
-class ConfirmDialog : public UIDialog {
+class ConfirmDialog : public UICodeGenerate::ConfirmDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Prompt/ConfirmUIDialog";
     void OnAwake() override;
@@ -85,10 +90,10 @@ class ConfirmDialog : public UIDialog {
     int waitingSeconds() const { return _waiting_seconds; }
 
   protected:
-    virtual void _OnClickButton_close();
-    virtual void _OnClickButton_waiting();
-    virtual void _OnClickButton_confirm();
-    virtual void _OnClickButton_cancel();
+    void _OnClickButton_close() override;
+    void _OnClickButton_waiting() override;
+    void _OnClickButton_confirm() override;
+    void _OnClickButton_cancel() override;
 
   private:
     void showConfirm(bool available);
@@ -100,7 +105,7 @@ class ConfirmDialog : public UIDialog {
     engine::TaskHandle countdown_;
 };
 
-class LinkConfirmUIDialog : public UIDialog {
+class LinkConfirmUIDialog : public UICodeGenerate::LinkConfirmUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Common/LinkConfirmUIDialog";
     void OnAwake() override;
@@ -119,9 +124,9 @@ class LinkConfirmUIDialog : public UIDialog {
     void clickLink(const std::string& target) { on_href_click_(target); }
 
   protected:
-    virtual void _OnClickButton_close();
-    virtual void _OnClickButton_confirm();
-    virtual void _OnClickButton_cancel();
+    void _OnClickButton_close() override;
+    void _OnClickButton_confirm() override;
+    void _OnClickButton_cancel() override;
 
   private:
     Action _ok_click_callback;

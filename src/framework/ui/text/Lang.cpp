@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "framework/assets/CSVService.h"
 #include "framework/ui/UIHost.h"
 
 namespace {
@@ -20,7 +19,6 @@ struct LangState {
     LanguageType type = LanguageType::EN;
     std::string font;
     LangBase::TableReader reader;
-    std::string root = "Assets/GameRes/Dat";
 };
 
 LangState& state() {
@@ -39,12 +37,12 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
         s.replace(at, from.size(), to);
 }
 
-LangBase::Rows readFile(const std::string& table) {
-    std::ifstream in(state().root + "/" + table + ".csv", std::ios::binary);
-    if (!in) return {};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return LangBase::readCsvRows(buffer.str());
+// The packed text tables, through the config-table service.
+LangBase::Rows readPackedTable(const std::string& table) {
+    LangBase::Rows rows;
+    Tavrel::DataTable data = Tavrel::CSVService::getInstance().fetchRows(table, "");
+    for (const auto& row : data.rows()) rows.emplace_back(row.getString("name"), row.getString("value"));
+    return rows;
 }
 
 // One CSV record; quoted cells may hold commas, doubled quotes and line breaks.
@@ -84,7 +82,6 @@ std::string_view languageName(LanguageType type) {
 }
 
 void LangBase::setTableReader(TableReader reader) { state().reader = std::move(reader); }
-void LangBase::setTableRoot(std::string root) { state().root = std::move(root); }
 
 LangBase::Rows LangBase::readCsvRows(std::string_view csv) {
     if (csv.starts_with("\xEF\xBB\xBF")) csv.remove_prefix(3);
@@ -160,7 +157,7 @@ std::string LangBase::GetLangFont() { return state().font; }
 
 void LangBase::readTable(Dict& dict, LanguageType type) {
     std::string table = std::string(CSV_PATH()) + lower(languageName(type));
-    Rows rows = state().reader ? state().reader(table) : readFile(table);
+    Rows rows = state().reader ? state().reader(table) : readPackedTable(table);
     for (auto& [name, value] : rows) {
         replaceAll(value, "\\n", "\n");
         dict[name] = std::move(value);

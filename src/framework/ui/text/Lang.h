@@ -54,11 +54,10 @@ class LangBase {
     static constexpr LanguageType language_type_default = LanguageType::EN;
 
     using Rows = std::vector<std::pair<std::string, std::string>>;
-    // Reads a text table by name ("cfg/lang/cfg_lang_jp") as (name, value) rows; empty when missing.
+    // Reads a text table by name ("cfg/lang/cfg_lang_jp") as (name, value) rows; empty when missing. By default
+    // the config-table service reads the packed tables.
     using TableReader = std::function<Rows(const std::string& table)>;
     static void setTableReader(TableReader reader);
-    // The default reader's folder: tables are read from <root>/<table>.csv.
-    static void setTableRoot(std::string root);
     static Rows readCsvRows(std::string_view csv);
 
     virtual ~LangBase() = default;

@@ -12,16 +12,6 @@ namespace {
 const ScreenClass<LanguageUIDialog> kLanguage{LanguageUIDialog::PREFAB_PATH};
 }
 
-void LanguageUIDialog::OnAwake() {
-    UIDialog::OnAwake();
-    listenClick("Button_confirm", {this, &LanguageUIDialog::_OnClickButton_confirm});
-    listenClick("Button_close", {this, &LanguageUIDialog::_OnClickButton_close});
-    for (auto [key, value] : kToggles) {
-        std::string_view v = value;
-        widgets::addToggleChanged(bound(key), {this, [this, v](bool on) { _OnClickToggle(v, on); }});
-    }
-}
-
 std::string_view LanguageUIDialog::_getToggleSelect() const {
     for (auto [key, value] : kToggles)
         if (value == _lang_select && value != LangBase::LANG_SYSTEM) return key;
@@ -36,12 +26,12 @@ void LanguageUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void LanguageUIDialog::_OnClickToggle(std::string_view value, bool on) {
-    postSound("btn_click");
+    postSound("btn_click");  // what every generated toggle handler does
     if (on) _lang_select = std::string(value);
 }
 
 void LanguageUIDialog::_OnClickButton_confirm() {
-    postSound("btn_click");
+    LanguageUIDialogGen::_OnClickButton_confirm();
     if (_lang_default == _lang_select) {
         Prompt::autoAlert(Lang::get("LANG_REPEAT"));
         return;

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "LanguageUIDialogGen.h"
 #include "framework/ui/UIDialog.h"
 
 namespace Tavrel {
 
-class LanguageUIDialog : public UIDialog {
+class LanguageUIDialog : public UICodeGenerate::LanguageUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "CharacterSetting/LanguageUIDialog";
     // Toggle key and the value it selects, in binding order.
@@ -32,15 +33,27 @@ class LanguageUIDialog : public UIDialog {
         {"Toggle_JP", "JP"},
     }};
 
-    void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
     const std::string& selected() const { return _lang_select; }
 
   protected:
-    virtual void _OnClickButton_confirm();
-    virtual void _OnClickButton_close() { postSound("btn_click"); }
-    // The toggle of that key changed.
-    virtual void _OnClickToggle(std::string_view value, bool on);
+    void _OnClickButton_confirm() override;
+    void _OnClickToggle_system(bool on) override { _OnClickToggle("LANG_SYSTEM", on); }
+    void _OnClickToggle_CN(bool on) override { _OnClickToggle("CN", on); }
+    void _OnClickToggle_TC(bool on) override { _OnClickToggle("TC", on); }
+    void _OnClickToggle_EN(bool on) override { _OnClickToggle("EN", on); }
+    void _OnClickToggle_KOR(bool on) override { _OnClickToggle("KOR", on); }
+    void _OnClickToggle_FR(bool on) override { _OnClickToggle("FR", on); }
+    void _OnClickToggle_TH(bool on) override { _OnClickToggle("TH", on); }
+    void _OnClickToggle_VN(bool on) override { _OnClickToggle("VN", on); }
+    void _OnClickToggle_PT(bool on) override { _OnClickToggle("PT", on); }
+    void _OnClickToggle_ID(bool on) override { _OnClickToggle("ID", on); }
+    void _OnClickToggle_SP(bool on) override { _OnClickToggle("SP", on); }
+    void _OnClickToggle_RU(bool on) override { _OnClickToggle("RU", on); }
+    void _OnClickToggle_DE(bool on) override { _OnClickToggle("DE", on); }
+    void _OnClickToggle_JP(bool on) override { _OnClickToggle("JP", on); }
+    // A toggle changed: the generated sound, then the choice.
+    void _OnClickToggle(std::string_view value, bool on);
 
   private:
     std::string_view _getToggleSelect() const;

@@ -30,6 +30,7 @@ engine::Task scroll(engine::Ref<NoticeBarUIFlow> bar, float from, float to, doub
 NoticeBarUIFlow* NoticeBarUIFlow::Instance() { return UIManager::instance().LoadUI<NoticeBarUIFlow>(); }
 
 void NoticeBarUIFlow::OnAwake() {
+    NoticeBarUIFlowGen::OnAwake();
     _pos_x_start = static_cast<int>(node()->rect().width) / 2;
     if (engine::Component* text = bound("Text_content")) _rect_trans_content = text->node();
 }

@@ -7,12 +7,13 @@
 #include <deque>
 #include <string>
 
+#include "NoticeBarUIFlowGen.h"
 #include "engine/core/Task.h"
 #include "framework/ui/UITemplate.h"
 
 namespace Tavrel {
 
-class NoticeBarUIFlow : public UITemplate {
+class NoticeBarUIFlow : public UICodeGenerate::NoticeBarUIFlowGen {
   public:
     // Seconds of scrolling per unit of distance.
     static constexpr float DURATION_WIDTH = 0.01f;

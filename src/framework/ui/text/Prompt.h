@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoAlertGen.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,7 @@
 namespace Tavrel {
 
 // The toast.
-class AutoAlert : public engine::Cloneable<AutoAlert, UITemplate> {
+class AutoAlert : public engine::Cloneable<AutoAlert, UICodeGenerate::AutoAlertGen> {
   public:
     LayerType GetLayer() const override { return LayerType::TIPS; }
     void setText(const std::string& text);

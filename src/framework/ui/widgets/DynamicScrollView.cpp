@@ -73,9 +73,7 @@ void DynamicScrollView::SortIndex() {
     for (auto& item : order) item->node()->setAsLastSibling();
 }
 
-void DynamicScrollView::FocusIndex(int index) {
-    if (OnIndexChange) OnIndexChange(index);
-}
+void DynamicScrollView::FocusIndex(int index) { OnIndexChange(index); }
 
 void DynamicScrollView::OnDrag(glm::vec2& delta) {
     is_draging = true;
@@ -83,7 +81,7 @@ void DynamicScrollView::OnDrag(glm::vec2& delta) {
     for (auto& item : m_Items)
         if (item) item->node()->setAnchoredPosition(item->node()->anchoredPosition() + glm::vec2(delta.x, 0));
     SortIndex();
-    if (OnDragCallback) OnDragCallback(delta);
+    OnDragCallback(delta);
 }
 
 int DynamicScrollView::nearestToCentre() const {
@@ -126,7 +124,7 @@ void DynamicScrollView::OnEndDrag() {
     if (current < 0) return;
     float centre = m_StartPoses[(m_Items.size() - 1) / 2].x;
     slideAll(centre - m_Items[current]->node()->anchoredPosition().x, false);
-    if (OnEndDragCallback) OnEndDragCallback(CurIndex >= 0 ? CurIndex : current);
+    OnEndDragCallback(CurIndex >= 0 ? CurIndex : current);
 }
 
 void DynamicScrollView::ClickFocus(int index, bool click_focused) {
@@ -134,8 +132,8 @@ void DynamicScrollView::ClickFocus(int index, bool click_focused) {
     float centre = m_StartPoses[(m_Items.size() - 1) / 2].x;
     is_draging = true;
     slideAll(centre - m_Items[index]->node()->anchoredPosition().x, true);
-    if (OnIndexChange) OnIndexChange(index);
-    if (click_focused && OnClickItemCallback) OnClickItemCallback(index);
+    OnIndexChange(index);
+    if (click_focused) OnClickItemCallback(index);
 }
 
 void DynamicScrollViewItem::update() {

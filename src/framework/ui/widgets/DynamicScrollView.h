@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "framework/ui/widgets/UIEvent.h"
 
 namespace Tavrel {
 
@@ -23,10 +24,11 @@ class DynamicScrollView : public engine::Cloneable<DynamicScrollView> {
     static constexpr float kDragScale = 0.8f;
     static constexpr float kSideScale = 0.8f;
 
-    std::function<void(int)> OnEndDragCallback;
-    std::function<void(int)> OnIndexChange;
-    std::function<void(glm::vec2)> OnDragCallback;
-    std::function<void(int)> OnClickItemCallback;
+    // Screens and followers (the circle view) add their handlers.
+    UIEvent<int> OnEndDragCallback;
+    UIEvent<int> OnIndexChange;
+    UIEvent<glm::vec2> OnDragCallback;
+    UIEvent<int> OnClickItemCallback;
 
     float scale_rate = 600;
     float space = 185;

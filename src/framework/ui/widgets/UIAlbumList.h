@@ -1,0 +1,217 @@
+#pragma once
+// A horizontal carousel with one pooled item per datum: the item nearest the centre is focused and drawn on
+// top, items shrink to 0.8 at one cell from the centre, drags move every item, and a release or click slides
+// them (one cell per anim time) until one sits at the centre. A plain member of its screen: the screen calls
+// UpdateAnimation each frame and hears focus and clicks through IUIAlbumList. The drag forwarder of the item
+// root calls _OnDrag and _OnEndDrag; an item's click calls _OnClick.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+namespace Tavrel {
+
+class IUIAlbumList {
+  public:
+    virtual ~IUIAlbumList() = default;
+    virtual void OnUIAlbumItemFocus(int dataIndex) = 0;
+    virtual void OnUIAlbumItemClick(int dataIndex) = 0;
+};
+
+template <class D>
+class IUIAlbumListItem {
+  public:
+    virtual ~IUIAlbumListItem() = default;
+    virtual void UpdateItem(const D& data, int data_index) = 0;
+};
+
+template <class D, class R>
+class UIAlbumList {
+  public:
+    static constexpr float kSideScale = 0.8f;
+
+    void Init(IUIAlbumList* owner, engine::Node* transform, engine::Node* obj, int cell_width, float anim_time = 0.3f) {
+        _template = obj;
+        if (obj) {
+            obj->getOrAddComponent<R>();
+            obj->setActive(false);
+        }
+        _owner = owner;
+        _anim_time = anim_time;
+        _cell_width = static_cast<float>(cell_width);
+        _item_root = transform;
+        _inited = true;
+    }
+
+    void SetDataList(std::vector<D> lst_data, int show_index) {
+        if (!_inited || !_item_root) return;
+        _lst_data = std::move(lst_data);
+        _cur_index = show_index;
+        int n = static_cast<int>(_lst_data.size());
+        _mid_item_index = (n - 1) / 2;
+        _data_count = n;
+        _start_pos_list.assign(static_cast<std::size_t>(n), {0, 0});
+        for (auto& item : _ui_items) park(item);
+        _ui_items.clear();
+        for (int i = 0; i < n; ++i) _ui_items.push_back(spawn());
+        for (int i = 0; i < n; ++i) {
+            UIItemData& item = _ui_items[i];
+            item.data_index = i;
+            engine::Node* node = item.ui_item->node();
+            node->setLocalScale({kSideScale, kSideScale, 1});
+            glm::vec2 pos{_cell_width * static_cast<float>(i - _mid_item_index), 0};
+            node->setAnchoredPosition(pos);
+            _start_pos_list[i] = pos;
+            node->setActive(true);
+            item.ui_item->UpdateItem(_lst_data[i], i);
+        }
+        if (show_index >= 0 && show_index < n) _MoveTo(show_index, true, false);
+        _SortIndex();
+        if (_owner) _owner->OnUIAlbumItemFocus(_cur_index);
+    }
+
+    void UpdateAnimation() {
+        for (int i = 0; i < _data_count && i < static_cast<int>(_ui_items.size()); ++i)
+            _UpdateItemAnimation(_ui_items[i], true);
+    }
+
+    void UnloadAllAsset() {
+        for (auto& item : _ui_items)
+            if (item.ui_item) item.ui_item->node()->destroy();
+        for (auto& node : _pool)
+            if (node) node->destroy();
+        _ui_items.clear();
+        _pool.clear();
+    }
+
+    void _OnDrag(glm::vec2 delta) {
+        for (auto& item : _ui_items)
+            if (item.ui_item)
+                item.ui_item->node()->setAnchoredPosition(item.ui_item->node()->anchoredPosition() +
+                                                          glm::vec2(delta.x, 0));
+        _SortIndex();
+    }
+    void _OnEndDrag() { _MoveTo(_cur_index, false, true); }
+    void _OnClick(int dataIndex) {
+        _MoveTo(dataIndex, false, true);
+        if (_owner) _owner->OnUIAlbumItemClick(dataIndex);
+    }
+
+    int currentIndex() const { return _cur_index; }
+    R* itemAt(int dataIndex) const { return _ui_items[dataIndex].ui_item.get(); }
+    std::size_t madeCount() const { return made_; }
+
+  private:
+    struct UIItemData {
+        int data_index = -1;
+        engine::Ref<R> ui_item;
+    };
+
+    UIItemData spawn() {
+        while (!_pool.empty()) {
+            engine::Ref<engine::Node> node = _pool.back();
+            _pool.pop_back();
+            if (!node) continue;
+            node->setParent(_item_root.get(), false);
+            if (auto r = node->getComponent<R>()) return {-1, r.get()};
+        }
+        engine::Node* copy = _template->clone(_item_root.get());
+        ++made_;
+        return {-1, copy->getOrAddComponent<R>()};
+    }
+    void park(UIItemData& item) {
+        if (!item.ui_item) return;
+        item.ui_item->node()->setActive(false);
+        _pool.push_back(item.ui_item->node());
+    }
+
+    void _MoveTo(int index, bool immediately, bool call_focus_event) {
+        if (index < 0 || index >= static_cast<int>(_ui_items.size()) || !_ui_items[index].ui_item) return;
+        float centre = _data_count > 0 ? _start_pos_list[(_data_count - 1) / 2].x : 0;
+        float a = centre - _ui_items[index].ui_item->node()->anchoredPosition().x;
+        if (immediately) {
+            for (auto& item : _ui_items) {
+                engine::Node* n = item.ui_item->node();
+                n->setAnchoredPosition(n->anchoredPosition() + glm::vec2(a, 0));
+                _UpdateItemAnimation(item, call_focus_event);
+                _SortIndex();
+            }
+            return;
+        }
+        double seconds = _cell_width > 0 ? std::abs(a) / _cell_width * _anim_time : 0;
+        int slide = ++slide_;
+        for (std::size_t i = 0; i < _ui_items.size(); ++i) {
+            engine::Ref<engine::Node> n = _ui_items[i].ui_item->node();
+            bool last = i + 1 == _ui_items.size();
+            float to = n->anchoredPosition().x + a;
+            engine::startTask(
+                _item_root.get(),
+                [](engine::Ref<engine::Node> n, float to, double seconds,
+                   std::function<void()> done) -> engine::Task {
+                    float from = n->anchoredPosition().x;
+                    double elapsed = 0;
+                    while (n && elapsed < seconds) {
+                        co_await engine::nextFrame();
+                        elapsed += engine::Clock::instance().deltaTime();
+                        double f = std::min(1.0, elapsed / seconds);
+                        if (n) n->setAnchoredPosition({from + static_cast<float>((to - from) * f), 0});
+                    }
+                    if (n) n->setAnchoredPosition({to, 0});
+                    if (n && done) done();
+                }(n, to, seconds,
+                                               last ? std::function<void()>([this, slide, i, call_focus_event] {
+                                                   if (slide != slide_ || i >= _ui_items.size()) return;
+                                                   _UpdateItemAnimation(_ui_items[i], call_focus_event);
+                                                   _SortIndex();
+                                               })
+                                                    : std::function<void()>()));
+        }
+    }
+
+    void _UpdateItemAnimation(UIItemData& item, bool call_focus_event) {
+        if (!item.ui_item || _cell_width <= 0) return;
+        engine::Node* n = item.ui_item->node();
+        float t = std::clamp(std::abs(n->anchoredPosition().x) / _cell_width, 0.0f, 1.0f);
+        float s = 1 - (1 - kSideScale) * t;
+        n->setLocalScale({s, s, s});
+        if (t < 0.5f && item.data_index != _cur_index) {
+            _cur_index = item.data_index;
+            _SortIndex();
+            if (call_focus_event && _owner) _owner->OnUIAlbumItemFocus(_cur_index);
+        }
+    }
+
+    void _SortIndex() {
+        std::vector<UIItemData*> order;
+        for (auto& item : _ui_items)
+            if (item.ui_item) order.push_back(&item);
+        std::stable_sort(order.begin(), order.end(), [this](auto* a, auto* b) {
+            return std::abs(a->data_index - _cur_index) > std::abs(b->data_index - _cur_index);
+        });
+        for (auto* item : order) item->ui_item->node()->setAsLastSibling();
+    }
+
+    IUIAlbumList* _owner = nullptr;
+    float _cell_width = 0;
+    float _anim_time = 0.3f;
+    int _cur_index = 0;
+    std::vector<D> _lst_data;
+    int _data_count = 0;
+    int _mid_item_index = 0;
+    std::vector<glm::vec2> _start_pos_list;
+    std::vector<UIItemData> _ui_items;
+    engine::Ref<engine::Node> _item_root;
+    engine::Ref<engine::Node> _template;
+    std::vector<engine::Ref<engine::Node>> _pool;
+    bool _inited = false;
+    int slide_ = 0;
+    std::size_t made_ = 0;
+};
+
+}  // namespace Tavrel
