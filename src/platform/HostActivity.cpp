@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Paths.h"
 #include "platform/RestartHook.h"
 
 namespace platform {
@@ -18,7 +19,11 @@ std::optional<std::string> StandinHost::call(const std::string& method, const st
     // A phone restarts itself; here the app does it.
     if (method == "restartApplication") requestRestart();
     auto a = answers_.find(method);
-    return a == answers_.end() ? std::nullopt : a->second;
+    if (a != answers_.end()) return a->second;
+    // What a phone answers unless a journey says otherwise.
+    if (method == "getArchAbi") return std::string("arm64-v8a");
+    if (method == "getPatchDir") return engine::paths::persistent() + "/host_patch";
+    return std::nullopt;
 }
 
 void StandinHost::setAnswer(const std::string& method, std::optional<std::string> answer) {
