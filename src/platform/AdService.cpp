@@ -1,0 +1,37 @@
+#include "platform/AdService.h"
+
+namespace platform {
+
+std::vector<AdEventRecord> StandinAdService::watchedScript() {
+    return {{AdEvent::Opened},
+            {AdEvent::Started},
+            {AdEvent::Ended},
+            {AdEvent::Rewarded, false, "DefaultRewardedVideo", "Reward", 1},
+            {AdEvent::Closed}};
+}
+
+void StandinAdService::showRewardedVideo(const std::string& placement) {
+    calls_.push_back("show " + placement);
+    for (auto& e : script_) pending_.push_back(e);
+}
+
+void StandinAdService::pump() {
+    if (pending_.empty() || !listener_) return;
+    auto event = pending_.front();
+    pending_.pop_front();
+    listener_(event);
+}
+
+namespace {
+StandinAdService& standin() {
+    static StandinAdService s;
+    return s;
+}
+IAdService* current = nullptr;
+}  // namespace
+
+IAdService& adService() { return current ? *current : standin(); }
+void setAdService(IAdService* service) { current = service; }
+StandinAdService* standinAdService() { return current ? dynamic_cast<StandinAdService*>(current) : &standin(); }
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/ChargeManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "framework/core/ObserverCode.h"
+#include "platform/GameSDKManager.h"
+#include "platform/ServerCall.h"
+
+namespace {
+constexpr int32_t kChargeProductType = 1;
+constexpr size_t kDoubleOfferPacks = 6;
+constexpr float kMillionths = 1000000.f;
+
+bool isNumberPartChar(char c, bool withComma) {
+    return (c >= '0' && c <= '9') || c == '.' || (withComma && (c == ',' || c == ' ' || c == '\t' || c == '\n'));
+}
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+    // An empty number part would match everywhere and never advance.
+    if (what.empty()) return text;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+}  // namespace
+
+ChargeManager& ChargeManager::getInstance() {
+    static ChargeManager instance;
+    return instance;
+}
+
+ChargeManager::Product ChargeManager::getChargeConfig(int32_t cfg_id) const {
+    auto it = byCfg_.find(cfg_id);
+    return it == byCfg_.end() ? nullptr : it->second;
+}
+
+ChargeManager::Product ChargeManager::getChargeConfigByProductId(const std::string& product_id) const {
+    for (auto& p : products_)
+        if (p->product_id() == product_id) return p;
+    return nullptr;
+}
+
+std::vector<std::string> ChargeManager::priceTableIds() const {
+    std::vector<std::string> ids;
+    for (auto& [id, price] : prices_) ids.push_back(id);
+    return ids;
+}
+
+const LocalizationPrice* ChargeManager::localizationPrice(const std::string& product_id) const {
+    for (auto& [id, price] : prices_)
+        if (id == product_id) return price ? &*price : nullptr;
+    return nullptr;
+}
+
+void ChargeManager::AddLocalizationPriceText(const std::string& product_id, int64_t price,
+                                             const std::string& price_text) {
+    for (auto& [id, entry] : prices_) {
+        if (id != product_id) continue;
+        entry = LocalizationPrice{price_text, price};
+        return;
+    }
+    prices_.emplace_back(product_id, LocalizationPrice{price_text, price});
+}
+
+void ChargeManager::requestAllProductInfo() {
+    platform::ServerCall::post("lobby/out/charge_get_products", {}, [](const platform::ServerReply& reply) {
+        if (reply.code != 1) {
+            engine::log::warn("charge_get_products failed, code {}", reply.code);
+            return;
+        }
+        ProtoMessage::MsgChargeProductInfoResult result;
+        if (!result.ParseFromString(reply.payload)) {
+            engine::log::error("charge_get_products: unreadable reply");
+            return;
+        }
+        getInstance()._onAllProductInfo(result);
+    });
+}
+
+void ChargeManager::_onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result) {
+    std::vector<Product> list;
+    for (auto& p : result.products()) list.push_back(std::make_shared<const ProtoMessage::MsgChargeProductInfo>(p));
+    std::vector<Product> gold;
+    for (auto& p : list)
+        if (p->cfg_id() >= 1 && p->product_type() == kChargeProductType) gold.push_back(p);
+    diamondProducts_ = gold;
+    std::map<int32_t, Product> byCfg;
+    for (auto& p : list) {
+        if (!byCfg.emplace(p->cfg_id(), p).second) {
+            engine::log::error("charge product list repeats config id {}", p->cfg_id());
+            return;
+        }
+    }
+    products_ = std::move(list);
+    byCfg_ = std::move(byCfg);
+    observer.update(ObserverCode::CHARGE_PRODUCTS_INFO);
+    for (auto& p : products_) {
+        bool known = false;
+        for (auto& [id, price] : prices_) known = known || id == p->product_id();
+        if (known) continue;
+        prices_.emplace_back(p->product_id(), std::nullopt);
+        productLocalizationPriceVaild = false;
+    }
+    GameSDKManager::getInstance().InitPurchase();
+}
+
+std::string ChargeManager::GetLocalizationPriceText(const Product& product) const {
+    if (!product) return {};
+    if (auto* store = localizationPrice(product->product_id())) return store->price_text;
+    return product->price_text();
+}
+
+std::string ChargeManager::formatN2(float amount) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(std::fabs(amount)));
+    std::string whole = digits;
+    std::string fraction = whole.substr(whole.find('.'));
+    whole.resize(whole.find('.'));
+    std::string grouped;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        grouped += whole[i];
+    }
+    return (amount < 0 && std::fabs(amount) >= 0.005f ? "-" : "") + grouped + fraction;
+}
+
+std::string ChargeManager::GetLocalizationPriceText(const Product& product, float amount) const {
+    const LocalizationPrice* store = product ? localizationPrice(product->product_id()) : nullptr;
+    if (!store || product->price() <= 0) return "$" + formatN2(amount);
+    std::string numberPart;
+    for (char c : store->price_text)
+        if (isNumberPartChar(c, true)) numberPart += c;
+    float rate = static_cast<float>(store->price) / (product->price() * kMillionths);
+    float converted = rate * amount;
+    return replaceAll(store->price_text, numberPart, formatN2(converted));
+}
+
+std::string ChargeManager::GetLocalizationPriceTextOfText(const Product& product, const std::string& price_text) const {
+    std::string bare;
+    for (char c : price_text)
+        if (c != '$') bare += c;
+    if (!product || bare.empty()) return price_text;
+    char* end = nullptr;
+    float amount = std::strtof(bare.c_str(), &end);
+    if (end == bare.c_str() || *end != '\0') return price_text;
+    return GetLocalizationPriceText(product, amount);
+}
+
+std::string ChargeManager::GetLocalizationPriceText(int32_t cfg_id, const std::string& fallback) const {
+    auto product = getChargeConfig(cfg_id);
+    return product ? GetLocalizationPriceText(product) : fallback;
+}
+
+bool ChargeManager::IsHaveShouchongshuangbei() const {
+    if (!diamondProducts_ || diamondProducts_->size() < kDoubleOfferPacks) return false;
+    for (size_t i = 0; i < kDoubleOfferPacks; ++i)
+        if ((*diamondProducts_)[i]->is_monthly_first()) return true;
+    return false;
+}
+
+void ChargeManager::requestCharge(const Product& product, engine::Callback<void()> callback) {
+    if (!product) return;
+    GameSDKManager::getInstance().Purchase(product->cfg_id(), {this, [this, callback] {
+                                                                   requestAllProductInfo();
+                                                                   if (callback) callback();
+                                                               }});
+}

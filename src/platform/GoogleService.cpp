@@ -1,0 +1,176 @@
+#include "platform/GoogleService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ChargeProtocol.pb.h"
+#include "engine/core/Log.h"
+#include "framework/core/Platform.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/NetFrame.h"
+#include "platform/ChargeManager.h"
+#include "platform/GameSDKManager.h"
+#include "platform/PlatformPrompt.h"
+#include "platform/ServerCall.h"
+
+using nlohmann::json;
+
+namespace GoogleService {
+
+namespace {
+constexpr int kGooglePayChannel = 1;
+constexpr double kRerunSeconds = 5.0;
+uint64_t rerun = 0;
+
+// Owner of the callbacks this road stores: the road lives for the process.
+struct Road : engine::Object {};
+Road& road() {
+    static Road r;
+    return r;
+}
+
+void planRerun() {
+    Tavrel::NetFrame::cancel(rerun);
+    rerun = Tavrel::NetFrame::scheduleOnceCanStop(kRerunSeconds, [] { QueryInventory(); });
+}
+
+void createOrder(const std::string& product_id, bool subs, engine::Callback<void()> callback) {
+    if (!IsInited) return;
+    platform::Waiting::show();
+    platform::ServerCall::post(
+        "lobby/out/purchase_create_order",
+        {{"charge_config_id", ChargeManager::getInstance().getChargeConfigByProductId(product_id)
+                                  ? ChargeManager::getInstance().getChargeConfigByProductId(product_id)->cfg_id()
+                                  : 0},
+         {"package_name", Tavrel::Platform::getPackageName()}},
+        [product_id, subs, callback](const platform::ServerReply& reply) {
+            platform::Waiting::hide();
+            if (reply.code != 1) {
+                platform::Prompts::toast(std::to_string(reply.code));
+                return;
+            }
+            auto order = platform::readStringValue(reply.payload).value_or("");
+            engine::Callback<void(const std::string&)> onPaid{
+                &road(), [callback](const std::string& payload) { Valiorder(payload, callback); }};
+            if (subs)
+                GameSDKBridge::Instance().GooglePurchaseSubs(product_id, order, onPaid);
+            else
+                GameSDKBridge::Instance().GooglePurchaseInApp(product_id, order, onPaid);
+        });
+}
+}  // namespace
+
+void onGoogleBillingInited(const std::string& payload) {
+    auto j = json::parse(payload);
+    if (!j.value("success", false)) {
+        engine::log::warn("Google billing did not start: {}", j.value("message", std::string()));
+        return;
+    }
+    IsInited = true;
+    if (OrderConsumeOn) QueryInventory();
+}
+
+void SignIn(engine::Callback<void(const GoogleSignInAccount&)> callback) {
+    GameSDKBridge::Instance().GoogleSignIn({&road(), [callback](const std::string& payload) {
+                                                if (!callback) return;
+                                                auto j = json::parse(payload);
+                                                callback(GoogleSignInAccount{j.value("id", std::string()),
+                                                                             j.value("token", std::string()),
+                                                                             j.value("email", std::string())});
+                                            }});
+}
+
+void LaunchAppDetail(const std::string& appName) { GameSDKBridge::Instance().LaunchAppDetail(appName); }
+
+void StartOrderConsume() {
+    if (OrderConsumeOn) return;
+    OrderConsumeOn = true;
+    if (IsInited) QueryInventory();
+}
+
+void QueryInventory() {
+    auto& charge = ChargeManager::getInstance();
+    if (!IsInited || charge.productLocalizationPriceVaild) return;
+    GameSDKBridge::Instance().GoogleQueryInventory({&road(), &_queryInventoryCallBack}, true, charge.priceTableIds(),
+                                                   {});
+}
+
+void _queryInventoryCallBack(const std::string& payload) {
+    auto j = json::parse(payload);
+    if (!j.value("success", false)) return;
+    auto& charge = ChargeManager::getInstance();
+    if (auto prices = j.find("price_list"); prices != j.end() && prices->is_array() && !prices->empty()) {
+        for (auto& p : *prices)
+            charge.AddLocalizationPriceText(p.at("id").get<std::string>(), p.at("price").get<int64_t>(),
+                                            p.at("price_text").get<std::string>());
+        charge.productLocalizationPriceVaild = true;
+    }
+    Tavrel::NetFrame::cancel(rerun);
+    auto purchases = j.find("purchase");
+    if (purchases != j.end() && purchases->is_array() && !purchases->empty()) {
+        Valiorder((*purchases)[0].get<std::string>(), {});
+        planRerun();
+    } else if (charge.productLocalizationPriceVaild) {
+        planRerun();
+    }
+}
+
+void Purchase(int32_t charge_config_id, engine::Callback<void()> callback) {
+    auto product = ChargeManager::getInstance().getChargeConfig(charge_config_id);
+    if (!product) {
+        engine::log::error("Purchase config == null, charge_config_id:{}", charge_config_id);
+        return;
+    }
+    if (product->subs())
+        PurchaseSubs(product->product_id(), callback);
+    else
+        PurchaseInApp(product->product_id(), callback);
+}
+
+void PurchaseInApp(const std::string& product_id, engine::Callback<void()> callback) {
+    createOrder(product_id, false, std::move(callback));
+}
+
+void PurchaseSubs(const std::string& product_id, engine::Callback<void()> callback) {
+    createOrder(product_id, true, std::move(callback));
+}
+
+void Valiorder(const std::string& payload, engine::Callback<void()> callback) {
+    auto j = json::parse(payload);
+    auto data = j.value("purchaseInfo", std::string());
+    auto signature = j.value("signature", std::string());
+    int productType = j.value("itemType", std::string()) == "subs" ? 1 : 0;
+    const int32_t time = Tavrel::TimeUtil::now();
+    platform::ServerCall::post(
+        "lobby/out/purchase_send_product",
+        {{"time", time},
+         {"sign", GameSDKManager::PurchaseSign(time, productType, data, signature)},
+         {"purchase_json", GameSDKManager::PurchaseRecord(kGooglePayChannel, data, signature, productType)}},
+        [payload, data, callback](const platform::ServerReply& reply) {
+            if (reply.code != 1) {
+                platform::Prompts::toast(std::to_string(reply.code));
+                return;
+            }
+            ProtoMessage::MsgSendProductResult result;
+            if (!result.ParseFromString(reply.payload)) return;
+            // The host consumes the purchase either way: the server may mean "already delivered".
+            GameSDKBridge::Instance().GoogleConsume(payload);
+            planRerun();
+            if (!result.check_success()) {
+                engine::log::warn("Google purchase not verified by the server");
+                return;
+            }
+            if (callback) callback();
+            try {
+                auto purchase = json::parse(data);
+                auto productId = purchase.value("productId", std::string());
+                auto product = ChargeManager::getInstance().getChargeConfigByProductId(productId);
+                GameSDKManager::getInstance().OnCharge(purchase.value("orderId", std::string()), productId,
+                                                       product ? static_cast<int>(product->price() * 100) : 0, "USD",
+                                                       "Google");
+            } catch (const std::exception& e) {
+                engine::log::error("GameSDKManager OnCharge Error:{}", e.what());
+            }
+        });
+}
+
+}  // namespace GoogleService

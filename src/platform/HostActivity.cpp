@@ -1,0 +1,69 @@
+#include "platform/HostActivity.h"
+
+#include <stdexcept>
+
+#include "engine/core/Paths.h"
+#include "platform/RestartHook.h"
+
+namespace platform {
+
+std::optional<std::string> StandinHost::call(const std::string& method, const std::vector<std::string>& args) {
+    calls_.push_back({method, args});
+    if (auto f = failing_.find(method); f != failing_.end() && f->second)
+        throw std::runtime_error("host has no method " + method);
+    auto range = afterCall_.equal_range(method);
+    if (range.first != range.second) {
+        pending_.push_back(range.first->second);
+        afterCall_.erase(range.first);
+    }
+    // A phone restarts itself; here the app does it.
+    if (method == "restartApplication") requestRestart();
+    auto a = answers_.find(method);
+    if (a != answers_.end()) return a->second;
+    // What a phone answers unless a journey says otherwise.
+    if (method == "getArchAbi") return std::string("arm64-v8a");
+    if (method == "getPatchDir") return engine::paths::persistent() + "/host_patch";
+    return std::nullopt;
+}
+
+void StandinHost::setAnswer(const std::string& method, std::optional<std::string> answer) {
+    answers_[method] = std::move(answer);
+}
+
+void StandinHost::setFailing(const std::string& method, bool failing) { failing_[method] = failing; }
+
+void StandinHost::inject(const std::string& callback, const std::string& payload) {
+    pending_.push_back({callback, payload});
+}
+
+void StandinHost::answerNextCall(const std::string& method, const std::string& callback, const std::string& payload) {
+    afterCall_.emplace(method, Pending{callback, payload});
+}
+
+std::vector<HostCall> StandinHost::callsOf(const std::string& method) const {
+    std::vector<HostCall> out;
+    for (auto& c : calls_)
+        if (c.method == method) out.push_back(c);
+    return out;
+}
+
+void StandinHost::pump(const Deliver& deliver) {
+    // Only what was queued before this frame: an answer queued by a callback waits for the next one.
+    auto batch = std::move(pending_);
+    pending_.clear();
+    for (auto& p : batch) deliver(p.callback, p.payload);
+}
+
+namespace {
+StandinHost& standin() {
+    static StandinHost s;
+    return s;
+}
+IHostActivity* current = nullptr;
+}  // namespace
+
+IHostActivity& host() { return current ? *current : standin(); }
+void setHost(IHostActivity* activity) { current = activity; }
+StandinHost* standinHost() { return current ? dynamic_cast<StandinHost*>(current) : &standin(); }
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/PlatformPrompt.h"
+
+#include "engine/core/Log.h"
+
+namespace platform {
+namespace Prompts {
+
+namespace {
+IPromptPresenter* presenter = nullptr;
+std::vector<PromptRecord>& prompts() {
+    static std::vector<PromptRecord> p;
+    return p;
+}
+void add(PromptRecord record) {
+    engine::log::info("prompt: {}", record.text);
+    if (record.kind == PromptRecord::Kind::Toast) record.open = false;
+    prompts().push_back(record);
+    if (presenter) presenter->show(prompts().back());
+}
+}  // namespace
+
+void setPresenter(IPromptPresenter* p) { presenter = p; }
+
+void toast(const std::string& text) { add({PromptRecord::Kind::Toast, text, {}, {}, {}}); }
+
+void alertOK(const std::string& text, const std::string& title, std::function<void()> onOk,
+             std::function<void()> onClose) {
+    add({PromptRecord::Kind::AlertOK, text, title, std::move(onOk), std::move(onClose)});
+}
+
+void alertOKCancel(const std::string& text, const std::string& okText, const std::string& cancelText,
+                   std::function<void()> onOk, std::function<void()> onCancel) {
+    add({PromptRecord::Kind::OKCancel, text, okText + "|" + cancelText, std::move(onOk), std::move(onCancel)});
+}
+
+void networkError(const std::string& text, std::function<void()> onConfirm) {
+    add({PromptRecord::Kind::NetworkError, text, {}, std::move(onConfirm), {}});
+}
+
+const std::vector<PromptRecord>& record() { return prompts(); }
+
+PromptRecord* open() {
+    for (auto it = prompts().rbegin(); it != prompts().rend(); ++it)
+        if (it->open) return &*it;
+    return nullptr;
+}
+
+bool answer(bool ok) {
+    auto* p = open();
+    if (!p) return false;
+    p->open = false;
+    // Copy the action out: it may add prompts and move the record.
+    auto action = ok ? p->onOk : p->onCancel;
+    if (action) action();
+    return true;
+}
+
+}  // namespace Prompts
+
+namespace Waiting {
+namespace {
+int count = 0;
+}
+void show() { ++count; }
+void hide() {
+    if (count > 0) --count;
+}
+int holds() { return count; }
+bool inputBlocked() { return count > 0; }
+}  // namespace Waiting
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+#include "update/VersionLang.h"
+
+VersionLang& VersionLang::Instance() {
+    static VersionLang lang;
+    return lang;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// One HTTP GET that the caller polls once per frame: progress, bytes received so far, done, error text and the
+// body. Only http and https addresses are fetched. An HTTP status of 400 or above is an error. Dropping the
+// object cancels the transfer. Transfers move on in the engine's update phase.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tavrel {
+
+class WebRequest {
+  public:
+    explicit WebRequest(std::string url);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    const std::string& url() const;
+    bool isDone() const;
+    // Empty while running and on success.
+    const std::string& error() const;
+    int64_t downloadedBytes() const;
+    // 0..1 by the announced length; 0 while the length is unknown.
+    float progress() const;
+    const std::vector<uint8_t>& data() const;
+    std::vector<uint8_t> takeData();
+
+    // Moves every running transfer on; installed as an engine hook on first use, callable from tests.
+    static void pollAll();
+
+    struct Impl;
+
+  private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace Tavrel
