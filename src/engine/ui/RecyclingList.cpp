@@ -370,7 +370,7 @@ void RecyclingList::onInitializePotentialDrag(PointerEventData& e) { velocity_ =
 void RecyclingList::onBeginDrag(PointerEventData& e) {
     if (!params_.dragEnabled) return;
     glm::vec2 local;
-    if (!events::screenPointToLocal(node(), e.position, local, e.pressCamera.get())) return;
+    if (!events::screenPointToLocal(node(), e.pressPosition, local, e.pressCamera.get())) return;
     dragging_ = true;
     smooth_.active = false;
     dragStartPointer_ = axisOf(local);

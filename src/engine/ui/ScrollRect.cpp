@@ -178,7 +178,8 @@ void ScrollRect::onInitializePotentialDrag(PointerEventData& e) { velocity_ = {0
 
 void ScrollRect::onBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content_) return;
-    if (!events::screenPointToLocal(viewport(), e.position, pointerStart_, e.pressCamera.get())) return;
+    // From where the press began, so the content stays under the finger through the drag threshold.
+    if (!events::screenPointToLocal(viewport(), e.pressPosition, pointerStart_, e.pressCamera.get())) return;
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
 }
