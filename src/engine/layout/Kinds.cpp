@@ -182,18 +182,19 @@ void finishToggle(Node* node, const Attributes& a, BuildContext& ctx) {
     node->getComponent<Toggle>()->setGroup(g);
 }
 
+// "v" or "l,b,r,t".
+Padding padding(const Attributes& a) {
+    if (auto p = a.find("padding")) {
+        if (auto one = parseList(*p, 1)) return {(*one)[0], (*one)[0], (*one)[0], (*one)[0]};
+        if (auto four = parseList(*p, 4)) return {(*four)[0], (*four)[2], (*four)[3], (*four)[1]};
+        log::error("{}: padding=\"{}\" is not one or four numbers", a.where(), *p);
+    }
+    return {};
+}
+
 void group(HorizontalOrVerticalLayoutGroup* g, const Attributes& a, TextAnchor fallback) {
     g->setSpacing(a.number("gap", 0));
-    if (auto p = a.find("padding")) {
-        if (auto one = parseList(*p, 1)) {
-            float v = (*one)[0];
-            g->setPadding({v, v, v, v});
-        } else if (auto four = parseList(*p, 4)) {
-            g->setPadding({(*four)[0], (*four)[2], (*four)[3], (*four)[1]});
-        } else {
-            log::error("{}: padding=\"{}\" is not one or four numbers", a.where(), *p);
-        }
-    }
+    g->setPadding(padding(a));
     bool control = a.flag("control", true);
     g->setControlChildSize(control, control);
     bool expand = a.flag("expand", false);
@@ -209,14 +210,6 @@ void fit(Node* node, const Attributes& a) {
     bool w = f == "width" || f == "both", h = f == "height" || f == "both";
     node->addComponent<ContentSizeFitter>()->setFit(w ? Fit::PreferredSize : Fit::Unconstrained,
                                                     h ? Fit::PreferredSize : Fit::Unconstrained);
-}
-
-Padding padding(const Attributes& a) {
-    if (auto p = a.find("padding")) {
-        if (auto one = parseList(*p, 1)) return {(*one)[0], (*one)[0], (*one)[0], (*one)[0]};
-        if (auto four = parseList(*p, 4)) return {(*four)[0], (*four)[2], (*four)[3], (*four)[1]};
-    }
-    return {};
 }
 
 Component* buildColumn(Node* node, const Attributes& a, BuildContext&) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollMath.h"
 
 namespace engine {
 namespace {
@@ -15,12 +16,6 @@ constexpr float kStopSpeed = 1;
 constexpr float kVelocityBlend = 10;
 constexpr float kWheelStep = 20;
 constexpr float kSpringTime = 0.1f;
-constexpr float kRubber = 0.55f;
-
-float rubber(float over, float view) {
-    if (view <= 0) return 0;
-    return (1 - 1 / (std::abs(over) * kRubber / view + 1)) * view * (over < 0 ? -1.0f : 1.0f);
-}
 
 float smoothStep(float t) { return t * t * (3 - 2 * t); }
 
@@ -385,8 +380,8 @@ void RecyclingList::onDrag(PointerEventData& e) {
     float want = dragStartOffset_ + (params_.horizontal ? -moved : moved);
     if (!params_.loop) {
         float max = maxOffset();
-        if (want < 0) want = -rubber(-want, viewSize());
-        if (want > max) want = max + rubber(want - max, viewSize());
+        if (want < 0) want = -scrollmath::rubberDelta(-want, viewSize());
+        if (want > max) want = max + scrollmath::rubberDelta(want - max, viewSize());
     }
     offset_ = want;
     updateNow();
