@@ -305,8 +305,14 @@ Component* buildScrollbar(Node* node, const Attributes& a, BuildContext&) {
     return s;
 }
 
+// Scroll views and lists hit everywhere (a drag may start between cells) but draw nothing unless coloured.
+void viewBackdrop(Node* node, const Attributes& a) {
+    Image* image = backdrop(node, a);
+    if (!a.has("color")) image->setColor(Color::clear());
+}
+
 Component* buildScroll(Node* node, const Attributes& a, BuildContext&) {
-    backdrop(node, a);
+    viewBackdrop(node, a);
     node->addComponent<Mask>();
     auto* s = node->addComponent<ScrollRect>();
     s->setHorizontal(a.flag("horizontal", false));
@@ -376,7 +382,7 @@ Component* buildInput(Node* node, const Attributes& a, BuildContext&) {
 }
 
 Component* buildList(Node* node, const Attributes& a, BuildContext& ctx) {
-    backdrop(node, a);
+    viewBackdrop(node, a);
     node->addComponent<Mask>();
     auto* list = node->addComponent<RecyclingList>();
     RecyclingList::Params p;
