@@ -10,19 +10,29 @@
 namespace engine::layout {
 namespace {
 
-int lineAt(std::string_view text, std::ptrdiff_t offset) {
-    if (offset < 0) return 0;
-    auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
-    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
-}
+// Line numbers by offset, from one pass over the text.
+class Lines {
+  public:
+    explicit Lines(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') breaks_.push_back(static_cast<std::ptrdiff_t>(i));
+    }
+    int at(std::ptrdiff_t offset) const {
+        if (offset < 0) return 0;
+        return 1 + static_cast<int>(std::lower_bound(breaks_.begin(), breaks_.end(), offset) - breaks_.begin());
+    }
 
-Element read(const pugi::xml_node& node, std::string_view text) {
+  private:
+    std::vector<std::ptrdiff_t> breaks_;
+};
+
+Element read(const pugi::xml_node& node, const Lines& lines) {
     Element e;
     e.kind = node.name();
-    e.line = lineAt(text, node.offset_debug());
+    e.line = lines.at(node.offset_debug());
     for (const pugi::xml_attribute& a : node.attributes()) e.attributes.push_back({a.name(), a.value()});
     for (const pugi::xml_node& child : node.children())
-        if (child.type() == pugi::node_element) e.children.push_back(read(child, text));
+        if (child.type() == pugi::node_element) e.children.push_back(read(child, lines));
     return e;
 }
 
@@ -54,8 +64,9 @@ ParseResult parse(std::string_view text, std::string file) {
     out.error.file = file;
     pugi::xml_document xml;
     pugi::xml_parse_result r = xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    Lines lines(text);
     if (!r) {
-        out.error.line = lineAt(text, r.offset);
+        out.error.line = lines.at(r.offset);
         out.error.message = std::string("malformed XML: ") + r.description();
         return out;
     }
@@ -65,7 +76,7 @@ ParseResult parse(std::string_view text, std::string file) {
         out.error.message = "no root element";
         return out;
     }
-    Element e = read(root, text);
+    Element e = read(root, lines);
     if (!isRootKind(e.kind)) {
         out.error.line = e.line;
         out.error.message = "root element must be Scene, Dialog or Template, not " + e.kind;

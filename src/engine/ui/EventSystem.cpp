@@ -139,7 +139,6 @@ void EventSystem::move(PointerEventData& data) {
 }
 
 void EventSystem::release(PointerEventData& data, bool canceled) {
-    if (!canceled) move(data);
     Node* pressed = data.pointerPress.get();
     if (canceled && pressed) events::execute<ICancelHandler>(pressed, [&](auto& h) { h.onCancel(data); });
     if (pressed) events::execute<IPointerUpHandler>(pressed, [&](auto& h) { h.onPointerUp(data); });

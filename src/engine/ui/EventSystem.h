@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 

@@ -217,9 +217,9 @@ void HorizontalOrVerticalLayoutGroup::setLayout(int axis) {
             position = startOffset(axis, total.preferred - pad);
         else
             flexibleMultiplier = surplus / total.flexible;
-    } else if (total.min != total.preferred) {
-        minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     }
+    if (total.min != total.preferred)
+        minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     for (Node* c : children) {
         LayoutSizes s = childSizes(c, axis);
         float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;

@@ -5,38 +5,16 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/ui/ScrollMath.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStopSpeed = 1;            // UI units per second below which movement stops
-constexpr float kRubber = 0.55f;           // how hard pulling past an edge gets
 constexpr float kVelocityBlend = 10;       // per second, while dragging
 constexpr float kWheelStep = 20;           // UI units per wheel notch
 constexpr float kScrollingElasticity = 3;  // slower spring while the wheel scrolls
-
-float rubberDelta(float over, float viewSize) {
-    if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(over) * kRubber / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
-}
-
-// Critically damped approach of current to target in about smoothTime seconds.
-float smoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        speed = (out - target) / dt;
-    }
-    return out;
-}
 
 Rect boundsIn(const Node* space, const Node* node) {
     auto corners = node->worldCorners();
@@ -178,7 +156,8 @@ void ScrollRect::onInitializePotentialDrag(PointerEventData& e) { velocity_ = {0
 
 void ScrollRect::onBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content_) return;
-    if (!events::screenPointToLocal(viewport(), e.position, pointerStart_, e.pressCamera.get())) return;
+    // From where the press began, so the content stays under the finger through the drag threshold.
+    if (!events::screenPointToLocal(viewport(), e.pressPosition, pointerStart_, e.pressCamera.get())) return;
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
 }
@@ -192,8 +171,8 @@ void ScrollRect::onDrag(PointerEventData& e) {
     position += offset;
     if (movement_ == MovementType::Elastic) {
         Rect view = viewBounds();
-        if (offset.x != 0) position.x -= rubberDelta(offset.x, view.width);
-        if (offset.y != 0) position.y -= rubberDelta(offset.y, view.height);
+        if (offset.x != 0) position.x -= scrollmath::rubberDelta(offset.x, view.width);
+        if (offset.y != 0) position.y -= scrollmath::rubberDelta(offset.y, view.height);
     }
     setContentPosition(position);
 }
@@ -224,7 +203,7 @@ void ScrollRect::step(float dt) {
             if (movement_ == MovementType::Elastic && offset[a] != 0) {
                 float speed = velocity_[a];
                 float smooth = scrolling_ ? elasticity_ * kScrollingElasticity : elasticity_;
-                position[a] = smoothDamp(position[a], position[a] + offset[a], speed, smooth, dt);
+                position[a] = scrollmath::smoothDamp(position[a], position[a] + offset[a], speed, smooth, dt);
                 velocity_[a] = std::abs(speed) < kStopSpeed ? 0 : speed;
             } else if (inertia_) {
                 velocity_[a] *= std::pow(deceleration_, dt);

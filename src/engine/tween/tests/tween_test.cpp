@@ -6,7 +6,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 
 using namespace engine;
 
@@ -214,4 +217,24 @@ TEST_F(Tweens, DelayedCallCanBeCancelled) {
     frames(3);
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(b.calls, 0);
+}
+
+TEST_F(Tweens, TypingKeepsRichTextAndCompletesEarlyWithItsCallback) {
+    Text* text = node->addComponent<Text>();
+    Counter done;
+    Tween& t = tween::typeText(text, "<color=red>abcd</color>ef", 0.6f).onComplete({&done, &Counter::hit});
+    frames(2);  // a third of the six letters
+    EXPECT_EQ(text->text(), "<color=red>ab</color>");
+    t.complete();
+    EXPECT_EQ(text->text(), "<color=red>abcd</color>ef");
+    EXPECT_EQ(done.calls, 1);
+
+    Image* image = node->addComponent<Image>();
+    tween::alpha(image, 0, 0.2f).setEase(Ease::Linear);
+    tween::color(text, Color{0, 0, 1, 1}, 0.2f).setEase(Ease::Linear);
+    frames(1);
+    EXPECT_NEAR(image->alpha(), 0.5f, 1e-3);
+    frames(1);
+    EXPECT_NEAR(image->alpha(), 0, 1e-3);
+    EXPECT_EQ(text->color(), (Color{0, 0, 1, 1}));
 }

@@ -1,0 +1,97 @@
+#pragma once
+// Builds a node tree from a layout (docs/layouts.md): one node per element with its widget components, placed
+// by rows, columns, grids and anchors, styled by the shared theme, and an engine::LayoutKeys on the root with
+// every key. Faults are logged with file:line and the element is left out; the rest still builds.
+//
+//   Node* dialog = layout::instantiate("MailUIDialog", layerRoot);   // by class name, through the source
+//   Node* panel  = layout::loadFile("ui/Panel.xml", parent);
+//
+// Elements inside a Row, Column or Grid are placed by it; an element given an explicit anchor or pos is left
+// out of its parent's layout and placed by them instead. `size` sets the preferred size (0 on an axis: fill).
+// Widget kinds of other layers plug in with registerKind; <Component type="..."> makes any component of
+// engine::Factory<Component>, and hands each of its attributes to it when it implements LayoutSettings.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutKeys.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace engine::layout {
+
+// A component that takes settings from a layout's <Component> element.
+class LayoutSettings {
+  public:
+    virtual ~LayoutSettings() = default;
+    // False when the name is not one of its settings or the value is malformed (logged by the loader).
+    virtual bool setLayoutAttribute(std::string_view name, std::string_view value) = 0;
+};
+
+// Attribute values after the style was applied, with where they came from for messages.
+class Attributes {
+  public:
+    Attributes(const Element& element, const std::string& file);
+    const std::string* find(std::string_view name) const;
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    std::string text(std::string_view name, std::string_view fallback = {}) const;
+    float number(std::string_view name, float fallback) const;
+    bool flag(std::string_view name, bool fallback) const;
+    std::optional<std::pair<float, float>> pair(std::string_view name) const;
+    std::optional<Color> color(std::string_view name) const;
+    // "file:line" of the element.
+    std::string where() const;
+    const Element& element() const { return element_; }
+
+  private:
+    void warnBad(std::string_view name, std::string_view want) const;
+    const Element& element_;
+    const std::string& file_;
+    std::vector<Attribute> merged_;
+};
+
+struct BuildContext;
+
+// Makes the components of one element kind on its (new) node and returns the component bound to its key.
+// Children are built by the loader afterwards, under contentOf(node) when the kind says so.
+struct KindBuilder {
+    std::function<Component*(Node* node, const Attributes& attrs, BuildContext& ctx)> build;
+    // Where the element's children go (a scroll view's content); default: the node itself.
+    std::function<Node*(Node* node)> contentOf;
+    // Runs after the children were built (a scroll view takes its content).
+    std::function<void(Node* node, const Attributes& attrs, BuildContext& ctx)> finish;
+};
+void registerKind(std::string name, KindBuilder builder);
+bool hasKind(std::string_view name);
+
+// Where layouts come from by class name (Include, instantiate): the text and an origin for messages.
+struct Source {
+    std::string text;
+    std::string origin;
+};
+void setSource(std::function<std::optional<Source>(std::string_view className)> source);
+// Sprites by name (asset packages); a miss is logged and the image goes without.
+void setSpriteResolver(std::function<Shared<Sprite>(std::string_view name)> resolver);
+Shared<Sprite> sprite(std::string_view name, const std::string& where);
+// Called for each built layout root (nested ones first); returns the component an Include's key binds to.
+// Default: the root's LayoutKeys. The UI framework puts its binder here.
+void setBinderHook(std::function<Component*(Node* root, LayoutKeys& keys)> hook);
+
+Node* build(const Document& doc, Node* parent);
+Node* loadText(std::string_view text, std::string file, Node* parent);
+Node* loadFile(const std::string& path, Node* parent);
+Node* instantiate(std::string_view className, Node* parent);
+
+struct BuildContext {
+    const Document& doc;
+    LayoutKeys& keys;
+    int depth = 0;
+};
+
+}  // namespace engine::layout

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/Factory.h"
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Theme.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/tests/UiFixture.h"
+
+using namespace engine;
+using namespace engine::uitest;
+
+namespace {
+
+const char* kMail = R"(<Dialog name="MailUIDialog" path="Mail/MailUIDialog" style="dialog.tall">
+  <Text key="Text_title" style="title" text="MAIL"/>
+  <Button key="Button_close" style="close"/>
+  <Scroll key="ScrollView_mail" grow="1"><Column key="mail_content" gap="8"/></Scroll>
+  <Text key="Text_tips" style="hint" text="tips"/>
+  <Row gap="24">
+    <Button key="Btn_deleteall" style="secondary" text="MAIL_DELETE_READ"/>
+    <Button key="btn_receiveall" style="primary" text="MAIL_CLAIM_ALL"/>
+  </Row>
+</Dialog>
+)";
+
+// A component another layer would register, taking its settings from the layout.
+struct Spinner : Component, layout::LayoutSettings {
+    float speed = 0;
+    bool setLayoutAttribute(std::string_view name, std::string_view value) override {
+        if (name != "speed") return false;
+        auto v = layout::parseNumber(value);
+        if (v) speed = *v;
+        return v.has_value();
+    }
+};
+const Registered<Component, Spinner> kSpinner{"Spinner"};
+
+std::vector<std::string> errorsWhile(const std::function<void()>& f) {
+    std::vector<std::string> out;
+    int id = log::subscribe([&out](LogLevel level, std::string_view message, std::string_view) {
+        if (level == LogLevel::Error) out.emplace_back(message);
+    });
+    f();
+    log::unsubscribe(id);
+    return out;
+}
+
+}  // namespace
+
+class Loader : public UiTest {};
+
+TEST_F(Loader, BuildsAStyledDialogWithItsKeysAndTapsReachItsButtons) {
+    Node* dialog = layout::loadText(kMail, "Mail/ui/MailUIDialog.xml", ui->root);
+    ASSERT_TRUE(dialog);
+    auto keys = dialog->getComponent<LayoutKeys>();
+    ASSERT_TRUE(keys);
+    std::vector<std::string> order;
+    for (auto& [k, c] : keys->entries()) order.push_back(k);
+    EXPECT_EQ(order, (std::vector<std::string>{"Text_title", "Button_close", "ScrollView_mail", "mail_content",
+                                               "Text_tips", "Btn_deleteall", "btn_receiveall"}));
+    EXPECT_EQ(keys->get<Text>("Text_title")->text(), "MAIL");
+    EXPECT_TRUE(keys->get<VerticalLayoutGroup>("mail_content"));
+    EXPECT_EQ(keys->get<ScrollRect>("ScrollView_mail")->content(), keys->get<Component>("mail_content")->node());
+
+    Node* claim = keys->get<Button>("btn_receiveall")->node();
+    EXPECT_EQ(claim->rect().width, 260);  // from the theme's "primary"
+    EXPECT_EQ(claim->rect().height, 84);
+    Node* close = keys->get<Button>("Button_close")->node();
+    Rect d = dialog->rect();
+    glm::vec2 closeAt = dialog->toLocal(close->worldPosition());
+    EXPECT_NEAR(closeAt.x, d.xMax() - 12, 1e-3);  // top-right corner, out of the column
+    EXPECT_NEAR(closeAt.y, d.yMax() - 12, 1e-3);
+    Node* scroll = keys->get<ScrollRect>("ScrollView_mail")->node();
+    EXPECT_GT(scroll->rect().height, 600);  // grows into what the column leaves
+
+    Probe p;
+    keys->get<Button>("btn_receiveall")->onClick.add({&p, [&p] { p.note("claim"); }});
+    frames();
+    tap(ui->root->toLocal(claim->worldPosition()));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"claim"}));
+}
+
+TEST_F(Loader, IncludesComponentsAndFaultsWithFileAndLine) {
+    layout::setSource([](std::string_view name) -> std::optional<layout::Source> {
+        if (name != "ItemIconUITpl") return std::nullopt;
+        return layout::Source{R"(<Template name="ItemIconUITpl" style="card"><Text key="count" text="x3"/></Template>)",
+                              "Item/ui/ItemIconUITpl.xml"};
+    });
+    const char* text = R"(<Template name="Cell">
+  <Include layout="ItemIconUITpl" key="icon"/>
+  <Node key="holder"><Component type="Spinner" speed="2.5"/><Component type="Spinner" spin="1"/></Node>
+  <Buton key="bad"/>
+  <Include layout="Missing"/>
+  <Toggle key="t" style="tab" text="A" isOn="true"/>
+</Template>)";
+    Node* cell = nullptr;
+    auto errors = errorsWhile([&] { cell = layout::loadText(text, "X/ui/Cell.xml", ui->root); });
+    ASSERT_TRUE(cell);
+    auto keys = cell->getComponent<LayoutKeys>();
+    auto* nested = keys->get<LayoutKeys>("icon");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->get<Text>("count")->text(), "x3");
+    EXPECT_EQ(nested->node()->name(), "icon");
+    auto spinners = keys->get<Component>("holder")->node()->getComponentsInChildren<Spinner>(true);
+    ASSERT_EQ(spinners.size(), 2u);
+    EXPECT_EQ(spinners[0]->speed, 2.5f);
+    EXPECT_TRUE(keys->get<Toggle>("t")->isOn());
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "X/ui/Cell.xml:3: Spinner does not take spin=\"1\"");
+    EXPECT_EQ(errors[1], "X/ui/Cell.xml:4: unknown element Buton");
+    EXPECT_EQ(errors[2], "X/ui/Cell.xml:5: no layout Missing to include");
+    EXPECT_FALSE(layout::loadText("<Panel name=\"P\"/>", "P.xml", ui->root));
+}
+
+// Figure: a screen of 50 rows of 35 nodes each (the row and 34 images and texts) built from its layout.
+TEST_F(Loader, BuildsFiftyRowsOfThirtyFiveNodes) {
+    std::string text = "<Scene name=\"Big\" anchor=\"stretch\"><Scroll grow=\"1\"><Column gap=\"4\">";
+    for (int r = 0; r < 50; ++r) {
+        text += "<Row size=\"0,60\" gap=\"2\">";
+        for (int i = 0; i < 34; ++i) text += i % 2 ? "<Text text=\"n\" size=\"20,20\"/>" : "<Image size=\"20,20\"/>";
+        text += "</Row>";
+    }
+    text += "</Column></Scroll></Scene>";
+    auto start = std::chrono::steady_clock::now();
+    Node* root = layout::loadText(text, "Big.xml", ui->root);
+    double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    frames();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(root);
+    std::size_t nodes = 0;
+    std::function<void(Node*)> count = [&](Node* n) {
+        ++nodes;
+        for (std::size_t i = 0; i < n->childCount(); ++i) count(n->child(i));
+    };
+    count(root);
+    EXPECT_GE(nodes, 50u * 35u);
+    RecordProperty("build_ms", std::to_string(buildMs));
+    RecordProperty("first_frame_ms", std::to_string(ms - buildMs));
+    std::printf("layout of %zu nodes built in %.1f ms, first frame %.1f ms\n", nodes, buildMs, ms - buildMs);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/Text.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/tests/UiFixture.h"
+
+using namespace engine;
+using namespace engine::uitest;
+
+class Layout : public UiTest {
+  protected:
+    Node* child(Node* parent, const char* name, glm::vec2 size) { return ui->add(name, {0, 0}, size, parent); }
+    // Left and top edges relative to the parent's top-left corner.
+    static glm::vec2 topLeft(Node* n) {
+        Rect p = n->parent()->rect();
+        Rect r = n->rect();
+        glm::vec2 at = n->localPosition();
+        return {at.x + r.x - p.x, p.yMax() - (at.y + r.yMax())};
+    }
+};
+
+TEST_F(Layout, ColumnPlacesWithPaddingSpacingAlignmentAndFlexibleShares) {
+    Node* col = ui->add("col", {0, 0}, {300, 500});
+    auto* g = col->addComponent<VerticalLayoutGroup>();
+    g->setPadding({10, 10, 20, 20});
+    g->setSpacing(5);
+    g->setControlChildSize(true, true);
+    g->setForceExpand(false, false);
+    g->setChildAlignment(TextAnchor::UpperCenter);
+    Node* a = child(col, "a", {0, 0});
+    auto* ea = a->addComponent<LayoutElement>();
+    ea->setPreferredWidth(100);
+    ea->setPreferredHeight(50);
+    Node* b = child(col, "b", {0, 0});
+    auto* eb = b->addComponent<LayoutElement>();
+    eb->setPreferredHeight(40);
+    eb->setFlexibleHeight(1);
+    eb->setFlexibleWidth(1);
+    layout::rebuildImmediate(col);
+    EXPECT_EQ(a->rect().width, 100);
+    EXPECT_EQ(topLeft(a), glm::vec2(100, 20));  // centred in the 280 inside the padding
+    EXPECT_EQ(b->rect().width, 280);
+    EXPECT_EQ(topLeft(b), glm::vec2(10, 75));
+    EXPECT_EQ(b->rect().height, 500 - 40 - 50 - 5);  // takes what is left
+
+    EXPECT_EQ(layout::preferredSize(col, 1), 20 + 50 + 5 + 40 + 20);
+    EXPECT_EQ(layout::preferredSize(col, 0), 100 + 20);
+
+    // A disabled group leaves its children alone; an ignored child is left out.
+    eb->setIgnoreLayout(true);
+    layout::rebuildImmediate(col);
+    EXPECT_EQ(layout::preferredSize(col, 1), 20 + 50 + 20);
+    g->setEnabled(false);
+    a->setAnchoredPosition({1, 1});
+    layout::rebuildImmediate(col);
+    EXPECT_EQ(a->anchoredPosition(), glm::vec2(1, 1));
+}
+
+TEST_F(Layout, RowExpandsAndGridFillsRowsFromTheCorner) {
+    Node* row = ui->add("row", {0, 0}, {400, 100});
+    auto* h = row->addComponent<HorizontalLayoutGroup>();
+    h->setSpacing(10);
+    h->setForceExpand(true, true);
+    Node* a = child(row, "a", {0, 0});
+    Node* b = child(row, "b", {0, 0});
+    layout::rebuildImmediate(row);
+    EXPECT_EQ(a->rect().width, 195);
+    EXPECT_EQ(topLeft(b), glm::vec2(205, 0));
+    EXPECT_EQ(b->rect().height, 100);
+
+    Node* grid = ui->add("grid", {0, 0}, {330, 400});
+    auto* gl = grid->addComponent<GridLayoutGroup>();
+    gl->setCellSize({100, 50});
+    gl->setSpacing({10, 10});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(child(grid, "c", {1, 1}));
+    layout::rebuildImmediate(grid);
+    EXPECT_EQ(topLeft(cells[0]), glm::vec2(0, 0));
+    EXPECT_EQ(topLeft(cells[2]), glm::vec2(220, 0));
+    EXPECT_EQ(topLeft(cells[3]), glm::vec2(0, 60));
+    EXPECT_EQ(cells[4]->rect().width, 100);
+    EXPECT_EQ(layout::preferredSize(grid, 1), 110);
+    gl->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    gl->setStartCorner(GridLayoutGroup::Corner::UpperRight);
+    layout::rebuildImmediate(grid);
+    EXPECT_EQ(topLeft(cells[0]), glm::vec2(110, 0));  // the two columns hug the left, filled from the right
+    EXPECT_EQ(topLeft(cells[4]), glm::vec2(110, 120));
+}
+
+TEST_F(Layout, FitterFollowsTextAndPriorityPicksTheAnswer) {
+    Node* col = ui->add("col", {0, 0}, {300, 10});
+    col->addComponent<VerticalLayoutGroup>()->setForceExpand(false, false);
+    auto* fitter = col->addComponent<ContentSizeFitter>();
+    fitter->setFit(ContentSizeFitter::Fit::Unconstrained, ContentSizeFitter::Fit::PreferredSize);
+    Node* t = child(col, "t", {0, 0});
+    auto* text = t->addComponent<Text>();
+    text->setText("one");
+    frames();
+    float oneLine = col->rect().height;
+    EXPECT_GT(oneLine, 10);
+    text->setText("one\ntwo\nthree");  // seen at the end of the frame, laid out before drawing
+    frames();
+    EXPECT_GT(col->rect().height, oneLine * 2);
+
+    auto* e = t->addComponent<LayoutElement>();
+    e->setPreferredHeight(12);  // priority 1 beats the text's own answer
+    frames();
+    EXPECT_EQ(col->rect().height, 12);
+    e->setLayoutPriority(-1);
+    e->setPreferredProvider([](int axis) { return axis == 1 ? 999.0f : -1.0f; });
+    frames();
+    EXPECT_GT(col->rect().height, oneLine * 2);
+    EXPECT_LT(col->rect().height, 999);
+}
