@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kFitSlack = 0.5f;
+constexpr char32_t kFirstPrintable = 0x20;
+constexpr float kTabEms = 2;
 
 bool isMark(char32_t cp) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
@@ -112,7 +114,8 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
     for (std::size_t i = 0; i < n;) {
         auto [cp, len] = utf::decode16(text.text, i);
         const auto& st = text.styles[i];
-        FontFace* face = cp == '\n' ? nullptr : pickFace(chain, cp, previous);
+        // Control characters (line breaks, carriage returns, tabs) are drawn by no font.
+        FontFace* face = cp < kFirstPrintable ? nullptr : pickFace(chain, cp, previous);
         const float size = (st.size ? *st.size : static_cast<float>(s.fontSize)) * s.sizeScale;
         const int px = std::max(1, static_cast<int>(std::lround(size)));
         for (std::size_t k = 0; k < len; ++k) {
@@ -126,6 +129,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
             sizes[i + k] = px;
             styles[i + k] = baseStyle | (st.bold ? kGlyphBold : 0) | (st.italic ? kGlyphItalic : 0);
         }
+        if (cp == '\t') out.units[i].advance = static_cast<float>(px) * kTabEms;
         if (face) previous = face;
         i += len;
     }

@@ -121,6 +121,10 @@ TEST(TextMesh, OneQuadPerUtf16UnitInCornerOrder) {
             EXPECT_EQ(v[3].position.y, v[2].position.y) << c.text;
         }
     }
+    // Control characters draw nothing.
+    const Mesh& crlf = makeText("a\r\tb")->mesh();
+    for (int q : {1, 2}) EXPECT_EQ(crlf.vertices[q * 4].position.y, crlf.vertices[q * 4 + 3].position.y);
+    EXPECT_GT(crlf.vertices[12].position.x, crlf.vertices[4].position.x + 20);  // the tab moved b on
     // Visible glyphs go left to right; the space has an empty quad.
     Text* t = makeText("a b");
     const Mesh& m = t->mesh();
