@@ -26,6 +26,7 @@ struct SystemFont {
     const char* name;
     const char* path;
     int index;
+    bool fallback = true;  // in the default chain; the other Han variants are swapped in by preferHan()
 };
 
 // Tried in this order for every character a text's own font lacks.
@@ -33,6 +34,9 @@ constexpr SystemFont kSystemFonts[] = {
     {"Default", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
     {"NotoSansThai", "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", 0},
     {"NotoSansCJK", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+    {"NotoSansCJK-JP", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, false},
+    {"NotoSansCJK-KR", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1, false},
+    {"NotoSansCJK-TC", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 3, false},
     {"NotoSansArabic", "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", 0},
     {"NotoSansHebrew", "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf", 0},
     {"NotoSansDevanagari", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0},
@@ -151,6 +155,7 @@ bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t
     if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
     faces_[name] = std::move(face);
     chains_.clear();
+    ++fontsGeneration_;
     return true;
 }
 
@@ -164,7 +169,7 @@ void FontStore::ensureDefaults() {
             continue;
         }
         if (faces_.find(f.name) == faces_.end() && !add(f.name, f.path, {}, f.index)) continue;
-        names.push_back(f.name);
+        if (f.fallback) names.push_back(f.name);
     }
     if (fallbacks_.empty()) fallbacks_ = std::move(names);
     chains_.clear();
@@ -193,6 +198,7 @@ void FontStore::setFallbacks(std::vector<std::string> names) {
     ensureDefaults();
     fallbacks_ = std::move(names);
     chains_.clear();
+    ++fontsGeneration_;
 }
 
 bool FontStore::place(int w, int h, Rect& out) {

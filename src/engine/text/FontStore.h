@@ -73,6 +73,8 @@ class FontStore {
     const Shared<Texture>& atlas() const { return atlas_; }
     // Bumped when the atlas was full and was cleared: every text must lay itself out again.
     std::uint64_t atlasGeneration() const { return generation_; }
+    // Bumped when a font is added or the fallbacks change: every text must shape itself again.
+    std::uint64_t fontsGeneration() const { return fontsGeneration_; }
 
   private:
     FontStore();
@@ -99,6 +101,7 @@ class FontStore {
     Shared<Texture> atlas_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::uint64_t generation_ = 0;
+    std::uint64_t fontsGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -22,4 +22,15 @@ const std::vector<std::string>& fallbacks() {
     return FontStore::instance().fallbacks();
 }
 
+void preferHan(HanForm form) {
+    static constexpr std::string_view kHanFaces[] = {"NotoSansCJK", "NotoSansCJK-TC", "NotoSansCJK-JP",
+                                                     "NotoSansCJK-KR"};
+    const std::string_view wanted = kHanFaces[static_cast<int>(form)];
+    auto names = fallbacks();
+    for (auto& name : names)
+        for (std::string_view han : kHanFaces)
+            if (name == han) name = std::string(wanted);
+    setFallbacks(std::move(names));
+}
+
 }  // namespace engine::fonts

@@ -23,4 +23,9 @@ bool has(std::string_view name);
 void setFallbacks(std::vector<std::string> names);
 const std::vector<std::string>& fallbacks();
 
+// Han characters have regional forms; the fallback chain draws them in the simplified Chinese form unless
+// told otherwise. Texts already shown shape themselves again.
+enum class HanForm { Simplified, Traditional, Japanese, Korean };
+void preferHan(HanForm form);
+
 }  // namespace engine::fonts

@@ -187,7 +187,11 @@ void Text::populateMesh(Mesh& mesh) {
 
 void Text::reshapeIfNeeded(const LayoutSettings& s) {
     auto& c = cache();
-    if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale) return;
+    FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
+    const std::uint64_t fonts = FontStore::instance().fontsGeneration();
+    if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale && fontsGeneration_ == fonts)
+        return;
+    fontsGeneration_ = fonts;
     c.shaped = shapeText(c.parsed, s);
     c.shapedScale = s.sizeScale;
     c.shapedRaster = s.rasterScale;
@@ -202,7 +206,9 @@ float Text::currentRasterScale() const {
 }
 
 bool Text::meshStale() const {
-    return atlasGeneration_ != FontStore::instance().atlasGeneration() || rasterScale_ != currentRasterScale();
+    const auto& store = FontStore::instance();
+    return atlasGeneration_ != store.atlasGeneration() || fontsGeneration_ != store.fontsGeneration() ||
+           rasterScale_ != currentRasterScale();
 }
 
 glm::vec2 Text::preferredSize(glm::vec2 extents) {

@@ -123,6 +123,7 @@ class Text : public Cloneable<Text, Graphic> {
     int lastVisible_ = 0;
     int lastLines_ = 0;
     std::uint64_t atlasGeneration_ = 0;
+    std::uint64_t fontsGeneration_ = 0;
     float rasterScale_ = 1;
     std::unique_ptr<Cache> cache_;
 };

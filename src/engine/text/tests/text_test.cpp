@@ -286,3 +286,21 @@ TEST(TextMesh, OutlineAndFontSwapKeepTheUnitQuadsFirst) {
     t->setFontSize(56);
     EXPECT_GT(t->preferredWidth(), 56);
 }
+
+TEST(Fonts, HanFormFollowsThePreferredRegionAndTextsReshape) {
+    auto hanFace = [] {
+        for (FontFace* f : FontStore::instance().chain("Default"))
+            if (f->name.starts_with("NotoSansCJK")) return f->name;
+        return std::string();
+    };
+    Text* t = makeText("直");
+    t->mesh();
+    EXPECT_EQ(hanFace(), "NotoSansCJK");
+    const auto builds = t->rebuildCount();
+    fonts::preferHan(fonts::HanForm::Japanese);
+    EXPECT_EQ(hanFace(), "NotoSansCJK-JP");
+    t->mesh();
+    EXPECT_EQ(t->rebuildCount(), builds + 1);
+    fonts::preferHan(fonts::HanForm::Korean);
+    EXPECT_EQ(hanFace(), "NotoSansCJK-KR");
+}
