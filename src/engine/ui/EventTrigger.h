@@ -54,6 +54,9 @@ class EventTrigger : public Cloneable<EventTrigger>,
 
     bool handlesEvent(const std::type_info& kind) const override;
 
+  protected:
+    void awake() override { EventSystem::instance(); }
+
   private:
     bool wanted(TriggerType type) const { return events_[static_cast<std::size_t>(type)].count() > 0; }
     void fire(TriggerType type, PointerEventData& e) { on(type).invoke(e); }

@@ -25,6 +25,7 @@ RecyclingList::RecyclingList() { wantLateUpdate(true); }
 RecyclingList::~RecyclingList() = default;
 
 void RecyclingList::awake() {
+    EventSystem::instance();
     if (!content_) {
         Node* c = Node::create("Content", node());
         c->stretch();

@@ -86,6 +86,7 @@ class ScrollRect : public Component,
     std::unique_ptr<Component> cloneComponent() const override { return std::make_unique<ScrollRect>(*this); }
 
   protected:
+    void awake() override { EventSystem::instance(); }
     void lateUpdate() override;
     void remapRefs(const CloneMap& map) override;
 

@@ -86,6 +86,11 @@ void Selectable::applyState() {
     image->setSprite(pick ? pick : normalSprite_);
 }
 
+void Selectable::onEnable() {
+    EventSystem::instance();  // a widget on screen needs pointer events, whoever set up the scene
+    applyState();
+}
+
 void Selectable::onDisable() {
     pressed_ = hovered_ = false;
     applyState();

@@ -63,7 +63,7 @@ class Selectable : public Component,
   protected:
     Selectable() = default;
     Selectable(const Selectable& other);
-    void onEnable() override { applyState(); }
+    void onEnable() override;
     void onDisable() override;
     void remapRefs(const CloneMap& map) override { map.remap(target_); }
     void applyState();
