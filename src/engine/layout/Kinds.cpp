@@ -132,6 +132,19 @@ Component* buildText(Node* node, const Attributes& a, BuildContext&) {
     return t;
 }
 
+// fit="true": a text outside any row or column grows to its text on the axes it is not stretched on.
+void finishText(Node* node, const Attributes& a, BuildContext&) {
+    if (!a.flag("fit", false)) return;
+    Node* parent = node->parent();
+    if (parent && parent->getComponent<LayoutGroup>()) return;  // the group sizes it already
+    using Fit = ContentSizeFitter::Fit;
+    bool freeX = node->anchorMin().x == node->anchorMax().x && !a.has("size");
+    bool freeY = node->anchorMin().y == node->anchorMax().y;
+    if (!freeX && !freeY) return;
+    node->getOrAddComponent<ContentSizeFitter>()->setFit(freeX ? Fit::PreferredSize : Fit::Unconstrained,
+                                                         freeY ? Fit::PreferredSize : Fit::Unconstrained);
+}
+
 void states(Selectable* s, const Attributes& a) {
     static constexpr std::array<Named<Transition>, 3> kTransitions{
         {{"none", Transition::None}, {"tint", Transition::ColorTint}, {"sprite", Transition::SpriteSwap}}};
@@ -474,7 +487,7 @@ void registerKinds() {
     done = true;
     registerKind("Node", {plain<RectTransform>, nullptr, nullptr});
     registerKind("Image", {buildImage, nullptr, nullptr});
-    registerKind("Text", {buildText, nullptr, nullptr});
+    registerKind("Text", {buildText, nullptr, finishText});
     registerKind("Button", {buildButton, nullptr, nullptr});
     registerKind("Toggle", {buildToggle, nullptr, finishToggle});
     registerKind("ToggleGroup", {buildToggleGroup, nullptr, nullptr});
