@@ -68,11 +68,13 @@ Node* ScrollRect::viewport() const {
 
 void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) {
     hBar_ = bar;
+    havePrev_ = false;  // the bar takes the current position on the next step
     if (bar) bar->onValueChanged.add({this, [this](float v) { setNormalizedAxis(0, v); }});
 }
 
 void ScrollRect::setVerticalScrollbar(Scrollbar* bar) {
     vBar_ = bar;
+    havePrev_ = false;
     if (bar) bar->onValueChanged.add({this, [this](float v) { setNormalizedAxis(1, v); }});
 }
 

@@ -161,3 +161,20 @@ TEST_F(Scrolling, ElasticEdgeSpringsBackAndClampedStops) {
     EXPECT_NEAR(content->anchoredPosition().y, 1600, 1e-2);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0, 1e-4);
 }
+
+TEST_F(Scrolling, ScrollbarFollowsTheContentAndMovesIt) {
+    Node* barNode = box("bar", {250, 0}, {20, 400});
+    auto* bar = barNode->addComponent<Scrollbar>();
+    bar->setDirection(SlideDirection::BottomToTop);
+    Node* handle = ui->add("handle", {0, 0}, {0, 0}, barNode);
+    bar->setHandleRect(handle);
+    scroll->setVerticalScrollbar(bar);
+    frames();
+    EXPECT_NEAR(bar->size(), 0.2f, 1e-4);  // 400 of 2000 in view
+    EXPECT_NEAR(bar->value(), 1, 1e-4);    // at the top
+    bar->setValue(0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 800, 1e-2);
+    scroll->setVertical(false);
+    drag({0, -100}, {0, 100}, 4);
+    EXPECT_NEAR(content->anchoredPosition().y, 800, 1e-2);  // the axis is off
+}
