@@ -141,7 +141,13 @@ TEST_F(Loader, BuildsFiftyRowsOfThirtyFiveNodes) {
     };
     count(root);
     EXPECT_GE(nodes, 50u * 35u);
+    // Again, with fonts and the glyph atlas warm, as every screen after the first finds them.
+    auto again = std::chrono::steady_clock::now();
+    layout::loadText(text, "Big.xml", ui->root);
+    double warmMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - again).count();
     RecordProperty("build_ms", std::to_string(buildMs));
     RecordProperty("first_frame_ms", std::to_string(ms - buildMs));
-    std::printf("layout of %zu nodes built in %.1f ms, first frame %.1f ms\n", nodes, buildMs, ms - buildMs);
+    RecordProperty("warm_build_ms", std::to_string(warmMs));
+    std::printf("layout of %zu nodes built in %.1f ms (warm: %.1f ms), first frame %.1f ms\n", nodes, buildMs, warmMs,
+                ms - buildMs);
 }
