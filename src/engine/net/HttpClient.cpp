@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -12,6 +13,9 @@ namespace {
 
 constexpr auto kDefaultWhole = std::chrono::seconds(20);
 constexpr auto kDefaultConnect = std::chrono::seconds(10);
+
+// Main-thread use only in practice, but atomic so that a client on another thread cannot tear it.
+std::atomic<size_t> everywhere{0};
 
 void initialiseCurlOnce() {
     static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
@@ -68,6 +72,7 @@ struct HttpClient::Impl {
     }
 
     ~Impl() {
+        everywhere -= transfers.size();
         for (auto& [easy, transfer] : transfers) release(*transfer);
         curl_multi_cleanup(multi);
     }
@@ -145,6 +150,7 @@ void HttpClient::start(HttpRequest request, Done done) {
     curl_multi_add_handle(impl_->multi, transfer->easy);
     CURL* key = transfer->easy;
     impl_->transfers.emplace(key, std::move(transfer));
+    ++everywhere;
 }
 
 void HttpClient::poll() {
@@ -160,6 +166,7 @@ void HttpClient::poll() {
         finished.emplace_back(std::move(transfer.done), impl_->resultOf(transfer, message->data.result));
         impl_->release(transfer);
         impl_->transfers.erase(found);
+        --everywhere;
     }
     // Every finished transfer gets its callback even when an earlier one throws; the first error goes on.
     std::exception_ptr first;
@@ -174,6 +181,8 @@ void HttpClient::poll() {
 }
 
 size_t HttpClient::inFlight() const { return impl_->transfers.size(); }
+
+size_t HttpClient::inFlightEverywhere() { return everywhere; }
 
 std::string HttpClient::formEncode(const HttpFields& fields) {
     std::string body;

@@ -54,6 +54,8 @@ class HttpClient {
     void start(HttpRequest request, Done done);
     void poll();
     size_t inFlight() const;
+    // Transfers in flight in every client of the process, for a test driver that waits for the network to settle.
+    static size_t inFlightEverywhere();
 
     // application/x-www-form-urlencoded body of the fields, in their order.
     static std::string formEncode(const HttpFields& fields);

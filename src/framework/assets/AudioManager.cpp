@@ -33,6 +33,15 @@ const std::string* clipName(const AudioManager::Entry& e) {
     return &e->audioSource->clip()->name();
 }
 
+AudioManager::PlayObserver& playObserver() {
+    static AudioManager::PlayObserver observer;
+    return observer;
+}
+
+void notePlay(const std::string& name) {
+    if (playObserver()) playObserver()(name);
+}
+
 }  // namespace
 
 AudioManager::AudioManager() { wantUpdate(true); }
@@ -142,6 +151,8 @@ void AudioManager::DespawnEndAudios() {
     if (ended.size() >= before) engine::audio::post("bgm_up");
 }
 
+void AudioManager::observePlays(PlayObserver observer) { playObserver() = std::move(observer); }
+
 void AudioManager::PlaySound(const std::string& audioName, bool loop, float volume, float delay,
                              PlayAudioDelegate endDel, UserData userData, float timeLimit, bool if_clean_other_sound) {
     if (if_clean_other_sound) CleanAllSound();
@@ -149,6 +160,7 @@ void AudioManager::PlaySound(const std::string& audioName, bool loop, float volu
     if (auto playing = GetPlayingSound(audioName); playing && playing->timeLimit > 0) return;
     auto clip = AssetsLoadManager::Instance().LoadSync<engine::AudioClipAsset>(baseSoundPath + audioName);
     if (clip) clip->setName(audioName);
+    if (!clip) notePlay(audioName);
     PlaySound(clip, loop, volume, delay, std::move(endDel), std::move(userData), timeLimit);
 }
 
@@ -166,6 +178,7 @@ AudioManager::Entry AudioManager::GetRepeatSound(const ClipPtr& clip, float dela
 void AudioManager::PlaySound(const ClipPtr& audioClip, bool loop, float volume, float delay, PlayAudioDelegate endDel,
                              UserData userData, float timeLimit) {
     if (!audioClip) return;
+    notePlay(audioClip->name());
     if (Entry repeat = GetRepeatSound(audioClip, delay, loop, userData)) {
         repeat->volume = std::max(repeat->volume, volume);
         if (endDel) repeat->endDel.push_back(std::move(endDel));

@@ -66,6 +66,11 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
                    bool if_clean_other_sound = true);
     void PlaySound(const ClipPtr& audioClip, bool loop = false, float volume = 1.0f, float delay = 0.0f,
                    PlayAudioDelegate endDel = nullptr, UserData userData = nullptr, float timeLimit = 0.0f);
+    // Told the name of every sound effect asked for, also one merged with an identical request or missing from
+    // the content (a journey checks what the player heard). One observer; an empty one removes it.
+    using PlayObserver = std::function<void(const std::string& name)>;
+    static void observePlays(PlayObserver observer);
+
     void StopSound(const std::string& soundName);
     bool IsSoundPlaying(const std::string& soundName) const;
     Entry GetPlayingSound(const std::string& soundName) const;

@@ -51,6 +51,11 @@ void NetworkInterfaceBase::Reset() {
     link->close();
 }
 
+size_t NetworkInterfaceBase::receiveQueued() {
+    std::lock_guard guard(receiveLock_);
+    return receive_datas_.size();
+}
+
 SocketState NetworkInterfaceBase::state() {
     std::lock_guard guard(stateLock_);
     return socket_state_;

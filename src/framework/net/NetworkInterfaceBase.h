@@ -49,6 +49,8 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     virtual void Reset();
 
     SocketState state();
+    // Received packets not yet handled by Update (a test driver waits for none).
+    size_t receiveQueued();
     // The end point of the current or last connection, "address:port".
     const std::string& endpoint() const { return endpoint_; }
 

@@ -62,8 +62,10 @@ struct Channel : engine::Object {
     void disconnect();
 };
 
+Channel* made = nullptr;
+
 Channel& channel() {
-    static Channel* instance = new Channel;  // lives for the process, like the transports' sockets
+    static Channel* instance = made = new Channel;  // lives for the process, like the transports' sockets
     return *instance;
 }
 
@@ -277,5 +279,12 @@ int NotifyService::lastTriedNode() { return channel().last_try_connect_idx; }
 float NotifyService::reconnectSpacing() { return channel().reconnect_spacing; }
 
 bool NotifyService::heartBeatRunning() { return channel().need_heart_beat; }
+
+size_t NotifyService::pushesWaiting() {
+    if (!made) return 0;  // asking does not start the channel
+    Channel& c = *made;
+    return c.old_socket->receiveQueued() + c.old_socket->waitingToSend() + c.new_socket->receiveQueued() +
+           c.kcp_socket->receiveQueued();
+}
 
 }  // namespace Tavrel

@@ -28,6 +28,11 @@ void SocketService::setState(SocketState state) {
     socket_state_ = state;
 }
 
+size_t SocketService::receiveQueued() {
+    std::lock_guard guard(receiveLock_);
+    return recive_datas_.size();
+}
+
 size_t SocketService::waitingToSend() {
     std::lock_guard guard(sendLock_);
     return send_datas_.size();

@@ -53,6 +53,8 @@ class SocketService : public INetworkInterface, public engine::Object {
     const std::string& real_ip() const { return real_ip_; }
     int port() const { return port_; }
     size_t waitingToSend();
+    // Received packets not yet handled by Update.
+    size_t receiveQueued();
 
   protected:
     virtual bool onOtherResultReply(uint8_t result, NetData& packet) { return false; }

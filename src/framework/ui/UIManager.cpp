@@ -100,6 +100,19 @@ UITemplate* UIManager::GetUI(std::string_view className) {
     return it->second.ui.get();
 }
 
+UITemplate* UIManager::peekUI(std::string_view className) const {
+    auto it = _ui_saved.find(bareClassName(className));
+    if (it == _ui_saved.end() || it->second.parked) return nullptr;
+    return it->second.ui.get();
+}
+
+std::vector<std::string> UIManager::unparkedClasses() const {
+    std::vector<std::string> out;
+    for (const auto& [name, info] : _ui_saved)
+        if (!info.parked && info.ui) out.push_back(name);
+    return out;
+}
+
 UITemplate* UIManager::LoadUI(std::string_view className) {
     if (className.empty()) return nullptr;
     std::string cls = bareClassName(className);

@@ -63,6 +63,11 @@ class UIManager {
     T* GetUI() {
         return dynamic_cast<T*>(GetUI(screenClassName<T>()));
     }
+    // The instance of that class when it is made and not parked, without touching the cache's order: for
+    // questions that must not change what is cached (a test driver looking at the screen). Null otherwise.
+    UITemplate* peekUI(std::string_view className) const;
+    // The classes with an instance that is not parked.
+    std::vector<std::string> unparkedClasses() const;
     void RemoveUI(UITemplate* ui);
     void RemoveUIByClass(std::string_view className);
     template <class T>

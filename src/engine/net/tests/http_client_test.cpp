@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "engine/net/tests/LoopbackHttpServer.h"
@@ -108,6 +109,20 @@ TEST(HttpClient, ManyTransfersAtOnceEachFinishOnce) {
     }
     pollUntilDone(client);
     EXPECT_EQ(calls, std::vector<int>(40, 1));
+}
+
+TEST(HttpClient, CountsTransfersOfEveryClient) {
+    Server server;
+    auto first = std::make_unique<HttpClient>();
+    HttpClient second;
+    first->start({HttpRequest::Method::Get, server.url("/get"), {}, {}}, {});
+    first->start({HttpRequest::Method::Get, server.url("/get"), {}, {}}, {});
+    second.start({HttpRequest::Method::Get, server.url("/get"), {}, {}}, {});
+    EXPECT_EQ(HttpClient::inFlightEverywhere(), 3u);
+    pollUntilDone(second);
+    EXPECT_EQ(HttpClient::inFlightEverywhere(), 2u);
+    first.reset();  // transfers ended with their client no longer count
+    EXPECT_EQ(HttpClient::inFlightEverywhere(), 0u);
 }
 
 }  // namespace

@@ -79,6 +79,18 @@ TEST_F(AudioManagerTest, IdenticalRequestsInOneFrameShareASourceAndBothCallbacks
     EXPECT_EQ(count("bgm_up"), ups + 2) << "posted again in every frame without effects";
 }
 
+TEST_F(AudioManagerTest, TheObserverHearsEveryRequestIncludingMergedAndMissingOnes) {
+    std::vector<std::string> heard;
+    AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    m->PlaySound("story/a.ogg", false, 1, 0, nullptr, nullptr, 0, false);
+    m->PlaySound("story/a.ogg", false, 1, 0, nullptr, nullptr, 0, false);
+    m->PlaySound("story/none.ogg");
+    AudioManager::observePlays(nullptr);
+    m->PlaySound("story/b.ogg");
+    EXPECT_EQ(heard, (std::vector<std::string>{"story/a.ogg", "story/a.ogg", "story/none.ogg"}));
+    EXPECT_EQ(m->spawnedAudio().size(), 1u);
+}
+
 TEST_F(AudioManagerTest, ThirtyAtOnceAndTheThirtyFirstIsDropped) {
     auto a = clip("story/a.ogg");
     for (int i = 0; i < 30; ++i) m->PlaySound(a, false, 1, 0, nullptr, std::make_shared<int>(i));

@@ -87,8 +87,10 @@ TEST_F(TcpTransport, PushesReachEveryHandlerFromTheStartOnePerFrame) {
     peer.write(both);
     ASSERT_TRUE(pumpUntil([&] { return !probe.pushes.empty(); }));
     EXPECT_EQ(probe.pushes, (std::vector<std::string>{"first", "again:first"}));
+    EXPECT_EQ(connection.receiveQueued(), 1u);
     engine::World::instance().frame();
     EXPECT_EQ(probe.pushes.size(), 4u);
+    EXPECT_EQ(connection.receiveQueued(), 0u);
     EXPECT_EQ(probe.pushes[3], "again:second");
 }
 

@@ -140,6 +140,20 @@ TEST_F(Journeys, CacheEvictsBeyondItsSizeButNeverPinned) {
     EXPECT_EQ(ui.parkedCount(), 1u);
 }
 
+TEST_F(Journeys, PeekingNeitherUnparksNorReordersTheCache) {
+    ui.Initialize(1);
+    engine::Ref<UITemplate> a = ui.LoadUI<PageA>(), b = ui.LoadUI<PageB>();
+    ui.RemoveUI(a.get());
+    EXPECT_EQ(ui.peekUI("PageA"), nullptr) << "parked";
+    EXPECT_EQ(ui.peekUI("PageB"), b.get());
+    EXPECT_EQ(ui.unparkedClasses(), std::vector<std::string>{"PageB"});
+    EXPECT_TRUE(ui.isParked("PageA"));
+    ui.RemoveUI(b.get());
+    frames(1);
+    EXPECT_FALSE(a) << "peeking did not make the parked screen the newest";
+    EXPECT_TRUE(b);
+}
+
 TEST_F(Journeys, LeastRecentlyUsedOrder) {
     ui.Initialize(2);
     engine::Ref<UITemplate> a = ui.LoadUI<PageA>(), b = ui.LoadUI<PageB>(), c = ui.LoadUI<LobbyPage>(),

@@ -216,4 +216,14 @@ TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {
     EXPECT_EQ(bar->waiting(), 0u);
 }
 
+TEST_F(Language, TheToastObserverIsToldWhatShows) {
+    std::vector<std::string> told;
+    Prompt::observeToasts([&](const std::string& text) { told.push_back(text); });
+    Prompt::autoAlert("Saved");
+    Prompt::observeToasts(nullptr);
+    Prompt::autoAlert("Unheard");
+    EXPECT_EQ(told, std::vector<std::string>{"Saved"});
+    EXPECT_EQ(Prompt::getInstance().flows().size(), 2u);
+}
+
 }  // namespace

@@ -78,7 +78,10 @@ void Prompt::autoAlert(const std::string& text) {
     LayerManager::instance().addToLayer(toast, toast->GetLayer());
     toast->setText(text);
     getInstance()._AddFlow(toast);
+    if (getInstance().toastObserver_) getInstance().toastObserver_(text);
 }
+
+void Prompt::observeToasts(ToastObserver observer) { getInstance().toastObserver_ = std::move(observer); }
 
 void Prompt::_AddFlow(AutoAlert* toast) {
     for (auto& shown : _flow_tpls) {

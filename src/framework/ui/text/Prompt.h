@@ -86,6 +86,11 @@ class Prompt : public engine::Object {
     using ServerHaltPresenter = std::function<void(const std::string& text, const std::string& ok_text, Action ok)>;
     static void setServerHaltPresenter(ServerHaltPresenter presenter);
 
+    // Told the text of every toast as it shows (a journey checks what the player was told). One observer; an
+    // empty one removes it.
+    using ToastObserver = std::function<void(const std::string& text)>;
+    static void observeToasts(ToastObserver observer);
+
     // Toasts on screen now, oldest first.
     const std::vector<engine::Ref<Tavrel::AutoAlert>>& flows() const { return _flow_tpls; }
 
@@ -96,4 +101,5 @@ class Prompt : public engine::Object {
 
     std::vector<engine::Ref<Tavrel::AutoAlert>> _flow_tpls;
     ServerHaltPresenter serverHalt_;
+    ToastObserver toastObserver_;
 };

@@ -1,0 +1,297 @@
+// The client side of the driver: the whole client runs in a process of its own (corvala-drive-client, beside
+// this program), which the driver orders about over two pipes (Wire.h). A process per run keeps every
+// process-wide singleton fresh, so a restart is simply a new process on the same data folder, while the
+// stand-in, which lives in the driver, keeps its rules, call counts and record across it.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "ClientSide.h"
+#include "Wire.h"
+
+extern char** environ;
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+constexpr const char* kPortToken = "@HTTP_PORT@";
+constexpr const char* kSampleAddress = "http://127.0.0.1:@HTTP_PORT@";
+// Restarts the game may ask for within one settling before the driver calls it a loop.
+constexpr int kMaxRestartsPerSettle = 3;
+// Game time the login may take to reach the lobby.
+constexpr double kLoginSeconds = 10;
+
+fs::path besideMe(const std::string& program) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return (ec ? fs::current_path() : self.parent_path()) / program;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string exitText(int status) {
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+    return "status " + std::to_string(status);
+}
+
+// Runs a program to its end, its report on standard output dropped; its exit status.
+int runQuietly(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+class ChildClient : public ClientSide {
+  public:
+    ChildClient() { signal(SIGPIPE, SIG_IGN); }
+    ~ChildClient() override { end(); }
+
+    void start(const ClientStart& start) override {
+        start_ = start;
+        settings_.assign(start.settings.begin(), start.settings.end());
+        fs::path work = start.dataDir.parent_path();
+        if (start_.contentDir.empty()) start_.contentDir = pack(work / "content");
+        settingsFile_ = work / "settings.json";
+        writeSettings();
+        spawn();
+    }
+
+    void stop() override {
+        if (pid_ <= 0) return;
+        order({{"op", "stop"}});
+        end();
+    }
+
+    void restart() override {
+        stop();
+        spawn();
+    }
+
+    bool settle(double maxSeconds) override {
+        for (int restarts = 0;; ++restarts) {
+            json answer = order({{"op", "settle"}, {"max", maxSeconds}});
+            if (answer.value("restart", false)) {
+                if (restarts == kMaxRestartsPerSettle) throw ClientError("the client keeps asking to restart");
+                restart();
+                continue;
+            }
+            if (answer.value("settled", false)) return true;
+            throw ClientError("the network did not settle within " + number(maxSeconds) +
+                              " s of game time: " + answer.value("waiting", std::string("something")) + " still");
+        }
+    }
+
+    void advance(double seconds) override { order({{"op", "advance"}, {"seconds", seconds}}); }
+    void login() override { order({{"op", "login"}, {"max", kLoginSeconds}}); }
+    void tap(const std::string& target) override { order({{"op", "tap"}, {"target", target}}); }
+    void hold(const std::string& target, double seconds) override {
+        order({{"op", "hold"}, {"target", target}, {"seconds", seconds}});
+    }
+    void drag(const std::string& target, double dx, double dy) override {
+        order({{"op", "drag"}, {"target", target}, {"dx", dx}, {"dy", dy}});
+    }
+    void type(const std::string& target, const std::string& text) override {
+        order({{"op", "type"}, {"target", target}, {"text", text}});
+    }
+    void back() override { order({{"op", "back"}}); }
+    void open(const std::string& screen) override { order({{"op", "open"}, {"screen", screen}}); }
+    void host(const std::string& name, const std::vector<std::string>& args) override {
+        order({{"op", "host"}, {"name", name}, {"args", args}});
+    }
+    void set(const std::string& name, const std::string& value) override {
+        settings_.emplace_back(name, value);  // kept for the runs after a restart
+        order({{"op", "set"}, {"name", name}, {"value", value}});
+    }
+
+    bool screenShown(const std::string& screen) override {
+        return order({{"op", "screen"}, {"name", screen}}).get<bool>();
+    }
+    std::optional<std::string> text(const std::string& target) override {
+        json shown = order({{"op", "text"}, {"target", target}});
+        if (shown.is_null()) return std::nullopt;
+        return shown.get<std::string>();
+    }
+    std::optional<bool> visible(const std::string& target) override {
+        json shown = order({{"op", "visible"}, {"target", target}});
+        if (shown.is_null()) return std::nullopt;
+        return shown.get<bool>();
+    }
+    // Toasts and sounds of every run, so the driver's place in them survives a restart.
+    std::vector<std::string> toasts() override { return seen(toasts_, "toasts"); }
+    std::vector<std::string> sounds() override { return seen(sounds_, "sounds"); }
+    std::vector<HostCall> hostCalls() override {
+        order({{"op", "host calls"}});
+        return {};
+    }
+    std::vector<std::string> takeErrors() override {
+        if (pid_ <= 0) return {};
+        return order({{"op", "errors"}}).get<std::vector<std::string>>();
+    }
+    std::string tree(const std::string& root) override {
+        if (pid_ <= 0) return "(the client is not running)\n";
+        try {
+            return order({{"op", "tree"}, {"root", root}}).get<std::string>();
+        } catch (const ClientError& e) {
+            return std::string(e.what()) + "\n";
+        }
+    }
+    bool screenshot(const fs::path& file) override {
+        if (pid_ <= 0) return false;
+        std::error_code ec;
+        fs::create_directories(fs::absolute(file).parent_path(), ec);
+        try {
+            return order({{"op", "shot"}, {"file", fs::absolute(file).string()}}).get<bool>();
+        } catch (const ClientError&) {
+            return false;
+        }
+    }
+
+  private:
+    struct Seen {
+        std::vector<std::string> earlier;  // of runs before a restart
+        std::vector<std::string> now;
+    };
+
+    static std::string number(double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+
+    // The sample content packed into `out` (the content a journey's client loads unless --content names one).
+    static fs::path pack(const fs::path& out) {
+        fs::path packer = besideMe("corvala-pack");
+        int status = runQuietly({packer.string(), "--source", kSourceDir, "--out", out.string()});
+        if (status != 0) throw ClientError("packing the sample content into " + out.string() + " failed");
+        return out;
+    }
+
+    void writeSettings() {
+        std::ifstream in(fs::path(kSourceDir) / "content" / "settings.sample.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string server = start_.server;
+        while (!server.empty() && server.back() == '/') server.pop_back();
+        std::string port = server.substr(server.rfind(':') + 1);
+        std::string settings = replaceAll(replaceAll(text.str(), kSampleAddress, server), kPortToken, port);
+        std::ofstream(settingsFile_) << settings;
+    }
+
+    void spawn() {
+        int orders[2], answers[2];
+        if (pipe(orders) != 0 || pipe(answers) != 0) throw ClientError("no pipes for the client process");
+        fcntl(orders[1], F_SETFD, FD_CLOEXEC);
+        fcntl(answers[0], F_SETFD, FD_CLOEXEC);
+        std::vector<std::string> args = {besideMe("corvala-drive-client").string(),
+                                         "--orders",
+                                         std::to_string(orders[0]),
+                                         "--answers",
+                                         std::to_string(answers[1]),
+                                         "--data-dir",
+                                         start_.dataDir.string(),
+                                         "--content",
+                                         start_.contentDir.string(),
+                                         "--settings",
+                                         settingsFile_.string()};
+        for (const auto& [name, value] : settings_) args.insert(args.end(), {"--set", name + "=" + value});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int failed = posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ);
+        close(orders[0]);
+        close(answers[1]);
+        ordersFd_ = orders[1];
+        answersFd_ = answers[0];
+        buffer_.clear();
+        if (failed) {
+            pid_ = 0;
+            end();
+            throw ClientError("the client program " + args[0] + " could not be started");
+        }
+        toasts_.earlier.insert(toasts_.earlier.end(), toasts_.now.begin(), toasts_.now.end());
+        sounds_.earlier.insert(sounds_.earlier.end(), sounds_.now.begin(), sounds_.now.end());
+        toasts_.now.clear();
+        sounds_.now.clear();
+        answer("start-up");
+    }
+
+    json order(const json& what) {
+        if (pid_ <= 0) throw ClientError("the client is not running");
+        if (!wire::writeLine(ordersFd_, what.dump())) lost(what.value("op", ""));
+        return answer(what.value("op", ""));
+    }
+
+    json answer(const std::string& op) {
+        auto line = wire::readLine(answersFd_, buffer_);
+        if (!line) lost(op);
+        json reply = json::parse(*line, nullptr, false);
+        if (reply.is_discarded()) throw ClientError("the client answered " + op + " with: " + *line);
+        if (reply.contains("error")) throw ClientError(reply["error"].get<std::string>());
+        return reply.value("value", json());
+    }
+
+    [[noreturn]] void lost(const std::string& op) {
+        int status = end();
+        throw ClientError("the client process ended during " + op + " (" + exitText(status) + ")");
+    }
+
+    std::vector<std::string> seen(Seen& list, const char* op) {
+        if (pid_ > 0) list.now = order({{"op", op}}).get<std::vector<std::string>>();
+        std::vector<std::string> all = list.earlier;
+        all.insert(all.end(), list.now.begin(), list.now.end());
+        return all;
+    }
+
+    // Closes the pipes and waits for the process; its exit status.
+    int end() {
+        if (ordersFd_ >= 0) close(ordersFd_);
+        if (answersFd_ >= 0) close(answersFd_);
+        ordersFd_ = answersFd_ = -1;
+        int status = 0;
+        if (pid_ > 0) waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return status;
+    }
+
+    ClientStart start_;
+    std::vector<std::pair<std::string, std::string>> settings_;
+    fs::path settingsFile_;
+    pid_t pid_ = 0;
+    int ordersFd_ = -1;
+    int answersFd_ = -1;
+    std::string buffer_;
+    Seen toasts_;
+    Seen sounds_;
+};
+
+}  // namespace
+
+std::unique_ptr<ClientSide> makeClientSide() { return std::make_unique<ChildClient>(); }
+
+}  // namespace drive

@@ -1,0 +1,300 @@
+#include "ClientHost.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "SceneQuery.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/assets/AudioManager.h"
+#include "framework/net/NotifyService.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace drive {
+namespace {
+
+using nlohmann::json;
+
+// Frames in a row with nothing pending before the client counts as settled: the one that saw the last reply
+// handled, and one more for the frame tasks that were waiting on it.
+constexpr int kQuietFrames = 2;
+// Frames a drag takes from press to release.
+constexpr int kDragFrames = 10;
+// Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
+constexpr const char* kLobbyScene = "LobbyGameScene";
+constexpr const char* kLobbyPages[] = {"LobbyUIScene", "DungeonUIScene"};
+
+[[noreturn]] void refuse(const std::string& what) { throw std::runtime_error(what); }
+
+std::string where(glm::vec2 p) {
+    return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
+}
+
+bool atOrBelow(const engine::Node* node, const engine::Node* top) {
+    for (const engine::Node* n = node; n; n = n->parent())
+        if (n == top) return true;
+    return false;
+}
+
+bool atLobby() {
+    if (topGameScene() == kLobbyScene) return true;
+    std::string page = Tavrel::SceneManager::instance().PeekSceneName();
+    for (const char* lobby : kLobbyPages)
+        if (page == lobby) return true;
+    return false;
+}
+
+}  // namespace
+
+void applySetting(const std::string& name, const std::string& value) {
+    // As a settings file gives it: numbers, true, false and JSON texts as such, anything else as a text.
+    json parsed = json::parse(value, nullptr, false);
+    if (parsed.is_discarded() || parsed.is_object() || parsed.is_array()) parsed = value;
+    json object = json::object();
+    object[name] = parsed;
+    std::string error = engine::Settings::instance().loadText(object.dump());
+    if (!error.empty()) refuse("setting " + name + ": " + error);
+}
+
+bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
+                      std::string& error) {
+    engine::log::subscribe([this](engine::LogLevel level, std::string_view message, std::string_view) {
+        if (level == engine::LogLevel::Error) errors_.emplace_back(message);
+    });
+    Prompt::observeToasts([this](const std::string& text) { toasts_.push_back(text); });
+    Tavrel::AudioManager::observePlays([this](const std::string& name) { sounds_.push_back(name); });
+    engine::audio::listen([this](std::string_view event) { sounds_.emplace_back(event); });
+
+    error = app::applyOptions(options);
+    if (!error.empty()) return false;
+    try {
+        for (const auto& [name, value] : settings) applySetting(name, value);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    app_ = std::make_unique<app::ClientApp>(options, std::vector<std::string>{"corvala"});
+    if (!app_->boot()) {
+        error = "the client could not open its headless window";
+        return false;
+    }
+    return true;
+}
+
+void ClientHost::frame() { app_->frame(); }
+
+void ClientHost::frames(double seconds) {
+    const double step = engine::Clock::instance().step();
+    const auto count = static_cast<long>(std::ceil(seconds / step - 1e-9));
+    for (long i = 0; i < count && !app::ClientApp::restartRequested(); ++i) frame();
+}
+
+bool ClientHost::idle(std::string* waiting) const {
+    size_t transfers = engine::HttpClient::inFlightEverywhere();
+    size_t pushes = Tavrel::NotifyService::pushesWaiting();
+    if (waiting) {
+        waiting->clear();
+        if (transfers) *waiting += std::to_string(transfers) + " HTTP transfer(s) in flight";
+        if (pushes) *waiting += (waiting->empty() ? "" : ", ") + std::to_string(pushes) + " push packet(s) waiting";
+    }
+    return transfers == 0 && pushes == 0;
+}
+
+ClientHost::Settled ClientHost::settle(double maxSeconds) {
+    const auto& clock = engine::Clock::instance();
+    const double start = clock.realtimeSinceStartup();
+    int quiet = 0;
+    while (!app::ClientApp::restartRequested()) {
+        frame();
+        quiet = idle() ? quiet + 1 : 0;
+        if (quiet >= kQuietFrames) return {true, {}};
+        if (clock.realtimeSinceStartup() - start >= maxSeconds) {
+            Settled late;
+            idle(&late.waiting);
+            return late;
+        }
+    }
+    return {true, {}};
+}
+
+json ClientHost::login(double maxSeconds) {
+    const auto& clock = engine::Clock::instance();
+    const double start = clock.realtimeSinceStartup();
+    while (!atLobby()) {
+        if (app::ClientApp::restartRequested()) return true;
+        if (clock.realtimeSinceStartup() - start >= maxSeconds)
+            refuse("the lobby was not reached within " + std::to_string(std::lround(maxSeconds)) + " s of game time (" +
+                   shownScreens() + ")");
+        frame();
+    }
+    return true;
+}
+
+engine::Node* ClientHost::target(const std::string& path) const {
+    engine::Node* node = findTarget(path);
+    if (!node) refuse("there is no " + path + " (" + shownScreens() + ")");
+    return node;
+}
+
+glm::vec2 ClientHost::tapPoint(const std::string& path) const {
+    engine::Node* node = target(path);
+    if (!node->activeInHierarchy()) refuse(path + " is hidden: " + pathOf(node) + " is not active");
+    glm::vec2 point;
+    if (!screenCenter(node, point)) refuse(path + " is not under any camera");
+    bool inside =
+        point.x >= 0 && point.y >= 0 && point.x < engine::screen::width() && point.y < engine::screen::height();
+    if (!inside) refuse(path + " is off screen: its middle is at " + where(point));
+    engine::Node* hit = engine::EventSystem::instance().hitTest(point);
+    if (!hit) refuse(path + " takes no touches: nothing is hit at " + where(point));
+    if (atOrBelow(hit, node)) return point;
+    // A label inside a button may be the target while the button's picture takes the touch: the same handler.
+    using Click = engine::IPointerClickHandler;
+    engine::Node* handler = engine::events::handlerIn<Click>(node);
+    if (handler && engine::events::handlerIn<Click>(hit) == handler) return point;
+    refuse(path + " is covered: a touch at " + where(point) + " hits " + pathOf(hit));
+}
+
+void ClientHost::tap(const std::string& path) {
+    glm::vec2 point = tapPoint(path);
+    auto& input = engine::Input::instance();
+    input.fingerDown(engine::Input::kMouseFinger, point);
+    frame();
+    input.fingerUp(engine::Input::kMouseFinger, point);
+    frame();
+}
+
+void ClientHost::hold(const std::string& path, double seconds) {
+    glm::vec2 point = tapPoint(path);
+    auto& input = engine::Input::instance();
+    input.fingerDown(engine::Input::kMouseFinger, point);
+    frame();
+    frames(seconds);
+    input.fingerUp(engine::Input::kMouseFinger, point);
+    frame();
+}
+
+void ClientHost::drag(const std::string& path, double dx, double dy) {
+    glm::vec2 from = tapPoint(path);
+    engine::Node* node = target(path);
+    glm::vec2 middle = node->rect().center();
+    glm::vec2 to = engine::events::localToScreen(node, middle + glm::vec2(dx, dy));
+    auto& input = engine::Input::instance();
+    input.fingerDown(engine::Input::kMouseFinger, from);
+    frame();
+    for (int i = 1; i <= kDragFrames; ++i) {
+        input.fingerMove(engine::Input::kMouseFinger, from + (to - from) * (static_cast<float>(i) / kDragFrames));
+        frame();
+    }
+    input.fingerUp(engine::Input::kMouseFinger, to);
+    frame();
+}
+
+void ClientHost::open(const std::string& screen) {
+    auto& ui = Tavrel::UIManager::instance();
+    std::string cls = ui.GetUITypeByName(screen);
+    if (cls.empty()) refuse("no screen class " + screen + " is registered");
+    Tavrel::UITemplate* made = ui.LoadUI(cls);
+    if (!made) {
+        std::string path = ui.GetUIPath(cls);
+        refuse(screen + " could not be made: " +
+               (path.empty() ? std::string("its template path is unknown") : "no template at " + path));
+    }
+    if (auto* page = dynamic_cast<Tavrel::UIScene*>(made)) {
+        Tavrel::SceneManager::instance().pushScene(page);
+    } else if (auto* dialog = dynamic_cast<Tavrel::UIDialog*>(made)) {
+        Tavrel::PopUpManager::instance().AddPopUp(dialog);
+    } else {
+        refuse(screen + " is neither a page nor a dialog");
+    }
+}
+
+json ClientHost::handle(const json& order) {
+    const std::string op = order.at("op");
+    auto text = [&](const char* key) { return order.at(key).get<std::string>(); };
+    if (op == "settle") {
+        Settled s = settle(order.at("max").get<double>());
+        return {{"settled", s.done}, {"waiting", s.waiting}, {"restart", app::ClientApp::restartRequested()}};
+    }
+    if (op == "advance") {
+        frames(order.at("seconds").get<double>());
+        return true;
+    }
+    if (op == "login") return login(order.at("max").get<double>());
+    if (op == "tap") {
+        tap(text("target"));
+        return true;
+    }
+    if (op == "hold") {
+        hold(text("target"), order.at("seconds").get<double>());
+        return true;
+    }
+    if (op == "drag") {
+        drag(text("target"), order.at("dx").get<double>(), order.at("dy").get<double>());
+        return true;
+    }
+    if (op == "type") {
+        tap(text("target"));
+        engine::Input::instance().typeText(text("text"));
+        frame();
+        return true;
+    }
+    if (op == "back") {
+        engine::Input::instance().pressKey(engine::Key::Back);
+        frame();
+        return true;
+    }
+    if (op == "open") {
+        open(text("screen"));
+        return true;
+    }
+    if (op == "set") {
+        applySetting(text("name"), text("value"));
+        return true;
+    }
+    if (op == "screen") return screenShown(text("name"));
+    if (op == "screens") return shownScreens();
+    if (op == "text") {
+        engine::Node* node = findTarget(text("target"));
+        if (!node) return nullptr;
+        auto shown = shownText(node);
+        if (!shown) refuse(text("target") + " shows no text");
+        return *shown;
+    }
+    if (op == "visible") {
+        engine::Node* node = findTarget(text("target"));
+        if (!node) return nullptr;
+        return onScreen(node);
+    }
+    if (op == "toasts") return toasts_;
+    if (op == "sounds") return sounds_;
+    if (op == "errors") {
+        json out = errors_;
+        errors_.clear();
+        return out;
+    }
+    if (op == "tree") {
+        std::string root = text("root");
+        if (root.empty()) return sceneTree(nullptr);
+        return sceneTree(target(root));
+    }
+    if (op == "shot") {
+        engine::Window* window = engine::Window::current();
+        return window && window->screenshot(text("file"));
+    }
+    if (op == "host" || op == "host calls")
+        refuse("host-bridge " + std::string(op == "host" ? "callbacks" : "calls") +
+               " need the host bridge's recorder, which this client does not have yet");
+    refuse("the client does not know the order " + op);
+}
+
+}  // namespace drive

@@ -1,0 +1,55 @@
+#pragma once
+// The client process a journey plays against: the whole client (app::ClientApp) booted headless in stepped
+// time, and every player action and question of drive::ClientSide done inside it. The driver reaches it
+// through the line protocol of Wire.h; see ChildClient.cpp for the other end.
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientApp.h"
+
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+class ClientHost {
+  public:
+    // Boots the client; false (with `error` set) when it cannot start.
+    bool boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
+              std::string& error);
+    // Answers one order; throws std::runtime_error with what went wrong for the driver to show.
+    nlohmann::json handle(const nlohmann::json& order);
+
+  private:
+    struct Settled {
+        bool done = false;
+        std::string waiting;  // what was still pending
+    };
+    void frame();
+    void frames(double seconds);
+    bool idle(std::string* waiting = nullptr) const;
+    Settled settle(double maxSeconds);
+    nlohmann::json login(double maxSeconds);
+
+    engine::Node* target(const std::string& path) const;
+    glm::vec2 tapPoint(const std::string& path) const;
+    void tap(const std::string& path);
+    void hold(const std::string& path, double seconds);
+    void drag(const std::string& path, double dx, double dy);
+    void open(const std::string& screen);
+
+    std::unique_ptr<app::ClientApp> app_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> toasts_;
+    std::vector<std::string> sounds_;
+};
+
+void applySetting(const std::string& name, const std::string& value);
+
+}  // namespace drive

@@ -1,0 +1,154 @@
+#include "SceneQuery.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/core/World.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "framework/core/GameScene.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace drive {
+namespace {
+
+constexpr size_t kMaxTreeLines = 2000;
+
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    while (begin <= path.size()) {
+        size_t end = path.find('/', begin);
+        if (end == std::string::npos) end = path.size();
+        if (end > begin) parts.push_back(path.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return parts;
+}
+
+engine::Node* screenRoot(const std::string& name) {
+    Tavrel::UITemplate* ui = Tavrel::UIManager::instance().peekUI(name);
+    return ui ? ui->node() : nullptr;
+}
+
+engine::Node* below(const engine::Node* from, const std::string& name) {
+    if (engine::Node* active = from->findDeep(name, false)) return active;
+    return from->findDeep(name, true);
+}
+
+std::string componentKind(const engine::Component* c) {
+    std::string name = engine::typeName(typeid(*c));
+    size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void treeLines(const engine::Node* node, int depth, std::string& out, size_t& lines) {
+    if (++lines > kMaxTreeLines) return;
+    out += std::string(static_cast<size_t>(depth) * 2, ' ') + node->name();
+    if (!node->activeSelf()) out += " (inactive)";
+    std::vector<std::string> kinds;
+    for (size_t i = 0; i < node->componentCount(); ++i) kinds.push_back(componentKind(node->component(i)));
+    if (!kinds.empty()) {
+        out += " [";
+        for (size_t i = 0; i < kinds.size(); ++i) out += (i ? " " : "") + kinds[i];
+        out += "]";
+    }
+    if (auto text = node->getComponent<engine::Text>()) out += " \"" + text->text() + "\"";
+    out += "\n";
+    for (size_t i = 0; i < node->childCount(); ++i) treeLines(node->child(i), depth + 1, out, lines);
+}
+
+}  // namespace
+
+engine::Node* findTarget(const std::string& path) {
+    auto parts = splitPath(path);
+    if (parts.empty()) return nullptr;
+    auto& world = engine::World::instance();
+    engine::Node* node = screenRoot(parts[0]);
+    if (!node) node = world.find(parts[0], false);
+    if (!node) node = world.find(parts[0], true);
+    for (size_t i = 1; node && i < parts.size(); ++i) node = below(node, parts[i]);
+    return node;
+}
+
+std::string pathOf(const engine::Node* node) {
+    std::string out;
+    for (const engine::Node* n = node; n; n = n->parent()) out = n->name() + (out.empty() ? "" : "/" + out);
+    return out;
+}
+
+std::string topGameScene() {
+    auto manager = engine::World::instance().findComponent<Tavrel::GameSceneManager>();
+    if (!manager) return {};
+    Tavrel::GameSceneBase* top = manager->Peek();
+    return top ? Tavrel::bareClassName(engine::typeName(typeid(*top))) : std::string();
+}
+
+bool screenShown(const std::string& name) {
+    if (Tavrel::UITemplate* ui = Tavrel::UIManager::instance().peekUI(name); ui && ui->IsShow()) return true;
+    if (Tavrel::SceneManager::instance().PeekSceneName() == name) return true;
+    return topGameScene() == name;
+}
+
+std::string shownScreens() {
+    std::string out;
+    for (const auto& name : Tavrel::UIManager::instance().unparkedClasses()) {
+        Tavrel::UITemplate* ui = Tavrel::UIManager::instance().peekUI(name);
+        if (ui && ui->IsShow()) out += (out.empty() ? "" : ", ") + name;
+    }
+    out = "screens shown: " + (out.empty() ? std::string("none") : out);
+    std::string page = Tavrel::SceneManager::instance().PeekSceneName();
+    std::string scene = topGameScene();
+    out += "; top page: " + (page.empty() ? std::string("none") : page);
+    out += "; top game scene: " + (scene.empty() ? std::string("none") : scene);
+    return out;
+}
+
+std::optional<std::string> shownText(const engine::Node* node) {
+    if (auto text = node->getComponent<engine::Text>()) return text->text();
+    if (auto field = node->getComponent<engine::InputField>()) return field->text();
+    if (auto text = node->getComponentInChildren<engine::Text>(true)) return text->text();
+    return std::nullopt;
+}
+
+bool screenCenter(const engine::Node* node, glm::vec2& point) {
+    if (!engine::events::cameraFor(node)) return false;
+    point = engine::events::localToScreen(node, node->rect().center());
+    return true;
+}
+
+bool onScreen(const engine::Node* node) {
+    if (!node->activeInHierarchy() || !engine::events::cameraFor(node)) return false;
+    if (engine::CanvasGroup::alphaAt(node) <= 0) return false;
+    bool drawn = false;
+    for (auto* graphic : node->getComponentsInChildren<engine::Graphic>()) {
+        if (graphic->enabled() && graphic->alpha() > 0) drawn = true;
+    }
+    if (!drawn) return false;
+    engine::Rect r = node->rect();
+    glm::vec2 a = engine::events::localToScreen(node, {r.x, r.y});
+    glm::vec2 b = engine::events::localToScreen(node, {r.xMax(), r.yMax()});
+    glm::vec2 low = glm::min(a, b), high = glm::max(a, b);
+    return high.x > 0 && high.y > 0 && low.x < engine::screen::width() && low.y < engine::screen::height();
+}
+
+std::string sceneTree(const engine::Node* root) {
+    std::string out;
+    size_t lines = 0;
+    if (root) {
+        treeLines(root, 0, out, lines);
+    } else {
+        for (const auto& r : engine::World::instance().roots()) treeLines(r.get(), 0, out, lines);
+    }
+    if (lines > kMaxTreeLines) out += "...\n";
+    return out.empty() ? "(empty scene)\n" : out;
+}
+
+}  // namespace drive

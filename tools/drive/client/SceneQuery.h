@@ -1,0 +1,42 @@
+#pragma once
+// Questions a journey asks of the running client's scene: nodes by name path, the screens shown, texts,
+// on-screen visibility and a printable tree. None of them changes the scene or the screen cache.
+//
+// A path's first name is a screen class ("MailUIDialog") or any node's name; each further name is looked up at
+// any depth below the one before. Active nodes are preferred over inactive ones of the same name.
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+engine::Node* findTarget(const std::string& path);
+// "Root/Panel/Button_ok": the names from the scene root down to the node.
+std::string pathOf(const engine::Node* node);
+
+// Shown now: a screen of that class, the top page, or the top game scene.
+bool screenShown(const std::string& name);
+// What names the current screens: every screen class shown, then the top page and the top game scene.
+std::string shownScreens();
+// The top game scene's class name, or empty.
+std::string topGameScene();
+
+// The node's text: its own Text or input field, else the first Text below it. None when it has none.
+std::optional<std::string> shownText(const engine::Node* node);
+
+// The middle of the node's rectangle in screen pixels; false when no camera draws it.
+bool screenCenter(const engine::Node* node, glm::vec2& point);
+// Active in the hierarchy, drawing something that is not fully transparent, and overlapping the screen.
+bool onScreen(const engine::Node* node);
+
+// Indented lines: name, "(inactive)", component kinds, and texts in quotes.
+std::string sceneTree(const engine::Node* root);
+
+}  // namespace drive
