@@ -121,8 +121,11 @@ class ChildClient : public ClientSide {
     }
     void back() override { order({{"op", "back"}}); }
     void open(const std::string& screen) override { order({{"op", "open"}, {"screen", screen}}); }
+    // The callback's one text: the arguments joined by spaces.
     void host(const std::string& name, const std::vector<std::string>& args) override {
-        order({{"op", "host"}, {"name", name}, {"args", args}});
+        std::string payload;
+        for (const auto& arg : args) payload += (payload.empty() ? "" : " ") + arg;
+        order({{"op", "host"}, {"name", name}, {"payload", payload}});
     }
     void set(const std::string& name, const std::string& value) override {
         settings_.emplace_back(name, value);  // kept for the runs after a restart
@@ -145,9 +148,16 @@ class ChildClient : public ClientSide {
     // Toasts and sounds of every run, so the driver's place in them survives a restart.
     std::vector<std::string> toasts() override { return seen(toasts_, "toasts"); }
     std::vector<std::string> sounds() override { return seen(sounds_, "sounds"); }
+    // Host calls of every run, like toasts.
     std::vector<HostCall> hostCalls() override {
-        order({{"op", "host calls"}});
-        return {};
+        if (pid_ > 0) {
+            hostCalls_.now.clear();
+            for (const auto& call : order({{"op", "host calls"}}))
+                hostCalls_.now.push_back({call.at("name"), call.at("args").get<std::vector<std::string>>()});
+        }
+        std::vector<HostCall> all = hostCalls_.earlier;
+        all.insert(all.end(), hostCalls_.now.begin(), hostCalls_.now.end());
+        return all;
     }
     std::vector<std::string> takeErrors() override {
         if (pid_ <= 0) return {};
@@ -173,9 +183,14 @@ class ChildClient : public ClientSide {
     }
 
   private:
+    template <class T>
     struct Seen {
-        std::vector<std::string> earlier;  // of runs before a restart
-        std::vector<std::string> now;
+        std::vector<T> earlier;  // of runs before a restart
+        std::vector<T> now;
+        void carryOver() {
+            earlier.insert(earlier.end(), now.begin(), now.end());
+            now.clear();
+        }
     };
 
     static std::string number(double value) {
@@ -234,10 +249,9 @@ class ChildClient : public ClientSide {
             end();
             throw ClientError("the client program " + args[0] + " could not be started");
         }
-        toasts_.earlier.insert(toasts_.earlier.end(), toasts_.now.begin(), toasts_.now.end());
-        sounds_.earlier.insert(sounds_.earlier.end(), sounds_.now.begin(), sounds_.now.end());
-        toasts_.now.clear();
-        sounds_.now.clear();
+        toasts_.carryOver();
+        sounds_.carryOver();
+        hostCalls_.carryOver();
         answer("start-up");
     }
 
@@ -261,7 +275,7 @@ class ChildClient : public ClientSide {
         throw ClientError("the client process ended during " + op + " (" + exitText(status) + ")");
     }
 
-    std::vector<std::string> seen(Seen& list, const char* op) {
+    std::vector<std::string> seen(Seen<std::string>& list, const char* op) {
         if (pid_ > 0) list.now = order({{"op", op}}).get<std::vector<std::string>>();
         std::vector<std::string> all = list.earlier;
         all.insert(all.end(), list.now.begin(), list.now.end());
@@ -286,8 +300,9 @@ class ChildClient : public ClientSide {
     int ordersFd_ = -1;
     int answersFd_ = -1;
     std::string buffer_;
-    Seen toasts_;
-    Seen sounds_;
+    Seen<std::string> toasts_;
+    Seen<std::string> sounds_;
+    Seen<HostCall> hostCalls_;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/HostActivity.h"
 
 namespace drive {
 namespace {
@@ -44,6 +45,12 @@ bool atOrBelow(const engine::Node* node, const engine::Node* top) {
     for (const engine::Node* n = node; n; n = n->parent())
         if (n == top) return true;
     return false;
+}
+
+platform::StandinHost& standin() {
+    platform::StandinHost* host = platform::standinHost();
+    if (!host) refuse("the client talks to a real host, not the stand-in that journeys script");
+    return *host;
 }
 
 bool atLobby() {
@@ -102,12 +109,16 @@ void ClientHost::frames(double seconds) {
 bool ClientHost::idle(std::string* waiting) const {
     size_t transfers = engine::HttpClient::inFlightEverywhere();
     size_t pushes = Tavrel::NotifyService::pushesWaiting();
+    platform::StandinHost* host = platform::standinHost();
+    bool callbacks = host && host->hasPending();
     if (waiting) {
         waiting->clear();
-        if (transfers) *waiting += std::to_string(transfers) + " HTTP transfer(s) in flight";
-        if (pushes) *waiting += (waiting->empty() ? "" : ", ") + std::to_string(pushes) + " push packet(s) waiting";
+        auto add = [waiting](const std::string& what) { *waiting += (waiting->empty() ? "" : ", ") + what; };
+        if (transfers) add(std::to_string(transfers) + " HTTP transfer(s) in flight");
+        if (pushes) add(std::to_string(pushes) + " push packet(s) waiting");
+        if (callbacks) add("host callbacks not yet taken by the client");
     }
-    return transfers == 0 && pushes == 0;
+    return transfers == 0 && pushes == 0 && !callbacks;
 }
 
 ClientHost::Settled ClientHost::settle(double maxSeconds) {
@@ -291,9 +302,15 @@ json ClientHost::handle(const json& order) {
         engine::Window* window = engine::Window::current();
         return window && window->screenshot(text("file"));
     }
-    if (op == "host" || op == "host calls")
-        refuse("host-bridge " + std::string(op == "host" ? "callbacks" : "calls") +
-               " need the host bridge's recorder, which this client does not have yet");
+    if (op == "host") {
+        standin().inject(text("name"), text("payload"));
+        return true;
+    }
+    if (op == "host calls") {
+        json out = json::array();
+        for (const auto& call : standin().calls()) out.push_back({{"name", call.method}, {"args", call.args}});
+        return out;
+    }
     refuse("the client does not know the order " + op);
 }
 
