@@ -84,7 +84,11 @@ class ChildClient : public ClientSide {
 
     void stop() override {
         if (pid_ <= 0) return;
-        order({{"op", "stop"}});
+        try {
+            order({{"op", "stop"}});
+        } catch (const ClientError&) {
+            // Already gone: what it died of was reported by the order that found out.
+        }
         end();
     }
 

@@ -2,6 +2,8 @@
 // its own or against another server.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <fstream>
 #include <iostream>
 
 #include "ClientSide.h"
@@ -24,6 +26,20 @@ std::string journeyName(const fs::path& file) {
                            .generic_string();
     for (char& c : name) c = c == '/' ? '_' : c;
     return name;
+}
+
+// A journey marked "# pending: REASON" waits on something still to be built: its failure is expected and
+// reported without failing the run, and once it passes the mark must go, so the run fails saying so.
+std::string pendingReason(const fs::path& file) {
+    constexpr std::string_view kMark = "# pending:";
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.starts_with(kMark)) continue;
+        size_t begin = line.find_first_not_of(' ', kMark.size());
+        return begin == std::string::npos ? std::string("(no reason given)") : line.substr(begin);
+    }
+    return {};
 }
 
 std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
@@ -53,6 +69,13 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "Packed content for the client");
     CLI11_PARSE(app, argc, argv);
 
+    std::string pending = pendingReason(file);
+    auto began = std::chrono::steady_clock::now();
+    auto seconds = [&] {
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+        return std::to_string(spent.count()).substr(0, 5) + " s";
+    };
+    std::string failure;
     try {
         std::vector<drive::Step> steps = drive::readJourney(file);
         std::string name = journeyName(file);
@@ -68,21 +91,31 @@ int main(int argc, char** argv) {
         }
         standin::StandinControl control(serverUrl);
         auto client = drive::makeClientSide();
-        client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
-        drive::Runner runner(control, *client, drive::RunOptions{outDir, name});
         try {
+            client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
+            drive::Runner runner(control, *client, drive::RunOptions{outDir, name});
             runner.run(steps);
         } catch (...) {
             client->stop();
             throw;
         }
         client->stop();
-        std::cout << file << ": " << steps.size() << " steps passed\n";
+        if (!pending.empty()) {
+            std::cerr << file << ": passes, so it is no longer pending (" << pending << "): remove the mark\n";
+            return 1;
+        }
+        std::cout << file << ": " << steps.size() << " steps passed in " << seconds() << "\n";
         return 0;
     } catch (const drive::JourneyError& e) {
-        std::cerr << e.what() << "\n";
+        failure = e.what();
     } catch (const std::exception& e) {
-        std::cerr << file << ": " << e.what() << "\n";
+        failure = file + ": " + e.what();
     }
+    if (!pending.empty()) {
+        std::cout << file << ": pending (" << pending << "), failing as expected in " << seconds() << ":\n"
+                  << failure << "\n";
+        return 0;
+    }
+    std::cerr << failure << "\n";
     return 1;
 }

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvala-drive-client: started by corvala-drive only\n");
         return 2;
     }
+    // A journey plays silently, whatever sound device the machine has.
+    setenv("CORVALA_AUDIO", "off", 0);
     drive::ClientHost host;
     std::string error;
     bool booted = host.boot(args.options, args.settings, error);
