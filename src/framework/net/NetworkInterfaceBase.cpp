@@ -53,7 +53,7 @@ void NetworkInterfaceBase::Reset() {
 
 size_t NetworkInterfaceBase::receiveQueued() {
     std::lock_guard guard(receiveLock_);
-    return receive_datas_.size();
+    return receive_datas_.size() + (partialFrame_ ? 1 : 0);
 }
 
 SocketState NetworkInterfaceBase::state() {
@@ -117,7 +117,9 @@ void NetworkInterfaceBase::_AddReceiveData(NetDataPtr packet) {
 }
 
 bool NetworkInterfaceBase::onBytes(const std::shared_ptr<Link>& link, const uint8_t* data, size_t size) {
-    if (link->cutter->feed(data, size)) return true;
+    bool ok = link->cutter->feed(data, size);
+    partialFrame_ = ok && link->cutter->midFrame();
+    if (ok) return true;
     engine::log::error("ProcessReceive Error:a frame header declares {} body bytes", link->cutter->rejectedSize());
     processError(link);
     _SetSocketState(SocketState::DISCONNECT);
@@ -135,7 +137,10 @@ void NetworkInterfaceBase::onReceiveEnd(const std::shared_ptr<Link>& link, const
     _SetSocketState(SocketState::SERVER_HALT);
 }
 
-void NetworkInterfaceBase::processError(const std::shared_ptr<Link>& link) { link->close(); }
+void NetworkInterfaceBase::processError(const std::shared_ptr<Link>& link) {
+    link->close();
+    partialFrame_ = false;
+}
 
 void NetworkInterfaceBase::_Send(const std::shared_ptr<Link>& link, const uint8_t* bytes, size_t size,
                                  NetDataPtr packet) {

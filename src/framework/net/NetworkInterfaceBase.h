@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -49,7 +50,8 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     virtual void Reset();
 
     SocketState state();
-    // Received packets not yet handled by Update (a test driver waits for none).
+    // Received packets not yet handled by Update, a frame still arriving counting as one (a test driver waits
+    // for none).
     size_t receiveQueued();
     // The end point of the current or last connection, "address:port".
     const std::string& endpoint() const { return endpoint_; }
@@ -96,6 +98,7 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     SocketState pre_socket_state_ = SocketState::DISCONNECT;
     std::mutex receiveLock_;
     std::deque<NetDataPtr> receive_datas_;
+    std::atomic<bool> partialFrame_{false};  // set by the socket thread between the bytes of one frame
     CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
     CallFuncNetData on_call_failed_;
     PushDispatch dispatch_;

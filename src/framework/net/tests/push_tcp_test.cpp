@@ -94,6 +94,18 @@ TEST_F(TcpTransport, PushesReachEveryHandlerFromTheStartOnePerFrame) {
     EXPECT_EQ(probe.pushes[3], "again:second");
 }
 
+TEST_F(TcpTransport, AFrameStillArrivingCountsAsWaiting) {
+    peer.read(8);
+    connection.RegisterNotify(100022, {&probe, &Probe::onPush});
+    const Bytes whole = frame(3, 100022, 0, stringBody("late"));
+    peer.write(Bytes(whole.begin(), whole.begin() + 5));
+    ASSERT_TRUE(pumpUntil([&] { return connection.receiveQueued() == 1; }));
+    EXPECT_TRUE(probe.pushes.empty());
+    peer.write(Bytes(whole.begin() + 5, whole.end()));
+    ASSERT_TRUE(pumpUntil([&] { return !probe.pushes.empty(); }));
+    EXPECT_EQ(connection.receiveQueued(), 0u);
+}
+
 TEST_F(TcpTransport, APeerCloseBetweenFramesIsOneServerHalt) {
     peer.read(8);
     peer.close();
