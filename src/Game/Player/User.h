@@ -26,6 +26,7 @@ class User {
     static inline std::vector<int> bind_types;
     static inline int passport_user_count = 0;
     static inline bool is_dev = false;
+    static inline int level = 0;
     static inline bool in_create_guide = false;
     static inline int create_net_error = 0;
     static inline int try_login_times = 0;
