@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/AppHosts.h"
+#include "app/GameRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -46,6 +48,8 @@ bool ClientApp::boot() {
         std::fprintf(stderr, "corvala: no display to open a window on; try --headless --screenshot FILE\n");
         return false;
     }
+    installHosts();
+    GameRunner::Instance();
     return true;
 }
 

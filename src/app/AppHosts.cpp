@@ -1,0 +1,109 @@
+#include "app/AppHosts.h"
+
+#include "CommonProtocol.pb.h"
+#include "Game/Login/UserLoginController.h"
+#include "Game/Login/ui/ServerHaltUIDialog.h"
+#include "app/ClientApp.h"
+#include "app/LobbyGameScene.h"
+#include "app/LoginGameScene.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/AudioManager.h"
+#include "framework/assets/ObjectTemplateLoadManager.h"
+#include "framework/core/Constants.h"
+#include "framework/core/GameHelper.h"
+#include "framework/core/GameScene.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace app {
+namespace {
+
+// Template paths the screen registry builds from its own folder name the packed templates by their path.
+std::string packedTemplatePath(const std::string& path) {
+    std::string_view folder = Tavrel::UIManager::kTemplateFolder;
+    if (path.rfind(folder, 0) != 0) return path;
+    std::string rest = path.substr(folder.size());
+    if (rest.rfind("Assets/", 0) == 0) return rest;
+    return Tavrel::PathUtils::getUITplPath(rest);
+}
+
+constexpr const char* kClickSound = "ui/click.wav";
+
+class ClientUIHost : public Tavrel::UIHost {
+  public:
+    // Sound events: the sample content has one click for every button event; the mixer events (mute, duck)
+    // are applied through the audio settings, and the sample world has no music.
+    void postSound(std::string_view event, engine::Node*) override {
+        if (event.rfind("btn_", 0) != 0) return;
+        if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(kClickSound);
+    }
+    engine::Node* instantiateTemplate(const std::string& path) override {
+        if (Tavrel::UITemplateSource::has(path)) return Tavrel::UITemplateSource::build(path);
+        return Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(packedTemplatePath(path));
+    }
+    std::string localString(const std::string& key) const override {
+        return Tavrel::LocalData::getInstance().getString(key);
+    }
+    void setLocalString(const std::string& key, const std::string& value) override {
+        Tavrel::LocalData::getInstance().setString(key, value);
+    }
+    void restartApplication() override { ClientApp::requestRestart(); }
+};
+
+// Replies that belong to no screen name this owner, which lives for the process.
+struct ProcessOwner : engine::Object {
+    static ProcessOwner& instance() {
+        static ProcessOwner owner;
+        return owner;
+    }
+};
+
+void sendServerTimeSync() {
+    GameService::HttpPost<ProtoMessage::MsgTimeResult>(
+        std::string(Tavrel::TimeUtil::kSyncPath), {},
+        {&ProcessOwner::instance(),
+         [](const ProtoMessage::MsgTimeResult& reply) {
+             Tavrel::TimeUtil::onServerTime(
+                 {reply.ret(), reply.offset_hour(), reply.offset_minute(), reply.offset_seconds()});
+         }},
+        {&ProcessOwner::instance(), [](ServerShared::ResultCode, const std::string&) { return true; }}, false, false,
+        false);
+}
+
+void loadTemplateUnderHiddenLayer(const std::string& path, std::function<void(engine::Node*)> done) {
+    engine::Node* hidden = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::HIDE);
+    auto& owner = ProcessOwner::instance();
+    Tavrel::ObjectTemplateLoadManager::Instance().LoadAsync(
+        packedTemplatePath(path),
+        {&owner, [done = std::move(done)](const std::string&, engine::Node* node) { done(node); }}, hidden);
+}
+
+}  // namespace
+
+void installHosts() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Tavrel::setUIHost(std::make_unique<ClientUIHost>());
+    engine::setNotBuiltYetToast([](std::string_view feature) {
+        Prompt::autoAlert(Lang::get("FEATURE_NOT_BUILT_YET", {std::string(feature)}));
+    });
+    Tavrel::GameHelper::setRestartHandler([] { ClientApp::requestRestart(); });
+    Tavrel::TimeUtil::setSyncRequest(&sendServerTimeSync);
+    Tavrel::ModuleBase::setTemplateLoader(&loadTemplateUnderHiddenLayer);
+    Tavrel::ModuleBase::setEffectPreloader(
+        [](const std::string& path) { Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(path); });
+    ServerHaltUIDialog::InstallPresenter();
+    UserLoginController::setEnterGame(&LoginGameScene::EnterLordingUIScene);
+    UserLoginController::setEnterLobby([] { Tavrel::GameSceneManager::Instance()->ReplaceScene<LobbyGameScene>(); });
+    UserLoginController::setBackToLogin([] { LoginGameScene::PopBackToLogin(); });
+}
+
+}  // namespace app

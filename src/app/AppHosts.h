@@ -1,0 +1,11 @@
+#pragma once
+// The application plugs the upper layers into the lower ones' small interfaces: the UI framework's host (screen
+// templates, sounds, the local store, restart), the frame pump's module loader, the clock's sync request, the
+// not-built-yet toast, the server-halt alert and the login flow's hooks into the game scenes.
+
+namespace app {
+
+// Once per process, before the start-up sequence runs.
+void installHosts();
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The module the login game scene loads once the player has chosen a server: it tells the screen manager which
+// template each shared-template class uses and which screens stay cached, and preloads the screens the lobby
+// shows first behind the loading screen (12 screens, 28 on devices with at least 1500 MB). A screen whose
+// feature is not built yet is not requested.
+
+#include <string_view>
+
+#include "framework/core/GameScene.h"
+
+class CommonModule : public Tavrel::ModuleBase {
+  public:
+    static constexpr int kLargeMemoryMB = 1500;
+
+    static CommonModule& getInstance();
+    // The screens asked for on a device with that much memory, in order.
+    static std::vector<std::string_view> PreloadList(int memoryMB);
+
+  protected:
+    void _OnLoadStart() override;
+    void _OnLoading(float progress) override;
+    void _OnLoadEnd() override;
+
+  private:
+    CommonModule();
+    void addUIRes(std::string_view className, std::string_view feature);
+};
+
+// The lobby's module: nothing to preload, so its loading ends at once.
+class LobbyModule : public Tavrel::ModuleBase {
+  public:
+    static LobbyModule& getInstance();
+};

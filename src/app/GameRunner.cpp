@@ -1,0 +1,184 @@
+#include "app/GameRunner.h"
+
+#include <fstream>
+
+#include "Game/Login/ServerCommon.h"
+#include "app/AppHosts.h"
+#include "app/LoginGameScene.h"
+#include "platform/GameSDKManager.h"
+#include "update/UpdateClient.h"
+#include "update/UpdateExtraPackCtrl.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "framework/assets/AssetBundleLoadManager.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/AudioManager.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/assets/FileLists.h"
+#include "framework/ui/UIManager.h"
+#include "framework/assets/ObjectTemplateLoadManager.h"
+#include "framework/core/GameHelper.h"
+#include "framework/core/GameScene.h"
+#include "framework/core/Global.h"
+#include "framework/core/HardWareManager.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/Constants.h"
+#include "framework/net/LogService.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+constexpr float kKoreanWaitSeconds = 2;
+
+// The packed screen templates by name, for the screen manager.
+void loadTemplateFileList() {
+    Tavrel::UIManager::FileList list;
+    Tavrel::UIObjectTemplateFileList::Instance().ForEach(
+        [&](const std::string& name, const std::string& path) { list.emplace_back(name, path); });
+    Tavrel::UIManager::setFileList(std::move(list));
+}
+constexpr int kFullVolume = 100;
+}  // namespace
+
+void GameRunner::Initialize() {
+    NotBuiltYet("platform");  // the analytics service's start-up
+    GameSDKManager::getInstance().InitAppsFly();
+    GameSDKManager::getInstance().InitTapDB();
+    GameEnter();
+}
+
+void GameRunner::GameEnter() {
+    close_update_patch = false;
+    close_update_extra = false;
+    Tavrel::HardWareManager::Instance().Init();
+    Tavrel::GameHelper::SetFrame(false);
+    NotBuiltYet("player");  // the last user's id, name and server
+    ServerCommon::LoadSettings();
+    Tavrel::LogService::SetHostAddress(ServerCommon::OUTER_LOG_SERVER_HTTP_ADDRESS);
+    Tavrel::FilePathHelper::setFolders(engine::paths::persistent(), engine::paths::content());
+    Tavrel::FilePathHelper::InitPatchDict();
+    Game::UpdateClient::Instance().Init();
+    Game::UpdateExtraPackCtrl::Instance().Init();
+    Game::UpdateExtraPackCtrl::Instance().SetClose(close_update_extra);
+    node()->addComponent<Tavrel::Global>();
+    engine::log::info("##################################GameEnter1");
+    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+    loadTemplateFileList();
+    for (const char* font : {"roundfont", "KanaNA", "cat", "damagefont"}) Tavrel::UIBinder::ignorFonts.emplace_back(font);
+    LangBase::SetLangFont(LangBase::getLangType());
+    Tavrel::AssetManager::Instance().log = openAssetManagerLog;
+    Tavrel::AssetsLoadManager::Instance().log = openAssetsLoadManagerLog;
+    Tavrel::ObjectTemplateLoadManager::Instance().log = openObjectTemplateLoadManagerLog;
+    Tavrel::AssetBundleLoadManager::Instance().log = openAssetBundleLoadManagerLog;
+    Tavrel::AssetBundleLoadManager::Instance().AddIgnoreDependAB("assets/gameres/pictures");
+    engine::log::info("##################################GameEnter2");
+    Tavrel::GameHelper::InitLogViewer();
+    NotBuiltYet("battle");  // the skeletal hero figures
+    _InitFlyImage();
+    _InitTouchScreenback();
+    if (engine::Settings::instance().getBool("app.korean_package", false))
+        Tavrel::Global::Instance()->registerScheduleOnce(kKoreanWaitSeconds, {&PushLoginSence});
+    else
+        PushLoginSence();
+    Logger::init();
+    Tavrel::LogService::LogStart();
+    InitSDK();
+    GameSDKManager::getInstance().ReportGameEvent("custom_loss", "launchgame_new_firsttime", "1");
+    engine::log::info("device_id:{}", Tavrel::GameHelper::GetUUID());
+}
+
+void GameRunner::PushLoginSence() { Tavrel::GameSceneManager::Instance()->Push<LoginGameScene>(); }
+
+void GameRunner::InitSDK() {
+    try {
+        GameSDKManager::getInstance().Init();
+    } catch (const std::exception& e) {
+        engine::log::error("-----InitSDK Error!!!!!-----");
+        engine::log::error("{}", e.what());
+    }
+}
+
+void GameRunner::_InitFlyImage() {
+    engine::Node* layer = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::HIDE);
+    if (!layer) {
+        engine::log::info("InitFlyImage layer == null");
+        return;
+    }
+    engine::Node* image = Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(
+        Tavrel::PathUtils::getUITplPath("Main/Other/Image"), layer);
+    if (!image) engine::log::info("InitFlyImage template == null");
+    NotBuiltYet("item");  // the flying reward pictures take their images from this pool
+}
+
+void GameRunner::_InitTouchScreenback() {
+    engine::Node* feedback =
+        Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(Tavrel::PathUtils::getUITplPath("TouchScreenback/TouchScreenFeedback"));
+    if (!feedback) engine::log::info("InitFlyImage template == null");
+}
+
+void GameRunner::start() {
+    _InitBgmOff();
+    _InitSfxOff();
+}
+
+namespace {
+// One of the two audio channels: its mute switch, its volume text and its two events.
+void applyChannel(const char* offKey, const char* volumeKey, const char* muteEvent, const char* unmuteEvent,
+                  bool music) {
+    auto& store = Tavrel::LocalData::getInstance();
+    int off = store.getInt(offKey);
+    Tavrel::uiHost().postSound(off != 0 ? muteEvent : unmuteEvent, GameRunner::Instance()->node());
+    store.setInt(offKey, off != 0 ? 1 : 0);
+    std::string stored = store.getString(volumeKey);
+    int volume = kFullVolume;
+    if (!stored.empty()) {
+        try {
+            volume = std::stoi(stored);
+        } catch (const std::exception&) {
+            engine::log::warn("stored volume {} is not a whole number", stored);
+        }
+    }
+    auto* audio = Tavrel::AudioManager::Instance();
+    if (!audio) return;
+    if (music) {
+        audio->MusicMuted(off != 0);
+        audio->MusicVolume(static_cast<float>(volume) / kFullVolume);
+    } else {
+        audio->SoundMuted(off != 0);
+        audio->SoundVolume(static_cast<float>(volume) / kFullVolume);
+    }
+}
+}  // namespace
+
+void GameRunner::_InitBgmOff() { applyChannel("bgm_off", "bgm_sound", "bgm_mute", "bgm_unmute", true); }
+
+void GameRunner::_InitSfxOff() { applyChannel("sfx_off", "sfx_sound", "sfx_mute", "sfx_unmute", false); }
+
+namespace Logger {
+namespace {
+std::string& path() {
+    static std::string p;
+    return p;
+}
+}  // namespace
+
+const std::string& log_path() { return path(); }
+
+void init() {
+    static bool subscribed = false;
+    path() = engine::paths::persistent() + "/outlog.txt";
+    if (subscribed) return;
+    subscribed = true;
+    engine::log::subscribe([](engine::LogLevel, std::string_view message, std::string_view stack) {
+        for (std::string_view text : {message, stack}) {
+            std::ofstream out(path(), std::ios::app | std::ios::binary);
+            out << text << BR_STRING;
+        }
+    });
+}
+}  // namespace Logger

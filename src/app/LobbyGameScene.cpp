@@ -1,0 +1,61 @@
+#include "app/LobbyGameScene.h"
+
+#include "Game/Activity/ActivityCenterManager.h"
+#include "Game/Adventure/CheckerboardCommand.h"
+#include "Game/Campaign/DungeonManager.h"
+#include "Game/Campaign/DungeonUIScene.h"
+#include "Game/Guild/GuildCommand.h"
+#include "Game/Guild/GuildDungeonBattleUIScene.h"
+#include "Game/Guild/GuildDungeonManager.h"
+#include "Game/HonorArena/HonorArenaDataManager.h"
+#include "Game/Player/User.h"
+#include "Game/Summon/TurntableProxy.h"
+#include "app/CommonModule.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/net/LogService.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIController.h"
+#include "framework/ui/UIManager.h"
+#include "update/UpdateExtraPackCtrl.h"
+
+namespace {
+constexpr const char* kCampaignScreen = "DungeonUIScene";
+}
+
+void LobbyGameScene::OnPush(const engine::Any& param) {
+    GameSceneBase::OnPush(param);
+    Tavrel::LogService::LogLoading("enter lobby");
+    NotBuiltYet("update");  // level-ups and boss victories start extra-pack checks
+    LobbyModule::getInstance().Init([ref = engine::Ref<LobbyGameScene>(this)] {
+        if (LobbyGameScene* scene = ref.get()) scene->onModuleLoaded();
+    });
+}
+
+void LobbyGameScene::onModuleLoaded() {
+    DungeonUIScene::Initialize();
+    HonorArenaDataManager::Initialize();
+    ActivityCenterManager::initialize();
+    if (!Tavrel::UIManager::instance().GetUITypeByName(kCampaignScreen).empty())
+        Tavrel::SceneManager::instance().pushScene(kCampaignScreen);
+    else
+        engine::NotBuiltYetScreen("campaign");
+    CheckerboardCommand::initialize();
+    TurntableProxy::Initialize();
+    GuildCommand::Initialize();
+    GuildDungeonBattleUIScene::Initialize();
+    GuildDungeonManager::Initialize();
+    auto& extraPacks = Game::UpdateExtraPackCtrl::Instance();
+    if (!extraPacks.IsCloseCheck())
+        extraPacks.CheckExtraPackAndDownload([](bool, bool) {}, User::level,
+                                             DungeonManager::getInstance().cur_max_dungeon_id(), Game::UIType::Dialog);
+    Tavrel::UIController::instance();
+}
+
+void LobbyGameScene::OnPop() {
+    GameSceneBase::OnPop();
+    NotBuiltYet("update");  // the level-up and boss-victory listeners stop
+    DungeonUIScene::Uninitialize();
+    ActivityCenterManager::uninitialize();
+}
+
+bool LobbyGameScene::isModuleLoaded() const { return LobbyModule::getInstance().is_loaded(); }
