@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Clock.h"
@@ -42,6 +43,7 @@ void passSeconds(double seconds) {
 struct Login : engine::Object {
     int verified = 0, refused = 0, halted = 0, heartbeatFailed = 0, connectFailed = 0, connected = 0;
     std::vector<std::string> pushes;
+    std::mutex logLock;
     std::vector<std::string> logLines;
     int logSubscription = 0;
 
@@ -58,8 +60,11 @@ struct Login : engine::Object {
         NotifyService::ConnectFailCallBack = {this, [this] { ++connectFailed; }};
         NotifyService::ConnectSuccessCallBack = {this, [this] { ++connected; }};
         NotifyService::RegisterNotify(100022, {this, &Login::onMail});
-        logSubscription = engine::log::subscribe(
-            [this](engine::LogLevel, std::string_view message, std::string_view) { logLines.emplace_back(message); });
+        // Lines come from the socket thread too.
+        logSubscription = engine::log::subscribe([this](engine::LogLevel, std::string_view message, std::string_view) {
+            std::lock_guard guard(logLock);
+            logLines.emplace_back(message);
+        });
     }
     ~Login() override { engine::log::unsubscribe(logSubscription); }
     void onMail(NetData& packet) { pushes.push_back(packet.readString()); }
@@ -99,6 +104,7 @@ TEST_P(PushChannel, VerifiesKeepsTheHeartbeatAndDeliversPushes) {
     ASSERT_TRUE(pumpUntil([&] { return server.receivedRequests().size() == 3; }));
     EXPECT_EQ(login.heartbeatFailed, 0);
 
+    std::lock_guard guard(login.logLock);
     for (const std::string& line : login.logLines) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
 }
 
@@ -196,6 +202,36 @@ TEST(PushChannelRetries, AfterASocketErrorItReconnectsToTheOtherNodeAndVerifiesA
     ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
     EXPECT_EQ(NotifyService::lastTriedNode(), 1);
     breaker.join();
+}
+
+}  // namespace
+
+namespace {
+
+// A node written by hand: a verify answered with the failure result byte is a refusal too.
+TEST(PushChannelVerify, AFailedVerifyReplyIsARefusal) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    asio::io_context io;
+    asio::ip::tcp::acceptor node(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::thread answer([&] {
+        asio::ip::tcp::socket peer(io);
+        node.accept(peer);
+        uint8_t head[8 + 18];
+        asio::read(peer, asio::buffer(head));
+        std::vector<uint8_t> body(head[8 + 14] | (head[8 + 15] << 8));
+        asio::read(peer, asio::buffer(body));
+        uint8_t reply[19] = {2, 0, 0x89, 0x13, 0, 0, head[8 + 6], head[8 + 7], head[8 + 8], head[8 + 9]};
+        reply[14] = 1;  // body: the result byte 0 alone
+        asio::write(peer, asio::buffer(reply));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", node.local_endpoint().port(), NotifyService::kNodeTcp);
+    NotifyService::Connect();
+    EXPECT_TRUE(pumpUntil([&] { return login.refused == 1; }));
+    EXPECT_EQ(login.verified, 0);
+    answer.join();
 }
 
 }  // namespace
