@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/net/LogService.h"
+#include "framework/net/NetHost.h"
 #include "framework/net/NotifyService.h"
 #include "push/StandinPushServer.h"
 
@@ -232,6 +233,59 @@ TEST(PushChannelVerify, AFailedVerifyReplyIsARefusal) {
     EXPECT_TRUE(pumpUntil([&] { return login.refused == 1; }));
     EXPECT_EQ(login.verified, 0);
     answer.join();
+}
+
+}  // namespace
+
+namespace {
+
+struct OnlineHost : Tavrel::NetHost {
+    OnlineHost() { Tavrel::NetHost::install(this); }
+    ~OnlineHost() override { Tavrel::NetHost::install(nullptr); }
+    int64_t onlineTime() override { return online; }
+    void setOnlineTime(int64_t seconds) override { online = seconds; }
+    void reportGameEvent(const std::string& kind, const std::string& key, const std::string& value) override {
+        events.push_back(kind + "|" + key + "|" + value);
+    }
+    int64_t online = 590;
+    std::vector<std::string> events;
+};
+
+TEST(PushChannelHeartbeat, EachTickCountsTenSecondsOfOnlineTime) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    OnlineHost host;
+    PushServer server;
+    server.start();
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", server.port(PushServer::NodeKind::Tcp), NotifyService::kNodeTcp);
+    NotifyService::Connect();
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    passSeconds(10.5);
+    EXPECT_EQ(host.online, 600);
+    EXPECT_EQ(host.events, std::vector<std::string>{" custom_active|time_spend_min|10"});
+    host.online = 21601;
+    passSeconds(10);
+    EXPECT_EQ(host.online, 21601);
+    EXPECT_EQ(host.events.size(), 1u);
+}
+
+TEST(PushChannelRetries, DisconnectWhileAConnectIsPendingGivesUpOneFrameLater) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    // A KCP node that never answers: the connect stays pending.
+    asio::io_context io;
+    asio::ip::udp::socket silent(io, {asio::ip::make_address("127.0.0.1"), 0});
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", silent.local_endpoint().port(), NotifyService::kNodeKcp);
+    NotifyService::Connect();
+    engine::World::instance().frame();
+    NotifyService::Disconnect();
+    EXPECT_EQ(login.connectFailed, 0);
+    engine::World::instance().frame();
+    EXPECT_EQ(login.connectFailed, 1);
+    passSeconds(8);
+    EXPECT_EQ(login.connectFailed, 1);
 }
 
 }  // namespace
