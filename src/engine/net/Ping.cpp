@@ -53,9 +53,25 @@ class IcmpProbe : public PingProbe {
         } else {
             return -1;
         }
-        const int fd = socket(v6 ? AF_INET6 : AF_INET, SOCK_DGRAM, v6 ? IPPROTO_ICMPV6 : IPPROTO_ICMP);
+        // Unprivileged ping sockets where the system allows them, else a raw socket where the process may.
+        const int family = v6 ? AF_INET6 : AF_INET;
+        const int protocol = v6 ? IPPROTO_ICMPV6 : IPPROTO_ICMP;
+        bool raw = false;
+        int fd = socket(family, SOCK_DGRAM, protocol);
+        if (fd < 0) {
+            fd = socket(family, SOCK_RAW, protocol);
+            raw = true;
+        }
         if (fd < 0) return -1;
-        uint8_t packet[16] = {v6 ? kEchoRequestV6 : kEchoRequestV4, 0, 0, 0, 0, 0, 0, 1};
+        const uint16_t id = static_cast<uint16_t>(getpid());
+        uint8_t packet[16] = {v6 ? kEchoRequestV6 : kEchoRequestV4,
+                              0,
+                              0,
+                              0,
+                              static_cast<uint8_t>(id >> 8),
+                              static_cast<uint8_t>(id),
+                              0,
+                              1};
         std::memcpy(packet + 8, "corvala!", 8);
         const uint16_t sum = checksum(packet, sizeof packet);
         packet[2] = static_cast<uint8_t>(sum >> 8);
@@ -71,7 +87,12 @@ class IcmpProbe : public PingProbe {
                 if (poll(&wait, 1, static_cast<int>(left)) <= 0) break;
                 uint8_t reply[1500];
                 const ssize_t got = recv(fd, reply, sizeof reply, 0);
-                if (got >= 8 && reply[0] == (v6 ? kEchoReplyV6 : kEchoReplyV4)) {
+                // A raw IPv4 socket hands over the IP header too, and every echo reply on the device.
+                const size_t skip = raw && !v6 && got > 0 ? static_cast<size_t>(reply[0] & 0x0f) * 4 : 0;
+                const uint8_t* icmp = reply + skip;
+                if (got < static_cast<ssize_t>(skip + 8)) continue;
+                if (raw && (icmp[4] != packet[4] || icmp[5] != packet[5])) continue;
+                if (icmp[0] == (v6 ? kEchoReplyV6 : kEchoReplyV4)) {
                     result = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                   std::chrono::steady_clock::now() - started)
                                                   .count());

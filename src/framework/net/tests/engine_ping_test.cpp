@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "PushTestKit.h"
 #include "framework/net/EnginePing.h"
 #include "framework/net/LogService.h"
@@ -38,6 +40,7 @@ TEST(EnginePing, LoopbackAnswersOrTheDeviceCannotPing) {
     ping->Init("127.0.0.1", {&region, &Region::onPing}, 2);
     ping->StartPing();
     ASSERT_TRUE(pushkit::pumpUntil([&] { return !region.times.empty(); }));
+    std::cout << "loopback ping: " << region.times[0] << " ms\n";
     EXPECT_GE(region.times[0], -1);
     EXPECT_LT(region.times[0], 2000);
 }
