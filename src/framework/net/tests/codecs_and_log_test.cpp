@@ -114,8 +114,9 @@ TEST_F(LogServiceTest, ReportsCarryTheirFieldsInOrder) {
     LogService::LogButtonClick("Btn_mail");
     settle();
     EXPECT_EQ(bodies("/log/outer/loading"), std::vector<std::string>{"step_id=login_3&" + client});
-    EXPECT_EQ(bodies("/log/outer/button_click"),
-              (std::vector<std::string>{"uid=&button=Btn_mail&" + client, "uid=42&button=Btn_mail"}));
+    auto clicks = bodies("/log/outer/button_click");
+    std::sort(clicks.begin(), clicks.end());  // transfers run side by side and may arrive in either order
+    EXPECT_EQ(clicks, (std::vector<std::string>{"uid=&button=Btn_mail&" + client, "uid=42&button=Btn_mail"}));
     EXPECT_EQ(host.events, std::vector<std::string>{"loading"});
 }
 

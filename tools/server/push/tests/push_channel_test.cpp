@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/net/LogService.h"
+#include "framework/net/NetHost.h"
 #include "framework/net/NotifyService.h"
 #include "push/StandinPushServer.h"
 
@@ -42,6 +44,7 @@ void passSeconds(double seconds) {
 struct Login : engine::Object {
     int verified = 0, refused = 0, halted = 0, heartbeatFailed = 0, connectFailed = 0, connected = 0;
     std::vector<std::string> pushes;
+    std::mutex logLock;
     std::vector<std::string> logLines;
     int logSubscription = 0;
 
@@ -58,8 +61,11 @@ struct Login : engine::Object {
         NotifyService::ConnectFailCallBack = {this, [this] { ++connectFailed; }};
         NotifyService::ConnectSuccessCallBack = {this, [this] { ++connected; }};
         NotifyService::RegisterNotify(100022, {this, &Login::onMail});
-        logSubscription = engine::log::subscribe(
-            [this](engine::LogLevel, std::string_view message, std::string_view) { logLines.emplace_back(message); });
+        // Lines come from the socket thread too.
+        logSubscription = engine::log::subscribe([this](engine::LogLevel, std::string_view message, std::string_view) {
+            std::lock_guard guard(logLock);
+            logLines.emplace_back(message);
+        });
     }
     ~Login() override { engine::log::unsubscribe(logSubscription); }
     void onMail(NetData& packet) { pushes.push_back(packet.readString()); }
@@ -99,6 +105,7 @@ TEST_P(PushChannel, VerifiesKeepsTheHeartbeatAndDeliversPushes) {
     ASSERT_TRUE(pumpUntil([&] { return server.receivedRequests().size() == 3; }));
     EXPECT_EQ(login.heartbeatFailed, 0);
 
+    std::lock_guard guard(login.logLock);
     for (const std::string& line : login.logLines) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
 }
 
@@ -196,6 +203,89 @@ TEST(PushChannelRetries, AfterASocketErrorItReconnectsToTheOtherNodeAndVerifiesA
     ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
     EXPECT_EQ(NotifyService::lastTriedNode(), 1);
     breaker.join();
+}
+
+}  // namespace
+
+namespace {
+
+// A node written by hand: a verify answered with the failure result byte is a refusal too.
+TEST(PushChannelVerify, AFailedVerifyReplyIsARefusal) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    asio::io_context io;
+    asio::ip::tcp::acceptor node(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::thread answer([&] {
+        asio::ip::tcp::socket peer(io);
+        node.accept(peer);
+        uint8_t head[8 + 18];
+        asio::read(peer, asio::buffer(head));
+        std::vector<uint8_t> body(head[8 + 14] | (head[8 + 15] << 8));
+        asio::read(peer, asio::buffer(body));
+        uint8_t reply[19] = {2, 0, 0x89, 0x13, 0, 0, head[8 + 6], head[8 + 7], head[8 + 8], head[8 + 9]};
+        reply[14] = 1;  // body: the result byte 0 alone
+        asio::write(peer, asio::buffer(reply));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", node.local_endpoint().port(), NotifyService::kNodeTcp);
+    NotifyService::Connect();
+    EXPECT_TRUE(pumpUntil([&] { return login.refused == 1; }));
+    EXPECT_EQ(login.verified, 0);
+    answer.join();
+}
+
+}  // namespace
+
+namespace {
+
+struct OnlineHost : Tavrel::NetHost {
+    OnlineHost() { Tavrel::NetHost::install(this); }
+    ~OnlineHost() override { Tavrel::NetHost::install(nullptr); }
+    int64_t onlineTime() override { return online; }
+    void setOnlineTime(int64_t seconds) override { online = seconds; }
+    void reportGameEvent(const std::string& kind, const std::string& key, const std::string& value) override {
+        events.push_back(kind + "|" + key + "|" + value);
+    }
+    int64_t online = 590;
+    std::vector<std::string> events;
+};
+
+TEST(PushChannelHeartbeat, EachTickCountsTenSecondsOfOnlineTime) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    OnlineHost host;
+    PushServer server;
+    server.start();
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", server.port(PushServer::NodeKind::Tcp), NotifyService::kNodeTcp);
+    NotifyService::Connect();
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    passSeconds(10.5);
+    EXPECT_EQ(host.online, 600);
+    EXPECT_EQ(host.events, std::vector<std::string>{" custom_active|time_spend_min|10"});
+    host.online = 21601;
+    passSeconds(10);
+    EXPECT_EQ(host.online, 21601);
+    EXPECT_EQ(host.events.size(), 1u);
+}
+
+TEST(PushChannelRetries, DisconnectWhileAConnectIsPendingGivesUpOneFrameLater) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    // A KCP node that never answers: the connect stays pending.
+    asio::io_context io;
+    asio::ip::udp::socket silent(io, {asio::ip::make_address("127.0.0.1"), 0});
+    Login login;
+    NotifyService::ResetNodeList();
+    NotifyService::AddNode("127.0.0.1", silent.local_endpoint().port(), NotifyService::kNodeKcp);
+    NotifyService::Connect();
+    engine::World::instance().frame();
+    NotifyService::Disconnect();
+    EXPECT_EQ(login.connectFailed, 0);
+    engine::World::instance().frame();
+    EXPECT_EQ(login.connectFailed, 1);
+    passSeconds(8);
+    EXPECT_EQ(login.connectFailed, 1);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "PushTestKit.h"
+#include "RecordingHost.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "framework/net/HttpService.h"
+
+using Tavrel::HttpService;
+
+namespace {
+
+using Reply = loopback::LoopbackHttpServer::Reply;
+
+class HttpServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override { pushkit::useSteppedClock(); }
+    std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port) + path; }
+    void finish() {
+        ASSERT_TRUE(pushkit::pumpUntil([] { return HttpService::Instance().inFlight() == 0; }));
+    }
+
+    RecordingHost host;
+    loopback::LoopbackHttpServer server;
+};
+
+TEST_F(HttpServiceTest, PicturesGoUpAsPngAndComeDownDecoded) {
+    engine::Picture picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    const auto png = engine::encodePng(picture);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    server.setResponder([png](const auto& request) {
+        if (request.path == "/picture.png") return Reply{200, std::string(png.begin(), png.end())};
+        return Reply{200, "stored"};
+    });
+
+    std::optional<engine::Picture> downloaded;
+    HttpService::Instance().downloadImage(url("/picture.png"), [&](auto result) { downloaded = std::move(result); });
+    std::optional<std::string> uploaded;
+    HttpService::Instance().uploadImage(url("/upload"), picture, "face.png", "image/png",
+                                        [&](auto result) { uploaded = std::move(result); });
+    finish();
+    ASSERT_TRUE(downloaded);
+    EXPECT_EQ(downloaded->width, 2);
+    EXPECT_EQ(downloaded->rgba, picture.rgba);
+    EXPECT_EQ(uploaded, std::optional<std::string>(""));  // the empty text, not the reply body
+    std::string multipart;
+    for (const auto& seen : server.seen())
+        if (seen.path == "/upload") multipart = seen.body;
+    EXPECT_NE(multipart.find("name=\"picture\"; filename=\"face.png\""), std::string::npos);
+}
+
+TEST_F(HttpServiceTest, FailuresReachTheFailureFormsAndTheEndHook) {
+    server.setResponder([](const auto&) { return Reply{404, "none"}; });
+    int ends = 0;
+    HttpService::Instance().on_end_rpc_callback = [&] { ++ends; };
+    std::optional<std::string> text = "unset";
+    HttpService::Instance().get(url("/x?token=abc"), [&](auto result) { text = std::move(result); });
+    std::string failure;
+    HttpService::Instance().Post(url("/y"), {}, {}, [&](const std::string& error) { failure = error; });
+    HttpService::Instance().Post(url("/z"), {}, {}, {});
+    std::optional<engine::Picture> picture{engine::Picture{}};
+    HttpService::Instance().downloadImage(url("/p"), [&](auto result) { picture = std::move(result); });
+    finish();
+    EXPECT_EQ(text, std::nullopt);
+    EXPECT_EQ(failure, "V:NET_ERROR");
+    EXPECT_EQ(picture, std::nullopt);
+    EXPECT_EQ(ends, 1);  // get's end hook; Post has none
+}
+
+}  // namespace
