@@ -69,6 +69,7 @@ TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick)
     EXPECT_TRUE(clicked.empty());
     c.view->Items()[4]->OnClick();
     EXPECT_EQ(clicked, (std::vector<int>{4}));
+    frames(30);
     EXPECT_EQ(c.focused, (std::vector<int>{2, 4, 3, 4, 4})) << "card 3 passes the centre on the way";
 }
 
@@ -238,6 +239,7 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
     EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 0, 1e-3);
     album._OnClick(2);
     EXPECT_EQ(owner.clicks, (std::vector<int>{2}));
+    frames(30);
 
     album.SetDataList({1, 2, 3}, 0);
     EXPECT_EQ(album.madeCount(), 5u) << "the second list reuses the pooled items";

@@ -1,0 +1,84 @@
+// The extended button's states and throttle, and the image and text helpers.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "engine/render/Image.h"
+#include "framework/core/Setting.h"
+#include "framework/ui/text/ButtonEx.h"
+#include "framework/ui/text/EngineUIEx.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace {
+
+TEST(ButtonEx, ThrottlesClicksInRealTime) {
+    setUp();
+    engine::Node* n = engine::Node::create("b");
+    auto* button = n->addComponent<ButtonEx>();
+    int clicks = 0, prevented = 0;
+    button->onClick.add({[] {}});
+    button->onClick.add({button, [&] { ++clicks; }});
+    button->OnPrevent.add({button, [&] { ++prevented; }});
+    button->click();
+    frames(18);  // 0.3 s
+    button->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(prevented, 1);
+    frames(18);  // 0.6 s after the accepted one
+    button->click();
+    EXPECT_EQ(clicks, 2);
+
+    button->_threshold = 0;
+    button->click();
+    button->click();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(prevented, 1);
+}
+
+TEST(ButtonEx, StatesSetLookAndClickability) {
+    setUp({{"GO", "Go"}, {"WAIT", "Wait"}});
+    engine::Node* n = engine::Node::create("b");
+    auto* button = n->addComponent<ButtonEx>();
+    auto* label = engine::Node::create("t", n)->addComponent<engine::Text>();
+    button->_text = label;
+    button->_with_text = true;
+    button->_active_key = "GO";
+    button->_inactive_key = "WAIT";
+    button->SetState(ButtonExState::InActiveClick);
+    EXPECT_EQ(label->text(), "Wait");
+    EXPECT_TRUE(button->interactable());
+    EXPECT_FALSE(EngineUIEx::CanClick(button)) << "only the active clickable state counts";
+    button->SetState(ButtonExState::ActiveNoneClick);
+    EXPECT_EQ(label->text(), "Go");
+    EXPECT_FALSE(button->interactable());
+    label->setText("changed");
+    button->SetState(ButtonExState::ActiveNoneClick);
+    EXPECT_EQ(label->text(), "changed") << "the same state does not refresh";
+}
+
+TEST(EngineUIEx, ImagesTextsAndUserData) {
+    setUp();
+    engine::Node* n = engine::Node::create("i");
+    auto* image = n->addComponent<engine::Image>();
+    EngineUIEx::setImage(image, nullptr);
+    EXPECT_FALSE(image->enabled());
+    EngineUIEx::setColor(image, "00FF80");
+    EXPECT_FLOAT_EQ(image->color().g, 1);
+    EXPECT_FLOAT_EQ(image->color().b, 128 / 255.f);
+    EngineUIEx::SetAlpha(image, std::uint8_t{0});
+    EXPECT_FLOAT_EQ(image->alpha(), 0);
+    EngineUIEx::SetAlpha(image, std::uint8_t{1});
+    EXPECT_FLOAT_EQ(image->alpha(), 1);
+    EXPECT_EQ(EngineUIEx::GetUserDataInt(image), 0);
+    EXPECT_TRUE(n->getComponent<UserDataComponent>()) << "left on the object";
+    EngineUIEx::SetUserDataInt(image, 7);
+    EXPECT_EQ(EngineUIEx::GetUserDataInt(image), 7);
+
+    auto* text = n->addComponent<engine::Text>();
+    EngineUIEx::setText(text, "a\\nb");
+    EXPECT_EQ(text->text(), "a\nb");
+}
+
+}  // namespace
