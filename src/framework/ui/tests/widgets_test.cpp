@@ -246,3 +246,90 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
 }
 
 }  // namespace
+
+#include "engine/ui/Slider.h"
+#include "framework/ui/widgets/InputControls.h"
+
+namespace {
+
+TEST(InputControls, LongPressReleasesOncePerPress) {
+    setUp();
+    auto* press = engine::Node::create("p")->addComponent<LongPressControll>();
+    std::vector<std::string> seen;
+    press->onDown.add({press, [&] { seen.push_back("down"); }});
+    press->onLongPress.add({press, [&] { seen.push_back("long"); }});
+    press->onRelease.add({press, [&] { seen.push_back("release"); }});
+    engine::PointerEventData e;
+    press->onPointerDown(e);
+    frames(24);  // 0.4 s
+    press->onPointerUp(e);
+    press->onPointerDown(e);
+    frames(40);
+    press->onPointerExit(e);
+    press->onPointerUp(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "release", "down", "long", "release"}));
+}
+
+TEST(InputControls, WheelTurnsTwiceAndDragClicksAreDropped) {
+    setUp();
+    auto* wheel = engine::Node::create("w")->addComponent<WheelControl>();
+    wheel->StartPlay();
+    frames(119);
+    EXPECT_TRUE(wheel->playing());
+    frames(2);
+    EXPECT_FALSE(wheel->playing());
+    EXPECT_NEAR(wheel->node()->localEuler().z, -720, 1e-2);
+
+    auto* drag = engine::Node::create("d")->addComponent<TestDrag>();
+    int clicks = 0;
+    drag->OnClickAction = [&](engine::PointerEventData&) { ++clicks; };
+    engine::PointerEventData e;
+    drag->onBeginDrag(e);
+    drag->onPointerClick(e);
+    drag->onEndDrag(e);
+    drag->onPointerClick(e);
+    drag->onCancel(e);
+    drag->onPointerClick(e);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(InputControls, SliderPagesForwardEndlessly) {
+    setUp();
+    engine::Node* strip = engine::Node::create("strip");
+    engine::Node* content = engine::Node::create("content", strip);
+    for (int i = 0; i < 3; ++i) engine::Node::create("page" + std::to_string(i), content);
+    auto* slider = strip->addComponent<SliderControl>();
+    slider->m_scrollbar = engine::Node::create("bar", strip)->addComponent<engine::Scrollbar>();
+    slider->m_content = content;
+    slider->StartSlider(3);
+    std::vector<int> pages;
+    std::vector<float> targets;
+    frames(168);  // each sample 2.8 s into a page, after its slide settled
+    for (int step = 0; step < 3; ++step) {
+        frames(180);
+        pages.push_back(slider->index());
+        targets.push_back(slider->target());
+    }
+    EXPECT_EQ(pages, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(targets, (std::vector<float>{0.5f, 0, 0.5f})) << "after the last page the strip starts over";
+    EXPECT_EQ(content->child(0)->name(), "page2") << "the last page moved to the front";
+    slider->StopSlider();
+}
+
+TEST(LayoutFitters, CapsWidthAndHeight) {
+    setUp();
+    auto* fit = engine::Node::create("f")->addComponent<MaxContentSizeFitter>();
+    fit->DoMaxHorizontalFit = fit->DoMaxVerticalFit = true;
+    fit->MaxHorizontalFit = 400;
+    fit->MaxVerticalFit = 300;
+    struct Case {
+        glm::vec2 in, out;
+    };
+    for (auto c : {Case{{500, 200}, {400, 200}}, Case{{350, 320}, {350, 300}}, Case{{350, 200}, {350, 200}}}) {
+        fit->node()->setSizeDelta(c.in);
+        fit->fit();
+        EXPECT_EQ(fit->node()->sizeDelta(), c.out);
+    }
+}
+
+}  // namespace
