@@ -333,3 +333,63 @@ TEST(LayoutFitters, CapsWidthAndHeight) {
 }
 
 }  // namespace
+
+#include "framework/ui/widgets/PanelToggleControl.h"
+
+namespace {
+
+struct Panel : UITemplate {};
+
+TEST(PanelToggleControl, OneTabShowsAndChecksCanRefuse) {
+    setUp();
+    PanelToggleControl tabs;
+    std::vector<Panel*> panels;
+    std::vector<engine::Toggle*> toggles;
+    int changes = 0, clicks = 0;
+    bool thirdOpen = false;
+    for (int type = 1; type <= 3; ++type) {
+        panels.push_back(engine::Node::create("panel")->addComponent<Panel>());
+        toggles.push_back(engine::Node::create("toggle")->addComponent<engine::Toggle>());
+        toggles.back()->onValueChanged.add({toggles.back(), [&](bool) { ++changes; }});
+        std::function<bool()> check;
+        if (type == 3) check = [&] { return thirdOpen; };
+        tabs.Regist(type, panels.back(), toggles.back(), check, [&](engine::Toggle*) { ++clicks; });
+    }
+    tabs.Show(2);
+    EXPECT_EQ(changes, 0) << "toggles switch without their events";
+    EXPECT_TRUE(toggles[1]->isOn());
+    EXPECT_FALSE(toggles[0]->isOn() || toggles[2]->isOn());
+    EXPECT_TRUE(tabs.IfShowed(2));
+    EXPECT_FALSE(tabs.IfShowed(1) || tabs.IfShowed(3));
+
+    toggles[2]->setIsOn(true);
+    EXPECT_EQ(clicks, 0) << "refused by its open check";
+    EXPECT_TRUE(tabs.IfShowed(2));
+    tabs.CheckOpen();
+    EXPECT_FALSE(toggles[2]->node()->activeSelf());
+
+    thirdOpen = true;
+    toggles[2]->setIsOnWithoutNotify(false);
+    toggles[2]->setIsOn(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(tabs.IfShowed(3));
+    EXPECT_FALSE(toggles[1]->isOn());
+
+    int visited = 0;
+    tabs.Foreach([&](int type, engine::Toggle*, UITemplate*) { return ++visited, type == 2; });
+    EXPECT_EQ(visited, 2);
+    EXPECT_THROW(tabs.Show(9), engine::MissingError);
+}
+
+TEST(ToggleGroupEx, ShowsOneObjectByIndex) {
+    setUp();
+    auto* group = engine::Node::create("g")->addComponent<ToggleGroupEx>();
+    for (int i = 0; i < 3; ++i) group->_group_items.push_back(engine::Node::create("item", group->node()));
+    group->SetIndex(2);
+    EXPECT_FALSE(group->_group_items[0]->activeSelf());
+    EXPECT_TRUE(group->_group_items[2]->activeSelf());
+    group->SetIndex(3);
+    EXPECT_EQ(group->current_index(), 2);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/core/Setting.h"
 #include "framework/ui/text/ButtonEx.h"
+#include "framework/ui/widgets/PanelToggleControl.h"
 
 namespace Tavrel::EngineUIEx {
 
@@ -124,8 +125,19 @@ void enableRichText(engine::Text* ui_text, bool enabled) {
 }
 
 void isOnNoEvent(engine::Toggle* toggle, bool is_on, engine::Toggle* m_toggle) {
-    // The paired toggle follows only through a toggle helper of its own, which the tab panels bring.
-    if (toggle) toggle->setIsOnWithoutNotify(is_on);
+    if (toggle) {
+        toggle->setIsOnWithoutNotify(is_on);
+        if (auto help = toggle->node()->getComponent<ToggleItemHelp>()) {
+            help->is_fanhui = true;
+            help->SetValue(is_on);
+        }
+    }
+    // The paired toggle follows only through a toggle helper of its own.
+    if (m_toggle)
+        if (auto help = m_toggle->node()->getComponent<ToggleItemHelp>()) {
+            help->is_fanhui = true;
+            help->SetValue(!is_on);
+        }
 }
 
 }  // namespace Tavrel::EngineUIEx

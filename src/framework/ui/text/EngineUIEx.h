@@ -53,7 +53,7 @@ void setText(engine::Text* ui_text, float number);
 void setTextRich(engine::Text* ui_text, std::string_view text);
 void enableRichText(engine::Text* ui_text, bool enabled);
 
-// Switches a toggle without running its listeners.
+// Switches a toggle without running its listeners; its labels follow, and so do a paired toggle's (opposite).
 void isOnNoEvent(engine::Toggle* toggle, bool is_on, engine::Toggle* m_toggle = nullptr);
 
 // "\\n" (backslash, n) to line breaks.
