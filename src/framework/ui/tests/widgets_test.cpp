@@ -393,3 +393,56 @@ TEST(ToggleGroupEx, ShowsOneObjectByIndex) {
 }
 
 }  // namespace
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/ui/widgets/SelectUITpl.h"
+
+namespace {
+
+TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
+    setUp({{"请选择", "Choose"}});
+    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "TplCommon/SelectUITpl", [] {
+        engine::Node* root = engine::Node::create("tpl");
+        auto* binder = root->addComponent<UIBinder>();
+        auto add = [](engine::Node* parent, const char* name) { return engine::Node::create(name, parent); };
+        binder->bind("Button_select", add(root, "Button_select")->addComponent<engine::Button>());
+        binder->bind("Text_select", add(root, "Text_select")->addComponent<engine::Text>());
+        engine::Node* area = add(root, "Select_area");
+        binder->bind("Select_area", area->addComponent<engine::Canvas>());
+        engine::Node* column = add(area, "Area_Select_Scroll_View_Content");
+        binder->bind("Area_Select_Scroll_View_Content", column->addComponent<engine::VerticalLayoutGroup>());
+        engine::Node* row = add(column, "SelectItemUITpl");
+        auto* rowBinder = row->addComponent<UIBinder>();
+        rowBinder->bind("Button_select", add(row, "Button_select")->addComponent<engine::Button>());
+        rowBinder->bind("Text_content", add(row, "Text_content")->addComponent<engine::Text>());
+        rowBinder->bind("flag_select", add(row, "flag_select")->addComponent<engine::Image>());
+        binder->bind("SelectItemUITpl", rowBinder);
+        return root;
+    });
+    auto* select = UIManager::instance().LoadUI<SelectUITpl>();
+    ASSERT_TRUE(select);
+    select->SetVisible(true);
+    std::vector<std::pair<int, std::string>> picks;
+    select->Init({{1, "Spring"}, {2, "Summer"}, {3, "Autumn"}},
+                 [&](int id) { picks.emplace_back(id, childOf<engine::Text>(select, "Text_select")->text()); });
+    ASSERT_EQ(select->rows().size(), 3u);
+    EXPECT_EQ(childOf<engine::Text>(select, "Text_select")->text(), "Choose");
+    select->SetSelectId(2);
+    auto flag = [](SelectItemUITpl* row) { return row->node()->findDeep("flag_select")->activeSelf(); };
+    EXPECT_FALSE(flag(select->rows()[0].get()));
+    EXPECT_TRUE(flag(select->rows()[1].get()));
+
+    childOf<engine::Button>(select, "Button_select")->press();
+    EXPECT_TRUE(select->isOpen());
+    select->rows()[2]->node()->findDeep("Button_select")->getComponent<engine::Button>()->press();
+    EXPECT_EQ(picks, (std::vector<std::pair<int, std::string>>{{3, "Autumn"}}));
+
+    select->Init({{1, "Spring"}, {2, "Summer"}}, {});
+    EXPECT_EQ(select->rows().size(), 2u);
+    EXPECT_FALSE(select->isOpen());
+    EXPECT_THROW(select->SetSelectId(7), engine::MissingError);
+}
+
+}  // namespace
