@@ -68,3 +68,55 @@ TEST(CircularProgress, FillsRadiallyAndTurnsItsHead) {
 }
 
 }  // namespace
+
+#include "engine/render/Texture.h"
+#include "framework/ui/effects/SpriteAnimation.h"
+
+namespace {
+
+std::vector<engine::Shared<engine::Sprite>> sprites(int n) {
+    std::vector<engine::Shared<engine::Sprite>> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(engine::Sprite::whole(engine::Shared<engine::Texture>::make(4 + i, 4, "t" + std::to_string(i))));
+    return out;
+}
+
+TEST(SpriteSwapper, SwapsValidNewIndicesOnly) {
+    setUp();
+    engine::Node* n = engine::Node::create("s");
+    auto* image = n->addComponent<engine::Image>();
+    auto* swapper = n->addComponent<SpriteSwapper>();
+    swapper->_sprites = sprites(2);
+    int told = 0;
+    swapper->on_index_changed = [&](int, const engine::Shared<engine::Sprite>&) { ++told; };
+    swapper->Swap(0, false);
+    EXPECT_EQ(told, 0) << "already the one shown";
+    swapper->Swap(1, false);
+    EXPECT_EQ(image->sprite(), swapper->_sprites[1]);
+    EXPECT_EQ(n->sizeDelta().x, 5) << "native size";
+    int errors = engine::log::errorCount();
+    swapper->Swap(2, false);
+    swapper->Swap(-1, true);
+    EXPECT_EQ(engine::log::errorCount(), errors + 2);
+    EXPECT_EQ(told, 1);
+}
+
+TEST(FrameImageAnim, OneFramePerStepAndStopsAtTheEndWithoutLoop) {
+    setUp();
+    engine::Node* n = engine::Node::create("f");
+    auto* image = n->addComponent<engine::Image>();
+    auto* anim = n->addComponent<FrameImageAnim>();
+    anim->frame_list = sprites(3);
+    anim->fps = 30;
+    anim->isLoop = false;
+    int ends = 0;
+    anim->OnPlayEnd = [&](FrameImageAnim*) { ++ends; };
+    frames(2);
+    EXPECT_EQ(image->sprite(), anim->frame_list[1]) << "frame 1 shows first";
+    frames(10);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(anim->isPlaying);
+    EXPECT_EQ(image->sprite(), anim->frame_list[2]);
+}
+
+}  // namespace
