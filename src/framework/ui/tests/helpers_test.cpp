@@ -82,3 +82,55 @@ TEST(EngineUIEx, ImagesTextsAndUserData) {
 }
 
 }  // namespace
+
+#include "engine/text/Text.h"
+#include "framework/ui/text/AnimatedText.h"
+
+namespace {
+
+TEST(HUDText, BurstsStartOneSpacingApartAndStackUp) {
+    setUp();
+    engine::Node* n = engine::Node::create("hud");
+    auto* tpl = engine::Node::create("tpl", n)->addComponent<engine::Text>();
+    auto* hud = n->addComponent<HUDText>();
+    hud->tpl = tpl;
+    int finished = 0;
+    for (int i = 0; i < 5; ++i) hud->append("-" + std::to_string(i), engine::Color::white(), [&] { ++finished; });
+    std::vector<float> heights;
+    for (int step = 0; step < 5; ++step) {
+        frames(1);
+        float top = -1;
+        for (std::size_t c = 0; c < n->childCount(); ++c)
+            if (n->child(c)->activeSelf() && n->child(c) != tpl->node())
+                top = std::max(top, n->child(c)->localPosition().y);
+        heights.push_back(top);
+        frames(5);
+    }
+    EXPECT_EQ(heights, (std::vector<float>{0, 30, 60, 90, 120}));
+    frames(120);
+    EXPECT_EQ(finished, 5);
+    EXPECT_EQ(hud->madeCount(), 5u);
+    hud->append("again", engine::Color::white());
+    frames(1);
+    EXPECT_EQ(hud->madeCount(), 5u) << "pooled texts are reused";
+}
+
+TEST(AnimTypeIn, TypesAndJumps) {
+    setUp();
+    engine::Node* n = engine::Node::create("type");
+    auto* text = n->addComponent<engine::Text>();
+    auto* typing = n->addComponent<AnimTypeIn>();
+    typing->message = "ab\ncd";
+    typing->start_delta = 0;
+    int ends = 0;
+    typing->type_in_end_callback = [&] { ++ends; };
+    typing->startTyping();
+    frames(1);
+    EXPECT_EQ(text->text(), "a");
+    typing->jumpToEnd();
+    frames(3);
+    EXPECT_EQ(text->text(), "ab\ncd");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
