@@ -134,3 +134,32 @@ TEST(AnimTypeIn, TypesAndJumps) {
 }
 
 }  // namespace
+
+#include "engine/render/Canvas.h"
+#include "framework/ui/text/HyperlinkText.h"
+
+namespace {
+
+TEST(HyperlinkText, StripsAnchorsAndReportsTheClickedTarget) {
+    setUp();
+    engine::Node* root = engine::Node::create("canvas");
+    root->addComponent<engine::Canvas>();
+    engine::Node* n = engine::Node::create("link", root);
+    n->setSizeDelta({600, 200});
+    auto* link = n->addComponent<HyperlinkText>();
+    link->setFontSize(30);
+    link->setHyperText("Read <b>the</b> <a href=terms><color=#3080ff>terms</color></a> now");
+    EXPECT_EQ(link->text(), "Read <b>the</b> <color=#3080ff>terms</color> now");
+    ASSERT_EQ(link->links().size(), 1u);
+    EXPECT_EQ(link->links()[0].start_index, 4 * 9) << "bold markup makes no quads, spaces do";
+    EXPECT_EQ(link->links()[0].end_index, 4 * 14 - 1);
+    link->mesh();
+    ASSERT_EQ(link->links()[0].boxes.size(), 1u);
+    std::vector<std::string> clicked;
+    link->on_href_click = [&](const std::string& target) { clicked.push_back(target); };
+    EXPECT_TRUE(link->clickLocal(link->links()[0].boxes[0].center()));
+    EXPECT_FALSE(link->clickLocal({-299, -99}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"terms"}));
+}
+
+}  // namespace
