@@ -6,34 +6,6 @@
 
 namespace Tavrel {
 
-void ScenePopUpManager::MaxHeap::heapify(std::size_t i) {
-    for (;;) {
-        std::size_t largest = i;
-        std::size_t left = 2 * i + 1, right = 2 * i + 2;
-        if (left < _array.size() && _array[left]->CompareTo(*_array[largest]) > 0) largest = left;
-        if (right < _array.size() && _array[right]->CompareTo(*_array[largest]) > 0) largest = right;
-        if (largest == i) return;
-        std::swap(_array[i], _array[largest]);
-        i = largest;
-    }
-}
-
-void ScenePopUpManager::MaxHeap::Pop() {
-    if (_array.empty()) return;
-    std::swap(_array.front(), _array.back());
-    _array.pop_back();
-    if (!_array.empty()) heapify(0);
-}
-
-void ScenePopUpManager::MaxHeap::Add(Request value) {
-    _array.push_back(std::move(value));
-    if (_array.size() < 2) return;
-    for (std::size_t i = (_array.size() - 2) / 2;; i = (i - 1) / 2) {
-        heapify(i);
-        if (i == 0) break;
-    }
-}
-
 ScenePopUpManager::ScenePopUpManager() = default;
 
 ScenePopUpManager& ScenePopUpManager::instance() {

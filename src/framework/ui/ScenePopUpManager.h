@@ -16,6 +16,7 @@
 
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"
+#include "framework/core/MaxHeap.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -89,18 +90,11 @@ class ScenePopUpManager : public engine::Object {
 
   private:
     ScenePopUpManager();
-    // Binary max-heap; equal elements keep their places (parent wins ties, then the left child).
-    class MaxHeap {
-      public:
-        bool empty() const { return _array.empty(); }
-        Request Max() const { return _array.empty() ? nullptr : _array.front(); }
-        void Pop();
-        void Add(Request value);
-
-      private:
-        void heapify(std::size_t i);
-        std::vector<Request> _array;
+    // Higher levels first; equal levels keep the heap's own order.
+    struct LowerLevel {
+        bool operator()(const Request& a, const Request& b) const { return a->CompareTo(*b) < 0; }
     };
+    using MaxHeap = Tavrel::MaxHeap<Request, LowerLevel>;
 
     void _CheckShow();
     void _CheckHide();

@@ -264,6 +264,34 @@ TEST_F(Journeys, QueuedDialogsGiveWayAndReturn) {
     EXPECT_TRUE(popUp->IsShow());
 }
 
+TEST_F(Journeys, QueueRulesForLevelsPagesAndRepeats) {
+    ui.Initialize(5);
+    scenes.pushScene<LobbyPage>();
+    // A second request for the dialog that is up is dropped when it closes.
+    Prompt::alertOKCancel("first");
+    Prompt::alertOKCancel("second");
+    auto* confirm = ui.GetUI<ConfirmDialog>();
+    EXPECT_EQ(text(confirm, "Text_content"), "first");
+    click(confirm, "Button_cancel");
+    EXPECT_FALSE(confirm->IsShow()) << "the waiting request of the same class went with it";
+
+    // The best of the any-page and the page's own heap wins; a tie goes to the page's own request.
+    struct Case {
+        int any, own;
+        const char* shown;
+    };
+    for (auto c : {Case{12, 10, "DialogA"}, Case{10, 10, "DialogB"}}) {
+        Prompt::alertOKCancel("hold");  // a higher request holds both back
+        ScenePopUpManager::Create<DialogA>({}, c.any).Show();
+        ScenePopUpManager::Create<DialogB>({}, c.own).Limit<LobbyPage>().Show();
+        click(ui.GetUI<ConfirmDialog>(), "Button_cancel");
+        ASSERT_TRUE(ScenePopUpManager::instance().shown());
+        EXPECT_EQ(ScenePopUpManager::instance().shown()->type, c.shown);
+        popups().RemoveAllPopUp();
+        EXPECT_EQ(ScenePopUpManager::instance().shown(), nullptr);
+    }
+}
+
 TEST_F(Journeys, DialogEvictedInsideItsOwnClickHandler) {
     ui.Initialize(0);
     popups().AddPopUp<DialogA>();

@@ -162,7 +162,10 @@ class Shots : public ::testing::Test {
         });
         SceneManager::instance().pushScene<ShotPage>();
     }
-    void TearDown() override { engine::Window::close(); }
+    void TearDown() override {
+        engine::Window::close();
+        frames(200);  // lets toasts and count-downs finish
+    }
     void shot(const std::string& name) {
         frames(2);
         std::filesystem::path dir = std::filesystem::path(CORVALA_SOURCE_DIR) / "build" / "shots";

@@ -10,7 +10,6 @@
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
 #include "framework/ui/text/ShieldWordManager.h"
-#include "framework/ui/text/Utf8.h"
 
 using namespace Tavrel;
 using namespace uitest;
@@ -177,8 +176,6 @@ TEST(ShieldWords, RefusesBannedWordsOfTheLanguage) {
                                                "b"),
               "a\xEF\xBF\xBD"
               "b");
-    EXPECT_EQ(utf8::utf16Length("a€😀"), 4u);
-    EXPECT_EQ(utf8::utf16Cut("a😀b", 2), "a");
 }
 
 TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {

@@ -69,6 +69,7 @@ TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick)
     EXPECT_TRUE(clicked.empty());
     c.view->Items()[4]->OnClick();
     EXPECT_EQ(clicked, (std::vector<int>{4}));
+    frames(30);
     EXPECT_EQ(c.focused, (std::vector<int>{2, 4, 3, 4, 4})) << "card 3 passes the centre on the way";
 }
 
@@ -238,9 +239,210 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
     EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 0, 1e-3);
     album._OnClick(2);
     EXPECT_EQ(owner.clicks, (std::vector<int>{2}));
+    frames(30);
 
     album.SetDataList({1, 2, 3}, 0);
     EXPECT_EQ(album.madeCount(), 5u) << "the second list reuses the pooled items";
+}
+
+}  // namespace
+
+#include "engine/ui/Slider.h"
+#include "framework/ui/widgets/InputControls.h"
+
+namespace {
+
+TEST(InputControls, LongPressReleasesOncePerPress) {
+    setUp();
+    auto* press = engine::Node::create("p")->addComponent<LongPressControll>();
+    std::vector<std::string> seen;
+    press->onDown.add({press, [&] { seen.push_back("down"); }});
+    press->onLongPress.add({press, [&] { seen.push_back("long"); }});
+    press->onRelease.add({press, [&] { seen.push_back("release"); }});
+    engine::PointerEventData e;
+    press->onPointerDown(e);
+    frames(24);  // 0.4 s
+    press->onPointerUp(e);
+    press->onPointerDown(e);
+    frames(40);
+    press->onPointerExit(e);
+    press->onPointerUp(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "release", "down", "long", "release"}));
+}
+
+TEST(InputControls, WheelTurnsTwiceAndDragClicksAreDropped) {
+    setUp();
+    auto* wheel = engine::Node::create("w")->addComponent<WheelControl>();
+    wheel->StartPlay();
+    frames(119);
+    EXPECT_TRUE(wheel->playing());
+    frames(2);
+    EXPECT_FALSE(wheel->playing());
+    EXPECT_NEAR(wheel->node()->localEuler().z, -720, 1e-2);
+
+    auto* drag = engine::Node::create("d")->addComponent<TestDrag>();
+    int clicks = 0;
+    drag->OnClickAction = [&](engine::PointerEventData&) { ++clicks; };
+    engine::PointerEventData e;
+    drag->onBeginDrag(e);
+    drag->onPointerClick(e);
+    drag->onEndDrag(e);
+    drag->onPointerClick(e);
+    drag->onCancel(e);
+    drag->onPointerClick(e);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(InputControls, SliderPagesForwardEndlessly) {
+    setUp();
+    engine::Node* strip = engine::Node::create("strip");
+    engine::Node* content = engine::Node::create("content", strip);
+    for (int i = 0; i < 3; ++i) engine::Node::create("page" + std::to_string(i), content);
+    auto* slider = strip->addComponent<SliderControl>();
+    slider->m_scrollbar = engine::Node::create("bar", strip)->addComponent<engine::Scrollbar>();
+    slider->m_content = content;
+    slider->StartSlider(3);
+    std::vector<int> pages;
+    std::vector<float> targets;
+    frames(168);  // each sample 2.8 s into a page, after its slide settled
+    for (int step = 0; step < 3; ++step) {
+        frames(180);
+        pages.push_back(slider->index());
+        targets.push_back(slider->target());
+    }
+    EXPECT_EQ(pages, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(targets, (std::vector<float>{0.5f, 0, 0.5f})) << "after the last page the strip starts over";
+    EXPECT_EQ(content->child(0)->name(), "page2") << "the last page moved to the front";
+    slider->StopSlider();
+}
+
+TEST(LayoutFitters, CapsWidthAndHeight) {
+    setUp();
+    auto* fit = engine::Node::create("f")->addComponent<MaxContentSizeFitter>();
+    fit->DoMaxHorizontalFit = fit->DoMaxVerticalFit = true;
+    fit->MaxHorizontalFit = 400;
+    fit->MaxVerticalFit = 300;
+    struct Case {
+        glm::vec2 in, out;
+    };
+    for (auto c : {Case{{500, 200}, {400, 200}}, Case{{350, 320}, {350, 300}}, Case{{350, 200}, {350, 200}}}) {
+        fit->node()->setSizeDelta(c.in);
+        fit->fit();
+        EXPECT_EQ(fit->node()->sizeDelta(), c.out);
+    }
+}
+
+}  // namespace
+
+#include "framework/ui/widgets/PanelToggleControl.h"
+
+namespace {
+
+struct Panel : UITemplate {};
+
+TEST(PanelToggleControl, OneTabShowsAndChecksCanRefuse) {
+    setUp();
+    PanelToggleControl tabs;
+    std::vector<Panel*> panels;
+    std::vector<engine::Toggle*> toggles;
+    int changes = 0, clicks = 0;
+    bool thirdOpen = false;
+    for (int type = 1; type <= 3; ++type) {
+        panels.push_back(engine::Node::create("panel")->addComponent<Panel>());
+        toggles.push_back(engine::Node::create("toggle")->addComponent<engine::Toggle>());
+        toggles.back()->onValueChanged.add({toggles.back(), [&](bool) { ++changes; }});
+        std::function<bool()> check;
+        if (type == 3) check = [&] { return thirdOpen; };
+        tabs.Regist(type, panels.back(), toggles.back(), check, [&](engine::Toggle*) { ++clicks; });
+    }
+    tabs.Show(2);
+    EXPECT_EQ(changes, 0) << "toggles switch without their events";
+    EXPECT_TRUE(toggles[1]->isOn());
+    EXPECT_FALSE(toggles[0]->isOn() || toggles[2]->isOn());
+    EXPECT_TRUE(tabs.IfShowed(2));
+    EXPECT_FALSE(tabs.IfShowed(1) || tabs.IfShowed(3));
+
+    toggles[2]->setIsOn(true);
+    EXPECT_EQ(clicks, 0) << "refused by its open check";
+    EXPECT_TRUE(tabs.IfShowed(2));
+    tabs.CheckOpen();
+    EXPECT_FALSE(toggles[2]->node()->activeSelf());
+
+    thirdOpen = true;
+    toggles[2]->setIsOnWithoutNotify(false);
+    toggles[2]->setIsOn(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(tabs.IfShowed(3));
+    EXPECT_FALSE(toggles[1]->isOn());
+
+    int visited = 0;
+    tabs.Foreach([&](int type, engine::Toggle*, UITemplate*) { return ++visited, type == 2; });
+    EXPECT_EQ(visited, 2);
+    EXPECT_THROW(tabs.Show(9), engine::MissingError);
+}
+
+TEST(ToggleGroupEx, ShowsOneObjectByIndex) {
+    setUp();
+    auto* group = engine::Node::create("g")->addComponent<ToggleGroupEx>();
+    for (int i = 0; i < 3; ++i) group->_group_items.push_back(engine::Node::create("item", group->node()));
+    group->SetIndex(2);
+    EXPECT_FALSE(group->_group_items[0]->activeSelf());
+    EXPECT_TRUE(group->_group_items[2]->activeSelf());
+    group->SetIndex(3);
+    EXPECT_EQ(group->current_index(), 2);
+}
+
+}  // namespace
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/ui/widgets/SelectUITpl.h"
+
+namespace {
+
+TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
+    setUp({{"请选择", "Choose"}});
+    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "TplCommon/SelectUITpl", [] {
+        engine::Node* root = engine::Node::create("tpl");
+        auto* binder = root->addComponent<UIBinder>();
+        auto add = [](engine::Node* parent, const char* name) { return engine::Node::create(name, parent); };
+        binder->bind("Button_select", add(root, "Button_select")->addComponent<engine::Button>());
+        binder->bind("Text_select", add(root, "Text_select")->addComponent<engine::Text>());
+        engine::Node* area = add(root, "Select_area");
+        binder->bind("Select_area", area->addComponent<engine::Canvas>());
+        engine::Node* column = add(area, "Area_Select_Scroll_View_Content");
+        binder->bind("Area_Select_Scroll_View_Content", column->addComponent<engine::VerticalLayoutGroup>());
+        engine::Node* row = add(column, "SelectItemUITpl");
+        auto* rowBinder = row->addComponent<UIBinder>();
+        rowBinder->bind("Button_select", add(row, "Button_select")->addComponent<engine::Button>());
+        rowBinder->bind("Text_content", add(row, "Text_content")->addComponent<engine::Text>());
+        rowBinder->bind("flag_select", add(row, "flag_select")->addComponent<engine::Image>());
+        binder->bind("SelectItemUITpl", rowBinder);
+        return root;
+    });
+    auto* select = UIManager::instance().LoadUI<SelectUITpl>();
+    ASSERT_TRUE(select);
+    select->SetVisible(true);
+    std::vector<std::pair<int, std::string>> picks;
+    select->Init({{1, "Spring"}, {2, "Summer"}, {3, "Autumn"}},
+                 [&](int id) { picks.emplace_back(id, childOf<engine::Text>(select, "Text_select")->text()); });
+    ASSERT_EQ(select->rows().size(), 3u);
+    EXPECT_EQ(childOf<engine::Text>(select, "Text_select")->text(), "Choose");
+    select->SetSelectId(2);
+    auto flag = [](SelectItemUITpl* row) { return row->node()->findDeep("flag_select")->activeSelf(); };
+    EXPECT_FALSE(flag(select->rows()[0].get()));
+    EXPECT_TRUE(flag(select->rows()[1].get()));
+
+    childOf<engine::Button>(select, "Button_select")->press();
+    EXPECT_TRUE(select->isOpen());
+    select->rows()[2]->node()->findDeep("Button_select")->getComponent<engine::Button>()->press();
+    EXPECT_EQ(picks, (std::vector<std::pair<int, std::string>>{{3, "Autumn"}}));
+
+    select->Init({{1, "Spring"}, {2, "Summer"}}, {});
+    EXPECT_EQ(select->rows().size(), 2u);
+    EXPECT_FALSE(select->isOpen());
+    EXPECT_THROW(select->SetSelectId(7), engine::MissingError);
 }
 
 }  // namespace

@@ -166,9 +166,12 @@ void LinkConfirmUIDialog::OnHide() {
 
 void LinkConfirmUIDialog::setTextLinkClickCallBack(engine::Callback<void(const std::string&)> callback) {
     on_href_click_ = std::move(callback);
+    if (c_text_content) c_text_content->on_href_click = [this](const std::string& target) { on_href_click_(target); };
 }
 void LinkConfirmUIDialog::setTitle(const std::string& text) { widgets::setText(bound("Text_title"), text); }
-void LinkConfirmUIDialog::setText(const std::string& text) { widgets::setText(bound("Text_content"), text); }
+void LinkConfirmUIDialog::setText(const std::string& text) {
+    if (c_text_content) c_text_content->setHyperText(text);
+}
 void LinkConfirmUIDialog::setOkText(const std::string& text) { widgets::setText(bound("Text_Confirm"), text); }
 void LinkConfirmUIDialog::setCancelText(const std::string& text) { widgets::setText(bound("Text_Cancel"), text); }
 void LinkConfirmUIDialog::setCloseBtnVisible(bool visible) { widgets::setShown(bound("Button_close"), visible); }

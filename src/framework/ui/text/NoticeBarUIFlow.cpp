@@ -1,6 +1,7 @@
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Factory.h"
 #include "engine/core/World.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
@@ -11,6 +12,7 @@ namespace Tavrel {
 
 namespace {
 const ScreenClass<NoticeBarUIFlow> kNoticeBar;
+const engine::Registered<engine::Component, NotchAdapter> kNotch{"NotchAdapter"};
 constexpr std::string_view kScroll = "notice scroll";
 
 engine::Task scroll(engine::Ref<NoticeBarUIFlow> bar, float from, float to, double seconds,

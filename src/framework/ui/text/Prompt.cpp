@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/core/Task.h"
+#include "engine/tween/Tweens.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScenePopUpManager.h"
@@ -20,16 +20,6 @@ namespace {
 // Registered with the login screens, so that a toast can show before the screen registry is read.
 const ScreenClass<AutoAlert> kToast{"Common/AutoAlertUIFlow"};
 
-engine::Task rise(engine::Ref<engine::Node> node, glm::vec2 from) {
-    double elapsed = 0;
-    while (node && elapsed < Prompt::kToastRiseSeconds) {
-        co_await engine::nextFrame();
-        elapsed += engine::Clock::instance().deltaTime();
-        double f = std::min(1.0, elapsed / Prompt::kToastRiseSeconds);
-        double eased = 1 - (1 - f) * (1 - f) * (1 - f);
-        if (node) node->setAnchoredPosition(from + glm::vec2(0, static_cast<float>(Prompt::kToastRise * eased)));
-    }
-}
 }  // namespace
 
 void AutoAlert::setText(const std::string& text) { widgets::setText(bound("Text_msg"), text); }
@@ -96,7 +86,8 @@ void Prompt::_AddFlow(AutoAlert* toast) {
     toast->SetVisible(true);
     _flow_tpls.push_back(toast);
     if (!node->activeInHierarchy()) return;
-    engine::startTask(node, rise(node, node->anchoredPosition()), "toast rise");
+    engine::tween::moveAnchored(node, node->anchoredPosition() + glm::vec2(0, kToastRise), kToastRiseSeconds)
+        .setEase(engine::Ease::OutCubic);
     engine::Ref<AutoAlert> ref = toast;
     engine::startTask(
         node,

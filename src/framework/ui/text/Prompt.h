@@ -42,8 +42,8 @@ class AutoAlertPool {
 class Prompt : public engine::Object {
   public:
     using Action = engine::Callback<void()>;
-    static constexpr double kToastRise = 100;
-    static constexpr double kToastRiseSeconds = 1.0;
+    static constexpr float kToastRise = 100;
+    static constexpr float kToastRiseSeconds = 1.0f;
     static constexpr double kToastSeconds = 1.2;
     // Stands for "the default level" in alertOKCancel.
     static constexpr int kDefaultLevel = 23333;

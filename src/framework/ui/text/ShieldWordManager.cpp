@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/util/Utf8.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Utf8.h"
 
 namespace Tavrel {
 
@@ -22,6 +22,18 @@ std::vector<std::string> readDefault() {
     buffer << in.rdbuf();
     for (auto& [name, value] : LangBase::readCsvRows(buffer.str())) words.push_back(name);
     return words;
+}
+
+// The characters of a text as slices of it (a broken byte is a slice of its own).
+std::vector<std::string_view> chars(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t start = at;
+        engine::decodeUtf8(text, at);
+        if (at <= start) at = start + 1;
+        out.push_back(text.substr(start, at - start));
+    }
+    return out;
 }
 
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -44,7 +56,7 @@ void ShieldWordManager::initialize() {
     std::vector<std::string> names = source() ? source()() : readDefault();
     for (auto& name : names) {
         std::string word = Lang::get(name);
-        std::string first = word.empty() ? std::string(1, '\0') : utf8::firstChar(word);
+        std::string first = word.empty() ? std::string(1, '\0') : std::string(chars(word).front());
         _dic_shield_word[first].push_back(word);
     }
 }
@@ -53,7 +65,7 @@ bool ShieldWordManager::CheckStringValid(std::string_view content) {
     initialize();
     if (content.empty() || _dic_shield_word.empty()) return true;
     if (content.find(kEmojiTag) != std::string_view::npos) return true;
-    for (std::string_view ch : utf8::chars(content)) {
+    for (std::string_view ch : chars(content)) {
         auto it = _dic_shield_word.find(ch);
         if (it == _dic_shield_word.end()) continue;
         for (auto& word : it->second)
@@ -67,7 +79,7 @@ std::string ShieldWordManager::replaceSensitive(std::string_view content, std::s
     if (content.empty()) return {};
     std::string out(content);
     if (_dic_shield_word.empty()) return out;
-    for (std::string_view ch : utf8::chars(content)) {
+    for (std::string_view ch : chars(content)) {
         auto it = _dic_shield_word.find(ch);
         if (it == _dic_shield_word.end()) continue;
         for (auto& word : it->second)
@@ -76,6 +88,6 @@ std::string ShieldWordManager::replaceSensitive(std::string_view content, std::s
     return out;
 }
 
-std::string ShieldWordManager::GetUTF8String(std::string_view text) { return utf8::sanitize(text); }
+std::string ShieldWordManager::GetUTF8String(std::string_view text) { return engine::sanitizeUtf8(text); }
 
 }  // namespace Tavrel

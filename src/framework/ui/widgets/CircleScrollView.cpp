@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Node.h"
-#include "engine/core/Task.h"
+#include "engine/tween/Tweens.h"
 #include "framework/ui/widgets/DynamicScrollView.h"
 
 namespace Tavrel {
@@ -96,24 +95,22 @@ void CircleScrollView::scrollToIdx(int idx) {
     if (idx < 0 || idx >= static_cast<int>(_base_angle_list.size())) return;
     float target = _base_angle_list[idx];
     if (_cur_angle == target) return;
-    int turn = ++turn_;
-    engine::startTask(
-        node(), [](engine::Ref<CircleScrollView> self, float from, float to, double seconds, int turn) -> engine::Task {
-            double elapsed = 0;
-            while (self && elapsed < seconds) {
-                co_await engine::nextFrame();
-                if (!self || self->turn_ != turn) co_return;
-                elapsed += engine::Clock::instance().deltaTime();
-                double f = std::min(1.0, elapsed / seconds);
-                self->_cur_angle = from + static_cast<float>((to - from) * f);
-                self->render();
-            }
-            if (self && self->turn_ == turn) {
-                self->_cur_angle = to;
-                self->render();
-            }
-        }(this, _cur_angle, target, clickTween, turn));
+    std::string id = turnId();
+    engine::tween::kill(id);
+    engine::tween::floatFromTo(_cur_angle, target, clickTween,
+                               {this,
+                                [this](float v) {
+                                    _cur_angle = v;
+                                    render();
+                                }})
+        .setId(id)
+        .onComplete({this, [this, target] {
+                         _cur_angle = target;
+                         render();
+                     }});
 }
+
+std::string CircleScrollView::turnId() const { return "circle-turn-" + std::to_string(id()); }
 
 void CircleScrollView::scrollTo(engine::Node* obj) {
     if (!obj) return;

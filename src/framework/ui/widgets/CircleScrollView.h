@@ -5,6 +5,7 @@
 // dragged and turns to a card when that focuses, snaps or is clicked. Turning to carousel index k brings child
 // count - 1 - k to the front.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,11 +43,12 @@ class CircleScrollView : public engine::Cloneable<CircleScrollView> {
     void start() override;
 
   private:
+    // Running turns of this view are found by this id.
+    std::string turnId() const;
     std::vector<engine::Ref<CircleScrollViewItem>> list;
     std::vector<float> _base_angle_list;
     float _cur_angle = 0;
     bool bound_ = false;
-    int turn_ = 0;
 };
 
 class CircleScrollViewItem : public engine::Cloneable<CircleScrollViewItem> {

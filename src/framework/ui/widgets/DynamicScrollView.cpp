@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 
 namespace Tavrel {
 
@@ -13,18 +13,6 @@ namespace {
 const engine::Registered<engine::Component, DynamicScrollView> kView{"DynamicScrollView"};
 const engine::Registered<engine::Component, DynamicScrollViewItem> kItem{"DynamicScrollViewItem"};
 
-// Moves a node's x to a target over a time; runs done when it arrives.
-engine::Task slideX(engine::Ref<engine::Node> node, float to, double seconds, std::function<void()> done) {
-    float from = node->anchoredPosition().x;
-    double elapsed = 0;
-    while (node && elapsed < seconds) {
-        co_await engine::nextFrame();
-        elapsed += engine::Clock::instance().deltaTime();
-        double f = std::min(1.0, elapsed / seconds);
-        if (node) node->setAnchoredPosition({from + static_cast<float>((to - from) * f), node->anchoredPosition().y});
-    }
-    if (node && done) done();
-}
 }  // namespace
 
 void DynamicScrollView::awake() {
@@ -103,16 +91,14 @@ void DynamicScrollView::slideAll(float by, bool sortBeforeDone) {
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         if (!m_Items[i]) continue;
         engine::Node* n = m_Items[i]->node();
-        bool last = i + 1 == m_Items.size();
-        std::function<void()> done;
-        if (last)
-            done = [this, slide, sortBeforeDone, self = engine::Ref<DynamicScrollView>(this)] {
-                if (!self || slide != slide_) return;
-                if (sortBeforeDone) SortIndex();
-                is_draging = false;
-                if (!sortBeforeDone) SortIndex();
-            };
-        engine::startTask(node(), slideX(n, n->anchoredPosition().x + by, m_AnimTime, done));
+        engine::Tween& t = engine::tween::moveAnchoredX(n, n->anchoredPosition().x + by, m_AnimTime);
+        if (i + 1 < m_Items.size()) continue;
+        t.onComplete({this, [this, slide, sortBeforeDone] {
+                          if (slide != slide_) return;
+                          if (sortBeforeDone) SortIndex();
+                          is_draging = false;
+                          if (!sortBeforeDone) SortIndex();
+                      }});
     }
 }
 

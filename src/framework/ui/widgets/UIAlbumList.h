@@ -9,11 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Task.h"
+#include "engine/tween/Tweens.h"
 
 namespace Tavrel {
 
@@ -144,33 +143,18 @@ class UIAlbumList {
             }
             return;
         }
-        double seconds = _cell_width > 0 ? std::abs(a) / _cell_width * _anim_time : 0;
+        float seconds = _cell_width > 0 ? std::abs(a) / _cell_width * _anim_time : 0;
         int slide = ++slide_;
         for (std::size_t i = 0; i < _ui_items.size(); ++i) {
-            engine::Ref<engine::Node> n = _ui_items[i].ui_item->node();
-            bool last = i + 1 == _ui_items.size();
-            float to = n->anchoredPosition().x + a;
-            engine::startTask(
-                _item_root.get(),
-                [](engine::Ref<engine::Node> n, float to, double seconds,
-                   std::function<void()> done) -> engine::Task {
-                    float from = n->anchoredPosition().x;
-                    double elapsed = 0;
-                    while (n && elapsed < seconds) {
-                        co_await engine::nextFrame();
-                        elapsed += engine::Clock::instance().deltaTime();
-                        double f = std::min(1.0, elapsed / seconds);
-                        if (n) n->setAnchoredPosition({from + static_cast<float>((to - from) * f), 0});
-                    }
-                    if (n) n->setAnchoredPosition({to, 0});
-                    if (n && done) done();
-                }(n, to, seconds,
-                                               last ? std::function<void()>([this, slide, i, call_focus_event] {
-                                                   if (slide != slide_ || i >= _ui_items.size()) return;
-                                                   _UpdateItemAnimation(_ui_items[i], call_focus_event);
-                                                   _SortIndex();
-                                               })
-                                                    : std::function<void()>()));
+            engine::Node* n = _ui_items[i].ui_item->node();
+            engine::Tween& t = engine::tween::moveAnchoredX(n, n->anchoredPosition().x + a, seconds);
+            if (i + 1 < _ui_items.size()) continue;
+            // The item root lives as long as the screen that owns this list.
+            t.onComplete({_item_root.get(), [this, slide, i, call_focus_event] {
+                              if (slide != slide_ || i >= _ui_items.size()) return;
+                              _UpdateItemAnimation(_ui_items[i], call_focus_event);
+                              _SortIndex();
+                          }});
         }
     }
 

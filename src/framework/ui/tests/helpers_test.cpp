@@ -1,0 +1,165 @@
+// The extended button's states and throttle, and the image and text helpers.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "engine/render/Image.h"
+#include "framework/core/Setting.h"
+#include "framework/ui/text/ButtonEx.h"
+#include "framework/ui/text/EngineUIEx.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace {
+
+TEST(ButtonEx, ThrottlesClicksInRealTime) {
+    setUp();
+    engine::Node* n = engine::Node::create("b");
+    auto* button = n->addComponent<ButtonEx>();
+    int clicks = 0, prevented = 0;
+    button->onClick.add({[] {}});
+    button->onClick.add({button, [&] { ++clicks; }});
+    button->OnPrevent.add({button, [&] { ++prevented; }});
+    button->click();
+    frames(18);  // 0.3 s
+    button->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(prevented, 1);
+    frames(18);  // 0.6 s after the accepted one
+    button->click();
+    EXPECT_EQ(clicks, 2);
+
+    button->_threshold = 0;
+    button->click();
+    button->click();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(prevented, 1);
+}
+
+TEST(ButtonEx, StatesSetLookAndClickability) {
+    setUp({{"GO", "Go"}, {"WAIT", "Wait"}});
+    engine::Node* n = engine::Node::create("b");
+    auto* button = n->addComponent<ButtonEx>();
+    auto* label = engine::Node::create("t", n)->addComponent<engine::Text>();
+    button->_text = label;
+    button->_with_text = true;
+    button->_active_key = "GO";
+    button->_inactive_key = "WAIT";
+    button->SetState(ButtonExState::InActiveClick);
+    EXPECT_EQ(label->text(), "Wait");
+    EXPECT_TRUE(button->interactable());
+    EXPECT_FALSE(EngineUIEx::CanClick(button)) << "only the active clickable state counts";
+    button->SetState(ButtonExState::ActiveNoneClick);
+    EXPECT_EQ(label->text(), "Go");
+    EXPECT_FALSE(button->interactable());
+    label->setText("changed");
+    button->SetState(ButtonExState::ActiveNoneClick);
+    EXPECT_EQ(label->text(), "changed") << "the same state does not refresh";
+}
+
+TEST(EngineUIEx, ImagesTextsAndUserData) {
+    setUp();
+    engine::Node* n = engine::Node::create("i");
+    auto* image = n->addComponent<engine::Image>();
+    EngineUIEx::setImage(image, nullptr);
+    EXPECT_FALSE(image->enabled());
+    EngineUIEx::setColor(image, "00FF80");
+    EXPECT_FLOAT_EQ(image->color().g, 1);
+    EXPECT_FLOAT_EQ(image->color().b, 128 / 255.f);
+    EngineUIEx::SetAlpha(image, std::uint8_t{0});
+    EXPECT_FLOAT_EQ(image->alpha(), 0);
+    EngineUIEx::SetAlpha(image, std::uint8_t{1});
+    EXPECT_FLOAT_EQ(image->alpha(), 1);
+    EXPECT_EQ(EngineUIEx::GetUserDataInt(image), 0);
+    EXPECT_TRUE(n->getComponent<UserDataComponent>()) << "left on the object";
+    EngineUIEx::SetUserDataInt(image, 7);
+    EXPECT_EQ(EngineUIEx::GetUserDataInt(image), 7);
+
+    auto* text = n->addComponent<engine::Text>();
+    EngineUIEx::setText(text, "a\\nb");
+    EXPECT_EQ(text->text(), "a\nb");
+}
+
+}  // namespace
+
+#include "engine/text/Text.h"
+#include "framework/ui/text/AnimatedText.h"
+
+namespace {
+
+TEST(HUDText, BurstsStartOneSpacingApartAndStackUp) {
+    setUp();
+    engine::Node* n = engine::Node::create("hud");
+    auto* tpl = engine::Node::create("tpl", n)->addComponent<engine::Text>();
+    auto* hud = n->addComponent<HUDText>();
+    hud->tpl = tpl;
+    int finished = 0;
+    for (int i = 0; i < 5; ++i) hud->append("-" + std::to_string(i), engine::Color::white(), [&] { ++finished; });
+    std::vector<float> heights;
+    for (int step = 0; step < 5; ++step) {
+        frames(1);
+        float top = -1;
+        for (std::size_t c = 0; c < n->childCount(); ++c)
+            if (n->child(c)->activeSelf() && n->child(c) != tpl->node())
+                top = std::max(top, n->child(c)->localPosition().y);
+        heights.push_back(top);
+        frames(5);
+    }
+    EXPECT_EQ(heights, (std::vector<float>{0, 30, 60, 90, 120}));
+    frames(120);
+    EXPECT_EQ(finished, 5);
+    EXPECT_EQ(hud->madeCount(), 5u);
+    hud->append("again", engine::Color::white());
+    frames(1);
+    EXPECT_EQ(hud->madeCount(), 5u) << "pooled texts are reused";
+}
+
+TEST(AnimTypeIn, TypesAndJumps) {
+    setUp();
+    engine::Node* n = engine::Node::create("type");
+    auto* text = n->addComponent<engine::Text>();
+    auto* typing = n->addComponent<AnimTypeIn>();
+    typing->message = "ab\ncd";
+    typing->start_delta = 0;
+    int ends = 0;
+    typing->type_in_end_callback = [&] { ++ends; };
+    typing->startTyping();
+    frames(1);
+    EXPECT_EQ(text->text(), "a");
+    typing->jumpToEnd();
+    frames(3);
+    EXPECT_EQ(text->text(), "ab\ncd");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+
+#include "engine/render/Canvas.h"
+#include "framework/ui/text/HyperlinkText.h"
+
+namespace {
+
+TEST(HyperlinkText, StripsAnchorsAndReportsTheClickedTarget) {
+    setUp();
+    engine::Node* root = engine::Node::create("canvas");
+    root->addComponent<engine::Canvas>();
+    engine::Node* n = engine::Node::create("link", root);
+    n->setSizeDelta({600, 200});
+    auto* link = n->addComponent<HyperlinkText>();
+    link->setFontSize(30);
+    link->setHyperText("Read <b>the</b> <a href=terms><color=#3080ff>terms</color></a> now");
+    EXPECT_EQ(link->text(), "Read <b>the</b> <color=#3080ff>terms</color> now");
+    ASSERT_EQ(link->links().size(), 1u);
+    EXPECT_EQ(link->links()[0].start_index, 4 * 9) << "bold markup makes no quads, spaces do";
+    EXPECT_EQ(link->links()[0].end_index, 4 * 14 - 1);
+    link->mesh();
+    ASSERT_EQ(link->links()[0].boxes.size(), 1u);
+    std::vector<std::string> clicked;
+    link->on_href_click = [&](const std::string& target) { clicked.push_back(target); };
+    EXPECT_TRUE(link->clickLocal(link->links()[0].boxes[0].center()));
+    EXPECT_FALSE(link->clickLocal({-299, -99}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"terms"}));
+}
+
+}  // namespace

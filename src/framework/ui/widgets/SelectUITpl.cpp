@@ -1,0 +1,106 @@
+#include "framework/ui/widgets/SelectUITpl.h"
+
+#include "engine/core/Errors.h"
+#include "framework/core/HiddenLayer.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+namespace Tavrel {
+
+namespace {
+const ScreenClass<SelectUITpl> kSelect{"TplCommon/SelectUITpl"};
+}
+
+void SelectItemUITpl::SetInfo(const std::string& text, int select_id, std::function<void(int)> call_back) {
+    if (c_text_content) c_text_content->setText(text);
+    _select_id = select_id;
+    _call_back = std::move(call_back);
+}
+
+void SelectItemUITpl::remapRefs(const engine::CloneMap& map) {
+    map.remap(c_button_select);
+    map.remap(c_flag_select);
+    map.remap(c_text_content);
+}
+
+void SelectItemUITpl::Select(int select_id) {
+    if (c_flag_select) c_flag_select->node()->setActive(select_id == _select_id);
+}
+
+void SelectItemUITpl::_OnClickButton_select() {
+    SelectItemUITplGen::_OnClickButton_select();
+    if (_call_back) _call_back(_select_id);
+    if (c_flag_select) c_flag_select->node()->setActive(true);
+}
+
+void SelectUITpl::OnAwake() {
+    SelectUITplGen::OnAwake();
+    if (!c_selectitemuitpl) return;
+    _row_template = c_selectitemuitpl->node();
+    _row_template->getOrAddComponent<SelectItemUITpl>();
+    _row_template->setActive(false);
+}
+
+SelectItemUITpl* SelectUITpl::spawnRow() {
+    while (!_pool.empty()) {
+        engine::Ref<SelectItemUITpl> row = _pool.back();
+        _pool.pop_back();
+        if (!row) continue;
+        row->node()->setParent(_row_template->parent(), false);
+        row->node()->setActive(true);
+        return row.get();
+    }
+    engine::Node* copy = _row_template->clone(_row_template->parent());
+    copy->setActive(true);
+    return copy->getOrAddComponent<SelectItemUITpl>();
+}
+
+void SelectUITpl::releaseRows() {
+    for (auto& row : _list) {
+        if (!row) continue;
+        HiddenLayer::park(row->node());
+        _pool.push_back(row);
+    }
+    _list.clear();
+}
+
+void SelectUITpl::Init(std::map<int, std::string> maps, std::function<void(int)> call_back) {
+    releaseRows();
+    _call_back = std::move(call_back);
+    _maps = std::move(maps);
+    if (c_select_area) c_select_area->node()->setActive(false);
+    if (!_row_template) return;
+    for (auto& [id, text] : _maps) {
+        SelectItemUITpl* row = spawnRow();
+        row->SetInfo(text, id, [this](int picked) { _CallBack(picked); });
+        _list.push_back(row);
+    }
+    if (c_text_select) c_text_select->setText(Lang::get("请选择"));
+}
+
+void SelectUITpl::SetSelectId(int select_id) {
+    _select_id = select_id;
+    for (auto& row : _list)
+        if (row) row->Select(select_id);
+    auto it = _maps.find(select_id);
+    if (it == _maps.end()) throw engine::MissingError("option " + std::to_string(select_id));
+    if (c_text_select) c_text_select->setText(it->second);
+}
+
+void SelectUITpl::_CallBack(int id) {
+    SetSelectId(id);
+    if (_call_back) _call_back(id);
+}
+
+void SelectUITpl::_OnClickButton_select() {
+    SelectUITplGen::_OnClickButton_select();
+    if (c_select_area) c_select_area->node()->setActive(!c_select_area->node()->activeSelf());
+}
+
+void SelectUITpl::OnDestroyed() {
+    releaseRows();
+    _maps.clear();
+    SelectUITplGen::OnDestroyed();
+}
+
+}  // namespace Tavrel

@@ -1,0 +1,59 @@
+#pragma once
+// A drop-down: a header button showing the chosen option's text that opens and closes a list of options, one
+// pooled row per option with a "selected" flag. The owner fills it with option id -> text and a pick callback;
+// every pick marks the row, updates the header and then tells the owner. The list starts closed after each Init.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SelectItemUITplGen.h"
+#include "SelectUITplGen.h"
+
+namespace Tavrel {
+
+class SelectItemUITpl : public engine::Cloneable<SelectItemUITpl, UICodeGenerate::SelectItemUITplGen> {
+  public:
+    void SetInfo(const std::string& text, int select_id, std::function<void(int)> call_back);
+    void Select(int select_id);
+    int selectId() const { return _select_id; }
+    // Rows are copies of the template row; until a copy first shows, its bindings must point at its own children.
+    void remapRefs(const engine::CloneMap& map) override;
+
+  protected:
+    void _OnClickButton_select() override;
+
+  private:
+    int _select_id = 0;
+    std::function<void(int)> _call_back;
+};
+
+class SelectUITpl : public UICodeGenerate::SelectUITplGen {
+  public:
+    void OnAwake() override;
+    void Init(std::map<int, std::string> maps, std::function<void(int)> call_back);
+    // An id that is not an option throws engine::MissingError after the rows' flags are set.
+    void SetSelectId(int select_id);
+    int SelectId() const { return _select_id; }
+    const std::vector<engine::Ref<SelectItemUITpl>>& rows() const { return _list; }
+    bool isOpen() const { return c_select_area && c_select_area->node()->activeSelf(); }
+
+  protected:
+    void _OnClickButton_select() override;
+    void OnDestroyed() override;
+
+  private:
+    SelectItemUITpl* spawnRow();
+    void releaseRows();
+    void _CallBack(int id);
+
+    int _select_id = 0;
+    std::function<void(int)> _call_back;
+    engine::Ref<engine::Node> _row_template;
+    std::vector<engine::Ref<SelectItemUITpl>> _list;
+    std::vector<engine::Ref<SelectItemUITpl>> _pool;
+    std::map<int, std::string> _maps;
+};
+
+}  // namespace Tavrel
