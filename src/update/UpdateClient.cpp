@@ -68,7 +68,8 @@ void UpdateClient::showRetry(const std::string& key) {
 
 void UpdateClient::OnForceNeedDownloadClient(const std::string& app_url, bool can_skip) {
     std::function<void()> cancel;
-    if (can_skip) cancel = [this] {
+    if (can_skip)
+        cancel = [this] {
             if (OnUpdateSucc) OnUpdateSucc(false);
         };
     // The dialog stays after confirm, so the player can press again.
@@ -98,7 +99,8 @@ void UpdateClient::OnWebPatchNeedDownload(const Tavrel::Version& server_version)
         VersionLoadingBar::Instance().HideProgress();
         auto text = VersionLang::format("VERSION_NEED_DOWNLOAD_PATCH", server_version.ver_str(),
                                         fmt::format("{:.2f}", static_cast<float>(size) / Tavrel::kBytesPerMegabyte));
-        VersionConfirmUIDialog::ShowConfirm(text, [this] { startDownload(); }, {}, true, "", "", "ALERT");
+        VersionConfirmUIDialog::ShowConfirm(
+            text, [this] { startDownload(); }, {}, true, "", "", "ALERT");
         return;
     }
     startDownload();
