@@ -10,9 +10,9 @@
 #include "update/VersionSystem.h"
 #include "update/tests/UpdateFixture.h"
 
-using testing_loopback::LoopbackServer;
 using Tavrel::ExtraPackProxy;
 using Tavrel::VersionConfirmUIDialog;
+using testing_loopback::LoopbackServer;
 
 namespace {
 
@@ -52,8 +52,8 @@ class ExtraPacks : public UpdateTest {
 };
 
 TEST_F(ExtraPacks, MobileDataAsksTheSizeThenDownloadsOnceAndRecordsBothFiles) {
-    server.file(std::string(kDir) + "extra_files_info.txt", serve("ui/a.ab", std::string(512000, 'a')) +
-                                                                serve("ui/b.ab", std::string(512000, 'b')));
+    server.file(std::string(kDir) + "extra_files_info.txt",
+                serve("ui/a.ab", std::string(512000, 'a')) + serve("ui/b.ab", std::string(512000, 'b')));
     ASSERT_TRUE(loadList());
     Game::UpdateExtraPackCtrl::Instance().Init();
     check();
@@ -120,8 +120,9 @@ TEST_F(ExtraPacks, AMalformedListKeepsNoEntriesAndReportsAnError) {
 TEST_F(ExtraPacks, FilesDueByDigestOrVersion) {
     auto& proxy = ExtraPackProxy::Instance();
     auto& index = Tavrel::ExtraPatchFilesInfoManager::Instance();
-    ASSERT_TRUE(proxy.InitFileInfo("4,1.16.0.0,1,inside.ab,A\n4,1.16.0.3,1,same.ab,D1\n4,1.16.0.3,1,older.ab\n"
-                                   "4,1.16.0.3,1,fresh.ab,D3\n"));
+    ASSERT_TRUE(
+        proxy.InitFileInfo("4,1.16.0.0,1,inside.ab,A\n4,1.16.0.3,1,same.ab,D1\n4,1.16.0.3,1,older.ab\n"
+                           "4,1.16.0.3,1,fresh.ab,D3\n"));
     index.Update("inside.ab", "1.16.0.0", "A");
     index.Update("same.ab", "1.16.0.1", "D1");
     index.Update("older.ab", "1.16.0.5", "");
