@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
+#include "framework/ui/text/Lang.h"
 #include "platform/AppInfo.h"
 #include "platform/ChargeManager.h"
 #include "platform/GameSDKBridge.h"
@@ -40,6 +41,7 @@ class Purchase : public ::testing::Test {
             return Tavrel::HttpForm{{"pid", "p"}, {"uid", "77"}, {"token", "t"}};
         });
         GameSDKManager::getInstance().Init();
+        host().setStoreDialog(false);
         ProtoMessage::MsgChargeProductInfoResult list;
         auto* p = list.add_products();
         p->set_cfg_id(11);
@@ -95,6 +97,19 @@ TEST_F(Purchase, FirstPurchaseAsksAgeThenOrdersPaysAndCallsBackAndASecondSkipsTh
     GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
     EXPECT_EQ(platform::Prompts::open(), nullptr);
     ASSERT_TRUE(pumpUntil([this] { return host().callsOf("requestSDKRcharge").size() == 2; }));
+}
+
+TEST_F(Purchase, TheStandInStoreSaysWhatItIsAndAsksBeforeItReportsThePayment) {
+    host().setStoreDialog(true);
+    Tavrel::LocalData::getInstance().setString("77first_purchase", "already_do");
+    GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
+    ASSERT_TRUE(pumpUntil([] { return platform::Prompts::open() != nullptr; }));
+    EXPECT_EQ(platform::Prompts::open()->text, Lang::format("STANDIN_STORE_TEXT", "gold_1"));
+    frames(3);
+    EXPECT_EQ(screen.paid, 0);
+    platform::Prompts::answer(true);
+    frames(2);
+    EXPECT_EQ(screen.paid, 1);
 }
 
 TEST_F(Purchase, RefusalsSendNothingRunNoCallbackAndLeaveInputFree) {
