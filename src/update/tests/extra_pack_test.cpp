@@ -98,6 +98,35 @@ TEST_F(ExtraPacks, ABadFileStopsTheDownloadAndTheRetryFetchesOnlyWhatIsMissing) 
     EXPECT_EQ(readText(patch() / "extra_pack_version.txt"), "4,1.16.0.3\n");
 }
 
+TEST_F(ExtraPacks, InTheLobbyWifiDownloadsSilentlyAndTheGateHoldsEntrancesUntilScreensAreBound) {
+    engine::device().reachability = engine::Reachability::LocalNetwork;
+    server.file(std::string(kDir) + "extra_files_info.txt", serve("ui/a.ab", std::string(300000, 'a')));
+    ASSERT_TRUE(loadList());
+    auto& ctrl = Game::UpdateExtraPackCtrl::Instance();
+    ctrl.Init();
+    ctrl.CheckExtraPackAndDownload([this](bool d, bool c) { done = std::make_pair(d, c); }, 5, 0, Game::UIType::Dialog);
+    EXPECT_EQ(VersionConfirmUIDialog::top(), nullptr);
+    auto& dialog = Tavrel::ExtraVersionDownloadUIDialog::Instance();
+    EXPECT_FALSE(dialog.shown);
+    EXPECT_TRUE(ctrl.IsAnyUpdateing(true));
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_TRUE(ctrl.IsAnyUpdateing(true));
+    EXPECT_EQ(dialog.addedToLayer, 1);
+    ASSERT_TRUE(pumpUntil([this] { return done.has_value(); }));
+    EXPECT_EQ(done, std::make_pair(true, false));
+    EXPECT_FALSE(ctrl.IsAnyUpdateing(true));
+    EXPECT_FALSE(dialog.shown);
+}
+
+TEST_F(ExtraPacks, SwitchedOffAnswersAtOnce) {
+    auto& ctrl = Game::UpdateExtraPackCtrl::Instance();
+    ctrl.Init();
+    ctrl.SetClose(true);
+    check();
+    EXPECT_EQ(done, std::make_pair(false, false));
+    EXPECT_FALSE(ctrl.IsAnyUpdateing(false));
+}
+
 TEST_F(ExtraPacks, AMalformedListKeepsNoEntriesAndReportsAnError) {
     struct Case {
         const char* what;
