@@ -16,6 +16,7 @@
 #include "platform/GameSDKBridge.h"
 #include "platform/GameSDKManager.h"
 #include "platform/HostActivity.h"
+#include "platform/PanelGoldChargeUITpl.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/ServerCall.h"
 #include "platform/tests/LoopbackServer.h"
@@ -97,6 +98,37 @@ TEST_F(Purchase, FirstPurchaseAsksAgeThenOrdersPaysAndCallsBackAndASecondSkipsTh
     GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
     EXPECT_EQ(platform::Prompts::open(), nullptr);
     ASSERT_TRUE(pumpUntil([this] { return host().callsOf("requestSDKRcharge").size() == 2; }));
+}
+
+TEST_F(Purchase, AGoldTileBuysThenTheListIsAskedForAgainAndTheTilesRedraw) {
+    ProtoMessage::MsgChargeProductInfoResult fresh;
+    for (int i = 1; i <= 8; ++i) {
+        auto* p = fresh.add_products();
+        p->set_cfg_id(10 + i);
+        p->set_product_type(1);
+        p->set_product_id(i == 1 ? "gold_1" : "gold_" + std::to_string(i));
+        p->set_price_text("$" + std::to_string(i));
+    }
+    server.answer("lobby/out/charge_get_products", testing_loopback::okBody(fresh));
+    PanelGoldChargeUITpl::setHooks({[] { return int64_t{100}; },
+                                    [] { return std::vector<PanelGoldChargeUITpl::VipRow>{{0, 0}, {1, 100}, {2, 300}}; }});
+    PanelGoldChargeUITpl panel;
+    panel.OnAwake();
+    panel.OnShow();
+    EXPECT_TRUE(panel.tiles[0].shown);
+    EXPECT_FALSE(panel.tiles[1].shown);
+    EXPECT_EQ(panel.vipProgress, "0/200");
+    EXPECT_EQ(panel.slider, 0.f);
+
+    panel.buy(0);
+    platform::Prompts::answer(true);
+    ASSERT_TRUE(pumpUntil([this] { return !host().callsOf("requestSDKRcharge").empty(); }));
+    host().inject("PelmoraAutoRechargeSuccess", "gold_1");
+    ASSERT_TRUE(pumpUntil([&] { return panel.tiles[5].shown; }));
+    EXPECT_EQ(server.requests("lobby/out/charge_get_products").size(), 1u);
+    EXPECT_EQ(panel.tiles[5].price, "$6");
+    EXPECT_EQ(panel.sounds.back(), "card_open");
+    panel.OnHide();
 }
 
 TEST_F(Purchase, TheStandInStoreSaysWhatItIsAndAsksBeforeItReportsThePayment) {
