@@ -7,6 +7,7 @@
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/Platform.h"
 #include "framework/net/LogService.h"
+#include "platform/Analytics.h"
 #include "platform/AppInfo.h"
 #include "platform/ServerCall.h"
 #include "update/ExtraPackProxy.h"
@@ -29,6 +30,10 @@ UpdateClient& UpdateClient::Instance() {
 void UpdateClient::Init() {
     Tavrel::VersionSystem::ResumePendingInstall();
     Tavrel::AssetsHost::setPatchInfo(&Tavrel::UpdatePatchInfo::Instance());
+    ThinkingSDKManager::setFacts({[] { return VersionProxy::Instance().version_info()
+                                               ? VersionProxy::Instance().version_info()->last_res_version
+                                               : std::string(); },
+                                  {}});
     version_system_ = std::make_unique<Tavrel::VersionSystem>(this);
 }
 
