@@ -70,7 +70,8 @@ bool ThinkingSDKManager::UseThinking() {
 void ThinkingSDKManager::Initialize() {
     if (!UseThinking()) return;
     if (!engine::Settings::instance().getBool("device.debug"))
-        _app_id = engine::Settings::instance().getString("analytics.release_app_id", "5b2e7a90c4d1f36e8a0b9c27d4e61f05");
+        _app_id =
+            engine::Settings::instance().getString("analytics.release_app_id", "5b2e7a90c4d1f36e8a0b9c27d4e61f05");
     auto& service = platform::analytics();
     service.start(_app_id);
     service.identify(Tavrel::GameHelper::GetDeviceID());

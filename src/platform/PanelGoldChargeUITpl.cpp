@@ -80,11 +80,13 @@ void PanelGoldChargeUITpl::refreshVipInfoPanel() {
     int64_t needed = next->vip_exp - current->vip_exp;
     vipProgress = std::to_string(gained) + "/" + std::to_string(needed);
     slider = needed > 0 ? static_cast<float>(gained) / static_cast<float>(needed) : 0.f;
-    vipTips = replaced(replaced(Lang::get("CHARGE_VIP_LV_TIPS"), "{num}", std::to_string(next->vip_exp - exp)), "{viplv}",
-                       std::to_string(next->level));
+    vipTips = replaced(replaced(Lang::get("CHARGE_VIP_LV_TIPS"), "{num}", std::to_string(next->vip_exp - exp)),
+                       "{viplv}", std::to_string(next->level));
 }
 
-void PanelGoldChargeUITpl::_RefreshFirstInfo(const engine::Any&) { fanliShown = ask(hooks().firstChargeBackOpen, false); }
+void PanelGoldChargeUITpl::_RefreshFirstInfo(const engine::Any&) {
+    fanliShown = ask(hooks().firstChargeBackOpen, false);
+}
 
 void PanelGoldChargeUITpl::_OnClickImage_vip_from_bg() {
     sounds.push_back("btn_click");

@@ -30,9 +30,11 @@ UpdateClient& UpdateClient::Instance() {
 void UpdateClient::Init() {
     Tavrel::VersionSystem::ResumePendingInstall();
     Tavrel::AssetsHost::setPatchInfo(&Tavrel::UpdatePatchInfo::Instance());
-    ThinkingSDKManager::setFacts({[] { return VersionProxy::Instance().version_info()
-                                               ? VersionProxy::Instance().version_info()->last_res_version
-                                               : std::string(); },
+    ThinkingSDKManager::setFacts({[] {
+                                      return VersionProxy::Instance().version_info()
+                                                 ? VersionProxy::Instance().version_info()->last_res_version
+                                                 : std::string();
+                                  },
                                   {}});
     version_system_ = std::make_unique<Tavrel::VersionSystem>(this);
 }
