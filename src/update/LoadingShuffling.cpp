@@ -16,10 +16,13 @@ void LoadingShuffling::Start(std::weak_ptr<TipText> text) {
     shown->text = _shuff_list[0];
     _orgin_alpha = shown->alpha;
     running_ = true;
-    MainThreadDispatcher::StartFrameTask(rotate());
+    handle_ = MainThreadDispatcher::StartFrameTask(rotate());
 }
 
-void LoadingShuffling::OnDisable() { running_ = false; }
+void LoadingShuffling::OnDisable() {
+    running_ = false;
+    engine::stopTask(handle_);
+}
 
 engine::Task LoadingShuffling::rotate() {
     while (running_) {

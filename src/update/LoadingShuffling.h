@@ -24,6 +24,7 @@ class LoadingShuffling {
     // Fills the list, shows tip 1 and starts the rotation on the dispatcher.
     void Start(std::weak_ptr<TipText> tip_text);
     void OnDisable();
+    ~LoadingShuffling() { engine::stopTask(handle_); }
     int tip_num = 1;
     const std::vector<std::string>& list() const { return _shuff_list; }
 
@@ -33,6 +34,7 @@ class LoadingShuffling {
     std::vector<std::string> _shuff_list;
     float _orgin_alpha = 1;
     bool running_ = false;
+    engine::TaskHandle handle_;
 };
 
 }  // namespace Tavrel

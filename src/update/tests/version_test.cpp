@@ -37,3 +37,25 @@ TEST(Digest, UpperCaseMd5AndCaseFreeComparison) {
     EXPECT_EQ(Tavrel::Encryption::md5(std::vector<uint8_t>{}), "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_TRUE(Tavrel::Encryption::sameDigest("d41d8cd98f00b204e9800998ecf8427e", "D41D8CD98F00B204E9800998ECF8427E"));
 }
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "update/LoadingShuffling.h"
+
+TEST(LoadingTips, TipsTurnInARingAndStopWhenTheTextIsGone) {
+    engine::Clock::instance().useSteps(0.5, 0);
+    auto text = std::make_shared<Tavrel::LoadingShuffling::TipText>();
+    Tavrel::LoadingShuffling tips;
+    tips.Start(text);
+    EXPECT_EQ(text->text, tips.list()[0]);
+    for (int i = 0; i < 5; ++i) engine::World::instance().frame();
+    EXPECT_EQ(tips.tip_num, 2);
+    EXPECT_EQ(text->text, tips.list()[1]);
+    for (int i = 0; i < 8 * 6; ++i) engine::World::instance().frame();
+    EXPECT_EQ(tips.tip_num, 1);
+    text.reset();
+    for (int i = 0; i < 10; ++i) engine::World::instance().frame();
+    EXPECT_EQ(tips.tip_num, 1);
+}
