@@ -57,3 +57,26 @@ TEST(Ads, WithAdsOffTheAnswerComesBeforeWatchAdsReturns) {
 }
 
 }  // namespace
+
+#include "platform/AdRewardAlertUIDialog.h"
+
+TEST(AdRewardDialog, WithAdsOffConfirmAsksForTheMultipliedRewardAtOnceAndCancelForThePlainOne) {
+    AdsManager::setPlayerInfo([] { return AdPlayerInfo{1, "7", "Bo", false}; });
+    std::vector<bool> asked;
+    AdRewardAlertUIDialog::setHooks(
+        {[&](const AdventureInfo&, bool multiple) { asked.push_back(multiple); }, {}, [] { return 5; }, {}});
+    AdRewardAlertUIDialog dialog;
+    dialog.setAdventureInfo({1, 3, 2});
+    ProtoMessage::MsgAdInfo info;
+    info.set_adventrue_record("1_3:2");
+    info.set_adventure_times(1);
+    dialog.OnShowDialog(AdState::FromMessage(info));
+    EXPECT_EQ(dialog.tips, Lang::format("AD_ADVENTURE_COUNT_REMINE", 2));
+    EXPECT_EQ(dialog.remine, Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", 4));
+    dialog._OnClickButton_confirm();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_FALSE(dialog.open);
+    dialog.OnShowDialog(AdState{});
+    dialog._OnClickButton_cancel();
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+}

@@ -111,7 +111,9 @@ TEST_F(Purchase, AGoldTileBuysThenTheListIsAskedForAgainAndTheTilesRedraw) {
     }
     server.answer("lobby/out/charge_get_products", testing_loopback::okBody(fresh));
     PanelGoldChargeUITpl::setHooks({[] { return int64_t{100}; },
-                                    [] { return std::vector<PanelGoldChargeUITpl::VipRow>{{0, 0}, {1, 100}, {2, 300}}; }});
+                                    [] {
+                                        return std::vector<PanelGoldChargeUITpl::VipRow>{{0, 0}, {1, 100}, {2, 300}};
+                                    }});
     PanelGoldChargeUITpl panel;
     panel.OnAwake();
     panel.OnShow();
