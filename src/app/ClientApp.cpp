@@ -13,6 +13,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
+#include "platform/RestartHook.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,7 @@ bool ClientApp::quitRequested() const { return engine::World::instance().quitReq
 bool ClientApp::boot() {
     engine::log::setFile(engine::paths::persistent() + "/client.log");
     engine::log::info("corvala {} starting; data in {}", CORVALA_VERSION, engine::paths::persistent());
+    platform::setRestartHook(&ClientApp::requestRestart);
     if (options_.headless) engine::Clock::instance().useSteps(kFrameSeconds, engine::Clock::instance().wallSeconds());
     engine::WindowOptions window;
     window.headless = options_.headless;

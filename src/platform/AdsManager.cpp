@@ -8,6 +8,7 @@
 #include "framework/core/LocalData.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/Analytics.h"
 #include "platform/GameSDKManager.h"
 #include "platform/PlatformPrompt.h"
 
@@ -42,7 +43,7 @@ void AdsManager::_InitSDK() {
         _OnMainTreadProcess();
     });
     auto& service = platform::adService();
-    service.setUserId(currentPlayer().roleId);
+    ThinkingSDKManager::getInstance().SetAdMediationBind();
     service.init(engine::Settings::instance().getString("ads.app_key", "7b2e5d1c"));
     _initState = AdsInitState::Inited;
 }

@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Paths.h"
+#include "framework/ui/text/Lang.h"
+#include "platform/PlatformPrompt.h"
 #include "platform/RestartHook.h"
 
 namespace platform {
@@ -16,6 +20,7 @@ std::optional<std::string> StandinHost::call(const std::string& method, const st
         pending_.push_back(range.first->second);
         afterCall_.erase(range.first);
     }
+    if (method == "requestSDKRcharge" && storeDialog_ && !args.empty()) askStandinStore(args[0]);
     // A phone restarts itself; here the app does it.
     if (method == "restartApplication") requestRestart();
     auto a = answers_.find(method);
@@ -24,6 +29,15 @@ std::optional<std::string> StandinHost::call(const std::string& method, const st
     if (method == "getArchAbi") return std::string("arm64-v8a");
     if (method == "getPatchDir") return engine::paths::persistent() + "/host_patch";
     return std::nullopt;
+}
+
+void StandinHost::askStandinStore(const std::string& order) {
+    auto parsed = nlohmann::json::parse(order, nullptr, false);
+    std::string product = parsed.is_object() ? parsed.value("productId", std::string()) : std::string();
+    Prompts::alertOKCancel(
+        Lang::format("STANDIN_STORE_TEXT", product), Lang::get("STANDIN_STORE_PAY"), Lang::get("CANCEL"),
+        [this, product] { inject("PelmoraAutoRechargeSuccess", product); },
+        [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); });
 }
 
 void StandinHost::setAnswer(const std::string& method, std::optional<std::string> answer) {

@@ -38,6 +38,9 @@ class StandinHost : public IHostActivity {
     void setAnswer(const std::string& method, std::optional<std::string> answer);
     // A host method that fails when called, as a missing method would.
     void setFailing(const std::string& method, bool failing);
+    // The stand-in store: a payment request shows a dialog saying that this is a stand-in store; Pay reports the
+    // product paid, Cancel reports the payment failed. Off: payments wait for an injected answer.
+    void setStoreDialog(bool on) { storeDialog_ = on; }
     // Queues a callback; it reaches the bridge on the next frame (see pump).
     void inject(const std::string& callback, const std::string& payload);
     // Queues a callback sent automatically after the next call of a method.
@@ -62,6 +65,8 @@ class StandinHost : public IHostActivity {
     std::map<std::string, bool> failing_;
     std::multimap<std::string, Pending> afterCall_;
     std::deque<Pending> pending_;
+    bool storeDialog_ = true;
+    void askStandinStore(const std::string& order);
 };
 
 // The host in use; the stand-in unless the app set another.

@@ -30,7 +30,8 @@ void WebFileLoader::UpdateState(float dt) {
             state = State::Loading;
             return;
         case State::Loading: {
-            for (auto* ob : std::vector(observers)) ob->OnProcess(request->progress(), request->downloadedBytes(), user_data);
+            for (auto* ob : std::vector(observers))
+                ob->OnProcess(request->progress(), request->downloadedBytes(), user_data);
             if (request->isDone()) {
                 isDone = true;
                 auto done = std::move(request);

@@ -69,7 +69,8 @@ std::vector<int32_t> ExtraPackVersionSystem::GetNeedDownloadExtraPackList(int32_
     return packs;
 }
 
-void ExtraPackVersionSystem::CheckExtraVersion(int32_t level, int32_t dungeon, bool downloadNow, bool wifi, bool lobby) {
+void ExtraPackVersionSystem::CheckExtraVersion(int32_t level, int32_t dungeon, bool downloadNow, bool wifi,
+                                               bool lobby) {
     std::vector<ExtraPackFileInfo> differences;
     std::vector<int32_t> finished;
     auto packs = GetNeedDownloadExtraPackList(level, dungeon, wifi, true, differences, finished, !lobby);
@@ -89,8 +90,8 @@ void ExtraPackVersionSystem::OnStartDownload(const std::vector<int32_t>& packs, 
     for (int32_t pack : packs) {
         LogService::LogPatchRes("11", "extra_id=" + std::to_string(pack));
         auto files = proxy.GetDifferencesNeedDownloadFiles(pack);
-        LogService::LogPatchRes("11", "extra_id=" + std::to_string(pack) + ",length=" +
-                                          std::to_string(ExtraPackProxy::GetFileLengthSum(files)) +
+        LogService::LogPatchRes("11", "extra_id=" + std::to_string(pack) +
+                                          ",length=" + std::to_string(ExtraPackProxy::GetFileLengthSum(files)) +
                                           ",lobby_scene=" + (lobby ? "True" : "False"));
         for (auto& f : files) queue_.AddQueue(dir + "/" + f.asset_name, f.length, f, pack);
         UpdateExtraDownloadState(pack, true);

@@ -35,7 +35,8 @@ class ExtraPackVersionSystem : public IDownloadQueue {
     bool IsDownloading(int32_t pack) const;
     void UpdateExtraDownloadState(int32_t pack, bool flag) { is_downloading[pack] = flag; }
     void FinishAllDownloading() { is_downloading.clear(); }
-    std::vector<int32_t> GetNeedDownloadExtraPackList(int32_t level, int32_t dungeon, bool wifi, bool excludeDownloading,
+    std::vector<int32_t> GetNeedDownloadExtraPackList(int32_t level, int32_t dungeon, bool wifi,
+                                                      bool excludeDownloading,
                                                       std::vector<ExtraPackFileInfo>& differences,
                                                       std::vector<int32_t>& finished, bool sameVersionCheck);
     void CheckExtraVersion(int32_t level, int32_t dungeon, bool downloadNow, bool wifi, bool lobby);

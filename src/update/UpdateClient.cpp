@@ -7,6 +7,7 @@
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/Platform.h"
 #include "framework/net/LogService.h"
+#include "platform/Analytics.h"
 #include "platform/AppInfo.h"
 #include "platform/ServerCall.h"
 #include "update/ExtraPackProxy.h"
@@ -29,6 +30,12 @@ UpdateClient& UpdateClient::Instance() {
 void UpdateClient::Init() {
     Tavrel::VersionSystem::ResumePendingInstall();
     Tavrel::AssetsHost::setPatchInfo(&Tavrel::UpdatePatchInfo::Instance());
+    ThinkingSDKManager::setFacts({[] {
+                                      return VersionProxy::Instance().version_info()
+                                                 ? VersionProxy::Instance().version_info()->last_res_version
+                                                 : std::string();
+                                  },
+                                  {}});
     version_system_ = std::make_unique<Tavrel::VersionSystem>(this);
 }
 
@@ -68,7 +75,8 @@ void UpdateClient::showRetry(const std::string& key) {
 
 void UpdateClient::OnForceNeedDownloadClient(const std::string& app_url, bool can_skip) {
     std::function<void()> cancel;
-    if (can_skip) cancel = [this] {
+    if (can_skip)
+        cancel = [this] {
             if (OnUpdateSucc) OnUpdateSucc(false);
         };
     // The dialog stays after confirm, so the player can press again.
@@ -98,7 +106,8 @@ void UpdateClient::OnWebPatchNeedDownload(const Tavrel::Version& server_version)
         VersionLoadingBar::Instance().HideProgress();
         auto text = VersionLang::format("VERSION_NEED_DOWNLOAD_PATCH", server_version.ver_str(),
                                         fmt::format("{:.2f}", static_cast<float>(size) / Tavrel::kBytesPerMegabyte));
-        VersionConfirmUIDialog::ShowConfirm(text, [this] { startDownload(); }, {}, true, "", "", "ALERT");
+        VersionConfirmUIDialog::ShowConfirm(
+            text, [this] { startDownload(); }, {}, true, "", "", "ALERT");
         return;
     }
     startDownload();

@@ -40,7 +40,8 @@ class UpdateClient : public Tavrel::IUpdateClient {
     void OnUnzipStart(const Tavrel::Version& version) override;
     void OnDownloadSucc(const Tavrel::Version&) override {}
     void OnDownloadError(const Tavrel::Version& version, float max_size_m) override;
-    void OnDownloadProgress(const Tavrel::Version& version, float progress, float cur_size_m, float max_size_m) override;
+    void OnDownloadProgress(const Tavrel::Version& version, float progress, float cur_size_m,
+                            float max_size_m) override;
     void OnDownloadStart(const Tavrel::Version&) override {}
 
   private:

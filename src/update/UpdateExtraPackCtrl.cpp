@@ -26,7 +26,9 @@ std::function<std::pair<int32_t, int32_t>()>& progress() {
     return p;
 }
 std::pair<int32_t, int32_t> playerProgress() { return progress() ? progress()() : std::pair<int32_t, int32_t>{0, 0}; }
-std::string sizeText(int64_t bytes) { return fmt::format("{:.2f}", static_cast<double>(bytes) / Tavrel::kBytesPerMegabyte); }
+std::string sizeText(int64_t bytes) {
+    return fmt::format("{:.2f}", static_cast<double>(bytes) / Tavrel::kBytesPerMegabyte);
+}
 }  // namespace
 
 UpdateExtraPackCtrl& UpdateExtraPackCtrl::Instance() {
@@ -34,7 +36,9 @@ UpdateExtraPackCtrl& UpdateExtraPackCtrl::Instance() {
     return ctrl;
 }
 
-void UpdateExtraPackCtrl::setProgressProvider(std::function<std::pair<int32_t, int32_t>()> p) { progress() = std::move(p); }
+void UpdateExtraPackCtrl::setProgressProvider(std::function<std::pair<int32_t, int32_t>()> p) {
+    progress() = std::move(p);
+}
 
 void UpdateExtraPackCtrl::Init() {
     _code_updated = false;
@@ -83,8 +87,9 @@ void UpdateExtraPackCtrl::CheckExtraPackAndDownload(Done callback, int32_t level
     }
     const auto& info = VersionProxy::Instance().version_info();
     if (due && info && info->is_need_download_res) {
-        VersionConfirmUIDialog::ShowConfirm(VersionLang::format("VERSION_NEED_DOWNLOAD_PATCH", info->last_res_version, size),
-                                            [this, wifi] { startDownload(wifi); }, {}, true, "", "", "ALERT");
+        VersionConfirmUIDialog::ShowConfirm(
+            VersionLang::format("VERSION_NEED_DOWNLOAD_PATCH", info->last_res_version, size),
+            [this, wifi] { startDownload(wifi); }, {}, true, "", "", "ALERT");
         return;
     }
     if (due && wifi) {
@@ -101,8 +106,9 @@ void UpdateExtraPackCtrl::CheckExtraPackAndDownload(Done callback, int32_t level
         startDownload(wifi);
         return;
     }
-    VersionConfirmUIDialog::ShowConfirm(VersionLang::format("EXTRA_DOWNLOAD_TIPS", size),
-                                        [this, wifi] { startDownload(wifi); }, {}, true, "", "", "ALERT");
+    VersionConfirmUIDialog::ShowConfirm(
+        VersionLang::format("EXTRA_DOWNLOAD_TIPS", size), [this, wifi] { startDownload(wifi); }, {}, true, "", "",
+        "ALERT");
 }
 
 void UpdateExtraPackCtrl::startDownload(bool) {
@@ -132,7 +138,9 @@ void UpdateExtraPackCtrl::OnDownloadStart(const std::string&, int cur, int max) 
     _loading_ui->SetFileCount(cur, max);
 }
 
-void UpdateExtraPackCtrl::OnDownloadProgress(float p, float cur_m, float max_m) { _loading_ui->UpdateProgress(p, cur_m, max_m); }
+void UpdateExtraPackCtrl::OnDownloadProgress(float p, float cur_m, float max_m) {
+    _loading_ui->UpdateProgress(p, cur_m, max_m);
+}
 
 void UpdateExtraPackCtrl::OnDownloadError(const std::string& text) {
     engine::log::error("增量服务错误{}", text);

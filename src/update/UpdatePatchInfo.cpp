@@ -26,6 +26,8 @@ std::optional<std::string> UpdatePatchInfo::extraPackVersion(const std::string& 
     return index.GetResPatchVersion(name);
 }
 
-bool UpdatePatchInfo::isFirstExtraPack(const std::string& pack_id) const { return ExtraPackProxy::IsFirstExtraPack(pack_id); }
+bool UpdatePatchInfo::isFirstExtraPack(const std::string& pack_id) const {
+    return ExtraPackProxy::IsFirstExtraPack(pack_id);
+}
 
 }  // namespace Tavrel

@@ -30,20 +30,19 @@ std::string VersionProxy::builtInLogServerAddress() {
 void VersionProxy::RequestServerStatusInfo(std::function<void(const ProtoMessage::MsgServerStatusInfo&)> onSuccess,
                                            std::function<void()> onError) {
     platform::Waiting::show();
-    platform::ServerCall::postFullUrl(
-        platform::ServerCall::join(versionServerAddress(), "version/outer/check_server"),
-        {{"device_id", Tavrel::GameHelper::GetUUID()},
-         {"client_version", platform::appVersionText()},
-         {"package_name", Tavrel::Platform::getPackageName()}},
-        [onSuccess, onError](const platform::ServerReply& reply) {
-            platform::Waiting::hide();
-            ProtoMessage::MsgServerStatusInfo info;
-            if (reply.code != 1 || !info.ParseFromString(reply.payload)) {
-                if (onError) onError();
-                return;
-            }
-            if (onSuccess) onSuccess(info);
-        });
+    platform::ServerCall::postFullUrl(platform::ServerCall::join(versionServerAddress(), "version/outer/check_server"),
+                                      {{"device_id", Tavrel::GameHelper::GetUUID()},
+                                       {"client_version", platform::appVersionText()},
+                                       {"package_name", Tavrel::Platform::getPackageName()}},
+                                      [onSuccess, onError](const platform::ServerReply& reply) {
+                                          platform::Waiting::hide();
+                                          ProtoMessage::MsgServerStatusInfo info;
+                                          if (reply.code != 1 || !info.ParseFromString(reply.payload)) {
+                                              if (onError) onError();
+                                              return;
+                                          }
+                                          if (onSuccess) onSuccess(info);
+                                      });
 }
 
 void VersionProxy::RequestCheckVersion(const std::string& channel, const std::string& client_version,
@@ -53,27 +52,27 @@ void VersionProxy::RequestCheckVersion(const std::string& channel, const std::st
     std::string abi = GameSDKBridge::Instance().GetArchAbi().value_or("");
     for (auto& c : abi) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     platform::Waiting::show();
-    platform::ServerCall::postFullUrl(
-        platform::ServerCall::join(versionServerAddress(), "version/outer/check_version"),
-        {{"device_id", Tavrel::GameHelper::GetUUID()},
-         {"device_type", Tavrel::Platform::getDeviceType()},
-         {"channel", channel},
-         {"client_version", client_version},
-         {"res_version", res_version},
-         {"client_archabi", abi}},
-        [this, onSuccess, onError](const platform::ServerReply& reply) {
-            platform::Waiting::hide();
-            ProtoMessage::MsgCheckVersionResult result;
-            if (reply.code != 1 || !result.ParseFromString(reply.payload)) {
-                if (onError) onError();
-                return;
-            }
-            keep(result);
-            if (onSuccess) onSuccess(*_version_info);
-            engine::log::info("---user_level [{}], user_dungeon_id[{}]", _version_info->user_level,
-                              _version_info->user_dungeon_id);
-            if (_version_info->include_server_type == kDebugServer) Tavrel::GameHelper::InitLogViewer();
-        });
+    platform::ServerCall::postFullUrl(platform::ServerCall::join(versionServerAddress(), "version/outer/check_version"),
+                                      {{"device_id", Tavrel::GameHelper::GetUUID()},
+                                       {"device_type", Tavrel::Platform::getDeviceType()},
+                                       {"channel", channel},
+                                       {"client_version", client_version},
+                                       {"res_version", res_version},
+                                       {"client_archabi", abi}},
+                                      [this, onSuccess, onError](const platform::ServerReply& reply) {
+                                          platform::Waiting::hide();
+                                          ProtoMessage::MsgCheckVersionResult result;
+                                          if (reply.code != 1 || !result.ParseFromString(reply.payload)) {
+                                              if (onError) onError();
+                                              return;
+                                          }
+                                          keep(result);
+                                          if (onSuccess) onSuccess(*_version_info);
+                                          engine::log::info("---user_level [{}], user_dungeon_id[{}]",
+                                                            _version_info->user_level, _version_info->user_dungeon_id);
+                                          if (_version_info->include_server_type == kDebugServer)
+                                              Tavrel::GameHelper::InitLogViewer();
+                                      });
 }
 
 void VersionProxy::keep(const ProtoMessage::MsgCheckVersionResult& r) {

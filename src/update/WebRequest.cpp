@@ -90,6 +90,8 @@ float WebRequest::progress() const {
 const std::vector<uint8_t>& WebRequest::data() const { return impl_->body; }
 std::vector<uint8_t> WebRequest::takeData() { return std::move(impl_->body); }
 
+size_t WebRequest::inFlight() { return pool().running.size(); }
+
 void WebRequest::pollAll() {
     auto& p = pool();
     if (p.running.empty()) return;

@@ -29,6 +29,8 @@ class WebRequest {
 
     // Moves every running transfer on; installed as an engine hook on first use, callable from tests.
     static void pollAll();
+    // Transfers still running, for the journey driver's settle test.
+    static size_t inFlight();
 
     struct Impl;
 

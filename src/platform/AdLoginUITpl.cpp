@@ -1,0 +1,90 @@
+#include "platform/AdLoginUITpl.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/Platform.h"
+#include "framework/core/Scheduler.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/text/Lang.h"
+#include "platform/AdsManager.h"
+#include "platform/PlatformPrompt.h"
+#include "platform/ServerCall.h"
+
+AdGiftHolder& AdGiftHolder::Instance() {
+    static AdGiftHolder holder;
+    return holder;
+}
+
+void AdGiftHolder::post(const std::string& path, Tavrel::HttpForm form) {
+    platform::ServerCall::post(path, form, [this](const platform::ServerReply& reply) {
+        ProtoMessage::MsgAdInfoResult result;
+        if (reply.code != 1 || !result.ParseFromString(reply.payload)) {
+            // The request layer's global handling: a toast of the code's text; the state stays.
+            platform::Prompts::toast(Lang::get(std::to_string(reply.code)));
+            return;
+        }
+        take(result);
+    });
+}
+
+void AdGiftHolder::RequestInfo() { post("lobby/out/get_ad_info", {}); }
+
+void AdGiftHolder::RequestReceive(int gift_no) {
+    post("lobby/out/get_ad_login_activiy_reward",
+         {{"reward_no", gift_no}, {"package_name", Tavrel::Platform::getPackageName()}});
+}
+
+void AdGiftHolder::take(const ProtoMessage::MsgAdInfoResult& result) {
+    if (!result.has_ad_info()) return;
+    state_ = AdState::FromMessage(result.ad_info());
+    NeedRequest = false;
+    bus.update(kUpdateAdLoginInfo);
+}
+
+void AdLoginUITpl::OnShowPanel() {
+    auto& holder = AdGiftHolder::Instance();
+    holder.bus.attach(AdGiftHolder::kUpdateAdLoginInfo, {this, &AdLoginUITpl::RefreshUI}, true);
+    Tavrel::Scheduler::getInstance().RegisterSecond({this, &AdLoginUITpl::OnSecondUpdate});
+    if (holder.NeedRequest) holder.RequestInfo();
+}
+
+void AdLoginUITpl::OnHidePanel() {
+    AdGiftHolder::Instance().bus.detach(AdGiftHolder::kUpdateAdLoginInfo, {this, &AdLoginUITpl::RefreshUI});
+    Tavrel::Scheduler::getInstance().UnregisterSecond({this, &AdLoginUITpl::OnSecondUpdate});
+}
+
+void AdLoginUITpl::RefreshUI(const engine::Any&) {
+    const auto& config = AdCommonConfig::Instance();
+    gift[0].gold = std::to_string(config.ad_login_gift1_gold);
+    gift[1].gold = std::to_string(config.ad_login_gift2_gold);
+    for (auto& g : gift) g.offline = Lang::get("AD_LOGIN_OFFLINE_DES");
+    ChangeState();
+    OnSecondUpdate();
+}
+
+void AdLoginUITpl::ChangeState() {
+    const auto& state = AdGiftHolder::Instance().state();
+    for (int i = 0; i < 2; ++i) {
+        auto s = state.gifts[i].state();
+        gift[i].receiveShown = s == GiftState::CAN_GOT;
+        gift[i].hasReceiveShown = s == GiftState::HAS_GOT;
+        gift[i].timeOutShown = s == GiftState::NONE || s == GiftState::TIME_OUT;
+    }
+}
+
+void AdLoginUITpl::OnSecondUpdate() {
+    const auto& state = AdGiftHolder::Instance().state();
+    const int32_t today = Tavrel::TimeUtil::getTimeOfToday();
+    const int32_t now = Tavrel::TimeUtil::now();
+    const int32_t ends[2] = {today + kNoonSeconds, today + kDaySeconds};
+    for (int i = 0; i < 2; ++i) {
+        int32_t left = ends[i] - now;
+        bool show = state.gifts[i].state() == GiftState::CAN_GOT && left >= 1;
+        gift[i].remineShown = show;
+        if (show) gift[i].remine = Lang::get("剩余时间：") + Tavrel::TimeUtil::GetTimeStrHHMMSS(left);
+    }
+}
+
+void AdLoginUITpl::ViewVedio(int gift_no) {
+    AdWatch::watch("AdLogin", kSlot, gift_no, kFailReason,
+                   {this, [gift_no] { AdGiftHolder::Instance().RequestReceive(gift_no); }});
+}

@@ -1,0 +1,50 @@
+#include "platform/AdRewardAlertUIDialog.h"
+
+#include "framework/net/LogService.h"
+#include "framework/ui/text/Lang.h"
+#include "platform/AdsManager.h"
+
+namespace {
+AdRewardAlertUIDialog::Hooks& hooks() {
+    static AdRewardAlertUIDialog::Hooks h;
+    return h;
+}
+constexpr int kAdventureTypeMx = 1;
+}  // namespace
+
+void AdRewardAlertUIDialog::setHooks(Hooks h) { hooks() = std::move(h); }
+
+void AdRewardAlertUIDialog::OnShowDialog(const AdState& state) {
+    open = true;
+    title = Lang::get(_adventure_info.type == kAdventureTypeMx ? "AD_ADVENTURE_TITLE_MX" : "AD_ADVENTURE_TITLE_QY");
+    tips = Lang::format("AD_ADVENTURE_COUNT_REMINE",
+                        state.GetMultipleNumber(_adventure_info.type, _adventure_info.pos_id));
+    int perDay = hooks().multipleCountPerDay ? hooks().multipleCountPerDay() : 0;
+    remine = Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", perDay - state.adventure_times);
+    rewardIcons = hooks().rewards ? hooks().rewards(_adventure_info) : std::vector<std::string>{};
+}
+
+void AdRewardAlertUIDialog::_OnClickButton_confirm() {
+    auto info = _adventure_info;
+    AdWatch::watch("AdRewardAlert", kSlot, info.star, kFailReason, {this, [this, info] {
+                                                                        if (hooks().requestReward)
+                                                                            hooks().requestReward(info, true);
+                                                                        close();
+                                                                    }});
+}
+
+void AdRewardAlertUIDialog::_OnClickButton_cancel() {
+    Tavrel::LogService::LogRewardAdsGetReward(kSlot, _adventure_info.star, static_cast<int>(LogAdsState::GIVE_UP));
+    if (hooks().requestReward) hooks().requestReward(_adventure_info, false);
+    close();
+}
+
+void AdRewardAlertUIDialog::_onGiveUp() {
+    if (hooks().requestReward) hooks().requestReward(_adventure_info, false);
+}
+
+void AdRewardAlertUIDialog::close() {
+    open = false;
+    rewardIcons.clear();
+    if (hooks().close) hooks().close();
+}

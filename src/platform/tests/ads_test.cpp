@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "framework/ui/text/Lang.h"
+#include "platform/AdService.h"
+#include "platform/AdsManager.h"
+#include "platform/PlatformPrompt.h"
+
+namespace {
+
+struct Gift : engine::Object {
+    int rewarded = 0;
+};
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::World::instance().frame();
+}
+
+TEST(Ads, AWatchedVideoRewardsAfterTheRewardAndCloseEventsAndRestoresTheSound) {
+    Gift gift;
+    AdWatch::watch("AdLogin", 1000, 1, 1000, {&gift, [&gift] { ++gift.rewarded; }});
+    EXPECT_TRUE(platform::Waiting::inputBlocked());
+    frames(3);
+    EXPECT_EQ(gift.rewarded, 0);
+    frames(5);
+    EXPECT_EQ(gift.rewarded, 1);
+    EXPECT_FALSE(platform::Waiting::inputBlocked());
+    EXPECT_EQ(AdWatch::soundEvents(), (std::vector<std::string>{"bgm_mute", "sfx_mute", "bgm_unmute", "sfx_unmute"}));
+}
+
+TEST(Ads, NoVideoToastsAndGivesNoRewardAndClosingEarlyIsAFailure) {
+    Gift gift;
+    platform::standinAdService()->setAvailable(false);
+    AdWatch::watch("AdLogin", 1000, 1, 1000, {&gift, [&gift] { ++gift.rewarded; }});
+    EXPECT_EQ(gift.rewarded, 0);
+    ASSERT_FALSE(platform::Prompts::record().empty());
+    EXPECT_EQ(platform::Prompts::record().back().text, Lang::get("AD_VEDIO_NOT_AVAILABLE"));
+    EXPECT_FALSE(platform::Waiting::inputBlocked());
+    EXPECT_EQ(AdWatch::soundEvents().back(), "sfx_unmute");
+
+    platform::standinAdService()->setAvailable(true);
+    platform::standinAdService()->setScript({{platform::AdEvent::Opened}, {platform::AdEvent::Closed}});
+    AdWatch::watch("AdLogin", 1000, 2, 1000, {&gift, [&gift] { ++gift.rewarded; }});
+    frames(4);
+    EXPECT_EQ(gift.rewarded, 0);
+    EXPECT_EQ(platform::Prompts::record().back().text, Lang::get("AD_VEDIO_ERROR"));
+}
+
+TEST(Ads, WithAdsOffTheAnswerComesBeforeWatchAdsReturns) {
+    AdsManager::setPlayerInfo([] { return AdPlayerInfo{3, "77", "Ana", false}; });
+    bool answered = false;
+    Gift owner;
+    AdsManager::Instance().WatchAds("AdRewardAlert", {&owner, [&](bool ok, const std::string&) { answered = ok; }});
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(AdsManager::Instance().GetJsonStringInfo(),
+              R"({"serverId":3,"roleId":"77","roleName":"Ana","position":"AdRewardAlert"})");
+}
+
+}  // namespace
+
+#include "platform/AdRewardAlertUIDialog.h"
+
+TEST(AdRewardDialog, WithAdsOffConfirmAsksForTheMultipliedRewardAtOnceAndCancelForThePlainOne) {
+    AdsManager::setPlayerInfo([] { return AdPlayerInfo{1, "7", "Bo", false}; });
+    std::vector<bool> asked;
+    AdRewardAlertUIDialog::setHooks(
+        {[&](const AdventureInfo&, bool multiple) { asked.push_back(multiple); }, {}, [] { return 5; }, {}});
+    AdRewardAlertUIDialog dialog;
+    dialog.setAdventureInfo({1, 3, 2});
+    ProtoMessage::MsgAdInfo info;
+    info.set_adventrue_record("1_3:2");
+    info.set_adventure_times(1);
+    dialog.OnShowDialog(AdState::FromMessage(info));
+    EXPECT_EQ(dialog.tips, Lang::format("AD_ADVENTURE_COUNT_REMINE", 2));
+    EXPECT_EQ(dialog.remine, Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", 4));
+    dialog._OnClickButton_confirm();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_FALSE(dialog.open);
+    dialog.OnShowDialog(AdState{});
+    dialog._OnClickButton_cancel();
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/tests/LoopbackServer.h"
+#include "update/DownloadQueue.h"
+#include "update/tests/UpdateFixture.h"
+
+using Tavrel::DownloadQueue;
+using Tavrel::WebFileLoader;
+
+namespace {
+
+struct Owner : Tavrel::IDownloadQueue {
+    std::vector<std::string> events;
+    std::function<void()> onFirstFile;
+    void OnDownloadAllSucc(const std::any&) override { events.push_back("all"); }
+    void OnDownloadGroupSucc(const std::any&, int32_t group) override {
+        events.push_back("group " + std::to_string(group));
+    }
+    void OnDownLoadOneSucc(const std::string& url, const std::vector<uint8_t>&, const std::any&, int32_t) override {
+        events.push_back("file " + url.substr(url.rfind('/') + 1));
+        if (auto f = std::exchange(onFirstFile, nullptr)) f();
+    }
+    void OnError(const std::string& text, const std::any&) override { events.push_back("error " + text); }
+    void OnProgress(float, int64_t, int64_t, const std::any&) override {}
+};
+
+class Queue : public UpdateTest {
+  protected:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        for (auto name : {"a", "b", "c"}) server.file(name, std::string("bytes of ") + name);
+        queue.SetOwner(&owner);
+        queue.SetMaxLoader(1);
+    }
+    void run(double seconds = 5) {
+        pumpUntil(
+            [&] {
+                queue.Update(1.f / 60);
+                return !queue.IsHadFileDownloading();
+            },
+            seconds);
+    }
+    testing_loopback::LoopbackServer server;
+    Owner owner;
+    DownloadQueue queue;
+};
+
+TEST_F(Queue, FilesThenGroupsThenAllInOrderAndADuplicateUrlOnce) {
+    queue.AddQueue(server.base() + "a", 9, {}, 1);
+    queue.AddQueue(server.base() + "b", 9, {}, 2);
+    queue.AddQueue(server.base() + "a", 9, {}, 2);
+    queue.AddQueue(server.base() + "c", 9, {}, 2);
+    queue.StartDownload();
+    run();
+    EXPECT_EQ(owner.events, (std::vector<std::string>{"file a", "group 1", "file b", "file c", "group 2", "all"}));
+    EXPECT_EQ(server.requests("a").size(), 1u);
+}
+
+TEST_F(Queue, CancellingFromTheOwnersFileCallbackStopsEveryFurtherEvent) {
+    queue.AddQueue(server.base() + "a", 9, {}, 1);
+    queue.AddQueue(server.base() + "b", 9, {}, 1);
+    owner.onFirstFile = [&] {
+        queue.CancelQueue();
+        queue.StopDownload();
+    };
+    queue.StartDownload();
+    run();
+    EXPECT_EQ(owner.events, (std::vector<std::string>{"file a"}));
+    EXPECT_EQ(queue.GetAllFileLength(), 0);
+}
+
+TEST_F(Queue, AMissingFileFailsWithItsAddress) {
+    queue.AddQueue(server.base() + "missing", 9, {}, 1);
+    queue.StartDownload();
+    run();
+    ASSERT_EQ(owner.events.size(), 1u);
+    EXPECT_EQ(owner.events[0].rfind("error ", 0), 0u);
+    EXPECT_NE(owner.events[0].find("missing"), std::string::npos);
+}
+
+TEST(Loader, TimesOutWhenNoNewByteArrives) {
+    httplib::Server slow;
+    std::atomic<bool> stop{false};
+    slow.Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+            sink.write("x", 1);
+            while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sink.done();
+            return true;
+        });
+    });
+    int port = slow.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { slow.listen_after_bind(); });
+    while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    struct Errors : Tavrel::IWebFileObserver {
+        std::vector<std::string> errors;
+        void OnComplate(const std::vector<uint8_t>&, const std::string&, const std::any&,
+                        const std::shared_ptr<WebFileLoader>&) override {}
+        void OnError(const std::string& text, const std::any&) override { errors.push_back(text); }
+        void OnProcess(float, int64_t, const std::any&) override {}
+    } errors;
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/stall";
+    auto loader = std::make_shared<WebFileLoader>(url, 1, 10, std::any{});
+    loader->TimeOut = 1;
+    loader->AddObserver(&errors);
+    loader->SetState(WebFileLoader::State::Start);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (errors.errors.empty() && std::chrono::steady_clock::now() < end) {
+        Tavrel::WebRequest::pollAll();
+        loader->UpdateState(0.25f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    stop = true;
+    slow.stop();
+    t.join();
+    ASSERT_EQ(errors.errors.size(), 1u);
+    EXPECT_EQ(errors.errors[0], "progress time out" + url);
+    EXPECT_EQ(loader->CurState(), WebFileLoader::State::Error);
+}
+
+}  // namespace

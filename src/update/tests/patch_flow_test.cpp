@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "VersionProtocol.pb.h"
+#include "framework/assets/FilePathHelper.h"
+#include "platform/AppInfo.h"
+#include "platform/HostActivity.h"
+#include "platform/tests/LoopbackServer.h"
+#include "update/FileUtil.h"
+#include "update/UpdateClient.h"
+#include "update/UpdateScreens.h"
+#include "update/VersionLang.h"
+#include "update/VersionProxy.h"
+#include "update/tests/UpdateFixture.h"
+
+using Tavrel::VersionConfirmUIDialog;
+using testing_loopback::LoopbackServer;
+
+namespace {
+
+class PatchFlow : public UpdateTest {
+  protected:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        engine::Settings::instance().set("server.version_url", server.base());
+    }
+
+    // Announces a patch to 1.16.0.3 with these archive bytes; the digest may be given apart.
+    void announce(const std::string& archive, std::string digest = {}) {
+        server.file("patch/1.16.0.3.zip", archive);
+        ProtoMessage::MsgCheckVersionResult r;
+        r.set_is_need_download_res(true);
+        r.set_patch_url(server.base() + "patch/1.16.0.3.zip");
+        r.set_patch_size(static_cast<int32_t>(archive.size()));
+        r.set_patch_md5(digest.empty() ? platform::md5Hex(archive, false) : digest);
+        r.set_last_res_version("1.16.0.3");
+        r.set_login_server_address(server.base());
+        server.answer("version/outer/check_version", testing_loopback::okBody(r));
+    }
+
+    // Runs the check until the flow reports or a dialog waits.
+    void check() {
+        reported.reset();
+        Game::UpdateClient::Instance().CheckVersion([this](bool updated) { reported = updated; });
+        ASSERT_TRUE(pumpUntil([this] { return reported.has_value() || VersionConfirmUIDialog::top(); }));
+    }
+
+    LoopbackServer server;
+    std::optional<bool> reported;
+};
+
+TEST_F(PatchFlow, PatchIsUnpackedInstalledAndUsedAfterRestart) {
+    writeText(patch() / "gameres/ui/a.ab", "old");
+    announce(makeZip({{"ui/a.ab", "new"},
+                      {"sound/GeneratedSoundBanks/Android/a.bnk", "bank"},
+                      {"Code/Logic.DLL", "code"},
+                      {"empty/", ""}}));
+    Game::UpdateClient::Instance().Init();
+    check();
+    ASSERT_EQ(reported, true);
+    EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "new");
+    EXPECT_EQ(readText(root / "sound/GeneratedSoundBanks/Android/a.bnk"), "bank");
+    EXPECT_EQ(readText(root / "dynamic_dll/Logic.DLL"), "code");
+    EXPECT_EQ(readText(patch() / "update_version.txt"), "1.16.0.3");
+    EXPECT_EQ(readText(patch() / "patch_files_info.txt"),
+              "ui/a.ab,1.16.0.3\nsound/GeneratedSoundBanks/Android/a.bnk,1.16.0.3\nCode/Logic.DLL,1.16.0.3\n");
+    EXPECT_FALSE(fs::exists(patch() / "staging_install"));
+
+    // The next start: the stored version is sent and the patched file is the one found.
+    Game::UpdateClient::Instance().Init();
+    EXPECT_EQ(Game::UpdateClient::Instance().res_version(), "1.16.0.3");
+    Tavrel::FilePathHelper::InitPatchDict();
+    EXPECT_FALSE(Tavrel::FilePathHelper::GetPatchFilePath("ui/a.ab").empty());
+    ProtoMessage::MsgCheckVersionResult none;
+    none.set_last_res_version("1.16.0.3");
+    server.answer("version/outer/check_version", testing_loopback::okBody(none));
+    check();
+    EXPECT_EQ(reported, false);
+    EXPECT_EQ(server.requests("version/outer/check_version").back().field("res_version"), "1.16.0.3");
+}
+
+TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls) {
+    writeText(patch() / "gameres/ui/a.ab", "old");
+    const std::string good = makeZip({{"ui/a.ab", "new"}});
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string digest;
+    };
+    std::vector<Case> cases = {{"wrong digest", good, std::string(32, '0')},
+                               {"damaged archive", good.substr(0, good.size() / 2), ""},
+                               {"escaping entry", makeZip({{"ui/b.ab", "b"}, {"../x", "evil"}}), ""},
+                               {"absolute entry", makeZip({{"/tmp/corvala_evil", "evil"}}), ""}};
+    Game::UpdateClient::Instance().Init();
+    for (auto& c : cases) {
+        announce(c.archive, c.digest);
+        check();
+        auto* dialog = VersionConfirmUIDialog::top();
+        ASSERT_TRUE(dialog) << c.what;
+        EXPECT_EQ(dialog->c_text_content, VersionLang::get("VERSION_UNZIP_ERROR")) << c.what;
+        EXPECT_FALSE(fs::exists(patch() / "update_version.txt")) << c.what;
+        EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "old") << c.what;
+        EXPECT_FALSE(fs::exists(patch() / "gameres/ui/b.ab")) << c.what;
+        EXPECT_FALSE(fs::exists(root / "x") || fs::exists(patch() / "x") || fs::exists("/tmp/corvala_evil")) << c.what;
+        dialog->remove();
+    }
+    announce(makeZip({{"ui/a.ab", "new"}}));
+    check();
+    VersionConfirmUIDialog::ShowConfirm("x", {}, {}, true, "", "", "ALERT").remove();
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "new");
+}
+
+TEST_F(PatchFlow, ErrorDialogConfirmRepeatsTheCheck) {
+    server.answer("version/outer/check_version", std::string("drop"));
+    Game::UpdateClient::Instance().Init();
+    check();
+    auto* dialog = VersionConfirmUIDialog::top();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->c_text_content, VersionLang::get("VERSION_CHECK_WEB_DATA_ERROR"));
+    EXPECT_EQ(dialog->c_text_title, VersionLang::get("ALERT"));
+    server.answer("version/outer/check_version", testing_loopback::okBody(ProtoMessage::MsgCheckVersionResult()));
+    dialog->_OnClickButton_confirm();
+    EXPECT_FALSE(dialog->isOpen());
+    ASSERT_TRUE(pumpUntil([this] { return reported.has_value(); }));
+    EXPECT_EQ(reported, false);
+    EXPECT_EQ(server.requests("version/outer/check_version").size(), 2u);
+}
+
+TEST_F(PatchFlow, ZeroSizePatchAsksToRetryInsteadOfHanging) {
+    ProtoMessage::MsgCheckVersionResult r;
+    r.set_is_need_download_res(true);
+    r.set_last_res_version("1.16.0.3");
+    server.answer("version/outer/check_version", testing_loopback::okBody(r));
+    Game::UpdateClient::Instance().Init();
+    check();
+    ASSERT_TRUE(VersionConfirmUIDialog::top());
+    EXPECT_EQ(VersionConfirmUIDialog::top()->c_text_content, VersionLang::get("VERSION_NOT_FOUND_PATCH"));
+}
+
+TEST_F(PatchFlow, ForcedUpdateStaysOpenAndSkippingGoesOn) {
+    ProtoMessage::MsgCheckVersionResult r;
+    r.set_is_need_download_app(true);
+    r.set_is_need_download_res(true);
+    r.set_app_url("market://details?id=x");
+    r.set_is_can_skip_focre_download_app(true);
+    server.answer("version/outer/check_version", testing_loopback::okBody(r));
+    Game::UpdateClient::Instance().Init();
+    check();
+    auto* dialog = VersionConfirmUIDialog::top();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->cancelShown);
+    EXPECT_EQ(dialog->confirmPosition, VersionConfirmUIDialog::kConfirmBesideCancel);
+    dialog->_OnClickButton_confirm();
+    EXPECT_TRUE(dialog->isOpen());
+    EXPECT_EQ(platform::standinHost()->callsOf("openUrl").back().args,
+              std::vector<std::string>{"market://details?id=x"});
+    dialog->_OnClickButton_cancel();
+    EXPECT_EQ(reported, false);
+    EXPECT_TRUE(server.requests("patch/1.16.0.3.zip").empty());
+}
+
+TEST_F(PatchFlow, NewerAppNeverTakesTheArchiveRoad) {
+    engine::Settings::instance().set("app.version", "1.17.0.0");
+    announce(makeZip({{"ui/a.ab", "new"}}));
+    Game::UpdateClient::Instance().Init();
+    check();
+    EXPECT_EQ(reported, false);
+    EXPECT_TRUE(server.requests("patch/1.16.0.3.zip").empty());
+}
+
+TEST_F(PatchFlow, AnInterruptedInstallIsFinishedAtTheNextStart) {
+    // Killed after the journal was written and one file moved: the next start completes the install.
+    writeText(patch() / "gameres/ui/a.ab", "old");
+    writeText(patch() / "staging_install/patch/gameres/ui/b.ab", "new b");
+    writeText(patch() / "gameres/ui/a.ab", "new a");
+    writeText(patch() / "install_journal.txt",
+              "1.16.0.3\nF\tui/a.ab\tpatch/gameres/ui/a.ab\nF\tui/b.ab\tpatch/gameres/ui/b.ab\n");
+    Game::UpdateClient::Instance().Init();
+    EXPECT_EQ(readText(patch() / "gameres/ui/b.ab"), "new b");
+    EXPECT_EQ(readText(patch() / "update_version.txt"), "1.16.0.3");
+    EXPECT_EQ(readText(patch() / "patch_files_info.txt"), "ui/a.ab,1.16.0.3\nui/b.ab,1.16.0.3\n");
+    EXPECT_FALSE(fs::exists(patch() / "install_journal.txt"));
+}
+
+TEST_F(PatchFlow, AStagingWithoutJournalIsDiscardedAndTheOldContentStays) {
+    writeText(patch() / "gameres/ui/a.ab", "old");
+    writeText(patch() / "staging_install/patch/gameres/ui/a.ab", "half");
+    Game::UpdateClient::Instance().Init();
+    EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "old");
+    EXPECT_FALSE(fs::exists(patch() / "staging_install"));
+    EXPECT_EQ(Game::UpdateClient::Instance().res_version(), "1.16.0.0");
+}
+
+}  // namespace
