@@ -1,0 +1,35 @@
+#pragma once
+// The VIP table: one row per VIP level with the experience that reaches it. Only the columns read so far
+// are taken.
+
+#include <cstdint>
+
+#include "framework/assets/GameConfigManager.h"
+
+struct VipConfigManager;
+
+struct VipConfig : Tavrel::ConfigRow<VipConfig, VipConfigManager, int32_t> {
+    int32_t level = 0;
+    int32_t vip_exp = 0;  // total VIP experience at which the level is reached
+
+    void FromRow(const Tavrel::DataRow& row) override {
+        level = row.getInt32(0);
+        vip_exp = row.getInt32(1);
+    }
+};
+
+struct VipConfigManager : Tavrel::GameConfigManager<int32_t, VipConfig> {
+    VipConfigManager() : GameConfigManager("cfg/cfg_vip") {}
+    static VipConfigManager& getInstance() { return VipConfig::getManager(); }
+
+    // The last row, in table order, whose threshold is at most `exp`; none when the first is already above.
+    engine::Ptr<VipConfig> getConfigByExp(int64_t exp) {
+        Load();
+        VipConfig* found = nullptr;
+        for (const auto& [level, row] : ConfigMap()) {
+            if (row->vip_exp > exp) break;
+            found = row.get();
+        }
+        return found;
+    }
+};

@@ -1,0 +1,333 @@
+#include "Game/Player/User.h"
+
+#include <array>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/GiftPack/VipConfig.h"
+#include "Game/Player/UserLevelConfig.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Global.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/Platform.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+#include "framework/net/NetData.h"
+#include "framework/net/NetUtil.h"
+#include "framework/net/NotifyService.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+#include "platform/GameSDKManager.h"
+#include "platform/HostActivity.h"
+
+using ProtoMessage::MsgLobbyUserInfoResult;
+using ProtoMessage::MsgMoneyInfo;
+using ProtoMessage::MsgUserSyncData;
+using ProtoMessage::MsgUserSyncExp;
+using ServerShared::MoneyType;
+
+namespace {
+
+constexpr const char* kPngSuffix = ".png";
+
+std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)>& infoReceivers() {
+    static std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)> receivers;
+    return receivers;
+}
+
+std::array<User::SyncReceiver, static_cast<size_t>(User::SyncHolder::Count)>& syncReceivers() {
+    static std::array<User::SyncReceiver, static_cast<size_t>(User::SyncHolder::Count)> receivers;
+    return receivers;
+}
+
+// Strict decimal: the whole text must be a number.
+std::optional<int32_t> parseDecimal(std::string_view text) {
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+int32_t* moneyField(MoneyType type) {
+    switch (type) {
+        case MoneyType::COIN:
+            return &User::coin;
+        case MoneyType::GOLD:
+            return &User::gold;
+        case MoneyType::FUSION:
+            return &User::fusion;
+        case MoneyType::ESSENCE:
+            return &User::essence;
+        case MoneyType::GEM_TICKET:
+            return &User::gem_ticket;
+        case MoneyType::PRESTIGE:
+            return &User::prestige;
+        case MoneyType::DEBRIS:
+            return &User::debris;
+        case MoneyType::SUMMON_SCORE:
+            return &User::summon_score;
+        case MoneyType::MEDAL:
+            return &User::medal;
+        case MoneyType::HONOR:
+            return &User::honor;
+        case MoneyType::STAR_STONE:
+            return &User::star_stone;
+        case MoneyType::GUILD_CONTRIBUTION:
+            return &User::guild_contribution;
+        case MoneyType::HERO_EXP:
+            return &User::hero_exp;
+        case MoneyType::ABYSS:
+            return &User::abyss;
+        case MoneyType::GUILD_APPLE_COIN:
+            return &User::guild_apple_coin;
+        case MoneyType::ACTIVITY_HOLIDAY_COIN:
+            return &User::activity_holiday_coin;
+        case MoneyType::COUNTRY_WAR_COIN:
+            return &User::country_war_coin;
+        case MoneyType::OUTLAND_SPAR:
+            return &User::outland_spar;
+        case MoneyType::ACTIVITY_HOLIDAY_COPY_COIN:
+            return &User::activity_holiday_copy_coin;
+        default:
+            return nullptr;
+    }
+}
+
+void fire(int code) { User::observer.update(code); }
+
+void deliverInfo(User::InfoHolder holder, const MsgLobbyUserInfoResult& result) {
+    const auto& receiver = infoReceivers()[static_cast<size_t>(holder)];
+    if (receiver) receiver(result);
+}
+
+}  // namespace
+
+Tavrel::HttpForm User::packHttpParam(Tavrel::HttpForm fields) {
+    Tavrel::HttpForm form{{"pid", pid}, {"uid", uid}, {"token", token}};
+    for (auto& field : fields) form.push_back(std::move(field));
+    return form;
+}
+
+void User::initialize(Action callback) {
+    _init_call_back = std::move(callback);
+    Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_VIP_EXP_CHANGE, {[](Tavrel::NetData& data) {
+                                              ProtoMessage::MsgUserVipExpChanged message;
+                                              Tavrel::NetUtil::parseFromHttpStr(data.readString(), message);
+                                              onVipExpChanged(message);
+                                          }});
+    Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_SYNC_DATA, {[](Tavrel::NetData& data) {
+                                              MsgUserSyncData message;
+                                              Tavrel::NetUtil::parseFromHttpStr(data.readString(), message);
+                                              onSyncPush(message);
+                                          }});
+    loadData(true);
+}
+
+void User::loadData(bool call_init) {
+    _call_init = call_init;
+    Tavrel::HttpForm form = packHttpParam({{"language", std::string(languageName(Lang::getLangType()))},
+                                           {"package_name", Tavrel::Platform::getPackageName()}});
+    GameService::HttpPost<MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", form, {&User::_onGetUserInfo},
+                                                  {&User::onLoadFailed}, !in_create_guide, true, true);
+}
+
+void User::retryLoad() { loadData(_call_init); }
+
+bool User::onLoadFailed(ServerShared::ResultCode code, const std::string&) {
+    if (code == ServerShared::ResultCode{0}) {
+        float wait = static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
+        Tavrel::Global::Instance()->registerScheduleOnce(wait, {&User::retryLoad});
+    }
+    return true;
+}
+
+void User::setInfoReceiver(InfoHolder holder, InfoReceiver receiver) {
+    infoReceivers()[static_cast<size_t>(holder)] = std::move(receiver);
+}
+
+void User::setSyncReceiver(SyncHolder holder, SyncReceiver receiver) {
+    syncReceivers()[static_cast<size_t>(holder)] = std::move(receiver);
+}
+
+void User::_onGetUserInfo(const MsgLobbyUserInfoResult& result) {
+    if (!result.has_user_info()) {
+        engine::log::error("user data reply without user info");
+        return;
+    }
+    const auto& info = result.user_info();
+    name = info.name();
+    face_frame_id = info.face_frame_id();
+    create_time = info.create_time();
+    engine::CivilTime day = Tavrel::TimeUtil::getDateTime(create_time);
+    create_day = engine::CivilTime{day.year, day.month, day.day};
+    SyncMoneyData(info.has_money_info() ? &info.money_info() : nullptr);
+    guild_name = info.guild_name();
+    get_user_info_suc = true;
+    lobby_show_hero = info.lobby_show_hero().empty() ? kDefaultLobbyShowHero : info.lobby_show_hero();
+    if (guild_name.empty()) guild_name = Lang::get("EMPTY_GUILD_NAME");
+    if (level == 0) level = info.level();
+    if (level != info.level()) {
+        level = info.level();
+        fire(OBSERVER_LEVEL_CHANGE);
+        reportLevelUp();
+    }
+    UpdateExp(info.exp());
+    vip_exp = info.vip_exp();
+    face = info.face();
+    signature = info.signature();
+    has_change_name = info.has_change_name();
+    if (result.has_dev_info())
+        dev_info = result.dev_info();
+    else
+        dev_info.reset();
+    add_online_time = info.add_online_time();
+    idle_award_get_timestamp = info.idle_award_get_timestamp();
+    zone = info.zone();
+    zone_server_text = result.zone_server_text();
+    SaveLastUserInfo();
+    reportEntry();
+    for (size_t i = 0; i < static_cast<size_t>(InfoHolder::Count); ++i) deliverInfo(static_cast<InfoHolder>(i), result);
+    fire(OBSERVER_FACE_CHANGE);
+    fire(OBSERVER_NAME_CHANGE);
+    fire(OBSERVER_DATA_INIT);
+    fire(OBSERVER_EXP_CHANGE);
+    fire(OBSERVER_VIP_EXP_CHANGE);
+    if (_call_init && _init_call_back) _init_call_back();
+    GameSDKManager::getInstance().OnUser();
+}
+
+void User::reportLevelUp() {
+    GameSDKManager::getInstance().ReportGameEvent("custom_active", "player_levelup", std::to_string(level));
+}
+
+void User::reportEntry() {
+    nlohmann::json entry{{"serverId", server_id}, {"roleId", uid},           {"roleName", name},
+                         {"roleLevel", level},    {"vipLevel", vip_level()}, {"diamonds", gold}};
+    std::string text = entry.dump();
+    engine::log::info("report server code {}", text);
+    platform::host().call("reportServerCode", {text});
+}
+
+void User::onVipExpChanged(const ProtoMessage::MsgUserVipExpChanged& message) {
+    int32_t old_vip = vip_level();
+    vip_exp = message.vip_exp();
+    fire(OBSERVER_VIP_EXP_CHANGE);
+    if (vip_level() != old_vip) fire(OBSERVER_VIP_LEVEL_CHANGE);
+}
+
+void User::onSyncPush(const MsgUserSyncData& message) { SyncData(&message); }
+
+void User::SyncData(const MsgUserSyncData* data) {
+    if (!data) return;
+    SyncExpData(data->has_exp() ? &data->exp() : nullptr);
+    SyncVipExpData(data->has_vip_exp() ? &data->vip_exp() : nullptr);
+    SyncMoneyData(data->has_money() ? &data->money() : nullptr);
+    for (const auto& receiver : syncReceivers())
+        if (receiver) receiver(*data);
+}
+
+void User::SyncExpData(const MsgUserSyncExp* exp) {
+    if (!exp) return;
+    if (exp->sync_index() < _sync_index_exp && exp->level() == level) return;
+    _sync_index_exp = exp->sync_index();
+    if (exp->level() != level) {
+        level = exp->level();
+        fire(OBSERVER_LEVEL_CHANGE);
+        GameSDKManager::getInstance().OnUserLevelChange();
+        reportLevelUp();
+    }
+    UpdateExp(exp->exp());
+}
+
+void User::SyncVipExpData(const MsgUserSyncExp* exp) {
+    if (!exp) return;
+    if (exp->sync_index() < _sync_index_vip_exp && exp->exp() < vip_exp) return;
+    _sync_index_vip_exp = exp->sync_index();
+    int32_t old_vip = vip_level();
+    vip_exp = static_cast<int32_t>(exp->exp());
+    fire(OBSERVER_VIP_EXP_CHANGE);
+    int32_t new_vip = vip_level();
+    if (new_vip == old_vip) return;
+    fire(OBSERVER_VIP_LEVEL_CHANGE);
+    GameSDKManager::getInstance().ReportGameEvent("custom_money_change", "vip_level" + std::to_string(new_vip), "1");
+}
+
+void User::SyncMoneyData(const MsgMoneyInfo* money) {
+    if (!money) return;
+    coin = money->coin();
+    gold = money->gold();
+    fusion = money->fusion();
+    essence = money->essence();
+    gem_ticket = money->gem_ticket();
+    prestige = money->prestige();
+    debris = money->debris();
+    summon_score = money->summon_score();
+    medal = money->medal();
+    honor = money->honor();
+    star_stone = money->star_stone();
+    guild_contribution = money->guild_contribution();
+    hero_exp = money->hero_exp();
+    abyss = money->abyss();
+    guild_apple_coin = money->guild_apple_coin();
+    activity_holiday_coin = money->activity_holiday_coin();
+    country_war_coin = money->country_war_coin();
+    outland_spar = money->outland_spar();
+    activity_holiday_copy_coin = money->activity_holiday_copy_coin();
+    fire(OBSERVER_MONEY_CHANGE);
+}
+
+void User::UpdateExp(int64_t exp) {
+    if (level == 0) level = 1;
+    exp_at_cur_level = exp;
+    auto current = UserLevelConfig::Get(level);
+    auto next = UserLevelConfig::Get(level + 1);
+    level_up_need_exp = (current && next) ? next->max_exp - current->max_exp : 0;
+    fire(OBSERVER_EXP_CHANGE);
+}
+
+int32_t User::getMoney(MoneyType type) {
+    const int32_t* field = moneyField(type);
+    return field ? *field : 0;
+}
+
+int32_t User::vip_level() {
+    auto row = VipConfigManager::getInstance().getConfigByExp(vip_exp);
+    return row ? row->level : 0;
+}
+
+int32_t User::lobby_show_hero_cid() {
+    if (lobby_show_hero.empty()) return 0;
+    std::string_view text = lobby_show_hero;
+    std::string_view suffix = kPngSuffix;
+    if (text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+        return parseDecimal(text.substr(0, text.size() - suffix.size())).value_or(0);
+    auto skin_id = parseDecimal(text);
+    if (!skin_id) return 0;
+    auto skin = HeroSkinUnlockConfig::Get(*skin_id);
+    if (!skin || skin->hero_cid.empty()) return 0;
+    return skin->hero_cid.front();
+}
+
+void User::InitLastUserInfo() {
+    last_user_id = engine::PlayerPrefs::getString(KEY_LAST_USER_ID);
+    last_user_name = engine::PlayerPrefs::getString(KEY_LAST_USER_NAME);
+    last_user_server_id = engine::PlayerPrefs::getString(KEY_LAST_USER_SDRVER_ID);
+}
+
+void User::SaveLastUserInfo() {
+    last_user_id = uid;
+    last_user_name = name;
+    last_user_server_id = std::to_string(server_id);
+    engine::PlayerPrefs::setString(KEY_LAST_USER_ID, last_user_id);
+    engine::PlayerPrefs::setString(KEY_LAST_USER_NAME, last_user_name);
+    engine::PlayerPrefs::setString(KEY_LAST_USER_SDRVER_ID, last_user_server_id);
+}
+
+void User::logOut() {
+    logged_in = false;
+    try_login_times = 0;
+}

@@ -1,0 +1,17 @@
+#include "Game/Skin/HeroSkinUnlockConfig.h"
+
+namespace {
+constexpr int kId = 0;
+constexpr int kAvatarIconSmall = 7;
+constexpr int kIsAdvanced = 8;
+constexpr int kHeroCid = 10;
+constexpr int kIsDefault = 11;
+}  // namespace
+
+void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
+    id = row.getInt32(kId);
+    avatar_icon_small = row.getString(kAvatarIconSmall);
+    is_advanced = row.getBool(kIsAdvanced);
+    hero_cid = row.getInt32Array(kHeroCid);
+    is_default = row.getBool(kIsDefault);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The skin table: every look of a hero, by skin id. Only the columns read so far are taken.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/assets/GameConfigManager.h"
+
+struct HeroSkinUnlockConfigManager;
+
+struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUnlockConfigManager, int32_t> {
+    int32_t id = 0;
+    std::string avatar_icon_small;  // small avatar icon, also the player's face when chosen
+    bool is_advanced = false;
+    std::vector<int32_t> hero_cid;  // the first stands for the skin's hero
+    bool is_default = false;
+
+    void FromRow(const Tavrel::DataRow& row) override;
+};
+
+struct HeroSkinUnlockConfigManager : Tavrel::GameConfigManager<int32_t, HeroSkinUnlockConfig> {
+    HeroSkinUnlockConfigManager() : GameConfigManager("cfg/hero/cfg_hero_skin_unlock") {}
+};
