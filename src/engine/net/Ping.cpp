@@ -55,7 +55,7 @@ class IcmpProbe : public PingProbe {
         }
         // Unprivileged ping sockets where the system allows them, else a raw socket where the process may.
         const int family = v6 ? AF_INET6 : AF_INET;
-        const int protocol = v6 ? IPPROTO_ICMPV6 : IPPROTO_ICMP;
+        const int protocol = v6 ? static_cast<int>(IPPROTO_ICMPV6) : static_cast<int>(IPPROTO_ICMP);
         bool raw = false;
         int fd = socket(family, SOCK_DGRAM, protocol);
         if (fd < 0) {
