@@ -221,6 +221,7 @@ TEST_F(Language, TheToastObserverIsToldWhatShows) {
     Prompt::autoAlert("Unheard");
     EXPECT_EQ(told, std::vector<std::string>{"Saved"});
     EXPECT_EQ(Prompt::getInstance().flows().size(), 2u);
+    frames(80);  // the toasts rise and go
 }
 
 }  // namespace
