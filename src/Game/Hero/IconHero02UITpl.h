@@ -1,0 +1,68 @@
+#pragma once
+// The standard square hero icon: face (from the skin), name, up to five awake stars (god-awake stars coloured
+// from the left), the quality frame and mark, and optionally the level. Fill it from an owned hero or from a
+// hero row with an explicit skin and awake level; filling from a row keeps a stored hero, whose name, stars and
+// quality then still win until clear(). A face load that finishes after the icon was refilled or destroyed is
+// dropped. Quality levels outside 1..9 show no frame and no mark.
+//
+//   icon->UpdateTileListItemData(hero, /*show_level=*/true);
+//   icon->OnClickHeroIcon = {this, &MyDialog::onHeroPicked};
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Game/Hero/HeroInfo.h"
+#include "IconHero02UITplGen.h"
+#include "engine/core/Callback.h"
+
+class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
+  public:
+    static constexpr int kQualityMarks = 9;
+    static constexpr int kStars = 5;
+    static constexpr const char* kStarColour = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
+    static constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_red.png";
+
+    engine::Callback<void(const HeroRef&)> OnClickHeroIcon;
+    engine::Callback<void()> OnClickIcon;
+
+    void OnAwake() override;
+
+    void UpdateTileListItemData(const HeroRef& hero, bool show_level = false, bool is_grey_icon = false,
+                                bool is_grey_quality = false);
+    void UpdateTileListItemData(engine::Ptr<HeroConfig> config, int32_t skin_cid, int32_t hero_awake,
+                                int32_t god_awake, bool is_grey_icon = false, bool is_grey_qulity = false,
+                                bool isshowhead = true);
+    void UpdateMonsterIcon(const std::string& picture_name);
+    void SetQualityLevel(int32_t quality_level, bool is_grey_qulity);
+    void SetGrayMaterial(bool value);
+    void SetNameVisible(bool value);
+    void setName(const std::string& text);
+    void HiddenQualityLevel();
+    void HiddenImageStar();
+    void HiddenLevelBg();
+    void UpdateLevel();
+    void SetHeroInfo(const HeroRef& hero) { _hero_info = hero; }
+    void clear() { _hero_info = nullptr; }
+    const HeroRef& heroInfo() const { return _hero_info; }
+
+    // Face picture path of a hero avatar file name.
+    static std::string facePath(const std::string& avatar);
+
+  protected:
+    void _OnClickButton_icon() override;
+
+  private:
+    void _InitStar(int32_t awake, int32_t god_awake);
+    void loadFace(const std::string& path);
+
+    HeroRef _hero_info;
+    bool _show_level = false;
+    std::array<engine::Image*, kQualityMarks> _lst_img_quality_level{};
+    std::array<engine::Image*, kQualityMarks> _lst_img_icon_quality_level{};
+    std::array<engine::Image*, kStars> _lst_star_image{};
+    std::array<engine::Image*, kStars> _lst_star_slot{};
+    // Counts face requests so that only the latest one lands.
+    std::shared_ptr<int> _face_request = std::make_shared<int>(0);
+};
