@@ -1,6 +1,7 @@
 #pragma once
 // The player's campaign progress.
 
+#include "engine/core/Callback.h"
 #include "engine/core/NotBuiltYet.h"
 
 class DungeonManager {
@@ -13,5 +14,10 @@ class DungeonManager {
     int cur_max_dungeon_id() const {
         NotBuiltYet("campaign");
         return 0;
+    }
+    // Runs the continuation once the armor bag can take what that much fast-fight time would drop.
+    static void CheckFastFightArmorDrop(int seconds, engine::Callback<void()> continuation) {
+        NotBuiltYet("campaign");
+        continuation();
     }
 };

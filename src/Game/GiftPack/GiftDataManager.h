@@ -1,0 +1,15 @@
+#pragma once
+// Gift packs and the monthly card.
+
+#include <cstdint>
+
+#include "engine/core/NotBuiltYet.h"
+
+class GiftDataManager {
+  public:
+    // The monthly card's expiry time stamp; 0 without card information.
+    static std::int32_t getMonthExpiryTime() {
+        NotBuiltYet("gift packs");
+        return 0;
+    }
+};

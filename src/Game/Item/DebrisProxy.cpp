@@ -1,0 +1,158 @@
+#include "Game/Item/DebrisProxy.h"
+
+#include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ItemForm.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Login/LoginStartup.h"
+#include "HeroProtocol.pb.h"
+#include "framework/net/GameService.h"
+#include "framework/net/NetUtil.h"
+#include "framework/net/NotifyService.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+constexpr uint32_t kSuccess = 1;
+
+DebrisProxy::HeroOwned& heroOwned() {
+    static DebrisProxy::HeroOwned owned;
+    return owned;
+}
+DebrisProxy::BagOpen& bagOpen() {
+    static DebrisProxy::BagOpen open;
+    return open;
+}
+
+const bool kSteps = LoginStartup::add("DebrisCommand.initialize", [] { DebrisCommand::initialize(); }) &&
+                    LoginStartup::add("DebrisProxy.Initialize", [] { DebrisProxy::getInstance().Initialize(); }) &&
+                    LoginStartup::add("DebrisCommand.requestDebrisInfo", [] { DebrisCommand::requestDebrisInfo(); }) &&
+                    LoginStartup::add("DebrisProxy.CheckRedDot", [] { DebrisProxy::getInstance().CheckRedDot(); });
+
+void onDebrisChange(Tavrel::NetData& data) {
+    ProtoMessage::MsgDebrisChangedResult result;
+    Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
+    if (result.result_code() != kSuccess) {
+        Prompt::autoAlert(
+            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
+        return;
+    }
+    DebrisProxy::getInstance().SyncData(&result);
+}
+}  // namespace
+
+DebrisProxy& DebrisProxy::getInstance() {
+    static DebrisProxy instance;
+    return instance;
+}
+
+void DebrisProxy::setHeroOwned(HeroOwned owned) { heroOwned() = std::move(owned); }
+void DebrisProxy::setBagOpen(BagOpen open) { bagOpen() = std::move(open); }
+
+void DebrisProxy::Initialize() {}
+
+void DebrisProxy::SyncData(const ProtoMessage::MsgDebrisChangedResult* result) {
+    if (!result) return;
+    for (const auto& info : result->debris_infos()) {
+        if (info.count() < 1) {
+            _dic___cfg_id___debris.erase(info.cfg_id());
+        } else if (auto* stack = _dic___cfg_id___debris.find(info.cfg_id())) {
+            (*stack)->count(info.count());
+        } else {
+            ProtoMessage::MsgThing msg;
+            msg.set_thing_type(static_cast<int>(ThingType::Debris));
+            msg.set_thing_id(info.cfg_id());
+            msg.set_count(info.count());
+            _dic___cfg_id___debris.set(info.cfg_id(), ThingFactory::create(msg));
+        }
+    }
+    for (int id : result->deleted_debris_cfg_id()) _dic___cfg_id___debris.erase(id);
+    _OnUpdate();
+}
+
+void DebrisProxy::onDebrisSell(const std::vector<int>& ids) {
+    for (int id : ids) _dic___cfg_id___debris.erase(id);
+    _OnUpdate();
+}
+
+void DebrisProxy::_OnUpdate() {
+    observer.update(static_cast<int>(ObserverCode::DEBRIS_CHANGE));
+    CheckRedDot();
+}
+
+ThingPtr DebrisProxy::getDebrisInfo(int id) const {
+    const auto* found = _dic___cfg_id___debris.find(id);
+    return found ? *found : nullptr;
+}
+
+std::vector<ThingPtr> DebrisProxy::getLstDebrisHave() const {
+    std::vector<ThingPtr> list;
+    for (const auto& [id, stack] : _dic___cfg_id___debris)
+        if (stack->count() > 0) list.push_back(stack);
+    return list;
+}
+
+bool DebrisProxy::checkDebrisHave(const std::vector<int>& ids) const {
+    for (int id : ids) {
+        auto stack = getDebrisInfo(id);
+        if (!stack || stack->count() < 1) return false;
+    }
+    return true;
+}
+
+bool DebrisProxy::ifHaveDebrisCanCompose(int id) const {
+    if (bagOpen() && !bagOpen()()) return false;
+    auto row = DebrisConfig::Get(id);
+    if (!row) return false;
+    if (heroOwned() && heroOwned()(id)) return false;
+    auto stack = getDebrisInfo(id);
+    return stack && stack->count() >= row->position_count;
+}
+
+bool DebrisProxy::ifHaveDebrisCanCompose() const {
+    if (bagOpen() && !bagOpen()()) return false;
+    for (const auto& [id, stack] : _dic___cfg_id___debris)
+        if (ifHaveDebrisCanCompose(id)) return true;
+    return false;
+}
+
+void DebrisProxy::CheckRedDot() {
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::BAG_DEBRIS, ifHaveDebrisCanCompose());
+}
+
+namespace DebrisCommand {
+
+void initialize() {
+    static bool init = false;
+    if (init) return;
+    init = true;
+    Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_DEBRIS_CHANGE,
+                                          &onDebrisChange);
+}
+
+void requestDebrisInfo() {
+    GameService::HttpPost<ProtoMessage::MsgDebrisChangedResult>(
+        "lobby/out/get_debris_info", itemForm({}),
+        {&DebrisProxy::getInstance(),
+         [](const ProtoMessage::MsgDebrisChangedResult& result) { DebrisProxy::getInstance().SyncData(&result); }},
+        {}, false);
+}
+
+void requestComposeHero(int hero_cfg_id, std::function<void()> done) {
+    GameService::HttpPost<ProtoMessage::MsgHeroInfoResult>(
+        "lobby/out/compose_hero", itemForm({{"hero_cfg_id", hero_cfg_id}}),
+        {&DebrisProxy::getInstance(), [done](const ProtoMessage::MsgHeroInfoResult&) {
+             if (done) done();
+         }});
+}
+
+void requestDebrisSell(const std::vector<int>& ids) {
+    std::string joined;
+    for (std::size_t i = 0; i < ids.size(); ++i) joined += (i ? "|" : "") + std::to_string(ids[i]);
+    GameService::HttpPost(
+        "lobby/out/debris_sell", itemForm({{"debris_ids", joined}}),
+        engine::Callback<void()>(&DebrisProxy::getInstance(), [ids] { DebrisProxy::getInstance().onDebrisSell(ids); }));
+}
+
+}  // namespace DebrisCommand

@@ -1,0 +1,43 @@
+#pragma once
+// The money table and the hero-shard table. A shard kind has the config id of the hero it composes.
+
+#include <string>
+
+#include "framework/assets/GameConfigManager.h"
+
+struct MoneyConfigManager;
+struct MoneyConfig : Tavrel::ConfigRow<MoneyConfig, MoneyConfigManager, int> {
+    int money_type = 0;
+    int quality = 0;
+    const std::string& desc();
+    void FromRow(const Tavrel::DataRow& row) override;
+
+  private:
+    std::string _desc;
+    bool _desc_lang = false;
+};
+struct MoneyConfigManager : Tavrel::GameConfigManager<int, MoneyConfig> {
+    MoneyConfigManager() : GameConfigManager("cfg/cfg_money") {}
+};
+
+struct DebrisConfigManager;
+struct DebrisConfig : Tavrel::ConfigRow<DebrisConfig, DebrisConfigManager, int> {
+    int cfg_id = 0;
+    // Shards that compose the hero.
+    int position_count = 0;
+    int max_count = 0;
+    int quality = 0;
+    // Sell-back value of one shard, in star stones.
+    int restore = 0;
+    std::string icon;
+    const std::string& name();
+    const std::string& description();
+    void FromRow(const Tavrel::DataRow& row) override;
+
+  private:
+    std::string _name, _description;
+    bool _name_lang = false, _description_lang = false;
+};
+struct DebrisConfigManager : Tavrel::GameConfigManager<int, DebrisConfig> {
+    DebrisConfigManager() : GameConfigManager("cfg/cfg_debris") {}
+};

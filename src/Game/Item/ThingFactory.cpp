@@ -1,0 +1,63 @@
+#include "Game/Item/ThingFactory.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/util/Number.h"
+
+namespace ThingFactory {
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+ThingPtr create(const ProtoMessage::MsgThing* msg) {
+    if (!msg) return nullptr;
+    return makeThing(static_cast<ThingType>(msg->thing_type()), *msg);
+}
+
+std::vector<ThingPtr> create(const google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing>& msgs) {
+    std::vector<ThingPtr> things;
+    things.reserve(msgs.size());
+    for (const auto& msg : msgs) things.push_back(create(&msg));
+    return things;
+}
+
+ThingPtr create(const std::string& thing_desc_str) { return create(split(thing_desc_str, ':')); }
+
+ThingPtr create(const ThingFields& thing_desc) {
+    if (thing_desc.empty()) return nullptr;
+    auto type = engine::parseStrict<int32_t>(thing_desc[0]);
+    return makeThing(static_cast<ThingType>(type), thing_desc);
+}
+
+std::optional<std::vector<ThingPtr>> CreateThings(const std::string* thing_desc_str, bool merge) {
+    if (!thing_desc_str) return std::nullopt;
+    const std::string& text = *thing_desc_str;
+    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return std::nullopt;
+    std::vector<ThingPtr> things;
+    for (const auto& part : split(text, '|')) things.push_back(create(part));
+    if (!merge) return things;
+    for (std::size_t j = 0; j < things.size(); ++j) {
+        if (!things[j]) continue;
+        for (std::size_t k = j + 1; k < things.size(); ++k) {
+            if (things[k] && things[k]->CanMerge() && things[k]->Merge(*things[j])) {
+                things[j] = nullptr;
+                break;
+            }
+        }
+    }
+    std::vector<ThingPtr> kept;
+    for (auto& thing : things)
+        if (thing) kept.push_back(std::move(thing));
+    return kept;
+}
+
+}  // namespace ThingFactory

@@ -1,0 +1,102 @@
+#include "Game/Item/ThingManager.h"
+
+#include "Game/Adventure/AdventureManager.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Summon/TurntableProxy.h"
+#include "Game/Tower/SkyTowerProxy.h"
+#include "Game/Tower/TrialProxy.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/net/NetUtil.h"
+#include "framework/net/NotifyService.h"
+#include "framework/net/ResultCode.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "platform/GameSDKManager.h"
+
+namespace {
+using ServerShared::ThingGiveNotifyType;
+
+const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
+
+bool doubleReward() {
+    return TrialProxy::in_trial_scene_and_double_reward() || AdventureManager::in_adventure_scene_and_double_reward() ||
+           SkyTowerProxy::in_skytower_scene_and_double_reward();
+}
+
+// Scenes of other features, pushed by class name once they exist.
+void pushSceneOf(std::string_view className, std::string_view feature, engine::Any param, bool do_on_show) {
+    if (Tavrel::UIManager::instance().GetUITypeByName(className).empty()) return engine::NotBuiltYetScreen(feature);
+    Tavrel::SceneManager::instance().pushScene(className, std::move(param), do_on_show);
+}
+}  // namespace
+
+ThingManager& ThingManager::getInstance() {
+    static ThingManager instance;
+    return instance;
+}
+
+void ThingManager::initialize() {
+    if (_init) return;
+    _init = true;
+    Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_THING_GIVE,
+                                          {this, &ThingManager::_onThingGiveNotify});
+}
+
+void ThingManager::_onThingGiveNotify(Tavrel::NetData& data) {
+    ProtoMessage::MsgThingArrayGiveUser message;
+    Tavrel::NetUtil::parseFromHttpStr(data.readString(), message);
+    onThingGive(std::move(message));
+}
+
+void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
+    auto& things = *message.mutable_things();
+    switch (static_cast<ThingGiveNotifyType>(message.notify_type())) {
+        case ThingGiveNotifyType::NORMAL:
+        case ThingGiveNotifyType::DIALOG:
+            if (message.reason_id() == kTurntableReason) {
+                TurntableProxy::thing = things;
+                return;
+            }
+            if (doubleReward()) {
+                for (auto& thing : things) thing.set_count(thing.count() / 2);
+                ShowThingsInDialog(things, true, "", true);
+            } else {
+                ShowThingsInDialog(things);
+            }
+            break;
+        case ThingGiveNotifyType::SUMMON:
+            ShowThingsInScene(things);
+            break;
+        case ThingGiveNotifyType::HERO:
+            if (things.empty()) break;
+            if (things.size() > 1 || things[0].thing_type() != static_cast<int>(ServerShared::ThingType::Hero))
+                ShowThingsInDialog(things);
+            else
+                pushSceneOf("HeroComposeSuccessUIScene", "hero compose", things[0].thing_id(), false);
+            break;
+        case ThingGiveNotifyType::WISH_SUMMON:
+            engine::NotBuiltYetScreen("wishing fountain");
+            break;
+        default:
+            break;
+    }
+    for (const auto& thing : things)
+        if (thing.thing_type() == static_cast<int>(ServerShared::ThingType::Hero))
+            GameSDKManager::getInstance().ReportGameEvent("custom_active", "hero_get", "1");
+}
+
+void ThingManager::ShowThingsInDialog(const Things& msg_things, bool show_name, const std::string& title,
+                                      bool show_double_bonues, int max_bonus_index) {
+    std::vector<ThingPtr> items;
+    for (const auto& msg : msg_things)
+        if (auto thing = ThingFactory::create(msg)) items.push_back(thing);
+    if (items.empty()) return;
+    RewardUIDialog::showRewards(items, show_name, title, {}, show_double_bonues, max_bonus_index);
+}
+
+void ThingManager::ShowThingsInScene(const Things& msg_things) {
+    if (msg_things.empty()) return;
+    pushSceneOf("SummonRewardUIScene", "summon", msg_things, true);
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "Game/Item/ThingFactory.h"
+#include "ItemTables.h"
+#include "engine/util/Number.h"
+
+namespace {
+
+const char* kIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/";
+
+struct ItemCase {
+    const char* text;
+    int type, id, count, quality;
+};
+
+class ItemStrings : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tables.table("cfg/cfg_money", "money_type,quality,desc\n2,5,GOLD_DESC\n");
+        tables.table(
+            "cfg/goods/cfg_goods_cost",
+            "cfg_id,max_count,quality,restore,day,group,name,show,icon,desc\n100,999,3,10,0,0,KEY,1,key.png,D\n");
+        tables.table("cfg/cfg_debris",
+                     "cfg_id,position_count,max_count,quality,restore,name,icon,description\n"
+                     "1001,30,999,4,5,SHARD,1001.png,SD\n");
+    }
+    ItemTables tables;
+};
+
+TEST_F(ItemStrings, EachKindReadsItsOwnFields) {
+    const ItemCase cases[] = {
+        {"1:2:100", 1, 2, 100, 5},                               // money takes its quality from its row
+        {"1:9:7", 1, 9, 7, 0},                                   // no row: the quality stays
+        {"2:500", 2, 0, 500, 0},                                 // experience has no id
+        {"3:50", 3, 50, 0, 0},                                   // armor reads what is there
+        {"3:50:4:2", 3, 50, 2, 4},                               // id, quality, count
+        {"5:100:3", 5, 100, 3, 3},                               // goods
+        {"5:100", 5, 0, 0, 0},                                   // too few fields: only the type
+        {"6:1001:5", 6, 1001, 0, 0},                             // a hero has no count
+        {"7:1001:12", 7, 1001, 12, 4},                           // shard from the shard table
+        {"8:500", 8, 0, 500, 0},       {"10:30", 10, 0, 30, 5},  // VIP experience is always orange
+        {"13:7", 13, 7, 1, 0},                                   // face frame counts one
+        {"14:300:3", 14, 300, 0, 6},                             // special armor: star, always red
+        {"18:4", 18, 4, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto thing = ThingFactory::create(std::string(c.text));
+        ASSERT_TRUE(thing);
+        EXPECT_EQ(thing->thing_type(), c.type);
+        EXPECT_EQ(thing->thing_id(), c.id);
+        EXPECT_EQ(thing->count(), c.count);
+        EXPECT_EQ(thing->quality(), c.quality);
+    }
+}
+
+TEST_F(ItemStrings, NamesIconsAndStars) {
+    auto gold = ThingFactory::create(std::string("1:2:100"));
+    EXPECT_EQ(gold->name(), "GOLD");
+    EXPECT_EQ(gold->icon_path(), std::string(kIconFolder) + "Money/2.png");
+    EXPECT_EQ(gold->description(), "GOLD_DESC");
+    auto goods = ThingFactory::create(std::string("5:100:1"));
+    EXPECT_EQ(goods->icon_path(), std::string(kIconFolder) + "Goods/key.png");
+    EXPECT_EQ(goods->name(), "KEY");
+    auto shard = ThingFactory::create(std::string("7:1001:1"));
+    EXPECT_EQ(shard->icon_path(), std::string(kIconFolder) + "Face/1001.png");
+    EXPECT_EQ(ThingFactory::create(std::string("8:1"))->name(), "GUILD_EXP");
+
+    auto special = ThingFactory::create(std::string("14:300:3"));
+    EXPECT_EQ(dynamic_cast<ThingSpecialArmor&>(*special).star, 3);
+    ProtoMessage::MsgThing msg;
+    msg.set_thing_type(14);
+    msg.set_thing_id(300);
+    msg.add_addition("4");
+    auto from_msg = ThingFactory::create(msg);
+    EXPECT_EQ(dynamic_cast<ThingSpecialArmor&>(*from_msg).star, 4);
+    EXPECT_EQ(from_msg->packThing().addition_size(), 0);
+    msg.clear_addition();
+    EXPECT_EQ(dynamic_cast<ThingSpecialArmor&>(*ThingFactory::create(msg)).star, 1);
+}
+
+TEST_F(ItemStrings, TypesWithoutAKindGiveNone) {
+    for (const char* text : {"21:1:1", "22:1:1", "0:1:1", "99:1:1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ThingFactory::create(std::string(text)));
+    }
+    ProtoMessage::MsgThing msg;
+    msg.set_thing_type(21);
+    EXPECT_FALSE(ThingFactory::create(msg));
+    EXPECT_FALSE(ThingFactory::create(static_cast<const ProtoMessage::MsgThing*>(nullptr)));
+}
+
+TEST_F(ItemStrings, BadFieldsFailTheWholeCall) {
+    for (const char* text :
+         {"5:100:1|", "|5:100:1", "5::1", "5:100:1x", "5:100:99999999999", "a:1:1", "5:100:1||1:2:3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ThingFactory::CreateThings(std::string(text)), engine::NumberFormatError);
+    }
+    EXPECT_THROW(ThingFactory::create(std::string("")), engine::NumberFormatError);
+    EXPECT_NO_THROW(ThingFactory::create(std::string(" 5 :100: 2")));
+    ProtoMessage::MsgThing msg;
+    msg.set_thing_type(14);
+    msg.add_addition("four");
+    EXPECT_THROW(ThingFactory::create(msg), engine::NumberFormatError);
+}
+
+TEST_F(ItemStrings, ListsMergeIntoTheLastEqualItem) {
+    EXPECT_FALSE(ThingFactory::CreateThings(nullptr));
+    EXPECT_FALSE(ThingFactory::CreateThings(std::string("")));
+    EXPECT_FALSE(ThingFactory::CreateThings(std::string("   ")));
+
+    auto merged = *ThingFactory::CreateThings(std::string("5:100:2|1:2:10|5:100:3"), true);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0]->thing_type(), 1);
+    EXPECT_EQ(merged[0]->count(), 10);
+    EXPECT_EQ(merged[1]->thing_type(), 5);
+    EXPECT_EQ(merged[1]->count(), 5);
+
+    EXPECT_EQ(ThingFactory::CreateThings(std::string("6:1|6:1"), true)->size(), 2u) << "heroes never merge";
+
+    auto kept = *ThingFactory::CreateThings(std::string("5:100:2|21:1:1"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(kept[1]);
+    EXPECT_EQ(ThingFactory::CreateThings(std::string("5:100:2|21:1:1"), true)->size(), 1u);
+
+    auto low = ThingFactory::create(std::string("3:50:2:1"));
+    auto high = ThingFactory::create(std::string("3:50:3:1"));
+    EXPECT_FALSE(low->Merge(*high)) << "different quality";
+    EXPECT_EQ(low->count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "Game/Item/ui/UIThing.h"
+
+#include "Game/Item/ItemSprites.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotBuiltYet.h"
+#include "engine/render/CanvasGroup.h"
+#include "framework/assets/AssetsHost.h"
+#include "framework/core/ColorUtil.h"
+#include "framework/core/Num2StrUtil.h"
+#include "framework/core/StringUtil.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/EngineUIEx.h"
+
+namespace {
+const Tavrel::ScreenClass<UIThing> kIcon{"Common/Tpl/UIThingUITpl"};
+
+constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
+constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
+constexpr const char* kTeenFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Teen/Icon/Face/";
+
+engine::Color colorOf(const Tavrel::ColorUtil::Rgba& c) { return {c.r, c.g, c.b, c.a}; }
+
+template <class T>
+void show(const engine::Ref<T>& widget, bool on) {
+    if (widget) widget->node()->setActive(on);
+}
+
+std::string qualityBgPath(int thing_type, int quality) {
+    bool armor =
+        thing_type == static_cast<int>(ThingType::Armor) || thing_type == static_cast<int>(ThingType::SpecialArmor);
+    return std::string(kQualityBgFolder) + (armor ? "img_armor_quality_bg" : "img_item_quality_bg") +
+           std::to_string(quality) + ".png";
+}
+
+std::string reviewPath(std::string path) {
+    if (!Tavrel::AssetsHost::isReview()) return path;
+    auto at = path.find(kFaceFolder);
+    if (at != std::string::npos) path.replace(at, std::string_view(kFaceFolder).size(), kTeenFaceFolder);
+    return path;
+}
+
+void clearIcon(UIThing* icon) { icon->clear(); }
+}  // namespace
+
+void UIThing::OnAwake() {
+    UIThingUITplGen::OnAwake();
+    _canvas_group = node()->getComponent<engine::CanvasGroup>().get();
+    show(c_text_name, true);
+    auto size = node()->sizeDelta();
+    auto scale = node()->localScale();
+    _ui_width = size.x * scale.x;
+    _ui_height = size.y * scale.y;
+}
+
+void UIThing::showThing(ThingPtr shown, bool show_mask, bool show_name, bool show_double_bonues, bool show_red_dot,
+                        bool show_frame) {
+    thing = shown;
+    if (!shown) return;
+    thing_id = shown->thing_id();
+    _ShowIcon(shown->icon_path());
+    int quality = std::max(1, shown->quality());
+    display(quality, shown->thing_type(), shown->count(), shown->name(), shown->tag(), show_name, show_mask,
+            show_double_bonues, show_red_dot, show_frame);
+}
+
+void UIThing::showThing(int id, const std::string& icon_path, int quality, ThingType thing_type, int count,
+                        bool showMask, bool show_name, const std::string& name, const std::string& tag) {
+    thing_id = id;
+    _ShowIcon(icon_path);
+    display(quality, static_cast<int>(thing_type), count, name, tag, show_name, showMask, false, false, true);
+}
+
+void UIThing::display(int quality, int thing_type, int count, const std::string& name, const std::string& tag,
+                      bool show_name, bool show_mask, bool show_double_bonues, bool show_red_dot, bool show_frame) {
+    setCount(count);
+    if (c_text_name)
+        c_text_name->setText(show_name
+                                 ? Tavrel::ColorUtil::makeRichTextColor(Tavrel::StringUtil::LimitLength(name), quality)
+                                 : std::string());
+    if (c_text_tag) c_text_tag->setText(tag);
+    show(c_text_tag, !tag.empty());
+    show(c_image_debris,
+         thing_type == static_cast<int>(ThingType::Debris) || thing_type == static_cast<int>(ThingType::GodDebris));
+    _SetQualityLevel(thing_type);
+    if (c_image_quality_frm) c_image_quality_frm->setColor(colorOf(Tavrel::ColorUtil::getColor(quality)));
+    if (c_image_quality_bg) {
+        std::string path = qualityBgPath(thing_type, quality);
+        auto sprite = ItemSprites::loadNow(path, static_cast<int>(ownerKey()));
+        if (!sprite)
+            engine::log::error("sprite is null, quality:{}, thing_type{}, quality_bg_path:{}, hash_code:{}", quality,
+                               thing_type, path, ownerKey());
+        c_image_quality_bg->setSprite(sprite);
+    }
+    show(c_image_mask, show_mask);
+    show(c_image_double, show_double_bonues);
+    show(c_image_quality_frm, show_frame);
+    show(c_image_red_point, show_red_dot);
+}
+
+void UIThing::_SetQualityLevel(int thing_type) {
+    int level = 0;
+    if (thing_type == static_cast<int>(ThingType::Hero) || thing_type == static_cast<int>(ThingType::Debris)) {
+        if (auto row = ThingRows::find(ThingType::Hero, thing_id)) level = row->level;
+    } else if (thing_type == static_cast<int>(ThingType::GodDebris)) {
+        if (auto row = ThingRows::find(ThingType::GodDebris, thing_id)) level = row->quality.value_or(0) + 1;
+    }
+    if (!c_image_quality_level_frame) return;
+    if (level < 1) return show(c_image_quality_level_frame, false);
+    std::string path = std::string(kQualityLevelFolder) + "icon_quality_level_" +
+                       std::to_string(std::min(level, kMaxQualityLevelMark)) + ".png";
+    c_image_quality_level_frame->setSprite(ItemSprites::loadNow(path, static_cast<int>(ownerKey())));
+    show(c_image_quality_level_frame, true);
+}
+
+void UIThing::_ShowIcon(const std::string& icon_path) {
+    int request = ++_show_icon_idx;
+    show(c_image_icon, false);
+    std::string path = reviewPath(icon_path);
+    engine::Ref<UIThing> self = this;
+    auto apply = [self, request](engine::Shared<engine::Sprite> sprite) {
+        UIThing* icon = self.get();
+        if (!icon || icon->_show_icon_idx != request || !icon->c_image_icon) return;
+        icon->c_image_icon->setSprite(sprite);
+        show(icon->c_image_icon, true);
+    };
+    ItemSprites::load(path, static_cast<int>(ownerKey()), [self, request, path, icon_path, apply](auto sprite) {
+        UIThing* icon = self.get();
+        if (!icon || icon->_show_icon_idx != request) return;
+        if (sprite || path == icon_path) return apply(sprite);
+        ItemSprites::load(icon_path, static_cast<int>(icon->ownerKey()), apply);
+    });
+}
+
+void UIThing::setCount(int count) {
+    constexpr int kShownFrom = 2;
+    if (!c_text_count) return;
+    c_text_count->setText(count < kShownFrom ? std::string()
+                                             : Tavrel::Num2StrUtil::fromNumber(count, Tavrel::NumberFormatType::UNIT));
+}
+
+void UIThing::setCount(int count, bool show_zero) {
+    if (thing) thing->count(count);
+    if (!c_text_count) return;
+    c_text_count->setText(count > 0 || show_zero
+                              ? Tavrel::Num2StrUtil::fromNumber(count, Tavrel::NumberFormatType::UNIT)
+                              : std::string());
+}
+
+void UIThing::SetCountVisible(bool value) { show(c_text_count, value); }
+
+void UIThing::SetSizeDelta(int size) { node()->setSizeDelta({size, size}); }
+
+void UIThing::SetGrey(bool value) {
+    if (c_image_icon) Tavrel::EngineUIEx::SetGrey(c_image_icon.get(), value);
+}
+
+void UIThing::SetAllGrey(bool value) {
+    SetGrey(value);
+    if (c_image_quality_bg) Tavrel::EngineUIEx::SetGrey(c_image_quality_bg.get(), value);
+    if (c_image_quality_frm) Tavrel::EngineUIEx::SetGrey(c_image_quality_frm.get(), value);
+}
+
+void UIThing::resetName(const std::string& name) {
+    if (!c_text_name) return;
+    c_text_name->setText(name);
+    show(c_text_name, true);
+}
+
+void UIThing::setColor(engine::Color color) {
+    if (c_text_count) c_text_count->setColor(color);
+    if (c_text_name) c_text_name->setColor(color);
+}
+
+void UIThing::hideThing() {
+    if (c_text_name) c_text_name->setText("");
+    if (c_text_count) c_text_count->setText("");
+    show(c_image_icon, false);
+}
+
+void UIThing::clear() {
+    func_click = {};
+    onIconClick = {};
+    _if_can_click = true;
+    if (_canvas_group) _canvas_group->setAlpha(1);
+}
+
+void UIThing::ShowQualityBg(bool value) { show(c_image_quality_bg, value); }
+
+void UIThing::ShowTips() { engine::NotBuiltYetScreen("item tips"); }
+
+void UIThing::OnPointerClick(engine::PointerEventData&) {
+    if (!_if_can_click) return;
+    postSound("btn_click");
+    func_click(thing_id);
+    if (thing) onIconClick(thing);
+}
+
+void UIThingClickTips::OnPointerClick(engine::PointerEventData& e) {
+    UIThing::OnPointerClick(e);
+    if (_if_can_click) ShowTips();
+}
+
+UIThingPool::UIThingPool()
+    : SceneObjectPoolAutoSetTemplate(
+          [] {
+              auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<UIThing>());
+              return Tavrel::uiHost().instantiateTemplate(path);
+          },
+          {}, {}, {}, &clearIcon) {}
+
+UIThingPool& UIThingPool::getInstance() {
+    static UIThingPool pool;
+    return pool;
+}

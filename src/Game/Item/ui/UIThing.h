@@ -1,0 +1,89 @@
+#pragma once
+// The square item icon: the item's picture on a quality background, a quality frame, count, optional name and
+// tag, shard mark, quality-level badge, double-reward badge, red dot and mask. Lists take icons from the pools
+// (UIThingPool and its kin), which clear an icon when it goes back, so a screen's handlers never fire for the
+// next screen. An icon picture may arrive after the icon shows another item or is gone: only the latest request
+// sets the picture, and a dead icon is skipped.
+//
+//   UIThing* icon = UIThingPool::getInstance().Spawn(c_content->node());
+//   icon->showThing(thing, false, true);
+//   icon->func_click = {this, &BagUIDialog::onGoodsClick};
+
+#include <functional>
+#include <string>
+
+#include "Game/Item/Thing.h"
+#include "UIThingUITplGen.h"
+#include "engine/core/Callback.h"
+#include "engine/render/Color.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/core/SceneObjectPool.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerClickHandler {
+  public:
+    static constexpr const char* kQualityLevelFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQualityLevel/";
+    static constexpr int kMaxQualityLevelMark = 9;
+
+    int thing_id = 0;
+    engine::Callback<void(int)> func_click;
+    engine::Callback<void(const ThingPtr&)> onIconClick;
+    ThingPtr thing;
+
+    void OnAwake() override;
+    void onPointerClick(engine::PointerEventData& e) override { OnPointerClick(e); }
+    virtual void OnPointerClick(engine::PointerEventData& e);
+
+    void showThing(ThingPtr thing, bool show_mask = false, bool show_name = false, bool show_double_bonues = false,
+                   bool show_red_dot = false, bool show_frame = true);
+    void showThing(int thing_id, const std::string& icon_path, int quality, ThingType thing_type, int count = 1,
+                   bool showMask = false, bool show_name = false, const std::string& name = "",
+                   const std::string& tag = "");
+    // Empty below 2, else in unit form.
+    void setCount(int count);
+    // Also writes the count into the item shown; 0 shows only with show_zero.
+    void setCount(int count, bool show_zero);
+    void SetCountVisible(bool value = false);
+    void SetSizeDelta(int size);
+    void SetGrey(bool value = false);
+    void SetAllGrey(bool value = false);
+    void resetName(const std::string& name);
+    void setColor(engine::Color color);
+    void hideThing();
+    virtual void clear();
+    void ShowQualityBg(bool value);
+    void SetTouchEnable(bool enable) { _if_can_click = enable; }
+    void ShowTips();
+
+    int showIconRequests() const { return _show_icon_idx; }
+
+  protected:
+    virtual void _SetQualityLevel(int thing_type);
+    void _ShowIcon(const std::string& icon_path);
+
+    bool _if_can_click = true;
+    float _ui_width = 0, _ui_height = 0;
+
+  private:
+    void display(int quality, int thing_type, int count, const std::string& name, const std::string& tag,
+                 bool show_name, bool show_mask, bool show_double_bonues, bool show_red_dot, bool show_frame);
+
+    engine::Ref<engine::CanvasGroup> _canvas_group;
+    int _show_icon_idx = 0;
+};
+
+// Opens the item tip on a click.
+class UIThingClickTips : public UIThing {
+  public:
+    void OnPointerClick(engine::PointerEventData& e) override;
+};
+
+// The icon of every list: one pool per process, clearing icons as they go back.
+class UIThingPool : public Tavrel::SceneObjectPoolAutoSetTemplate<UIThing> {
+  public:
+    UIThingPool();
+    static UIThingPool& getInstance();
+};
