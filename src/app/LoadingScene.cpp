@@ -104,7 +104,8 @@ void LoadingScene::SetProgress(float value) {
 }
 
 void LoadingScene::Hide() {
-    if (auto* scene = Tavrel::UIManager::instance().GetUI<LoadingScene>()) Tavrel::UIManager::instance().RemoveUI(scene);
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<LoadingScene>())
+        Tavrel::UIManager::instance().RemoveUI(scene);
 }
 
 void LoadingScene::SetProgressStateText(const std::string& text) {
