@@ -97,7 +97,7 @@ void installHosts() {
     Tavrel::setUIHost(std::make_unique<ClientUIHost>());
     installLayoutTemplates();
     engine::setNotBuiltYetToast([](std::string_view feature) {
-        Prompt::autoAlert(Lang::get("FEATURE_NOT_BUILT_YET", {std::string(feature)}));
+        Prompt::autoAlert(Lang::format("FEATURE_NOT_BUILT_YET", std::string(feature)));
     });
     Tavrel::GameHelper::setRestartHandler([] { ClientApp::requestRestart(); });
     Tavrel::TimeUtil::setSyncRequest(&sendServerTimeSync);

@@ -143,14 +143,14 @@ void UserLoginController::RequestPassportLogin(const std::string& passport, cons
 
 void UserLoginController::_onLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     if (reply.stop_enter_the_game_end_time() > 0) {
-        Prompt::alertOK(Lang::get("STOP_ENTER_THE_GAME_TIPS",
-                                  {Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())}),
+        Prompt::alertOK(Lang::format("STOP_ENTER_THE_GAME_TIPS",
+                                     Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())),
                         Lang::get("ALERT"));
         return;
     }
     if (reply.stop_enter_game_pelmoraend() > 0) {
-        Prompt::alertOK(Lang::get("STOP_ENTER_THE_GAME_TIPS",
-                                  {Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_game_pelmoraend())}));
+        Prompt::alertOK(Lang::format("STOP_ENTER_THE_GAME_TIPS",
+                                     Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_game_pelmoraend())));
         return;
     }
     if (login_call_back)

@@ -21,6 +21,7 @@
 #include "app/ClientApp.h"
 #include "app/Options.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 
 namespace coldstart {
@@ -107,6 +108,13 @@ class ColdStart : public testing::Test {
 
     void runFor(double seconds) {
         runUntil([] { return false; }, seconds);
+    }
+
+    // Saves the frame under the test's folder (kept for looking at) and says where.
+    void shot(const std::string& name) {
+        fs::path out = fs::path(::testing::TempDir()) / ("cold-start-" + name);
+        ASSERT_TRUE(engine::Window::current()->screenshot(out.string()));
+        std::printf("screenshot: %s\n", out.c_str());
     }
 
     // Presses the named button as a tap would.

@@ -4,6 +4,7 @@
 #include "ColdStartFixture.h"
 #include "Game/Login/ui/LoginUIScene.h"
 #include "Game/Player/User.h"
+#include "app/LoadingScene.h"
 #include "app/LobbyGameScene.h"
 #include "engine/text/Text.h"
 #include "framework/core/GameScene.h"
@@ -38,6 +39,7 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
     EXPECT_EQ(User::token, "sample-token");
     EXPECT_EQ(User::entry_id, 1u);
     EXPECT_EQ(textOf("server_name_now"), "Sample World");
+    shot("login.png");
 
     ASSERT_TRUE(tap("Button_Login"));
     ASSERT_TRUE(runUntil(inLobby)) << "the lobby game scene did not open";
@@ -48,6 +50,24 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
         EXPECT_TRUE(requested(call)) << call;
     EXPECT_EQ(User::uid, "7");
     EXPECT_TRUE(User::logged_in);
+    runFor(0.5);
+    shot("lobby.png");
+}
+
+TEST_F(ColdStart, LoadingScreenClimbsToFullAndCloses) {
+    ASSERT_TRUE(runUntil(loginScreenShown));
+    LoadingScene::Show(false);
+    LoadingScene::SetProgress(0.421f);
+    runFor(0.1);
+    ASSERT_NE(LoadingScene::Current(), nullptr);
+    EXPECT_EQ(textOf("txt_progress"), "43%");
+    shot("loading.png");
+    LoadingScene::SetProgress(1.0f);
+    runFor(0.1);
+    EXPECT_EQ(textOf("txt_progress"), "100%");
+    LoadingScene::Hide();
+    runFor(0.1);
+    EXPECT_EQ(LoadingScene::Current(), nullptr);
 }
 
 }  // namespace

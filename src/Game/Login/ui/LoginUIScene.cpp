@@ -149,11 +149,11 @@ void reconnectNotify() {
 
 void onGoodsNotEnough(const std::string& message) {
     NotBuiltYet("item");  // the goods' name from the goods table
-    Prompt::autoAlert(Lang::get("GOODS_NOT_ENOUGH", {message}));
+    Prompt::autoAlert(Lang::format("GOODS_NOT_ENOUGH", message));
 }
 
 void onMoneyNotEnough(const std::string& message) {
-    Prompt::autoAlert(Lang::get("MONEY_NOT_ENOUGH", {Lang::get(message)}));
+    Prompt::autoAlert(Lang::format("MONEY_NOT_ENOUGH", Lang::get(message)));
 }
 
 }  // namespace
