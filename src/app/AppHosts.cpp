@@ -4,6 +4,7 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "app/ClientApp.h"
+#include "app/LayoutTemplates.h"
 #include "app/LobbyGameScene.h"
 #include "app/LoginGameScene.h"
 #include "engine/core/NotBuiltYet.h"
@@ -46,7 +47,9 @@ class ClientUIHost : public Tavrel::UIHost {
     }
     engine::Node* instantiateTemplate(const std::string& path) override {
         if (Tavrel::UITemplateSource::has(path)) return Tavrel::UITemplateSource::build(path);
-        return Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(packedTemplatePath(path));
+        std::string packed = packedTemplatePath(path);
+        if (engine::Node* screen = instantiateLayoutTemplate(packed)) return screen;
+        return Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(packed);
     }
     std::string localString(const std::string& key) const override {
         return Tavrel::LocalData::getInstance().getString(key);
@@ -92,8 +95,9 @@ void installHosts() {
     if (installed) return;
     installed = true;
     Tavrel::setUIHost(std::make_unique<ClientUIHost>());
+    installLayoutTemplates();
     engine::setNotBuiltYetToast([](std::string_view feature) {
-        Prompt::autoAlert(Lang::get("FEATURE_NOT_BUILT_YET", {std::string(feature)}));
+        Prompt::autoAlert(Lang::format("FEATURE_NOT_BUILT_YET", std::string(feature)));
     });
     Tavrel::GameHelper::setRestartHandler([] { ClientApp::requestRestart(); });
     Tavrel::TimeUtil::setSyncRequest(&sendServerTimeSync);

@@ -54,8 +54,9 @@ const SharedTemplate kSharedTemplates[] = {
 };
 
 constexpr std::string_view kCachedScreens[] = {
-    "UIThing",  "UIThingTouchTips", "UIThingClickTips",           "UIThingRelic",   "LobbyUIScene", "DungeonUIScene",
-    "UserInfoTopUITpl", "UserCommonInfoTopPlusUITpl", "MainMenuUITpl", "RewardUIDialog", "ChatUIScene",
+    "UIThing",       "UIThingTouchTips", "UIThingClickTips", "UIThingRelic",
+    "LobbyUIScene",  "DungeonUIScene",   "UserInfoTopUITpl", "UserCommonInfoTopPlusUITpl",
+    "MainMenuUITpl", "RewardUIDialog",   "ChatUIScene",
 };
 
 struct Preload {

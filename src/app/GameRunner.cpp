@@ -5,9 +5,6 @@
 #include "Game/Login/ServerCommon.h"
 #include "app/AppHosts.h"
 #include "app/LoginGameScene.h"
-#include "platform/GameSDKManager.h"
-#include "update/UpdateClient.h"
-#include "update/UpdateExtraPackCtrl.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/core/Paths.h"
@@ -16,21 +13,24 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
-#include "framework/assets/FilePathHelper.h"
 #include "framework/assets/FileLists.h"
-#include "framework/ui/UIManager.h"
+#include "framework/assets/FilePathHelper.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
+#include "framework/core/Constants.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/GameScene.h"
 #include "framework/core/Global.h"
 #include "framework/core/HardWareManager.h"
 #include "framework/core/LocalData.h"
-#include "framework/core/Constants.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/GameSDKManager.h"
+#include "update/UpdateClient.h"
+#include "update/UpdateExtraPackCtrl.h"
 
 namespace {
 constexpr float kKoreanWaitSeconds = 2;
@@ -69,7 +69,8 @@ void GameRunner::GameEnter() {
     engine::log::info("##################################GameEnter1");
     Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
     loadTemplateFileList();
-    for (const char* font : {"roundfont", "KanaNA", "cat", "damagefont"}) Tavrel::UIBinder::ignorFonts.emplace_back(font);
+    for (const char* font : {"roundfont", "KanaNA", "cat", "damagefont"})
+        Tavrel::UIBinder::ignorFonts.emplace_back(font);
     LangBase::SetLangFont(LangBase::getLangType());
     Tavrel::AssetManager::Instance().log = openAssetManagerLog;
     Tavrel::AssetsLoadManager::Instance().log = openAssetsLoadManagerLog;
@@ -116,8 +117,8 @@ void GameRunner::_InitFlyImage() {
 }
 
 void GameRunner::_InitTouchScreenback() {
-    engine::Node* feedback =
-        Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(Tavrel::PathUtils::getUITplPath("TouchScreenback/TouchScreenFeedback"));
+    engine::Node* feedback = Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(
+        Tavrel::PathUtils::getUITplPath("TouchScreenback/TouchScreenFeedback"));
     if (!feedback) engine::log::info("InitFlyImage template == null");
 }
 

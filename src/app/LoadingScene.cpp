@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "update/VersionSystem.h"
@@ -12,6 +13,18 @@
 namespace {
 const Tavrel::ScreenClass<LoadingScene> kScreen{"Login/LoadingUIScene"};
 constexpr float kPercent = 100.0f;
+
+// The loading screen draws over every other screen, on a sorting root of its own on the system pop-up layer.
+engine::Node* sortingRoot() {
+    static engine::Ref<engine::Node> root;
+    if (root) return root.get();
+    auto& layers = Tavrel::LayerManager::instance();
+    engine::Node* made =
+        Tavrel::LayerManager::makeSortingRoot("LoadingUIRoot", layers.getLayer(Tavrel::LayerType::SYSTEM_POPUP));
+    made->getComponent<Tavrel::DepthSortUIRoot>()->setDepth(Tavrel::SystemPopUpManager::kSystemDepth);
+    root = made;
+    return made;
+}
 }  // namespace
 
 std::string LoadingBar::ProgressText(float v) {
@@ -78,7 +91,7 @@ std::size_t LoadingScene::StateIndex(float value, std::size_t count) {
 void LoadingScene::Show(bool updateClient) {
     auto* scene = Tavrel::UIManager::instance().LoadUI<LoadingScene>();
     if (!scene) return;
-    Tavrel::LayerManager::instance().addToLayer(scene, Tavrel::LayerType::SYSTEM_POPUP);
+    scene->node()->setParent(sortingRoot(), false);
     scene->node()->setActive(true);
     scene->node()->setAnchors({0, 0}, {1, 1});
     scene->node()->setOffsetMin({0, 0});
@@ -104,7 +117,8 @@ void LoadingScene::SetProgress(float value) {
 }
 
 void LoadingScene::Hide() {
-    if (auto* scene = Tavrel::UIManager::instance().GetUI<LoadingScene>()) Tavrel::UIManager::instance().RemoveUI(scene);
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<LoadingScene>())
+        Tavrel::UIManager::instance().RemoveUI(scene);
 }
 
 void LoadingScene::SetProgressStateText(const std::string& text) {

@@ -1,16 +1,20 @@
 #include "app/LoginGameScene.h"
 
+#include <nlohmann/json.hpp>
 #include "Game/Login/BigRegionHelper.h"
-#include "LoginResult.pb.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
+#include "LoginResult.pb.h"
 #include "app/CommonModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Constants.h"
+#include "framework/core/GameScene.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/net/LogService.h"
 #include "framework/net/NotifyService.h"
@@ -18,19 +22,15 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/GameSDKBridge.h"
+#include "platform/GameSDKManager.h"
 #include "platform/HostActivity.h"
 #include "platform/ServerCall.h"
-#include "engine/core/Settings.h"
-#include "framework/core/TimeUtil.h"
-#include <nlohmann/json.hpp>
-#include "platform/GameSDKManager.h"
 #include "update/ExtraPackProxy.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateExtraPackCtrl.h"
 #include "update/UpdateScreens.h"
 #include "update/VersionLang.h"
 #include "update/VersionProxy.h"
-#include "framework/core/GameScene.h"
 
 namespace {
 
@@ -166,8 +166,8 @@ void LoginGameScene::checkExtraPacks() {
 
 void LoginGameScene::RestartApplication() {
     Tavrel::VersionConfirmUIDialog::ShowConfirm(
-        VersionLang::get("VERSION_UPDATE_FINISH"), [] { GameSDKBridge::Instance().RestartApplication(); }, {}, true,
-        "", "", "ALERT");
+        VersionLang::get("VERSION_UPDATE_FINISH"), [] { GameSDKBridge::Instance().RestartApplication(); }, {}, true, "",
+        "", "ALERT");
 }
 
 void LoginGameScene::_EnterLoginUIScene() {

@@ -55,9 +55,9 @@ void BigRegionHelper::QueryRegion(const std::string& host, int country_code) {
     Tavrel::HttpForm form{{"device_id", Tavrel::GameHelper::GetUUID()}, {"get_country_code", country_code}};
     auto* owner = &RegionQueryOwner::instance();
     GameService::SuccessCallBack<int32_t> success{owner, [](const int32_t& region) {
-                                                       Tavrel::LocalData::getInstance().setInt(kRegionKey, region);
-                                                       Settle(region);
-                                                   }};
+                                                      Tavrel::LocalData::getInstance().setInt(kRegionKey, region);
+                                                      Settle(region);
+                                                  }};
     GameService::LocalFailCallBack fail{owner, [country_code](ServerShared::ResultCode, const std::string&) {
                                             if (country_code == 1) {
                                                 QueryRegion(_quick_ping_host, 0);

@@ -21,7 +21,8 @@ std::map<std::string, std::string> Split(std::string_view content) {
     std::size_t start = 0;
     while (start <= content.size()) {
         std::size_t end = content.find('^', start);
-        std::string_view part = content.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            content.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.size() > 1 && part.front() == '<') {
             std::size_t close = part.find('>');
             if (close != std::string_view::npos)

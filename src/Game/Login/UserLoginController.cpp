@@ -12,8 +12,8 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "framework/core/GameHelper.h"
-#include "framework/core/Scheduler.h"
 #include "framework/core/Global.h"
+#include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/net/NetWaitingUI.h"
@@ -143,14 +143,14 @@ void UserLoginController::RequestPassportLogin(const std::string& passport, cons
 
 void UserLoginController::_onLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     if (reply.stop_enter_the_game_end_time() > 0) {
-        Prompt::alertOK(Lang::get("STOP_ENTER_THE_GAME_TIPS",
-                                  {Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())}),
+        Prompt::alertOK(Lang::format("STOP_ENTER_THE_GAME_TIPS",
+                                     Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())),
                         Lang::get("ALERT"));
         return;
     }
     if (reply.stop_enter_game_pelmoraend() > 0) {
-        Prompt::alertOK(Lang::get("STOP_ENTER_THE_GAME_TIPS",
-                                  {Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_game_pelmoraend())}));
+        Prompt::alertOK(Lang::format("STOP_ENTER_THE_GAME_TIPS",
+                                     Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_game_pelmoraend())));
         return;
     }
     if (login_call_back)
@@ -241,10 +241,10 @@ void UserLoginController::RequestTryGetUid(const std::string& pid, const std::st
                           {"is_dmm_win", 0}};
     PackClientParam(form);
     PackThinkdataAnalysisParam(form);
-    GameService::HttpPost<ProtoMessage::MsgTryGetUidResult>(
-        path(ServerCommon::LOBBY_SERVER_API__TRY_GET_UID_V2), form,
-        {this, &UserLoginController::_onTryGetUidResultSuccess}, {this, &UserLoginController::_onTryGetUidResultFail},
-        true, true, true);
+    GameService::HttpPost<ProtoMessage::MsgTryGetUidResult>(path(ServerCommon::LOBBY_SERVER_API__TRY_GET_UID_V2), form,
+                                                            {this, &UserLoginController::_onTryGetUidResultSuccess},
+                                                            {this, &UserLoginController::_onTryGetUidResultFail}, true,
+                                                            true, true);
 }
 
 void UserLoginController::_onTryGetUidResultSuccess(const ProtoMessage::MsgTryGetUidResult& reply) {
@@ -364,11 +364,12 @@ bool UserLoginController::_onCreateUserFaild(ResultCode code, const std::string&
         RequestTryGetUid(User::pid, User::token, User::entry_id);
         return true;
     }
-    Tavrel::Global::Instance()->registerScheduleOnce(kCreateRetrySeconds, {this, [this] {
-                                                         if (User::create_net_error > kCreateRetryLimit) return;
-                                                         RequestTryCreateUserNewWithoutBlock(
-                                                             User::pid, User::entry_id, User::token, langTypeName());
-                                                     }});
+    Tavrel::Global::Instance()->registerScheduleOnce(kCreateRetrySeconds,
+                                                     {this, [this] {
+                                                          if (User::create_net_error > kCreateRetryLimit) return;
+                                                          RequestTryCreateUserNewWithoutBlock(
+                                                              User::pid, User::entry_id, User::token, langTypeName());
+                                                      }});
     return false;
 }
 

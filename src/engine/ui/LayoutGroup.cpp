@@ -194,7 +194,9 @@ void HorizontalOrVerticalLayoutGroup::setLayout(int axis) {
     if (!alongMain) {
         for (Node* c : children) {
             LayoutSizes s = childSizes(c, axis);
-            float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
+            // A child whose minimum exceeds the room (or its preferred size) gets its minimum.
+            float upper = std::max(s.min, s.flexible > 0 ? size : s.preferred);
+            float required = std::clamp(inner, s.min, upper);
             float start = startOffset(axis, required);
             if (control_[axis]) {
                 setChildAlongAxis(c, axis, start, required);

@@ -52,8 +52,8 @@ std::string listUrl(const BigRegionConfig& row, std::string_view path) {
 }  // namespace
 
 int EntryUIDialog::EntryKey(std::uint32_t entry_id, int big_region_id) {
-    int region = big_region_id == BigRegionHelper::BIG_REGION_ID__OLD ? BigRegionHelper::BIG_REGION_ID__MZ
-                                                                       : big_region_id;
+    int region =
+        big_region_id == BigRegionHelper::BIG_REGION_ID__OLD ? BigRegionHelper::BIG_REGION_ID__MZ : big_region_id;
     return static_cast<int>(entry_id) + region * kRegionStep;
 }
 
@@ -92,7 +92,8 @@ void EntryUIDialog::_SelectBigRegion(int region) {
         loadRecent(BigRegionHelper::BIG_REGION_ID__UNION);
         return;
     }
-    if (region == BigRegionHelper::BIG_REGION_ID__MZ && ServerCommon::BIG_REGION_MODE != ServerShared::BigRegionMode::Off)
+    if (region == BigRegionHelper::BIG_REGION_ID__MZ &&
+        ServerCommon::BIG_REGION_MODE != ServerShared::BigRegionMode::Off)
         loadFullLists(BigRegionHelper::BIG_REGION_ID__OLD);
     else if (region == BigRegionHelper::BIG_REGION_ID__OLD)
         loadFullLists(BigRegionHelper::BIG_REGION_ID__MZ);
@@ -126,9 +127,8 @@ void EntryUIDialog::loadFullLists(int region) {
 void EntryUIDialog::loadRecent(int region) {
     auto row = BigRegionConfig::Get(region);
     if (!row) return;
-    bool own = region == _selected_big_region_id ||
-               (_selected_big_region_id == BigRegionHelper::BIG_REGION_ID__MZ &&
-                region == BigRegionHelper::BIG_REGION_ID__OLD);
+    bool own = region == _selected_big_region_id || (_selected_big_region_id == BigRegionHelper::BIG_REGION_ID__MZ &&
+                                                     region == BigRegionHelper::BIG_REGION_ID__OLD);
     Tavrel::HttpForm form{{"passport", Tavrel::GameHelper::GetUUID()}, {"count", own ? 0 : kListLimit}};
     GameService::HttpPostFullUrl<ProtoMessage::MsgEntryLoginInfoList>(
         listUrl(*row, ServerCommon::LOBBY_SERVER_API__GET_RECENT_SERVERS), form,
@@ -179,7 +179,8 @@ void EntryUIDialog::refreshLists() {
     _recent_servers_list.clear();
     for (const auto& record : _login_info_list) {
         if (_recent_servers_list.size() >= kListLimit) break;
-        if (auto found = _all_entry_info_dic.find(static_cast<int>(record.entry_id())); found != _all_entry_info_dic.end())
+        if (auto found = _all_entry_info_dic.find(static_cast<int>(record.entry_id()));
+            found != _all_entry_info_dic.end())
             _recent_servers_list.push_back(found->second);
     }
     _recommend_servers_list = _new_servers_list;

@@ -1,9 +1,9 @@
 #include "Game/Login/ui/LoginUIScene.h"
 
+#include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/EntryUIDialog.h"
-#include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/UserLoginUIDialog.h"
 #include "Game/Player/User.h"
@@ -61,7 +61,8 @@ void LoginUIScene::OnLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     NoticeSystemController::getInstance().RequestAll();
     showServerName();
     Tavrel::NotifyService::ResetNodeList();
-    for (const auto& node : reply.notify_node_list()) Tavrel::NotifyService::AddNode(node.ip(), node.port(), node.node_type());
+    for (const auto& node : reply.notify_node_list())
+        Tavrel::NotifyService::AddNode(node.ip(), node.port(), node.node_type());
     LoginConnection::ResetReconnectCount();
     if (reply.last_entry_id() == 0) StartAnnouncement();
     if (c_image_bgchooseserver) c_image_bgchooseserver->node()->setActive(true);
@@ -148,11 +149,11 @@ void reconnectNotify() {
 
 void onGoodsNotEnough(const std::string& message) {
     NotBuiltYet("item");  // the goods' name from the goods table
-    Prompt::autoAlert(Lang::get("GOODS_NOT_ENOUGH", {message}));
+    Prompt::autoAlert(Lang::format("GOODS_NOT_ENOUGH", message));
 }
 
 void onMoneyNotEnough(const std::string& message) {
-    Prompt::autoAlert(Lang::get("MONEY_NOT_ENOUGH", {Lang::get(message)}));
+    Prompt::autoAlert(Lang::format("MONEY_NOT_ENOUGH", Lang::get(message)));
 }
 
 }  // namespace
@@ -191,7 +192,8 @@ void OnTokenInvalid(const std::string&) {
                           {"client_version", UserLoginController::clientVersion()},
                           {"res_version", UserLoginController::newestResVersion()}};
     GameService::HttpPost<ProtoMessage::MsgLoginResult>(std::string(ServerCommon::LOBBY_SERVER_API__PASSPORT), form,
-                                                        {&s, [](const ProtoMessage::MsgLoginResult& reply) {
+                                                        {&s,
+                                                         [](const ProtoMessage::MsgLoginResult& reply) {
                                                              User::token = reply.token();
                                                              state().reconnecting = true;
                                                              reconnectNotify();

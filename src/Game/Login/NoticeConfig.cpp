@@ -1,0 +1,43 @@
+#include "Game/Login/NoticeConfig.h"
+
+#include <random>
+
+#include "framework/core/TimeUtil.h"
+
+void NoticeConfig::FromRow(const Tavrel::DataRow& row) {
+    notice_id = row.getInt32(0);
+    notice_type = row.getInt32(1);
+    notify_level = row.getInt32(2);
+    priority = row.getInt32(3);
+    notify_type = row.getInt32(4);
+    loop_type = row.getInt32(5);
+    time_start = row.getInt32(6);
+    loop_count = row.getInt32(7);
+    time_interval = row.getInt32(8);
+    content = row.getStringArray(9);
+}
+
+int NoticeConfig::getStartTimeNext(int now) const {
+    using Tavrel::TimeUtil;
+    if (loop_type != DAILY && loop_type != WEEKLY) return 0;
+    int base = loop_type == DAILY ? TimeUtil::getTimeOfToday() : TimeUtil::getTimeOfLastMonday(now);
+    for (int k = 0; k < loop_count; ++k) {
+        int t = base + time_start + k * time_interval;
+        if (t >= now) return t;
+    }
+    int next = loop_type == DAILY ? TimeUtil::getTimeOfTomorrow() : TimeUtil::getTimeOfNextMonday(now);
+    return next + time_start;
+}
+
+int NoticeConfig::getStartTimeNext() const { return getStartTimeNext(Tavrel::TimeUtil::now()); }
+
+std::string NoticeConfig::getRandomContent() const {
+    if (content.empty()) return {};
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, content.size() - 1);
+    return content[pick(random)];
+}
+
+engine::Ptr<NoticeConfig> NoticeConfig::Get(int notice_id) {
+    return NoticeConfigManager::Manager().GetConfig(notice_id);
+}

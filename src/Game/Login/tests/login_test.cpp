@@ -1,0 +1,117 @@
+// Rules of the login: the default server entry, the region in the Off mode, the start-up waves, texts in
+// several languages, entry keys and the scrolling notices' schedule.
+
+#include <gtest/gtest.h>
+
+#include "Game/Login/BigRegionHelper.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Login/MultiLanguageText.h"
+#include "Game/Login/NoticeProxy.h"
+#include "Game/Login/UserLoginController.h"
+#include "Game/Login/ui/EntryUIDialog.h"
+#include "Game/Login/ui/NoticeUIDialog.h"
+#include "Game/Player/User.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+ProtoMessage::MsgEntryInfo entry(std::uint32_t id, std::uint32_t sort, int showTime, const std::string& name) {
+    ProtoMessage::MsgEntryInfo e;
+    e.set_entry_id(id);
+    e.set_sort_id(sort);
+    e.set_show_time(showTime);
+    e.set_entry_name(name);
+    e.set_server_id(id * 10);
+    return e;
+}
+
+ProtoMessage::MsgLoginResult loginReply(std::uint32_t last, std::vector<ProtoMessage::MsgEntryInfo> entries) {
+    ProtoMessage::MsgLoginResult reply;
+    reply.set_last_entry_id(last);
+    for (auto& e : entries) *reply.add_entry_list() = e;
+    return reply;
+}
+
+TEST(DefaultEntry, ChoosesByLastEntryStoredChoiceOrNewest) {
+    auto& controller = UserLoginController::getInstance();
+    struct Case {
+        const char* what;
+        std::uint32_t last;
+        int stored;
+        std::uint32_t entryId;
+        const char* name;
+    };
+    // Entry 2 is the newest; entry 3 is older than entry 2 but scanned after it.
+    std::vector<ProtoMessage::MsgEntryInfo> entries = {entry(1, 1, 100, "One"), entry(2, 2, 300, "Two"),
+                                                       entry(3, 3, 200, "Three")};
+    const Case cases[] = {
+        {"returning passport", 1, 0, 1, "One"},
+        {"last entry not listed", 9, 0, 9, ""},
+        {"stored choice", 0, 3, 3, "Three"},
+        {"newest only, not a later older one", 0, 0, 2, "Two"},
+    };
+    for (const Case& c : cases) {
+        BigRegionHelper::SetLocalLastEntryId(c.stored);
+        controller.setLoginReply(loginReply(c.last, entries));
+        for (int round = 0; round < 20; ++round) {
+            controller.SetDefault_Entry(0);
+            EXPECT_EQ(User::entry_id, c.entryId) << c.what;
+            EXPECT_EQ(User::entry_name, c.name) << c.what;
+        }
+    }
+    BigRegionHelper::SetLocalLastEntryId(0);
+    controller.SetDefault_Entry(3);
+    EXPECT_EQ(User::entry_id, 3u);
+    EXPECT_EQ(User::server_id, 30u);
+}
+
+TEST(Region, OffModeAnswersAtOnceAndKeepsRegionTwo) {
+    bool done = false;
+    BigRegionHelper::Initialize([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(BigRegionHelper::big_region_id, BigRegionHelper::BIG_REGION_ID__MZ);
+}
+
+TEST(LoginStartup, SecondWaveWaitsForTheFirstAndUnknownNamesAreRefused) {
+    std::vector<std::string> order;
+    LoginStartup::add("HeroProxy.Initialize", [&] { order.push_back("hero"); });
+    LoginStartup::addGate("User.initialize", [&](std::function<void()> done) {
+        order.push_back("user");
+        done();  // the user data answers at once
+    });
+    LoginStartup::add("FriendProxy.initialize", [&] { order.push_back("friend"); });
+    LoginStartup::add("HeroCommand.initialize", [&] { order.push_back("second"); });
+    LoginStartup::add("GuideUpdateProxy.Initialize", [&] { order.push_back("third"); });
+    LoginStartup::run([&] { order.push_back("first done"); }, [&] { order.push_back("lobby"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"hero", "user", "friend", "first done", "second", "lobby", "third"}));
+    EXPECT_FALSE(LoginStartup::add("NoSuch.step", [] {}));
+}
+
+TEST(Texts, SeveralLanguagesWithEachFallback) {
+    auto sections = MultiLanguageText::Split("<JP>こんにちは^<EN>Hello^<XX>Other");
+    EXPECT_EQ(sections.at("JP"), "こんにちは");
+    EXPECT_EQ(MultiLanguageText::Pick(MultiLanguageText::Split("<FR>Bonjour")), std::nullopt);
+    EXPECT_TRUE(MultiLanguageText::Split("no sections").empty());
+    // The login notice shows the whole content when neither the language nor English is there.
+    EXPECT_EQ(NoticeUIDialog::ShownText("<FR>Bonjour^<DE>Hallo"), "<FR>Bonjour^<DE>Hallo");
+    EXPECT_EQ(NoticeUIDialog::ShownText("line one\\nline two"), "line one\nline two");
+}
+
+TEST(EntryKeys, RegionFourSharesTheKeysOfRegionTwo) {
+    EXPECT_EQ(EntryUIDialog::EntryKey(5, 2), 2000005);
+    EXPECT_EQ(EntryUIDialog::EntryKey(5, 4), 2000005);
+    EXPECT_EQ(EntryUIDialog::EntryKey(5, 10), 10000005);
+}
+
+TEST(Notices, ContentParametersAndUsedUpNoticesAreNeverDue) {
+    EXPECT_EQ(NoticeInfo::ParseContentParams("||Aria|30"), (std::vector<std::string>{"Aria", "30"}));
+    NoticeInfo used;
+    used.time_start_next = 0;
+    EXPECT_FALSE(used.checkNeedNotify(1000));
+    NoticeInfo due;
+    due.time_start_next = 900;
+    EXPECT_TRUE(due.checkNeedNotify(1000));
+    EXPECT_FALSE(due.checkNeedNotify(899));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// A cold start against the stand-in: start-up calls, the login screen with the sample account's server, then
+// entering the game through the loading screen into the lobby game scene.
+
+#include "ColdStartFixture.h"
+#include "Game/Login/ui/LoginUIScene.h"
+#include "Game/Player/User.h"
+#include "app/LoadingScene.h"
+#include "app/LobbyGameScene.h"
+#include "engine/text/Text.h"
+#include "framework/core/GameScene.h"
+#include "framework/ui/UIManager.h"
+
+namespace coldstart {
+namespace {
+
+bool loginScreenShown() {
+    auto* login = Tavrel::UIManager::instance().GetUI<LoginUIScene>();
+    return login && login->IsShow();
+}
+
+bool inLobby() {
+    auto* manager = Tavrel::GameSceneManager::Instance();
+    return manager && dynamic_cast<LobbyGameScene*>(manager->Peek()) != nullptr;
+}
+
+std::string textOf(const std::string& name) {
+    engine::Node* node = engine::World::instance().find(name);
+    auto* text = node ? node->getComponent<engine::Text>().get() : nullptr;
+    return text ? text->text() : std::string("<none>");
+}
+
+TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
+    ASSERT_TRUE(runUntil(loginScreenShown)) << "no login screen";
+    runUntil([] { return !User::pid.empty(); });
+    for (const char* call : {"log/outer/start", "version/outer/check_server", "version/outer/check_version",
+                             "lobby/out/get_client_lru_size memory=2048", "lobby/out/passport passtype=0"})
+        EXPECT_TRUE(requested(call)) << call;
+    EXPECT_EQ(User::pid, "1001");
+    EXPECT_EQ(User::token, "sample-token");
+    EXPECT_EQ(User::entry_id, 1u);
+    EXPECT_EQ(textOf("server_name_now"), "Sample World");
+    shot("login.png");
+
+    ASSERT_TRUE(tap("Button_Login"));
+    ASSERT_TRUE(runUntil(inLobby)) << "the lobby game scene did not open";
+    runUntil([&] { return requested("log/outer/loading step_id=enter lobby"); }, 2);
+    for (const char* call :
+         {"log/outer/loading step_id=loading_res_start", "log/outer/loading step_id=loading_res_end",
+          "lobby/out/try_get_uid_v2 entry_id=1 pid=1001 token=sample-token", "log/outer/loading step_id=enter lobby"})
+        EXPECT_TRUE(requested(call)) << call;
+    EXPECT_EQ(User::uid, "7");
+    EXPECT_TRUE(User::logged_in);
+    runFor(0.5);
+    shot("lobby.png");
+}
+
+TEST_F(ColdStart, LoadingScreenClimbsToFullAndCloses) {
+    ASSERT_TRUE(runUntil(loginScreenShown));
+    LoadingScene::Show(false);
+    LoadingScene::SetProgress(0.421f);
+    runFor(0.1);
+    ASSERT_NE(LoadingScene::Current(), nullptr);
+    EXPECT_EQ(textOf("txt_progress"), "43%");
+    shot("loading.png");
+    LoadingScene::SetProgress(1.0f);
+    runFor(0.1);
+    EXPECT_EQ(textOf("txt_progress"), "100%");
+    LoadingScene::Hide();
+    runFor(0.1);
+    EXPECT_EQ(LoadingScene::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace coldstart
