@@ -446,3 +446,66 @@ TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
 }
 
 }  // namespace
+
+#include "framework/ui/widgets/ListAdapters.h"
+
+namespace {
+
+struct RowOwner : engine::Object {
+    int created = 0;
+    void onCreated(OSAVerticalView& v) {
+        ++created;
+        v.ui->addComponent<engine::Text>();
+    }
+    void onUpdate(OSAVerticalView& v) { v.ui->getComponent<engine::Text>()->setText(std::to_string(v.itemIndex())); }
+};
+
+// A list 500 high of rows 100 high, built as a screen layout would: row root > frame > content.
+engine::RecyclingList* makeList(OSAVerticalAdapter*& adapter, RowOwner& owner) {
+    engine::Node* n = engine::Node::create("list");
+    n->setSizeDelta({300, 500});
+    adapter = n->addComponent<OSAVerticalAdapter>();
+    engine::Node* tpl = engine::Node::create("row", n);
+    tpl->setSizeDelta({300, 100});
+    engine::Node::create("content", engine::Node::create("frame", tpl));
+    engine::RecyclingList* list = adapter->list();
+    engine::RecyclingList::Params p;
+    p.itemSize = 100;
+    list->setParams(p);
+    list->setItemTemplate(tpl);
+    adapter->RegisterCallbacks({&owner, &RowOwner::onUpdate}, {&owner, &RowOwner::onCreated});
+    return list;
+}
+
+TEST(OSAVerticalAdapter, TenThousandRowsCostNoMoreCellsThanAHundred) {
+    setUp();
+    RowOwner small, big;
+    OSAVerticalAdapter *a = nullptr, *b = nullptr;
+    engine::RecyclingList* hundred = makeList(a, small);
+    engine::RecyclingList* tenThousand = makeList(b, big);
+    hundred->resetItems(100);
+    tenThousand->resetItems(10000);
+    frames(2);
+    EXPECT_GT(small.created, 0);
+    EXPECT_EQ(small.created, big.created);
+    EXPECT_EQ(tenThousand->createdCount(), hundred->createdCount());
+
+    for (float offset : {1230.f, 5000.f, 300.f}) {
+        hundred->setOffset(offset);
+        tenThousand->setOffset(offset);
+        frames(2);
+    }
+    hundred->setOffset(1230);
+    frames(2);
+    EXPECT_LE(hundred->createdCount(), 6) << "only the rows in view, however far it is dragged";
+    EXPECT_EQ(hundred->createdCount(), tenThousand->createdCount());
+    for (int i = 0; i < hundred->visibleCount(); ++i) {
+        engine::ViewsHolder* h = hundred->visibleHolder(i);
+        auto* view = dynamic_cast<OSAVerticalView*>(h);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->ui->getComponent<engine::Text>()->text(), std::to_string(h->itemIndex()));
+    }
+    EXPECT_EQ(hundred->visibleHolder(0)->itemIndex(), 12);
+}
+
+}  // namespace
