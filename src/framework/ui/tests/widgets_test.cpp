@@ -509,3 +509,32 @@ TEST(OSAVerticalAdapter, TenThousandRowsCostNoMoreCellsThanAHundred) {
 }
 
 }  // namespace
+
+#include "engine/tween/Tweens.h"
+#include "framework/ui/widgets/FlyImage.h"
+
+namespace {
+
+TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
+    setUp();
+    engine::Node* parent = engine::Node::create("fly");
+    engine::Node* from = engine::Node::create("from", parent);
+    engine::Node* to = engine::Node::create("to", parent);
+    to->setAnchoredPosition({300, 500});
+    std::vector<engine::Image*> returned;
+    FlyImage::Initialize([] { return engine::Node::create("coin")->addComponent<engine::Image>(); },
+                         [&](engine::Image* image) { returned.push_back(image); },
+                         [parent](float seconds, std::function<void()> action) {
+                             engine::tween::delayedCall(seconds, {parent, [action] { action(); }});
+                         });
+    int hits = 0, finished = 0;
+    FlyImage::Show(
+        parent, nullptr, from, to, 2, 3, [&] { ++hits; }, [&] { ++finished; }, 0.5f, 0.2f, engine::Ease::Linear);
+    frames(60);
+    EXPECT_EQ(hits, 6);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(returned.size(), 6u);
+    EXPECT_NEAR(returned[0]->node()->anchoredPosition().x, 300, 1e-3);
+}
+
+}  // namespace
