@@ -403,7 +403,7 @@ namespace {
 
 TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
     setUp({{"请选择", "Choose"}});
-    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "TplCommon/SelectUITpl", [] {
+    UITemplateSource::add(UIManager::fullTemplatePath("TplCommon/SelectUITpl"), [] {
         engine::Node* root = engine::Node::create("tpl");
         auto* binder = root->addComponent<UIBinder>();
         auto add = [](engine::Node* parent, const char* name) { return engine::Node::create(name, parent); };
