@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/World.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/ui/UITemplateSource.h"
 
 namespace Tavrel {
@@ -19,7 +21,17 @@ std::map<std::string, UITemplateSource::Builder>& builders() {
 }
 }  // namespace
 
-engine::Node* UIHost::instantiateTemplate(const std::string& path) { return UITemplateSource::build(path); }
+engine::Node* UIHost::instantiateTemplate(const std::string& path) {
+    if (UITemplateSource::has(path)) return UITemplateSource::build(path);
+    return ObjectTemplateLoadManager::Instance().LoadSync(path);
+}
+
+void UIHost::unloadAsync(long long ownerKey) { AssetManager::Instance().UnloadAsync(static_cast<int>(ownerKey)); }
+
+std::string UIHost::loadFont(const std::string& path) {
+    auto font = AssetManager::Instance().LoadSync<engine::FontAsset>(path, 0);
+    return font ? font->name() : std::string();
+}
 
 std::string UIHost::localString(const std::string& key) const {
     auto it = local_.find(key);
@@ -38,6 +50,13 @@ void setUIHost(std::unique_ptr<UIHost> host) {
 
 namespace UITemplateSource {
 
+std::string cloneName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    auto dot = file.find('.');
+    return file.substr(0, dot) + "(Clone)";
+}
+
 void add(const std::string& path, Builder builder) { builders()[path] = std::move(builder); }
 
 bool has(const std::string& path) { return builders().count(path) != 0; }
@@ -47,8 +66,7 @@ engine::Node* build(const std::string& path) {
     if (it == builders().end()) return nullptr;
     engine::Node* root = it->second();
     if (!root) return nullptr;
-    auto slash = path.find_last_of('/');
-    root->setName((slash == std::string::npos ? path : path.substr(slash + 1)) + "(Clone)");
+    root->setName(cloneName(path));
     return root;
 }
 

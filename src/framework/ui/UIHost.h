@@ -2,7 +2,7 @@
 // What the UI framework needs from outside itself: the guide, sounds, the event bus, asset loading and the
 // application. Calls that go up to features (the guide, quitting, restarting) must not be made from here
 // directly, so the framework calls this interface and the app plugs the real services in with setUIHost().
-// Until then every call is a neutral no-op, which is what tests and tools get.
+// Until then the guide and sound calls do nothing; templates, async releases and fonts go to the asset layer.
 
 #include <map>
 #include <memory>
@@ -44,7 +44,7 @@ class UIHost {
     // Assets: an instance of the template at that path (null when missing), released async loads of an owner,
     // and the unload of unreferenced assets.
     virtual engine::Node* instantiateTemplate(const std::string& path);
-    virtual void unloadAsync(long long ownerKey) {}
+    virtual void unloadAsync(long long ownerKey);
     virtual void unloadUnusedAssets() {}
 
     // The local key/value store ("Lang", "_pao_ma_deng"); by default kept in memory.
@@ -53,7 +53,7 @@ class UIHost {
     // The device's system language as the platform names it ("English", "ChineseSimplified").
     virtual std::string systemLanguage() const { return "English"; }
     // Loads a font asset; its name, or empty when missing.
-    virtual std::string loadFont(const std::string& path) { return {}; }
+    virtual std::string loadFont(const std::string& path);
 
     // Application.
     virtual void quitApplication();

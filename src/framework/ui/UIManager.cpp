@@ -1,15 +1,30 @@
 #include "framework/ui/UIManager.h"
 
 #include "engine/core/Log.h"
+#include "framework/assets/FileLists.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/UITemplateSource.h"
 
 namespace Tavrel {
 
 namespace {
-UIManager::FileList& fileList() {
-    static UIManager::FileList list;
-    return list;
+struct FileListSlot {
+    bool set = false;
+    UIManager::FileList list;
+};
+FileListSlot& fileListSlot() {
+    static FileListSlot slot;
+    return slot;
+}
+const UIManager::FileList& fileList() {
+    auto& slot = fileListSlot();
+    if (!slot.set) {
+        slot.set = true;
+        UIObjectTemplateFileList::Instance().ForEach(
+            [&](const std::string& name, const std::string& path) { slot.list.emplace_back(name, path); });
+    }
+    return slot.list;
 }
 
 using Makers = engine::Factory<UITemplate>;
@@ -26,7 +41,11 @@ UIManager& UIManager::instance() {
     return *manager;
 }
 
-void UIManager::setFileList(FileList list) { fileList() = std::move(list); }
+void UIManager::setFileList(FileList list) { fileListSlot() = {true, std::move(list)}; }
+
+std::string UIManager::fullTemplatePath(std::string_view relativePath) {
+    return std::string(kTemplateFolder) + std::string(relativePath) + std::string(kTemplateExtension);
+}
 
 void UIManager::registerClass(std::string name, std::function<std::unique_ptr<UITemplate>()> maker) {
     Makers::instance().add(std::move(name), std::move(maker));
@@ -38,7 +57,7 @@ void UIManager::Initialize(int lru_size) {
     _inited = true;
     for (auto& [name, path] : fileList()) {
         std::string cls = Makers::instance().has("Game." + name) ? resolveClass("Game." + name) : resolveClass(name);
-        if (!cls.empty()) ResetUIObjectTemplateFullPath(cls, std::string(kTemplateFolder) + path);
+        if (!cls.empty()) ResetUIObjectTemplateFullPath(cls, path);
     }
 }
 
@@ -57,7 +76,7 @@ void UIManager::ResetUIObjectTemplateFullPath(std::string_view className, std::s
 void UIManager::ResetUIObjectTemplateName(std::string_view className, std::string_view templateName) {
     for (auto& [name, path] : fileList()) {
         if (!templateName.empty() && name == templateName) {
-            ResetUIObjectTemplateFullPath(className, std::string(kTemplateFolder) + path);
+            ResetUIObjectTemplateFullPath(className, path);
             return;
         }
     }
@@ -129,6 +148,8 @@ UITemplate* UIManager::LoadUI(std::string_view className) {
     }
     engine::Node* root = uiHost().instantiateTemplate(path);
     if (!root) return nullptr;
+    // Red-dot paths and the guide find screens by this name.
+    root->setName(UITemplateSource::cloneName(path));
     return registerObject(cls, root);
 }
 

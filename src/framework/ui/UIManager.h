@@ -28,8 +28,10 @@ namespace Tavrel {
 
 class UIManager {
   public:
-    // The folder of screen templates; full paths are this plus the relative path.
-    static constexpr std::string_view kTemplateFolder = "Assets/GameRes/Prefabs/UI/";
+    // The folder of screen templates; a full path is this, the relative path and the extension.
+    static constexpr std::string_view kTemplateFolder = "Assets/GameRes/UIObjectTemplates/";
+    static constexpr std::string_view kTemplateExtension = ".objecttemplate";
+    static std::string fullTemplatePath(std::string_view relativePath);
 
     static UIManager& instance();
 
@@ -39,7 +41,7 @@ class UIManager {
     bool initialized() const { return _inited; }
     int lruSize() const { return _lru_size; }
 
-    // The template file list (template name -> relative path), as the asset layer reads it.
+    // The template file list (template name -> full path); by default the asset layer's file list.
     using FileList = std::vector<std::pair<std::string, std::string>>;
     static void setFileList(FileList list);
 
@@ -128,8 +130,7 @@ struct ScreenClass {
         UIManager::registerClass(screenClassName<T>(), [] { return std::make_unique<T>(); });
     }
     explicit ScreenClass(std::string relativePath) : ScreenClass() {
-        UIManager::ResetUIObjectTemplateFullPath(screenClassName<T>(),
-                                                 std::string(UIManager::kTemplateFolder) + relativePath);
+        UIManager::ResetUIObjectTemplateFullPath(screenClassName<T>(), UIManager::fullTemplatePath(relativePath));
     }
 };
 

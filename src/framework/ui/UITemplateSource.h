@@ -13,9 +13,12 @@ namespace Tavrel::UITemplateSource {
 
 using Builder = std::function<engine::Node*()>;
 
+// By the template's full path (UIManager::fullTemplatePath).
 void add(const std::string& path, Builder builder);
 bool has(const std::string& path);
 // The built object, named after the template's file name plus "(Clone)"; null when nothing is registered.
 engine::Node* build(const std::string& path);
+// The name of a template's instance root: its file name without extension, plus "(Clone)".
+std::string cloneName(const std::string& path);
 
 }  // namespace Tavrel::UITemplateSource

@@ -73,7 +73,7 @@ inline engine::Node* buildTemplate(const std::vector<Child>& children) {
 }
 
 inline void addTemplate(const std::string& relativePath, std::vector<Child> children) {
-    Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + relativePath,
+    Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(relativePath),
                                   [children] { return buildTemplate(children); });
 }
 

@@ -154,6 +154,22 @@ TEST_F(Journeys, PeekingNeitherUnparksNorReordersTheCache) {
     EXPECT_TRUE(b);
 }
 
+TEST_F(Journeys, RegistryBindsTheFileListByClassName) {
+    UIManager::setFileList({{"PageB", "Assets/GameRes/UIObjectTemplates/Other/PageB.objecttemplate"},
+                            {"NoSuchClass", "Assets/GameRes/UIObjectTemplates/Other/NoSuchClass.objecttemplate"},
+                            {"SharedPage", "Assets/GameRes/UIObjectTemplates/Other/SharedPage.objecttemplate"}});
+    ui.Initialize(3);
+    EXPECT_EQ(ui.GetUIPath("PageB"), "Assets/GameRes/UIObjectTemplates/Other/PageB.objecttemplate");
+    EXPECT_EQ(ui.GetUITypeByName("NoSuchClass"), "");
+    // Several classes can share one template; an unknown template name changes nothing.
+    UIManager::ResetUIObjectTemplateName<PageA>("SharedPage");
+    EXPECT_EQ(ui.GetUIPath("PageA"), "Assets/GameRes/UIObjectTemplates/Other/SharedPage.objecttemplate");
+    int errors = engine::log::errorCount();
+    UIManager::ResetUIObjectTemplateName<PageA>("Missing");
+    EXPECT_EQ(engine::log::errorCount(), errors + 1);
+    EXPECT_EQ(ui.GetUIPath("PageA"), "Assets/GameRes/UIObjectTemplates/Other/SharedPage.objecttemplate");
+}
+
 TEST_F(Journeys, LeastRecentlyUsedOrder) {
     ui.Initialize(2);
     engine::Ref<UITemplate> a = ui.LoadUI<PageA>(), b = ui.LoadUI<PageB>(), c = ui.LoadUI<LobbyPage>(),

@@ -20,7 +20,7 @@ class RedDots : public ::testing::Test {
     void SetUp() override {
         setUp();
         UIManager::instance().Initialize(0);
-        Tavrel::UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "Test/UserCommonInfoTopPlusUITpl", [] {
+        Tavrel::UITemplateSource::add(UIManager::fullTemplatePath("Test/UserCommonInfoTopPlusUITpl"), [] {
             engine::Node* root = engine::Node::create("tpl");
             for (auto name : {"Button_right_down", "Button_mail"}) {
                 engine::Node* button = engine::Node::create(name, root);

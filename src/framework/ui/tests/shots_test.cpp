@@ -76,7 +76,7 @@ engine::Node* dialogPlate(std::vector<std::pair<std::string, engine::Component*>
 }
 
 void addShotTemplates() {
-    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "Common/AutoAlertUIFlow", [] {
+    UITemplateSource::add(UIManager::fullTemplatePath("Common/AutoAlertUIFlow"), [] {
         std::vector<std::pair<std::string, engine::Component*>> bound;
         engine::Node* root = engine::Node::create("tpl");
         root->setSizeDelta({600, 88});
@@ -84,14 +84,14 @@ void addShotTemplates() {
         bound.emplace_back("Text_msg", label(root, "Text_msg", {0, 0}, {552, 72}, 30, engine::Color::white()));
         return finish(root, bound);
     });
-    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + AlertOKUIDialog::PREFAB_PATH, [] {
+    UITemplateSource::add(UIManager::fullTemplatePath(AlertOKUIDialog::PREFAB_PATH), [] {
         std::vector<std::pair<std::string, engine::Component*>> bound;
         engine::Node* root = dialogPlate(bound);
         bound.emplace_back("Text_content", label(root, "Text_content", {0, 20}, {520, 220}, 30, kInk));
         button(bound, root, "Button_confirm", {0, -160}, {240, 72}, kPrimary, "", "OK");
         return finish(root, bound);
     });
-    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + ConfirmDialog::PREFAB_PATH, [] {
+    UITemplateSource::add(UIManager::fullTemplatePath(ConfirmDialog::PREFAB_PATH), [] {
         std::vector<std::pair<std::string, engine::Component*>> bound;
         engine::Node* root = dialogPlate(bound);
         bound.emplace_back("Text_content", label(root, "Text_content", {0, 20}, {520, 220}, 30, kInk));
@@ -100,7 +100,7 @@ void addShotTemplates() {
         button(bound, root, "Button_waiting", {140, -160}, {240, 72}, kSecondary, "Text_waiting");
         return finish(root, bound);
     });
-    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + LanguageUIDialog::PREFAB_PATH, [] {
+    UITemplateSource::add(UIManager::fullTemplatePath(LanguageUIDialog::PREFAB_PATH), [] {
         std::vector<std::pair<std::string, engine::Component*>> bound;
         engine::Node* root = dialogPlate(bound, {640, 1040});
         bound.back().second->node()->setAnchoredPosition({280, 480});
@@ -154,7 +154,7 @@ class Shots : public ::testing::Test {
                {"JP", "日本語"}});
         UIManager::instance().Initialize(4);
         addShotTemplates();
-        UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "Shot/Page", [] {
+        UITemplateSource::add(UIManager::fullTemplatePath("Shot/Page"), [] {
             engine::Node* root = engine::Node::create("tpl");
             root->setSizeDelta({720, 1280});
             root->addComponent<engine::Image>()->setColor(engine::Color::rgba8(40, 70, 110));

@@ -181,8 +181,7 @@ TEST(ShieldWords, RefusesBannedWordsOfTheLanguage) {
 TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {
     RecordingHost* host = setUp();
     addTemplate("Common/NoticeBarUIFlow", {{"Text_content"}});
-    UIManager::ResetUIObjectTemplateFullPath("NoticeBarUIFlow",
-                                             std::string(UIManager::kTemplateFolder) + "Common/NoticeBarUIFlow");
+    UIManager::ResetUIObjectTemplateFullPath("NoticeBarUIFlow", UIManager::fullTemplatePath("Common/NoticeBarUIFlow"));
     NoticeBarUIFlow* bar = NoticeBarUIFlow::Instance();
     ASSERT_TRUE(bar);
 

@@ -403,7 +403,7 @@ namespace {
 
 TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
     setUp({{"请选择", "Choose"}});
-    UITemplateSource::add(std::string(UIManager::kTemplateFolder) + "TplCommon/SelectUITpl", [] {
+    UITemplateSource::add(UIManager::fullTemplatePath("TplCommon/SelectUITpl"), [] {
         engine::Node* root = engine::Node::create("tpl");
         auto* binder = root->addComponent<UIBinder>();
         auto add = [](engine::Node* parent, const char* name) { return engine::Node::create(name, parent); };
@@ -443,6 +443,98 @@ TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
     EXPECT_EQ(select->rows().size(), 2u);
     EXPECT_FALSE(select->isOpen());
     EXPECT_THROW(select->SetSelectId(7), engine::MissingError);
+}
+
+}  // namespace
+
+#include "framework/ui/widgets/ListAdapters.h"
+
+namespace {
+
+struct RowOwner : engine::Object {
+    int created = 0;
+    void onCreated(OSAVerticalView& v) {
+        ++created;
+        v.ui->addComponent<engine::Text>();
+    }
+    void onUpdate(OSAVerticalView& v) { v.ui->getComponent<engine::Text>()->setText(std::to_string(v.itemIndex())); }
+};
+
+// A list 500 high of rows 100 high, built as a screen layout would: row root > frame > content.
+engine::RecyclingList* makeList(OSAVerticalAdapter*& adapter, RowOwner& owner) {
+    engine::Node* n = engine::Node::create("list");
+    n->setSizeDelta({300, 500});
+    adapter = n->addComponent<OSAVerticalAdapter>();
+    engine::Node* tpl = engine::Node::create("row", n);
+    tpl->setSizeDelta({300, 100});
+    engine::Node::create("content", engine::Node::create("frame", tpl));
+    engine::RecyclingList* list = adapter->list();
+    engine::RecyclingList::Params p;
+    p.itemSize = 100;
+    list->setParams(p);
+    list->setItemTemplate(tpl);
+    adapter->RegisterCallbacks({&owner, &RowOwner::onUpdate}, {&owner, &RowOwner::onCreated});
+    return list;
+}
+
+TEST(OSAVerticalAdapter, TenThousandRowsCostNoMoreCellsThanAHundred) {
+    setUp();
+    RowOwner small, big;
+    OSAVerticalAdapter *a = nullptr, *b = nullptr;
+    engine::RecyclingList* hundred = makeList(a, small);
+    engine::RecyclingList* tenThousand = makeList(b, big);
+    hundred->resetItems(100);
+    tenThousand->resetItems(10000);
+    frames(2);
+    EXPECT_GT(small.created, 0);
+    EXPECT_EQ(small.created, big.created);
+    EXPECT_EQ(tenThousand->createdCount(), hundred->createdCount());
+
+    for (float offset : {1230.f, 5000.f, 300.f}) {
+        hundred->setOffset(offset);
+        tenThousand->setOffset(offset);
+        frames(2);
+    }
+    hundred->setOffset(1230);
+    frames(2);
+    EXPECT_LE(hundred->createdCount(), 6) << "only the rows in view, however far it is dragged";
+    EXPECT_EQ(hundred->createdCount(), tenThousand->createdCount());
+    for (int i = 0; i < hundred->visibleCount(); ++i) {
+        engine::ViewsHolder* h = hundred->visibleHolder(i);
+        auto* view = dynamic_cast<OSAVerticalView*>(h);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->ui->getComponent<engine::Text>()->text(), std::to_string(h->itemIndex()));
+    }
+    EXPECT_EQ(hundred->visibleHolder(0)->itemIndex(), 12);
+}
+
+}  // namespace
+
+#include "engine/tween/Tweens.h"
+#include "framework/ui/widgets/FlyImage.h"
+
+namespace {
+
+TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
+    setUp();
+    engine::Node* parent = engine::Node::create("fly");
+    engine::Node* from = engine::Node::create("from", parent);
+    engine::Node* to = engine::Node::create("to", parent);
+    to->setAnchoredPosition({300, 500});
+    std::vector<engine::Image*> returned;
+    FlyImage::Initialize([] { return engine::Node::create("coin")->addComponent<engine::Image>(); },
+                         [&](engine::Image* image) { returned.push_back(image); },
+                         [parent](float seconds, std::function<void()> action) {
+                             engine::tween::delayedCall(seconds, {parent, [action] { action(); }});
+                         });
+    int hits = 0, finished = 0;
+    FlyImage::Show(
+        parent, nullptr, from, to, 2, 3, [&] { ++hits; }, [&] { ++finished; }, 0.5f, 0.2f, engine::Ease::Linear);
+    frames(60);
+    EXPECT_EQ(hits, 6);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(returned.size(), 6u);
+    EXPECT_NEAR(returned[0]->node()->anchoredPosition().x, 300, 1e-3);
 }
 
 }  // namespace
