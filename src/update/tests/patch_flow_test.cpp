@@ -42,6 +42,8 @@ class PatchFlow : public UpdateTest {
         reported.reset();
         Game::UpdateClient::Instance().CheckVersion([this](bool updated) { reported = updated; });
         ASSERT_TRUE(pumpUntil([this] { return reported.has_value() || VersionConfirmUIDialog::top(); }));
+        // Let the download task come to its end after it reported.
+        for (int i = 0; i < 3; ++i) engine::World::instance().frame();
     }
 
     LoopbackServer server;
@@ -105,7 +107,6 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
     }
     announce(makeZip({{"ui/a.ab", "new"}}));
     check();
-    VersionConfirmUIDialog::ShowConfirm("x", {}, {}, true, "", "", "ALERT").remove();
     EXPECT_EQ(reported, true);
     EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "new");
 }
