@@ -3,6 +3,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wrappers.pb.h>
 
+#include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 
 namespace platform {
@@ -33,18 +34,15 @@ std::optional<std::string> readStringValue(const std::string& payload) {
 namespace ServerCall {
 
 namespace {
-std::string& host() {
-    static std::string h;
-    return h;
-}
 std::function<Tavrel::HttpForm()>& provider() {
     static std::function<Tavrel::HttpForm()> p;
     return p;
 }
 }  // namespace
 
-void setHostAddress(std::string address) { host() = std::move(address); }
-const std::string& hostAddress() { return host(); }
+// One game-server address for the whole client: the request layer's.
+void setHostAddress(std::string address) { GameService::SetHostAddress(address); }
+const std::string& hostAddress() { return GameService::GetHostAddress(); }
 void setCommonFields(std::function<Tavrel::HttpForm()> p) { provider() = std::move(p); }
 Tavrel::HttpForm commonFields() { return provider() ? provider()() : Tavrel::HttpForm{}; }
 

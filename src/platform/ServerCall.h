@@ -25,7 +25,7 @@ std::optional<ServerReply> parseServerReply(const std::vector<uint8_t>& body);
 namespace ServerCall {
 using Done = std::function<void(const ServerReply& reply)>;
 
-// The game server's base address, set by the version check.
+// The game server's base address (the request layer's, GameService), set by the version check.
 void setHostAddress(std::string address);
 const std::string& hostAddress();
 // The common account fields ("pid", "uid", "token") that the account layer provides; none until it is plugged.

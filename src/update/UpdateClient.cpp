@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/core/GameHelper.h"
 #include "framework/core/Platform.h"
 #include "framework/net/LogService.h"
 #include "platform/Analytics.h"
@@ -18,6 +19,12 @@
 
 namespace Game {
 
+namespace {
+struct ReviewFlag : Tavrel::IReviewFlag {
+    bool IsReview() const override { return VersionProxy::Instance().IsReview(); }
+};
+}  // namespace
+
 using Tavrel::LoadType;
 using Tavrel::VersionConfirmUIDialog;
 using Tavrel::VersionLoadingBar;
@@ -30,6 +37,12 @@ UpdateClient& UpdateClient::Instance() {
 void UpdateClient::Init() {
     Tavrel::VersionSystem::ResumePendingInstall();
     Tavrel::AssetsHost::setPatchInfo(&Tavrel::UpdatePatchInfo::Instance());
+    static const ReviewFlag review;
+    Tavrel::AssetsHost::setReviewFlag(&review);
+    Tavrel::GameHelper::setServerTypeProvider([] {
+        auto& info = VersionProxy::Instance().version_info();
+        return info ? info->include_server_type : 0;
+    });
     ThinkingSDKManager::setFacts({[] {
                                       return VersionProxy::Instance().version_info()
                                                  ? VersionProxy::Instance().version_info()->last_res_version

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/core/GameHelper.h"
 #include "framework/core/Global.h"
 #include "framework/core/Platform.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/UIManager.h"
-#include "platform/RestartHook.h"
 #include "update/ExtraPackProxy.h"
 #include "update/ExtraPackTriggerConfig.h"
 #include "update/UpdateScreens.h"
@@ -82,7 +82,7 @@ void UpdateExtraPackCtrl::CheckExtraPackAndDownload(Done callback, int32_t level
         }
         VersionConfirmUIDialog::ShowConfirm(
             VersionLang::format("EXTRA_DOWNLOAD_TIPS", size), [this, wifi] { startDownload(wifi); },
-            [] { platform::requestRestart(); }, true, VersionLang::get("OK"), VersionLang::get("CANCEL"), "ALERT");
+            [] { Tavrel::GameHelper::ExitGame(); }, true, VersionLang::get("OK"), VersionLang::get("CANCEL"), "ALERT");
         return;
     }
     const auto& info = VersionProxy::Instance().version_info();

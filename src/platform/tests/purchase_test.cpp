@@ -8,6 +8,7 @@
 #include "ChargeProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
 #include "framework/ui/text/Lang.h"
@@ -237,6 +238,27 @@ TEST_F(Purchase, StorePricesFromThePublisherConvertDollarAmounts) {
     EXPECT_EQ(charge.GetLocalizationPriceTextOfText(product, "$19.99"), "¥2,443.67");
     EXPECT_EQ(charge.GetLocalizationPriceTextOfText(product, "soon"), "soon");
     EXPECT_EQ(charge.localizationPrice("other")->price, -1);
+}
+
+TEST(HuaweiBuild, AProductListAsksForUndeliveredPurchasesAndStorePrices) {
+    engine::Settings::instance().set("device.package", "com.tressiksg.kvorm.huawei");
+    GameSDKBridge::Instance().Init();
+    auto& host = *platform::standinHost();
+    ProtoMessage::MsgChargeProductInfoResult list;
+    for (auto id : {"h1", "h2"}) {
+        auto* p = list.add_products();
+        p->set_cfg_id(id[1] - '0');
+        p->set_product_id(id);
+    }
+    ChargeManager::getInstance()._onAllProductInfo(list);
+    EXPECT_EQ(host.callsOf("OnEngineBuDan").size(), 1u);
+    ASSERT_EQ(host.callsOf("requestHuaWeiProductInfos").size(), 1u);
+    EXPECT_EQ(host.callsOf("requestHuaWeiProductInfos")[0].args.at(0), "h1|h2");
+    GameSDKBridge::Instance().Deliver(
+        "OnGoogleQueryInventoryFinished",
+        R"({"success":true,"price_list":[{"id":"h1","price":610000000,"price_text":"¥610"}]})");
+    EXPECT_TRUE(ChargeManager::getInstance().productLocalizationPriceVaild);
+    EXPECT_EQ(ChargeManager::getInstance().localizationPrice("h1")->price, 610000000);
 }
 
 TEST(Prices, ReadingPriceNumbers) {

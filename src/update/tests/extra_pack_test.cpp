@@ -118,6 +118,35 @@ TEST_F(ExtraPacks, InTheLobbyWifiDownloadsSilentlyAndTheGateHoldsEntrancesUntilS
     EXPECT_FALSE(dialog.shown);
 }
 
+TEST_F(ExtraPacks, ACodeLibraryIsInstalledWithItsPackAndOnlyThenIndexed) {
+    engine::device().reachability = engine::Reachability::LocalNetwork;
+    const std::string bin = makeZip({{"libs/libhalvik.so", "native code"}});
+    server.file(std::string(kDir) + "extra_files_info.txt",
+                serve("ui/a.ab", "a") + serve("patch_arm64-v8a.bin", bin) + serve("patch_x86.bin", bin));
+    ASSERT_TRUE(loadList());
+    EXPECT_EQ(ExtraPackProxy::Instance().files().count("patch_x86.bin"), 0u);
+    Game::UpdateExtraPackCtrl::Instance().Init();
+    check();
+    ASSERT_TRUE(pumpUntil([this] { return done.has_value(); }));
+    EXPECT_EQ(done, std::make_pair(true, true));
+    EXPECT_EQ(readText(root / "host_patch/libs/libhalvik.so"), "native code");
+    EXPECT_EQ(readText(patch() / "update_version.txt"), "1.16.0.3");
+    EXPECT_NE(readText(patch() / "extra_patch_files_info.txt").find("patch_arm64-v8a.bin"), std::string::npos);
+}
+
+TEST_F(ExtraPacks, AFileThatCannotBeWrittenIsAFailedTransfer) {
+    engine::device().reachability = engine::Reachability::LocalNetwork;
+    writeText(patch() / "gameres/ui", "a file where the folder should be");
+    server.file(std::string(kDir) + "extra_files_info.txt", serve("ui/a.ab", "a"));
+    ASSERT_TRUE(loadList());
+    Game::UpdateExtraPackCtrl::Instance().Init();
+    check();
+    ASSERT_TRUE(pumpUntil([] { return VersionConfirmUIDialog::top() != nullptr; }));
+    EXPECT_FALSE(done.has_value());
+    EXPECT_FALSE(fs::exists(patch() / "extra_pack_version.txt"));
+    EXPECT_EQ(gets("ui/a.ab"), 1u);
+}
+
 TEST_F(ExtraPacks, SwitchedOffAnswersAtOnce) {
     auto& ctrl = Game::UpdateExtraPackCtrl::Instance();
     ctrl.Init();

@@ -2,8 +2,10 @@
 
 #include "VersionProtocol.pb.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/net/GameService.h"
 #include "platform/AppInfo.h"
 #include "platform/HostActivity.h"
+#include "platform/PlatformPrompt.h"
 #include "platform/tests/LoopbackServer.h"
 #include "update/FileUtil.h"
 #include "update/UpdateClient.h"
@@ -42,6 +44,8 @@ class PatchFlow : public UpdateTest {
         reported.reset();
         Game::UpdateClient::Instance().CheckVersion([this](bool updated) { reported = updated; });
         ASSERT_TRUE(pumpUntil([this] { return reported.has_value() || VersionConfirmUIDialog::top(); }));
+        // Let the download task come to its end after it reported.
+        for (int i = 0; i < 3; ++i) engine::World::instance().frame();
     }
 
     LoopbackServer server;
@@ -57,6 +61,7 @@ TEST_F(PatchFlow, PatchIsUnpackedInstalledAndUsedAfterRestart) {
     Game::UpdateClient::Instance().Init();
     check();
     ASSERT_EQ(reported, true);
+    EXPECT_EQ(GameService::GetHostAddress(), server.base());
     EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "new");
     EXPECT_EQ(readText(root / "sound/GeneratedSoundBanks/Android/a.bnk"), "bank");
     EXPECT_EQ(readText(root / "dynamic_dll/Logic.DLL"), "code");
@@ -105,7 +110,6 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
     }
     announce(makeZip({{"ui/a.ab", "new"}}));
     check();
-    VersionConfirmUIDialog::ShowConfirm("x", {}, {}, true, "", "", "ALERT").remove();
     EXPECT_EQ(reported, true);
     EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "new");
 }
@@ -124,6 +128,26 @@ TEST_F(PatchFlow, ErrorDialogConfirmRepeatsTheCheck) {
     ASSERT_TRUE(pumpUntil([this] { return reported.has_value(); }));
     EXPECT_EQ(reported, false);
     EXPECT_EQ(server.requests("version/outer/check_version").size(), 2u);
+}
+
+TEST_F(PatchFlow, ServerStatusCheckSendsItsFieldsAndReportsFailuresToItsCaller) {
+    ProtoMessage::MsgServerStatusInfo open;
+    open.add_function_control_list()->set_name("vip_privilege");
+    server.answer("version/outer/check_server", testing_loopback::okBody(open));
+    std::optional<int> switches;
+    bool failed = false;
+    VersionProxy::Instance().RequestServerStatusInfo(
+        [&](const ProtoMessage::MsgServerStatusInfo& info) { switches = info.function_control_list_size(); },
+        [&] { failed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return switches.has_value(); }));
+    EXPECT_EQ(*switches, 1);
+    auto sent = server.requests("version/outer/check_server").at(0);
+    EXPECT_EQ(sent.fields.size(), 3u);
+    EXPECT_EQ(sent.field("client_version"), "1.16.0.0");
+    server.answer("version/outer/check_server", testing_loopback::failBody(3, "closed"));
+    VersionProxy::Instance().RequestServerStatusInfo({}, [&] { failed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return failed; }));
+    EXPECT_FALSE(platform::Waiting::inputBlocked());
 }
 
 TEST_F(PatchFlow, ZeroSizePatchAsksToRetryInsteadOfHanging) {
