@@ -2,9 +2,12 @@
 // The chat scene with its channels.
 // Opened from the main menu bar and the lobby by pushing it on the scene stack.
 
+#include <string>
+
 #include "engine/core/NotBuiltYet.h"
 
 class ChatUIScene {
   public:
-    static void Open() { engine::NotBuiltYetScreen("chat"); }
+    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
+    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("chat"); }
 };

@@ -1,9 +1,12 @@
 #pragma once
 // The first-charge offer.
 
+#include <string>
+
 #include "engine/core/NotBuiltYet.h"
 
 class FirstChargeUIDialog {
   public:
-    static void Open() { engine::NotBuiltYetScreen("first charge"); }
+    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
+    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("first charge"); }
 };

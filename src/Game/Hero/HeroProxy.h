@@ -11,6 +11,12 @@ class HeroProxy {
         static HeroProxy proxy;
         return proxy;
     }
+    // The config id of the player's main hero, 0 when there is none.
+    int getMainHeroCid() {
+        NotBuiltYet("hero roster");
+        return 0;
+    }
+    void setShowHero(int cid) { NotBuiltYet("hero roster"); }
     // The summed fight value of the heroes in the battle lineup.
     std::int64_t getFightValueInBattle() {
         NotBuiltYet("hero roster");

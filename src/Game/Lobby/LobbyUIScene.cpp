@@ -5,6 +5,7 @@
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/ChangeSpineUIDialog.h"
+#include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -43,12 +44,6 @@ const Tavrel::ScreenClass<LobbyUIScene> kLobby{"Main/LobbyUIScene"};
 constexpr int kSoldierTower = 1;
 constexpr int kCommonTower = 0;
 constexpr const char* kClockFormat = "yyyy/MM/dd HH:mm:ss";
-
-bool openWithPrompt(const char* name) {
-    if (FunctionProxy::Instance().IsFunctionOpen(name)) return true;
-    Prompt::autoAlert(FunctionProxy::Instance().GetLang(name));
-    return false;
-}
 
 void reportOpen(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_active", key, "1"); }
 
@@ -144,7 +139,7 @@ void LobbyUIScene::_OnHeroUpdate(const engine::Any&) { NotBuiltYet("hero roster"
 
 void LobbyUIScene::_OnClickButton_main_pk() {
     postSound("btn_sword");
-    if (!openWithPrompt(ServerShared::FunctionName::PK)) return;
+    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PK)) return;
     Tavrel::LogService::LogButtonClick("main_pk");
     reportOpen("open_arena");
     PvpEntranceUIScene::Open();
@@ -152,7 +147,7 @@ void LobbyUIScene::_OnClickButton_main_pk() {
 
 void LobbyUIScene::_OnClickButton_main_egg() {
     postSound("btn_modular");
-    if (!openWithPrompt(ServerShared::FunctionName::SUMMON)) return;
+    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SUMMON)) return;
     reportOpen("open_summon");
     Tavrel::LogService::LogButtonClick("main_egg");
     SummonNewUIScene::Open();
@@ -160,14 +155,14 @@ void LobbyUIScene::_OnClickButton_main_egg() {
 
 void LobbyUIScene::_OnClickButton_main_fusion() {
     postSound("btn_modular");
-    if (!openWithPrompt(ServerShared::FunctionName::SMELT)) return;
+    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SMELT)) return;
     Tavrel::LogService::LogButtonClick("main_fusion");
     ArmorMakeUIScene::Open();
 }
 
 void LobbyUIScene::_OnClickButton_main_daily_dungeon() {
     LobbyUISceneGen::_OnClickButton_main_daily_dungeon();
-    if (!openWithPrompt(ServerShared::FunctionName::PVE)) return;
+    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PVE)) return;
     reportOpen("open_daily_adventure");
     DailyDungeonUIScene::Open();
 }

@@ -4,6 +4,7 @@
 #include "Game/Chat/ChatUIScene.h"
 #include "Game/Guild/GuildUIScene.h"
 #include "Game/HeroArchive/HeroArchiveUIScene.h"
+#include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr glm::vec2 kHighLightOffset{0, -52};
 const Tavrel::ScreenClass<MainMenuUITpl> kMainMenu{"Common/Tpl/MainMenuUITpl"};
 const bool kCached = (Tavrel::UIManager::instance().AddCacheUI<MainMenuUITpl>(), true);
-
-bool functionOpenWithPrompt(const char* name) {
-    if (FunctionProxy::Instance().IsFunctionOpen(name)) return true;
-    Prompt::autoAlert(FunctionProxy::Instance().GetLang(name));
-    return false;
-}
 
 engine::Image* plateOf(engine::Button* button) {
     return button ? button->node()->getComponent<engine::Image>().get() : nullptr;
@@ -131,7 +126,7 @@ void MainMenuUITpl::_OnClickButton_battle() {
 void MainMenuUITpl::_OnClickButton_guild() {
     postSound("btn_modular");
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::GUILD)) return;
-    if (!functionOpenWithPrompt(ServerShared::FunctionName::GUILD)) return;
+    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::GUILD)) return;
     if (Game::UpdateExtraPackCtrl::Instance().IsAnyUpdateing(true)) return;
     setHighLightPos(MainMenuHighLightPos::GUILD);
     Tavrel::LogService::LogButtonClick("main_guild");
@@ -141,7 +136,7 @@ void MainMenuUITpl::_OnClickButton_guild() {
 void MainMenuUITpl::_OnClickButton_chat() {
     postSound("btn_notice");
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::CHAT)) return;
-    if (!functionOpenWithPrompt(ServerShared::FunctionName::CHAT)) return;
+    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CHAT)) return;
     setHighLightPos(MainMenuHighLightPos::CHAT);
     c_image_red_point_chat->node()->setActive(false);
     ChatUIScene::Open();

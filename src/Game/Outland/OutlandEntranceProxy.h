@@ -9,6 +9,10 @@ class OutlandEntranceProxy {
         static OutlandEntranceProxy proxy;
         return proxy;
     }
+    bool IsOutlandEntranceOpen() {
+        NotBuiltYet("outland");
+        return false;
+    }
     // Until the outland is built every reward counts as collected, so its entrance opens the main scene.
     bool IsRewardAllRecevied() {
         NotBuiltYet("outland");
