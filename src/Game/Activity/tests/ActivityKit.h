@@ -1,0 +1,76 @@
+#pragma once
+// A loopback game server answering by path, and the frame pump that waits for the client's calls.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "framework/net/GameService.h"
+#include "framework/net/HttpService.h"
+#include "framework/net/tests/RecordingHost.h"
+#include "framework/ui/text/Lang.h"
+
+namespace activitytest {
+
+inline std::string varint(uint64_t value) {
+    std::string out;
+    do {
+        uint8_t byte = value & 0x7f;
+        value >>= 7;
+        if (value) byte |= 0x80;
+        out.push_back(static_cast<char>(byte));
+    } while (value);
+    return out;
+}
+
+template <class M>
+std::string success(const M& message) {
+    return varint(1) + message.SerializeAsString();
+}
+
+inline std::string refusal(uint32_t code) { return varint(code) + varint(0); }
+
+class ActivityKit : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+        LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
+        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port));
+        server.setResponder([this](const loopback::LoopbackHttpServer::Seen& seen) {
+            std::lock_guard guard(lock);
+            auto found = answers.find(seen.path.substr(1));
+            if (found == answers.end()) return loopback::LoopbackHttpServer::Reply{200, varint(1)};
+            return loopback::LoopbackHttpServer::Reply{200, found->second};
+        });
+    }
+    void answer(const std::string& path, std::string body) {
+        std::lock_guard guard(lock);
+        answers[path] = std::move(body);
+    }
+    // Runs frames until no call is in flight.
+    void settle() {
+        for (int i = 0; i < 3000 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) {
+            engine::World::instance().frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(Tavrel::HttpService::Instance().inFlight(), 0u);
+        engine::World::instance().frame();
+    }
+    std::vector<std::string> paths() {
+        std::vector<std::string> out;
+        for (const auto& seen : server.seen()) out.push_back(seen.path.substr(1));
+        return out;
+    }
+
+    RecordingHost host;
+    loopback::LoopbackHttpServer server;
+    std::mutex lock;
+    std::map<std::string, std::string> answers;
+};
+
+}  // namespace activitytest

@@ -1,0 +1,71 @@
+// Jump links: how link text splits, and which gates stand before which targets.
+
+#include <gtest/gtest.h>
+
+#include "Game/Activity/LinkUtils.h"
+#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Player/User.h"
+#include "VersionProtocol.pb.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+
+class Links : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content.text("Assets/GameRes/Dat/cfg/cfg_level_open.csv", "id,level,need_level_desc_lang\n4,20,\n7,8,\n");
+        content.write();
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
+        engine::setNotBuiltYetToast([this](std::string_view feature) { opened.emplace_back(feature); });
+        FunctionProxy::Instance().SetClientVersion("1.0.17");
+    }
+    void closeFunctions(std::vector<std::string> names) {
+        std::vector<ProtoMessage::MsgFunctionControlModel> list;
+        for (auto& name : names) {
+            list.emplace_back().set_name(name);
+            list.back().set_server_type("0");
+        }
+        FunctionProxy::Instance().SetInfo(list);
+    }
+    std::vector<std::string> follow(std::string_view link) {
+        opened.clear();
+        LinkUtils::linkStart(link);
+        return opened;
+    }
+    testcontent::Content content;
+    std::vector<std::string> opened;
+};
+
+using Opened = std::vector<std::string>;
+
+TEST_F(Links, TextSplitsIntoTypeAndParameter) {
+    User::level = 30;
+    EXPECT_EQ(follow(""), Opened{});
+    EXPECT_EQ(follow("17"), Opened{"buy coins"});
+    EXPECT_EQ(follow("2|3|x"), Opened{"shop"});
+    EXPECT_EQ(follow("x|3"), Opened{}) << "a type that is not a number does nothing";
+    EXPECT_EQ(follow("9|1"), Opened{}) << "declared types without a target do nothing";
+    EXPECT_EQ(follow("999"), Opened{});
+}
+
+TEST_F(Links, GatesStandBeforeTheirTargets) {
+    User::level = 10;
+    closeFunctions({"shop_guild"});
+    struct Case {
+        const char* link;
+        Opened opened;
+    } cases[] = {
+        {"2", {"shop"}},     {"2|3", {}},           {"13", {}}, {"12", {"hero archive"}},
+        {"19|2", {"ranks"}}, {"4|7", {"campaign"}}, {"10", {}}, {"102|2", {"armor making"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
+    closeFunctions({"rank", "smelt"});
+    EXPECT_EQ(follow("19"), Opened{}) << "a closed rank list refuses without a toast";
+    EXPECT_EQ(follow("102|2"), Opened{});
+}
+
+}  // namespace

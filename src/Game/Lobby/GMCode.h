@@ -1,0 +1,25 @@
+#pragma once
+// The developer commands ("$$#" and a word) that the console offers. Most send their line, without the prefix,
+// to the game server's developer endpoint and toast the Boolean answer; a few work on the client.
+//
+//   GMCode::Register();                      // once, when the console is enabled
+//   DevConsole::Instance().Run("$$#goods 1001 5");   // posts command "goods 1001 5"
+
+#include <string>
+#include <string_view>
+
+namespace GMCommond {
+inline constexpr std::string_view kPrefix = "$$#";
+// The word of the performance profiler switch, shared with the chat screen's command handling.
+inline constexpr const char* PROFILER = "$$#profiler";
+// The preference the start-up reads to start the profiler.
+inline constexpr const char* kProfilerPref = "performance_monitor";
+}  // namespace GMCommond
+
+namespace GMCode {
+
+void Register();
+// Posts the command (the text without its "$$#") to "lobby/out/dev".
+void _SendGeneral(std::string_view command_text);
+
+}  // namespace GMCode

@@ -1,0 +1,42 @@
+#include "Game/Lobby/LevelOpenConfig.h"
+
+#include "Game/Player/User.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+void LevelOpenConfig::FromRow(const Tavrel::DataRow& row) {
+    id = row.getInt32(0);
+    level = row.getInt32(1);
+    need_level_desc_lang = row.getString(2);
+}
+
+int LevelOpenConfig::RequiredLevel(ServerShared::LevelOpenID id) {
+    auto row = Get(id);
+    return row ? row->level : kMissingRowLevel;
+}
+
+bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id, std::string& text) {
+    auto row = Get(id);
+    int needed = row ? row->level : kMissingRowLevel;
+    std::string key = row && !row->need_level_desc_lang.empty() ? row->need_level_desc_lang : kDefaultTextKey;
+    if (User::level < needed) {
+        text = Lang::format(key, needed);
+        return false;
+    }
+    text.clear();
+    return true;
+}
+
+bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id) { return CheckLevelOpen(id, User::level); }
+
+bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id, int level) {
+    auto row = Get(id);
+    return row && level >= row->level;
+}
+
+bool LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID id, bool alert) {
+    std::string text;
+    if (CheckLevelOpen(id, text)) return true;
+    if (alert && !text.empty()) Prompt::autoAlert(text);
+    return false;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// A headless client for the lobby's screens: their layouts and the framework's toast built from the source
+// files, the lobby's sample tables packed into a real content folder, the English texts, and a window to draw.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/layout/LayoutKeys.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/UITestKit.h"
+
+namespace lobbytest {
+
+namespace fs = std::filesystem;
+
+inline std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+inline fs::path source(const std::string& relative) { return fs::path(CORVALA_SOURCE_DIR) / relative; }
+
+// Registers a layout file as the template at its asset path, bound the way the screen framework binds.
+inline void addLayout(const std::string& relativeXml, const std::string& templatePath) {
+    std::string file = source(relativeXml).string();
+    Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + templatePath, [file] {
+        engine::Node* root = engine::layout::loadFile(file, nullptr);
+        if (!root) return root;
+        auto* binder = root->addComponent<Tavrel::UIBinder>();
+        if (auto keys = root->getComponent<engine::LayoutKeys>())
+            for (const auto& [key, component] : keys->entries()) binder->bind(key, component.get());
+        return root;
+    });
+}
+
+inline std::vector<std::pair<std::string, std::string>> englishTexts() {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const char* file : {"src/Game/Lobby/content/texts.en.csv", "content/texts.en.csv"}) {
+        std::string csv = readText(source(file));
+        csv.replace(0, csv.find('\n'), "name,value");  // the packer renames the columns so
+        auto rows = LangBase::readCsvRows(csv);
+        all.insert(all.end(), rows.begin(), rows.end());
+    }
+    return all;
+}
+
+// Every text shown under a node, active ones only.
+inline std::vector<std::string> textsUnder(engine::Node* node) {
+    std::vector<std::string> out;
+    if (!node) return out;
+    for (auto* text : node->getComponentsInChildren<engine::Text>()) out.push_back(text->text());
+    return out;
+}
+
+class LobbyKit : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* table : {"cfg/cfg_level_open", "cfg/main_icon_sort/cfg_main_icon_sort",
+                                  "cfg/main_icon_sort/cfg_main_icon_position"})
+            content.text(std::string("Assets/GameRes/Dat/") + table + ".csv",
+                         readText(source(std::string("src/Game/Lobby/content/tables/") + table + ".csv")));
+        content.write();
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        host = uitest::setUp(englishTexts());
+        Tavrel::UIManager::instance().Initialize(8);
+        addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
+        addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
+        addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");
+        addLayout("src/Game/Lobby/ui/UserCommonInfoTopPlusUITpl.xml", "Main/TopInfo/UserCommonInfoTopPlusUITpl");
+    }
+    void TearDown() override { engine::Window::close(); }
+
+    // The texts of the toasts now on screen.
+    std::vector<std::string> toasts() const {
+        return textsUnder(Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::TIPS));
+    }
+    void shot(const std::string& name) {
+        uitest::frames(3);
+        fs::path dir = source("build/shots");
+        fs::create_directories(dir);
+        EXPECT_TRUE(window->screenshot((dir / name).string()));
+    }
+
+    testcontent::Content content;
+    engine::Window* window = nullptr;
+    uitest::RecordingHost* host = nullptr;
+};
+
+}  // namespace lobbytest

@@ -1,0 +1,31 @@
+// The developer console: a typed line becomes the developer request with only the command and the uid.
+
+#include "Game/Activity/tests/ActivityKit.h"
+#include "Game/Lobby/DevConsole.h"
+#include "Game/Lobby/GMCode.h"
+#include "Game/Player/User.h"
+
+using namespace activitytest;
+
+namespace {
+
+using DevConsoleTest = ActivityKit;
+
+TEST_F(DevConsoleTest, ALinePostsItsCommandWithoutThePrefixAndOnlyTheUid) {
+    User::uid = "7";
+    User::token = "secret";
+    GMCode::Register();
+    answer("lobby/out/dev", varint(1) + varint(1));
+    EXPECT_TRUE(DevConsole::Instance().Run("$$#goods 1001 5"));
+    EXPECT_TRUE(DevConsole::Instance().Run("$$#exp 30"));
+    EXPECT_FALSE(DevConsole::Instance().Run("$$#goods 1001")) << "goods takes an id and a count";
+    EXPECT_FALSE(DevConsole::Instance().Run("$$#country_war")) << "the chat screen's own command";
+    settle();
+    auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/lobby/out/dev");
+    EXPECT_EQ(seen[0].body, "command=goods+1001+5&uid=7");
+    EXPECT_EQ(seen[1].body, "command=lv+30&uid=7") << "experience sends the level word";
+}
+
+}  // namespace

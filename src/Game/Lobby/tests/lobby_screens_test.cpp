@@ -1,0 +1,103 @@
+// The lobby, its top bar and the main menu bar, built from their layouts and sample tables and drawn headless.
+
+#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/MainMenuUITpl.h"
+#include "Game/Lobby/UserCommonInfoTopPlusUITpl.h"
+#include "Game/Player/User.h"
+#include "LobbyKit.h"
+#include "VersionProtocol.pb.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/SceneManager.h"
+
+using namespace lobbytest;
+
+namespace {
+
+engine::Button* button(Tavrel::UITemplate* ui, std::string_view path) {
+    engine::Node* node = ui->node()->find(path);
+    return node ? node->getComponent<engine::Button>().get() : nullptr;
+}
+
+void tap(Tavrel::UITemplate* ui, std::string_view path) {
+    engine::Button* b = button(ui, path);
+    ASSERT_TRUE(b) << path;
+    b->press();
+    uitest::frames(1);
+}
+
+class Lobby : public LobbyKit {
+  protected:
+    void SetUp() override {
+        LobbyKit::SetUp();
+        User::id = 7;
+        User::uid = "7";
+        User::level = 12;
+    }
+    LobbyUIScene* openLobby() {
+        Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
+        uitest::frames(2);
+        return LobbyUIScene::Instance();
+    }
+};
+
+TEST_F(Lobby, HomeOpensTheLobbyWithBothBarsDockedAndTheServerClock) {
+    LobbyUIScene* lobby = openLobby();
+    ASSERT_TRUE(lobby);
+    auto* menu = MainMenuUITpl::Instance();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    ASSERT_TRUE(menu && top);
+    EXPECT_EQ(menu->node()->parent(), lobby->node()->find("MainMenu_Slot"));
+    EXPECT_EQ(top->node()->parent(), lobby->node()->find("TopInfo_Slot"));
+    EXPECT_EQ(menu->highLightPos(), MainMenuHighLightPos::MAIN);
+    auto clock = textsUnder(lobby->node()->find("Image_time_plate"));
+    ASSERT_EQ(clock.size(), 1u);
+    EXPECT_TRUE(clock[0].starts_with("Server time 20")) << clock[0];
+    shot("lobby.png");
+
+    tap(menu, "Row_buttons/Button_home");
+    EXPECT_EQ(Tavrel::SceneManager::instance().SceneCount(), 1) << "home empties the stack and pushes the lobby";
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekScene(), lobby);
+    EXPECT_EQ(menu->node()->parent(), lobby->node()->find("MainMenu_Slot")) << "docked once more, not twice";
+}
+
+TEST_F(Lobby, GatesRefuseWithTheirTextsAndKeepTheHighlight) {
+    openLobby();
+    auto* menu = MainMenuUITpl::Instance();
+    tap(menu, "Row_buttons/Button_guild");
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 20"});
+    EXPECT_EQ(menu->highLightPos(), MainMenuHighLightPos::MAIN);
+
+    ProtoMessage::MsgFunctionControlModel shop;
+    shop.set_name("shop");
+    shop.set_control_str("1:1:9.0");
+    shop.set_lang_str("SHOP_CLOSED_TIPS");
+    FunctionProxy::Instance().SetClientVersion("1.0.17");
+    FunctionProxy::Instance().SetInfo(std::vector{shop});
+    tap(UserCommonInfoTopPlusUITpl::Instance(), "Button_main_shop");
+    auto shown = toasts();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "The shop is closed for maintenance") << "the switch's own text";
+    shot("lobby-refused.png");
+}
+
+TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
+    openLobby();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    const auto& order = top->leftButtonSortList();
+    ASSERT_EQ(order.size(), 8u);
+    EXPECT_EQ(order[0]->name(), "Button_main_shouchong");
+    top->SetLeftButtonWanted(order[1].get(), false);
+    order[5]->child("ImageRP")->setActive(true);
+    tap(top, "Button_left_up");
+    std::vector<std::string> shown;
+    for (const auto& entry : order)
+        if (entry->activeSelf()) shown.push_back(entry->name());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Button_main_shouchong", "Button_main_sevenday", "Button_main_god"}))
+        << "an unwanted entry takes no slot";
+    EXPECT_TRUE(top->node()->find("Button_left_down/ImageRP")->activeSelf());
+    EXPECT_EQ(order[2]->anchoredPosition().y, 232) << "the second slot of the position table";
+    shot("lobby-folded.png");
+}
+
+}  // namespace
