@@ -70,7 +70,8 @@ int number(std::string_view param) { return engine::tryParseNumber<int>(param).v
 void removeAllPopUps() { Tavrel::PopUpManager::instance().RemoveAllPopUp(); }
 
 void goHero(const std::string& param) {
-    int cid = HeroProxy::getInstance().getMainHeroCid();
+    auto main = HeroProxy::getInstance().getMainHero();
+    int cid = main ? main->cid : 0;
     if (cid == 0) return;
     switch (number(param)) {
         case TAB_TRAIN:

@@ -5,6 +5,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemForm.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/util/Number.h"

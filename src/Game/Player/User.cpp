@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/UserLevelConfig.h"
+#include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -100,6 +102,10 @@ int32_t* moneyField(MoneyType type) {
 void fire(int code) { User::observer.update(code); }
 
 void deliverInfo(User::InfoHolder holder, const MsgLobbyUserInfoResult& result) {
+    if (holder == User::InfoHolder::FaceFrame) {
+        FaceFrameManager::getInstance().OnGetInfo(result.has_face_frame_info() ? &result.face_frame_info() : nullptr);
+        return;
+    }
     const auto& receiver = infoReceivers()[static_cast<size_t>(holder)];
     if (receiver) receiver(result);
 }
@@ -226,8 +232,15 @@ void User::SyncData(const MsgUserSyncData* data) {
     SyncExpData(data->has_exp() ? &data->exp() : nullptr);
     SyncVipExpData(data->has_vip_exp() ? &data->vip_exp() : nullptr);
     SyncMoneyData(data->has_money() ? &data->money() : nullptr);
-    for (const auto& receiver : syncReceivers())
-        if (receiver) receiver(*data);
+    for (size_t i = 0; i < syncReceivers().size(); ++i) {
+        auto holder = static_cast<SyncHolder>(i);
+        if (holder == SyncHolder::FaceFrames)
+            FaceFrameManager::getInstance().SyncData(data->has_face_frames() ? &data->face_frames() : nullptr);
+        else if (holder == SyncHolder::HeroSkins)
+            HeroSkinProxy::getInstance().SyncData(data->has_hero_skins() ? &data->hero_skins() : nullptr);
+        else if (syncReceivers()[i])
+            syncReceivers()[i](*data);
+    }
 }
 
 void User::SyncExpData(const MsgUserSyncExp* exp) {

@@ -170,6 +170,7 @@ class User {
     static void initialize(Action callback);
     static void loadData(bool call_init);
     static void _onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result);
+    // Features plug in the holders of their parts; face frames and hero skins are handed on directly.
     static void setInfoReceiver(InfoHolder holder, InfoReceiver receiver);
     static void setSyncReceiver(SyncHolder holder, SyncReceiver receiver);
 

@@ -1,14 +1,9 @@
 #pragma once
-// Requests of the hero skins. The request goes out; keeping the player's skins is still to come.
+// Requests of the hero skins.
 
-#include "Game/Player/User.h"
-#include "engine/core/NotBuiltYet.h"
-#include "framework/net/GameService.h"
+#include "engine/core/Callback.h"
 
-class HeroSkinCommand {
-  public:
-    static void RequestHeroSkinInfo() {
-        GameService::HttpPost("lobby/out/hero_skin_load_info", User::packHttpParam(), {}, {}, true, false, true);
-        NotBuiltYet("hero skin");
-    }
-};
+namespace HeroSkinCommand {
+// Posts "lobby/out/hero_skin_load_info", stores the player's skins, then runs loaded.
+void RequestHeroSkinInfo(engine::Callback<void()> loaded = {});
+}  // namespace HeroSkinCommand

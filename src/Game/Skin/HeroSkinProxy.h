@@ -1,28 +1,39 @@
 #pragma once
-// The player's hero skins.
+// The hero skins the player owns, by skin id in the order they were stored, kept current by the skin list
+// request and by every sync block that carries skins. Skins the server reported but the player doesn't own are
+// remembered too, so a skin item can tell a first unlock from an extension.
 
-#include "engine/core/Callback.h"
-#include "engine/core/NotBuiltYet.h"
+#include <cstdint>
+#include <map>
+
+#include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "HeroProtocol.pb.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/util/OrderedMap.h"
+#include "framework/core/Singleton.h"
 
+struct HeroSkinInfo {
+    int32_t skin_cid = 0;
+    engine::Ptr<HeroSkinUnlockConfig> config;
+};
+
+// What the server last said of one skin.
 struct HeroSkinRecord {
     bool is_had = false;
-    // 0 or less: owned without end.
+    // Server seconds; 0 or less: owned without end.
     int end_time = 0;
 };
 
-class HeroSkinProxy {
+class HeroSkinProxy : public Singleton<HeroSkinProxy>, public engine::Object {
   public:
-    static engine::Ptr<HeroSkinRecord> GetSkin(int skin_cid) {
-        NotBuiltYet("skin");
-        return nullptr;
-    }
-};
+    const engine::OrderedMap<int32_t, HeroSkinInfo>& GetHadSkinDic() const { return _had; }
+    // Adds the owned skins of a skin part; nothing when absent or refused.
+    void SyncData(const ProtoMessage::MsgHeroSkinInfoResult* result);
+    // The last report of a skin; null before the server told anything of it.
+    static engine::Ptr<HeroSkinRecord> GetSkin(int skin_cid);
 
-class HeroSkinCommand {
-  public:
-    static void RequestHeroSkinInfo(engine::Callback<void()> loaded) {
-        NotBuiltYet("skin");
-        loaded();
-    }
+  private:
+    engine::OrderedMap<int32_t, HeroSkinInfo> _had;
+    std::map<int32_t, HeroSkinRecord> _records;
 };

@@ -1,0 +1,41 @@
+#include "Game/Common/PictureUtils.h"
+
+#include <map>
+
+#include "Game/Player/FaceFrameConfig.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/Texture.h"
+#include "framework/assets/AssetManager.h"
+
+namespace Utils {
+
+engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner_key) {
+    // Decoded pictures are shared by path: screens redraw the same avatar and icons often.
+    static std::map<std::string, engine::Shared<engine::Sprite>> decoded;
+    if (auto found = decoded.find(path); found != decoded.end()) return found->second;
+    auto picture = Tavrel::AssetManager::Instance().LoadSync<engine::PictureAsset>(path, static_cast<int>(owner_key));
+    if (!picture) return nullptr;
+    const auto& png = picture->png();
+    auto texture = engine::Texture::fromBytes(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), path);
+    if (!texture) return nullptr;
+    auto sprite = engine::Sprite::whole(texture, path);
+    decoded[path] = sprite;
+    return sprite;
+}
+
+engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key) {
+    return loadSprite(std::string(kFaceFolder) + (face.empty() ? kDefaultFace : face), owner_key);
+}
+
+engine::Shared<engine::Sprite> loadUserFaceFrame(int32_t frame_id, int64_t owner_key) {
+    auto row = FaceFrameConfig::Get(frame_id);
+    std::string icon = row && !row->icon.empty() ? row->icon : kDefaultFaceFrame;
+    return loadSprite(kFaceFrameFolder + icon, owner_key);
+}
+
+engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key) {
+    return loadSprite(kMoneyFolder + std::to_string(money_type) + ".png", owner_key);
+}
+
+}  // namespace Utils
