@@ -48,6 +48,7 @@ DebrisProxy& DebrisProxy::getInstance() {
 }
 
 void DebrisProxy::setHeroOwned(HeroOwned owned) { heroOwned() = std::move(owned); }
+bool DebrisProxy::ownsHero(int hero_cfg_id) { return heroOwned() && heroOwned()(hero_cfg_id); }
 void DebrisProxy::setBagOpen(BagOpen open) { bagOpen() = std::move(open); }
 
 void DebrisProxy::Initialize() {}
@@ -105,7 +106,7 @@ bool DebrisProxy::ifHaveDebrisCanCompose(int id) const {
     if (bagOpen() && !bagOpen()()) return false;
     auto row = DebrisConfig::Get(id);
     if (!row) return false;
-    if (heroOwned() && heroOwned()(id)) return false;
+    if (ownsHero(id)) return false;
     auto stack = getDebrisInfo(id);
     return stack && stack->count() >= row->position_count;
 }

@@ -36,6 +36,7 @@ class DebrisProxy : public engine::Object {
 
     using HeroOwned = std::function<bool(int hero_cfg_id)>;
     static void setHeroOwned(HeroOwned owned);
+    static bool ownsHero(int hero_cfg_id);
     // The shard bag's level gate; open unless told otherwise.
     using BagOpen = std::function<bool()>;
     static void setBagOpen(BagOpen open);

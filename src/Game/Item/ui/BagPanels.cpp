@@ -1,0 +1,198 @@
+#include "Game/Item/ui/BagPanels.h"
+
+#include <algorithm>
+
+#include "Game/Armor/ArmorProxy.h"
+#include "Game/Item/BagProxy.h"
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GoodsConfig.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ui/DialogBagGoodsInfo.h"
+#include "Game/Item/ui/UIThing.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/AssetsHost.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Observer.h"
+#include "framework/net/ResultCode.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+std::string countText(int count, int capacity) { return std::to_string(count) + "/" + std::to_string(capacity); }
+
+engine::Node* contentOf(const engine::Ref<engine::GridLayoutGroup>& grid) { return grid ? grid->node() : nullptr; }
+}  // namespace
+
+UIThing* PanelIcons::spawn(engine::Node* parent) {
+    if (!parent) return nullptr;
+    UIThing* icon = UIThingPool::getInstance().Spawn(parent, _group);
+    if (icon) icon->node()->setAsLastSibling();
+    return icon;
+}
+
+void PanelIcons::despawnAll() { UIThingPool::getInstance().DespawnToHideLayer(_group); }
+
+void PanelBagGoods::OnShow() {
+    PanelBagGoodsUITplGen::OnShow();
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &PanelBagGoods::refresh});
+}
+
+void PanelBagGoods::OnHide() {
+    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &PanelBagGoods::refresh});
+    _icons.despawnAll();
+    PanelBagGoodsUITplGen::OnHide();
+}
+
+void PanelBagGoods::refresh(const engine::Any&) {
+    _icons.despawnAll();
+    const auto& goods = GoodsManager::getInstance().dic_goods();
+    for (const auto& [cfg_id, info] : goods) {
+        auto row = GoodsConfigManager::getInstance().getConfig(cfg_id);
+        if (!row || !row->show_in_bag()) continue;
+        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        if (!icon) return;
+        icon->node()->setName("Scene_Bag_Goods_" + std::to_string(cfg_id));
+        icon->showThing(cfg_id, row->icon_path(), row->quality(), ThingType::Goods, info->count(), false, true,
+                        row->name(), "");
+        icon->func_click = {this, &PanelBagGoods::onGoodsClick};
+    }
+    if (!goods.empty()) postSound("card_open");
+}
+
+void PanelBagGoods::onGoodsClick(int cfg_id) {
+    auto goods = GoodsManager::getInstance().getGoodsInfo(cfg_id);
+    if (!goods) return;
+    Tavrel::PopUpOptions options;
+    options.param = goods;
+    Tavrel::PopUpManager::instance().AddPopUp<DialogBagGoodsInfo>(options);
+}
+
+namespace {
+// Shards of heroes not yet owned first, then composable ones, then higher quality, then lower id.
+bool debrisBefore(const ThingPtr& a, const ThingPtr& b) {
+    auto& store = DebrisProxy::getInstance();
+    bool owned_a = DebrisProxy::ownsHero(a->thing_id()), owned_b = DebrisProxy::ownsHero(b->thing_id());
+    if (owned_a != owned_b) return !owned_a;
+    bool can_a = store.ifHaveDebrisCanCompose(a->thing_id()), can_b = store.ifHaveDebrisCanCompose(b->thing_id());
+    if (can_a != can_b) return can_a;
+    if (a->quality() != b->quality()) return a->quality() > b->quality();
+    return a->thing_id() < b->thing_id();
+}
+}  // namespace
+
+void PanelBagDebris::OnShow() {
+    PanelBagDebrisUITplGen::OnShow();
+    DebrisProxy::getInstance().observer.attach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
+                                               {this, &PanelBagDebris::refresh}, false);
+    refresh();
+}
+
+void PanelBagDebris::OnHide() {
+    DebrisProxy::getInstance().observer.detach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
+                                               {this, &PanelBagDebris::refresh});
+    _icons.despawnAll();
+    PanelBagDebrisUITplGen::OnHide();
+}
+
+void PanelBagDebris::refresh(const engine::Any&) {
+    _icons.despawnAll();
+    auto& store = DebrisProxy::getInstance();
+    auto list = store.getLstDebrisHave();
+    std::stable_sort(list.begin(), list.end(), debrisBefore);
+    for (const auto& shard : list) {
+        if (!DebrisConfig::Get(shard->thing_id())) continue;
+        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        if (!icon) return;
+        icon->node()->setName("Scene_Bag_Thing_" + std::to_string(shard->thing_id()) + "_Name");
+        icon->showThing(shard, false, true, false, store.ifHaveDebrisCanCompose(shard->thing_id()));
+        icon->onIconClick = {this, &PanelBagDebris::onDebrisClick};
+    }
+    if (!list.empty()) postSound("card_open");
+}
+
+void PanelBagDebris::onDebrisClick(const ThingPtr& thing) { engine::NotBuiltYetScreen("shard detail"); }
+
+void PanelBagDebris::_OnClickButton_exchange() {
+    PanelBagDebrisUITplGen::_OnClickButton_exchange();
+    engine::NotBuiltYetScreen("shard sale");
+}
+
+void PanelBagArmor::OnShow() {
+    PanelBagArmorUITplGen::OnShow();
+    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+}
+
+void PanelBagArmor::OnHide() {
+    Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    PanelBagArmorUITplGen::OnHide();
+}
+
+void PanelBagArmor::refreshCount(const engine::Any&) {
+    if (!c_text_count) return;
+    c_text_count->setText(countText(static_cast<int>(ArmorProxy::getInstance().undressedArmorCount()),
+                                    BagProxy::getInstance().GetArmorCapacity()));
+}
+
+void PanelBagArmor::_OnClickButton_add_limit() {
+    PanelBagArmorUITplGen::_OnClickButton_add_limit();
+    Prompt::OKCancel options;
+    options.ok_click_callback = {&BagProxy::getInstance(), [] { BagCommand::AddArmorCapacity(); }};
+    Prompt::alertOKCancel(Lang::get("BAG_ADD_CAPACITY"), std::move(options));
+}
+
+void PanelBagArmor::_OnClickButton_fusion() {
+    PanelBagArmorUITplGen::_OnClickButton_fusion();
+    engine::NotBuiltYetScreen("armor making");
+}
+
+void PanelBagArmor::_OnClickButton_sell_out() {
+    PanelBagArmorUITplGen::_OnClickButton_sell_out();
+    engine::NotBuiltYetScreen("armor sale");
+}
+
+void PanelBagRelic::OnShow() {
+    PanelBagRelicUITplGen::OnShow();
+    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
+}
+
+void PanelBagRelic::OnHide() {
+    Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
+    PanelBagRelicUITplGen::OnHide();
+}
+
+void PanelBagRelic::refreshCount(const engine::Any&) {
+    if (c_text_count) c_text_count->setText(countText(0, BagProxy::getInstance().GetRelicCapacity()));
+}
+
+void PanelBagRelic::_OnClickButton_add_limit() {
+    PanelBagRelicUITplGen::_OnClickButton_add_limit();
+    if (BagProxy::getInstance().GetRelicCapacity() >= Tavrel::CommonGlobalConfig::Instance().RELIC_CAPACITY_MAX) {
+        Prompt::autoAlert(Lang::get("RELIC_CAPACITY_MAX"));
+        return;
+    }
+    Prompt::OKCancel options;
+    options.ok_click_callback = {&BagProxy::getInstance(), [] { BagCommand::AddRelicCapacity(); }};
+    Prompt::alertOKCancel(Lang::get("RELIC_ADD_CAPACITY"), std::move(options));
+}
+
+void PanelBagRelic::_OnClickButton_sell_out() {
+    PanelBagRelicUITplGen::_OnClickButton_sell_out();
+    engine::NotBuiltYetScreen("relic sale");
+}
+
+void PanelBagRelic::_OnClickButton_strengthen() {
+    PanelBagRelicUITplGen::_OnClickButton_strengthen();
+    engine::NotBuiltYetScreen("relic strengthening");
+}
+
+void PanelBagGem::OnShow() {
+    PanelBagGemUITplGen::OnShow();
+    NotBuiltYet("gems");
+}
+
+void PanelBagArmorSpecialUITpl::OnShow() {
+    PanelBagArmorSpecialUITplGen::OnShow();
+    NotBuiltYet("special armor");
+}

@@ -1,0 +1,73 @@
+#include "Game/Item/ui/BagUIDialog.h"
+
+#include "Game/Item/BagGates.h"
+#include "Game/Item/BagProxy.h"
+#include "Game/Item/ui/BagPanels.h"
+#include "engine/util/Number.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+const Tavrel::ScreenClass<BagUIDialog> kBag{"Bag/BagUIDialog"};
+
+constexpr int kDebrisBagLevel = 11;
+constexpr int kSpecialArmorLevel = 26;
+constexpr int kRelicLevel = 29;
+}  // namespace
+
+template <class Panel, class Binder>
+Panel* BagUIDialog::attach(const engine::Ref<Binder>& binder) {
+    if (!binder) return nullptr;
+    engine::Node* node = binder->node();
+    if (auto found = node->getComponent<Panel>()) return found.get();
+    return node->addComponent<Panel>();
+}
+
+void BagUIDialog::OnAwake() {
+    BagUIDialogGen::OnAwake();
+    auto act = [this](engine::Toggle* toggle) { onTabClick(toggle); };
+    auto reg = [&](BagTab tab, Tavrel::UITemplate* panel, const engine::Ref<engine::Toggle>& toggle,
+                   std::function<bool()> check) {
+        if (panel && toggle) _panel_control.Regist(static_cast<int>(tab), panel, toggle.get(), std::move(check), act);
+    };
+    reg(BagTab::TAB_ARMOR, attach<PanelBagArmor>(c_panelbagarmoruitpl), c_toggle_tab_equipment, {});
+    reg(BagTab::TAB_DEBRIS, attach<PanelBagDebris>(c_panelbagdebrisuitpl), c_toggle_tab_chip,
+        [] { return BagGates::open(kDebrisBagLevel, "bag_heropiece"); });
+    reg(BagTab::TAB_GEM, attach<PanelBagGem>(c_panelbaggemuitpl), c_toggle_tab_jewel,
+        [] { return BagGates::open(0, "bag_gem"); });
+    reg(BagTab::TAB_GOODS, attach<PanelBagGoods>(c_panelbaggoodsuitpl), c_toggle_tab_prop,
+        [] { return BagGates::open(0, "bag_item"); });
+    reg(BagTab::TAB_ARMOR_SPECIAL, attach<PanelBagArmorSpecialUITpl>(c_panelbagarmorspecialuitpl),
+        c_toggle_tab_armor_special, [] { return BagGates::open(kSpecialArmorLevel, "bag_special_armor"); });
+    reg(BagTab::TAB_RELIC, attach<PanelBagRelic>(c_panelbagrelicuitpl), c_toggle_tab_relic,
+        [] { return BagGates::open(kRelicLevel, "relic"); });
+}
+
+void BagUIDialog::OnShowDialog(const engine::Any& param) {
+    BagUIDialogGen::OnShowDialog(param);
+    BagTab tab = BagProxy::getInstance().IfArmorFull() ? BagTab::TAB_ARMOR : BagTab::TAB_GOODS;
+    if (_show_param.is<BagTab>()) {
+        tab = _show_param.get<BagTab>();
+    } else if (_show_param.is<std::string>()) {
+        tab = static_cast<BagTab>(engine::parseLenient<int>(_show_param.get<std::string>()));
+        _show_param = {};
+    } else if (_show_param.is<int>()) {
+        tab = static_cast<BagTab>(_show_param.get<int>());
+        _show_param = {};
+    }
+    _panel_control.Show(static_cast<int>(tab));
+    if (auto* toggle = _panel_control.GetToggle(static_cast<int>(tab))) onTabClick(toggle);
+    if (c_toggle_tab_armor_special)
+        c_toggle_tab_armor_special->node()->setActive(BagGates::levelOpen(kSpecialArmorLevel));
+    if (c_toggle_tab_relic) c_toggle_tab_relic->node()->setActive(BagGates::levelOpen(kRelicLevel));
+}
+
+void BagUIDialog::PlayOpenSound() { postSound("dialog_open"); }
+
+void BagUIDialog::onTabClick(engine::Toggle* toggle) { postSound("btn_switch1"); }
+
+void BagUIDialog::_OnClickbtn_close() {
+    BagUIDialogGen::_OnClickbtn_close();
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
