@@ -17,6 +17,8 @@ const Tavrel::ScreenClass<UIThing> kIcon{"Common/Tpl/UIThingUITpl"};
 
 constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
+constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
+constexpr const char* kDebrisMarkPath = "Assets/Textures/UIResources/Common/~pictures/Icon/img_debris_mark.png";
 constexpr const char* kTeenFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Teen/Icon/Face/";
 
 engine::Color colorOf(const Tavrel::ColorUtil::Rgba& c) { return {c.r, c.g, c.b, c.a}; }
@@ -47,6 +49,8 @@ void UIThing::OnAwake() {
     UIThingUITplGen::OnAwake();
     _canvas_group = node()->getComponent<engine::CanvasGroup>().get();
     show(c_text_name, true);
+    if (c_image_quality_frm) c_image_quality_frm->setSprite(ItemSprites::loadNow(kFramePath, static_cast<int>(ownerKey())));
+    if (c_image_debris) c_image_debris->setSprite(ItemSprites::loadNow(kDebrisMarkPath, static_cast<int>(ownerKey())));
     auto size = node()->sizeDelta();
     auto scale = node()->localScale();
     _ui_width = size.x * scale.x;
