@@ -81,6 +81,7 @@ class LobbyKit : public ::testing::Test {
         addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");
         addLayout("src/Game/Lobby/ui/UserCommonInfoTopPlusUITpl.xml", "Main/TopInfo/UserCommonInfoTopPlusUITpl");
+        addLayout("src/Game/Lobby/ui/LevelUpUIDialog.xml", "Common/LevelUpUIDialog");
     }
     void TearDown() override { engine::Window::close(); }
 
