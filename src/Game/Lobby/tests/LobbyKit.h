@@ -82,6 +82,7 @@ class LobbyKit : public ::testing::Test {
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");
         addLayout("src/Game/Lobby/ui/UserCommonInfoTopPlusUITpl.xml", "Main/TopInfo/UserCommonInfoTopPlusUITpl");
         addLayout("src/Game/Lobby/ui/LevelUpUIDialog.xml", "Common/LevelUpUIDialog");
+        addLayout("src/Game/Lobby/ui/FaqUIDialog.xml", "Faq/FaqUIDialog");
     }
     void TearDown() override { engine::Window::close(); }
 
