@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonProxy.h"
 #include "framework/core/Observer.h"
@@ -11,6 +12,11 @@
 #include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
+
+// The login waits for the template activities before the link activities and the lobby.
+const bool kLoginStep = LoginStartup::addGate("ActivityControll.Initialize", [](std::function<void()> done) {
+    ActivityControll::Instance().Initialize(std::move(done));
+});
 
 template <class Tier>
 void sortTiers(std::vector<Tier>& tiers, const google::protobuf::RepeatedField<int32_t>* received) {

@@ -1,11 +1,19 @@
 #include "Game/Activity/LinkActivityProxy.h"
 
+#include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+
+namespace {
+// The lobby and the third start-up wave wait for the link activities.
+const bool kLoginStep = LoginStartup::addGate("LinkActivityProxy.Initialize", [](std::function<void()> done) {
+    LinkActivityProxy::getInstance().Initialize(std::move(done));
+});
+}  // namespace
 
 LinkActivityProxy& LinkActivityProxy::getInstance() {
     static LinkActivityProxy instance;

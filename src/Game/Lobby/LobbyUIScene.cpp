@@ -5,6 +5,7 @@
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/ChangeSpineUIDialog.h"
+#include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
@@ -190,7 +191,7 @@ void LobbyUIScene::_OnClickButton_main_relic() {
 
 void LobbyUIScene::_OnClickButton_main_bg() {
     LobbyUISceneGen::_OnClickButton_main_bg();
-    engine::NotBuiltYetScreen("lobby backgrounds");
+    ChangeBgUIDialog::Open();
 }
 
 void LobbyUIScene::_OnClickButton_outland() {

@@ -1,6 +1,8 @@
 // Template activities and link activities: the login chains (including refused calls), the red-dot rule with
 // its tier order, the open windows and the promotions' show times.
 
+#include <algorithm>
+
 #include "ActivityKit.h"
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Activity/LinkActivityProxy.h"
@@ -48,9 +50,12 @@ TEST_F(ActivityLogin, ConfigThenFirstChargeAndProgressRunTheContinuationOnce) {
     activities.Initialize([&runs] { ++runs; });
     settle();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(paths(), (std::vector<std::string>{"lobby/out/activity_tpl_get_config",
-                                                 "lobby/out/activity_first_charge_back_get_info",
-                                                 "lobby/out/activity_tpl_get_info"}));
+    auto sent = paths();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "lobby/out/activity_tpl_get_config");
+    std::sort(sent.begin() + 1, sent.end());  // the two follow-ups travel side by side
+    EXPECT_EQ(sent[1], "lobby/out/activity_first_charge_back_get_info");
+    EXPECT_EQ(sent[2], "lobby/out/activity_tpl_get_info");
     EXPECT_TRUE(activities.CheckFirstAchieve());
     EXPECT_TRUE(activities.CheckHaveReward(ActivityTplType::CHARGE, 5));
     activities.RequestActivityFirstChargeBack();

@@ -13,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
+#include "framework/core/LocalData.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
@@ -68,7 +69,7 @@ class LobbyKit : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* table : {"cfg/cfg_level_open", "cfg/main_icon_sort/cfg_main_icon_sort",
-                                  "cfg/main_icon_sort/cfg_main_icon_position"})
+                                  "cfg/main_icon_sort/cfg_main_icon_position", "cfg/cfg_main_bg"})
             content.text(std::string("Assets/GameRes/Dat/") + table + ".csv",
                          readText(source(std::string("src/Game/Lobby/content/tables/") + table + ".csv")));
         content.write();
@@ -76,11 +77,16 @@ class LobbyKit : public ::testing::Test {
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
         host = uitest::setUp(englishTexts());
+        Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
         Tavrel::UIManager::instance().Initialize(8);
         addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");
         addLayout("src/Game/Lobby/ui/UserCommonInfoTopPlusUITpl.xml", "Main/TopInfo/UserCommonInfoTopPlusUITpl");
+        addLayout("src/Game/Lobby/ui/LevelUpUIDialog.xml", "Common/LevelUpUIDialog");
+        addLayout("src/Game/Lobby/ui/FaqUIDialog.xml", "Faq/FaqUIDialog");
+        addLayout("src/Game/Lobby/ui/ChangeBgUIDialog.xml", "Main/Lobby/ChangeBgUIDialog");
+        addLayout("src/Game/Lobby/ui/MainBgUITpl.xml", "Main/Lobby/MainBgUITpl");
     }
     void TearDown() override { engine::Window::close(); }
 

@@ -1,5 +1,7 @@
 // The developer console: a typed line becomes the developer request with only the command and the uid.
 
+#include <algorithm>
+
 #include "Game/Activity/tests/ActivityKit.h"
 #include "Game/Lobby/DevConsole.h"
 #include "Game/Lobby/GMCode.h"
@@ -23,9 +25,14 @@ TEST_F(DevConsoleTest, ALinePostsItsCommandWithoutThePrefixAndOnlyTheUid) {
     settle();
     auto seen = server.seen();
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].path, "/lobby/out/dev");
-    EXPECT_EQ(seen[0].body, "command=goods+1001+5&uid=7");
-    EXPECT_EQ(seen[1].body, "command=lv+30&uid=7") << "experience sends the level word";
+    std::vector<std::string> bodies;
+    for (const auto& request : seen) {
+        EXPECT_EQ(request.path, "/lobby/out/dev");
+        bodies.push_back(request.body);
+    }
+    std::sort(bodies.begin(), bodies.end());  // the two calls travel side by side
+    EXPECT_EQ(bodies, (std::vector<std::string>{"command=goods+1001+5&uid=7", "command=lv+30&uid=7"}))
+        << "experience sends the level word";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lobby, its top bar and the main menu bar, built from their layouts and sample tables and drawn headless.
 
+#include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LobbyUIScene.h"
 #include "Game/Lobby/MainMenuUITpl.h"
@@ -8,6 +9,8 @@
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"
 #include "engine/ui/Button.h"
+#include "framework/core/LocalData.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 
 using namespace lobbytest;
@@ -98,6 +101,31 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
     EXPECT_TRUE(top->node()->find("Button_left_down/ImageRP")->activeSelf());
     EXPECT_EQ(order[2]->anchoredPosition().y, 232) << "the second slot of the position table";
     shot("lobby-folded.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lobby, ChoosingABackgroundStoresItPerUserAndSendsNothing) {
+    LobbyUIScene* lobby = openLobby();
+    tap(lobby, "Column_looks/Button_main_bg");
+    auto* dialog = Tavrel::UIManager::instance().GetUI<ChangeBgUIDialog>();
+    ASSERT_TRUE(dialog);
+    const auto& rows = dialog->rows();
+    ASSERT_EQ(rows.size(), 3u) << "the goods-locked row stays out";
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : dialog->rows()) out.push_back(textsUnder(row->node()->find("Button_use"))[0]);
+        return out;
+    };
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Default", "Use", "Use"})) << "row 1 shows its thumbnail's name";
+    shot("lobby-backgrounds.png");
+    tap(rows[1].get(), "Button_use");
+    EXPECT_EQ(Tavrel::LocalData::getInstance().getString("7_main_bg"), "harbour.png");
+    EXPECT_EQ(Tavrel::PopUpManager::instance().getPopUpTplCount(), 0);
+    tap(lobby, "Column_looks/Button_main_bg");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Default", "In use", "Use"}));
 }
 
 }  // namespace
