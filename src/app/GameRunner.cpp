@@ -2,15 +2,15 @@
 
 #include <fstream>
 
-#include "Game/Login/ServerCommon.h"
 #include "Game/Login/KorEdition.h"
+#include "Game/Login/ServerCommon.h"
 #include "app/AppHosts.h"
-#include "engine/platform/Device.h"
 #include "app/LoginGameScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/Device.h"
 #include "framework/assets/AssetBundleLoadManager.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
