@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Game/Login/KorEdition.h"
 #include "Game/Login/ServerCommon.h"
 #include "app/AppHosts.h"
 #include "app/LoginGameScene.h"
@@ -9,6 +10,7 @@
 #include "engine/core/NotBuiltYet.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/Device.h"
 #include "framework/assets/AssetBundleLoadManager.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -34,6 +36,12 @@
 
 namespace {
 constexpr float kKoreanWaitSeconds = 2;
+
+// The Korean edition is told by its application identifier.
+bool isKoreanPackage() {
+    const std::string& package = engine::device().packageName;
+    return !package.empty() && package == Game::UpdateClient::kKorPackage;
+}
 
 // The packed screen templates by name, for the screen manager.
 void loadTemplateFileList() {
@@ -82,8 +90,8 @@ void GameRunner::GameEnter() {
     NotBuiltYet("battle");  // the skeletal hero figures
     _InitFlyImage();
     _InitTouchScreenback();
-    if (engine::Settings::instance().getBool("app.korean_package", false))
-        Tavrel::Global::Instance()->registerScheduleOnce(kKoreanWaitSeconds, {&PushLoginSence});
+    if (isKoreanPackage())
+        KorWaittingCtroller::ShowDialog(kKoreanWaitSeconds, &PushLoginSence);
     else
         PushLoginSence();
     Logger::init();

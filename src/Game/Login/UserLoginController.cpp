@@ -453,3 +453,11 @@ void UserLoginController::RequestGetAnnouncementInfo() {
          }},
         {}, false, false, false);
 }
+
+namespace {
+// The second wave waits for the player's data.
+const bool kUserGate = LoginStartup::addGate("User.initialize", [](std::function<void()> done) {
+    static engine::Object owner;
+    User::initialize({&owner, [done = std::move(done)] { done(); }});
+});
+}  // namespace

@@ -70,6 +70,7 @@ class ColdStart : public testing::Test {
             ::kill(server_, SIGTERM);
             ::waitpid(server_, nullptr, 0);
         }
+        if (!HasFailure()) fs::remove_all(root_);
     }
 
     void startServer(const fs::path& checkout) {

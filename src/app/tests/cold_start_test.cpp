@@ -43,7 +43,7 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
 
     ASSERT_TRUE(tap("Button_Login"));
     ASSERT_TRUE(runUntil(inLobby)) << "the lobby game scene did not open";
-    runUntil([&] { return requested("log/outer/loading step_id=enter lobby"); }, 2);
+    runUntil([&] { return requested("lobby/out/get_notice_info"); }, 2);
     for (const char* call :
          {"log/outer/loading step_id=loading_res_start", "log/outer/loading step_id=loading_res_end",
           "lobby/out/try_get_uid_v2 entry_id=1 pid=1001 token=sample-token", "log/outer/loading step_id=enter lobby"})

@@ -7,6 +7,8 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/EntryButtonUITpl.h"
 #include "Game/Player/User.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/util/Number.h"
 #include "framework/core/GameHelper.h"
 #include "framework/net/GameService.h"
@@ -192,13 +194,21 @@ void EntryUIDialog::refreshLists() {
 }
 
 namespace {
+constexpr glm::vec2 kEntryItemSize{320, 64};
+constexpr glm::vec2 kGroupItemSize{180, 64};
+
 template <class T>
-T* makeItem(engine::Node* parent) {
+T* makeItem(engine::Node* parent, glm::vec2 size) {
     if (!parent) return nullptr;
     std::string path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<T>());
     engine::Node* node = Tavrel::uiHost().instantiateTemplate(path);
     if (!node) return nullptr;
     node->setParent(parent);
+    node->setSizeDelta(size);
+    auto* element = node->getOrAddComponent<engine::LayoutElement>();
+    element->setPreferred(0, size.x);
+    element->setPreferred(1, size.y);
+    element->setMin(1, size.y);
     T* item = node->getComponent<T>().get();
     return item ? item : node->addComponent<T>();
 }
@@ -217,7 +227,7 @@ void EntryUIDialog::redraw() {
     auto fill = [this](const engine::Ref<engine::ScrollRect>& scroll, const std::vector<EntryPtr>& list) {
         engine::Node* content = contentOf(scroll);
         for (const auto& entry : list) {
-            EntryButtonUITpl* item = makeItem<EntryButtonUITpl>(content);
+            EntryButtonUITpl* item = makeItem<EntryButtonUITpl>(content, kEntryItemSize);
             if (!item) return;
             items_.push_back(item->node());
             item->Bind(this, entry);
@@ -228,11 +238,12 @@ void EntryUIDialog::redraw() {
     fill(c_scrollview_group_servers, _group_servers_list);
     engine::Node* groups = contentOf(c_scrollview_groups);
     for (const auto& group : _group_info_list) {
-        EntryGroupButtonUITpl* item = makeItem<EntryGroupButtonUITpl>(groups);
+        EntryGroupButtonUITpl* item = makeItem<EntryGroupButtonUITpl>(groups, kGroupItemSize);
         if (!item) break;
         items_.push_back(item->node());
         item->Bind(this, group, group.id() == _selected_group.id() && group.name() == _selected_group.name());
     }
+    engine::layout::rebuildImmediate(node());
 }
 
 bool EntryUIDialog::SetEntrySelect(EntryButtonUITpl* item) {

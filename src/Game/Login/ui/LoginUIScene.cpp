@@ -58,7 +58,7 @@ void LoginUIScene::OnLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     announcement = reply.announcement();
     Tavrel::LogService::LogLoading("login_get_server");
     controller.SetDefault_Entry(0);
-    NoticeSystemController::getInstance().RequestAll();
+    NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo();
     showServerName();
     Tavrel::NotifyService::ResetNodeList();
     for (const auto& node : reply.notify_node_list())

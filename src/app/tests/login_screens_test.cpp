@@ -1,0 +1,84 @@
+// The login's screens drawn with the sample world, each saved as a screenshot to look at: the server choice,
+// the announcement list and one announcement, the login notice, the server-status and server-halt dialogs.
+
+#include "ColdStartFixture.h"
+#include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/ui/EntryUIDialog.h"
+#include "Game/Login/ui/GonggaoUIDialog.h"
+#include "Game/Login/ui/LoginUIScene.h"
+#include "Game/Login/ui/NoticeUIDialog.h"
+#include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
+#include "Game/Player/User.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace coldstart {
+namespace {
+
+bool loginScreenShown() {
+    auto* login = Tavrel::UIManager::instance().GetUI<LoginUIScene>();
+    return login && login->IsShow() && !User::pid.empty();
+}
+
+struct Owner : engine::Object {};
+
+TEST_F(ColdStart, ServerChoiceListsTheEntriesAndRefusesAClosedOne) {
+    ASSERT_TRUE(runUntil(loginScreenShown));
+    runFor(0.5);
+    ASSERT_TRUE(tap("Button_Choose"));
+    auto* dialog = Tavrel::UIManager::instance().GetUI<EntryUIDialog>();
+    ASSERT_TRUE(runUntil([&] { return dialog && dialog->recommendServers().size() == 2; }));
+    runFor(0.3);
+    for (const char* call :
+         {"lobby/out/get_all_server_groups", "lobby/out/get_all_servers", "lobby/out/get_recent_servers"})
+        EXPECT_TRUE(requested(call)) << call;
+    ASSERT_EQ(dialog->recentServers().size(), 1u);
+    shot("entry.png");
+    // The new second world cannot take this version: refused, the dialog stays.
+    dialog->SelectEntry(dialog->recommendServers().front());
+    ASSERT_EQ(dialog->selectedEntry()->entry.entry_id(), 2u);
+    dialog->Confirm();
+    EXPECT_EQ(User::entry_id, 1u);
+    EXPECT_TRUE(dialog->IsShow());
+    dialog->SelectEntry(dialog->recentServers().front());
+    dialog->Confirm();
+    EXPECT_EQ(User::entry_name, "Sample World");
+}
+
+TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
+    ASSERT_TRUE(runUntil(loginScreenShown));
+    runFor(0.5);
+    ASSERT_EQ(NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo().size(), 1u);
+    Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>();
+    runFor(0.3);
+    ASSERT_TRUE(GonggaoUIDialog::Instance);
+    EXPECT_EQ(GonggaoUIDialog::Instance->shownItems(), 1u);
+    shot("announcements.png");
+    ASSERT_TRUE(tap("Button_item_open"));
+    runFor(0.3);
+    shot("announcement.png");
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+
+    static Owner owner;
+    ProtoMessage::MsgAnnouncementModel announcement;
+    announcement.set_content("<JP>お知らせ^<EN>Welcome back!\\nThe sample world is open all day.");
+    bool closed = false;
+    NoticeUIDialog::ShowAnnouncement(announcement, {&owner, [&] { closed = true; }});
+    runFor(0.3);
+    shot("notice.png");
+    ASSERT_TRUE(tap("Button_close"));
+    EXPECT_TRUE(closed);
+
+    ServerStatusConfirmUIDialog::ShowConfirm("<JP>メンテナンス中^<EN>The servers are down for maintenance.", {});
+    runFor(0.3);
+    shot("status.png");
+    ServerStatusConfirmUIDialog::Close();
+    Prompt::alertServerHalt(Lang::get("NET_DISCONNECT_TIPS"), Lang::get("GAME_RESTART"));
+    runFor(0.3);
+    shot("halt.png");
+}
+
+}  // namespace
+}  // namespace coldstart
