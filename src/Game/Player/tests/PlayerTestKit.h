@@ -60,17 +60,8 @@ inline std::map<std::string, std::string> englishTexts() {
     return texts;
 }
 
-// Replaces text keys by their English texts, as the packed templates show them.
-inline void localise(engine::Node* node, const std::map<std::string, std::string>& texts) {
-    if (auto text = node->getComponent<engine::Text>()) {
-        if (auto found = texts.find(text->text()); found != texts.end()) text->setText(found->second);
-    }
-    for (std::size_t i = 0; i < node->childCount(); ++i) localise(node->child(i), texts);
-}
-
 // Registers every layout under the given folders as the template of its `path`.
 inline void addLayouts(const std::vector<fs::path>& folders) {
-    static const auto texts = englishTexts();
     engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
         auto* binder = root->addComponent<Tavrel::UIBinder>();
         for (const auto& [key, component] : keys.entries()) binder->bind(key, component.get());
@@ -98,9 +89,7 @@ inline void addLayouts(const std::vector<fs::path>& folders) {
             if (!std::regex_search(text, m, pathAttr)) continue;
             std::string file = e.path().string();
             Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + m[1].str(), [file] {
-                engine::Node* root = engine::layout::loadFile(file, nullptr);
-                if (root) localise(root, texts);
-                return root;
+                return engine::layout::loadFile(file, nullptr);
             });
         }
     }
@@ -173,9 +162,12 @@ inline std::vector<std::pair<std::string, std::string>> form(const std::string& 
     auto decode = [](std::string s) {
         std::string out;
         for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '+') out += ' ';
-            else if (s[i] == '%' && i + 2 < s.size()) out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)), i += 2;
-            else out += s[i];
+            if (s[i] == '+')
+                out += ' ';
+            else if (s[i] == '%' && i + 2 < s.size())
+                out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)), i += 2;
+            else
+                out += s[i];
         }
         return out;
     };

@@ -131,7 +131,7 @@ TEST_F(PlayerTest, StaleExperienceAndVipBlocksAreDropped) {
     auto first = expBlock(10, 200, 12);
     User::SyncExpData(&first);
     std::vector<Case> cases = {
-        {expBlock(5, 300, 12), 200, 12, 10},  // lower index, same level: ignored
+        {expBlock(5, 300, 12), 200, 12, 10},   // lower index, same level: ignored
         {expBlock(10, 250, 12), 250, 12, 10},  // equal index: applied
         {expBlock(4, 20, 13), 20, 13, 4},      // lower index, other level: applied, index goes down
     };
@@ -170,8 +170,8 @@ TEST_F(PlayerTest, SyncPushRedrawsBalancesAndAnEmptyBlockChangesNothing) {
     EXPECT_EQ(User::coin, 99);
     EXPECT_EQ(User::gold, 0);
     EXPECT_EQ(User::level, 13);
-    EXPECT_EQ(events.seen, (std::vector<int>{User::OBSERVER_LEVEL_CHANGE, User::OBSERVER_EXP_CHANGE,
-                                             User::OBSERVER_MONEY_CHANGE}));
+    EXPECT_EQ(events.seen,
+              (std::vector<int>{User::OBSERVER_LEVEL_CHANGE, User::OBSERVER_EXP_CHANGE, User::OBSERVER_MONEY_CHANGE}));
 }
 
 TEST_F(PlayerTest, MoneyKindsAndTheHighestLevel) {
@@ -193,8 +193,8 @@ TEST_F(PlayerTest, LobbyFigureNames) {
         std::string text;
         int cid;
     };
-    for (const Case& c : std::vector<Case>{{"1000.png", 1000}, {"20015", 1001}, {"abc.png", 0}, {"x", 0}, {"", 0},
-                                           {"99999", 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{"1000.png", 1000}, {"20015", 1001}, {"abc.png", 0}, {"x", 0}, {"", 0}, {"99999", 0}}) {
         User::lobby_show_hero = c.text;
         EXPECT_EQ(User::lobby_show_hero_cid(), c.cid) << c.text;
     }
@@ -221,7 +221,7 @@ TEST_F(PlayerTest, ProfileChangesMirrorOnlyAfterSuccess) {
 
 TEST_F(PlayerTest, NameWidthIsCheckedBeforeSending) {
     loginSample();
-    User::changeName("ABCDEFGHIJKLM");  // 13 units against the sample limit of 12
+    User::changeName("ABCDEFGHIJKLM");   // 13 units against the sample limit of 12
     User::changeName("一二三四五六七");  // 14 units
     settle();
     EXPECT_TRUE(server.requests("lobby/out/change_name").empty());
