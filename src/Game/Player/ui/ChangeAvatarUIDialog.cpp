@@ -118,8 +118,7 @@ void ChangeAvatarUIDialog::_SetAvatarInfo(engine::Ptr<HeroSkinUnlockConfig> row,
     // Nothing is picked until the player picks: the group may have every avatar off.
     auto* group = parent->getOrAddComponent<engine::ToggleGroup>();
     group->setAllowSwitchOff(true);
-    item->SetAvatarInfo(row, unlocked, group,
-                        {this, &ChangeAvatarUIDialog::_onUpdateAvatar}, selected);
+    item->SetAvatarInfo(row, unlocked, group, {this, &ChangeAvatarUIDialog::_onUpdateAvatar}, selected);
 }
 
 void ChangeAvatarUIDialog::_onUpdateAvatar(ItemAvatarChangeUITpl* item) {
