@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 
 struct ProfileLinks {
@@ -21,6 +22,8 @@ struct ProfileLinks {
     std::function<void(engine::Callback<void()>)> setOnBindSuc;
     // ":JP-" when the current region has a row of the region table, else empty.
     std::function<std::string()> serverNamePrefix;
+    // The full text of one announcement, given the list's notice record.
+    std::function<void(const engine::Any& notice)> openNoticeDetail;
     // The help entry of that id.
     std::function<void(int faq_id)> openFaq;
     // The highest campaign stage reached.

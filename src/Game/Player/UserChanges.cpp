@@ -53,7 +53,8 @@ void User::changeLobbyShowHero(int32_t skin_id) {
 }
 
 void User::changeName(const std::string& new_name, Action callback) {
-    if (!ServerShared::GameUtils::CheckUserNameLength(new_name)) {
+    if (ServerShared::GameUtils::GetNameLength(new_name) >
+        Tavrel::CommonGlobalConfig::Instance().USER_NAME_LENGTH_MAX) {
         toast("USER_NAME_LENGTH_MAX");
         return;
     }

@@ -115,8 +115,10 @@ void ChangeAvatarUIDialog::_SetAvatarInfo(engine::Ptr<HeroSkinUnlockConfig> row,
     if (!item) return;
     item->node()->setActive(true);
     _item_face_maps[row->avatar_icon_small] = item;
-    item->SetAvatarInfo(row, unlocked, parent->getOrAddComponent<engine::ToggleGroup>(),
-                        {this, &ChangeAvatarUIDialog::_onUpdateAvatar}, selected);
+    // Nothing is picked until the player picks: the group may have every avatar off.
+    auto* group = parent->getOrAddComponent<engine::ToggleGroup>();
+    group->setAllowSwitchOff(true);
+    item->SetAvatarInfo(row, unlocked, group, {this, &ChangeAvatarUIDialog::_onUpdateAvatar}, selected);
 }
 
 void ChangeAvatarUIDialog::_onUpdateAvatar(ItemAvatarChangeUITpl* item) {

@@ -1,0 +1,87 @@
+// Cuts by width, and the gates in front of features.
+
+#include <gtest/gtest.h>
+
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/TextUtils.h"
+#include "Game/Player/User.h"
+#include "engine/util/Utf8.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+
+struct FakeGate : Utils::IFunctionGate {
+    std::map<std::string, bool> open;
+    std::map<int32_t, LevelOpenRow> rows;
+    bool IsFunctionOpen(const std::string& name, const std::string&) override {
+        auto it = open.find(name);
+        return it == open.end() || it->second;
+    }
+    bool IsFunctionHide(const std::string&, const std::string&) override { return false; }
+    std::string GetLang(const std::string& name) override { return "closed:" + name; }
+    std::optional<LevelOpenRow> levelOpenRow(int32_t id) override {
+        auto it = rows.find(id);
+        return it == rows.end() ? std::nullopt : std::optional(it->second);
+    }
+    bool IsEventOpen(int32_t) override { return false; }
+    bool IsDungeonUnlock(int32_t) override { return false; }
+    void ShowDungeonNeedTips(int32_t) override {}
+    bool InGuild() override { return false; }
+};
+
+}  // namespace
+
+TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
+    struct Case {
+        std::string text;
+        std::string cut;
+    };
+    const std::string chinese36 = [] {
+        std::string s;
+        for (int i = 0; i < 36; ++i) s += "中";
+        return s;
+    }();
+    std::vector<Case> cases = {
+        {std::string(80, 'a'), std::string(72, 'a')},
+        {chinese36 + "x", chinese36},
+        {std::string(71, 'a') + "中文", std::string(71, 'a') + "中"},  // the unit that crosses is kept
+        {std::string(70, 'a') + "😀b", std::string(70, 'a')},           // a cut inside a pair drops the half
+        {std::string(69, 'a') + "😀b", std::string(69, 'a') + "😀"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string cut = Utils::GetSubStringByByteLength(c.text, 72);
+        EXPECT_EQ(cut, c.cut) << c.text;
+        EXPECT_EQ(engine::fromUtf16(engine::toUtf16(cut)), cut);
+    }
+}
+
+TEST(Gates, LevelFirstThenSwitchAndOneToastAtMost) {
+    FakeGate gate;
+    gate.rows[4] = {30, ""};
+    gate.rows[7] = {31, "RANK_NEED"};
+    gate.open["guild"] = false;
+    Utils::setFunctionGate(&gate);
+    LangBase::setTableReader([](const std::string&) {
+        return LangBase::Rows{{"LEVEL_OPEN_FORMAT", "Opens at level {0}."}, {"RANK_NEED", "Rank at {0}"}};
+    });
+    User::level = 30;
+    std::string desc;
+    EXPECT_TRUE(Utils::CheckLevelOpen(4, desc));
+    EXPECT_TRUE(desc.empty());
+    EXPECT_FALSE(Utils::CheckLevelOpen(7, desc));
+    EXPECT_EQ(desc, "Rank at 31");
+    EXPECT_FALSE(Utils::CheckLevelOpen(99, desc));
+    EXPECT_EQ(desc, "Opens at level 999.");
+    EXPECT_FALSE(Utils::CheckLevelOpen(99, 1000));  // a missing row refuses in the level form
+    EXPECT_TRUE(Utils::CheckLevelOpen(4, 30));
+    EXPECT_FALSE(Utils::CheckFunctionAndLevelOpen(4, "guild"));
+    EXPECT_TRUE(Utils::CheckFunctionAndLevelOpen(4, "shop"));
+    EXPECT_TRUE(Utils::CheckFunctionOpen("unknown"));
+    EXPECT_FALSE(Utils::CheckFunctionOpenAndPrompt("guild", false));
+    EXPECT_TRUE(Utils::CheckUserLevelNeed(30));
+    EXPECT_FALSE(Utils::CheckUserLevelNeed(31));
+    Utils::setFunctionGate(nullptr);
+    EXPECT_TRUE(Utils::CheckFunctionOpen("guild"));
+    EXPECT_FALSE(Utils::CheckLevelOpen(4));
+}

@@ -1,0 +1,205 @@
+#pragma once
+// A small world for the profile tests: the packed sample content (tables, texts, pictures), screens built
+// from their layout files, a game server on loopback that answers by path and records every request, and
+// stepped frames.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/layout/LayoutKeys.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/CSVService.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/net/GameService.h"
+#include "framework/net/HttpForm.h"
+#include "framework/net/HttpService.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+#include "google/protobuf/message.h"
+
+namespace playertest {
+
+namespace fs = std::filesystem;
+using Seen = loopback::LoopbackHttpServer::Seen;
+
+inline fs::path sourceDir() { return fs::path(CORVALA_SOURCE_DIR); }
+
+// The texts of every texts.en.csv in the checkout.
+inline std::map<std::string, std::string> englishTexts() {
+    std::map<std::string, std::string> texts;
+    auto read = [&texts](const fs::path& file) {
+        std::ifstream in(file);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            auto cells = Tavrel::CSVService::parseLine(line);
+            if (cells.size() >= 2) texts[cells[0]] = cells[1];
+        }
+    };
+    for (const auto& e : fs::recursive_directory_iterator(sourceDir() / "src"))
+        if (e.path().filename() == "texts.en.csv") read(e.path());
+    read(sourceDir() / "content" / "texts.en.csv");
+    return texts;
+}
+
+// Registers every layout under the given folders as the template of its `path`.
+inline void addLayouts(const std::vector<fs::path>& folders) {
+    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+        auto* binder = root->addComponent<Tavrel::UIBinder>();
+        for (const auto& [key, component] : keys.entries()) binder->bind(key, component.get());
+        return binder;
+    });
+    engine::layout::setSource([](std::string_view className) -> std::optional<engine::layout::Source> {
+        for (const auto& e : fs::recursive_directory_iterator(sourceDir() / "src")) {
+            if (e.path().filename() != std::string(className) + ".xml") continue;
+            std::ifstream in(e.path());
+            std::stringstream body;
+            body << in.rdbuf();
+            return engine::layout::Source{body.str(), e.path().string()};
+        }
+        return std::nullopt;
+    });
+    const std::regex pathAttr("path=\"([^\"]+)\"");
+    for (const auto& folder : folders) {
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (e.path().extension() != ".xml") continue;
+            std::ifstream in(e.path());
+            std::stringstream body;
+            body << in.rdbuf();
+            std::smatch m;
+            std::string text = body.str();
+            if (!std::regex_search(text, m, pathAttr)) continue;
+            std::string file = e.path().string();
+            Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + m[1].str(), [file] {
+                return engine::layout::loadFile(file, nullptr);
+            });
+        }
+    }
+}
+
+// Packs the sample content once per process into a folder of its own and mounts it.
+inline bool mountSampleContent() {
+    fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    fs::path out = fs::temp_directory_path() / ("corvala_player_" + std::to_string(::getpid()));
+    std::string command = (build / "bin" / "corvala-pack").string() + " --out " + (out / "shipped").string() + " " +
+                          sourceDir().string() + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    fs::create_directories(out / "data");
+    Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
+    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+    return true;
+}
+
+struct TestHost : Tavrel::UIHost {
+    std::vector<std::string> sounds;
+    int restarts = 0;
+    std::map<std::string, std::string> store;
+    void postSound(std::string_view event, engine::Node*) override { sounds.emplace_back(event); }
+    void restartApplication() override { ++restarts; }
+    std::string localString(const std::string& key) const override {
+        auto it = store.find(key);
+        return it == store.end() ? std::string() : it->second;
+    }
+    void setLocalString(const std::string& key, const std::string& value) override { store[key] = value; }
+};
+
+// The game server: answers each path with a reply body (varint code 1 plus a message, or a refusal) and
+// records the requests in order.
+class Server {
+  public:
+    Server() {
+        http.setResponder([this](const Seen& seen) {
+            std::lock_guard guard(lock);
+            auto found = replies.find(seen.path.substr(1));
+            if (found == replies.end()) return loopback::LoopbackHttpServer::Reply{200, std::string(1, '\x01')};
+            return loopback::LoopbackHttpServer::Reply{found->second.first, found->second.second};
+        });
+        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(http.port) + "/");
+    }
+    void reply(const std::string& path, const google::protobuf::Message& message) {
+        std::lock_guard guard(lock);
+        replies[path] = {200, std::string(1, '\x01') + message.SerializeAsString()};
+    }
+    void refuse(const std::string& path, uint8_t code) {
+        std::lock_guard guard(lock);
+        replies[path] = {200, std::string(1, static_cast<char>(code)) + std::string(1, '\0')};
+    }
+    void fail(const std::string& path) {
+        std::lock_guard guard(lock);
+        replies[path] = {500, ""};
+    }
+    std::vector<Seen> requests(const std::string& path) {
+        std::vector<Seen> out;
+        for (auto& s : http.seen())
+            if (s.path == "/" + path) out.push_back(s);
+        return out;
+    }
+    loopback::LoopbackHttpServer http;
+    std::mutex lock;
+    std::map<std::string, std::pair<int, std::string>> replies;
+};
+
+// The form of a request body, in order, decoded.
+inline std::vector<std::pair<std::string, std::string>> form(const std::string& body) {
+    auto decode = [](std::string s) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '+')
+                out += ' ';
+            else if (s[i] == '%' && i + 2 < s.size())
+                out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)), i += 2;
+            else
+                out += s[i];
+        }
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::stringstream in(body);
+    std::string part;
+    while (std::getline(in, part, '&')) {
+        auto eq = part.find('=');
+        fields.emplace_back(decode(part.substr(0, eq)), eq == std::string::npos ? "" : decode(part.substr(eq + 1)));
+    }
+    return fields;
+}
+
+inline void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::World::instance().frame();
+}
+
+// Runs frames until no request is in flight (and a few more for the callbacks).
+inline void settle() {
+    for (int i = 0; i < 2000 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) {
+        engine::World::instance().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    frames(3);
+}
+
+inline std::vector<std::string> toasts() {
+    std::vector<std::string> out;
+    for (const auto& t : Prompt::getInstance().flows())
+        if (t)
+            if (auto text = t->node()->getComponentInChildren<engine::Text>(true)) out.push_back(text->text());
+    return out;
+}
+
+}  // namespace playertest

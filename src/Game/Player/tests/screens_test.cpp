@@ -1,0 +1,276 @@
+// The profile screens with the sample player: what they show, what they send, and a headless picture of each
+// (written to $CORVALA_SHOT_DIR, else the temporary folder).
+
+#include <cstdlib>
+
+#include "Game/Player/FaceFrameManager.h"
+#include "Game/Player/ui/ChangeAvatarUIDialog.h"
+#include "Game/Player/ui/ChangeNameUIDialog.h"
+#include "Game/Player/ui/CharacterInfoUIDialog.h"
+#include "Game/Player/ui/CharacterSettingUIDialog.h"
+#include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
+#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
+#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Skin/HeroSkinProxy.h"
+#include "PlayerFixture.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+using namespace playertest;
+
+namespace {
+
+class Screens : public PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_TRUE(window);
+        loginSample();
+    }
+    void TearDown() override { engine::Window::close(); }
+
+    void shot(const std::string& name) {
+        frames(3);
+        const char* dir = std::getenv("CORVALA_SHOT_DIR");
+        fs::path out = fs::path(dir ? dir : fs::temp_directory_path().string()) / name;
+        EXPECT_TRUE(window->screenshot(out.string()));
+    }
+    std::string textOf(Tavrel::UITemplate* ui, std::string_view key) {
+        auto* t = bound<engine::Text>(ui, key);
+        return t ? t->text() : "<none>";
+    }
+    bool shown(Tavrel::UITemplate* ui, std::string_view key) {
+        auto binder = ui->node()->getComponent<Tavrel::UIBinder>();
+        auto* c = binder ? binder->GetUIComponent<engine::Component>(key, false) : nullptr;
+        return c && c->node()->activeInHierarchy();
+    }
+    static ProtoMessage::MsgHeroSkinInfoResult ownedSkins(std::initializer_list<int> ids) {
+        ProtoMessage::MsgHeroSkinInfoResult skins;
+        skins.set_result_code(1);
+        for (int id : ids) {
+            auto* s = skins.add_info_list();
+            s->set_skin_cid(id);
+            s->set_is_had(true);
+        }
+        return skins;
+    }
+
+    engine::Window* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Screens, PlayerInfoShowsTheRecordAndSendsACutSignature) {
+    User::bind_types = {1, 4};
+    User::entry_name = "Sample World";
+    auto* info = open<CharacterInfoUIDialog>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(textOf(info, "Text_name"), "Sample Player");
+    EXPECT_EQ(textOf(info, "Text_level"), "Lv.12");
+    EXPECT_EQ(textOf(info, "Text_exp"), "150/700(21%)");
+    EXPECT_EQ(textOf(info, "Text_zone"), "1 (Sample World)");
+    EXPECT_EQ(textOf(info, "Text_vip_level"), "2");
+    EXPECT_TRUE(shown(info, "Button_google_off"));
+    EXPECT_TRUE(shown(info, "Button_huawei_off"));
+    EXPECT_FALSE(shown(info, "Button_facebook_off"));
+    EXPECT_FALSE(shown(info, "Button_google_on"));
+    EXPECT_TRUE(shown(info, "Image_face_frame_red_point"));
+    shot("player_info.png");
+
+    auto* input = bound<engine::InputField>(info, "InputField_signature");
+    input->setText(std::string(71, 'a') + "中文");
+    click(info, "Button_change_signature");
+    settle();
+    auto sent = server.requests("lobby/out/change_signature");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(form(sent[0].body).back().second, std::string(71, 'a') + "中");
+    EXPECT_EQ(User::signature, std::string(71, 'a') + "中");
+
+    User::level = 40;
+    User::observer.update(User::OBSERVER_LEVEL_CHANGE);
+    EXPECT_EQ(textOf(info, "Text_level"), "Lv.40");
+}
+
+TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
+    auto* dialog = open<ChangeNameUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(shown(dialog, "Text_free_tips"));
+    EXPECT_FALSE(shown(dialog, "Go_gold_tips"));
+    shot("rename.png");
+
+    auto* input = bound<engine::InputField>(dialog, "InputField_name");
+    for (const char* refused : {"Sample Player", " Lead", ""}) {
+        input->setText(refused);
+        click(dialog, "Button_ok");
+    }
+    settle();
+    EXPECT_TRUE(server.requests("lobby/out/change_name").empty());
+    EXPECT_EQ(toasts().size(), 3u);
+
+    input->setText("Aurora");
+    click(dialog, "Button_ok");
+    settle();
+    ASSERT_EQ(server.requests("lobby/out/change_name").size(), 1u);
+    EXPECT_EQ(User::name, "Aurora");
+    EXPECT_FALSE(dialog->IsShow());
+
+    dialog = open<ChangeNameUIDialog>();
+    EXPECT_FALSE(shown(dialog, "Text_free_tips"));
+    EXPECT_TRUE(shown(dialog, "Go_gold_tips"));
+}
+
+TEST_F(Screens, RefusedRenameKeepsTheDialogAndTheName) {
+    server.refuse("lobby/out/change_name", 5);
+    auto* dialog = open<ChangeNameUIDialog>();
+    bound<engine::InputField>(dialog, "InputField_name")->setText("Aurora");
+    click(dialog, "Button_ok");
+    settle();
+    EXPECT_EQ(User::name, "Sample Player");
+    EXPECT_TRUE(dialog->IsShow());
+}
+
+TEST_F(Screens, SettingsAreStoredAtOnce) {
+    auto* dialog = open<CharacterSettingUIDialog>();
+    ASSERT_TRUE(dialog);
+    auto& store = Tavrel::LocalData::getInstance();
+    EXPECT_EQ(store.getInt("armor_inherit_tips"), 1);
+    EXPECT_EQ(bound<engine::Slider>(dialog, "Slider_sound_bg")->value(), 100);
+    shot("settings.png");
+    bound<engine::Toggle>(dialog, "ToggleCheck_sound_bg_off")->setIsOn(true);
+    EXPECT_EQ(store.getString("bgm_off"), "1");
+    bound<engine::Slider>(dialog, "Slider_sound_effect")->setValue(48.9f);
+    EXPECT_EQ(store.getString("sfx_sound"), "48");
+    dialog->sfx_sound = 5;
+    click(dialog, "Button_sound_effect_minus");
+    EXPECT_EQ(store.getString("sfx_sound"), "0");
+    bound<engine::Toggle>(dialog, "ToggleCheck_pao_ma_deng")->setIsOn(false);
+    EXPECT_EQ(store.getString("_pao_ma_deng"), "-1");
+    EXPECT_TRUE(server.http.seen().empty());
+}
+
+TEST_F(Screens, AvatarCommitSendsOnlyAChangedFace) {
+    auto skins = ownedSkins({1000, 1001, 1002, 20015});
+    HeroSkinProxy::getInstance().SyncData(&skins);
+    auto* dialog = open<ChangeAvatarUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->selectedFace(), 1000);
+    EXPECT_TRUE(dialog->avatarItems().contains("1001_HF1.png"));
+    EXPECT_FALSE(dialog->avatarItems().contains("20015_HF1.png"));
+    shot("avatar_faces.png");
+    click(dialog, "Button_commit");
+    settle();
+    EXPECT_TRUE(server.requests("lobby/out/change_face").empty());
+
+    dialog = open<ChangeAvatarUIDialog>();
+    auto item = dialog->avatarItems().at("1002_HF1.png");
+    item->SelAvatar();
+    click(dialog, "Button_commit");
+    settle();
+    ASSERT_EQ(server.requests("lobby/out/change_face").size(), 1u);
+    EXPECT_EQ(User::face, "1002_HF1.png");
+}
+
+TEST_F(Screens, AvatarCommitWithAWornAvatarOutsideTheListSendsNothing) {
+    User::face = "20015_HF1.png";
+    auto skins = ownedSkins({1000, 20015});
+    HeroSkinProxy::getInstance().SyncData(&skins);
+    auto* dialog = open<ChangeAvatarUIDialog>();
+    EXPECT_EQ(dialog->selectedFace(), 0);
+    click(dialog, "Button_commit");
+    settle();
+    EXPECT_TRUE(server.requests("lobby/out/change_face").empty());
+    EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(Screens, FramePanelMarksViewedAndCommitsTheNewFrame) {
+    auto* dialog = open<ChangeAvatarUIDialog>();
+    bound<engine::Toggle>(dialog, "Toggle_tab_face_frame")->setIsOn(true);
+    frames(2);
+    EXPECT_EQ(dialog->panel(), ChangeAvatarUIDialog::PanelType::FaceFrame);
+    // Frame 0 for everyone, then the owned frames 1 and 2.
+    EXPECT_EQ(dialog->frameItems().size(), 3u);
+    shot("avatar_frames.png");
+    click(dialog->frameItems().at(2).get(), "Button_click");
+    settle();
+    EXPECT_EQ(server.requests("lobby/out/close_face_frame_red_point").size(), 1u);
+    EXPECT_FALSE(FaceFrameManager::getInstance().RedPoint());
+    EXPECT_EQ(User::face_frame_id, 1);
+    click(dialog, "Button_face_frame_commit");
+    settle();
+    ASSERT_EQ(server.requests("lobby/out/change_face_frame").size(), 1u);
+    EXPECT_EQ(User::face_frame_id, 2);
+}
+
+TEST_F(Screens, BubblePanelSwitchesTheBubbleInUse) {
+    ProtoMessage::MsgGetChatBubbleResult bubbles;
+    bubbles.set_result_code(1);
+    bubbles.set_current_id(1001);
+    for (int id : {1001, 1002, 1003}) {
+        auto* b = bubbles.add_bubble_infoes();
+        b->set_bubble_id(id);
+        b->set_is_on(id == 1001);
+    }
+    server.reply("lobby/out/get_chat_bubble", bubbles);
+    auto* dialog = open<ChangeAvatarUIDialog>();
+    bound<engine::Toggle>(dialog, "Toggle_tab_chat_bubble")->setIsOn(true);
+    settle();
+    auto* panel = dialog->node()->getComponentInChildren<ChangeAvatarChatBubbleUITpl>(true).get();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->items().size(), 3u);
+    shot("avatar_bubbles.png");
+    click(panel->items()[1].get(), "Button_commit");
+    settle();
+    auto sent = server.requests("lobby/out/set_chat_bubble");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(form(sent[0].body).back().second, "1002");
+    EXPECT_TRUE(shown(panel->items()[0].get(), "Button_commit"));
+    EXPECT_FALSE(shown(panel->items()[1].get(), "Button_commit"));
+}
+
+TEST_F(Screens, PlayerCornerFollowsTheRecordAndSurvivesItsHost) {
+    auto* corner = Tavrel::UIManager::instance().LoadUI<UserInfoTopUITpl>();
+    ASSERT_TRUE(corner);
+    engine::Node* host = engine::Node::create("host", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+    host->setSizeDelta({720, 1280});
+    corner->Show(host, true, false);
+    corner->node()->setAnchoredPosition({0, 560});
+    frames(2);
+    EXPECT_EQ(textOf(corner, "Text_diamond"), "15.3k");
+    EXPECT_EQ(textOf(corner, "Text_coin"), "25k");
+    shot("player_corner.png");
+    ProtoMessage::MsgUserSyncData data;
+    data.mutable_money()->set_gold(123456789);
+    User::SyncData(&data);
+    EXPECT_EQ(textOf(corner, "Text_diamond"), "123.5M");
+    EXPECT_NE(textOf(corner, "Text_info").find("Sample Player"), std::string::npos);
+}
+
+TEST_F(Screens, CommunityAndSwitchDialogs) {
+    auto* community = open<CommunityLinkUrlUIDialog>();
+    ASSERT_TRUE(community);
+    EXPECT_TRUE(shown(community, "Button_Discord"));
+    EXPECT_TRUE(shown(community, "Icon_common"));
+    shot("community.png");
+    Tavrel::PopUpManager::Instance()->RemovePopUp(community);
+    User::bind_types.clear();
+    Tavrel::PopUpManager::Instance()->AddPopUp<ConfirmSwitchUIDialog>();
+    frames(2);
+    auto* sw = Tavrel::UIManager::instance().GetUI<ConfirmSwitchUIDialog>();
+    ASSERT_TRUE(sw);
+    EXPECT_TRUE(shown(sw, "Text_tips"));
+    shot("confirm_switch.png");
+}
+
+TEST(ProfileLines, PercentagesInSinglePrecision) {
+    EXPECT_EQ(CharacterInfoUIDialog::expLine(250, 600), "250/600(41%)");
+    EXPECT_EQ(CharacterInfoUIDialog::expLine(5, 0), "5/0(100%)");
+    EXPECT_EQ(CharacterInfoUIDialog::zoneLine(0, "A1"), "-- (A1)");
+    EXPECT_EQ(UserInfoTopUITpl::percent(0, 0), 100);
+    EXPECT_EQ(UserInfoTopUITpl::percent(1, 3), 33);
+    EXPECT_EQ(
+        UserInfoTopUITpl::infoLine(12, 100, "Ann"),
+        "<color=#FFFFFFFF><size=24>Lv.</size></color><b>12</b><color=#FFFFFFFF><size=24>(100%) Ann</size></color>");
+}
