@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
 
 namespace Tavrel {
@@ -23,7 +24,7 @@ std::map<std::string, UITemplateSource::Builder>& builders() {
 
 engine::Node* UIHost::instantiateTemplate(const std::string& path) {
     if (UITemplateSource::has(path)) return UITemplateSource::build(path);
-    return ObjectTemplateLoadManager::Instance().LoadSync(path);
+    return ObjectTemplateLoadManager::Instance().LoadSync(UIManager::packedTemplatePath(path));
 }
 
 void UIHost::unloadAsync(long long ownerKey) { AssetManager::Instance().UnloadAsync(static_cast<int>(ownerKey)); }

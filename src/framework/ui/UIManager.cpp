@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/assets/FileLists.h"
+#include "framework/core/Constants.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UITemplateSource.h"
@@ -44,7 +45,12 @@ UIManager& UIManager::instance() {
 void UIManager::setFileList(FileList list) { fileListSlot() = {true, std::move(list)}; }
 
 std::string UIManager::fullTemplatePath(std::string_view relativePath) {
-    return std::string(kTemplateFolder) + std::string(relativePath) + std::string(kTemplateExtension);
+    return std::string(kTemplateFolder) + std::string(relativePath);
+}
+
+std::string UIManager::packedTemplatePath(const std::string& path) {
+    if (path.rfind(kTemplateFolder, 0) != 0) return path;
+    return PathUtils::getUITplPath(path.substr(kTemplateFolder.size()));
 }
 
 void UIManager::registerClass(std::string name, std::function<std::unique_ptr<UITemplate>()> maker) {

@@ -28,10 +28,13 @@ namespace Tavrel {
 
 class UIManager {
   public:
-    // The folder of screen templates; a full path is this, the relative path and the extension.
-    static constexpr std::string_view kTemplateFolder = "Assets/GameRes/UIObjectTemplates/";
-    static constexpr std::string_view kTemplateExtension = ".objecttemplate";
+    // The registry's name for a template given by its relative path ("Login/LoginUIScene"): this folder plus
+    // the relative path. Hosts map it to the packed template (PathUtils::getUITplPath of the relative path);
+    // paths from the file list are packed paths already and stay as they are.
+    static constexpr std::string_view kTemplateFolder = "Assets/GameRes/Prefabs/UI/";
     static std::string fullTemplatePath(std::string_view relativePath);
+    // The packed template for a registry path.
+    static std::string packedTemplatePath(const std::string& path);
 
     static UIManager& instance();
 

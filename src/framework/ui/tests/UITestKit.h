@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the engine's text, button and toggle widgets, a host that records what the framework asks of
-// the outside, and builders of code-made templates keyed the way layouts key them.
+// A host that records what the framework asks of the outside, and builders of code-made templates keyed the
+// way layouts key them, with the engine's own texts, buttons and toggles.
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,6 @@ struct RecordingHost : Tavrel::UIHost {
     bool guideLocked() const override { return locked; }
     std::string loadFont(const std::string& path) override { return "LangFont"; }
 };
-
-inline void installWidgets() {}
 
 // A template whose children are made from their keys: "Button_" gives a button, "Toggle_" a toggle, "Text_"
 // a text holding texts[key] (or nothing).
@@ -89,7 +87,6 @@ inline void frames(int n) {
 
 inline RecordingHost* setUp(std::vector<std::pair<std::string, std::string>> english = {}) {
     engine::Clock::instance().useSteps(1.0 / 60, 1.7e9);
-    installWidgets();
     auto host = std::make_unique<RecordingHost>();
     RecordingHost* raw = host.get();
     Tavrel::setUIHost(std::move(host));

@@ -538,3 +538,57 @@ TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
 }
 
 }  // namespace
+
+#include "framework/ui/widgets/ExternLoopToggleGroup.h"
+
+namespace {
+
+TEST(ExternLoopToggleGroup, LayoutWrapsWithTheSeamGap) {
+    setUp();
+    engine::Node* strip = engine::Node::create("strip");
+    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), strip);
+    auto* group = strip->addComponent<ExternLoopToggleGroup>();
+    group->spacing = 100;
+    group->extraSpacing = 50;
+    group->bind();
+    auto xs = [&] {
+        std::vector<float> out;
+        for (auto& item : group->items()) out.push_back(item->node()->anchoredPosition().x);
+        return out;
+    };
+    EXPECT_EQ(xs(), (std::vector<float>{-25, 75, 175, -275, -175}));
+    group->setMove(0, 1);
+    group->_render(0.5f);
+    EXPECT_EQ(xs(), (std::vector<float>{-100, 25, 125, 225, -225}));
+    group->_render(1);
+    EXPECT_EQ(xs(), (std::vector<float>{-175, -25, 75, 175, -275}));
+    group->setMove(4, 5);
+    group->_render(5);
+    EXPECT_EQ(xs(), (std::vector<float>{-25, 75, 175, 275, -175}));
+}
+
+TEST(ExternLoopToggleGroup, ClicksMoveByWholeStepsAndLockedItemsAreReported) {
+    setUp();
+    engine::Node* strip = engine::Node::create("strip");
+    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), strip);
+    auto* group = strip->addComponent<ExternLoopToggleGroup>();
+    group->spacing = 100;
+    group->tween = 0.2f;
+    group->bind();
+    std::vector<int> selected, locked;
+    group->onItemSelected.add([&](int i, ExternLoopToggleGroupItem*) { selected.push_back(i); });
+    group->onLockedItemSelecting.add([&](int i, ExternLoopToggleGroupItem*) { locked.push_back(i); });
+    frames(20);
+    selected.clear();
+    group->items()[2]->node()->getComponent<ExternLoopToggleGroupItem>()->onPointerClick(
+        *std::make_unique<engine::PointerEventData>());
+    frames(20);
+    EXPECT_EQ(group->step(), 2);
+    EXPECT_EQ(selected, (std::vector<int>{2}));
+    group->items()[4]->locked = true;
+    group->scrollTo(group->items()[4]->node());
+    EXPECT_EQ(locked, (std::vector<int>{4}));
+    EXPECT_EQ(group->step(), 2);
+}
+
+}  // namespace

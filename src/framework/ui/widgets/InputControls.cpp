@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/InputControls.h"
+#include "framework/ui/widgets/EventTriggerListener.h"
 
 #include <cmath>
 
@@ -24,6 +25,7 @@ const engine::Registered<engine::Component, UIEventTriggerListenerDrag> kDrag{"U
 const engine::Registered<engine::Component, UIElementClickEvent> kClick{"UIElementClickEvent"};
 const engine::Registered<engine::Component, MaxContentSizeFitter> kMaxFit{"MaxContentSizeFitter"};
 const engine::Registered<engine::Component, UIRectFit> kRectFit{"UIRectFit"};
+const engine::Registered<engine::Component, EventTriggerListener> kTrigger{"EventTriggerListener"};
 
 // Makes the object's own graphic catch the pointer (and its canvas group let it through).
 void catchPointer(engine::Node* node, bool interactable) {
