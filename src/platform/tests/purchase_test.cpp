@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ChargeProtocol.pb.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -259,6 +260,11 @@ TEST(HuaweiBuild, AProductListAsksForUndeliveredPurchasesAndStorePrices) {
         R"({"success":true,"price_list":[{"id":"h1","price":610000000,"price_text":"¥610"}]})");
     EXPECT_TRUE(ChargeManager::getInstance().productLocalizationPriceVaild);
     EXPECT_EQ(ChargeManager::getInstance().localizationPrice("h1")->price, 610000000);
+    // Once prices are known the query repeats every five seconds, with an empty list.
+    engine::Clock::instance().useSteps(1.0, 0);
+    for (int i = 0; i < 7; ++i) engine::World::instance().frame();
+    ASSERT_EQ(host.callsOf("requestHuaWeiProductInfos").size(), 2u);
+    EXPECT_EQ(host.callsOf("requestHuaWeiProductInfos")[1].args.at(0), "");
 }
 
 TEST(Prices, ReadingPriceNumbers) {
