@@ -135,14 +135,16 @@ void VersionConfirmUIDialog::remove() { open_ = false; }
 void VersionConfirmUIDialog::_OnClickButton_confirm() {
     UpdateSounds::play(kClick);
     if (_confirmAfterHide) remove();
+    // A copy: the action may open the next dialog, which drops this one once it is closed.
     if (auto action = _confirmAction) action();
 }
 
 void VersionConfirmUIDialog::_OnClickButton_cancel() {
     UpdateSounds::play(kClick);
+    // Hidden before its action runs; the action may open the next dialog, which drops closed ones.
     auto action = _cancelAction;
-    if (action) action();
     remove();
+    if (action) action();
 }
 
 void VersionConfirmUIDialog::_OnClickButton_close() {
