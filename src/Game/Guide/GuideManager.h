@@ -1,7 +1,10 @@
 #pragma once
 // The new-player guide.
 
+#include <string>
+
 #include "engine/core/NotBuiltYet.h"
+#include "framework/net/ResultCode.h"
 
 class GuideManager {
   public:
@@ -10,4 +13,6 @@ class GuideManager {
         NotBuiltYet("guide");
         return false;
     }
+    // Failure handler for requests made during the guide; reports the failure as not handled.
+    static bool onHttpFail(ServerShared::ResultCode code, const std::string& msg);
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HeroProtocol.pb.h"
 
@@ -29,7 +30,7 @@ class HeroAwakeInfo : public std::enable_shared_from_this<HeroAwakeInfo> {
 
   private:
     void unpackFeeling();
-    void unpackNextSkill(int32_t cid, int32_t quality_level, const std::vector<int32_t>& skill_ids);
+    void unpackNextSkill(int32_t quality_level, const std::vector<int32_t>& skill_ids);
 
     std::string _hid;
     int32_t _feeling = 0, _star = 0, _awake = 0, _feeling_before = 0, _feeling_max = 0, _awake_max = 0;

@@ -19,6 +19,8 @@ constexpr int32_t kSkillNeverOpens = 999999;
 
 // Open slot numbers of a "|"-separated cell: pieces that are not integers, and 0, are skipped.
 std::set<int32_t> parseSkillOpenSet(const std::string& cell);
+// The same slot numbers in the order the cell lists them.
+std::vector<int32_t> parseSkillOpenOrder(const std::string& cell);
 
 // One awake step of a quality level; the ordinary and the god-awake tables share the layout.
 struct AwakeStepRow : Tavrel::IGameConfig {
@@ -181,7 +183,9 @@ struct HeroShouHuConfigManager : Tavrel::GameConfigManager<int32_t, HeroShouHuCo
     float GetValue(int32_t quality, int32_t awake) const;
 
   protected:
-    void OnConfigLoaded(const int32_t& key, HeroShouHuConfig& row) override { _dic[row.quality][row.awake] = row.value; }
+    void OnConfigLoaded(const int32_t& key, HeroShouHuConfig& row) override {
+        _dic[row.quality][row.awake] = row.value;
+    }
 
   private:
     std::map<int32_t, std::map<int32_t, float>> _dic;

@@ -24,6 +24,7 @@
 #include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/net/HttpForm.h"
 
@@ -44,7 +45,7 @@ class HeroEvent {
     std::vector<Handler> _handlers;
 };
 
-class HeroProxy {
+class HeroProxy : public engine::Object {
   public:
     // The hero attribute dialog's opening parameter.
     struct HeroAttribute {

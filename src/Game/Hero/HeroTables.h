@@ -12,8 +12,7 @@
 
 struct HeroCountInBattleConfigManager;
 // Lineup slots open from a player level on.
-struct HeroCountInBattleConfig
-    : Tavrel::ConfigRow<HeroCountInBattleConfig, HeroCountInBattleConfigManager, int32_t> {
+struct HeroCountInBattleConfig : Tavrel::ConfigRow<HeroCountInBattleConfig, HeroCountInBattleConfigManager, int32_t> {
     int32_t level = 0;
     int32_t count = 0;
     void FromRow(const Tavrel::DataRow& row) override;

@@ -21,7 +21,8 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
   public:
     static constexpr int kQualityMarks = 9;
     static constexpr int kStars = 5;
-    static constexpr const char* kStarColour = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
+    static constexpr const char* kStarColour =
+        "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
     static constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_red.png";
 
     engine::Callback<void(const HeroRef&)> OnClickHeroIcon;
@@ -31,9 +32,8 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
 
     void UpdateTileListItemData(const HeroRef& hero, bool show_level = false, bool is_grey_icon = false,
                                 bool is_grey_quality = false);
-    void UpdateTileListItemData(engine::Ptr<HeroConfig> config, int32_t skin_cid, int32_t hero_awake,
-                                int32_t god_awake, bool is_grey_icon = false, bool is_grey_qulity = false,
-                                bool isshowhead = true);
+    void UpdateTileListItemData(engine::Ptr<HeroConfig> config, int32_t skin_cid, int32_t hero_awake, int32_t god_awake,
+                                bool is_grey_icon = false, bool is_grey_qulity = false, bool isshowhead = true);
     void UpdateMonsterIcon(const std::string& picture_name);
     void SetQualityLevel(int32_t quality_level, bool is_grey_qulity);
     void SetGrayMaterial(bool value);
@@ -49,6 +49,7 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
 
     // Face picture path of a hero avatar file name.
     static std::string facePath(const std::string& avatar);
+    static constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 
   protected:
     void _OnClickButton_icon() override;
@@ -59,10 +60,10 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
 
     HeroRef _hero_info;
     bool _show_level = false;
-    std::array<engine::Image*, kQualityMarks> _lst_img_quality_level{};
-    std::array<engine::Image*, kQualityMarks> _lst_img_icon_quality_level{};
-    std::array<engine::Image*, kStars> _lst_star_image{};
-    std::array<engine::Image*, kStars> _lst_star_slot{};
+    std::array<engine::Ref<engine::Image>, kQualityMarks> _lst_img_quality_level{};
+    std::array<engine::Ref<engine::Image>, kQualityMarks> _lst_img_icon_quality_level{};
+    std::array<engine::Ref<engine::Image>, kStars> _lst_star_image{};
+    std::array<engine::Ref<engine::Image>, kStars> _lst_star_slot{};
     // Counts face requests so that only the latest one lands.
-    std::shared_ptr<int> _face_request = std::make_shared<int>(0);
+    int _face_request = 0;
 };

@@ -1,0 +1,116 @@
+#include "Game/Hero/HeroConfig.h"
+
+#include "Game/Battle/SkillConfig.h"
+#include "engine/util/Number.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+enum Column {
+    kCid,
+    kRole,
+    kJob,
+    kMain,
+    kQuality,
+    kQualityLevel,
+    kPotential,
+    kStr,
+    kAgi,
+    kInt,
+    kSta,
+    kFightPowerInitial,
+    kSkillIds,
+    kName,
+    kAvatarPath,
+    kBgPath,
+    kSpineName,
+    kSpineIndex,
+    kRecover,
+    kVoiceActor
+};
+
+std::vector<std::string> splitKeepingEmpty(const std::string& text, char bar) {
+    std::vector<std::string> pieces;
+    std::string::size_type start = 0;
+    while (true) {
+        auto end = text.find(bar, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return pieces;
+        start = end + 1;
+    }
+}
+}  // namespace
+
+void HeroSkillLists::InitSkillId(const std::string& skill_ids) {
+    lst_skill_ids.clear();
+    lst_skill_ids_active.clear();
+    lst_skill_ids_passive.clear();
+    for (const std::string& piece : splitKeepingEmpty(skill_ids, '|')) {
+        // A piece that is not a skill id is a broken table: the load fails with the text.
+        auto id = engine::parseStrict<int32_t>(piece);
+        lst_skill_ids.push_back(id);
+        engine::Ptr<SkillConfig> skill = SkillConfig::Get(id);
+        if (!skill) continue;
+        if (skill->type == static_cast<int32_t>(ServerShared::SkillType::ACTIVE))
+            lst_skill_ids_active.push_back(id);
+        else
+            lst_skill_ids_passive.push_back(id);
+    }
+}
+
+int32_t HeroSkillLists::getSkillIdActiveOpenCount(const std::set<int32_t>& open_slots) const {
+    int32_t count = 0;
+    auto active = static_cast<int32_t>(lst_skill_ids_active.size());
+    for (int32_t slot = 1; slot <= active; ++slot) count += open_slots.count(slot) ? 1 : 0;
+    return count;
+}
+
+int32_t HeroSkillLists::getSkillIdPassiveOpenCount(const std::set<int32_t>& open_slots) const {
+    int32_t count = 0;
+    auto active = static_cast<int32_t>(lst_skill_ids_active.size());
+    auto passive = static_cast<int32_t>(lst_skill_ids_passive.size());
+    for (int32_t slot = active + 1; slot <= active + passive; ++slot) count += open_slots.count(slot) ? 1 : 0;
+    return count;
+}
+
+void HeroConfig::FromRow(const Tavrel::DataRow& row) {
+    cid = row.getInt32(kCid);
+    role = row.getInt32(kRole);
+    job = row.getInt32(kJob);
+    main = row.getInt32(kMain);
+    quality = row.getInt32(kQuality);
+    quality_level = row.getInt32(kQualityLevel);
+    potential = row.getInt32(kPotential);
+    str_initial = row.getInt32(kStr);
+    agi_initial = row.getInt32(kAgi);
+    int_initial = row.getInt32(kInt);
+    sta_initial = row.getInt32(kSta);
+    fight_power_initial = row.getInt32(kFightPowerInitial);
+    skill_ids = row.getString(kSkillIds);
+    _name = row.getString(kName);
+    avatar_path = row.getString(kAvatarPath);
+    bg_path = row.getString(kBgPath);
+    spine_name = row.getString(kSpineName);
+    spine_index = row.getString(kSpineIndex);
+    recover = row.getString(kRecover);
+    voice_actors_name_id = row.getInt32(kVoiceActor);
+}
+
+const std::string& HeroConfig::name() {
+    if (!_name_lang) {
+        _name = Lang::get(_name);
+        _name_lang = true;
+    }
+    return _name;
+}
+
+std::set<int32_t> HeroConfigManager::getConfigIdsSet() const {
+    std::set<int32_t> ids;
+    for (const auto& [key, row] : ConfigMap())
+        if (!row->isMain()) ids.insert(key);
+    return ids;
+}
+
+void HeroConfigManager::OnConfigLoaded(const int32_t& key, HeroConfig& row) {
+    if (row.isMain() && _main_hero_id == 0) _main_hero_id = row.cid;
+    row.InitSkillId(row.skill_ids);
+}

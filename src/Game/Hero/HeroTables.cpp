@@ -1,0 +1,98 @@
+#include "Game/Hero/HeroTables.h"
+
+#include "engine/util/Number.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+const std::string& translated(std::string& text, bool& done) {
+    if (!done) {
+        text = Lang::get(text);
+        done = true;
+    }
+    return text;
+}
+}  // namespace
+
+void HeroCountInBattleConfig::FromRow(const Tavrel::DataRow& row) {
+    level = row.getInt32(0);
+    count = row.getInt32(1);
+}
+
+void HeroCountInBattleConfigManager::OnConfigLoaded(const int32_t& key, HeroCountInBattleConfig& row) {
+    if (row.count > count_max) count_max = row.count;
+    if (row.count == TIBU_POSITION) tibu_level_open = row.level;
+}
+
+int32_t HeroCountInBattleConfigManager::getCountInBattleMax(int32_t level, int32_t count_now) const {
+    int32_t result = count_now;
+    for (const auto& [key, row] : ConfigMap())
+        if (row->level <= level && row->count > result) result = row->count;
+    return result;
+}
+
+void HeroGroupConfig::FromRow(const Tavrel::DataRow& row) {
+    gid = row.getInt32(0);
+    _group_name = row.getString(1);
+    hero_ids.clear();
+    for (const std::string& piece : row.getStringArray(2)) {
+        if (engine::trimBlanks(piece).empty()) continue;
+        hero_ids.push_back(engine::parseStrict<int32_t>(piece));
+    }
+    attr_type_type = row.getInt32(3);
+    attr_type = row.getInt32(4);
+    attr_value = row.getInt32(5);
+    _content = row.getString(6);
+    hcid = row.getInt32(7);
+}
+
+const std::string& HeroGroupConfig::group_name() { return translated(_group_name, _group_name_lang); }
+const std::string& HeroGroupConfig::content() { return translated(_content, _content_lang); }
+
+bool HeroGroupConfig::CheckActive(const std::set<int32_t>& lineup_cids) const {
+    for (int32_t id : hero_ids)
+        if (!lineup_cids.count(id)) return false;
+    return true;
+}
+
+const std::vector<HeroGroupConfig*>* HeroGroupConfigManager::GetConfigByHcid(int32_t hcid) const {
+    auto found = _dic__hcid__lst_config.find(hcid);
+    return found == _dic__hcid__lst_config.end() ? nullptr : &found->second;
+}
+
+void HeroGroupConfigManager::OnConfigLoaded(const int32_t& key, HeroGroupConfig& row) {
+    _dic__hcid__lst_config[row.hcid].push_back(&row);
+}
+
+void HelloConfig::FromRow(const Tavrel::DataRow& row) {
+    cfg_id = row.getInt32(0);
+    voice = row.getString(1);
+    rate = row.getInt32(2);
+}
+
+int32_t HelloConfigManager::rateSum() const {
+    int32_t sum = 0;
+    for (const auto& [key, row] : ConfigMap()) sum += row->rate;
+    return sum;
+}
+
+engine::Ptr<HelloConfig> HelloConfigManager::pick(int32_t r) const {
+    int32_t total = 0;
+    for (const auto& [key, row] : ConfigMap()) {
+        total += row->rate;
+        if (r < total) return row.get();
+    }
+    return nullptr;
+}
+
+void VoiceActorNamesConfig::FromRow(const Tavrel::DataRow& row) {
+    id = row.getInt32(0);
+    CN = row.getString(1);
+    JP = row.getString(2);
+}
+
+void FunctionalSynthetizeHeroConfig::FromRow(const Tavrel::DataRow& row) {
+    index = row.getInt32(0);
+    type = row.getInt32(1);
+    hero_id = row.getInt32(2);
+    weight = row.getInt32(3);
+}

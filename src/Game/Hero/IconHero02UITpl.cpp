@@ -1,0 +1,142 @@
+#include "Game/Hero/IconHero02UITpl.h"
+
+#include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroProxy.h"
+#include "engine/layout/LayoutLoader.h"
+#include "framework/core/Global.h"
+#include "framework/core/StringUtil.h"
+#include "framework/ui/text/EngineUIEx.h"
+
+namespace {
+constexpr int kGodStarOffset = 5;
+
+void show(const engine::Ref<engine::Image>& image, bool visible) {
+    if (image) image->node()->setActive(visible);
+}
+}  // namespace
+
+void IconHero02UITpl::OnAwake() {
+    UICodeGenerate::IconHero02UITplGen::OnAwake();
+    _lst_img_quality_level = {
+        c_image_quality_level_frame_1, c_image_quality_level_frame_2, c_image_quality_level_frame_3,
+        c_image_quality_level_frame_4, c_image_quality_level_frame_5, c_image_quality_level_frame_6,
+        c_image_quality_level_frame_7, c_image_quality_level_frame_8, c_image_quality_level_frame_9};
+    _lst_img_icon_quality_level = {c_image_quality_level_1, c_image_quality_level_2, c_image_quality_level_3,
+                                   c_image_quality_level_4, c_image_quality_level_5, c_image_quality_level_6,
+                                   c_image_quality_level_7, c_image_quality_level_8, c_image_quality_level_9};
+    _lst_star_image = {c_image_red_star1, c_image_red_star2, c_image_red_star3, c_image_red_star4, c_image_red_star5};
+    _lst_star_slot = {c_image_star1, c_image_star2, c_image_star3, c_image_star4, c_image_star5};
+}
+
+std::string IconHero02UITpl::facePath(const std::string& avatar) { return std::string(kFaceFolder) + avatar; }
+
+void IconHero02UITpl::UpdateTileListItemData(const HeroRef& hero, bool show_level, bool is_grey_icon,
+                                             bool is_grey_quality) {
+    _hero_info = hero;
+    _show_level = show_level;
+    if (!hero) return;
+    UpdateTileListItemData(hero->hero_config, hero->skin_cid, hero->awake_info->awake(), hero->awake_info->god_awake(),
+                           is_grey_icon, is_grey_quality, true);
+}
+
+void IconHero02UITpl::UpdateTileListItemData(engine::Ptr<HeroConfig> config, int32_t skin_cid, int32_t hero_awake,
+                                             int32_t god_awake, bool is_grey_icon, bool is_grey_qulity,
+                                             bool isshowhead) {
+    if (!config) return;
+    SetGrayMaterial(is_grey_icon);
+    c_layout_red_star->node()->setActive(true);
+    c_layout_star->node()->setActive(true);
+    if (isshowhead) loadFace(facePath(HeroProxy::GetHeroAvatar(config->cid, skin_cid)));
+    c_text_name->setText(Tavrel::StringUtil::LimitLength(_hero_info ? _hero_info->name() : config->name()));
+    c_image_icon_job->node()->setActive(false);
+
+    int32_t stars = hero_awake, god_stars = god_awake, quality = config->quality_level;
+    auto fromMainRow = [&](int32_t awake) {
+        if (engine::Ptr<MainHeroAwakeConfig> row = MainHeroAwakeConfig::Get(awake)) {
+            stars = row->hero_star;
+            quality = row->quality_level;
+            god_stars = stars - kGodStarOffset;
+        }
+    };
+    if (_hero_info && _hero_info->is_main_hero)
+        fromMainRow(_hero_info->awake_info->awake());
+    else if (_hero_info)
+        quality = _hero_info->quality_level();
+    else if (config->isMain())
+        fromMainRow(hero_awake);
+    _InitStar(stars, god_stars);
+    if (_hero_info && _hero_info->if_advance)
+        if (engine::Ptr<GodHeroConfig> god = GodHeroConfig::Get(_hero_info->cid)) quality = god->quality_level;
+    SetQualityLevel(quality, is_grey_qulity);
+
+    c_hero_level_text->node()->setActive(false);
+    c_image_level_bg->node()->setActive(false);
+    if (_hero_info && _show_level) {
+        c_hero_level_text->node()->setActive(true);
+        c_image_level_bg->node()->setActive(true);
+        UpdateLevel();
+    }
+}
+
+void IconHero02UITpl::_InitStar(int32_t awake, int32_t god_awake) {
+    for (const auto& slot : _lst_star_slot) slot->setAlpha(0);
+    if (awake > 0 && !c_image_star_bg->node()->activeInHierarchy()) {
+        c_image_star_bg->setEnabled(false);
+        c_image_star_bg->node()->setActive(true);
+        c_image_star_bg->node()->setAsLastSibling();
+    }
+    for (int i = 0; i < kStars; ++i) {
+        const auto& star = _lst_star_image[i];
+        star->setAlpha(i < awake ? 1.0f : 0.0f);
+        if (i >= awake) continue;
+        star->setSprite(engine::layout::sprite(i < god_awake ? kStarColour : kStarRed, "IconHero02UITpl"));
+    }
+}
+
+void IconHero02UITpl::SetQualityLevel(int32_t quality_level, bool is_grey_qulity) {
+    for (int i = 0; i < kQualityMarks; ++i) {
+        bool selected = i + 1 == quality_level;
+        show(_lst_img_quality_level[i], selected);
+        Tavrel::EngineUIEx::SetGrey(_lst_img_quality_level[i].get(), is_grey_qulity);
+        show(_lst_img_icon_quality_level[i], selected);
+    }
+}
+
+void IconHero02UITpl::SetGrayMaterial(bool value) {
+    Tavrel::EngineUIEx::SetGrey(c_image_icon.get(), value);
+    for (const auto& mark : _lst_img_icon_quality_level) Tavrel::EngineUIEx::SetGrey(mark.get(), value);
+}
+
+void IconHero02UITpl::loadFace(const std::string& path) {
+    int request = ++_face_request;
+    c_image_icon->node()->setActive(false);
+    Tavrel::Global::Instance()->nextFrame({this, [this, request, path] {
+                                               if (request != _face_request) return;
+                                               c_image_icon->setSprite(engine::layout::sprite(path, "hero face"));
+                                               c_image_icon->node()->setActive(true);
+                                           }});
+}
+
+void IconHero02UITpl::UpdateMonsterIcon(const std::string& picture_name) { loadFace(facePath(picture_name)); }
+
+void IconHero02UITpl::SetNameVisible(bool value) { c_text_name->node()->setActive(value); }
+
+void IconHero02UITpl::setName(const std::string& text) { c_text_name->setText(text); }
+
+void IconHero02UITpl::HiddenQualityLevel() { c_sceneobject_quality_level->node()->setActive(false); }
+
+void IconHero02UITpl::HiddenImageStar() {
+    c_image_star_bg->node()->setActive(false);
+    c_layout_star->node()->setActive(false);
+}
+
+void IconHero02UITpl::HiddenLevelBg() { c_image_level_bg->node()->setActive(false); }
+
+void IconHero02UITpl::UpdateLevel() {
+    if (_hero_info) c_hero_level_text->setText("Lv." + std::to_string(_hero_info->level));
+}
+
+void IconHero02UITpl::_OnClickButton_icon() {
+    if (OnClickHeroIcon && _hero_info) OnClickHeroIcon(_hero_info);
+    if (OnClickIcon) OnClickIcon();
+}
