@@ -249,9 +249,10 @@ class Gatherer {
                 continue;
             }
             auto [it, inserted] = english_.emplace(row.cells[0], EnglishText{row.cells[1], file, row.line});
-            if (!inserted)
+            // Features that share a text may each bring it; only two different texts under one key are a fault.
+            if (!inserted && it->second.text != row.cells[1])
                 problems_.add(file, row.line,
-                              "text key \"" + row.cells[0] + "\" is already defined at " + it->second.file.string() +
+                              "text key \"" + row.cells[0] + "\" is already defined differently at " + it->second.file.string() +
                                   ":" + std::to_string(it->second.line));
         }
     }

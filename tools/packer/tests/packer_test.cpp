@@ -107,6 +107,7 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
         {"content/tables/cfg/cfg_x.csv", "id,a\n1,\"open\n2,b\n", "cfg_x.csv:2: a quoted cell"},
         {"content/tables/cfg/cfg_x.csv", "id,a\n1,a\n\n1,b\n", "cfg_x.csv:4: key \"1\" already used on line 2"},
         {"content/texts.en.csv", "key,text\nMAIL,Mail\nMAIL,Again\n", "texts.en.csv:3: text key \"MAIL\" is already"},
+        {"src/Game/Mail/content/texts.en.csv", "key,text\nMAIL,Post\n", "texts.en.csv:2: text key \"MAIL\" is already"},
         {"content/texts.en.csv", "name,value\nMAIL,Mail\n", "texts.en.csv:1: the first line must be: key,text"},
         {"src/Game/Mail/ui/MailUIDialog.xml", "<Dialog path=\"Mail/M\">\n\n  <Text text=\"NOPE\"/>\n</Dialog>\n",
          "MailUIDialog.xml:3: text key \"NOPE\" has no English text"},
@@ -133,6 +134,12 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
 }  // namespace
 
 namespace {
+
+TEST_F(PackerTest, TwoFeaturesMayBringTheSameText) {
+    write("src/Game/Mail/content/texts.en.csv", "key,text\nMAIL,Mail\n");
+    auto report = run();
+    EXPECT_TRUE(report.ok()) << (report.problems.empty() ? "" : report.problems.front());
+}
 
 TEST(SampleContentTest, TheCheckoutsOwnContentPacks) {
     fs::path out = fs::temp_directory_path() / ("corvala_sample_" + std::to_string(::getpid()));
