@@ -252,8 +252,8 @@ class Gatherer {
             // Features that share a text may each bring it; only two different texts under one key are a fault.
             if (!inserted && it->second.text != row.cells[1])
                 problems_.add(file, row.line,
-                              "text key \"" + row.cells[0] + "\" is already defined differently at " + it->second.file.string() +
-                                  ":" + std::to_string(it->second.line));
+                              "text key \"" + row.cells[0] + "\" is already defined differently at " +
+                                  it->second.file.string() + ":" + std::to_string(it->second.line));
         }
     }
 
