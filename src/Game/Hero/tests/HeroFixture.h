@@ -23,9 +23,16 @@ inline void writeTables(testcontent::Content& c) {
           "1001,2,1,1,6,6,10,1,1,1,1,100,10011|10012|10013|10014,Lia,a,b,s,0,,1\n"
           "1002,2,2,2,5,5,10,1,1,1,1,100,10021|10022|10023,Borin,a,b,s,0,,0\n"
           "1003,2,3,3,6,6,10,1,1,1,1,100,10031|10032|10033,Mira,a,b,s,0,,0\n");
-    table("cfg/skill/cfg_skill",
-          "sid,type\n10001,1\n10002,1\n10003,2\n10011,1\n10012,1\n10013,2\n10014,2\n10021,1\n10022,1\n10023,2\n"
-          "10031,1\n10032,2\n10033,2\n");
+    std::string skills = "sid,type,is_normal,mp,eid,open,popup,adjust,prepare,anim,spacing,name,icon,info,frame\n";
+    for (int sid : {10001, 10002, 10011, 10012, 10021, 10022, 10031})
+        skills += std::to_string(sid) + ",1,0,0,0,0,0,0,,,0,,,,0\n";
+    for (int sid : {10003, 10013, 10014, 10023, 10032, 10033})
+        skills += std::to_string(sid) + ",2,0,0,0,0,0,0,,,0,,,,0\n";
+    table("cfg/skill/cfg_skill", skills);
+    std::string levels = "level,exp,core,s,a,i,t\n";
+    for (int level = 1; level <= 60; ++level)
+        levels += std::to_string(level) + ",100," + (level < 30 ? "0" : "1") + ",0,0,0,0\n";
+    table("cfg/hero/cfg_hero_level", levels);
     table("cfg/hero/cfg_hero_awake",
           "index,ql,awake,coin,skill_open,stone,level_max,p\n"
           "1,6,0,0,1|3,0,40,0\n2,6,1,100,1|3|4,5,50,0\n3,6,2,200,1|2|3|4,5,60,0\n"
