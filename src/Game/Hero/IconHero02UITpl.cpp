@@ -2,13 +2,25 @@
 
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "engine/layout/LayoutLoader.h"
-#include "framework/core/Global.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/StringUtil.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/EngineUIEx.h"
 
 namespace {
+const Tavrel::ScreenClass<IconHero02UITpl> kIconClass{IconHero02UITpl::OBJECT_TEMPLATE_PATH};
 constexpr int kGodStarOffset = 5;
+
+engine::Shared<engine::Sprite> spriteOf(const std::shared_ptr<engine::PictureAsset>& picture) {
+    if (!picture) return nullptr;
+    const std::string& png = picture->png();
+    auto texture = engine::Texture::fromBytes(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), picture->name());
+    return engine::Sprite::whole(texture, picture->name());
+}
 
 void show(const engine::Ref<engine::Image>& image, bool visible) {
     if (image) image->node()->setActive(visible);
@@ -89,7 +101,7 @@ void IconHero02UITpl::_InitStar(int32_t awake, int32_t god_awake) {
         const auto& star = _lst_star_image[i];
         star->setAlpha(i < awake ? 1.0f : 0.0f);
         if (i >= awake) continue;
-        star->setSprite(engine::layout::sprite(i < god_awake ? kStarColour : kStarRed, "IconHero02UITpl"));
+        star->setSprite(pictureSprite(i < god_awake ? kStarColour : kStarRed, static_cast<int>(ownerKey())));
     }
 }
 
@@ -107,14 +119,23 @@ void IconHero02UITpl::SetGrayMaterial(bool value) {
     for (const auto& mark : _lst_img_icon_quality_level) Tavrel::EngineUIEx::SetGrey(mark.get(), value);
 }
 
+engine::Shared<engine::Sprite> IconHero02UITpl::pictureSprite(const std::string& path, int owner_key) {
+    return spriteOf(Tavrel::AssetManager::Instance().LoadSync<engine::PictureAsset>(path, owner_key));
+}
+
 void IconHero02UITpl::loadFace(const std::string& path) {
     int request = ++_face_request;
     c_image_icon->node()->setActive(false);
-    Tavrel::Global::Instance()->nextFrame({this, [this, request, path] {
-                                               if (request != _face_request) return;
-                                               c_image_icon->setSprite(engine::layout::sprite(path, "hero face"));
-                                               c_image_icon->node()->setActive(true);
-                                           }});
+    engine::Ref<IconHero02UITpl> self(this);
+    // The icon may be refilled or destroyed before the picture arrives: only the latest request of a live icon
+    // lands.
+    Tavrel::AssetManager::Instance().LoadAsync<engine::PictureAsset>(
+        path, static_cast<int>(ownerKey()), [self, request](std::shared_ptr<engine::PictureAsset> picture) {
+            IconHero02UITpl* icon = self.get();
+            if (!icon || request != icon->_face_request) return;
+            icon->c_image_icon->setSprite(spriteOf(picture));
+            icon->c_image_icon->node()->setActive(true);
+        });
 }
 
 void IconHero02UITpl::UpdateMonsterIcon(const std::string& picture_name) { loadFace(facePath(picture_name)); }

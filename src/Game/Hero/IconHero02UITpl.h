@@ -47,6 +47,8 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
     void clear() { _hero_info = nullptr; }
     const HeroRef& heroInfo() const { return _hero_info; }
 
+    // A packed picture as a sprite, loaded under the owner key; null when the package lacks it.
+    static engine::Shared<engine::Sprite> pictureSprite(const std::string& path, int owner_key);
     // Face picture path of a hero avatar file name.
     static std::string facePath(const std::string& avatar);
     static constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";

@@ -1,0 +1,168 @@
+// Draws hero icons of the sample world headless, from the packed sample content, and writes a PNG to look at:
+// mixed qualities, the main hero's ladder stars, god-awake stars, the level badge and a greyed icon.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Game/Hero/HeroAttributes.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/IconHero02UITpl.h"
+#include "Game/Player/User.h"
+#include "engine/layout/LayoutKeys.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIScene.h"
+#include "framework/ui/tests/UITestKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ShotPage : Tavrel::UIScene {};
+const Tavrel::ScreenClass<ShotPage> kPage{"Shot/HeroPage"};
+
+fs::path packer() {
+    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); dir.has_parent_path() && dir != "/";
+         dir = dir.parent_path())
+        if (fs::exists(dir / "bin" / "corvala-pack")) return dir / "bin" / "corvala-pack";
+    return {};
+}
+
+ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level, int awake, int god_awake = 0,
+                                      bool advanced = false) {
+    ProtoMessage::MsgHeroInfo msg;
+    msg.set_hid("7000000" + id);
+    msg.set_cid(cid);
+    msg.set_level(level);
+    msg.set_awake(awake);
+    msg.set_star(awake * 5);
+    msg.set_god_awake(god_awake);
+    msg.set_if_advance(advanced);
+    return msg;
+}
+
+// The feature's English texts, so that names read as the player sees them.
+std::vector<std::pair<std::string, std::string>> englishTexts() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::ifstream file(std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/content/texts.en.csv");
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        auto comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        std::string text = line.substr(comma + 1);
+        if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
+        texts.emplace_back(line.substr(0, comma), text);
+    }
+    return texts;
+}
+
+class HeroIconShot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::path pack = packer();
+        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
+        fs::remove_all(out);
+        std::string command =
+            pack.string() + " --out " + (out / "shipped").string() + " " + CORVALA_SOURCE_DIR + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        fs::create_directories(out / "data");
+        Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        uitest::setUp(englishTexts());
+        Tavrel::UIManager::instance().Initialize(4);
+        Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + "Shot/HeroPage", [] {
+            engine::Node* root = engine::Node::create("tpl");
+            root->setSizeDelta({720, 1280});
+            root->addComponent<engine::Image>()->setColor(engine::Color::rgba8(44, 52, 70));
+            return root;
+        });
+        Tavrel::SceneManager::instance().pushScene<ShotPage>();
+        engine::layout::setSpriteResolver([](std::string_view name) {
+            return IconHero02UITpl::pictureSprite(std::string(name), Tavrel::AssetManager::kNoOwner);
+        });
+        User::name = "Sample Player";
+    }
+    void TearDown() override { engine::Window::close(); }
+
+    IconHero02UITpl* icon(glm::vec2 pos) {
+        engine::Node* parent = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
+        engine::Node* root =
+            engine::layout::loadFile(std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/ui/IconHero02UITpl.xml", parent);
+        auto* binder = root->addComponent<Tavrel::UIBinder>();
+        for (const auto& [key, component] : root->getComponent<engine::LayoutKeys>()->entries())
+            binder->bind(key, component.get());
+        root->setAnchoredPosition(pos);
+        return root->addComponent<IconHero02UITpl>();
+    }
+    engine::Text* text(glm::vec2 pos, const std::string& value) {
+        engine::Node* n =
+            engine::Node::create("label", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+        n->setAnchoredPosition(pos);
+        n->setSizeDelta({660, 36});
+        auto* t = n->addComponent<engine::Text>();
+        t->setFontSize(24);
+        t->setColor(engine::Color::white());
+        t->setText(value);
+        return t;
+    }
+
+    fs::path out = fs::temp_directory_path() / ("corvala_hero_shot_" + std::to_string(::getpid()));
+    engine::Window* window = nullptr;
+};
+
+TEST_F(HeroIconShot, SampleHeroesAndAttributeTexts) {
+    ProtoMessage::MsgHeroInfoResult roster;
+    *roster.add_hero_infos() = heroMessage("000", 1000, 35, 7);
+    *roster.add_hero_infos() = heroMessage("001", 1001, 60, 5);
+    *roster.add_hero_infos() = heroMessage("002", 1002, 40, 3);
+    *roster.add_hero_infos() = heroMessage("003", 1003, 22, 2);
+    *roster.add_hero_infos() = heroMessage("004", 1004, 15, 1);
+    *roster.add_hero_infos() = heroMessage("005", 1005, 8, 0);
+    *roster.add_hero_infos() = heroMessage("006", 1006, 5, 0);
+    *roster.add_hero_infos() = heroMessage("007", 1007, 70, 5, 2, true);
+    *roster.add_hero_infos() = heroMessage("008", 1008, 80, 5, 4, true);
+    *roster.add_hero_infos() = heroMessage("011", 1011, 50, 4);
+    *roster.add_hero_infos() = heroMessage("012", 1012, 3, 0);
+    HeroProxy::getInstance().SyncHeros(&roster, true);
+
+    std::vector<HeroRef> heroes = HeroProxy::getInstance().getHeroSortList();
+    ASSERT_EQ(heroes.size(), 11u);
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        glm::vec2 pos{-270.0f + 135.0f * static_cast<float>(i % 5), 480.0f - 180.0f * static_cast<float>(i / 5)};
+        IconHero02UITpl* shown = icon(pos);
+        shown->UpdateTileListItemData(heroes[i], true, i == heroes.size() - 1);
+    }
+    IconHero02UITpl* from_row = icon({270, 120});
+    from_row->UpdateTileListItemData(HeroConfig::Get(1009), 0, 2, 0);
+    IconHero02UITpl* monster = icon({135, 120});
+    monster->UpdateMonsterIcon("monster_slime.png");
+    monster->setName("Slime");
+    monster->HiddenImageStar();
+    monster->SetQualityLevel(0, false);
+
+    float y = -120;
+    for (auto [type, value] : std::initializer_list<std::pair<int, int>>{{1, 12000}, {3, 850}, {15, 125}, {17, 55}})
+        text({0, y -= 44}, AttributeShow::fightName(type) + "  " + AttributeShow::GetAttrFightValueShow(type, value));
+    for (auto [type, value] : std::initializer_list<std::pair<int, int>>{{1, 250}, {10, 1100}})
+        text({0, y -= 44},
+             AttributeShow::specialName(type) + "  " + AttributeShow::GetAttrSpecialValueShow(type, value));
+
+    uitest::frames(30);
+    EXPECT_EQ(heroes.front()->hid, "7000000000") << "the main hero sorts first";
+    fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";
+    fs::create_directories(dir);
+    EXPECT_TRUE(window->screenshot((dir / "hero_icons.png").string()));
+}
+
+}  // namespace
