@@ -1,6 +1,7 @@
 #include "Game/Item/DebrisProxy.h"
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
@@ -43,15 +44,7 @@ DebrisProxy& DebrisProxy::getInstance() {
     return instance;
 }
 
-namespace {
-DebrisProxy::HeroOwned& heroOwned() {
-    static DebrisProxy::HeroOwned owned;
-    return owned;
-}
-}  // namespace
-
-void DebrisProxy::setHeroOwned(HeroOwned owned) { heroOwned() = std::move(owned); }
-bool DebrisProxy::ownsHero(int hero_cfg_id) { return heroOwned() && heroOwned()(hero_cfg_id); }
+bool DebrisProxy::ownsHero(int hero_cfg_id) { return HeroProxy::getInstance().checkHeroHave(hero_cfg_id); }
 
 void DebrisProxy::Initialize() {
     User::setSyncReceiver(User::SyncHolder::Debris, {this, [this](const ProtoMessage::MsgUserSyncData& block) {

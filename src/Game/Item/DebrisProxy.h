@@ -32,9 +32,6 @@ class DebrisProxy : public engine::Object {
     bool ifHaveDebrisCanCompose() const;
     void CheckRedDot();
 
-    // The hero store answers which heroes are owned; until it is plugged in, none is.
-    using HeroOwned = std::function<bool(int hero_cfg_id)>;
-    static void setHeroOwned(HeroOwned owned);
     static bool ownsHero(int hero_cfg_id);
 
   private:
