@@ -4,10 +4,9 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Gem/RelicProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/Item/ItemForm.h"
-#include "Game/Item/ItemSync.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -66,35 +65,37 @@ namespace BagCommand {
 void initialize() { RequestBageInfo(); }
 
 void RequestBageInfo() {
-    GameService::HttpPost<ProtoMessage::MsgBagInfoResult>("lobby/out/get_bag_info", itemForm({}), onBagInfo(), {},
-                                                          false, false, false);
+    GameService::HttpPost<ProtoMessage::MsgBagInfoResult>("lobby/out/get_bag_info", User::packHttpParam({}),
+                                                          onBagInfo(), {}, false, false, false);
 }
 
 void AddArmorCapacity() {
-    GameService::HttpPost<ProtoMessage::MsgBagInfoResult>("lobby/out/add_armor_capacity", itemForm({}), onBagInfo());
+    GameService::HttpPost<ProtoMessage::MsgBagInfoResult>("lobby/out/add_armor_capacity", User::packHttpParam({}),
+                                                          onBagInfo());
 }
 
 void AddRelicCapacity() {
-    GameService::HttpPost<ProtoMessage::MsgBagInfoResult>("lobby/out/add_relic_capacity", itemForm({}), onBagInfo());
+    GameService::HttpPost<ProtoMessage::MsgBagInfoResult>("lobby/out/add_relic_capacity", User::packHttpParam({}),
+                                                          onBagInfo());
 }
 
 void SellArmors(const std::string& armor_ids) {
     GameService::HttpPost<ProtoMessage::MsgRewardAndSyncResult>(
-        "lobby/out/sell_armors", itemForm({{"armor_ids", armor_ids}}),
+        "lobby/out/sell_armors", User::packHttpParam({{"armor_ids", armor_ids}}),
         {&BagProxy::getInstance(), [](const ProtoMessage::MsgRewardAndSyncResult& result) {
-             ItemSync::apply(result.sync_msg());
+             User::SyncData(&result.sync_msg());
              ThingManager::ShowThingsInDialog(result.new_things());
              Observer::getInstance().update(ObserverCode::BAG_FULLDOT_UPDATE);
          }});
 }
 
 void SellGoods(int cfg_id, int count) {
-    GameService::HttpPost("lobby/out/sell_goods", itemForm({{"cfg_id", cfg_id}, {"count", count}}));
+    GameService::HttpPost("lobby/out/sell_goods", User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}));
 }
 
 void SellRelic(const std::string& relic_ids) {
     GameService::HttpPost<ProtoMessage::MsgRelicChangedResult>(
-        "lobby/out/sell_relics", itemForm({{"relic_ids", relic_ids}}),
+        "lobby/out/sell_relics", User::packHttpParam({{"relic_ids", relic_ids}}),
         {&BagProxy::getInstance(),
          [](const ProtoMessage::MsgRelicChangedResult& result) { RelicProxy::getInstance().OnUpdateInfo(result); }});
 }

@@ -1,12 +1,40 @@
 #pragma once
-// The bag dialog: items, fragments, gems and armor.
+// The bag: six tabs (armor, gems, goods, shards, special armor, relics), each a panel of the dialog's own
+// template. The show parameter picks the opening tab: a BagTab, or its number as text (then forgotten); without
+// one the armor tab opens when the armor bag is full, else the goods tab. The opening tab skips the tab checks; a
+// tab the player picks runs them and stays unselected when they fail.
 
 #include <string>
 
-#include "engine/core/NotBuiltYet.h"
+#include "BagUIDialogGen.h"
+#include "framework/ui/widgets/PanelToggleControl.h"
 
-class BagUIDialog {
+enum class BagTab : int {
+    TAB_ARMOR = 0,
+    TAB_GEM = 1,
+    TAB_GOODS = 2,
+    TAB_DEBRIS = 3,
+    TAB_ARMOR_SPECIAL = 4,
+    TAB_RELIC = 5
+};
+
+class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
   public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("bag"); }
+    // Opens the bag; the parameter is the tab's number as text, empty for the default tab.
+    static void Open(const std::string& param = {});
+
+    void OnAwake() override;
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void PlayOpenSound() override;
+    int shownTab() const { return _panel_control.GetCurrentShowType(); }
+
+  protected:
+    void _OnClickbtn_close() override;
+
+  private:
+    void onTabClick(engine::Toggle* toggle);
+    template <class Panel, class Binder>
+    Panel* attach(const engine::Ref<Binder>& binder);
+
+    Tavrel::PanelToggleControl _panel_control;
 };

@@ -1,9 +1,11 @@
 #include "Game/Item/DebrisProxy.h"
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemConfigs.h"
-#include "Game/Item/ItemForm.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
 #include "HeroProtocol.pb.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -16,14 +18,9 @@
 namespace {
 constexpr uint32_t kSuccess = 1;
 
-DebrisProxy::HeroOwned& heroOwned() {
-    static DebrisProxy::HeroOwned owned;
-    return owned;
-}
-DebrisProxy::BagOpen& bagOpen() {
-    static DebrisProxy::BagOpen open;
-    return open;
-}
+constexpr int kDebrisBagLevel = 11;
+
+bool bagOpen() { return Utils::CheckLevelOpen(kDebrisBagLevel); }
 
 const bool kSteps = LoginStartup::add("DebrisCommand.initialize", [] { DebrisCommand::initialize(); }) &&
                     LoginStartup::add("DebrisProxy.Initialize", [] { DebrisProxy::getInstance().Initialize(); }) &&
@@ -47,11 +44,13 @@ DebrisProxy& DebrisProxy::getInstance() {
     return instance;
 }
 
-void DebrisProxy::setHeroOwned(HeroOwned owned) { heroOwned() = std::move(owned); }
-bool DebrisProxy::ownsHero(int hero_cfg_id) { return heroOwned() && heroOwned()(hero_cfg_id); }
-void DebrisProxy::setBagOpen(BagOpen open) { bagOpen() = std::move(open); }
+bool DebrisProxy::ownsHero(int hero_cfg_id) { return HeroProxy::getInstance().checkHeroHave(hero_cfg_id); }
 
-void DebrisProxy::Initialize() {}
+void DebrisProxy::Initialize() {
+    User::setSyncReceiver(User::SyncHolder::Debris, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                                         SyncData(block.has_debris() ? &block.debris() : nullptr);
+                                                     }});
+}
 
 void DebrisProxy::SyncData(const ProtoMessage::MsgDebrisChangedResult* result) {
     if (!result) return;
@@ -103,7 +102,7 @@ bool DebrisProxy::checkDebrisHave(const std::vector<int>& ids) const {
 }
 
 bool DebrisProxy::ifHaveDebrisCanCompose(int id) const {
-    if (bagOpen() && !bagOpen()()) return false;
+    if (!bagOpen()) return false;
     auto row = DebrisConfig::Get(id);
     if (!row) return false;
     if (ownsHero(id)) return false;
@@ -112,7 +111,7 @@ bool DebrisProxy::ifHaveDebrisCanCompose(int id) const {
 }
 
 bool DebrisProxy::ifHaveDebrisCanCompose() const {
-    if (bagOpen() && !bagOpen()()) return false;
+    if (!bagOpen()) return false;
     for (const auto& [id, stack] : _dic___cfg_id___debris)
         if (ifHaveDebrisCanCompose(id)) return true;
     return false;
@@ -134,7 +133,7 @@ void initialize() {
 
 void requestDebrisInfo() {
     GameService::HttpPost<ProtoMessage::MsgDebrisChangedResult>(
-        "lobby/out/get_debris_info", itemForm({}),
+        "lobby/out/get_debris_info", User::packHttpParam({}),
         {&DebrisProxy::getInstance(),
          [](const ProtoMessage::MsgDebrisChangedResult& result) { DebrisProxy::getInstance().SyncData(&result); }},
         {}, false);
@@ -142,7 +141,7 @@ void requestDebrisInfo() {
 
 void requestComposeHero(int hero_cfg_id, std::function<void()> done) {
     GameService::HttpPost<ProtoMessage::MsgHeroInfoResult>(
-        "lobby/out/compose_hero", itemForm({{"hero_cfg_id", hero_cfg_id}}),
+        "lobby/out/compose_hero", User::packHttpParam({{"hero_cfg_id", hero_cfg_id}}),
         {&DebrisProxy::getInstance(), [done](const ProtoMessage::MsgHeroInfoResult&) {
              if (done) done();
          }});
@@ -152,7 +151,7 @@ void requestDebrisSell(const std::vector<int>& ids) {
     std::string joined;
     for (std::size_t i = 0; i < ids.size(); ++i) joined += (i ? "|" : "") + std::to_string(ids[i]);
     GameService::HttpPost(
-        "lobby/out/debris_sell", itemForm({{"debris_ids", joined}}),
+        "lobby/out/debris_sell", User::packHttpParam({{"debris_ids", joined}}),
         engine::Callback<void()>(&DebrisProxy::getInstance(), [ids] { DebrisProxy::getInstance().onDebrisSell(ids); }));
 }
 

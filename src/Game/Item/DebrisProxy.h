@@ -2,8 +2,6 @@
 // The player's hero-shard stacks by shard id (the config id of the hero it composes), and the bag's shard red
 // dot. A stack is one shard item that stays the same object while its count changes; the store hands out its
 // own items. Every change fires DEBRIS_CHANGE on its own bus, with no argument.
-//
-// The hero store tells it which heroes are owned (setHeroOwned); until then no hero counts as owned.
 
 #include <functional>
 #include <vector>
@@ -34,12 +32,7 @@ class DebrisProxy : public engine::Object {
     bool ifHaveDebrisCanCompose() const;
     void CheckRedDot();
 
-    using HeroOwned = std::function<bool(int hero_cfg_id)>;
-    static void setHeroOwned(HeroOwned owned);
     static bool ownsHero(int hero_cfg_id);
-    // The shard bag's level gate; open unless told otherwise.
-    using BagOpen = std::function<bool()>;
-    static void setBagOpen(BagOpen open);
 
   private:
     void _OnUpdate();

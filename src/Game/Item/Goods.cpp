@@ -1,10 +1,11 @@
 #include "Game/Item/Goods.h"
 
 #include "Game/Campaign/DungeonManager.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ItemForm.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "engine/core/NotBuiltYet.h"
@@ -21,10 +22,10 @@ constexpr int kSecondsPerHour = 3600;
 
 int owned(int cfg_id) { return GoodsManager::getInstance().getGoodsCount(cfg_id); }
 
-// The special-armor level gate belongs to the common gates.
+constexpr int kSpecialArmorLevel = 26;
+
 bool specialArmorOpen(bool prompt) {
-    NotBuiltYet("level gates");
-    return false;
+    return prompt ? Utils::CheckLevelOpenAndPrompt(kSpecialArmorLevel) : Utils::CheckLevelOpen(kSpecialArmorLevel);
 }
 
 void setTexts(engine::Text& one, engine::Text& ten, const char* one_key, const char* many_key, const char* all_key,
@@ -36,8 +37,9 @@ void setTexts(engine::Text& one, engine::Text& ten, const char* one_key, const c
 
 void GoodsBase::_onUseImplement(int cfg_id, int count, const std::string& addition) {
     if (count == 0) return;
-    GameService::HttpPost("lobby/out/use_goods",
-                          itemForm({{"cfg_id", cfg_id}, {"count", count}, {"addition", addition}, {"params", ""}}));
+    GameService::HttpPost(
+        "lobby/out/use_goods",
+        User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}, {"addition", addition}, {"params", ""}}));
 }
 
 void GoodsBase::setUseText(engine::Text& one_time, engine::Text& ten_time) const {

@@ -8,6 +8,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/core/NotBuiltYet.h"
@@ -116,7 +117,7 @@ void PanelBagDebris::onDebrisClick(const ThingPtr& thing) { engine::NotBuiltYetS
 
 void PanelBagDebris::_OnClickButton_exchange() {
     PanelBagDebrisUITplGen::_OnClickButton_exchange();
-    engine::NotBuiltYetScreen("shard sale");
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
 }
 
 void PanelBagArmor::OnShow() {

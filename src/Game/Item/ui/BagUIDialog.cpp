@@ -1,6 +1,6 @@
-#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/BagUIDialog.h"
 
-#include "Game/Item/BagGates.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ui/BagPanels.h"
 #include "engine/util/Number.h"
@@ -24,6 +24,12 @@ Panel* BagUIDialog::attach(const engine::Ref<Binder>& binder) {
     return node->addComponent<Panel>();
 }
 
+void BagUIDialog::Open(const std::string& param) {
+    Tavrel::PopUpOptions options;
+    if (!param.empty()) options.param = param;
+    Tavrel::PopUpManager::instance().AddPopUp<BagUIDialog>(options);
+}
+
 void BagUIDialog::OnAwake() {
     BagUIDialogGen::OnAwake();
     auto act = [this](engine::Toggle* toggle) { onTabClick(toggle); };
@@ -33,15 +39,16 @@ void BagUIDialog::OnAwake() {
     };
     reg(BagTab::TAB_ARMOR, attach<PanelBagArmor>(c_panelbagarmoruitpl), c_toggle_tab_equipment, {});
     reg(BagTab::TAB_DEBRIS, attach<PanelBagDebris>(c_panelbagdebrisuitpl), c_toggle_tab_chip,
-        [] { return BagGates::open(kDebrisBagLevel, "bag_heropiece"); });
+        [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kDebrisBagLevel, "bag_heropiece"); });
     reg(BagTab::TAB_GEM, attach<PanelBagGem>(c_panelbaggemuitpl), c_toggle_tab_jewel,
-        [] { return BagGates::open(0, "bag_gem"); });
+        [] { return Utils::CheckFunctionOpenAndPrompt("bag_gem"); });
     reg(BagTab::TAB_GOODS, attach<PanelBagGoods>(c_panelbaggoodsuitpl), c_toggle_tab_prop,
-        [] { return BagGates::open(0, "bag_item"); });
+        [] { return Utils::CheckFunctionOpenAndPrompt("bag_item"); });
     reg(BagTab::TAB_ARMOR_SPECIAL, attach<PanelBagArmorSpecialUITpl>(c_panelbagarmorspecialuitpl),
-        c_toggle_tab_armor_special, [] { return BagGates::open(kSpecialArmorLevel, "bag_special_armor"); });
+        c_toggle_tab_armor_special,
+        [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kSpecialArmorLevel, "bag_special_armor"); });
     reg(BagTab::TAB_RELIC, attach<PanelBagRelic>(c_panelbagrelicuitpl), c_toggle_tab_relic,
-        [] { return BagGates::open(kRelicLevel, "relic"); });
+        [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kRelicLevel, "relic"); });
 }
 
 void BagUIDialog::OnShowDialog(const engine::Any& param) {
@@ -59,8 +66,8 @@ void BagUIDialog::OnShowDialog(const engine::Any& param) {
     _panel_control.Show(static_cast<int>(tab));
     if (auto* toggle = _panel_control.GetToggle(static_cast<int>(tab))) onTabClick(toggle);
     if (c_toggle_tab_armor_special)
-        c_toggle_tab_armor_special->node()->setActive(BagGates::levelOpen(kSpecialArmorLevel));
-    if (c_toggle_tab_relic) c_toggle_tab_relic->node()->setActive(BagGates::levelOpen(kRelicLevel));
+        c_toggle_tab_armor_special->node()->setActive(Utils::CheckLevelOpen(kSpecialArmorLevel));
+    if (c_toggle_tab_relic) c_toggle_tab_relic->node()->setActive(Utils::CheckLevelOpen(kRelicLevel));
 }
 
 void BagUIDialog::PlayOpenSound() { postSound("dialog_open"); }

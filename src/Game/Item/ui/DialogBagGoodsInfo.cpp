@@ -136,9 +136,12 @@ void DialogBagSellGoods::onBtnSellOneClick() {
     if (_goods) BagCommand::SellGoods(_goods->getCfgId(), 1);
 }
 
+int DialogBagSellGoods::sellAllCount() const {
+    return _goods ? GoodsManager::getInstance().getGoodsCount(_goods->getCfgId()) : 0;
+}
+
 void DialogBagSellGoods::onBtnSellAllClick() {
-    if (!_goods) return;
-    int owned = GoodsManager::getInstance().getGoodsCount(_goods->getCfgId());
+    int owned = sellAllCount();
     if (owned > 0) BagCommand::SellGoods(_goods->getCfgId(), owned);
 }
 

@@ -39,6 +39,8 @@ class DialogBagSellGoods : public UICodeGenerate::DialogBagSellGoodsGen {
     void setGoodsInfo(const GoodsPtr& goods);
     void onBtnSellOneClick();
     void onBtnSellAllClick();
+    // What "sell all" sells now: the count the goods store holds, 0 when none.
+    int sellAllCount() const;
 
   protected:
     void _OnClickButton_sell_one() override;

@@ -49,7 +49,8 @@ void UIThing::OnAwake() {
     UIThingUITplGen::OnAwake();
     _canvas_group = node()->getComponent<engine::CanvasGroup>().get();
     show(c_text_name, true);
-    if (c_image_quality_frm) c_image_quality_frm->setSprite(ItemSprites::loadNow(kFramePath, static_cast<int>(ownerKey())));
+    if (c_image_quality_frm)
+        c_image_quality_frm->setSprite(ItemSprites::loadNow(kFramePath, static_cast<int>(ownerKey())));
     if (c_image_debris) c_image_debris->setSprite(ItemSprites::loadNow(kDebrisMarkPath, static_cast<int>(ownerKey())));
     auto size = node()->sizeDelta();
     auto scale = node()->localScale();

@@ -33,6 +33,8 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
     engine::Callback<void(const ThingPtr&)> onIconClick;
     ThingPtr thing;
 
+    // Pool copies start as fresh icons: they bind their own children when they wake.
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThing>(); }
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData& e) override { OnPointerClick(e); }
     virtual void OnPointerClick(engine::PointerEventData& e);
@@ -78,6 +80,9 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
 // Opens the item tip on a click.
 class UIThingClickTips : public UIThing {
   public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<UIThingClickTips>();
+    }
     void OnPointerClick(engine::PointerEventData& e) override;
 };
 

@@ -1,0 +1,168 @@
+// Draws the bag's screens headless with the sample content and writes them as PNGs, to be looked at. Needs the
+// packed content in CORVALA_CONTENT (corvala-pack --out DIR); without it the shots are skipped.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Game/Item/BagUIDialog.h"
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Item/ui/CustomBoxUIDialog.h"
+#include "Game/Item/ui/DebrisSellUIDialog.h"
+#include "Game/Item/ui/DialogBagGoodsInfo.h"
+#include "engine/core/World.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kLayouts[][2] = {
+    {"BagUIDialog", "Bag/BagUIDialog"},
+    {"UIThingUITpl", "Common/Tpl/UIThingUITpl"},
+    {"BagPropsDetailUIDialog", "Bag/BagPropsDetailUIDialog"},
+    {"DialogBagSellGoods", "Bag/DialogBagSellGoods"},
+    {"CustomBoxUIDialog", "Bag/CustomBoxUIDialog"},
+    {"ItemBagCustomBoxUITpl", "Bag/Tpl/ItemBagCustomBoxTpl"},
+    {"DebrisSellUIDialog", "Bag/DebrisSellUIDialog"},
+    {"ItemDebrisSellUITpl", "Bag/Tpl/ItemDebrisSellUITpl"},
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class BagShots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* content = std::getenv("CORVALA_CONTENT");
+        if (!content) GTEST_SKIP() << "no packed content";
+        data = fs::temp_directory_path() / ("corvala_item_shots_" + std::to_string(::getpid()));
+        fs::create_directories(data);
+        Tavrel::FilePathHelper::setFolders(data.string(), content);
+        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_BUNDLE));
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_TRUE(window);
+        fs::path ui = fs::path(CORVALA_TEST_DIR).parent_path() / "ui";
+        engine::layout::setSource([ui](std::string_view name) -> std::optional<engine::layout::Source> {
+            fs::path file = ui / (std::string(name) + ".xml");
+            if (!fs::exists(file)) return std::nullopt;
+            return engine::layout::Source{readFile(file), file.string()};
+        });
+        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+            for (const auto& [key, component] : keys.entries())
+                if (component) binder->bind(key, component.get());
+            return binder;
+        });
+        for (auto& [name, path] : kLayouts) {
+            std::string layout = name;
+            Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),
+                                          [layout] { return engine::layout::instantiate(layout, nullptr); });
+        }
+        fillStores();
+    }
+    void TearDown() override {
+        if (window) engine::Window::close();
+        fs::remove_all(data);
+    }
+
+    static void fillStores() {
+        ProtoMessage::MsgCoreGoodsChangedResult goods;
+        for (auto [id, count] : {std::pair{10001, 12},
+                                 {10002, 5},
+                                 {10003, 3},
+                                 {10004, 1},
+                                 {20001, 15},
+                                 {20002, 2},
+                                 {30001, 4},
+                                 {30002, 120},
+                                 {40001, 3},
+                                 {50001, 8},
+                                 {10009, 1}}) {
+            auto* info = goods.add_goods_infos();
+            info->set_cfg_id(id);
+            info->set_count(count);
+        }
+        GoodsManager::getInstance().SyncGoods(&goods);
+        ProtoMessage::MsgDebrisChangedResult debris;
+        for (auto [id, count] : {std::pair{1001, 34}, {1002, 12}, {1003, 7}, {1004, 2}}) {
+            auto* info = debris.add_debris_infos();
+            info->set_cfg_id(id);
+            info->set_count(count);
+        }
+        DebrisProxy::getInstance().SyncData(&debris);
+    }
+
+    void shot(const std::string& name) {
+        for (int i = 0; i < 4; ++i) engine::World::instance().frame();
+        const char* out = std::getenv("CORVALA_SHOT_DIR");
+        fs::path dir = out ? out : fs::temp_directory_path();
+        auto picture = window->capture();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->savePng((dir / name).string()));
+    }
+
+    fs::path data;
+    engine::Window* window = nullptr;
+};
+
+TEST_F(BagShots, GoodsTab) {
+    BagUIDialog::Open("2");
+    shot("bag-goods.png");
+    auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->shownTab(), static_cast<int>(BagTab::TAB_GOODS));
+}
+
+TEST_F(BagShots, ShardTab) {
+    BagUIDialog::Open("3");
+    shot("bag-shards.png");
+}
+
+TEST_F(BagShots, ArmorTab) {
+    BagUIDialog::Open("0");
+    shot("bag-armor.png");
+}
+
+TEST_F(BagShots, GoodsDetailAndSale) {
+    Tavrel::PopUpOptions options;
+    options.param = GoodsManager::getInstance().getGoodsInfo(20001);
+    Tavrel::PopUpManager::instance().AddPopUp<DialogBagGoodsInfo>(options);
+    shot("goods-detail.png");
+    Tavrel::UIManager::instance().GetUI<DialogBagGoodsInfo>()->onBtnSellClick();
+    shot("goods-sale.png");
+}
+
+TEST_F(BagShots, CustomBox) {
+    auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
+    ASSERT_TRUE(box);
+    box->SetGoodsInfo(GoodsManager::getInstance().getGoodsInfo(40001));
+    Tavrel::PopUpManager::instance().AddPopUp(box);
+    ASSERT_EQ(box->rows().size(), 4u);
+    box->rows()[1]->_OnClickButton_Add();
+    box->rows()[1]->_OnClickButton_Add();
+    shot("custom-box.png");
+    EXPECT_EQ(box->chooseCount(), 2);
+}
+
+TEST_F(BagShots, ShardExchange) {
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    shot("shard-exchange.png");
+}
+
+}  // namespace
