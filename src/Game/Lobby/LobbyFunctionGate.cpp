@@ -2,9 +2,9 @@
 
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Guild/GuildProxy.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"

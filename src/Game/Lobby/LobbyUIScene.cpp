@@ -2,11 +2,11 @@
 
 #include "Game/Arena/PvpEntranceUIScene.h"
 #include "Game/Armor/ArmorMakeUIScene.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/ChangeSpineUIDialog.h"
 #include "Game/Lobby/ChangeBgUIDialog.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"

@@ -2,9 +2,9 @@
 
 #include "Game/Campaign/DungeonUIScene.h"
 #include "Game/Chat/ChatUIScene.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildUIScene.h"
 #include "Game/HeroArchive/HeroArchiveUIScene.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Activity/SignInUIDialog.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Friend/FriendsUIDialog.h"
 #include "Game/GiftPack/FirstChargeUIDialog.h"
 #include "Game/GiftPack/GiftPackUIScene.h"
@@ -10,7 +11,6 @@
 #include "Game/Holiday/ActivityHolidayUIScene.h"
 #include "Game/Item/BagUIDialog.h"
 #include "Game/LifeActivity/SevenDayUIDialog.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"

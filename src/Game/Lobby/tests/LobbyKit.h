@@ -48,8 +48,12 @@ inline void addLayout(const std::string& relativeXml, const std::string& templat
 
 inline std::vector<std::pair<std::string, std::string>> englishTexts() {
     std::vector<std::pair<std::string, std::string>> all;
-    for (const char* file : {"src/Game/Lobby/content/texts.en.csv", "content/texts.en.csv"}) {
-        std::string csv = readText(source(file));
+    std::vector<fs::path> files{source("content/texts.en.csv")};
+    for (const auto& feature : fs::directory_iterator(source("src/Game")))
+        if (fs::exists(feature.path() / "content/texts.en.csv"))
+            files.push_back(feature.path() / "content/texts.en.csv");
+    for (const auto& file : files) {
+        std::string csv = readText(file);
         csv.replace(0, csv.find('\n'), "name,value");  // the packer renames the columns so
         auto rows = LangBase::readCsvRows(csv);
         all.insert(all.end(), rows.begin(), rows.end());

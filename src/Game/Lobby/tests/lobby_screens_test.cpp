@@ -68,7 +68,7 @@ TEST_F(Lobby, GatesRefuseWithTheirTextsAndKeepTheHighlight) {
     openLobby();
     auto* menu = MainMenuUITpl::Instance();
     tap(menu, "Row_buttons/Button_guild");
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 20"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 20."});
     EXPECT_EQ(menu->highLightPos(), MainMenuHighLightPos::MAIN);
 
     ProtoMessage::MsgFunctionControlModel shop;
