@@ -82,7 +82,7 @@ class LobbyKit : public ::testing::Test {
         ASSERT_NE(window, nullptr);
         host = uitest::setUp(englishTexts());
         Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
-        Tavrel::UIManager::instance().Initialize(8);
+        Tavrel::UIManager::instance().Initialize(cacheSize);
         addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");
@@ -105,6 +105,8 @@ class LobbyKit : public ::testing::Test {
         EXPECT_TRUE(window->screenshot((dir / name).string()));
     }
 
+    // Screens kept parked; 0 destroys a screen as soon as it is removed.
+    int cacheSize = 8;
     testcontent::Content content;
     engine::Window* window = nullptr;
     uitest::RecordingHost* host = nullptr;
