@@ -9,6 +9,7 @@
 #include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/WishUIScene.h"
 #include "Game/Campaign/DungeonUIScene.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/PackageCenterUIScene.h"
 #include "Game/GiftPack/PrivilegeCenterUIDialog.h"
 #include "Game/Guild/GuildUIScene.h"
@@ -23,8 +24,9 @@
 #include "Game/HonorArena/HonorArenaUIScene.h"
 #include "Game/Item/BagUIDialog.h"
 #include "Game/LifeActivity/ActivityNewbieUIScene.h"
-#include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Outland/WarcraftCityUIScene.h"
 #include "Game/Rank/RankUIScene.h"
@@ -58,9 +60,11 @@ constexpr int kEventItemsPerEvent = 10;
 constexpr const char* kCommonTower = "0";
 constexpr const char* kGiftCenterChargePanel = "1";
 
-bool gate(std::string_view name) { return FeatureGate::CheckFunctionOpenAndPrompt(name); }
-bool gate(LevelOpenID id, std::string_view name) { return FeatureGate::CheckFunctionAndLevelOpenAndPrompt(id, name); }
-bool levelThenSwitch(LevelOpenID id, std::string_view name) {
+bool gate(const std::string& name) { return Utils::CheckFunctionOpenAndPrompt(name); }
+bool gate(LevelOpenID id, const std::string& name) {
+    return Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int>(id), name);
+}
+bool levelThenSwitch(LevelOpenID id, const std::string& name) {
     return LevelOpenConfig::CheckLevelOpenAndPrompt(id) && gate(name);
 }
 
@@ -226,7 +230,8 @@ void linkStart(LinkType link, std::string_view given) {
             removeAllPopUps();
             return;
         case LinkType::GOTO_RANK:
-            if (FeatureGate::CheckFunctionAndLevelOpen(LevelOpenID::RANK, F::RANK)) RankUIScene::Open(param);
+            if (Utils::CheckFunctionAndLevelOpen(static_cast<int>(LevelOpenID::RANK), F::RANK))
+                RankUIScene::Open(param);
             return;
         case LinkType::GOTO_WISH:
             if (gate(LevelOpenID::DRESS, F::DRESS)) WishUIScene::Open();

@@ -2,11 +2,11 @@
 
 #include "Game/Arena/PvpEntranceUIScene.h"
 #include "Game/Armor/ArmorMakeUIScene.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/ChangeSpineUIDialog.h"
 #include "Game/Lobby/ChangeBgUIDialog.h"
-#include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -140,7 +140,7 @@ void LobbyUIScene::_OnHeroUpdate(const engine::Any&) { NotBuiltYet("hero roster"
 
 void LobbyUIScene::_OnClickButton_main_pk() {
     postSound("btn_sword");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PK)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PK)) return;
     Tavrel::LogService::LogButtonClick("main_pk");
     reportOpen("open_arena");
     PvpEntranceUIScene::Open();
@@ -148,7 +148,7 @@ void LobbyUIScene::_OnClickButton_main_pk() {
 
 void LobbyUIScene::_OnClickButton_main_egg() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SUMMON)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SUMMON)) return;
     reportOpen("open_summon");
     Tavrel::LogService::LogButtonClick("main_egg");
     SummonNewUIScene::Open();
@@ -156,14 +156,14 @@ void LobbyUIScene::_OnClickButton_main_egg() {
 
 void LobbyUIScene::_OnClickButton_main_fusion() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SMELT)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SMELT)) return;
     Tavrel::LogService::LogButtonClick("main_fusion");
     ArmorMakeUIScene::Open();
 }
 
 void LobbyUIScene::_OnClickButton_main_daily_dungeon() {
     LobbyUISceneGen::_OnClickButton_main_daily_dungeon();
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PVE)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PVE)) return;
     reportOpen("open_daily_adventure");
     DailyDungeonUIScene::Open();
 }

@@ -2,9 +2,9 @@
 
 #include "Game/Campaign/DungeonUIScene.h"
 #include "Game/Chat/ChatUIScene.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildUIScene.h"
 #include "Game/HeroArchive/HeroArchiveUIScene.h"
-#include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -126,7 +126,7 @@ void MainMenuUITpl::_OnClickButton_battle() {
 void MainMenuUITpl::_OnClickButton_guild() {
     postSound("btn_modular");
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::GUILD)) return;
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::GUILD)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::GUILD)) return;
     if (Game::UpdateExtraPackCtrl::Instance().IsAnyUpdateing(true)) return;
     setHighLightPos(MainMenuHighLightPos::GUILD);
     Tavrel::LogService::LogButtonClick("main_guild");
@@ -136,7 +136,7 @@ void MainMenuUITpl::_OnClickButton_guild() {
 void MainMenuUITpl::_OnClickButton_chat() {
     postSound("btn_notice");
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::CHAT)) return;
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CHAT)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CHAT)) return;
     setHighLightPos(MainMenuHighLightPos::CHAT);
     c_image_red_point_chat->node()->setActive(false);
     ChatUIScene::Open();

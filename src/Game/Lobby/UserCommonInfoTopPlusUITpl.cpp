@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Activity/SignInUIDialog.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Friend/FriendsUIDialog.h"
 #include "Game/GiftPack/FirstChargeUIDialog.h"
 #include "Game/GiftPack/GiftPackUIScene.h"
@@ -10,7 +11,6 @@
 #include "Game/Holiday/ActivityHolidayUIScene.h"
 #include "Game/Item/BagUIDialog.h"
 #include "Game/LifeActivity/SevenDayUIDialog.h"
-#include "Game/Lobby/FeatureGate.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -215,40 +215,40 @@ void UserCommonInfoTopPlusUITpl::_updateFightValue() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     postSound("btn_modular");
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::RANK)) return;
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "open_rank", "1");
     RankUIScene::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_friend() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::FRIEND)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::FRIEND)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_social", "open_friend", "1");
     FriendsUIDialog::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_task() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::TASK)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::TASK)) return;
     Tavrel::LogService::LogButtonClick("main_task");
     TaskUIDialog::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_bag() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::BAG)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::BAG)) return;
     BagUIDialog::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_mail() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::MAIL)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::MAIL)) return;
     MailUIDialog::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shop() {
     postSound("btn_modular");
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
     Tavrel::LogService::LogButtonClick("main_shop");
     ShopUIScene::Open();
 }
@@ -264,7 +264,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shouchong() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_sign_in() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_sign_in();
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SIGN_IN)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SIGN_IN)) return;
     SignInUIDialog::Open();
 }
 
@@ -285,13 +285,13 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_zhaohuan() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hot() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_hot();
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HOT_ACTIVITY)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HOT_ACTIVITY)) return;
     EventUIScene::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_holiday();
-    if (!FeatureGate::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_HOLIDAY)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_HOLIDAY)) return;
     ActivityHolidayUIScene::Open();
 }
 

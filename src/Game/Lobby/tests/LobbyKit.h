@@ -48,8 +48,12 @@ inline void addLayout(const std::string& relativeXml, const std::string& templat
 
 inline std::vector<std::pair<std::string, std::string>> englishTexts() {
     std::vector<std::pair<std::string, std::string>> all;
-    for (const char* file : {"src/Game/Lobby/content/texts.en.csv", "content/texts.en.csv"}) {
-        std::string csv = readText(source(file));
+    std::vector<fs::path> files{source("content/texts.en.csv")};
+    for (const auto& feature : fs::directory_iterator(source("src/Game")))
+        if (fs::exists(feature.path() / "content/texts.en.csv"))
+            files.push_back(feature.path() / "content/texts.en.csv");
+    for (const auto& file : files) {
+        std::string csv = readText(file);
         csv.replace(0, csv.find('\n'), "name,value");  // the packer renames the columns so
         auto rows = LangBase::readCsvRows(csv);
         all.insert(all.end(), rows.begin(), rows.end());
@@ -78,7 +82,7 @@ class LobbyKit : public ::testing::Test {
         ASSERT_NE(window, nullptr);
         host = uitest::setUp(englishTexts());
         Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
-        Tavrel::UIManager::instance().Initialize(8);
+        Tavrel::UIManager::instance().Initialize(cacheSize);
         addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");
@@ -101,6 +105,8 @@ class LobbyKit : public ::testing::Test {
         EXPECT_TRUE(window->screenshot((dir / name).string()));
     }
 
+    // Screens kept parked; 0 destroys a screen as soon as it is removed.
+    int cacheSize = 8;
     testcontent::Content content;
     engine::Window* window = nullptr;
     uitest::RecordingHost* host = nullptr;

@@ -9,6 +9,7 @@
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"
 #include "engine/ui/Button.h"
+#include "framework/core/HiddenLayer.h"
 #include "framework/core/LocalData.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -68,7 +69,7 @@ TEST_F(Lobby, GatesRefuseWithTheirTextsAndKeepTheHighlight) {
     openLobby();
     auto* menu = MainMenuUITpl::Instance();
     tap(menu, "Row_buttons/Button_guild");
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 20"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 20."});
     EXPECT_EQ(menu->highLightPos(), MainMenuHighLightPos::MAIN);
 
     ProtoMessage::MsgFunctionControlModel shop;
@@ -126,6 +127,30 @@ TEST_F(Lobby, ChoosingABackgroundStoresItPerUserAndSendsNothing) {
     EXPECT_EQ(Tavrel::PopUpManager::instance().getPopUpTplCount(), 0);
     tap(lobby, "Column_looks/Button_main_bg");
     EXPECT_EQ(labels(), (std::vector<std::string>{"Default", "In use", "Use"}));
+}
+
+}  // namespace
+
+namespace {
+
+class LobbyWithoutCache : public Lobby {
+  protected:
+    LobbyWithoutCache() { cacheSize = 0; }
+};
+
+TEST_F(LobbyWithoutCache, BarsOutliveTheSceneThatHostsThem) {
+    LobbyUIScene* lobby = openLobby();
+    auto* menu = MainMenuUITpl::Instance();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    Tavrel::SceneManager::instance().popAllScene();
+    Tavrel::UIManager::instance().RemoveUI(lobby);
+    uitest::frames(2);
+    EXPECT_FALSE(menu->IsShow());
+    EXPECT_EQ(menu->node()->parent(), Tavrel::HiddenLayer::root());
+    EXPECT_EQ(top->node()->parent(), Tavrel::HiddenLayer::root());
+    openLobby();
+    EXPECT_TRUE(MainMenuUITpl::Instance()->IsShow()) << "the same bar docks into the new lobby";
+    EXPECT_EQ(MainMenuUITpl::Instance(), menu);
 }
 
 }  // namespace
