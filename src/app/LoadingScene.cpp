@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/Login/MultiLanguageText.h"
 #include "engine/core/Clock.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
@@ -49,10 +50,7 @@ void LoadingBar::SetProgressStateText(const std::string& text) {
 }
 
 void LoadingBar::SetTips(const std::string& text) {
-    std::string shown = text;
-    for (std::size_t at = shown.find("\\n"); at != std::string::npos; at = shown.find("\\n", at + 1))
-        shown.replace(at, 2, "\n");
-    if (txt_tips) txt_tips->setText(shown);
+    if (txt_tips) txt_tips->setText(MultiLanguageText::WithLineBreaks(text));
 }
 
 void LoadingBar::ShowVersions() {

@@ -9,9 +9,9 @@
 #include "framework/core/LocalData.h"
 #include "framework/net/GameService.h"
 #include "framework/net/LogService.h"
+#include "platform/PlatformHelper.h"
 
 namespace {
-constexpr int kHuaweiPlatform = 3;
 constexpr const char* kRegionKey = "big_region_id";
 constexpr const char* kLastEntryKey = "last_entry_id";
 
@@ -24,9 +24,7 @@ struct RegionQueryOwner : engine::Object {
 };
 }  // namespace
 
-bool BigRegionHelper::IsHuaweiEdition() {
-    return engine::Settings::instance().getInt("sdk.platform_type", 1) == kHuaweiPlatform;
-}
+bool BigRegionHelper::IsHuaweiEdition() { return PlatformHelper::PlantFormType() == PLATFORM::PLATFORM_HUAWEI; }
 
 void BigRegionHelper::Initialize(std::function<void()> completeCallbak) {
     ServerCommon::LoadSettings();

@@ -22,7 +22,7 @@ struct BigRegionHelper {
     static int GetLocalLastEntryId();
     static void SetLocalLastEntryId(int entry_id);
 
-    // The store edition: Huawei (platform type 3 in "sdk.platform_type") always uses the union region.
+    // The Huawei store edition always uses the union region.
     static bool IsHuaweiEdition();
 
   private:

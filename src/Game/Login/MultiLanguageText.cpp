@@ -42,4 +42,10 @@ std::optional<std::string> Pick(const std::map<std::string, std::string>& sectio
     return std::nullopt;
 }
 
+std::string WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
 }  // namespace MultiLanguageText

@@ -17,4 +17,7 @@ std::string CurrentTag();
 // The section of the current language, else of English; none when neither is there.
 std::optional<std::string> Pick(const std::map<std::string, std::string>& sections);
 
+// Server and table texts write a line break as backslash and "n".
+std::string WithLineBreaks(std::string text);
+
 }  // namespace MultiLanguageText

@@ -128,6 +128,21 @@ class ColdStart : public testing::Test {
         return true;
     }
 
+    // A run-time reply rule of the stand-in, written as after "#! reply".
+    void reply(const std::string& path, const std::string& rule) {
+        std::string command = "curl -s -o /dev/null --data-urlencode 'path=" + path +
+                              "' --data-urlencode 'rule=" + rule + "' http://127.0.0.1:" + std::to_string(port_) +
+                              "/_control/reply";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    int count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& r : requests())
+            if (r.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+
     // The calls the stand-in answered, as "path field=value ...".
     std::vector<std::string> requests() const {
         std::vector<std::string> out;

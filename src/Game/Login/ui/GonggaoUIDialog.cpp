@@ -1,5 +1,6 @@
 #include "Game/Login/ui/GonggaoUIDialog.h"
 
+#include "Game/Login/MultiLanguageText.h"
 #include "engine/core/Log.h"
 #include "engine/system/Links.h"
 #include "engine/ui/LayoutGroup.h"
@@ -17,11 +18,6 @@ T* childOf(engine::Node* node, const char* name) {
     return child ? child->getComponent<T>().get() : nullptr;
 }
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
 }  // namespace
 
 void GonggaoUIDialog::OnAwake() {
@@ -86,7 +82,7 @@ void JutiGongGaoUIDialog::OnShowDialog(const engine::Any& param) {
     if (c_text_time) c_text_time->setText(_info.notice_system_time);
     if (c_text_title) c_text_title->setText(_info.title);
     if (!c_text_content) return;
-    c_text_content->setHyperText(withLineBreaks(_info.notice_system_content));
+    c_text_content->setHyperText(MultiLanguageText::WithLineBreaks(_info.notice_system_content));
     // Link targets are server text: logged, then handed to the opener as one value.
     c_text_content->on_href_click = [](const std::string& target) {
         engine::log::info("notice link {}", target);

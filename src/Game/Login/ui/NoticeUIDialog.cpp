@@ -8,11 +8,6 @@
 namespace {
 const Tavrel::ScreenClass<NoticeUIDialog> kScreen{"Login/NoticeUIDialog"};
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
 }  // namespace
 
 void NoticeUIDialog::ShowAnnouncement(const ProtoMessage::MsgAnnouncementModel& announcement,
@@ -30,8 +25,9 @@ void NoticeUIDialog::ShowAnnouncement(const ProtoMessage::MsgAnnouncementModel& 
 std::string NoticeUIDialog::ShownText(const std::string& content) {
     bool several = !LangBase::IsFormat(content) && content.find('^') != std::string::npos &&
                    content.find('<') != std::string::npos && content.find('>') != std::string::npos;
-    if (!several) return withLineBreaks(content);
-    return withLineBreaks(MultiLanguageText::Pick(MultiLanguageText::Split(content)).value_or(content));
+    if (!several) return MultiLanguageText::WithLineBreaks(content);
+    return MultiLanguageText::WithLineBreaks(
+        MultiLanguageText::Pick(MultiLanguageText::Split(content)).value_or(content));
 }
 
 void NoticeUIDialog::OnShowDialog(const engine::Any& param) {

@@ -1,0 +1,20 @@
+// The start-up's numbers: default cache sizes, the preload list by memory, and the loading bar's texts.
+
+#include <gtest/gtest.h>
+
+#include "app/CommonModule.h"
+#include "app/LoadingScene.h"
+#include "app/LoginGameScene.h"
+
+TEST(StartupRules, CacheSizesPreloadsAndLoadingTexts) {
+    EXPECT_EQ(LoginGameScene::DefaultCacheSize(1500), 10);
+    EXPECT_EQ(LoginGameScene::DefaultCacheSize(1501), 60);
+    EXPECT_EQ(CommonModule::PreloadList(1499).size(), 12u);
+    EXPECT_EQ(CommonModule::PreloadList(1500).size(), 28u);
+    EXPECT_EQ(CommonModule::PreloadList(1500).front(), "UIThing");
+    EXPECT_EQ(LoadingBar::ProgressText(0.421f), "43%");
+    EXPECT_EQ(LoadingBar::ProgressText(1.0f), "100%");
+    EXPECT_EQ(LoadingScene::StateIndex(1.0f, 4), 3u);
+    EXPECT_EQ(LoadingScene::StateIndex(0.5f, 4), 2u);
+    EXPECT_EQ(LoadingScene::StateIndex(0.5f, 0), 0u);
+}
