@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Player/User.h"
 #include "engine/util/Utf8.h"
@@ -84,4 +85,20 @@ TEST(Gates, LevelFirstThenSwitchAndOneToastAtMost) {
     Utils::setFunctionGate(nullptr);
     EXPECT_TRUE(Utils::CheckFunctionOpen("guild"));
     EXPECT_FALSE(Utils::CheckLevelOpen(4));
+}
+
+TEST(Prompts, VipLimitKeys) {
+    EXPECT_EQ(Utils::vipLimitKey(5), "FAST_FIGHT_BUY_COUNT_MAX");
+    EXPECT_EQ(Utils::vipLimitKey(3), "COIN_BUY_TIMES_LIMIT");
+    EXPECT_EQ(Utils::vipLimitKey(0), "");
+    EXPECT_EQ(Utils::vipLimitKey(9), "");
+}
+
+TEST(Prompts, EventEntryStartsTheHolidayLinks) {
+    std::vector<std::pair<int32_t, std::string>> started;
+    Utils::setLinkStarter([&](int32_t type, const std::string& param) { started.emplace_back(type, param); });
+    Utils::ShowEvent(2);
+    Utils::ShowEvent(13);
+    Utils::ShowEvent(14);
+    EXPECT_EQ(started, (std::vector<std::pair<int32_t, std::string>>{{106, "-1"}, {110, "-1"}}));
 }

@@ -1,5 +1,6 @@
 #include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 
+#include "Game/Common/PromptUtils.h"
 #include "Game/Player/ProfileLinks.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ void ConfirmSwitchUIDialog::_OnClickButton_confirm() {
 
 // Only while shown: a late answer after the dialog closed restarts nothing.
 void ConfirmSwitchUIDialog::onSwitchSuc() {
-    if (_shown) Tavrel::uiHost().restartApplication();
+    if (_shown) Utils::AccountChangeExitGame();
 }
 
 void ConfirmSwitchUIDialog::_OnClickButton_cancel() {
