@@ -1,7 +1,13 @@
 #include "Game/Common/GateUtils.h"
 
+#include "Game/Campaign/DungeonManager.h"
+#include "Game/Guild/GuildProxy.h"
+#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
+#include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Node.h"
+#include "engine/core/NotBuiltYet.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -9,57 +15,38 @@ namespace Utils {
 
 namespace {
 
-IFunctionGate*& gate() {
-    static IFunctionGate* plugged = nullptr;
-    return plugged;
-}
-
 void toast(const std::string& text) {
     if (!text.empty()) Prompt::autoAlert(text);
 }
 
+ServerShared::LevelOpenID levelOpenId(int32_t id) { return static_cast<ServerShared::LevelOpenID>(id); }
+
 }  // namespace
 
-void setFunctionGate(IFunctionGate* plugged) { gate() = plugged; }
-
 bool CheckFunctionOpen(const std::string& function_name, const std::string& param) {
-    return !gate() || gate()->IsFunctionOpen(function_name, param);
+    return FunctionProxy::Instance().IsFunctionOpen(function_name, param);
 }
 
 bool CheckFunctionOpenAndPrompt(const std::string& function_name, bool alert, const std::string& param) {
     if (CheckFunctionOpen(function_name, param)) return true;
-    if (alert) toast(gate()->GetLang(function_name));
+    if (alert) toast(FunctionProxy::Instance().GetLang(function_name));
     return false;
 }
 
 bool CheckFunctionHide(const std::string& function_name, const std::string& param) {
-    return gate() && gate()->IsFunctionHide(function_name, param);
+    return FunctionProxy::Instance().IsFunctionHide(function_name, param);
 }
 
 void CheckAndSetFunctionHide(const std::string& function_name, const std::string& param, engine::Node* object) {
     if (object) object->setActive(!CheckFunctionHide(function_name, param));
 }
 
-bool CheckLevelOpen(int32_t id, std::string& desc) {
-    int32_t level = kMissingLevelOpen;
-    std::string key = "LEVEL_OPEN_FORMAT";
-    if (auto row = gate() ? gate()->levelOpenRow(id) : std::nullopt) {
-        level = row->level;
-        if (!row->need_level_desc_lang.empty()) key = row->need_level_desc_lang;
-    }
-    if (User::level < level) {
-        desc = Lang::format(key, level);
-        return false;
-    }
-    desc.clear();
-    return true;
-}
+bool CheckLevelOpen(int32_t id, std::string& desc) { return LevelOpenConfig::CheckLevelOpen(levelOpenId(id), desc); }
 
-bool CheckLevelOpen(int32_t id) { return CheckLevelOpen(id, User::level); }
+bool CheckLevelOpen(int32_t id) { return LevelOpenConfig::CheckLevelOpen(levelOpenId(id)); }
 
 bool CheckLevelOpen(int32_t id, int32_t user_level) {
-    auto row = gate() ? gate()->levelOpenRow(id) : std::nullopt;
-    return row && user_level >= row->level;
+    return LevelOpenConfig::CheckLevelOpen(levelOpenId(id), user_level);
 }
 
 bool CheckLevelOpenAndPrompt(int32_t id, bool alert) {
@@ -78,14 +65,15 @@ bool CheckFunctionAndLevelOpenAndPrompt(int32_t id, const std::string& function_
 }
 
 bool CheckEventOpenAndPrompt(int32_t event_id, bool alert) {
-    if (gate() && gate()->IsEventOpen(event_id)) return true;
+    if (EventManager::Instance().IsEventOpen(event_id)) return true;
     if (alert) toast(Lang::get("Event not yet opened"));
     return false;
 }
 
+// A stage is unlocked once the furthest stage reached is at least it.
 bool CheckDungeonIdNeedAndPrompt(int32_t need_dungeon_id) {
-    if (gate() && gate()->IsDungeonUnlock(need_dungeon_id)) return true;
-    if (gate()) gate()->ShowDungeonNeedTips(need_dungeon_id);
+    if (DungeonManager::getInstance().cur_max_dungeon_id() >= need_dungeon_id) return true;
+    NotBuiltYet("campaign stage tips");
     return false;
 }
 
@@ -98,7 +86,7 @@ bool CheckUserLevelNeedAndPrompt(int32_t need_user_level) {
 }
 
 bool CheckInGuildAndPrompt() {
-    if (gate() && gate()->InGuild()) return true;
+    if (GuildProxy::getInstance().myGuildId()) return true;
     toast(Lang::get("GUILD_MEMBER_LEAVE"));
     return false;
 }

@@ -3,9 +3,7 @@
 // level, timed events, campaign stages and guild membership. Each gate answers true when the caller may pass;
 // the prompting forms (ending in AndPrompt) also toast the reason. Combined gates test the level first and
 // stop at the first refusal, so at most one toast shows. The gates keep no state.
-//
-// The switches and the level-open table are the lobby's; it plugs them in at start-up with
-// `setFunctionGate`. Until then every switch counts as open and every level-open row as missing.
+// The switches and the level-open table are the lobby's (`FunctionProxy`, `LevelOpenConfig`).
 
 #include <cstdint>
 #include <optional>
@@ -16,29 +14,6 @@ class Node;
 }
 
 namespace Utils {
-
-// What the gates need of the server switches and the level-open table.
-class IFunctionGate {
-  public:
-    struct LevelOpenRow {
-        int32_t level = 0;
-        std::string need_level_desc_lang;  // text key with one placeholder; empty: "LEVEL_OPEN_FORMAT"
-    };
-    virtual ~IFunctionGate() = default;
-    virtual bool IsFunctionOpen(const std::string& function_name, const std::string& param) = 0;
-    virtual bool IsFunctionHide(const std::string& function_name, const std::string& param) = 0;
-    // The closed switch's own refusal text, localised.
-    virtual std::string GetLang(const std::string& function_name) = 0;
-    virtual std::optional<LevelOpenRow> levelOpenRow(int32_t id) = 0;
-    // Timed events, campaign stages and guild membership, from their holders.
-    virtual bool IsEventOpen(int32_t event_id) = 0;
-    virtual bool IsDungeonUnlock(int32_t dungeon_id) = 0;
-    virtual void ShowDungeonNeedTips(int32_t dungeon_id) = 0;
-    virtual bool InGuild() = 0;
-};
-void setFunctionGate(IFunctionGate* gate);
-
-inline constexpr int32_t kMissingLevelOpen = 999;
 
 bool CheckFunctionOpen(const std::string& function_name, const std::string& param = {});
 bool CheckFunctionOpenAndPrompt(const std::string& function_name, bool alert = true, const std::string& param = {});

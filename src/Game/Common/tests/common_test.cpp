@@ -3,33 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Player/User.h"
 #include "engine/util/Utf8.h"
 #include "framework/ui/text/Lang.h"
-
-namespace {
-
-struct FakeGate : Utils::IFunctionGate {
-    std::map<std::string, bool> open;
-    std::map<int32_t, LevelOpenRow> rows;
-    bool IsFunctionOpen(const std::string& name, const std::string&) override {
-        auto it = open.find(name);
-        return it == open.end() || it->second;
-    }
-    bool IsFunctionHide(const std::string&, const std::string&) override { return false; }
-    std::string GetLang(const std::string& name) override { return "closed:" + name; }
-    std::optional<LevelOpenRow> levelOpenRow(int32_t id) override {
-        auto it = rows.find(id);
-        return it == rows.end() ? std::nullopt : std::optional(it->second);
-    }
-    bool IsEventOpen(int32_t) override { return false; }
-    bool IsDungeonUnlock(int32_t) override { return false; }
-    void ShowDungeonNeedTips(int32_t) override {}
-    bool InGuild() override { return false; }
-};
-
-}  // namespace
 
 TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
     struct Case {
@@ -56,32 +34,33 @@ TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
     }
 }
 
-TEST(Gates, LevelFirstThenSwitchAndOneToastAtMost) {
-    FakeGate gate;
-    gate.rows[4] = {30, ""};
-    gate.rows[7] = {31, "RANK_NEED"};
-    gate.open["guild"] = false;
-    Utils::setFunctionGate(&gate);
+TEST(Gates, WithoutRowsOrSwitchesLevelsRefuseAndSwitchesAreOpen) {
     LangBase::setTableReader([](const std::string&) {
-        return LangBase::Rows{{"LEVEL_OPEN_FORMAT", "Opens at level {0}."}, {"RANK_NEED", "Rank at {0}"}};
+        return LangBase::Rows{{"LEVEL_OPEN_FORMAT", "Opens at level {0}."}};
     });
     User::level = 30;
     std::string desc;
-    EXPECT_TRUE(Utils::CheckLevelOpen(4, desc));
-    EXPECT_TRUE(desc.empty());
-    EXPECT_FALSE(Utils::CheckLevelOpen(7, desc));
-    EXPECT_EQ(desc, "Rank at 31");
-    EXPECT_FALSE(Utils::CheckLevelOpen(99, desc));
+    EXPECT_FALSE(Utils::CheckLevelOpen(4, desc));
     EXPECT_EQ(desc, "Opens at level 999.");
-    EXPECT_FALSE(Utils::CheckLevelOpen(99, 1000));  // a missing row refuses in the level form
-    EXPECT_TRUE(Utils::CheckLevelOpen(4, 30));
+    EXPECT_FALSE(Utils::CheckLevelOpen(4, 1000));
+    EXPECT_TRUE(Utils::CheckFunctionOpen("guild"));
     EXPECT_FALSE(Utils::CheckFunctionAndLevelOpen(4, "guild"));
-    EXPECT_TRUE(Utils::CheckFunctionAndLevelOpen(4, "shop"));
-    EXPECT_TRUE(Utils::CheckFunctionOpen("unknown"));
-    EXPECT_FALSE(Utils::CheckFunctionOpenAndPrompt("guild", false));
     EXPECT_TRUE(Utils::CheckUserLevelNeed(30));
     EXPECT_FALSE(Utils::CheckUserLevelNeed(31));
-    Utils::setFunctionGate(nullptr);
-    EXPECT_TRUE(Utils::CheckFunctionOpen("guild"));
-    EXPECT_FALSE(Utils::CheckLevelOpen(4));
+}
+
+TEST(Prompts, VipLimitKeys) {
+    EXPECT_EQ(Utils::vipLimitKey(5), "FAST_FIGHT_BUY_COUNT_MAX");
+    EXPECT_EQ(Utils::vipLimitKey(3), "COIN_BUY_TIMES_LIMIT");
+    EXPECT_EQ(Utils::vipLimitKey(0), "");
+    EXPECT_EQ(Utils::vipLimitKey(9), "");
+}
+
+TEST(Prompts, EventEntryStartsTheHolidayLinks) {
+    std::vector<std::pair<int32_t, std::string>> started;
+    Utils::setLinkStarter([&](int32_t type, const std::string& param) { started.emplace_back(type, param); });
+    Utils::ShowEvent(2);
+    Utils::ShowEvent(13);
+    Utils::ShowEvent(14);
+    EXPECT_EQ(started, (std::vector<std::pair<int32_t, std::string>>{{106, "-1"}, {110, "-1"}}));
 }

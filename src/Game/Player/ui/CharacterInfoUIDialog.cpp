@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Login/BigRegionConfig.h"
+#include "Game/Login/BigRegionHelper.h"
+#include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/UserLoginController.h"
+#include "Game/Login/ui/EntryUIDialog.h"
+#include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
-#include "Game/Player/ProfileLinks.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/ui/ChangeNameUIDialog.h"
@@ -57,6 +64,7 @@ void CharacterInfoUIDialog::OnAwake() {
     c_bg_google->node()->setActive(false);
     c_bg_facebook->node()->setActive(false);
     c_button_gonggao->node()->setActive(!Tavrel::uiHost().isReview());
+    NoticeSystemController::getInstance().notice_system_call_back = {this, &CharacterInfoUIDialog::onNoticeFailed};
 }
 
 void CharacterInfoUIDialog::OnShowDialog(const engine::Any& param) {
@@ -71,7 +79,7 @@ void CharacterInfoUIDialog::OnShowDialog(const engine::Any& param) {
     frames.observer.attach(FaceFrameManager::OBSERVER_FACE_FRAME_DATA_UPDATE,
                            {this, &CharacterInfoUIDialog::onFrameData});
     frames.observer.attach(FaceFrameManager::OBSERVER_FACE_FRAME_CHANGE, {this, &CharacterInfoUIDialog::onFrameChange});
-    if (auto& bind = ProfileLinks::instance().setOnBindSuc) bind({this, &CharacterInfoUIDialog::refresh});
+    UserLoginController::getInstance().OnBindSuc = {this, &CharacterInfoUIDialog::refresh};
     c_go_gift_code->node()->setActive(Utils::CheckFunctionOpenAndPrompt("gift_code", true));
 }
 
@@ -85,7 +93,8 @@ void CharacterInfoUIDialog::OnHideDialog() {
     frames.observer.detach(FaceFrameManager::OBSERVER_FACE_FRAME_DATA_UPDATE,
                            {this, &CharacterInfoUIDialog::onFrameData});
     frames.observer.detach(FaceFrameManager::OBSERVER_FACE_FRAME_CHANGE, {this, &CharacterInfoUIDialog::onFrameChange});
-    if (auto& bind = ProfileLinks::instance().setOnBindSuc) bind({});
+    if (UserLoginController::getInstance().OnBindSuc == engine::Callback<void()>{this, &CharacterInfoUIDialog::refresh})
+        UserLoginController::getInstance().OnBindSuc = {};
     CharacterInfoUIDialogGen::OnHideDialog();
 }
 
@@ -98,11 +107,10 @@ void CharacterInfoUIDialog::refresh() {
     c_text_name->setText(User::name);
     c_text_id->setText(User::uid);
     c_text_guild->setText(User::guild_name);
-    auto& max_dungeon = ProfileLinks::instance().curMaxDungeonId;
-    c_text_dungeon->setText(std::to_string(max_dungeon ? max_dungeon() : 0));
+    c_text_dungeon->setText(std::to_string(DungeonManager::getInstance().cur_max_dungeon_id()));
     c_text_zone->setText(zoneLine(User::zone, User::zone_server_text));
-    auto& prefix = ProfileLinks::instance().serverNamePrefix;
-    c_text_server->setText((prefix ? prefix() : std::string()) + User::entry_name);
+    bool regional = static_cast<bool>(BigRegionConfig::Get(BigRegionHelper::big_region_id));
+    c_text_server->setText((regional ? ":JP-" : "") + User::entry_name);
     c_inputfield_signature->setTextWithoutNotify(User::signature);
     struct Provider {
         int code;
@@ -188,10 +196,7 @@ void CharacterInfoUIDialog::_OnClickButton_switch() {
 void CharacterInfoUIDialog::_OnClickButton_switch_server() {
     CharacterInfoUIDialogGen::_OnClickButton_switch_server();
     if (!Utils::CheckFunctionOpenAndPrompt("switch_server", true)) return;
-    if (auto& entry = ProfileLinks::instance().openEntryDialog)
-        entry();
-    else
-        engine::log::warn("server entry dialog has no login link");
+    open<EntryUIDialog>();
 }
 
 void CharacterInfoUIDialog::openVip() {
@@ -224,10 +229,7 @@ void CharacterInfoUIDialog::onNoticeFailed() { Prompt::autoAlert(Lang::get("NO_G
 
 void CharacterInfoUIDialog::_OnClickButton_Gonggao() {
     CharacterInfoUIDialogGen::_OnClickButton_Gonggao();
-    if (auto& notices = ProfileLinks::instance().openNotices)
-        notices({this, &CharacterInfoUIDialog::onNoticeFailed});
-    else
-        engine::log::warn("notice list has no login link");
+    NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo({this, [] { open<GonggaoUIDialog>(); }});
 }
 
 void CharacterInfoUIDialog::_OnClickButton_language() {
@@ -244,10 +246,10 @@ void CharacterInfoUIDialog::_OnClickButton_privacy_clause() {
 
 void CharacterInfoUIDialog::_OnClickButton_tdsqyf() {
     CharacterInfoUIDialogGen::_OnClickButton_tdsqyf();
-    if (auto& faq = ProfileLinks::instance().openFaq) faq(kFaqTerms);
+    FaqUIDialog::Open(kFaqTerms);
 }
 
 void CharacterInfoUIDialog::_OnClickButton_zjjjf() {
     CharacterInfoUIDialogGen::_OnClickButton_zjjjf();
-    if (auto& faq = ProfileLinks::instance().openFaq) faq(kFaqDisputes);
+    FaqUIDialog::Open(kFaqDisputes);
 }

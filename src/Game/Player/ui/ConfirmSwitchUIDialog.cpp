@@ -1,6 +1,7 @@
 #include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 
-#include "Game/Player/ProfileLinks.h"
+#include "Game/Common/PromptUtils.h"
+#include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "framework/ui/PopUpManager.h"
@@ -18,28 +19,22 @@ void ConfirmSwitchUIDialog::OnShowDialog(const engine::Any& param) {
         _token = pair->token;
     }
     c_text_tips->node()->setActive(User::bind_types.empty());
-    _shown = true;
+    UserLoginController::getInstance().OnSwitchSuc = {this, &ConfirmSwitchUIDialog::onSwitchSuc};
 }
 
 void ConfirmSwitchUIDialog::OnHideDialog() {
-    _shown = false;
+    auto& login = UserLoginController::getInstance();
+    if (login.OnSwitchSuc == engine::Callback<void()>{this, &ConfirmSwitchUIDialog::onSwitchSuc})
+        login.OnSwitchSuc = {};
     ConfirmSwitchUIDialogGen::OnHideDialog();
 }
 
 void ConfirmSwitchUIDialog::_OnClickButton_confirm() {
     ConfirmSwitchUIDialogGen::_OnClickButton_confirm();
-    auto& links = ProfileLinks::instance();
-    if (!links.requestSwitch) {
-        engine::log::warn("account switch has no login link");
-        return;
-    }
-    links.requestSwitch(_bindType, User::passport, _token, {this, &ConfirmSwitchUIDialog::onSwitchSuc});
+    UserLoginController::getInstance().RequestSwitch(_bindType, User::passport, _token);
 }
 
-// Only while shown: a late answer after the dialog closed restarts nothing.
-void ConfirmSwitchUIDialog::onSwitchSuc() {
-    if (_shown) Tavrel::uiHost().restartApplication();
-}
+void ConfirmSwitchUIDialog::onSwitchSuc() { Utils::AccountChangeExitGame(); }
 
 void ConfirmSwitchUIDialog::_OnClickButton_cancel() {
     ConfirmSwitchUIDialogGen::_OnClickButton_cancel();

@@ -26,5 +26,4 @@ class ConfirmSwitchUIDialog : public UICodeGenerate::ConfirmSwitchUIDialogGen {
     void onSwitchSuc();
     int _bindType = 0;
     std::string _token;
-    bool _shown = false;
 };

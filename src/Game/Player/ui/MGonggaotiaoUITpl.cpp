@@ -1,23 +1,20 @@
 #include "Game/Player/ui/MGonggaotiaoUITpl.h"
 
-#include "Game/Player/ProfileLinks.h"
-#include "engine/core/Log.h"
+#include "Game/Login/ui/GonggaoUIDialog.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<MGonggaotiaoUITpl> kNoticeRow{MGonggaotiaoUITpl::OBJECT_TEMPLATE_PATH};
 }
 
-void MGonggaotiaoUITpl::updateContent(engine::Any info, const std::string& title, const std::string& time) {
-    _info = std::move(info);
-    c_text_title->setText(title);
-    c_text_time->setText(time);
+void MGonggaotiaoUITpl::updateContent(const NoticeSystemModel& info) {
+    _info = info;
+    c_text_title->setText(info.title);
+    c_text_time->setText(info.notice_system_time);
 }
 
 void MGonggaotiaoUITpl::_OnClickButton_JuTi() {
     MGonggaotiaoUITplGen::_OnClickButton_JuTi();
-    if (auto& details = ProfileLinks::instance().openNoticeDetail)
-        details(_info);
-    else
-        engine::log::warn("notice details have no login link");
+    Tavrel::PopUpManager::instance().AddPopUp<JutiGongGaoUIDialog>({.param = engine::Any(_info)});
 }

@@ -4,18 +4,17 @@
 
 #include <string>
 
+#include "Game/Login/NoticeSystemController.h"
 #include "MGonggaotiaoUITplGen.h"
-#include "engine/core/Any.h"
 
 class MGonggaotiaoUITpl : public UICodeGenerate::MGonggaotiaoUITplGen {
   public:
-    // `info` is the list's notice record, handed back to the details link.
-    void updateContent(engine::Any info, const std::string& title, const std::string& time);
-    const engine::Any& info() const { return _info; }
+    void updateContent(const NoticeSystemModel& info);
+    const NoticeSystemModel& info() const { return _info; }
 
   protected:
     void _OnClickButton_JuTi() override;
 
   private:
-    engine::Any _info;
+    NoticeSystemModel _info;
 };

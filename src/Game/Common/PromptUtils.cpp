@@ -1,0 +1,135 @@
+#include "Game/Common/PromptUtils.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/core/GameHelper.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace Utils {
+
+namespace {
+
+LinkStarter& starter() {
+    static LinkStarter plugged;
+    return plugged;
+}
+
+// The owner of the alerts' OK actions, made once and reused.
+class PromptActions : public engine::Object {
+  public:
+    static PromptActions& instance() {
+        static PromptActions actions;
+        return actions;
+    }
+    void closeAll() {
+        if (auto* popups = Tavrel::PopUpManager::Instance()) popups->RemoveAllPopUp();
+    }
+    void goGiftCenter() {
+        closeAll();
+        linkStart(kLinkOpenGiftCenter, "1");
+    }
+    void goBuyCoin() {
+        closeAll();
+        ShowBuyCoinDialog();
+    }
+    void goShop() {
+        closeAll();
+        engine::NotBuiltYetScreen("shop");
+    }
+};
+
+void alert(const std::string& text, const std::string& ok_key, void (PromptActions::*action)()) {
+    Prompt::OKCancel options;
+    options.ok_click_callback = {&PromptActions::instance(), action};
+    options.ok_text = Lang::get(ok_key);
+    options.cancel_text = Lang::get("CANCEL");
+    Prompt::alertOKCancel(text, std::move(options));
+}
+
+}  // namespace
+
+void setLinkStarter(LinkStarter plugged) { starter() = std::move(plugged); }
+
+void linkStart(int32_t link_type, const std::string& param) {
+    if (starter())
+        starter()(link_type, param);
+    else
+        engine::log::warn("jump link {} has no starter", link_type);
+}
+
+void ShowChargeDialog() { linkStart(kLinkOpenGiftCenter, "1"); }
+
+void ShowBuyCoinDialog() { engine::NotBuiltYetScreen("shop"); }
+
+void ShowChargeConfirmDialog() {
+    alert(Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("GOLD")), "BUY", &PromptActions::goGiftCenter);
+}
+
+void ShowBuyCoinConfirmDialog() {
+    alert(Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("COIN")), "BUY", &PromptActions::goBuyCoin);
+}
+
+void ShowGoShopDialog(ShopTab) { alert("", "BUY", &PromptActions::goShop); }
+
+std::string vipLimitKey(int32_t type) {
+    switch (static_cast<VipFunction>(type)) {
+        case VipFunction::BOSS_BATTLE_BUY_TIMES:
+            return "BUY_BOSS_FIGHT_COUNT_MAX";
+        case VipFunction::COIN_BUY_TIMES:
+            return "COIN_BUY_TIMES_LIMIT";
+        case VipFunction::ADVANCED_ITEM_FIELD_COUNT:
+            return "ADVANCED_ITEM_FIELD_COUNT";
+        case VipFunction::HERO_ADVENTURE_TIMES:
+            return "DAILY_ADVENTURE_TIMES_EMPTY";
+        case VipFunction::QUICK_BATTLE_BUY_TIMES:
+        case VipFunction::HERO_TRAIN_GRADE:
+        case VipFunction::BOSS_PVP_SKIP_ENABLE:
+        case VipFunction::WORLDBOSS_GUILDBOSS_AUTO_JOIN:
+            return "FAST_FIGHT_BUY_COUNT_MAX";
+    }
+    return {};
+}
+
+void ShowBuyVipDialog(int32_t type) {
+    std::string key = vipLimitKey(type);
+    if (key.empty()) return;
+    alert(Lang::get(key) + "，" + Lang::get("VIP_GOBUY"), "GOTO", &PromptActions::goGiftCenter);
+}
+
+void ShowBuyVipDialog(const std::string& context) { alert(context, "GOTO", &PromptActions::goGiftCenter); }
+
+void ShowEvent(int32_t cfg_id) {
+    switch (static_cast<EventId>(cfg_id)) {
+        case EventId::EVENT_HOLIDAY:
+            linkStart(kLinkOpenActivityHoliday, "-1");
+            return;
+        case EventId::EVENT_HOLIDAY_COPY:
+            linkStart(kLinkOpenActivityHolidayCopy, "-1");
+            return;
+        case EventId::EVENT_GOD:
+        case EventId::EVENT_LUCKY_PLACE:
+        case EventId::EVENT_AURIVEL:
+            engine::NotBuiltYetScreen("timed event");
+            return;
+        case EventId::EVENT_NOVICE_1:
+        case EventId::EVENT_NOVICE_2:
+        case EventId::EVENT_KFHD:
+            engine::NotBuiltYetScreen("newbie activity");
+            return;
+        case EventId::EVENT_SUMMON:
+            engine::NotBuiltYetScreen("summon");
+            return;
+        case EventId::EVENT_HOT_ACTIVITY:
+            engine::NotBuiltYetScreen("activity");
+            return;
+        default:
+            return;
+    }
+}
+
+void AccountChangeExitGame() { Tavrel::GameHelper::ExitGame(); }
+
+}  // namespace Utils

@@ -1,0 +1,77 @@
+#pragma once
+// The prompts many screens share when the player lacks gold, coins or a VIP level: confirm alerts that lead
+// to the gift centre or the coin purchase, the VIP-limit alert, and the entry into a timed event's screen.
+// They hold no state.
+//
+// Jump links belong to the link feature; it plugs its starter in with `setLinkStarter`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Utils {
+
+enum class VipFunction : int32_t {
+    QUICK_BATTLE_BUY_TIMES = 1,
+    BOSS_BATTLE_BUY_TIMES = 2,
+    COIN_BUY_TIMES = 3,
+    ADVANCED_ITEM_FIELD_COUNT = 4,
+    HERO_TRAIN_GRADE = 5,
+    HERO_ADVENTURE_TIMES = 6,
+    BOSS_PVP_SKIP_ENABLE = 7,
+    WORLDBOSS_GUILDBOSS_AUTO_JOIN = 8,
+};
+enum class ShopTab : int32_t {
+    TAB_MYSTICAL = 0,
+    TAB_GOLD = 1,
+    TAB_STAR_STONE = 2,
+    TAB_GUILD = 3,
+    TAB_ARENA = 4,
+    TAB_HONOR = 5,
+    TAB_ABYSS = 6,
+    TAB_GUILD_APPLE = 7,
+};
+enum class EventId : int32_t {
+    EVENT_GOD = 1,
+    EVENT_HOLIDAY = 2,
+    EVENT_LUCKY_PLACE = 3,
+    EVENT_NOVICE_1 = 4,
+    EVENT_SUMMON = 5,
+    EVENT_HOT_ACTIVITY = 6,
+    EVENT_SUMMON_GIFT = 7,
+    EVENT_AURIVEL = 11,
+    EVENT_KFHD = 12,
+    EVENT_HOLIDAY_COPY = 13,
+    EVENT_TREVI_FOUNTAIN = 14,
+    EVENT_NOVICE_2 = 4444,
+    LUCKY_CAT = 4567,
+    EVENT_ANIMALS = 50001,
+};
+
+inline constexpr int32_t kLinkBuyCoin = 17;
+inline constexpr int32_t kLinkOpenGiftCenter = 105;
+inline constexpr int32_t kLinkOpenActivityHoliday = 106;
+inline constexpr int32_t kLinkOpenActivityHolidayCopy = 110;
+
+using LinkStarter = std::function<void(int32_t link_type, const std::string& param)>;
+void setLinkStarter(LinkStarter starter);
+void linkStart(int32_t link_type, const std::string& param);
+
+void ShowChargeDialog();
+void ShowBuyCoinDialog();
+// Too little gold: OK closes every pop-up and opens the gift centre.
+void ShowChargeConfirmDialog();
+// Too few coins: OK closes every pop-up and opens the coin purchase.
+void ShowBuyCoinConfirmDialog();
+void ShowGoShopDialog(ShopTab type);
+// A type outside the enumeration shows nothing.
+void ShowBuyVipDialog(int32_t type);
+void ShowBuyVipDialog(const std::string& context);
+// The VIP-limit text key of a function; empty outside the enumeration.
+std::string vipLimitKey(int32_t type);
+// Opens the screen of a timed event by its config id; unknown ids do nothing.
+void ShowEvent(int32_t cfg_id);
+// Restarts the application after an account change.
+void AccountChangeExitGame();
+
+}  // namespace Utils

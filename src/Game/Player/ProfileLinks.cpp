@@ -1,6 +1,0 @@
-#include "Game/Player/ProfileLinks.h"
-
-ProfileLinks& ProfileLinks::instance() {
-    static ProfileLinks links;
-    return links;
-}
