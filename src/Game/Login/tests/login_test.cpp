@@ -79,6 +79,9 @@ TEST(LoginStartup, SecondWaveWaitsForTheFirstAndUnknownNamesAreRefused) {
         order.push_back("user");
         done();  // the user data answers at once
     });
+    // The activity lists are gates of the second wave too; here they answer at once.
+    for (const char* gate : {"ActivityControll.Initialize", "LinkActivityProxy.Initialize"})
+        LoginStartup::addGate(gate, [](std::function<void()> done) { done(); });
     LoginStartup::add("FriendProxy.initialize", [&] { order.push_back("friend"); });
     LoginStartup::add("HeroCommand.initialize", [&] { order.push_back("second"); });
     LoginStartup::add("GuideUpdateProxy.Initialize", [&] { order.push_back("third"); });
