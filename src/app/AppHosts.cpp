@@ -1,4 +1,5 @@
 #include "app/AppHosts.h"
+#include "app/ClientNetHost.h"
 
 #include "CommonProtocol.pb.h"
 #include "Game/Login/UserLoginController.h"
@@ -95,6 +96,7 @@ void installHosts() {
     if (installed) return;
     installed = true;
     Tavrel::setUIHost(std::make_unique<ClientUIHost>());
+    installNetHost();
     installLayoutTemplates();
     engine::setNotBuiltYetToast([](std::string_view feature) {
         Prompt::autoAlert(Lang::format("FEATURE_NOT_BUILT_YET", std::string(feature)));
