@@ -135,8 +135,8 @@ void LobbyUIScene::_ChangeBg(const engine::Any& payload) {
     Tavrel::LocalData::getInstance().setString(bgKey(), *name);
 }
 
-// The owned heroes are the hero roster's; until it is built no hero resolves, so no figure is drawn.
-void LobbyUIScene::_OnHeroUpdate(const engine::Any&) { NotBuiltYet("hero roster"); }
+// The lobby hero's figure and its dialogue badge are still to come; the lobby shows its background meanwhile.
+void LobbyUIScene::_OnHeroUpdate(const engine::Any&) { NotBuiltYet("lobby figure"); }
 
 void LobbyUIScene::_OnClickButton_main_pk() {
     postSound("btn_sword");

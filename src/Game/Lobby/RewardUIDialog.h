@@ -1,18 +1,47 @@
 #pragma once
-// The shared reward pop-up.
+// The shared pop-up of items just received: twenty icons to a page, the close button pages on and closes after
+// the last page. Sets that arrive while it is open wait and follow, the newest first; each set's close callback
+// runs when the dialog hides after showing it.
+//
+//   RewardUIDialog::showRewards(things, true, "", {}, false, -1);
 
 #include <string>
 #include <vector>
 
 #include "Game/Item/Thing.h"
+#include "RewardUIDialogGen.h"
 #include "engine/core/Callback.h"
-#include "engine/core/NotBuiltYet.h"
 
-class RewardUIDialog {
+class RewardUIDialog : public UICodeGenerate::RewardUIDialogGen {
   public:
-    // Opens the pop-up with the items; while one is open, the set waits for it to close.
+    static constexpr int SHOW_COUNT_MAX = 20;
+    struct RewardModel {
+        std::vector<ThingPtr> things;
+        bool show_name = true;
+        std::string title;
+        engine::Callback<void()> close_callback;
+    };
+
     static void showRewards(const std::vector<ThingPtr>& things, bool show_name, const std::string& title,
-                            engine::Callback<void()> close_callback, bool show_double_bonues, int max_bonus_index) {
-        engine::NotBuiltYetScreen("reward dialog");
-    }
+                            engine::Callback<void()> close_callback, bool show_double_bonues, int max_bonus_index);
+
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void OnHideDialog() override;
+    void onBtnCloseClick() override;
+    int shownCount() const { return _shown; }
+    std::size_t waitingCount() const { return _lst_thing_wait.size(); }
+
+  private:
+    void _SetThingArray(const std::vector<ThingPtr>* things, bool show_name, const std::string& title,
+                        engine::Callback<void()> close_callback);
+    void _showThings(const std::vector<ThingPtr>& page);
+    std::vector<ThingPtr> _nextWaitingPage();
+    void _returnIcons();
+
+    std::vector<ThingPtr> _lst_thing_wait;
+    std::vector<RewardModel> _lst_reward_models;
+    bool _show_name = true;
+    bool _show_double_bonues = false;
+    engine::Callback<void()> _close_callback;
+    int _shown = 0;
 };

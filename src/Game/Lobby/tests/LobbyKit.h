@@ -91,8 +91,15 @@ class LobbyKit : public ::testing::Test {
         addLayout("src/Game/Lobby/ui/FaqUIDialog.xml", "Faq/FaqUIDialog");
         addLayout("src/Game/Lobby/ui/ChangeBgUIDialog.xml", "Main/Lobby/ChangeBgUIDialog");
         addLayout("src/Game/Lobby/ui/MainBgUITpl.xml", "Main/Lobby/MainBgUITpl");
+        addLayout("src/Game/Lobby/ui/RewardUIDialog.xml", "Common/RewardUIDialog");
+        addLayout("src/Game/Item/ui/UIThingUITpl.xml", "Common/Tpl/UIThingUITpl");
     }
-    void TearDown() override { engine::Window::close(); }
+    // Lets one-shot timers (the waiting indicator, the level-up hint) run out before the process ends.
+    void TearDown() override {
+        uitest::frames(kSettleFrames);
+        engine::Window::close();
+    }
+    static constexpr int kSettleFrames = 150;
 
     // The texts of the toasts now on screen.
     std::vector<std::string> toasts() const {

@@ -1,0 +1,72 @@
+// The reward dialog: pages of twenty, and sets that arrive while it is open follow, the newest first.
+
+#include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/RewardUIDialog.h"
+#include "LobbyKit.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+
+using namespace lobbytest;
+
+namespace {
+
+std::vector<ThingPtr> coins(int n, int count = 100) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string("1:1:") + std::to_string(count + i);
+    return ThingFactory::CreateThings(text).value_or(std::vector<ThingPtr>{});
+}
+
+class Rewards : public LobbyKit {
+  protected:
+    void SetUp() override {
+        LobbyKit::SetUp();
+        Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
+    }
+    RewardUIDialog* dialog() { return Tavrel::UIManager::instance().GetUI<RewardUIDialog>(); }
+    bool open() { return Tavrel::PopUpManager::instance().IsShow(dialog()); }
+    void close() {
+        dialog()->onBtnCloseClick();
+        uitest::frames(2);
+    }
+};
+
+TEST_F(Rewards, FortyFiveItemsPageAsTwentyTwentyAndFive) {
+    auto things = coins(45);
+    ASSERT_EQ(things.size(), 45u);
+    RewardUIDialog::showRewards(things, true, "", {}, false, -1);
+    uitest::frames(2);
+    EXPECT_EQ(dialog()->shownCount(), 20);
+    shot("rewards.png");
+    close();
+    EXPECT_EQ(dialog()->shownCount(), 20);
+    close();
+    EXPECT_EQ(dialog()->shownCount(), 5);
+    EXPECT_TRUE(open());
+    close();
+    EXPECT_FALSE(open());
+}
+
+struct Closes : engine::Object {
+    std::vector<std::string> order;
+    void first() { order.push_back("first"); }
+    void second() { order.push_back("second"); }
+    void third() { order.push_back("third"); }
+};
+
+TEST_F(Rewards, QueuedSetsFollowNewestFirst) {
+    Closes closes;
+    RewardUIDialog::showRewards(coins(1), true, "First", {&closes, &Closes::first}, false, -1);
+    RewardUIDialog::showRewards(coins(2), true, "Second", {&closes, &Closes::second}, false, -1);
+    RewardUIDialog::showRewards(coins(3), true, "Third", {&closes, &Closes::third}, false, -1);
+    uitest::frames(2);
+    close();
+    EXPECT_EQ(dialog()->shownCount(), 3) << "the newest queued set comes next";
+    close();
+    EXPECT_EQ(dialog()->shownCount(), 2);
+    close();
+    EXPECT_FALSE(open());
+    EXPECT_EQ(closes.order, (std::vector<std::string>{"first", "third", "second"}));
+}
+
+}  // namespace
