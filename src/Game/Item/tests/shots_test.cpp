@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/ui/PopUpManager.h"
@@ -109,7 +110,7 @@ class BagShots : public ::testing::Test {
     }
 
     void shot(const std::string& name) {
-        for (int i = 0; i < 4; ++i) engine::World::instance().frame();
+        for (int i = 0; i < 12; ++i) engine::World::instance().frame();
         const char* out = std::getenv("CORVALA_SHOT_DIR");
         fs::path dir = out ? out : fs::temp_directory_path();
         auto picture = window->capture();
@@ -162,6 +163,15 @@ TEST_F(BagShots, CustomBox) {
 
 TEST_F(BagShots, ShardExchange) {
     Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();
+    ASSERT_TRUE(dialog);
+    engine::Node* filter = dialog->node()->findDeep("Toggle_awake_max");
+    ASSERT_TRUE(filter);
+    filter->getComponent<engine::Toggle>()->setIsOn(false);
+    ASSERT_EQ(dialog->rows().size(), 4u) << "no hero is owned, so every stack shows without the filter";
+    dialog->rows()[0]->autoSelect();
+    engine::Node* tick = dialog->rows()[1]->node()->findDeep("Toggle_select");
+    tick->getComponent<engine::Toggle>()->setIsOn(true);
     shot("shard-exchange.png");
 }
 

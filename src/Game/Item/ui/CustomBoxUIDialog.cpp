@@ -43,6 +43,13 @@ void ItemBagCustomBoxTpl::OnAwake() {
     _ui_thing = iconOn(c_uithinguitpl);
     wireHold(c_button_add, this, &ItemBagCustomBoxTpl::OnPointerDownAdd);
     wireHold(c_button_del, this, &ItemBagCustomBoxTpl::OnPointerDownReduce);
+    showIcon();
+    if (c_text_choose) c_text_choose->setText(std::to_string(_count));
+}
+
+void ItemBagCustomBoxTpl::showIcon() {
+    if (_ui_thing && !_target_things_desc.empty())
+        _ui_thing->showThing(ThingFactory::create(_target_things_desc), false, true);
 }
 
 void ItemBagCustomBoxTpl::SetCountCallBack(std::function<void(int, int)> set_choose_count,
@@ -55,7 +62,7 @@ void ItemBagCustomBoxTpl::ShowContent(const GoodsPtr& goods, const std::string& 
     _goods = goods;
     _target_things_desc = thing_desc;
     _idx = idx;
-    if (_ui_thing) _ui_thing->showThing(ThingFactory::create(thing_desc), false, true);
+    showIcon();
 }
 
 void ItemBagCustomBoxTpl::ResetCount() {

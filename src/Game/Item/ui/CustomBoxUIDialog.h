@@ -40,6 +40,8 @@ class ItemBagCustomBoxTpl : public UICodeGenerate::ItemBagCustomBoxUITplGen {
 
   private:
     void startHold(ClickType type);
+    // Rows are filled before their dialog shows; the icon follows once the row is awake.
+    void showIcon();
     void _OnCountUpdate();
 
     engine::Ref<UIThing> _ui_thing;

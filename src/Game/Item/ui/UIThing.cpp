@@ -58,10 +58,15 @@ void UIThing::OnAwake() {
     _ui_height = size.y * scale.y;
 }
 
+void UIThing::ensureBound() {
+    if (!c_image_icon && node()) OnAwake();
+}
+
 void UIThing::showThing(ThingPtr shown, bool show_mask, bool show_name, bool show_double_bonues, bool show_red_dot,
                         bool show_frame) {
     thing = shown;
     if (!shown) return;
+    ensureBound();
     thing_id = shown->thing_id();
     _ShowIcon(shown->icon_path());
     int quality = std::max(1, shown->quality());
@@ -72,6 +77,7 @@ void UIThing::showThing(ThingPtr shown, bool show_mask, bool show_name, bool sho
 void UIThing::showThing(int id, const std::string& icon_path, int quality, ThingType thing_type, int count,
                         bool showMask, bool show_name, const std::string& name, const std::string& tag) {
     thing_id = id;
+    ensureBound();
     _ShowIcon(icon_path);
     display(quality, static_cast<int>(thing_type), count, name, tag, show_name, showMask, false, false, true);
 }

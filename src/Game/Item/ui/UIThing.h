@@ -70,6 +70,8 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
     float _ui_width = 0, _ui_height = 0;
 
   private:
+    // A widget added to a template that is not awake yet binds its children on first use.
+    void ensureBound();
     void display(int quality, int thing_type, int count, const std::string& name, const std::string& tag,
                  bool show_name, bool show_mask, bool show_double_bonues, bool show_red_dot, bool show_frame);
 
@@ -80,9 +82,7 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
 // Opens the item tip on a click.
 class UIThingClickTips : public UIThing {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<UIThingClickTips>();
-    }
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThingClickTips>(); }
     void OnPointerClick(engine::PointerEventData& e) override;
 };
 
