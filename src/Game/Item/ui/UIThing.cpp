@@ -125,6 +125,9 @@ void UIThing::_SetQualityLevel(int thing_type) {
 }
 
 void UIThing::_ShowIcon(const std::string& icon_path) {
+    // The same picture asked again while it loads or shows stays as it is.
+    if (icon_path == _icon_path_shown && !icon_path.empty()) return;
+    _icon_path_shown = icon_path;
     int request = ++_show_icon_idx;
     show(c_image_icon, false);
     std::string path = reviewPath(icon_path);
@@ -187,6 +190,7 @@ void UIThing::hideThing() {
     if (c_text_name) c_text_name->setText("");
     if (c_text_count) c_text_count->setText("");
     show(c_image_icon, false);
+    _icon_path_shown.clear();
 }
 
 void UIThing::clear() {

@@ -77,6 +77,7 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
 
     engine::Ref<engine::CanvasGroup> _canvas_group;
     int _show_icon_idx = 0;
+    std::string _icon_path_shown;
 };
 
 // Opens the item tip on a click.
