@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
@@ -145,6 +146,10 @@ TEST_F(BagShots, GoodsDetailAndSale) {
     options.param = GoodsManager::getInstance().getGoodsInfo(20001);
     Tavrel::PopUpManager::instance().AddPopUp<DialogBagGoodsInfo>(options);
     shot("goods-detail.png");
+    engine::Node* icon = Tavrel::UIManager::instance().GetUI<DialogBagGoodsInfo>()->node()->findDeep("Image_icon");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_TRUE(icon->getComponent<engine::Image>()->sprite());
     Tavrel::UIManager::instance().GetUI<DialogBagGoodsInfo>()->onBtnSellClick();
     shot("goods-sale.png");
 }

@@ -68,18 +68,18 @@ void UIThing::showThing(ThingPtr shown, bool show_mask, bool show_name, bool sho
     if (!shown) return;
     ensureBound();
     thing_id = shown->thing_id();
-    _ShowIcon(shown->icon_path());
     int quality = std::max(1, shown->quality());
     display(quality, shown->thing_type(), shown->count(), shown->name(), shown->tag(), show_name, show_mask,
             show_double_bonues, show_red_dot, show_frame);
+    _ShowIcon(shown->icon_path());
 }
 
 void UIThing::showThing(int id, const std::string& icon_path, int quality, ThingType thing_type, int count,
                         bool showMask, bool show_name, const std::string& name, const std::string& tag) {
     thing_id = id;
     ensureBound();
-    _ShowIcon(icon_path);
     display(quality, static_cast<int>(thing_type), count, name, tag, show_name, showMask, false, false, true);
+    _ShowIcon(icon_path);
 }
 
 void UIThing::display(int quality, int thing_type, int count, const std::string& name, const std::string& tag,
