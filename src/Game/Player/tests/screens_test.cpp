@@ -115,7 +115,7 @@ TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
     settle();
     ASSERT_EQ(server.requests("lobby/out/change_name").size(), 1u);
     EXPECT_EQ(User::name, "Aurora");
-    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_FALSE(lastShown());
 
     dialog = open<ChangeNameUIDialog>();
     EXPECT_FALSE(shown(dialog, "Text_free_tips"));
@@ -182,7 +182,7 @@ TEST_F(Screens, AvatarCommitWithAWornAvatarOutsideTheListSendsNothing) {
     click(dialog, "Button_commit");
     settle();
     EXPECT_TRUE(server.requests("lobby/out/change_face").empty());
-    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_FALSE(lastShown());
 }
 
 TEST_F(Screens, FramePanelMarksViewedAndCommitsTheNewFrame) {
