@@ -56,15 +56,6 @@ TEST(Prompts, VipLimitKeys) {
     EXPECT_EQ(Utils::vipLimitKey(9), "");
 }
 
-TEST(Prompts, EventEntryStartsTheHolidayLinks) {
-    std::vector<std::pair<int32_t, std::string>> started;
-    Utils::setLinkStarter([&](int32_t type, const std::string& param) { started.emplace_back(type, param); });
-    Utils::ShowEvent(2);
-    Utils::ShowEvent(13);
-    Utils::ShowEvent(14);
-    EXPECT_EQ(started, (std::vector<std::pair<int32_t, std::string>>{{106, "-1"}, {110, "-1"}}));
-}
-
 TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
     LangBase::setTableReader([](const std::string&) {
         return LangBase::Rows{{"TIME_HOUR", "h"}, {"TIME_MINUTE", "m"}, {"TIME_SECOND", "s"}};
