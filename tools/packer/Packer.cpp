@@ -173,7 +173,8 @@ class Gatherer {
         for (const auto& [key, text] : english_) table += key + ",\"" + text.text + "\"\n";
         add({kEnglishTable, engine::AssetKind::Text, table, "texts.en.csv", {}});
 
-        if (!redDots_.empty()) {
+        // The tree is written even when no feature declares a node yet, so the client finds an empty tree.
+        {
             std::set<std::string> types;
             for (const auto& dot : redDots_) types.insert(dot.type);
             std::string out = "type,parent\n";

@@ -1,6 +1,6 @@
 #include "Game/Common/PromptUtils.h"
 
-#include "engine/core/Log.h"
+#include "Game/Activity/LinkUtils.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
@@ -11,11 +11,6 @@
 namespace Utils {
 
 namespace {
-
-LinkStarter& starter() {
-    static LinkStarter plugged;
-    return plugged;
-}
 
 // The owner of the alerts' OK actions, made once and reused.
 class PromptActions : public engine::Object {
@@ -29,7 +24,7 @@ class PromptActions : public engine::Object {
     }
     void goGiftCenter() {
         closeAll();
-        linkStart(kLinkOpenGiftCenter, "1");
+        LinkUtils::linkStart(kLinkOpenGiftCenter, "1");
     }
     void goBuyCoin() {
         closeAll();
@@ -51,16 +46,7 @@ void alert(const std::string& text, const std::string& ok_key, void (PromptActio
 
 }  // namespace
 
-void setLinkStarter(LinkStarter plugged) { starter() = std::move(plugged); }
-
-void linkStart(int32_t link_type, const std::string& param) {
-    if (starter())
-        starter()(link_type, param);
-    else
-        engine::log::warn("jump link {} has no starter", link_type);
-}
-
-void ShowChargeDialog() { linkStart(kLinkOpenGiftCenter, "1"); }
+void ShowChargeDialog() { LinkUtils::linkStart(kLinkOpenGiftCenter, "1"); }
 
 void ShowBuyCoinDialog() { engine::NotBuiltYetScreen("shop"); }
 
@@ -104,10 +90,10 @@ void ShowBuyVipDialog(const std::string& context) { alert(context, "GOTO", &Prom
 void ShowEvent(int32_t cfg_id) {
     switch (static_cast<EventId>(cfg_id)) {
         case EventId::EVENT_HOLIDAY:
-            linkStart(kLinkOpenActivityHoliday, "-1");
+            LinkUtils::linkStart(kLinkOpenActivityHoliday, "-1");
             return;
         case EventId::EVENT_HOLIDAY_COPY:
-            linkStart(kLinkOpenActivityHolidayCopy, "-1");
+            LinkUtils::linkStart(kLinkOpenActivityHolidayCopy, "-1");
             return;
         case EventId::EVENT_GOD:
         case EventId::EVENT_LUCKY_PLACE:

@@ -2,11 +2,8 @@
 // The prompts many screens share when the player lacks gold, coins or a VIP level: confirm alerts that lead
 // to the gift centre or the coin purchase, the VIP-limit alert, and the entry into a timed event's screen.
 // They hold no state.
-//
-// Jump links belong to the link feature; it plugs its starter in with `setLinkStarter`.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Utils {
@@ -52,10 +49,6 @@ inline constexpr int32_t kLinkBuyCoin = 17;
 inline constexpr int32_t kLinkOpenGiftCenter = 105;
 inline constexpr int32_t kLinkOpenActivityHoliday = 106;
 inline constexpr int32_t kLinkOpenActivityHolidayCopy = 110;
-
-using LinkStarter = std::function<void(int32_t link_type, const std::string& param)>;
-void setLinkStarter(LinkStarter starter);
-void linkStart(int32_t link_type, const std::string& param);
 
 void ShowChargeDialog();
 void ShowBuyCoinDialog();

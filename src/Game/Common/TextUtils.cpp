@@ -1,6 +1,9 @@
 #include "Game/Common/TextUtils.h"
 
+#include <array>
+
 #include "engine/util/Utf8.h"
+#include "framework/ui/text/Lang.h"
 
 namespace Utils {
 
@@ -19,8 +22,67 @@ std::string GetSubStringByByteLength(std::string_view text, int width) {
         running += isAsciiAlnum(units[taken]) ? 1 : 2;
         ++taken;
     }
+    if (taken == 0 && !units.empty()) taken = 1;
     if (taken > 0 && taken < units.size() && isHighSurrogate(units[taken - 1])) --taken;
     return engine::fromUtf16(std::u16string_view(units).substr(0, taken));
 }
+
+namespace {
+constexpr int64_t kMinute = 60;
+constexpr int64_t kHour = 3600;
+constexpr std::array<int32_t, 13> kNumberBase = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
+constexpr std::array<const char*, 13> kRoman = {"M", "CM", "D", "CD", "C", "XC", "L", "XL", "X", "IX", "V", "IV", "I"};
+
+std::string twoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+}  // namespace
+
+std::string formatSecondsToHHNNSS(int64_t seconds, bool hasWord) {
+    uint64_t s = static_cast<uint64_t>(seconds);
+    if (s < kMinute) return std::to_string(s) + Lang::get("TIME_SECOND");
+    std::string out;
+    if (s >= kHour) {
+        out += std::to_string(s / kHour) + (hasWord ? Lang::get("TIME_HOUR") : ":");
+        if (s % kHour < 10 * kMinute) out += "0";
+    }
+    uint64_t rest = s % kMinute;
+    out += std::to_string((s % kHour) / kMinute) + (hasWord ? Lang::get("TIME_MINUTE") : ":");
+    if (rest < 10) out += "0";
+    return out + std::to_string(rest) + Lang::get("TIME_SECOND");
+}
+
+std::string formatSecondsToHHNN(int64_t seconds, bool hasWord) {
+    std::string hours = twoDigits(seconds / kHour);
+    std::string minutes = twoDigits((seconds % kHour) / kMinute);
+    if (!hasWord) return hours + ":" + minutes;
+    if (hours != "00") return hours + Lang::get("TIME_HOUR") + minutes + Lang::get("TIME_MINUTE");
+    return minutes == "00" ? std::string() : minutes + Lang::get("TIME_MINUTE");
+}
+
+std::string parseRoman(int32_t number) {
+    std::string out;
+    for (size_t i = 0; i < kNumberBase.size(); ++i) {
+        while (number >= kNumberBase[i]) {
+            out += kRoman[i];
+            number -= kNumberBase[i];
+        }
+    }
+    return out;
+}
+
+std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name) {
+    std::string line = "Lv." + std::to_string(lv) + " " + name;
+    return server_name.empty() ? line : line + "<size=16>（" + server_name + "）</size>";
+}
+
+std::string GetZoneText(int32_t zone) {
+    return Lang::get("战区:") + " <color=white>" + std::to_string(zone) + "</color>";
+}
+
+std::string GetGuildName(const std::string& guild_name) {
+    return guild_name.empty() ? "(" + Lang::get("USER_GUILD_NAME_DEFAULT") + ")" : guild_name;
+}
+
+std::string GetGreenText(const std::string& text) { return "<color=#00ff00>" + text + "</color>"; }
+std::string GetRedText(const std::string& text) { return "<color=#ff0000>" + text + "</color>"; }
 
 }  // namespace Utils

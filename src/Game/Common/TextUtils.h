@@ -2,6 +2,7 @@
 // Text helpers shared by screens: widths and cuts over UTF-16 units.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,20 @@ namespace Utils {
 // counting 1 and every other unit 2; the unit that reaches the width is still taken. A cut never ends inside
 // a surrogate pair: a trailing half character is dropped.
 std::string GetSubStringByByteLength(std::string_view text, int width);
+
+// "1h05m07s"-style durations with the words "TIME_HOUR", "TIME_MINUTE", "TIME_SECOND", or ":" without words
+// (the seconds word stays).
+std::string formatSecondsToHHNNSS(int64_t seconds, bool hasWord);
+// Hours and minutes, two digits each.
+std::string formatSecondsToHHNN(int64_t seconds, bool hasWord);
+// Roman numerals; 0 or less gives the empty text.
+std::string parseRoman(int32_t number);
+
+// A player's name line, with the server in small full-width brackets when given.
+std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name);
+std::string GetZoneText(int32_t zone);
+std::string GetGuildName(const std::string& guild_name);
+std::string GetGreenText(const std::string& text);
+std::string GetRedText(const std::string& text);
 
 }  // namespace Utils

@@ -56,11 +56,20 @@ TEST(Prompts, VipLimitKeys) {
     EXPECT_EQ(Utils::vipLimitKey(9), "");
 }
 
-TEST(Prompts, EventEntryStartsTheHolidayLinks) {
-    std::vector<std::pair<int32_t, std::string>> started;
-    Utils::setLinkStarter([&](int32_t type, const std::string& param) { started.emplace_back(type, param); });
-    Utils::ShowEvent(2);
-    Utils::ShowEvent(13);
-    Utils::ShowEvent(14);
-    EXPECT_EQ(started, (std::vector<std::pair<int32_t, std::string>>{{106, "-1"}, {110, "-1"}}));
+TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
+    LangBase::setTableReader([](const std::string&) {
+        return LangBase::Rows{{"TIME_HOUR", "h"}, {"TIME_MINUTE", "m"}, {"TIME_SECOND", "s"}};
+    });
+    EXPECT_EQ(Utils::formatSecondsToHHNNSS(59, true), "59s");
+    EXPECT_EQ(Utils::formatSecondsToHHNNSS(3907, true), "1h05m07s");
+    EXPECT_EQ(Utils::formatSecondsToHHNNSS(3907, false), "1:05:07s");
+    EXPECT_EQ(Utils::formatSecondsToHHNN(3907, false), "01:05");
+    EXPECT_EQ(Utils::formatSecondsToHHNN(300, true), "05m");
+    EXPECT_EQ(Utils::formatSecondsToHHNN(30, true), "");
+    EXPECT_EQ(Utils::parseRoman(1994), "MCMXCIV");
+    EXPECT_EQ(Utils::parseRoman(4000), "MMMM");
+    EXPECT_EQ(Utils::parseRoman(0), "");
+    EXPECT_EQ(Utils::GetUserNameText(3, "Ann", ""), "Lv.3 Ann");
+    EXPECT_EQ(Utils::GetUserNameText(3, "Ann", "S1"), "Lv.3 Ann<size=16>（S1）</size>");
+    EXPECT_EQ(Utils::GetSubStringByByteLength("abc", 0), "a");
 }

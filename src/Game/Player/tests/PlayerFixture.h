@@ -30,6 +30,10 @@ class PlayerTest : public ::testing::Test {
         User::token = "tok";
     }
 
+    // Lets the toasts run out, so their timers finish before the process ends.
+    void TearDown() override { frames(kToastFrames); }
+    static constexpr int kToastFrames = 180;
+
     // The sample player's data, as the stand-in sends it.
     static ProtoMessage::MsgLobbyUserInfoResult sampleUser() {
         ProtoMessage::MsgLobbyUserInfoResult r;

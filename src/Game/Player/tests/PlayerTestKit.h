@@ -88,9 +88,8 @@ inline void addLayouts(const std::vector<fs::path>& folders) {
             std::string text = body.str();
             if (!std::regex_search(text, m, pathAttr)) continue;
             std::string file = e.path().string();
-            Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + m[1].str(), [file] {
-                return engine::layout::loadFile(file, nullptr);
-            });
+            Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + m[1].str(),
+                                          [file] { return engine::layout::loadFile(file, nullptr); });
         }
     }
 }

@@ -30,7 +30,10 @@ class Screens : public PlayerTest {
         ASSERT_TRUE(window);
         loginSample();
     }
-    void TearDown() override { engine::Window::close(); }
+    void TearDown() override {
+        PlayerTest::TearDown();
+        engine::Window::close();
+    }
 
     void shot(const std::string& name) {
         frames(3);
@@ -111,11 +114,16 @@ TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
     EXPECT_EQ(toasts().size(), 3u);
 
     input->setText("Aurora");
+    engine::Ref<ChangeNameUIDialog> closed = dialog;
     click(dialog, "Button_ok");
     settle();
     ASSERT_EQ(server.requests("lobby/out/change_name").size(), 1u);
     EXPECT_EQ(User::name, "Aurora");
+<<<<<<< HEAD
     EXPECT_FALSE(lastShown());
+=======
+    EXPECT_FALSE(closed && closed->IsShow());
+>>>>>>> player
 
     dialog = open<ChangeNameUIDialog>();
     EXPECT_FALSE(shown(dialog, "Text_free_tips"));
@@ -177,12 +185,16 @@ TEST_F(Screens, AvatarCommitWithAWornAvatarOutsideTheListSendsNothing) {
     User::face = "20015_HF1.png";
     auto skins = ownedSkins({1000, 20015});
     HeroSkinProxy::getInstance().SyncData(&skins);
-    auto* dialog = open<ChangeAvatarUIDialog>();
+    engine::Ref<ChangeAvatarUIDialog> dialog = open<ChangeAvatarUIDialog>();
     EXPECT_EQ(dialog->selectedFace(), 0);
-    click(dialog, "Button_commit");
+    click(dialog.get(), "Button_commit");
     settle();
     EXPECT_TRUE(server.requests("lobby/out/change_face").empty());
+<<<<<<< HEAD
     EXPECT_FALSE(lastShown());
+=======
+    EXPECT_FALSE(dialog && dialog->IsShow());
+>>>>>>> player
 }
 
 TEST_F(Screens, FramePanelMarksViewedAndCommitsTheNewFrame) {

@@ -1,6 +1,7 @@
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
 
 #include "Game/Common/PackageUtils.h"
+#include "Game/Common/PictureUtils.h"
 #include "engine/core/Settings.h"
 #include "engine/text/Text.h"
 #include "framework/ui/UIManager.h"
@@ -23,6 +24,9 @@ void CommunityLinkUrlUIDialog::OnAwake() {
         if (auto label = c_button_instgram->node()->getComponentInChildren<engine::Text>())
             label->setText("네이버 카페");
     }
+    std::string icons = std::string(Utils::kPictureRoot) + "Icon/Community/";
+    c_icon_common->setSprite(Utils::loadSprite(icons + "common.png", ownerKey()));
+    c_icon_kor->setSprite(Utils::loadSprite(icons + "kor.png", ownerKey()));
     c_icon_kor->node()->setActive(kor);
     c_icon_common->node()->setActive(!kor);
 }
