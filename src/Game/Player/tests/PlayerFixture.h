@@ -69,13 +69,8 @@ class PlayerTest : public ::testing::Test {
     T* open() {
         Tavrel::PopUpManager::Instance()->AddPopUp<T>();
         frames(2);
-        T* ui = Tavrel::UIManager::instance().GetUI<T>();
-        lastOpened = ui;
-        return ui;
+        return Tavrel::UIManager::instance().GetUI<T>();
     }
-    // Whether the screen opened last is still shown; false also once a closed screen has been evicted.
-    bool lastShown() const { return lastOpened && lastOpened->IsShow(); }
-    engine::Ref<Tavrel::UITemplate> lastOpened;
 
     template <class T>
     static T* bound(Tavrel::UITemplate* ui, std::string_view key) {

@@ -119,11 +119,7 @@ TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
     settle();
     ASSERT_EQ(server.requests("lobby/out/change_name").size(), 1u);
     EXPECT_EQ(User::name, "Aurora");
-<<<<<<< HEAD
-    EXPECT_FALSE(lastShown());
-=======
     EXPECT_FALSE(closed && closed->IsShow());
->>>>>>> player
 
     dialog = open<ChangeNameUIDialog>();
     EXPECT_FALSE(shown(dialog, "Text_free_tips"));
@@ -190,11 +186,7 @@ TEST_F(Screens, AvatarCommitWithAWornAvatarOutsideTheListSendsNothing) {
     click(dialog.get(), "Button_commit");
     settle();
     EXPECT_TRUE(server.requests("lobby/out/change_face").empty());
-<<<<<<< HEAD
-    EXPECT_FALSE(lastShown());
-=======
     EXPECT_FALSE(dialog && dialog->IsShow());
->>>>>>> player
 }
 
 TEST_F(Screens, FramePanelMarksViewedAndCommitsTheNewFrame) {
