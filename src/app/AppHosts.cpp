@@ -1,5 +1,6 @@
 #include "app/AppHosts.h"
 #include "app/ClientNetHost.h"
+#include "framework/ui/waiting/NetWaitingUIView.h"
 
 #include "CommonProtocol.pb.h"
 #include "Game/Login/UserLoginController.h"
@@ -97,6 +98,7 @@ void installHosts() {
     installed = true;
     Tavrel::setUIHost(std::make_unique<ClientUIHost>());
     installNetHost();
+    Tavrel::NetWaitingUIView::install();
     installLayoutTemplates();
     engine::setNotBuiltYetToast([](std::string_view feature) {
         Prompt::autoAlert(Lang::format("FEATURE_NOT_BUILT_YET", std::string(feature)));
