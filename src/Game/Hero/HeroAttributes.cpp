@@ -197,6 +197,11 @@ std::string baseName(int32_t type) { return nameOf(kBaseNames, type); }
 std::string fightName(int32_t type) { return nameOf(kFightNames, type); }
 std::string specialName(int32_t type) { return nameOf(kSpecialNames, type); }
 
+std::string fightKey(int32_t type) {
+    constexpr int32_t count = static_cast<int32_t>(std::size(kFightNames));
+    return type >= 1 && type < count ? kFightNames[type] : std::to_string(type);
+}
+
 }  // namespace AttributeShow
 
 namespace ServerShared {

@@ -33,6 +33,8 @@ std::string percentText(int32_t per_mille);
 std::string baseName(int32_t type);
 std::string fightName(int32_t type);
 std::string specialName(int32_t type);
+// The member's name, or the value's digits.
+std::string fightKey(int32_t type);
 }  // namespace AttributeShow
 
 namespace ServerShared {

@@ -4,6 +4,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroLevelUpUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
@@ -51,7 +52,8 @@ bool checkMoneyEnough(ServerShared::MoneyType type, int64_t need) {
 }
 
 bool checkGoodsEnough(int32_t goods_id, int64_t need) {
-    NotBuiltYet("goods store");
+    if (GoodsManager::getInstance().getGoodsCount(goods_id) >= need) return true;
+    NotBuiltYet("how-to-get dialog");
     return false;
 }
 }  // namespace

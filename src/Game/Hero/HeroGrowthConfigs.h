@@ -136,6 +136,11 @@ struct GodHeroConfig : Tavrel::ConfigRow<GodHeroConfig, GodHeroConfigManager, in
 
     const std::string& name();
     void FromRow(const Tavrel::DataRow& row) override;
+    // Whether advancing the hero is open; false for a hero without a row.
+    static bool IsOpen(int32_t hero_cid) {
+        engine::Ptr<GodHeroConfig> row = Get(hero_cid);
+        return row && row->is_open;
+    }
 
   private:
     std::string _name;

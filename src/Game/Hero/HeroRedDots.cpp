@@ -5,6 +5,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
+#include "Game/Item/GoodsManager.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
@@ -131,4 +132,6 @@ void HeroProxy::Initialize() {
     for (ObserverCode code : {ObserverCode::GEM_CHANGE, ObserverCode::ADD_GEM_SLOT, ObserverCode::ADD_GEM_TO_SLOT,
                               ObserverCode::UPDATE_HERO_GEM_INFO})
         Observer::getInstance().attach(code, {this, &HeroProxy::CheckGemRedDot}, false);
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, [this](const engine::Any&) { CheckHeroTalentRedDot(); }});
 }

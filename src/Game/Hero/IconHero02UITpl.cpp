@@ -1,10 +1,10 @@
 #include "Game/Hero/IconHero02UITpl.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/StringUtil.h"
 #include "framework/ui/UIManager.h"
@@ -13,14 +13,6 @@
 namespace {
 const Tavrel::ScreenClass<IconHero02UITpl> kIconClass{IconHero02UITpl::OBJECT_TEMPLATE_PATH};
 constexpr int kGodStarOffset = 5;
-
-engine::Shared<engine::Sprite> spriteOf(const std::shared_ptr<engine::PictureAsset>& picture) {
-    if (!picture) return nullptr;
-    const std::string& png = picture->png();
-    auto texture = engine::Texture::fromBytes(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), picture->name());
-    return engine::Sprite::whole(texture, picture->name());
-}
 
 void show(const engine::Ref<engine::Image>& image, bool visible) {
     if (image) image->node()->setActive(visible);
@@ -40,7 +32,7 @@ void IconHero02UITpl::OnAwake() {
     _lst_star_slot = {c_image_star1, c_image_star2, c_image_star3, c_image_star4, c_image_star5};
 }
 
-std::string IconHero02UITpl::facePath(const std::string& avatar) { return std::string(kFaceFolder) + avatar; }
+std::string IconHero02UITpl::facePath(const std::string& avatar) { return std::string(Utils::kFaceFolder) + avatar; }
 
 void IconHero02UITpl::UpdateTileListItemData(const HeroRef& hero, bool show_level, bool is_grey_icon,
                                              bool is_grey_quality) {
@@ -120,7 +112,7 @@ void IconHero02UITpl::SetGrayMaterial(bool value) {
 }
 
 engine::Shared<engine::Sprite> IconHero02UITpl::pictureSprite(const std::string& path, int owner_key) {
-    return spriteOf(Tavrel::AssetManager::Instance().LoadSync<engine::PictureAsset>(path, owner_key));
+    return Utils::loadSprite(path, owner_key);
 }
 
 void IconHero02UITpl::loadFace(const std::string& path) {
@@ -130,10 +122,10 @@ void IconHero02UITpl::loadFace(const std::string& path) {
     // The icon may be refilled or destroyed before the picture arrives: only the latest request of a live icon
     // lands.
     Tavrel::AssetManager::Instance().LoadAsync<engine::PictureAsset>(
-        path, static_cast<int>(ownerKey()), [self, request](std::shared_ptr<engine::PictureAsset> picture) {
+        path, static_cast<int>(ownerKey()), [self, request, path](std::shared_ptr<engine::PictureAsset> picture) {
             IconHero02UITpl* icon = self.get();
-            if (!icon || request != icon->_face_request) return;
-            icon->c_image_icon->setSprite(spriteOf(picture));
+            if (!icon || request != icon->_face_request || !picture) return;
+            icon->c_image_icon->setSprite(Utils::loadSprite(path, icon->ownerKey()));
             icon->c_image_icon->node()->setActive(true);
         });
 }

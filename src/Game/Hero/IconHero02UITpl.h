@@ -51,7 +51,6 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
     static engine::Shared<engine::Sprite> pictureSprite(const std::string& path, int owner_key);
     // Face picture path of a hero avatar file name.
     static std::string facePath(const std::string& avatar);
-    static constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 
   protected:
     void _OnClickButton_icon() override;

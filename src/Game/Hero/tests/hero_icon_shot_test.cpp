@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/IconHero02UITpl.h"
@@ -91,20 +93,33 @@ class HeroIconShot : public ::testing::Test {
         engine::layout::setSpriteResolver([](std::string_view name) {
             return IconHero02UITpl::pictureSprite(std::string(name), Tavrel::AssetManager::kNoOwner);
         });
+        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+            for (const auto& [key, component] : keys.entries())
+                if (component) binder->bind(key, component.get());
+            return binder;
+        });
+        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
+            std::string path = std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/ui/" + std::string(name) + ".xml";
+            std::ifstream file(path);
+            if (!file) return std::nullopt;
+            std::stringstream text;
+            text << file.rdbuf();
+            return engine::layout::Source{text.str(), path};
+        });
         User::name = "Sample Player";
     }
     void TearDown() override { engine::Window::close(); }
 
-    IconHero02UITpl* icon(glm::vec2 pos) {
+    // A template built from its layout, each nested template with its own binder, as the packer lays them out.
+    template <class T>
+    T* widget(const std::string& name, glm::vec2 pos) {
         engine::Node* parent = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
-        engine::Node* root =
-            engine::layout::loadFile(std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/ui/IconHero02UITpl.xml", parent);
-        auto* binder = root->addComponent<Tavrel::UIBinder>();
-        for (const auto& [key, component] : root->getComponent<engine::LayoutKeys>()->entries())
-            binder->bind(key, component.get());
+        engine::Node* root = engine::layout::instantiate(name, parent);
         root->setAnchoredPosition(pos);
-        return root->addComponent<IconHero02UITpl>();
+        return root->addComponent<T>();
     }
+    IconHero02UITpl* icon(glm::vec2 pos) { return widget<IconHero02UITpl>("IconHero02UITpl", pos); }
     engine::Text* text(glm::vec2 pos, const std::string& value) {
         engine::Node* n =
             engine::Node::create("label", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
@@ -153,10 +168,19 @@ TEST_F(HeroIconShot, SampleHeroesAndAttributeTexts) {
 
     float y = -120;
     for (auto [type, value] : std::initializer_list<std::pair<int, int>>{{1, 12000}, {3, 850}, {15, 125}, {17, 55}})
-        text({0, y -= 44}, AttributeShow::fightName(type) + "  " + AttributeShow::GetAttrFightValueShow(type, value));
+        text({0, y -= 40}, AttributeShow::fightName(type) + "  " + AttributeShow::GetAttrFightValueShow(type, value));
     for (auto [type, value] : std::initializer_list<std::pair<int, int>>{{1, 250}, {10, 1100}})
-        text({0, y -= 44},
+        text({0, y -= 40},
              AttributeShow::specialName(type) + "  " + AttributeShow::GetAttrSpecialValueShow(type, value));
+
+    auto* base = widget<ItemAttributeBaseUITpl>("ItemAttributeBaseUITpl", {-180, -515});
+    base->SetValue(ServerShared::AttributeBase::STRENGTH, 100, true);
+    auto* defence = widget<ItemAttributeFightUITpl>("ItemAttributeFightUITpl", {180, -440});
+    defence->SetAttribute(ServerShared::AttributeFight::DEFEND, 1000, 10);
+    auto* pierce = widget<ItemAttributeFightUITpl>("ItemAttributeFightUITpl", {180, -520});
+    pierce->SetAttribute(ServerShared::AttributeSpecial::DEFEND_IGNORE, 1100);
+    auto* talent = widget<PropertyDisplayUITpl>("PropertyDisplayUITpl", {150, -600});
+    talent->SetInfo(ServerShared::AttributeParse("3:1:125", true), 50, false);
 
     uitest::frames(30);
     EXPECT_EQ(heroes.front()->hid, "7000000000") << "the main hero sorts first";
