@@ -29,6 +29,8 @@ class AssetsLoadManager : public engine::Object {
 
     void Initialize(int mode);
     void Initialize(AssetMode mode) { Initialize(static_cast<int>(mode)); }
+    // Whether a back end was chosen, so that loads can be asked for.
+    bool Ready() const { return _implement != nullptr; }
     // Tests and tools may plug any back end in directly.
     void setBackEnd(ILoadManager* back_end) { _implement = back_end; }
 

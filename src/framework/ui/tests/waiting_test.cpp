@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Raycast.h"
 #include "engine/render/Screen.h"
+#include "framework/assets/AssetsLoadManager.h"
 #include "framework/core/Global.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/UIBinder.h"
@@ -34,6 +35,7 @@ TEST(NetWaiting, MaskAtOnceMarkAfterHalfASecondAndGoneWithTheLastReply) {
     uitest::setUp();
     engine::screen::setSize(720, 1280);
     useTheRealLayout();
+    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_DATABASE);
     Tavrel::NetWaitingUIView::install();
     auto& waiting = Tavrel::NetWaitingUI::getInstance();
 

@@ -1,6 +1,7 @@
 #include "framework/ui/waiting/NetWaitingUIView.h"
 
 #include "engine/core/Clock.h"
+#include "framework/assets/AssetsLoadManager.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
@@ -30,7 +31,8 @@ class LazyWaitingView : public NetWaitingView {
     // Nothing is made just to be hidden.
     NetWaitingUIView* view(bool needed) {
         if (view_) return view_.get();
-        if (!needed) return nullptr;
+        // Before the asset system starts (the first calls of the start-up) there is nothing to show it with yet.
+        if (!needed || !AssetsLoadManager::Instance().Ready()) return nullptr;
         // The overlay lives for the process, outside the screen cache: it is never parked or evicted.
         engine::Node* root = uiHost().instantiateTemplate(UIManager::fullTemplatePath(kTemplatePath));
         if (!root) return nullptr;
