@@ -121,13 +121,29 @@ void RoundStepEffectResultPlayer::onHitTrigger() {
         return;
     }
     applyBuffUpdates(control, _result->entity_idx(), _result->target_buffs());
-    victim->playAttrChangeAnim(*_result, call([this] { onExit(); }), true);
+    // An attribute change that ends at once must not end the step before this hit's log line and shake.
+    _in_hit = true;
+    victim->playAttrChangeAnim(*_result, call([this] {
+        if (_in_hit) {
+            _exit_pending = true;
+        } else {
+            onExit();
+        }
+    }),
+                               true);
     for (const auto& after : _result->after_results()) {
         if (IEntityBattleUI* other = widget(after.entity_idx())) other->playAttrChangeAnim(after, {}, true);
     }
     writeLog(widget(_entity_id_attack), victim);
+    shake(victim);
+    _in_hit = false;
+    if (_exit_pending) onExit();
+}
+
+void RoundStepEffectResultPlayer::shake(IEntityBattleUI* victim) {
     auto row = SkillEffectConfig::Get(_result->effect_id());
-    if (!row || _is_buff_effect) return;
+    auto* control = target();
+    if (!row || _is_buff_effect || !control) return;
     if (row->shake_screen && victim->isEnemy()) {
         if (auto* field = control->getPSME()) field->shake();
     } else if (row->shake_target && _result->entity_idx() != _entity_id_attack) {

@@ -64,6 +64,7 @@ class RoundStepEffectResultPlayer : public BattleNode {
     void onHitTrigger();
     void onExit();
     void writeLog(IEntityBattleUI* actor, IEntityBattleUI* target);
+    void shake(IEntityBattleUI* victim);
 
     ProtoMessage::MsgStepEffectResult* _result;
     int32_t _entity_id_attack;
@@ -72,6 +73,8 @@ class RoundStepEffectResultPlayer : public BattleNode {
     bool _is_buff_effect;
     BattleCallback _finish_call_back;
     bool _exited = false;
+    bool _in_hit = false;
+    bool _exit_pending = false;
 };
 
 class RoundStepEffectPlayer : public BattleNode {

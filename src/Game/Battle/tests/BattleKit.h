@@ -218,6 +218,9 @@ class BattleTest : public ::testing::Test {
                      "2,0,4,{MASTER_NAME} heals {TARGET_NAME} by {DAMAGE}\n");
         content.text("Assets/GameRes/Dat/cfg/skill/cfg_skill_buff.csv",
                      "bid,anim,trigger,name,icon,info,stack\n7,,burn_t,BUFF_7,burn,,2\n8,,,BUFF_8,,,1\n");
+        content.text(
+            "Assets/GameRes/Dat/cfg/cfg_npc.csv",
+            "npc_id,name,avatar,spine,role,job,level,skills,normal,hp\n9001,Grub,grub,Spine_grub,1,1,5,1,1,900\n");
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         auto& global = Tavrel::CommonGlobalConfig::Instance();

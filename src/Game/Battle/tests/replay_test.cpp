@@ -40,7 +40,7 @@ TEST_F(BattleTest, TwoRoundsPlayInOrderAndFinishOnce) {
     EXPECT_NE(log.lines[3].find("[0]."), std::string::npos) << "no round text: the round shown stays 0";
     EXPECT_NE(log.lines[3].find("<color=#fdc689>100</color>"), std::string::npos) << log.lines[3];
     EXPECT_NE(log.lines[3].find("<color=#56cfff>【F0】</color>"), std::string::npos) << log.lines[3];
-    EXPECT_NE(log.lines[3].find("<color=#FF3838FF>【F10】</color>"), std::string::npos) << log.lines[3];
+    EXPECT_NE(log.lines[3].find("<color=#FF3838FF>【Grub】</color>"), std::string::npos) << log.lines[3];
     EXPECT_EQ(log.lines[6], "BATTLE_REPORT_ROUND_BEGIN");
     EXPECT_EQ(log.lines.back(), "BATTLE_REPORT_VICTORY");
     // The report the replay plays carries the new HP.
@@ -82,10 +82,12 @@ TEST_F(BattleTest, StatisticsAreCompleteBeforeAnythingMoves) {
     const TongjiNature& a1 = **stats.attackdic.find(1);
     const TongjiNature& e10 = **stats.beattackdic.find(10);
     EXPECT_EQ(a0.damage, 200);
-    EXPECT_EQ(a0.bedamage, 100);
-    EXPECT_EQ(a0.hp_left, 1000 - 100 + 300);
+    EXPECT_EQ(a0.bedamage, 0);
+    EXPECT_EQ(a0.hp_left, 1000 + 300);
     EXPECT_EQ(a1.triat, 300);
-    EXPECT_EQ(a1.damage, 70);
+    EXPECT_EQ(a1.damage, 70) << "the cost is not counted";
+    EXPECT_EQ(a1.bedamage, 100);
+    EXPECT_EQ(a1.hp_left, 700);
     EXPECT_EQ(e10.bedamage, 200);
     EXPECT_EQ(e10.hp_left, 700);
     EXPECT_EQ(e10.hp_max, 900);
@@ -242,6 +244,7 @@ TEST_F(BattleTest, AReserveTakesTheDeadFightersWidget) {
     fighter(r.mutable_entity_attack(), 0, 1, 1000);
     fighter(r.mutable_entity_defend(), 10, 1, 100, true);
     fighter(r.mutable_entity_defend(), 11, 2, 100, true);
+    fighter(r.mutable_entity_defend(), 13, 3, 100, true);
     fighter(r.mutable_entity_defend(), 12, 4, 300, true);  // waits: only three are active
     auto* rd = r.mutable_report()->add_rounds();
     auto* kill = hit(rd, 0, 1, 11, -100);
@@ -253,13 +256,13 @@ TEST_F(BattleTest, AReserveTakesTheDeadFightersWidget) {
     FakeWidget* slot2 = control->enemy(2);
     EXPECT_EQ(slot2->getEntityInfo()->getEntityId(), 11);
     auto& stats = control->GetStatistical();
-    ASSERT_EQ(stats.beattackdic.size(), 3u) << "the reserve is listed from the start";
+    ASSERT_EQ(stats.beattackdic.size(), 4u) << "the reserve is listed from the start";
     EXPECT_EQ((**stats.beattackdic.find(12)).bedamage, 50);
     frames(10);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(slot2->getEntityInfo()->getEntityId(), 12) << "the reserve took the widget";
     EXPECT_EQ(slot2->getMsgEntityInfo()->battle_position(), 2);
-    EXPECT_EQ(control->report()->entity_defend(2).battle_position(), 2) << "written into the report played";
+    EXPECT_EQ(control->report()->entity_defend(3).battle_position(), 2) << "written into the report played";
     EXPECT_EQ(slot2->getEntityInfo()->getFightAttr(13), 250) << "its later steps played there";
     EXPECT_EQ(control->teammate(1)->getEntityInfo()->getFightAttr(13), 970);
 }
