@@ -1,5 +1,11 @@
 #include "Game/Battle/BattleWidgetEffects.h"
 
+#include "Game/Common/PictureUtils.h"
+#include "engine/core/Factory.h"
+#include "engine/render/Image.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "framework/assets/CsvNumbers.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/core/Constants.h"
 #include "framework/core/Global.h"
@@ -30,3 +36,33 @@ engine::Node* play(const std::string& name, engine::Node* anchor, float life, Ba
 }
 
 }  // namespace BattleWidgetEffects
+
+namespace {
+const engine::Registered<engine::Component, BattleEffectPicture> kEffectPicture{"BattleEffectPicture"};
+constexpr float kPopFrom = 0.4f;
+constexpr float kPopShare = 0.3f;
+}  // namespace
+
+void BattleEffectPicture::readFields(const engine::TemplateComponent& stored) {
+    if (auto* value = stored.field("picture")) picture = *value;
+    if (auto* value = stored.field("size")) {
+        const auto comma = value->find(',');
+        if (comma != std::string::npos) {
+            size = {std::strtof(value->substr(0, comma).c_str(), nullptr),
+                    std::strtof(value->substr(comma + 1).c_str(), nullptr)};
+        }
+    }
+    if (auto* value = stored.field("life")) life = std::strtof(value->c_str(), nullptr);
+}
+
+void BattleEffectPicture::awake() {
+    node()->setSizeDelta(size);
+    auto* image = node()->addComponent<engine::Image>();
+    image->setRaycastTarget(false);
+    auto sprite = Utils::loadSprite(picture, node()->id());
+    image->setSprite(sprite);
+    image->setEnabled(static_cast<bool>(sprite));
+    node()->setLocalScale(kPopFrom);
+    engine::tween::scale(node(), 1.0f, life * kPopShare);
+    engine::tween::alpha(image, 0.0f, life * (1 - kPopShare)).setDelay(life * kPopShare);
+}

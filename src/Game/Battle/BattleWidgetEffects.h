@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Game/Battle/BattleInterfaces.h"
+#include "engine/assets/TemplateInstance.h"
+#include "engine/core/Component.h"
 
 namespace BattleWidgetEffects {
 
@@ -19,3 +21,17 @@ engine::Node* play(const std::string& name, engine::Node* anchor, float life, Ba
                    float trigger = 0, BattleCallback on_finish = {});
 
 }  // namespace BattleWidgetEffects
+
+// The picture of a skill effect template: shown on the effect's node when it wakes, popping in and fading out
+// over `life` seconds. Templates name it "BattleEffectPicture" with the fields "picture" (a picture asset
+// path), "size" ("w,h") and "life".
+class BattleEffectPicture : public engine::Cloneable<BattleEffectPicture>, public engine::StoredFields {
+  public:
+    std::string picture;
+    glm::vec2 size{120, 120};
+    float life = BattleWidgetEffects::kDefaultLife;
+    void readFields(const engine::TemplateComponent& stored) override;
+
+  protected:
+    void awake() override;
+};

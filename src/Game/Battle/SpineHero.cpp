@@ -1,6 +1,9 @@
 #include "Game/Battle/SpineHero.h"
 
 #include "engine/core/Factory.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 
@@ -9,7 +12,36 @@ const engine::Registered<engine::Component, SpineHero> kSpineHero{"SpineHero"};
 constexpr const char* kDefaultIdle = "stand";
 }  // namespace
 
-std::string SpineHero::idleName() {
+void SpineHero::readFields(const engine::TemplateComponent& stored) {
+    if (auto* value = stored.field("skeleton")) skeleton = *value;
+    if (auto* value = stored.field("idle")) idle = *value;
+}
+
+void SpineHero::loadFigure() {
+    if (skeleton.empty() || graphic()) return;
+    auto& assets = Tavrel::AssetManager::Instance();
+    const std::string base = std::string(kFigureFolder) + skeleton;
+    auto json = assets.LoadSync<engine::TextAsset>(base + ".json", node()->id());
+    if (!json) return;
+    std::string error;
+    auto data = engine::FigureData::parse(json->text(), error);
+    if (!data) {
+        engine::log::error("figure {}: {}", skeleton, error);
+        return;
+    }
+    engine::Shared<engine::Texture> texture;
+    if (auto png = assets.LoadSync<engine::PictureAsset>(base + ".png", node()->id())) {
+        const auto& bytes = png->png();
+        texture = engine::Texture::fromBytes(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), skeleton);
+    }
+    engine::Node* holder = engine::Node::create("Figure", node());
+    holder->setSizeDelta(data->size());
+    holder->addComponent<engine::FigureGraphic>()->setFigure(data, texture);
+}
+
+std::string SpineHero::idleName() const {
+    if (!idle.empty()) return idle;
     const std::string& configured = Tavrel::CommonGlobalConfig::Instance().SPINE_HERO_ANIMATION_IDLE;
     return configured.empty() ? kDefaultIdle : configured;
 }
@@ -20,6 +52,7 @@ engine::FigureGraphic* SpineHero::graphic() const {
 }
 
 void SpineHero::awake() {
+    loadFigure();
     if (auto* figure = graphic()) figure->onComplete({this, &SpineHero::onComplete});
 }
 
