@@ -52,12 +52,15 @@ IEntityBattleUI* BattleNode::widget(int32_t entity_id) const {
 
 template <class F>
 BattleCallback BattleNode::call(F&& then) {
-    return BattleCallback{this, [self = shared_from_this(), then = std::forward<F>(then)]() mutable { then(); }};
+    // Weak upwards: a continuation into a player that is gone is skipped by the callback's owner check.
+    return BattleCallback{this, std::forward<F>(then)};
 }
 
 template <class F>
 void BattleNode::after(float seconds, F&& then) {
-    Tavrel::Global::Instance()->registerScheduleOnce(seconds, call(std::forward<F>(then)));
+    // A wait keeps its player (and what it owns) alive until it has run.
+    Tavrel::Global::Instance()->registerScheduleOnce(
+        seconds, BattleCallback{this, [self = shared_from_this(), then = std::forward<F>(then)]() mutable { then(); }});
 }
 
 // ---- results
@@ -397,10 +400,9 @@ void RoundStepPlayer::onPopupDone() {
         onSkillTrigger();
         return;
     }
-    auto self = shared_from_this();
     actor->playSkillPrepareAnim(
         _step->skill_id(), target(), call([this] { onPrepareTrigger(); }),
-        BattleTimeCallback{this, [self, this](float trigger, float life) { onShapeShiftTime(trigger, life); }});
+        BattleTimeCallback{this, [this](float trigger, float life) { onShapeShiftTime(trigger, life); }});
 }
 
 bool RoundStepPlayer::shiftsField(IEntityBattleUI* actor) const {

@@ -5,10 +5,10 @@
 // The whole tree is built at once by the BattlePlayer constructor; building it logs every step and counts every
 // result in the controller's statistics, so both are complete before anything moves.
 //
-// Timers are never cancelled. Every player is owned through shared_ptr, and every deferred continuation holds
-// its player, so a tree dropped by the controller's reset lives on until its last timer has run out; `stop`
-// sets marks that every continuation tests first. The controller is held weakly: a replay whose controller is
-// gone does nothing more.
+// Timers are never cancelled. Players own their children through shared_ptr and every timer holds the player
+// that waits, so a tree dropped by the controller's reset lives on until its last timer has run out; callbacks
+// up the tree are weak and skipped once their player is gone, and `stop` sets marks that every continuation
+// tests first. The controller is held weakly: a replay whose controller is gone does nothing more.
 //
 // Odd reports still end: a battle without rounds ends after its opening, an empty round is skipped, and a step,
 // result or triggered buff whose widget or table row is missing skips what needs it and goes on.
