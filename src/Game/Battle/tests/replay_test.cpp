@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "framework/core/Scheduler.h"
 
@@ -292,4 +294,34 @@ TEST_F(BattleTest, SubstituteIsFoundByIdBeforeItIsPlaced) {
     control->enemy(1)->entity_ids.insert(57);
     EXPECT_EQ(control->getEntity(57), control->enemy(1));
     EXPECT_EQ(control->getEntity(99), nullptr);
+}
+
+TEST_F(BattleTest, SkillNamePopsUpOnlyForTeammatesOnScreen) {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 1000, true);
+    auto* rd = r.mutable_report()->add_rounds();
+    hit(rd, 0, 2, 10, -10);  // skill 2 asks for the pop-up
+    hit(rd, 10, 2, 0, -10);
+    struct Case {
+        int layer;
+        int popups;
+    };
+    for (const Case c : {Case{BattleConst::ARENA_FIGHT_SKILL_LAYER, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.layer);
+        BattleRenderLayer::setCurrent(c.layer);
+        const int before = BattleSkillPopupUIDialog::shownCount();
+        finished = 0;
+        show(r);
+        frames(0.9);
+        control->calls.clear();
+        frames(0.6);
+        const bool prepared =
+            std::find(control->calls.begin(), control->calls.end(), "T1 prepare 2") != control->calls.end();
+        EXPECT_EQ(prepared, c.popups == 0) << "the pop-up holds the cast for 1 s";
+        frames(10);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(BattleSkillPopupUIDialog::shownCount() - before, c.popups) << "never for the enemy's cast";
+    }
+    BattleRenderLayer::setCurrent(0);
 }
