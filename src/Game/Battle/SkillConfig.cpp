@@ -1,39 +1,19 @@
 #include "Game/Battle/SkillConfig.h"
 
-#include "framework/ui/text/Lang.h"
-
-namespace {
-constexpr int kSid = 0;
-constexpr int kType = 1;
-constexpr int kMpCost = 3;
-constexpr int kName = 11;
-constexpr int kIcon = 12;
-constexpr int kInfo = 13;
-constexpr int kFrameId = 14;
-}  // namespace
-
 void SkillConfig::FromRow(const Tavrel::DataRow& row) {
-    sid = row.getInt32(kSid);
-    type = row.getInt32(kType);
-    mp_cost = row.getInt32(kMpCost);
-    _name = row.getString(kName);
-    icon = row.getString(kIcon);
-    _info = row.getString(kInfo);
-    frame_id = row.getInt32(kFrameId);
-}
-
-const std::string& SkillConfig::name() {
-    if (!_name_lang) {
-        _name = Lang::get(_name);
-        _name_lang = true;
-    }
-    return _name;
-}
-
-const std::string& SkillConfig::info() {
-    if (!_info_lang) {
-        _info = Lang::get(_info);
-        _info_lang = true;
-    }
-    return _info;
+    sid = row.getInt32(0);
+    type = row.getInt32(1);
+    is_normal = row.getBool(2);
+    mp_cost = row.getInt32(3);
+    eid = row.getInt32(4);
+    open_level = row.getInt32(5);
+    show_popup = row.getBool(6);
+    adjust_target_position = row.getBool(7);
+    prepare_anim = row.getString(8);
+    skill_anim = row.getString(9);
+    multi_target_spacing_time = row.getFloat32(10);
+    _name.setKey(row.getString(11));
+    icon = row.getString(12);
+    _info.setKey(row.getString(13));
+    frame_id = row.getInt32(14);
 }

@@ -1,0 +1,114 @@
+#include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/EntityAvatarBattleUI.h"
+#include "Game/Battle/tests/BattleKit.h"
+#include "framework/ui/tests/UITestKit.h"
+
+using namespace battletest;
+
+namespace {
+
+engine::Node* slots(const char* name, int count) {
+    engine::Node* group = engine::Node::create(name);
+    for (int i = 1; i <= count; ++i) engine::Node::create("EntityUITpl_0" + std::to_string(i), group);
+    return group;
+}
+
+MsgLobbyBattleReport bossReport() {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 5000, true);
+    fighter(r.mutable_entity_defend(), 11, 2, 5000, true);
+    hit(r.mutable_report()->add_rounds(), 0, 1, 10, -100);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(BattleTest, BossWarnsAndPlacesOnlyTheFirstDefender) {
+    auto* host = uitest::setUp();
+    BossBattlePlayControl boss;
+    boss.playergroupuitpl = slots("Players", 6);
+    boss.single_enemy_spine = engine::Node::create("Boss");
+    boss.imgae_effect_bg = engine::Node::create("Warning");
+    boss.imgae_effect_bg->addComponent<engine::Image>();
+    boss.battle_report = &log;
+    boss.init();
+    int done = 0;
+    boss.showBattle(bossReport(), {&boss, [&](bool) { ++done; }});
+    EXPECT_EQ(boss.getEntity(11), nullptr) << "only the first defender is placed";
+    ASSERT_NE(boss.getEntity(10), nullptr);
+    EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "boss_warning"), 1);
+    frames(1.4);
+    EXPECT_EQ(log.lines.size(), 0u) << "the warning lasts 1.5 s";
+    frames(0.2);
+    EXPECT_EQ(log.lines.size(), 2u) << "the opening lines name both defenders";
+    frames(10);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(BattleTest, MonsterBattleEndsWithItsBannerOnlyWhileOnScreen) {
+    auto* host = uitest::setUp();
+    for (bool on_screen : {true, false}) {
+        SCOPED_TRACE(on_screen);
+        host->sounds.clear();
+        CommonMonsterBattlePlayControl monsters;
+        monsters.playergroupuitpl = slots("Players", 6);
+        monsters.enemygroupuitpl = slots("Enemies", 6);
+        monsters.clear_anim = engine::Node::create("Clear");
+        monsters.defeat_anim = engine::Node::create("Defeat");
+        monsters.clear_anim->setActive(false);
+        monsters.init();
+        BattleRenderLayer::setCurrent(on_screen ? monsters.getSkillLayer() : 0);
+        int done = 0;
+        auto r = bossReport();
+        r.mutable_report()->set_is_attack_win(true);
+        monsters.showBattle(r, {&monsters, [&](bool) { ++done; }});
+        frames(10);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(monsters.clear_anim->activeSelf(), on_screen);
+        EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "fight_win"), on_screen ? 1 : 0);
+        EXPECT_FALSE(monsters.enemygroupuitpl->activeSelf()) << "the enemies leave 1 s after the end";
+    }
+    BattleRenderLayer::setCurrent(0);
+}
+
+TEST_F(BattleTest, MonsterResetWithinItsStartDelayLeavesTheReplayUnstarted) {
+    CommonMonsterBattlePlayControl monsters;
+    monsters.playergroupuitpl = slots("Players", 6);
+    monsters.enemygroupuitpl = slots("Enemies", 6);
+    monsters.battle_report = &log;
+    monsters.init();
+    int done = 0;
+    monsters.showBattle(bossReport(), {&monsters, [&](bool) { ++done; }});
+    frames(0.1);
+    monsters.reset();
+    frames(10);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(BattleTest, BuffIconsStackReplaceAndCountDown) {
+    engine::Node* slot = engine::Node::create("Slot");
+    auto* card = slot->addComponent<EntityAvatarBattleUI>();
+    engine::World::instance().frame();
+    EntityBuffProxy& buffs = *card->getBuffProxy();
+    for (int i = 0; i < 3; ++i) buffs.addBuff(7, 2 + i, 0);  // stacks up to 2
+    ASSERT_EQ(buffs.buffs(7)->size(), 2u);
+    EXPECT_EQ(buffs.buffs(7)->front().round, 3) << "the oldest went at once";
+    buffs.addBuff(8, 150, 0);
+    buffs.addBuff(8, 4, 0);  // stack maximum 1: replaces
+    EXPECT_EQ(buffs.buffs(8)->size(), 1u) << "a buff without a picture is still kept and counted";
+    buffs.addBuff(42, 1, 0);  // no row: nothing
+    EXPECT_EQ(buffs.count(), 3);
+    buffs.reduceAllBuffRound();
+    EXPECT_EQ(buffs.buffs(7)->back().round, 3);
+    buffs.RemoveOneBuff(7, false);
+    EXPECT_EQ(buffs.buffs(7)->size(), 1u) << "removed at once from the list, while its icon fades";
+    buffs.RemoveOneBuff(5, false);
+    EXPECT_EQ(EntityBuffProxy::roundText(100), "∞");
+    EXPECT_EQ(EntityBuffProxy::roundText(99), "99");
+    EXPECT_EQ(EntityBuffProxy::roundText(-1), "-1");
+    buffs.reset();
+    EXPECT_EQ(buffs.count(), 0);
+}

@@ -1,0 +1,132 @@
+#include <google/protobuf/text_format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/EntityAvatarBattleUI.h"
+#include "Game/Battle/tests/BattleKit.h"
+#include "engine/platform/Window.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/tests/UITestKit.h"
+
+using namespace battletest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readSource(const std::string& relative) {
+    std::ifstream in(fs::path(CORVALA_SOURCE_DIR) / relative);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The English texts of every feature, as the packer merges them.
+std::vector<std::pair<std::string, std::string>> englishTexts() {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& feature : fs::directory_iterator(fs::path(CORVALA_SOURCE_DIR) / "src/Game")) {
+        if (!fs::exists(feature.path() / "content/texts.en.csv")) continue;
+        std::string csv = readSource(fs::relative(feature.path() / "content/texts.en.csv", CORVALA_SOURCE_DIR));
+        csv.replace(0, csv.find('\n'), "name,value");
+        auto rows = LangBase::readCsvRows(csv);
+        all.insert(all.end(), rows.begin(), rows.end());
+    }
+    return all;
+}
+
+MsgLobbyBattleReport sampleReport() {
+    MsgLobbyBattleReport report;
+    google::protobuf::TextFormat::ParseFromString(
+        readSource("src/Game/Battle/content/assets/GameRes/BattleReports/sample_arena.txtpb"), &report);
+    return report;
+}
+
+// Two groups of six slots: the defenders at the top, the attackers at the bottom.
+engine::Node* group(const char* name, engine::Node* parent, float y) {
+    engine::Node* g = engine::Node::create(name, parent);
+    g->setSizeDelta({720, 420});
+    g->setAnchoredPosition({0, y});
+    for (int i = 1; i <= 6; ++i) {
+        engine::Node* slot = engine::Node::create("EntityUITpl_0" + std::to_string(i), g);
+        const int column = (i - 1) % 3, row = (i - 1) / 3;
+        slot->setAnchoredPosition({-220.f + 220.f * column, (y > 0 ? 110.f : -110.f) * (row == 0 ? -1 : 1)});
+    }
+    return g;
+}
+
+class BattleViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* table : {"cfg/skill/cfg_skill_effect", "cfg/skill/cfg_skill_effect_content",
+                                  "cfg/skill/cfg_skill_buff", "cfg/cfg_npc"})
+            content.text(std::string("Assets/GameRes/Dat/") + table + ".csv",
+                         readSource(std::string("src/Game/Battle/content/tables/") + table + ".csv"));
+        content.text("Assets/GameRes/Dat/cfg/skill/cfg_skill.csv",
+                     readSource("src/Game/Hero/content/tables/cfg/skill/cfg_skill.csv"));
+        content.text("Assets/GameRes/Dat/cfg/hero/cfg_hero.csv",
+                     readSource("src/Game/Hero/content/tables/cfg/hero/cfg_hero.csv"));
+        content.write();
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        host = uitest::setUp(englishTexts());
+        auto& global = Tavrel::CommonGlobalConfig::Instance();
+        global.BATTLE_ACTIVE_COUNT = 3;
+        global.BATTLE_TEAM_HERO_COUNT_MAX = 6;
+        engine::Node* layer = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
+        field = engine::Node::create("BattleField", layer);
+        field->stretch();
+        auto* back = field->addComponent<engine::Image>();
+        back->setColor(engine::Color::rgba8(46, 58, 44));
+        control.top_player_group_ui_tpl = group("TopGroup", field, 300);
+        control.bottom_player_group_ui_tpl = group("BottomGroup", field, -300);
+        control.init();
+        BattleRenderLayer::setCurrent(control.getSkillLayer());
+        control.onTop();
+    }
+    void TearDown() override { BattleRenderLayer::setCurrent(0); }
+
+    testcontent::Content content;
+    engine::Window* window = nullptr;
+    uitest::RecordingHost* host = nullptr;
+    engine::Node* field = nullptr;
+    ArenaBattlePlayControl control;
+};
+
+}  // namespace
+
+TEST_F(BattleViewTest, ArenaReplayShowsBarsNumbersAndBuffs) {
+    int finished = 0;
+    control.showBattle(sampleReport(), {&control, [&](bool) { ++finished; }});
+    auto* slime = dynamic_cast<EntityAvatarBattleUI*>(control.getEntity(11));
+    ASSERT_NE(slime, nullptr);
+    // Into the first round's third step: the fireball has hit both targets and set them burning.
+    frames(1.0 + 0.5 + 2.6);
+    EXPECT_LT(slime->hpFill(), 1.0f);
+    EXPECT_GT(slime->getBuffProxy()->count(), 0);
+    fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build/shots";
+    fs::create_directories(dir);
+    EXPECT_TRUE(window->screenshot((dir / "battle_mid.png").string()));
+    frames(30);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(control.getEntity(13)) << "the reserve came in";
+    EXPECT_TRUE(window->screenshot((dir / "battle_end.png").string()));
+}
+
+TEST_F(BattleViewTest, RepeatedHitsLeaveTheCardWhereItStood) {
+    auto* card = dynamic_cast<EntityAvatarBattleUI*>(control.teammates_defenders()[0]);
+    ASSERT_NE(card, nullptr);
+    auto report = sampleReport();
+    card->show(EntityInfoFactory::createEntityInfo(report.mutable_entity_defend(0)), true);
+    const glm::vec2 rest = card->content()->anchoredPosition();
+    card->playBeAttackedAnim();
+    frames(0.2);
+    card->playBeAttackedAnim();
+    frames(0.1);
+    card->playBeAttackedAnim();
+    frames(1.0);
+    EXPECT_EQ(card->content()->anchoredPosition(), rest);
+}
