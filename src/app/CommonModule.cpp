@@ -1,5 +1,7 @@
 #include "app/CommonModule.h"
 
+#include "engine/core/Factory.h"
+
 #include "app/LoadingScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/platform/Device.h"
@@ -132,7 +134,9 @@ CommonModule::CommonModule() {
 void CommonModule::addUIRes(std::string_view className, std::string_view feature) {
     auto& ui = Tavrel::UIManager::instance();
     std::string path = ui.GetUIPath(className);
-    if (path.empty() || ui.GetUITypeByName(className).empty()) {
+    // A screen is preloaded only once its feature has registered the class and packed the template.
+    if (path.empty() || ui.GetUITypeByName(className).empty() ||
+        !engine::Factory<Tavrel::UITemplate>::instance().has(className)) {
         NotBuiltYet(feature);
         return;
     }

@@ -1,9 +1,12 @@
 #include "app/LayoutTemplates.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateInstance.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/assets/FileLists.h"
 #include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/HyperlinkText.h"
 
 namespace app {
@@ -38,9 +41,38 @@ engine::Component* buildHyperlinkText(engine::Node* node, const engine::layout::
     return text;
 }
 
+std::optional<engine::layout::Document> packedLayout(const std::string& path) {
+    auto asset = Tavrel::AssetManager::Instance().LoadSync<engine::TemplateAsset>(path, kLayoutOwnerKey);
+    if (!asset) return std::nullopt;
+    engine::layout::Document doc;
+    doc.file = path;
+    doc.root = toElement(asset->root());
+    if (!engine::layout::isRootKind(doc.root.kind)) return std::nullopt;
+    return doc;
+}
+
 }  // namespace
 
 void installLayoutTemplates() {
+    // An Include names another layout by its class; it comes from the packed templates like a screen.
+    engine::layout::setSource([](std::string_view className) -> std::optional<engine::layout::Source> {
+        std::string path = Tavrel::UIManager::instance().GetUIPath(className);
+        if (path.empty())
+            if (auto listed = Tavrel::UIObjectTemplateFileList::Instance().GetAssetPath(std::string(className)))
+                path = *listed;
+        if (path.empty()) return std::nullopt;
+        auto doc = packedLayout(path);
+        if (!doc) return std::nullopt;
+        return engine::layout::Source{{}, path, std::move(*doc)};
+    });
+    // Every road that makes a packed template (at once, in the background, pooled) builds layouts as layouts.
+    engine::setLayoutTemplateBuilder([](const engine::TemplateNode& root, engine::Node* parent) -> engine::Node* {
+        engine::layout::Document doc;
+        doc.file = root.name;
+        doc.root = toElement(root);
+        if (!engine::layout::isRootKind(doc.root.kind)) return nullptr;
+        return engine::layout::build(doc, parent);
+    });
     if (!engine::layout::hasKind("HyperlinkText")) engine::layout::registerKind("HyperlinkText", {buildHyperlinkText});
     engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
         auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();

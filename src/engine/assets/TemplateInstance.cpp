@@ -27,7 +27,18 @@ void build(const TemplateNode& data, Node* node) {
 
 }  // namespace
 
+namespace {
+LayoutTemplateBuilder& layoutBuilder() {
+    static LayoutTemplateBuilder builder;
+    return builder;
+}
+}  // namespace
+
+void setLayoutTemplateBuilder(LayoutTemplateBuilder builder) { layoutBuilder() = std::move(builder); }
+
 Node* instantiateTemplate(const TemplateNode& root, Node* parent) {
+    if (layoutBuilder())
+        if (Node* built = layoutBuilder()(root, parent)) return built;
     Node* node = Node::create(root.name, parent);
     // Built while inactive, so that creation hooks run once everything is in place.
     node->setActive(false);

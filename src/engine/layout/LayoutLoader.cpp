@@ -177,20 +177,25 @@ Node* include(const Element& e, Node* parent, BuildContext& ctx) {
         log::error("{}: no layout {} to include", a.where(), name);
         return nullptr;
     }
-    auto parsed = parse(src->text, src->origin);
-    if (!parsed) {
-        log::error("{}", parsed.error.text());
-        return nullptr;
+    std::optional<Document> read = src->document;
+    if (!read) {
+        auto parsed = parse(src->text, src->origin);
+        if (!parsed) {
+            log::error("{}", parsed.error.text());
+            return nullptr;
+        }
+        read = *parsed.document;
     }
+    const Document& doc = *read;
     Node* root = nullptr;
     {
         LayoutKeys* innerKeys = nullptr;
-        root = Node::create(parsed.document->className(), parent);
+        root = Node::create(doc.className(), parent);
         innerKeys = root->addComponent<LayoutKeys>();
-        BuildContext inner{*parsed.document, *innerKeys, ctx.depth + 1};
-        Attributes rootAttrs(parsed.document->root, parsed.document->file);
+        BuildContext inner{doc, *innerKeys, ctx.depth + 1};
+        Attributes rootAttrs(doc.root, doc.file);
         registry().kinds.at("Column").build(root, rootAttrs, inner);
-        buildChildren(parsed.document->root, root, inner);
+        buildChildren(doc.root, root, inner);
         Component* bound = registry().binder ? registry().binder(root, *innerKeys) : innerKeys;
         if (std::string n = e.get("name", e.get("key")); !n.empty()) root->setName(n);
         place(root, a);

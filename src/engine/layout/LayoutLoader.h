@@ -74,6 +74,8 @@ bool hasKind(std::string_view name);
 struct Source {
     std::string text;
     std::string origin;
+    // A layout already read (from a packed template); used in place of the text when set.
+    std::optional<Document> document;
 };
 void setSource(std::function<std::optional<Source>(std::string_view className)> source);
 // Sprites by name (asset packages); a miss is logged and the image goes without.
