@@ -1,5 +1,6 @@
 #include "platform/PlatformViews.h"
 
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -8,9 +9,16 @@ namespace platform::views {
 namespace {
 const Tavrel::ScreenClass<AdLoginUITpl> kAdLogin{"Event/AdLoginUITpl"};
 const Tavrel::ScreenClass<PanelGoldChargeUITpl> kGoldCharge{"Event/PackegeCenterUIDialog"};
+const Tavrel::ScreenClass<AdRewardAlertUIDialog> kAdReward{"Common/AdRewardAlertUIDialog"};
+const Tavrel::ScreenClass<CommentGuideUIDialog> kCommentGuide{"Common/CommentGuideUIDialog"};
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text && text->text() != value) text->setText(value);
+}
+
+void closeDialog(Tavrel::UIDialog* dialog) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    if (popups.IsShow(dialog)) popups.RemovePopUp(dialog);
 }
 
 template <class T>
@@ -131,6 +139,59 @@ void PanelGoldChargeUITpl::_OnClickImage_vip_to_bg() {
 void PanelGoldChargeUITpl::_OnClickimg_help() {
     PanelGoldChargeUITplGen::_OnClickimg_help();
     page_._OnClickimg_help();
+}
+
+void AdRewardAlertUIDialog::OnShowDialog(const engine::Any& param) {
+    AdRewardAlertUIDialogGen::OnShowDialog(param);
+    if (param.is<AdventureInfo>()) dialog_.setAdventureInfo(param.get<AdventureInfo>());
+    dialog_.OnShowDialog(AdGiftHolder::Instance().state());
+}
+
+void AdRewardAlertUIDialog::update() {
+    if (!dialog_.open) {
+        closeDialog(this);
+        return;
+    }
+    setText(c_text_title, dialog_.title);
+    setText(c_text_tips, dialog_.tips);
+    setText(c_text_remine, dialog_.remine);
+    std::string rewards;
+    for (const auto& item : dialog_.rewardIcons) rewards += (rewards.empty() ? "" : "   ") + item;
+    setText(c_text_rewards, rewards);
+}
+
+void AdRewardAlertUIDialog::_OnClickButton_confirm() {
+    AdRewardAlertUIDialogGen::_OnClickButton_confirm();
+    dialog_._OnClickButton_confirm();
+}
+
+void AdRewardAlertUIDialog::_OnClickButton_cancel() {
+    AdRewardAlertUIDialogGen::_OnClickButton_cancel();
+    dialog_._OnClickButton_cancel();
+}
+
+void CommentGuideUIDialog::OnShowDialog(const engine::Any& param) {
+    CommentGuideUIDialogGen::OnShowDialog(param);
+    dialog_.open = true;
+}
+
+void CommentGuideUIDialog::update() {
+    if (!dialog_.open) closeDialog(this);
+}
+
+void CommentGuideUIDialog::_OnClickButton_close() {
+    CommentGuideUIDialogGen::_OnClickButton_close();
+    dialog_._OnClickButton_close();
+}
+
+void CommentGuideUIDialog::_OnClickButton_giveup() {
+    CommentGuideUIDialogGen::_OnClickButton_giveup();
+    dialog_._OnClickButton_giveup();
+}
+
+void CommentGuideUIDialog::_OnClickButton_view() {
+    CommentGuideUIDialogGen::_OnClickButton_view();
+    dialog_._OnClickButton_view();
 }
 
 }  // namespace platform::views

@@ -1,11 +1,16 @@
 #pragma once
-// The drawn faces of the ad gift page and the gold charge tab. Each holds the page's state object of the same
+// The drawn faces of the ad gift page, the gold charge tab, the adventure's ad reward dialog and the review
+// pop-up. Each holds the page's state object of the same
 // name (AdLoginUITpl.h, PanelGoldChargeUITpl.h), runs it as the page shows and hides, follows it each frame and
 // hands the button presses to it. The event centre and the package centre place them as their tabs.
 
 #include "AdLoginUITplGen.h"
+#include "AdRewardAlertUIDialogGen.h"
+#include "CommentGuideUIDialogGen.h"
 #include "PanelGoldChargeUITplGen.h"
 #include "platform/AdLoginUITpl.h"
+#include "platform/AdRewardAlertUIDialog.h"
+#include "platform/CommentGuideUIDialog.h"
 #include "platform/PanelGoldChargeUITpl.h"
 
 namespace platform::views {
@@ -47,6 +52,36 @@ class PanelGoldChargeUITpl : public UICodeGenerate::PanelGoldChargeUITplGen {
   private:
     void syncTile(size_t index);
     ::PanelGoldChargeUITpl page_;
+};
+
+// Shown with an AdventureInfo as its parameter; it closes itself once its state is closed.
+class AdRewardAlertUIDialog : public UICodeGenerate::AdRewardAlertUIDialogGen {
+  public:
+    AdRewardAlertUIDialog() { wantUpdate(true); }
+
+  protected:
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void update() override;
+    void _OnClickButton_confirm() override;
+    void _OnClickButton_cancel() override;
+
+  private:
+    ::AdRewardAlertUIDialog dialog_;
+};
+
+class CommentGuideUIDialog : public UICodeGenerate::CommentGuideUIDialogGen {
+  public:
+    CommentGuideUIDialog() { wantUpdate(true); }
+
+  protected:
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void update() override;
+    void _OnClickButton_close() override;
+    void _OnClickButton_giveup() override;
+    void _OnClickButton_view() override;
+
+  private:
+    ::CommentGuideUIDialog dialog_;
 };
 
 }  // namespace platform::views
