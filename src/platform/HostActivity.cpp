@@ -8,6 +8,7 @@
 #include "framework/ui/text/Lang.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/RestartHook.h"
+#include "platform/StandinStoreUIDialog.h"
 
 namespace platform {
 
@@ -34,10 +35,11 @@ std::optional<std::string> StandinHost::call(const std::string& method, const st
 void StandinHost::askStandinStore(const std::string& order) {
     auto parsed = nlohmann::json::parse(order, nullptr, false);
     std::string product = parsed.is_object() ? parsed.value("productId", std::string()) : std::string();
-    Prompts::alertOKCancel(
-        Lang::format("STANDIN_STORE_TEXT", product), Lang::get("STANDIN_STORE_PAY"), Lang::get("CANCEL"),
-        [this, product] { inject("PelmoraAutoRechargeSuccess", product); },
-        [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); });
+    auto pay = [this, product] { inject("PelmoraAutoRechargeSuccess", product); };
+    auto cancel = [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); };
+    if (StandinStoreUIDialog::Ask(product, pay, cancel)) return;
+    Prompts::alertOKCancel(Lang::format("STANDIN_STORE_TEXT", product), Lang::get("STANDIN_STORE_PAY"),
+                           Lang::get("CANCEL"), pay, cancel);
 }
 
 void StandinHost::setAnswer(const std::string& method, std::optional<std::string> answer) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "update/UpdateViews.h"
 #include "update/VersionLang.h"
 #include "update/VersionSystem.h"
 
@@ -51,6 +52,7 @@ void VersionLoadingBar::OnShowScene() {
     shown = true;
     txt_client_version = "v:" + VersionSystem::GetCurClientVersion().ver_str();
     txt_res_version = "r:" + VersionSystem::GetServerLastResVersion().ver_str();
+    presentLoadingBar();
 }
 
 void VersionLoadingBar::OnHideScene() {
@@ -110,6 +112,7 @@ VersionConfirmUIDialog& VersionConfirmUIDialog::ShowConfirm(const std::string& c
     d.cancelShown = !cancel_text.empty();
     d.confirmPosition = d.cancelShown ? kConfirmBesideCancel : kConfirmAlone;
     d.closeShown = false;
+    presentConfirmDialogs();
     return d;
 }
 
@@ -130,7 +133,10 @@ void VersionConfirmUIDialog::SetConfirmCallback(std::function<void()> action, bo
     _confirmAfterHide = confirmAfterHide;
 }
 
-void VersionConfirmUIDialog::remove() { open_ = false; }
+void VersionConfirmUIDialog::remove() {
+    open_ = false;
+    presentConfirmDialogs();
+}
 
 void VersionConfirmUIDialog::_OnClickButton_confirm() {
     UpdateSounds::play(kClick);
@@ -168,6 +174,7 @@ void ExtraVersionDownloadUIDialog::ShowProgress() {
     if (shown) return;
     shown = true;
     ++addedToLayer;
+    presentDownloadDialog();
 }
 
 void ExtraVersionDownloadUIDialog::Init(LoadType type) {
@@ -180,6 +187,12 @@ void ExtraVersionDownloadUIDialog::HideProgress() {
     c_slider_progress = 0;
     max_file_count = 0;
     shown = false;
+    presentDownloadDialog();
+}
+
+void ExtraVersionDownloadUIDialog::OnUpdateSucc(bool) {
+    shown = false;
+    presentDownloadDialog();
 }
 
 void ExtraVersionDownloadUIDialog::UpdateProgress(float progress, float cur_size_m, float max_size_m) {

@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the update flow as their state and behaviour: the start-up loading bar, the system-layer
 // confirm dialog every start-up question goes through, and the lobby's small download progress dialog.
-// Drawing them is the UI layer's: it reads this state (layouts in layouts/) and presses the buttons through the
+// Their drawn views (UpdateViews.h) read this state and press the buttons through the
 // click handlers. Every button plays "btn_click" first.
 
 #include <functional>
@@ -92,7 +92,7 @@ class ExtraVersionDownloadUIDialog : public IVersionLoadingUI {
     void Init(LoadType type) override;
     void HideProgress() override;
     void UpdateProgress(float progress, float cur_size_m, float max_size_m) override;
-    void OnUpdateSucc(bool) override { shown = false; }
+    void OnUpdateSucc(bool) override;
     void _OnClickButton_confirm() { shown = false; }
     void _OnClickButton_close() { shown = false; }
 
