@@ -109,3 +109,34 @@ TEST(UIEffectManager, AnUnknownEffectIsLoggedAndATimeScaleEndsAfterItsDuration) 
 }
 
 }  // namespace
+
+#include "engine/render/Canvas.h"
+#include "framework/ui/SortingHelpers.h"
+
+namespace {
+
+TEST(SortingHelpers, OrderGoesToActiveParticleSystemsAndTheMaskShowsByName) {
+    setUp();
+    engine::Node* root = engine::Node::create("fx");
+    engine::Node* on = engine::Node::create("on", root);
+    on->addComponent<engine::ParticleSystem>();
+    engine::Node* off = engine::Node::create("off", root);
+    off->addComponent<engine::ParticleSystem>();
+    off->setActive(false);
+    auto* order = root->addComponent<SetOrderInLayer>();
+    order->order_in_layer = 7;
+    order->doSet();
+    ASSERT_TRUE(on->getComponent<engine::Canvas>());
+    EXPECT_EQ(on->getComponent<engine::Canvas>()->sortingOrder(), 7);
+    EXPECT_FALSE(off->getComponent<engine::Canvas>());
+
+    EXPECT_EQ(MaskLayer::getInstance(), nullptr);
+    auto* mask = engine::Node::create("UIMaskLayer")->addComponent<MaskLayer>();
+    EXPECT_EQ(MaskLayer::getInstance(), mask);
+    MaskLayer::getInstance()->unactive();
+    EXPECT_FALSE(mask->node()->activeSelf());
+    MaskLayer::getInstance()->active();
+    EXPECT_TRUE(mask->node()->activeSelf());
+}
+
+}  // namespace
