@@ -1,10 +1,9 @@
 #include "framework/ui/UIManager.h"
 
-#include "framework/core/PathConst.h"
-
 #include "engine/core/Log.h"
 #include "framework/assets/FileLists.h"
 #include "framework/core/Constants.h"
+#include "framework/core/PathConst.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UITemplateSource.h"
