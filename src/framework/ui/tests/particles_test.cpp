@@ -127,6 +127,7 @@ TEST(UIParticleSystemManager, ATravellerGoesStraightFromSourceToTargetWithAnEmpt
     frames(25);
     EXPECT_NEAR(fx->localPosition().x, 100, 1e-3);
     EXPECT_NEAR(fx->localPosition().y, 300, 1e-3);
+    frames(20);  // lets the play end, so no frame task outlives the test
 }
 
 struct Sides : IPSM_Extension {
@@ -154,6 +155,7 @@ TEST(UIParticleSystemManager, GroupEffectsStandOnTheSideTheExtensionNamesAndAtta
     EXPECT_FALSE(holder->child(0)->activeSelf() && holder->child(1)->activeSelf());
     f->psm->clearParticle(holder);
     EXPECT_FALSE(holder->child(0)->activeSelf() || holder->child(1)->activeSelf());
+    frames(40);  // lets the play end, so no frame task outlives the test
 }
 
 }  // namespace
