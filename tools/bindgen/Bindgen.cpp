@@ -276,6 +276,11 @@ std::string generate(const Document& doc, const std::vector<Binding>& bindings) 
         }
     }
     o << "    }\n";
+    // A clone's copied fields still point into the original's subtree until they are re-pointed here.
+    o << "\n    void remapRefs(const engine::CloneMap& map) override {\n        " << root.base
+      << "::remapRefs(map);\n        map.remap(_ui_binder);\n";
+    for (const Binding* b : sorted) o << "        map.remap(c_" << lower(b->key) << ");\n";
+    o << "    }\n";
     for (const Binding* b : sorted) {
         for (const EventSchema& ev : b->events) {
             o << "\n    virtual void " << handlerName(ev, b->key) << "(" << (ev.pass ? joinArgs(ev.args, true) : "")

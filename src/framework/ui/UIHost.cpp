@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/World.h"
+#include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/ui/UIManager.h"
@@ -28,6 +29,14 @@ engine::Node* UIHost::instantiateTemplate(const std::string& path) {
 }
 
 void UIHost::unloadAsync(long long ownerKey) { AssetManager::Instance().UnloadAsync(static_cast<int>(ownerKey)); }
+
+engine::Shared<engine::Sprite> UIHost::loadSprite(const std::string& path, int ownerKey) {
+    auto picture = AssetManager::Instance().LoadSync<engine::PictureAsset>(path, ownerKey);
+    if (!picture) return nullptr;
+    const std::string& png = picture->png();
+    auto texture = engine::Texture::fromBytes({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, path);
+    return texture ? engine::Sprite::whole(texture, path) : nullptr;
+}
 
 std::string UIHost::loadFont(const std::string& path) {
     auto font = AssetManager::Instance().LoadSync<engine::FontAsset>(path, 0);

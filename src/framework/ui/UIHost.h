@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Callback.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Node;
@@ -52,6 +53,8 @@ class UIHost {
     virtual void setLocalString(const std::string& key, const std::string& value);
     // The device's system language as the platform names it ("English", "ChineseSimplified").
     virtual std::string systemLanguage() const { return "English"; }
+    // A picture as a sprite, loaded for an owner key (released with its other assets); null when missing.
+    virtual engine::Shared<engine::Sprite> loadSprite(const std::string& path, int ownerKey);
     // Loads a font asset; its name, or empty when missing.
     virtual std::string loadFont(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/assets/FileLists.h"
 #include "framework/core/Constants.h"
+#include "framework/core/PathConst.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UITemplateSource.h"
@@ -136,6 +137,24 @@ std::vector<std::string> UIManager::unparkedClasses() const {
     for (const auto& [name, info] : _ui_saved)
         if (!info.parked && info.ui) out.push_back(name);
     return out;
+}
+
+namespace {
+engine::Shared<engine::Sprite> reviewFirst(const std::string& review, const std::string& normal, int code) {
+    if (uiHost().isReview())
+        if (auto sprite = uiHost().loadSprite(review, code)) return sprite;
+    return uiHost().loadSprite(normal, code);
+}
+}  // namespace
+
+engine::Shared<engine::Sprite> UIManager::GetPicTuresHero(const std::string& name, int code) {
+    return reviewFirst(std::string(PathConst::PATH_PICTURE_TEEN_HERO) + name,
+                       std::string(PathConst::PATH_PICTURE_HERO) + name, code);
+}
+
+engine::Shared<engine::Sprite> UIManager::GetPicTuresFace(const std::string& name, int code) {
+    return reviewFirst(std::string(PathConst::PATH_ICON_TEEN_FACE) + name,
+                       std::string(PathConst::PATH_ICON_FACE) + name, code);
 }
 
 UITemplate* UIManager::LoadUI(std::string_view className) {

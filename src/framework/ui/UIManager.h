@@ -22,6 +22,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "framework/ui/UITemplate.h"
 
 namespace Tavrel {
@@ -58,6 +59,9 @@ class UIManager {
     // The registered class of that name (with or without namespace), or empty.
     std::string GetUITypeByName(std::string_view name) const;
 
+    // A hero picture or a player face by name, for an owner key; in review mode the review variant first.
+    static engine::Shared<engine::Sprite> GetPicTuresHero(const std::string& name, int code);
+    static engine::Shared<engine::Sprite> GetPicTuresFace(const std::string& name, int code);
     UITemplate* LoadUI(std::string_view className);
     template <class T>
     T* LoadUI() {

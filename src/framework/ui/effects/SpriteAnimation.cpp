@@ -1,19 +1,39 @@
 #include "framework/ui/effects/SpriteAnimation.h"
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Image.h"
+#include "framework/ui/effects/SpriteRenderer.h"
 
 namespace Tavrel {
 
 namespace {
 const engine::Registered<engine::Component, SpriteSwapper> kSwapper{"SpriteSwapper"};
 const engine::Registered<engine::Component, FrameImageAnim> kFrames{"FrameImageAnim"};
+const engine::Registered<engine::Component, SpriteFrameAnim> kSpriteFrames{"SpriteFrameAnim"};
 }  // namespace
 
-void SpriteSwapper::awake() {
+void SpriteSwapper::awake() { findTarget(); }
+
+void SpriteSwapper::setSwapType(SwapType type) {
+    _swap_type = type;
+    findTarget();
+}
+
+void SpriteSwapper::findTarget() {
+    if (is_sr()) {
+        if (_sr) return;
+        if (auto sr = node()->getComponent<SpriteRenderer>()) {
+            _sr = sr.get();
+            return;
+        }
+        engine::log::error("[SpriteSwap] name = {}, sprite renderer component not found!", node()->name());
+        return;
+    }
     if (_image) return;
     if (auto image = node()->getComponent<engine::Image>()) {
         _image = image.get();
@@ -36,9 +56,15 @@ void SpriteSwapper::Swap(int index, bool force_swap) {
 }
 
 void SpriteSwapper::Swap(int index) {
-    if (!_image || index < 0 || index >= static_cast<int>(_sprites.size())) return;
-    _image->setSprite(_sprites[index]);
-    if (set_native_size) _image->setNativeSize();
+    if (index < 0 || index >= static_cast<int>(_sprites.size())) return;
+    if (is_sr()) {
+        if (!_sr) return;
+        _sr->setSprite(_sprites[index]);
+    } else {
+        if (!_image) return;
+        _image->setSprite(_sprites[index]);
+        if (set_native_size) _image->setNativeSize();
+    }
     _index = index;
     if (on_index_changed) on_index_changed(index, _sprites[index]);
 }
@@ -109,5 +135,59 @@ void VecAnimClipOverrides::set(std::string_view name, Clip override) {
         }
     }
 }
+
+SpriteFrameAnim::SpriteFrameAnim(const SpriteFrameAnim& other)
+    : Cloneable(other),
+      frame(other.frame),
+      fps(other.fps),
+      loop(other.loop),
+      spriteRender(other.spriteRender),
+      spriteList(other.spriteList),
+      _end_kill(other._end_kill) {
+    wantUpdate(true);
+}
+
+void SpriteFrameAnim::awake() {
+    if (spriteRender) watch(spriteRender.get());
+}
+
+void SpriteFrameAnim::watch(SpriteRenderer* renderer) {
+    spriteRender = renderer;
+    if (!renderer) return;
+    renderer->onBecameVisible.add({this, [this] { inCamera = true; }});
+    renderer->onBecameInvisible.add({this, [this] { inCamera = false; }});
+    inCamera = renderer->isVisible();
+}
+
+void SpriteFrameAnim::update() {
+    if (!inCamera || spriteList.empty() || fps <= 0) return;
+    fpsTime = 1.0f / static_cast<float>(fps);
+    animationDeltaTime += static_cast<float>(engine::Clock::instance().deltaTime());
+    if (animationDeltaTime < fpsTime) return;
+    int steps = static_cast<int>(std::floor(animationDeltaTime / fpsTime));
+    frame += steps;
+    int count = static_cast<int>(spriteList.size());
+    if (frame >= count) {
+        frame = loop ? 0 : count - 1;
+        if (!loop && _end_kill && spriteRender) spriteRender->setEnabled(false);
+        if (OnEndCallback) OnEndCallback();
+    }
+    if (spriteRender && spriteRender->sprite() != spriteList[frame]) spriteRender->setSprite(spriteList[frame]);
+    animationDeltaTime -= static_cast<float>(steps) * fpsTime;
+}
+
+void SpriteFrameAnim::Play(bool restart, bool loop_) {
+    loop = loop_;
+    if (!restart) return;
+    frame = 0;
+    SetVisible(true);
+    animationDeltaTime = 0;
+}
+
+void SpriteFrameAnim::SetVisible(bool enabled) {
+    if (spriteRender) spriteRender->setEnabled(enabled);
+}
+
+bool SpriteFrameAnim::IsPlaying() const { return spriteRender && spriteRender->enabled(); }
 
 }  // namespace Tavrel

@@ -120,3 +120,83 @@ TEST(FrameImageAnim, OneFramePerStepAndStopsAtTheEndWithoutLoop) {
 }
 
 }  // namespace
+
+#include "engine/render/Canvas.h"
+#include "framework/ui/effects/SpriteRenderer.h"
+
+namespace {
+
+struct SpriteScene {
+    SpriteRenderer* renderer;
+    SpriteFrameAnim* anim;
+};
+
+SpriteScene spriteScene(int frameCount, bool loop) {
+    engine::Node* canvas = engine::Node::create("canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::Node* n = engine::Node::create("flip", canvas);
+    auto* renderer = n->addComponent<SpriteRenderer>();
+    auto* anim = n->addComponent<SpriteFrameAnim>();
+    anim->spriteList = sprites(frameCount);
+    anim->watch(renderer);
+    anim->Play(true, loop);
+    return {renderer, anim};
+}
+
+TEST(SpriteFrameAnim, ALongFrameCatchesUpAndKeepsTheRemainderAndALoopRestartsAtZero) {
+    setUp();
+    SpriteScene s = spriteScene(5, true);
+    EXPECT_TRUE(s.anim->inCamera);
+    engine::Clock::instance().useSteps(0.11, 1.7e9);
+    frames(1);
+    EXPECT_EQ(s.anim->frame, 3);
+    EXPECT_EQ(s.renderer->sprite(), s.anim->spriteList[3]);
+    EXPECT_NEAR(s.anim->animationDeltaTime, 0.11 - 3.0 / 30, 1e-4);
+    frames(1);
+    EXPECT_EQ(s.anim->frame, 0) << "passing the end returns to frame 0, not the wrapped index";
+}
+
+TEST(SpriteFrameAnim, RunsOnlyWhileDrawnAndAnEndKillHidesTheRenderer) {
+    setUp();
+    SpriteScene s = spriteScene(3, false);
+    s.anim->SetVisible(false);
+    EXPECT_FALSE(s.anim->inCamera);
+    frames(10);
+    EXPECT_EQ(s.anim->frame, 0) << "a hidden renderer does not animate";
+
+    int ends = 0;
+    s.anim->SetEndCallback([&] { ++ends; });
+    s.anim->SetEndKill(true);
+    s.anim->Play(true, false);
+    EXPECT_TRUE(s.anim->IsPlaying());
+    frames(8);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(s.anim->frame, 2) << "stays on its last frame";
+    EXPECT_FALSE(s.anim->IsPlaying());
+}
+
+TEST(SpriteSwapper, SwapsOnASpriteRendererAndIgnoresSwapsWithoutTarget) {
+    setUp();
+    engine::Node* canvas = engine::Node::create("canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::Node* n = engine::Node::create("sr", canvas);
+    auto* renderer = n->addComponent<SpriteRenderer>();
+    auto* swapper = n->addComponent<SpriteSwapper>();
+    swapper->setSwapType(SwapType::Sprite);
+    EXPECT_TRUE(swapper->is_sr());
+    swapper->_sprites = sprites(2);
+    swapper->Swap(1, false);
+    EXPECT_EQ(renderer->sprite(), swapper->_sprites[1]);
+
+    int errors = engine::log::errorCount();
+    auto* lonely = engine::Node::create("lonely")->addComponent<SpriteSwapper>();
+    lonely->setSwapType(SwapType::Sprite);
+    EXPECT_EQ(engine::log::errorCount(), errors + 2) << "one for each kind looked up";
+    lonely->_sprites = sprites(2);
+    int told = 0;
+    lonely->on_index_changed = [&](int, const engine::Shared<engine::Sprite>&) { ++told; };
+    lonely->Swap(1, false);
+    EXPECT_EQ(told, 0);
+}
+
+}  // namespace

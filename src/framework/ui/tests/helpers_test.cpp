@@ -4,6 +4,7 @@
 
 #include "UITestKit.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "framework/core/Setting.h"
 #include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/EngineUIEx.h"
@@ -160,6 +161,38 @@ TEST(HyperlinkText, StripsAnchorsAndReportsTheClickedTarget) {
     EXPECT_TRUE(link->clickLocal(link->links()[0].boxes[0].center()));
     EXPECT_FALSE(link->clickLocal({-299, -99}));
     EXPECT_EQ(clicked, (std::vector<std::string>{"terms"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct PictureHost : uitest::RecordingHost {
+    bool review = false;
+    std::vector<std::string> asked;
+    bool isReview() const override { return review; }
+    engine::Shared<engine::Sprite> loadSprite(const std::string& path, int) override {
+        asked.push_back(path);
+        if (path.find("Teen/") != std::string::npos && path.find("missing") != std::string::npos) return nullptr;
+        return engine::Sprite::whole(engine::Texture::white(), path);
+    }
+};
+
+TEST(UIManager, PictureLoadersPreferTheReviewVariantOnlyInReviewMode) {
+    setUp();
+    auto owned = std::make_unique<PictureHost>();
+    PictureHost* host = owned.get();
+    setUIHost(std::move(owned));
+    const std::string pics = "Assets/Textures/UIResources/Common/~pictures/";
+    EXPECT_TRUE(UIManager::GetPicTuresHero("h1", 3));
+    EXPECT_EQ(host->asked, (std::vector<std::string>{pics + "Hero/h1"}));
+    host->review = true;
+    host->asked.clear();
+    UIManager::GetPicTuresFace("f1", 3);
+    EXPECT_EQ(host->asked, (std::vector<std::string>{pics + "Teen/Icon/Face/f1"}));
+    host->asked.clear();
+    EXPECT_TRUE(UIManager::GetPicTuresHero("missing", 3));
+    EXPECT_EQ(host->asked, (std::vector<std::string>{pics + "Teen/Hero/missing", pics + "Hero/missing"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //   TestDrag                    forwards drag, enter, cancel and click events; clicks during a drag are dropped
 //   UIEventTriggerListenerDrag  forwards begin-drag, drag and end-drag events
 //   UIElementClickEvent         makes any element clickable (an invisible image when it has no graphic)
-// Dragging a hero icon onto a lineup slot lives with the hero screens, which know heroes and slots.
+// Swipes and hero-icon dragging are in DragControls.h.
 
 #include <functional>
 

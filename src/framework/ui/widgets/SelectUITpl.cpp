@@ -17,12 +17,6 @@ void SelectItemUITpl::SetInfo(const std::string& text, int select_id, std::funct
     _call_back = std::move(call_back);
 }
 
-void SelectItemUITpl::remapRefs(const engine::CloneMap& map) {
-    map.remap(c_button_select);
-    map.remap(c_flag_select);
-    map.remap(c_text_content);
-}
-
 void SelectItemUITpl::Select(int select_id) {
     if (c_flag_select) c_flag_select->node()->setActive(select_id == _select_id);
 }

@@ -18,8 +18,6 @@ class SelectItemUITpl : public engine::Cloneable<SelectItemUITpl, UICodeGenerate
     void SetInfo(const std::string& text, int select_id, std::function<void(int)> call_back);
     void Select(int select_id);
     int selectId() const { return _select_id; }
-    // Rows are copies of the template row; until a copy first shows, its bindings must point at its own children.
-    void remapRefs(const engine::CloneMap& map) override;
 
   protected:
     void _OnClickButton_select() override;

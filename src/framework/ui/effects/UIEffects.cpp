@@ -1,0 +1,274 @@
+#include "framework/ui/effects/UIEffects.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Factory.h"
+#include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "framework/assets/ObjectTemplateLoadManager.h"
+#include "framework/core/PathConst.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIHost.h"
+#include "framework/ui/UITemplate.h"
+
+namespace Tavrel {
+
+namespace {
+const engine::Registered<engine::Component, UIEffectCameraComponent> kCameraComponent{"UIEffectCameraComponent"};
+const engine::Registered<engine::Component, UIImageGrayEffect> kGray{"UIImageGrayEffect"};
+
+constexpr const char* kScrollTemplate = "UIEffect/UIEffectPrefabScroll";
+
+int slotOf(UiEffectLyaerMask layer) {
+    int slot = static_cast<int>(layer) - static_cast<int>(UiEffectLyaerMask::Scroll0);
+    return slot >= 0 && slot < UIEffectCameraSlots::render_texture_max ? slot : 0;
+}
+
+int nextSlot(int slot) { return slot + 1 > UIEffectCameraSlots::render_texture_max - 1 ? 0 : slot + 1; }
+
+engine::Node* makeCameraImage(int slot) { return uiHost().instantiateTemplate(kScrollTemplate + std::to_string(slot)); }
+}  // namespace
+
+std::string UIEffectLayerMaskEx::ToLoadPath(UiEffectLyaerMask layer) {
+    return kScrollTemplate + std::to_string(slotOf(layer));
+}
+
+void UIEffectManager::Initialize() {
+    curTimeScale = static_cast<float>(engine::Clock::instance().timeScale());
+    wantUpdate(true);
+}
+
+std::shared_ptr<EffectPool> UIEffectManager::CreateFx(const std::string& file_name) {
+    if (auto it = nameFxPools.find(file_name); it != nameFxPools.end()) return it->second;
+    engine::Node* instance =
+        ObjectTemplateLoadManager::Instance().LoadSync(std::string(PathConst::PATH_UI_EFFECT) + file_name);
+    if (!instance) return nullptr;
+    auto pool = EffectPool::create(node(), instance);
+    engine::Ref<engine::Node> tpl = instance;
+    pool->OnClear = [this, file_name, tpl] {
+        auto it = nameFxPools.find(file_name);
+        if (it == nameFxPools.end()) return;
+        auto held = it->second;  // lives to the end of its own call
+        nameFxPools.erase(it);
+        if (tpl) tpl->destroy();
+        held->Release();
+    };
+    nameFxPools[file_name] = pool;
+    return pool;
+}
+
+EffectController* UIEffectManager::Play(const std::string& file_name, engine::Node* parent, bool attachedToParent,
+                                        bool autoDestroy, float beginTime, float lifeTime) {
+    auto pool = CreateFx(file_name);
+    if (!pool) {
+        engine::log::error("can't found {}", file_name);
+        return nullptr;
+    }
+    auto spawned = pool->Spawn(false, beginTime, lifeTime);
+    if (!spawned) return nullptr;
+    EffectController* fx = spawned.get();
+    fx->autoDestroy = autoDestroy;
+    engine::Node* root = fx->Root();
+    if (parent && root) {
+        if (attachedToParent) {
+            SetParentAndResetLocalTrans(root, parent);
+        } else {
+            root->setWorldPosition(parent->worldPosition());
+            root->setLocalEuler(parent->localEuler());
+        }
+    }
+    if (fx->node()->layer() != kUILayer) SetLayerRecursively(fx->node(), kUILayer);
+    if (autoDestroy) fx->loop = false;
+    fx->life(lifeTime);
+    return fx;
+}
+
+void UIEffectManager::Despawn(EffectController* effect) {
+    if (effect) effect->DestroyFX();
+}
+
+void UIEffectManager::FreePooledFx() {
+    for (auto& [name, pool] : nameFxPools) pool->FreePooledFx();
+}
+
+void UIEffectManager::ReleaseAllFxPool() {
+    auto pools = std::move(nameFxPools);
+    nameFxPools.clear();
+    for (auto& [name, pool] : pools) pool->Release();
+}
+
+void UIEffectManager::ScaleTime(float scale, float duration) {
+    if (scale < 0 || duration < 0) return;
+    engine::Clock::instance().setTimeScale(scale);
+    curTimeScale = scale;
+    isTimeScale = true;
+    timeScaleDuration = static_cast<float>(engine::Clock::instance().realtimeSinceStartup()) + duration;
+}
+
+void UIEffectManager::update() {
+    if (!isTimeScale) return;
+    if (timeScaleDuration >= static_cast<float>(engine::Clock::instance().realtimeSinceStartup())) return;
+    engine::Clock::instance().setTimeScale(1);
+    curTimeScale = 1;
+    isTimeScale = false;
+}
+
+void UIEffectManager::SetLayerRecursively(engine::Node* node, int layer) {
+    if (node) node->setLayer(layer, true);
+}
+
+void UIEffectManager::SetParentAndResetLocalTrans(engine::Node* child, engine::Node* parent) {
+    child->setParent(parent, false);
+    child->setLocalPosition({0, 0});
+    child->setLocalZ(0);
+    child->setLocalEuler({0, 0, 0});
+    child->setLocalScale(1.0f);
+}
+
+void UIEffectCameraSlots::collectRoots(engine::Node* under, std::vector<engine::Ref<engine::Node>>& out) {
+    if (!under) return;
+    for (std::size_t i = 0; i < under->childCount(); ++i) {
+        engine::Node* child = under->child(i);
+        if (child->getComponent<engine::ParticleSystem>())
+            out.emplace_back(child);
+        else if (child->childCount() > 0)
+            collectRoots(child, out);
+    }
+}
+
+void UIEffectCameraSlots::putOnLayer(const std::vector<engine::Ref<engine::Node>>& roots, UiEffectLyaerMask layer) {
+    for (const auto& root : roots)
+        if (root) root->setLayer(static_cast<int>(layer), true);
+}
+
+void UIEffectCameraSlots::recordLayer(engine::Node* node, UiEffectLyaerMask layer) {
+    if (!node) return;
+    if (auto ui = node->getComponentInParent<UITemplate>()) ui->effect_layer = static_cast<int>(layer);
+}
+
+std::map<int, UIEffectScrollViewCamera::Data>& UIEffectScrollViewCamera::s_cache_dict() {
+    static std::map<int, Data> cache;
+    return cache;
+}
+
+UIEffectScrollViewCamera::Data* UIEffectScrollViewCamera::_GetImageSceneObject() {
+    int slot = _counter;
+    auto& cache = s_cache_dict();
+    auto it = cache.find(slot);
+    if (it == cache.end() || !it->second.image_scene_object) {
+        Data data;
+        data.image_scene_object = makeCameraImage(slot);
+        data.layer_mask = UIEffectCameraSlots::layer_mask_list[slot];
+        it = cache.insert_or_assign(slot, std::move(data)).first;
+    }
+    _counter = nextSlot(slot);
+    return &it->second;
+}
+
+void UIEffectScrollViewCamera::_AllocLayerMask(engine::Node* scroll_content) {
+    Data* record = nullptr;
+    for (auto& [slot, data] : s_cache_dict())
+        if (data.scroll_content && data.scroll_content.get() == scroll_content) {
+            record = &data;
+            break;
+        }
+    if (!record) record = _GetImageSceneObject();
+    if (!record->image_scene_object) record = _GetImageSceneObject();
+    _cur_data = record;
+    _cur_layer = record->layer_mask;
+    if (!record->image_scene_object) return;
+    if (record->served) LayerManager::instance().addToLayer(record->image_scene_object.get(), LayerType::HIDE);
+    record->scroll_content = scroll_content;
+    record->served = true;
+    if (scroll_content && scroll_content->parent())
+        record->image_scene_object->setParent(scroll_content->parent(), false);
+}
+
+void UIEffectScrollViewCamera::Show(engine::Node* scroll_content, bool recurrence_content, bool is_dirty_data) {
+    if (is_dirty_data) _effect_root_list.clear();
+    _AllocLayerMask(scroll_content);
+    if (recurrence_content && _effect_root_list.empty())
+        UIEffectCameraSlots::collectRoots(scroll_content, _effect_root_list);
+    UIEffectCameraSlots::putOnLayer(_effect_root_list, _cur_layer);
+    Show();
+    UIEffectCameraSlots::recordLayer(scroll_content, _cur_layer);
+}
+
+engine::Node* UIEffectScrollViewCamera::image() const {
+    return _cur_data && _cur_data->image_scene_object ? _cur_data->image_scene_object.get() : nullptr;
+}
+
+void UIEffectScrollViewCamera::Show() {
+    if (engine::Node* n = image()) n->setActive(true);
+}
+
+void UIEffectScrollViewCamera::Hide() {
+    if (engine::Node* n = image()) LayerManager::instance().addToLayer(n, LayerType::HIDE);
+}
+
+void UIEffectScrollViewCamera::Refrash(engine::Node* scroll_content) {
+    _effect_root_list.clear();
+    UIEffectCameraSlots::collectRoots(scroll_content, _effect_root_list);
+    UIEffectCameraSlots::putOnLayer(_effect_root_list, _cur_layer);
+}
+
+void UIEffectScrollViewCamera::SetSceneObjectTemplate(engine::Node* template_object, engine::Node* scroll_content) {
+    SetTemplateObjectTemplate(template_object);
+    _AllocLayerMask(scroll_content);
+    UIEffectCameraSlots::putOnLayer(_effect_root_list, _cur_layer);
+}
+
+void UIEffectScrollViewCamera::SetTemplateObjectTemplate(engine::Node* template_object) {
+    _effect_root_list.clear();
+    UIEffectCameraSlots::collectRoots(template_object, _effect_root_list);
+}
+
+UIEffectScrollViewCameraLightWeight::UIEffectScrollViewCameraLightWeight(UiEffectLyaerMask layer) : _layer(layer) {
+    engine::Node* n = uiHost().instantiateTemplate(UIEffectLayerMaskEx::ToLoadPath(layer));
+    if (!n) return;
+    _effect_root = n;
+    n->setLocalScale(1.0f);
+    n->setWorldPosition({0, 0});
+}
+
+void UIEffectScrollViewCameraLightWeight::Show(engine::Node* view) {
+    if (_effect_root && view) _effect_root->setParent(view, false);
+    UIEffectCameraSlots::recordLayer(view, _layer);
+}
+
+std::map<int, engine::Ref<engine::Node>>& UIEffectCameraComponent::camera_cache_dict() {
+    static std::map<int, engine::Ref<engine::Node>> cache;
+    return cache;
+}
+
+void UIEffectCameraComponent::Refresh() {
+    int slot = _counter;
+    auto& cached = camera_cache_dict()[slot];
+    if (!cached) cached = makeCameraImage(slot);
+    _cur_layer = UIEffectCameraSlots::layer_mask_list[slot];
+    effect_layer = static_cast<int>(_cur_layer);
+    _counter = nextSlot(slot);
+    current_camera = cached;
+    if (current_camera && node()->parent()) current_camera->setParent(node()->parent(), false);
+    std::vector<engine::Ref<engine::Node>> roots;
+    UIEffectCameraSlots::collectRoots(node(), roots);
+    UIEffectCameraSlots::putOnLayer(roots, _cur_layer);
+}
+
+void UIEffectCameraComponent::onDestroy() {
+    if (current_camera) current_camera->destroy();
+}
+
+void UIImageGrayEffect::SetGray(bool is_gray) {
+    if (!found_) {
+        found_ = true;
+        if (auto image = node()->getComponent<engine::Image>()) {
+            _com_image = image.get();
+            _backup_material = image->material();
+        }
+    }
+    if (!_com_image) return;
+    _com_image->setMaterial(is_gray ? std::string(engine::material::kGrey) : _backup_material);
+}
+
+}  // namespace Tavrel

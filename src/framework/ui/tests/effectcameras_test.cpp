@@ -1,0 +1,142 @@
+// Camera images that clip list effects: slots handed out in turn, effects moved to the slot's layer, the layer
+// recorded on the enclosing screen; and the UI effect manager's failures and time scale.
+
+#include <gtest/gtest.h>
+
+#include "UITestKit.h"
+#include "engine/fx/ParticleSystem.h"
+#include "framework/ui/effects/UIEffects.h"
+
+using namespace Tavrel;
+using namespace uitest;
+
+namespace {
+
+void addCameraImages() {
+    for (int slot = 0; slot < 4; ++slot)
+        UITemplateSource::add("UIEffect/UIEffectPrefabScroll" + std::to_string(slot),
+                              [slot] { return engine::Node::create("camera image " + std::to_string(slot)); });
+}
+
+struct Screen : engine::Cloneable<Screen, UITemplate> {};
+
+// A screen holding a viewport whose content holds a row with an effect (a particle root) inside.
+struct List {
+    Screen* screen;
+    engine::Node* viewport;
+    engine::Node* content;
+    engine::Node* effect;
+};
+List list(const std::string& name) {
+    engine::Node* root = engine::Node::create(name);
+    auto* screen = root->addComponent<Screen>();
+    engine::Node* viewport = engine::Node::create("Viewport", root);
+    engine::Node* content = engine::Node::create("Content", viewport);
+    engine::Node* row = engine::Node::create("row", content);
+    engine::Node* effect = engine::Node::create("glow", row);
+    effect->addComponent<engine::ParticleSystem>();
+    engine::Node::create("spark", effect);
+    return {screen, viewport, content, effect};
+}
+
+TEST(UIEffectScrollViewCamera, SlotsGoRoundAndTheFifthListTakesTheFirstImage) {
+    setUp();
+    addCameraImages();
+    std::vector<List> lists;
+    std::vector<std::unique_ptr<UIEffectScrollViewCamera>> cams;
+    for (int i = 0; i < 5; ++i) {
+        lists.push_back(list("screen" + std::to_string(i)));
+        cams.push_back(std::make_unique<UIEffectScrollViewCamera>());
+        cams.back()->Show(lists.back().content, true, true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        int layer = 15 + i;
+        EXPECT_EQ(static_cast<int>(cams[i]->cur_layer()), layer);
+        EXPECT_EQ(lists[i].effect->layer(), layer);
+        EXPECT_EQ(lists[i].effect->child("spark")->layer(), layer) << "the whole effect moves";
+        EXPECT_EQ(lists[i].screen->effect_layer, layer);
+    }
+    EXPECT_EQ(cams[4]->cur_layer(), UiEffectLyaerMask::Scroll0);
+    EXPECT_EQ(cams[4]->image(), cams[0]->image());
+    EXPECT_EQ(cams[4]->image()->parent(), lists[4].viewport) << "the image moved to the new list";
+
+    // Binding the same content again keeps its slot.
+    cams[1]->Show(lists[1].content, true, true);
+    EXPECT_EQ(cams[1]->cur_layer(), UiEffectLyaerMask::Scroll1);
+    EXPECT_EQ(cams[1]->image()->parent(), lists[1].viewport);
+}
+
+TEST(UIEffectCameras, LightWeightAndComponentVariantsCountTheirOwnSlots) {
+    setUp();
+    addCameraImages();
+    EXPECT_EQ(UIEffectLayerMaskEx::ToLoadPath(UiEffectLyaerMask::Scroll2), "UIEffect/UIEffectPrefabScroll2");
+    EXPECT_EQ(UIEffectLayerMaskEx::ToLoadPath(static_cast<UiEffectLyaerMask>(40)), "UIEffect/UIEffectPrefabScroll0");
+
+    List chat = list("chat");
+    UIEffectScrollViewCameraLightWeight light(UiEffectLyaerMask::Scroll0);
+    light.Show(chat.viewport);
+    EXPECT_EQ(light.image()->parent(), chat.viewport);
+    EXPECT_EQ(chat.screen->effect_layer, 15);
+    EXPECT_EQ(chat.effect->layer(), 0) << "the light variant moves no effects";
+
+    UIEffectScrollViewCamera first;
+    first.Show(list("a").content, true, true);
+    List rank = list("rank");
+    auto* component = rank.content->addComponent<UIEffectCameraComponent>();
+    frames(1);
+    EXPECT_EQ(component->effect_layer, 15) << "its own counter starts at slot 0";
+    EXPECT_EQ(rank.effect->layer(), 15);
+    EXPECT_EQ(component->current()->parent(), rank.viewport);
+}
+
+TEST(UIEffectManager, AnUnknownEffectIsLoggedAndATimeScaleEndsAfterItsDuration) {
+    setUp();
+    int errors = engine::log::errorCount();
+    engine::Node* parent = engine::Node::create("parent");
+    EXPECT_EQ(UIEffectManager::Instance()->Play("no_such_fx", parent, true, true, 0, 1), nullptr);
+    EXPECT_GT(engine::log::errorCount(), errors);
+    EXPECT_FALSE(UIEffectManager::Instance()->hasPool("no_such_fx"));
+
+    UIEffectManager::Instance()->ScaleTime(-1, 1);
+    EXPECT_FLOAT_EQ(UIEffectManager::Instance()->GetScaleTime(), 1);
+    UIEffectManager::Instance()->ScaleTime(0.5f, 0.5f);
+    EXPECT_DOUBLE_EQ(engine::Clock::instance().timeScale(), 0.5);
+    frames(20);
+    EXPECT_DOUBLE_EQ(engine::Clock::instance().timeScale(), 0.5);
+    frames(20);
+    EXPECT_DOUBLE_EQ(engine::Clock::instance().timeScale(), 1);
+    EXPECT_FLOAT_EQ(UIEffectManager::Instance()->GetScaleTime(), 1);
+}
+
+}  // namespace
+
+#include "engine/render/Canvas.h"
+#include "framework/ui/SortingHelpers.h"
+
+namespace {
+
+TEST(SortingHelpers, OrderGoesToActiveParticleSystemsAndTheMaskShowsByName) {
+    setUp();
+    engine::Node* root = engine::Node::create("fx");
+    engine::Node* on = engine::Node::create("on", root);
+    on->addComponent<engine::ParticleSystem>();
+    engine::Node* off = engine::Node::create("off", root);
+    off->addComponent<engine::ParticleSystem>();
+    off->setActive(false);
+    auto* order = root->addComponent<SetOrderInLayer>();
+    order->order_in_layer = 7;
+    order->doSet();
+    ASSERT_TRUE(on->getComponent<engine::Canvas>());
+    EXPECT_EQ(on->getComponent<engine::Canvas>()->sortingOrder(), 7);
+    EXPECT_FALSE(off->getComponent<engine::Canvas>());
+
+    EXPECT_EQ(MaskLayer::getInstance(), nullptr);
+    auto* mask = engine::Node::create("UIMaskLayer")->addComponent<MaskLayer>();
+    EXPECT_EQ(MaskLayer::getInstance(), mask);
+    MaskLayer::getInstance()->unactive();
+    EXPECT_FALSE(mask->node()->activeSelf());
+    MaskLayer::getInstance()->active();
+    EXPECT_TRUE(mask->node()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "framework/ui/text/EmojiText.h"
+
+#include <regex>
+
+#include "engine/core/Factory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/util/Utf8.h"
+#include "framework/core/JsonUtils.h"
+
+namespace Tavrel {
+
+namespace {
+const engine::Registered<engine::Component, EmojiText> kEmoji{"EmojiText"};
+
+const std::regex& tagPattern() {
+    static const std::regex pattern(R"(\[image=[a-z0-9A-Z]+\])");
+    return pattern;
+}
+
+int units(std::string_view text) { return static_cast<int>(engine::utf16Length(text)); }
+
+float decimal(const std::string& text) {
+    try {
+        return std::stof(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string memberText(const nlohmann::json& v, const char* name) {
+    auto it = v.find(name);
+    if (it == v.end()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+}  // namespace
+
+EmojiText::EmojiText(const EmojiText& other)
+    : Cloneable(other),
+      mReplaceString(other.mReplaceString),
+      source_(other.source_),
+      mEmojiInfos(other.mEmojiInfos),
+      loaded_(other.loaded_),
+      failed_(other.failed_) {}
+
+std::string EmojiText::configPath() { return engine::paths::content() + "/Resources/Emoji/EmojiConfig.txt"; }
+
+bool EmojiText::LoadConfig() {
+    if (loaded_) return !failed_;
+    loaded_ = true;
+    auto json = JsonHelper::Reader(configPath());
+    if (!json || !json->is_object()) {
+        failed_ = true;
+        engine::log::error("emoji table {} cannot be read", configPath());
+        return false;
+    }
+    for (auto& [tag, v] : json->items()) {
+        if (!v.is_object()) continue;
+        EmojiInfo info;
+        info.mKey = memberText(v, "mKey");
+        if (auto f = v.find("mFrame"); f != v.end() && f->is_number_integer()) info.mFrame = f->get<int>();
+        info.mUV_X = memberText(v, "mUV_X");
+        info.mUV_Y = memberText(v, "mUV_Y");
+        mEmojiInfos.emplace(tag, std::move(info));
+    }
+    return true;
+}
+
+bool EmojiText::setLayoutAttribute(std::string_view name, std::string_view value) {
+    if (name == "text") {
+        setEmojiText(std::string(value));
+        return true;
+    }
+    if (name == "rich") {
+        auto on = engine::layout::parseBool(value);
+        if (on) setRichText(*on);
+        return on.has_value();
+    }
+    if (name == "fontSize") {
+        float size = engine::layout::parseNumber(value).value_or(-1);
+        if (size <= 0) return false;
+        setFontSize(static_cast<int>(size));
+        return true;
+    }
+    return false;
+}
+
+void EmojiText::setEmojiText(std::string source) {
+    source_ = std::move(source);
+    LoadConfig();
+    setText(displayText(source_, nullptr));
+}
+
+std::string EmojiText::displayText(const std::string& source, std::vector<Placed>* placed) const {
+    std::string out;
+    std::size_t copy = 0;
+    for (std::sregex_iterator it(source.begin(), source.end(), tagPattern()), end; it != end; ++it) {
+        auto found = mEmojiInfos.find(it->str());
+        if (found == mEmojiInfos.end()) continue;
+        out += source.substr(copy, static_cast<std::size_t>(it->position()) - copy);
+        if (placed) placed->push_back({units(out), found->second});
+        out += mReplaceString;
+        copy = static_cast<std::size_t>(it->position() + it->length());
+    }
+    out += source.substr(copy);
+    return out;
+}
+
+void EmojiText::populateMesh(engine::Mesh& mesh) {
+    if (!LoadConfig()) {
+        engine::log::error("emoji text {} not drawn: no emoji table", node()->name());
+        return;
+    }
+    if (!richText()) return;
+    std::vector<Placed> placed;
+    displayText(source_.empty() ? text() : source_, &placed);
+    engine::Text::populateMesh(mesh);
+    rebuild(mesh, placed);
+}
+
+void EmojiText::rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) const {
+    std::map<int, const EmojiInfo*> at;
+    for (const Placed& p : placed) at[p.index] = &p.info;
+    std::vector<engine::Vertex> in = std::move(mesh.vertices);
+    mesh.clear();
+    for (std::size_t q = 0; q + 3 < in.size(); q += 4) {
+        engine::Vertex v[4] = {in[q], in[q + 1], in[q + 2], in[q + 3]};
+        auto found = at.find(static_cast<int>(q / 4));
+        if (found == at.end()) {
+            for (auto& x : v) x.uv1 = {0, 0};
+            mesh.addQuad(v[0], v[1], v[2], v[3]);
+            continue;
+        }
+        const EmojiInfo& info = *found->second;
+        // A square standing on the placeholder's left edge, as tall as the line's glyph box.
+        float height = v[1].position.y - v[2].position.y;
+        v[1].position.x = v[2].position.x = v[0].position.x + height;
+        glm::vec2 cell{decimal(info.mUV_X), decimal(info.mUV_Y)};
+        glm::vec2 frames{static_cast<float>(info.mFrame), 0};
+        v[3].uv1 = cell;
+        v[2].uv1 = cell + glm::vec2{kCellSize, 0};
+        v[1].uv1 = cell + glm::vec2{kCellSize, kCellSize};
+        v[0].uv1 = cell + glm::vec2{0, kCellSize};
+        for (auto& x : v) x.uv = frames;
+        mesh.addQuad(v[3], v[2], v[1], v[0]);
+    }
+}
+
+}  // namespace Tavrel

@@ -1,0 +1,66 @@
+#pragma once
+// A text that draws small pictures inline. Every "[image=id]" tag listed in the emoji table is replaced by a
+// placeholder character, and the placeholder's quad becomes a square cell of the 16 x 16 emoji atlas: its first
+// extra coordinate carries (frame count, 0), its second the cell's corners. The emoji material draws vertices
+// whose second coordinate is not zero from that cell; all others are ordinary glyphs (second coordinate 0).
+//
+// The table is the JSON file "<content folder>/Resources/Emoji/EmojiConfig.txt", read once per text on its
+// first use. An unlisted tag stays as plain text. An unreadable table leaves the text undrawn (logged).
+// Set the text with setEmojiText (the source with its tags); text() then holds what is laid out.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/layout/LayoutLoader.h"
+#include "engine/text/Text.h"
+
+namespace Tavrel {
+
+struct EmojiInfo {
+    std::string mKey;
+    int mFrame = 0;
+    std::string mUV_X;  // lower-left corner of the cell in texture coordinates, as decimal text
+    std::string mUV_Y;
+};
+
+class EmojiText : public engine::Cloneable<EmojiText, engine::Text>, public engine::layout::LayoutSettings {
+  public:
+    static constexpr float kCellSize = 1.0f / 16;
+
+    EmojiText() = default;
+    EmojiText(const EmojiText& other);
+
+    // The table path under a content folder.
+    static std::string configPath();
+
+    std::string mReplaceString = "方";
+
+    void setEmojiText(std::string source);
+    const std::string& sourceText() const { return source_; }
+    // Reads the table unless it is loaded; false when it cannot be read.
+    bool LoadConfig();
+    const std::map<std::string, EmojiInfo>& emojiInfos() const { return mEmojiInfos; }
+    // Layout settings: text (the source), fontSize, rich.
+    bool setLayoutAttribute(std::string_view name, std::string_view value) override;
+
+    struct Placed {
+        int index;  // UTF-16 unit of the placeholder in the laid-out text
+        EmojiInfo info;
+    };
+    // The laid-out text of a source, with where its listed emoji went.
+    std::string displayText(const std::string& source, std::vector<Placed>* placed) const;
+
+  protected:
+    void populateMesh(engine::Mesh& mesh) override;
+
+  private:
+    void rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) const;
+
+    std::string source_;
+    std::map<std::string, EmojiInfo> mEmojiInfos;
+    bool loaded_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace Tavrel
