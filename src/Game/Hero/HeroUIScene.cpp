@@ -22,13 +22,6 @@ void HeroUIScene::Open(const std::string& param) {
     Tavrel::SceneManager::instance().pushScene<HeroUIScene>(arg);
 }
 
-void HeroUIScene::OnAwake() {
-    HeroUISceneGen::OnAwake();
-    _dic_quality_level = {c_image_n,   c_image_r,        c_image_r_plus, c_image_sr,     c_image_sr_plus,
-                          c_image_ssr, c_image_ssr_plus, c_image_ur,     c_image_ur_plus};
-    _lst_star_image = {c_image_star1, c_image_star2, c_image_star3, c_image_star4, c_image_star5};
-}
-
 void HeroUIScene::OnShowScene(const engine::Any& param) {
     HeroUISceneGen::OnShowScene(param);
     Observer::getInstance().attach(ObserverCode::HERO_SHOW_CHANGE, {this, &HeroUIScene::_updateHeroShow}, true);
@@ -66,20 +59,25 @@ void HeroUIScene::_onHeroAttribute(const engine::Any&) {
 }
 
 void HeroUIScene::_updateQuality(const HeroInfo& hero) {
-    for (const auto& mark : _dic_quality_level) mark->node()->setActive(false);
+    const std::array<engine::Ref<engine::Image>, kQualityLevels> marks = {
+        c_image_n,   c_image_r,        c_image_r_plus, c_image_sr,     c_image_sr_plus,
+        c_image_ssr, c_image_ssr_plus, c_image_ur,     c_image_ur_plus};
+    for (const auto& mark : marks) mark->node()->setActive(false);
     // A level without a mark shows none.
     int level = hero.quality_level();
-    if (level >= 1 && level <= static_cast<int>(_dic_quality_level.size()))
-        _dic_quality_level[static_cast<std::size_t>(level - 1)]->node()->setActive(true);
+    if (level >= 1 && level <= static_cast<int>(marks.size()))
+        marks[static_cast<std::size_t>(level - 1)]->node()->setActive(true);
 }
 
 void HeroUIScene::_updateStars(const HeroInfo& hero) {
+    const std::array<engine::Ref<engine::Image>, kStarCount> stars_shown = {c_image_star1, c_image_star2, c_image_star3,
+                                                                            c_image_star4, c_image_star5};
     int awake = hero.awake_info->awake();
     if (hero.is_main_hero) {
         engine::Ptr<MainHeroAwakeConfig> row = MainHeroAwakeConfig::Get(awake);
         int stars = row ? row->hero_star : 0;
         for (int i = 0; i < kStarCount; ++i) {
-            const auto& star = _lst_star_image[static_cast<std::size_t>(i)];
+            const auto& star = stars_shown[static_cast<std::size_t>(i)];
             star->node()->setActive(i < stars);
             star->setColor(stars - i > kGodStarOffset ? kColouredStar : kRedStar);
         }
@@ -87,7 +85,7 @@ void HeroUIScene::_updateStars(const HeroInfo& hero) {
     }
     int god = hero.awake_info->god_awake();
     for (int i = 0; i < kStarCount; ++i) {
-        const auto& star = _lst_star_image[static_cast<std::size_t>(i)];
+        const auto& star = stars_shown[static_cast<std::size_t>(i)];
         star->node()->setActive(i < awake);
         star->setColor(i < god ? kColouredStar : kRedStar);
     }

@@ -14,6 +14,7 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen {
   public:
     static constexpr const char* PREFAB_PATH = "Hero/HeroUIScene";
     static constexpr int kStarCount = 5;
+    static constexpr int kQualityLevels = 9;
     // Main-hero star counts above this use the coloured star.
     static constexpr int kGodStarOffset = 5;
 
@@ -21,7 +22,6 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen {
     // tab in decimal; empty for the default.
     static void Open(const std::string& param = {});
 
-    void OnAwake() override;
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
 
@@ -38,6 +38,4 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen {
     void _updateArrow();
 
     int _cid = 0;
-    std::array<engine::Ref<engine::Text>, 9> _dic_quality_level{};
-    std::array<engine::Ref<engine::Image>, kStarCount> _lst_star_image{};
 };
