@@ -52,7 +52,8 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
 
 std::vector<std::pair<std::string, std::string>> englishTexts() {
     std::vector<std::pair<std::string, std::string>> texts;
-    for (const char* file : {"/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv"}) {
+    for (const char* file :
+         {"/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv", "/src/Game/Lobby/content/texts.en.csv"}) {
         std::ifstream in(std::string(CORVALA_SOURCE_DIR) + file);
         std::string line;
         std::getline(in, line);
