@@ -1,0 +1,174 @@
+// The hero page with the sample heroes, from the packed sample content: what it shows, the walk along the
+// sorted list with the requests it sends, the arrows at the ends, and a headless picture to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroUIScene.h"
+#include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
+#include "engine/layout/LayoutKeys.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/Button.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/net/GameService.h"
+#include "framework/net/HttpService.h"
+#include "framework/net/tests/PushTestKit.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/UITestKit.h"
+
+namespace fs = std::filesystem;
+using Reply = loopback::LoopbackHttpServer::Reply;
+
+namespace {
+
+fs::path packer() {
+    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); dir.has_parent_path() && dir != "/";
+         dir = dir.parent_path())
+        if (fs::exists(dir / "bin" / "corvala-pack")) return dir / "bin" / "corvala-pack";
+    return {};
+}
+
+ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level, int awake, int64_t fight) {
+    ProtoMessage::MsgHeroInfo msg;
+    msg.set_hid("7000000" + id);
+    msg.set_cid(cid);
+    msg.set_level(level);
+    msg.set_awake(awake);
+    msg.set_star(awake * 5);
+    msg.set_fight_value(fight);
+    return msg;
+}
+
+std::vector<std::pair<std::string, std::string>> englishTexts() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const char* file :
+         {"/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv", "/src/Game/Lobby/content/texts.en.csv"}) {
+        std::ifstream in(std::string(CORVALA_SOURCE_DIR) + file);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            auto comma = line.find(',');
+            if (comma == std::string::npos) continue;
+            std::string text = line.substr(comma + 1);
+            if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
+            texts.emplace_back(line.substr(0, comma), text);
+        }
+    }
+    return texts;
+}
+
+class HeroScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::path pack = packer();
+        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
+        fs::remove_all(out);
+        std::string command =
+            pack.string() + " --out " + (out / "shipped").string() + " " + CORVALA_SOURCE_DIR + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        fs::create_directories(out / "data");
+        Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        uitest::setUp(englishTexts());
+        playertest::addLayouts({playertest::sourceDir() / "src/Game/Hero/ui",
+                                playertest::sourceDir() / "src/Game/Lobby/ui",
+                                playertest::sourceDir() / "src/framework/ui/text/ui"});
+        pushkit::useSteppedClock();
+        server.setResponder([](const auto&) { return Reply{200, std::string(1, '\x01')}; });
+        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port) + "/");
+        User::name = "Sample Player";
+
+        ProtoMessage::MsgHeroInfoResult roster;
+        *roster.add_hero_infos() = heroMessage("000", 1000, 35, 7, 52000);
+        *roster.add_hero_infos() = heroMessage("001", 1001, 60, 5, 48100);
+        *roster.add_hero_infos() = heroMessage("002", 1002, 40, 3, 30250);
+        HeroProxy::getInstance().SyncHeros(&roster, true);
+    }
+    void TearDown() override { engine::Window::close(); }
+
+    HeroUIScene* open() {
+        HeroUIScene::Open();
+        uitest::frames(3);
+        return dynamic_cast<HeroUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    }
+    template <class T>
+    T* bound(HeroUIScene* page, std::string_view key) {
+        auto binder = page->node()->getComponent<Tavrel::UIBinder>();
+        return binder ? binder->GetUIComponent<T>(key, false) : nullptr;
+    }
+    bool shown(HeroUIScene* page, std::string_view key) {
+        auto* c = bound<engine::Component>(page, key);
+        return c && c->node()->activeInHierarchy();
+    }
+    std::string text(HeroUIScene* page, std::string_view key) {
+        auto* t = bound<engine::Text>(page, key);
+        return t ? t->text() : "<none>";
+    }
+    void tap(HeroUIScene* page, std::string_view key) {
+        auto* b = bound<engine::Button>(page, key);
+        ASSERT_TRUE(b) << key;
+        b->press();
+        uitest::frames(1);
+    }
+    int posts(const std::string& path) {
+        pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; });
+        int n = 0;
+        for (const auto& s : server.seen()) n += s.path.find(path) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    void shot(const std::string& name) {
+        uitest::frames(3);
+        fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";
+        fs::create_directories(dir);
+        EXPECT_TRUE(window->screenshot((dir / name).string()));
+    }
+
+    fs::path out = fs::temp_directory_path() / ("corvala_hero_screen_" + std::to_string(::getpid()));
+    engine::Window* window = nullptr;
+    loopback::LoopbackHttpServer server;
+};
+
+TEST_F(HeroScreen, ShowsTheHeroAndWalksTheSortedListWithArrowsHiddenAtTheEnds) {
+    HeroUIScene* page = open();
+    ASSERT_TRUE(page);
+    std::vector<HeroRef> order = HeroProxy::getInstance().getHeroSortList();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(HeroProxy::getInstance().getShowHero(), order.front());
+    EXPECT_EQ(text(page, "Text_hero_name"), order.front()->getNameShow());
+    EXPECT_EQ(text(page, "Text_fight_value"), std::to_string(order.front()->fight_value));
+    EXPECT_FALSE(shown(page, "Button_prev")) << "the first hero has no previous";
+    EXPECT_TRUE(shown(page, "Button_next"));
+    shot("hero_screen.png");
+
+    tap(page, "Button_next");
+    EXPECT_EQ(HeroProxy::getInstance().getShowHero(), order[1]);
+    EXPECT_EQ(text(page, "Text_hero_name"), order[1]->getNameShow());
+    EXPECT_EQ(text(page, "Text_fight_value"), std::to_string(order[1]->fight_value));
+    EXPECT_TRUE(shown(page, "Button_prev"));
+    EXPECT_TRUE(shown(page, "Button_next"));
+
+    tap(page, "Button_next");
+    EXPECT_EQ(HeroProxy::getInstance().getShowHero(), order[2]);
+    EXPECT_FALSE(shown(page, "Button_next")) << "the last hero has no next";
+    EXPECT_GE(posts("lobby/out/get_hero_info"), 2);
+    EXPECT_GE(posts("lobby/out/get_hero_attribute"), 2);
+    shot("hero_screen_last.png");
+
+    tap(page, "Button_prev");
+    EXPECT_EQ(HeroProxy::getInstance().getShowHero(), order[1]);
+}
+
+}  // namespace
