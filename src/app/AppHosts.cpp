@@ -1,4 +1,5 @@
 #include "app/AppHosts.h"
+#include "app/ClientGameTables.h"
 #include "app/ClientNetHost.h"
 #include "framework/ui/waiting/NetWaitingUIView.h"
 
@@ -98,6 +99,7 @@ void installHosts() {
     installed = true;
     Tavrel::setUIHost(std::make_unique<ClientUIHost>());
     installNetHost();
+    installGameTables();
     Tavrel::NetWaitingUIView::install();
     installLayoutTemplates();
     engine::setNotBuiltYetToast([](std::string_view feature) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Game/Player/User.h"
+#include "app/ClientGameTables.h"
 #include "app/ClientNetHost.h"
 #include "engine/core/Settings.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/NetHost.h"
+#include "protocol/GameTables.h"
 
 TEST(ClientNetHost, AnswersTheNetLayerFromTheGame) {
     app::installNetHost();
@@ -17,4 +20,11 @@ TEST(ClientNetHost, AnswersTheNetLayerFromTheGame) {
     host.setOnlineTime(590);
     EXPECT_EQ(host.onlineTime(), 590);
     EXPECT_EQ(host.text("NO_SUCH_KEY_ANYWHERE"), "NO_SUCH_KEY_ANYWHERE");
+}
+
+TEST(ClientGameTables, TheFormulasReadTheGlobalTable) {
+    app::installGameTables();
+    Tavrel::CommonGlobalConfig::Instance().USER_NAME_LENGTH_MAX = 12;
+    EXPECT_EQ(ServerShared::GameTables::current().userNameLengthMax(), 12);
+    EXPECT_FALSE(ServerShared::GameTables::current().armorIllusionPermillage(1, 1));
 }

@@ -1,0 +1,29 @@
+#include "app/ClientGameTables.h"
+
+#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "protocol/GameTables.h"
+
+namespace app {
+namespace {
+
+class ClientGameTables : public ServerShared::GameTables {
+  public:
+    std::optional<int32_t> armorIllusionPermillage(int32_t dress_type, int32_t illusion_level) const override {
+        NotBuiltYet("armor");
+        return std::nullopt;
+    }
+    int32_t userNameLengthMax() const override { return Tavrel::CommonGlobalConfig::Instance().USER_NAME_LENGTH_MAX; }
+    std::span<const int32_t> skyStonePrices() const override {
+        return Tavrel::CommonGlobalConfig::Instance().SKY_STONE_PRICES;
+    }
+};
+
+}  // namespace
+
+void installGameTables() {
+    static ClientGameTables tables;
+    ServerShared::GameTables::install(&tables);
+}
+
+}  // namespace app
