@@ -37,3 +37,8 @@ void FastFightCostConfigManager::OnConfigLoaded(const int& key, FastFightCostCon
 engine::Ptr<FastFightCostConfig> FastFightCostConfigManager::getConfigByCurrentCount(int current_count) const {
     return GetConfig(std::min(current_count + 1, _max_count));
 }
+
+void MapConstConfig::FromRow(const Tavrel::DataRow& row) {
+    max_map_id = row.getInt32(0);
+    max_area_id = row.getInt32(1);
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/assets/SingletonGameConfigBase.h"
 
 struct DungeonMapConfigManager;
 
@@ -62,4 +63,16 @@ struct FastFightCostConfigManager : Tavrel::GameConfigManager<int, FastFightCost
 
   private:
     int _max_count = 0;
+};
+
+// The campaign's map constants ("cfg/dungeon/cfg_map_const"): how many maps and areas the world map binds.
+struct MapConstConfig : Tavrel::SingletonGameConfigBase {
+    int max_map_id = 0;
+    int max_area_id = 0;
+
+    MapConstConfig() : SingletonGameConfigBase("cfg/dungeon/cfg_map_const") {}
+    static MapConstConfig& Instance() { return Tavrel::ConfigSingleton<MapConstConfig>::Instance(); }
+
+  protected:
+    void FromRow(const Tavrel::DataRow& row) override;
 };

@@ -28,6 +28,9 @@ class Campaign : public ::testing::Test {
     void SetUp() override {
         content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon.csv", kStages);
         content.text("Assets/GameRes/Dat/cfg/cfg_fast_fight_cost.csv", "count,cost\n1,0\n2,20\n3,50\n");
+        content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_map_const.csv", "max_map_id,max_area_id\n4,2\n");
+        content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon_map.csv",
+                     "id,name,bg,guide,swipe\n1,MAP_1,bg_m1,0,0\n2,MAP_2,bg_m2,5,1\n");
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         LangBase::setTableReader([](const std::string&) { return LangBase::Rows{{"STAGE_1", "Green Gate"}}; });
@@ -51,6 +54,15 @@ TEST_F(Campaign, StageTableListsEachMapInFileOrder) {
     EXPECT_EQ(DungeonConfig::Get(1)->name(), "Green Gate");
     EXPECT_EQ(DungeonConfig::Get(1)->name(), "Green Gate") << "a second read keeps the localised text";
     EXPECT_EQ(DungeonConfig::Get(2)->name(), "STAGE_2") << "a key without a text stays the key";
+}
+
+TEST_F(Campaign, MapTablesReadTheirColumns) {
+    EXPECT_EQ(MapConstConfig::Instance().max_map_id, 4);
+    EXPECT_EQ(MapConstConfig::Instance().max_area_id, 2);
+    auto second = DungeonMapConfig::Get(2);
+    EXPECT_EQ(second->switch_opr_guide_id, 5);
+    EXPECT_TRUE(second->need_swipe_guide);
+    EXPECT_EQ(second->name(), "MAP_2");
 }
 
 TEST_F(Campaign, NextFastFightPriceFollowsTheCountAndStopsAtTheLastRow) {
