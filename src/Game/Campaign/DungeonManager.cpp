@@ -1,0 +1,175 @@
+#include "Game/Campaign/DungeonManager.h"
+
+#include "Game/Activity/LinkUtils.h"
+#include "Game/Campaign/DungeonConfig.h"
+#include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Common/PromptUtils.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/Guide/GuideManager.h"
+#include "Game/Item/BagProxy.h"
+#include "Game/Player/User.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Global.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+#include "framework/ui/PopUpManager.h"
+#include "platform/GameSDKManager.h"
+#include "protocol/GameUtils.h"
+
+namespace {
+
+constexpr float kArmorAddon = 1.0f;
+
+void goToFusion() {
+    if (auto* popups = Tavrel::PopUpManager::Instance()) popups->RemoveAllPopUp();
+    LinkUtils::linkStart(LinkType::GOTO_FUSION, "");
+}
+
+}  // namespace
+
+DungeonManager& DungeonManager::getInstance() {
+    static DungeonManager instance;
+    return instance;
+}
+
+std::string DungeonManager::localKey(const char* suffix) { return User::uid + suffix; }
+
+void DungeonManager::OnUserInfoResult(const ProtoMessage::MsgLobbyUserInfoResult& result) {
+    _OnDungeonInfo(result.dungeon_info());
+}
+
+void DungeonManager::_OnDungeonInfo(const ProtoMessage::MsgCoreUserDungeonInfo& info) {
+    _cur_max_dungeon_id = info.cur_max_dungeon_id();
+    _cur_max_dungeon_id_boss_win = info.cur_max_dungeon_id_boss_win();
+    _fast_fight_chance_count = info.fast_fight_chance_count();
+    offline_award_per_min = info.offline_award();
+    refreshFastFightCost();
+}
+
+void DungeonManager::refreshFastFightCost() {
+    auto row = FastFightCostConfigManager::getInstance().getConfigByCurrentCount(_fast_fight_chance_count);
+    // A gap in the price table leaves the old price rather than failing the whole progress block.
+    if (row) _fast_fight_cost = row->cost;
+    _observer.update(OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+}
+
+void DungeonManager::reloadDungeonData(engine::Callback<void()> completion) {
+    GameService::HttpPost<ProtoMessage::MsgCoreUserDungeonInfo>(
+        "lobby/out/reload_dungeon_data", User::packHttpParam(),
+        {this,
+         [this, completion](const ProtoMessage::MsgCoreUserDungeonInfo& info) {
+             _OnDungeonInfo(info);
+             if (completion) completion();
+         }},
+        {this,
+         [this, completion](ServerShared::ResultCode code, const std::string&) {
+             if (code == ServerShared::ResultCode{}) {
+                 float wait =
+                     static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
+                 Tavrel::Global::Instance()->registerScheduleOnce(
+                     wait, {this, [this, completion] { reloadDungeonData(completion); }});
+             }
+             return false;
+         }},
+        true, true, true);
+}
+
+bool DungeonManager::IsUnlock(int dungeon_id) const {
+    if (dungeon_id <= 0) return true;
+    if (!DungeonConfig::Get(_cur_max_dungeon_id + 1)) return true;
+    return _cur_max_dungeon_id > dungeon_id;
+}
+
+bool DungeonManager::ifHasFoughtMaxDungeonBossToday() const {
+    return Tavrel::LocalData::getInstance().getInt(localKey(LAST_MAX_DUNGEON_BOSS_TIME)) >=
+           Tavrel::TimeUtil::getTimeOfToday();
+}
+
+void DungeonManager::StartBossFight() {
+    Tavrel::LocalData::getInstance().setInt(localKey(LAST_MAX_DUNGEON_BOSS_TIME), Tavrel::TimeUtil::now());
+    GameService::HttpPost<ProtoMessage::MsgLobbyStartBossFightResult>(
+        "lobby/out/start_boss_fight", User::packHttpParam(), {this, &DungeonManager::_onBossFightResult},
+        {this, &DungeonManager::_onBossFightFail}, true, true, true);
+}
+
+bool DungeonManager::_onBossFightFail(ServerShared::ResultCode code, const std::string& msg) {
+    CustomGiftProxy::setCanNotify(true, false);
+    GuideManager::onHttpFail(code, msg);
+    return false;
+}
+
+void DungeonManager::_onBossFightResult(const ProtoMessage::MsgLobbyStartBossFightResult& result) {
+    CustomGiftProxy::setCanNotify(false, true);
+    _observer.update(OBSERVE_EVENT_GET_BOSS_FIGHT_RESULT, engine::Any(result));
+    _cur_max_dungeon_id = result.cur_max_dungeon_id();
+    _cur_max_dungeon_id_boss_win = result.cur_max_dungeon_id_boss_win();
+    bool won = result.battle_report().report().is_attack_win();
+    if (won && !_cur_max_dungeon_id_boss_win)
+        Tavrel::LocalData::getInstance().setInt(localKey(LAST_MAX_DUNGEON_BOSS_TIME), 0);
+    _user_exp_before = result.user_exp_before();
+    User::SyncData(&result.user_sync_data());
+    _show_fast_fight_tips_guide = !won;
+}
+
+void DungeonManager::StartFastFight() {
+    GameSDKManager::getInstance().ReportGameEvent("custom_active", "quick_harvest", "1");
+    auto row = FastFightCostConfigManager::getInstance().getConfigByCurrentCount(_fast_fight_chance_count);
+    int cost = row ? row->cost : 0;
+    if (User::getMoney(ServerShared::MoneyType::GOLD) < cost) {
+        Utils::ShowChargeConfirmDialog();
+        return;
+    }
+    CheckFastFightArmorDrop(Tavrel::CommonGlobalConfig::Instance().FAST_FIGHT_TIME,
+                            {this, &DungeonManager::_postFastFight});
+}
+
+void DungeonManager::_postFastFight() {
+    GameService::HttpPost<std::int32_t>("lobby/out/start_fast_fight", User::packHttpParam(),
+                                        {this, &DungeonManager::_onFastFightResult}, {}, true, false, true);
+}
+
+void DungeonManager::_onFastFightResult(const std::int32_t& count) {
+    _fast_fight_chance_count = count;
+    _show_fast_fight_tips_guide = false;
+    refreshFastFightCost();
+}
+
+void DungeonManager::StartFastFight__MonthVip() {
+    CheckFastFightArmorDrop(Tavrel::CommonGlobalConfig::Instance().FAST_FIGHT_TIME,
+                            {this, &DungeonManager::_postFastFightMonthVip});
+}
+
+void DungeonManager::_postFastFightMonthVip() {
+    GameService::HttpPost("lobby/out/start_fast_fight__month_vip", User::packHttpParam(), {}, {}, true, false, true);
+}
+
+void DungeonManager::CheckFastFightArmorDrop(int seconds, engine::Callback<void()> continuation) {
+    auto row = DungeonConfig::Get(getInstance()._cur_max_dungeon_id);
+    if (!row) return;
+    int avg = Tavrel::CommonGlobalConfig::Instance().AVG_FIGHT_TIME;
+    int fights = avg == 0 ? 0 : seconds / avg;
+    int drops =
+        ServerShared::GameUtils::calculateDropArmorCount(fights, row->armor_drop_rate_when_offline_fight, kArmorAddon);
+    BagProxy::getInstance().CheckArmorDrop(drops, std::move(continuation), {&goToFusion});
+}
+
+int DungeonManager::cur_max_map_id() const { return DungeonConfigManager::getInstance().GetMapId(_cur_max_dungeon_id); }
+
+int DungeonManager::cur_map_id() {
+    if (_cur_map_id == 0) {
+        _cur_map_id = Tavrel::LocalData::getInstance().getInt(localKey(CUR_MAP_ID));
+        if (_cur_map_id == 0) _cur_map_id = cur_max_map_id();
+    }
+    if (cur_max_map_id() < _cur_map_id) _cur_map_id = cur_max_map_id();
+    return _cur_map_id;
+}
+
+void DungeonManager::set_cur_map_id(int map_id) {
+    _cur_map_id = map_id;
+    Tavrel::LocalData::getInstance().setInt(localKey(CUR_MAP_ID), cur_map_id());
+}
+
+void DungeonManager::OnEnterMap(int map_id) {
+    if (map_id == cur_max_map_id() && map_id > cur_map_id()) set_cur_map_id(cur_max_map_id());
+}
