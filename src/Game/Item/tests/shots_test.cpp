@@ -15,6 +15,7 @@
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
+#include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "engine/core/World.h"
@@ -44,6 +45,7 @@ const char* kLayouts[][2] = {
     {"ItemDebrisSellUITpl", "Bag/Tpl/ItemDebrisSellUITpl"},
     {"ThingCountSelectUIDialog", "Common/ThingCountSelectUIDialog"},
     {"CountSelectUIDialog", "Common/CountSelectUIDialog"},
+    {"BagPatchDetailUIDialog", "Bag/BagPatchDetailUIDialog"},
 };
 
 std::string readFile(const fs::path& path) {
@@ -207,6 +209,17 @@ TEST_F(BagShots, ItemCountPicker) {
     picker->setCostType(static_cast<int>(ServerShared::MoneyType::UNKNOWN));
     picker->_OnClickButton_confirm();
     EXPECT_EQ(handed, 11);
+}
+
+TEST_F(BagShots, ShardDetail) {
+    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagDebrisInfo>();
+    ASSERT_TRUE(detail);
+    ThingPtr stack = DebrisProxy::getInstance().getLstDebrisHave().front();
+    detail->SetGoodsInfo(stack);
+    Tavrel::PopUpManager::instance().AddPopUp(detail);
+    shot("shard-detail.png");
+    detail->_OnClickButton_exchange();
+    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>()) << "exchange opens the shard sale";
 }
 
 TEST_F(BagShots, PlainCountPicker) {
