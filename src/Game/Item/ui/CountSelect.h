@@ -83,11 +83,8 @@ class CountStepper : public Gen {
     void _OnChangeInputField_count() override {
         applyTyped(this->c_inputfield_count ? this->c_inputfield_count->text() : std::string{});
     }
-    // Closing sounds its own click and sends nothing to the caller.
-    void _OnClickButton_close() override {
-        Tavrel::uiHost().postSound("btn_close", this->node());
-        this->onBtnCloseClick();
-    }
+    // Closing sounds its own click; the dialog base removes the picker and nothing reaches the caller.
+    void _OnClickButton_close() override { Tavrel::uiHost().postSound("btn_close", this->node()); }
 
     int _count_now = 1;
 };
