@@ -11,9 +11,13 @@
 #include "Game/Item/BagUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
+#include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
+#include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
@@ -39,6 +43,9 @@ const char* kLayouts[][2] = {
     {"ItemBagCustomBoxUITpl", "Bag/Tpl/ItemBagCustomBoxTpl"},
     {"DebrisSellUIDialog", "Bag/DebrisSellUIDialog"},
     {"ItemDebrisSellUITpl", "Bag/Tpl/ItemDebrisSellUITpl"},
+    {"ThingCountSelectUIDialog", "Common/ThingCountSelectUIDialog"},
+    {"CountSelectUIDialog", "Common/CountSelectUIDialog"},
+    {"BagPatchDetailUIDialog", "Bag/BagPatchDetailUIDialog"},
 };
 
 std::string readFile(const fs::path& path) {
@@ -178,6 +185,51 @@ TEST_F(BagShots, ShardExchange) {
     engine::Node* tick = dialog->rows()[1]->node()->findDeep("Toggle_select");
     tick->getComponent<engine::Toggle>()->setIsOn(true);
     shot("shard-exchange.png");
+}
+
+TEST_F(BagShots, ItemCountPicker) {
+    auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
+    ASSERT_TRUE(picker);
+    int handed = -1;
+    picker->ok_click_callback = {picker, [&handed](int count) { handed = count; }};
+    picker->setThing(ThingFactory::create(std::string("5:20001:1")));
+    picker->price_single = 50;
+    picker->count_max = 20;
+    picker->setCount(1);
+    picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
+    Tavrel::PopUpManager::instance().AddPopUp(picker);
+    picker->applyTyped("500");
+    EXPECT_EQ(picker->countNow(), 20);
+    picker->step(-CountSelect::kStepTen);
+    picker->step(CountSelect::kStepOne);
+    EXPECT_EQ(picker->countNow(), 11);
+    shot("count-picker.png");
+    picker->_OnClickButton_confirm();
+    EXPECT_EQ(handed, -1) << "too little gold asks to charge instead";
+    picker->setCostType(static_cast<int>(ServerShared::MoneyType::UNKNOWN));
+    picker->_OnClickButton_confirm();
+    EXPECT_EQ(handed, 11);
+}
+
+TEST_F(BagShots, ShardDetail) {
+    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagDebrisInfo>();
+    ASSERT_TRUE(detail);
+    ThingPtr stack = DebrisProxy::getInstance().getLstDebrisHave().front();
+    detail->SetGoodsInfo(stack);
+    Tavrel::PopUpManager::instance().AddPopUp(detail);
+    shot("shard-detail.png");
+    detail->_OnClickButton_exchange();
+    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>()) << "exchange opens the shard sale";
+}
+
+TEST_F(BagShots, PlainCountPicker) {
+    auto* picker = Tavrel::UIManager::instance().LoadUI<CountSelectUIDialog>();
+    ASSERT_TRUE(picker);
+    picker->price_single = 30;
+    picker->showMoneyType(static_cast<int>(ServerShared::MoneyType::COIN));
+    Tavrel::PopUpManager::instance().AddPopUp(picker);
+    EXPECT_EQ(picker->countNow(), 2) << "opening takes one step up";
+    shot("count-picker-plain.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
+#include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/core/NotBuiltYet.h"
@@ -17,6 +18,7 @@
 #include "framework/core/Observer.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -113,7 +115,12 @@ void PanelBagDebris::refresh(const engine::Any&) {
     if (!list.empty()) postSound("card_open");
 }
 
-void PanelBagDebris::onDebrisClick(const ThingPtr& thing) { engine::NotBuiltYetScreen("shard detail"); }
+void PanelBagDebris::onDebrisClick(const ThingPtr& thing) {
+    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagDebrisInfo>();
+    if (!detail) return;
+    detail->SetGoodsInfo(thing);
+    Tavrel::PopUpManager::instance().AddPopUp(detail);
+}
 
 void PanelBagDebris::_OnClickButton_exchange() {
     PanelBagDebrisUITplGen::_OnClickButton_exchange();

@@ -1,0 +1,57 @@
+#include "Game/Item/ui/DialogBagDebrisInfo.h"
+
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ui/DebrisSellUIDialog.h"
+#include "Game/Item/ui/UIThing.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/net/ResultCode.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+const Tavrel::ScreenClass<DialogBagDebrisInfo> kDetail{"Bag/BagPatchDetailUIDialog"};
+constexpr const char* kFaceIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
+}  // namespace
+
+void DialogBagDebrisInfo::OnAwake() {
+    BagPatchDetailUIDialogGen::OnAwake();
+    if (!c_uithinguitpl) return;
+    auto found = c_uithinguitpl->node()->getComponent<UIThing>();
+    ui_thing = found ? found.get() : c_uithinguitpl->node()->addComponent<UIThing>();
+}
+
+void DialogBagDebrisInfo::OnHideDialog() {
+    _debris_info = nullptr;
+    BagPatchDetailUIDialogGen::OnHideDialog();
+}
+
+void DialogBagDebrisInfo::SetGoodsInfo(const ThingPtr& debris) {
+    _debris_info = debris;
+    if (!debris) return;
+    auto row = DebrisConfig::Get(debris->thing_id());
+    if (!row) return;
+    if (ui_thing)
+        ui_thing->showThing(row->cfg_id, kFaceIconFolder + row->icon, row->quality, ThingType::Debris, debris->count());
+    if (c_text_call) c_text_call->setText(Lang::get("召唤"));
+    if (c_text_name) c_text_name->setText(row->name() + debris->tag());
+    if (c_text_intro) c_text_intro->setText(row->description());
+}
+
+void DialogBagDebrisInfo::_OnClickButton_call() {
+    BagPatchDetailUIDialogGen::_OnClickButton_call();
+    if (!_debris_info) return;
+    if (DebrisProxy::ownsHero(_debris_info->thing_id()))
+        return Prompt::autoAlert(
+            Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::CORE_USER_HERO_HAVE)));
+    NotBuiltYet("summon");
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
+
+void DialogBagDebrisInfo::_OnClickButton_exchange() {
+    BagPatchDetailUIDialogGen::_OnClickButton_exchange();
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
