@@ -1,5 +1,6 @@
 #include "Game/Hero/HeroCommand.h"
 
+#include "Game/Common/ThingUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroLevelUpUIDialog.h"
@@ -46,15 +47,11 @@ bool levelUpFailed(ResultCode code, const std::string& msg) {
 
 // The player holds `need` of a money or goods kind; when short, the how-to-get dialog opens.
 bool checkMoneyEnough(ServerShared::MoneyType type, int64_t need) {
-    if (User::getMoney(type) >= need) return true;
-    NotBuiltYet("how-to-get dialog");
-    return false;
+    return Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int32_t>(type), need, true);
 }
 
 bool checkGoodsEnough(int32_t goods_id, int64_t need) {
-    if (GoodsManager::getInstance().getGoodsCount(goods_id) >= need) return true;
-    NotBuiltYet("how-to-get dialog");
-    return false;
+    return Utils::checkThingEnough(ServerShared::ThingType::Goods, goods_id, need, true);
 }
 }  // namespace
 

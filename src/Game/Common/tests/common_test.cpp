@@ -5,6 +5,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "engine/util/Utf8.h"
 #include "framework/ui/text/Lang.h"
@@ -72,4 +73,18 @@ TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
     EXPECT_EQ(Utils::GetUserNameText(3, "Ann", ""), "Lv.3 Ann");
     EXPECT_EQ(Utils::GetUserNameText(3, "Ann", "S1"), "Lv.3 Ann<size=16>（S1）</size>");
     EXPECT_EQ(Utils::GetSubStringByByteLength("abc", 0), "a");
+}
+
+TEST(ThingCounts, ShortageOpensNothingWithoutTheDialogFlagAndSummonNeedCountsTheTenPrice) {
+    User::gold = 30;
+    EXPECT_EQ(Utils::getThingCount(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD)),
+              30);
+    EXPECT_EQ(Utils::getThingCount(ServerShared::ThingType::Hero, 1001), 0);
+    EXPECT_TRUE(Utils::checkThingEnough(ServerShared::ThingType::Money, 2, 30, false));
+    EXPECT_FALSE(Utils::checkThingEnough(ServerShared::ThingType::Money, 2, 31, false));
+    // No tickets held: ten pulls lack the ten price, one pull lacks one ticket; covered free pulls lack nothing.
+    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(10, 0, 4001, 9, 0), 9);
+    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(1, 0, 4001, 9, 0), 1);
+    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(1, 1, 4001, 9, 0), 0);
+    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(10, 1, 4001, 9, 0), 9);
 }
