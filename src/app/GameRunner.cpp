@@ -30,6 +30,7 @@
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/Analytics.h"
 #include "platform/GameSDKManager.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateExtraPackCtrl.h"
@@ -54,7 +55,7 @@ constexpr int kFullVolume = 100;
 }  // namespace
 
 void GameRunner::Initialize() {
-    NotBuiltYet("platform");  // the analytics service's start-up
+    ThinkingSDKManager::getInstance().Initialize();
     GameSDKManager::getInstance().InitAppsFly();
     GameSDKManager::getInstance().InitTapDB();
     GameEnter();

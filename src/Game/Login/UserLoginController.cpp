@@ -22,6 +22,7 @@
 #include "framework/ui/UIHost.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/GoogleService.h"
 
 using ProtoMessage::MsgEntryInfo;
 using ServerShared::ResultCode;
@@ -259,7 +260,7 @@ void UserLoginController::_onGetUidFromServerSuccess(const std::string& uid, int
     User::id = id;
     User::server_group_id = server_group_id;
     User::is_review_server = is_review_server;
-    NotBuiltYet("platform");  // unfinished store orders are consumed once per process
+    GoogleService::StartOrderConsume();
     Tavrel::NetWaitingUI::getInstance().Show(true, true);
     waitingShown_ = true;
     initUserData(uid, id, true);
@@ -347,7 +348,7 @@ void UserLoginController::_onCreateUserSuccess(const ProtoMessage::MsgTryCreateU
     BigRegionHelper::SetLocalLastEntryId(0);
     User::uid = reply.uid();
     User::id = reply.id();
-    NotBuiltYet("platform");  // unfinished store orders are consumed once per process
+    GoogleService::StartOrderConsume();
     if (User::in_create_guide) {
         initUserData(User::uid, User::id, false);
         connectNotify(false);

@@ -5,10 +5,12 @@
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/ui/EntryUIDialog.h"
 #include "Game/Login/ui/GonggaoUIDialog.h"
+#include "Game/Login/ui/LoginChangeUIDialog.h"
 #include "Game/Login/ui/LoginUIScene.h"
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "Game/Player/User.h"
+#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -78,6 +80,26 @@ TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
     Prompt::alertServerHalt(Lang::get("NET_DISCONNECT_TIPS"), Lang::get("GAME_RESTART"));
     runFor(0.3);
     shot("halt.png");
+}
+
+TEST_F(ColdStart, AccountChangeAsksForTheSwitchInfoThenConfirms) {
+    ASSERT_TRUE(runUntil(loginScreenShown));
+    runFor(0.5);
+    Tavrel::PopUpManager::instance().AddPopUp<LoginChangeUIDialog>();
+    runFor(0.3);
+    shot("account_change.png");
+    // A provider's sign-in reports its token; the switch info is asked for, then the switch is confirmed.
+    auto* change = Tavrel::UIManager::instance().GetUI<LoginChangeUIDialog>();
+    ASSERT_TRUE(change);
+    change->OnHuaWeiSignInResult(true, "huawei-token");
+    auto* confirm = Tavrel::UIManager::instance().GetUI<ConfirmSwitchUIDialog>();
+    ASSERT_TRUE(runUntil([&] {
+        confirm = Tavrel::UIManager::instance().GetUI<ConfirmSwitchUIDialog>();
+        return confirm && confirm->IsShow();
+    }));
+    EXPECT_TRUE(requested("lobby/out/passport_get_switch_info"));
+    runFor(0.3);
+    shot("confirm_switch.png");
 }
 
 }  // namespace

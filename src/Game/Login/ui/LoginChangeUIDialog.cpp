@@ -2,8 +2,8 @@
 
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"
+#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -73,7 +73,7 @@ void LoginChangeUIDialog::OnGameCenterSignInSuc(bool success, const std::string&
 void LoginChangeUIDialog::_OnClickButton_huawei() {
     LoginChangeUIDialogGen::_OnClickButton_huawei();
     if (platform::host().isAndroid() && !platform::standinHost()) {
-        NotBuiltYet("platform");  // the host's Huawei sign-in
+        GameSDKBridge::Instance().OnEngineLogin({this, &LoginChangeUIDialog::OnHuaWeiSignInResult});
         return;
     }
     // Off the phone the sign-in answers with the test token of the settings, never one built in.
@@ -89,5 +89,8 @@ void LoginChangeUIDialog::OnHuaWeiSignInResult(bool success, const std::string& 
 }
 
 void LoginChangeUIDialog::ShowConfirmDialog() {
-    NotBuiltYet("player");  // the switch confirmation takes the bind type and the token
+    Tavrel::PopUpManager::instance().AddPopUp<ConfirmSwitchUIDialog>(
+        {.param = engine::Any(ConfirmSwitchUIDialog::BindTypeToken{static_cast<int>(_selectBindType), _token}),
+         .show_mask = true,
+         .click_mask_close = false});
 }

@@ -19,6 +19,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/GameSDKBridge.h"
 
 namespace {
 const Tavrel::ScreenClass<LoginUIScene> kScreen{"Login/LoginUIScene"};
@@ -93,12 +94,14 @@ void LoginUIScene::_OnClickButton_Choose() {
 
 void LoginUIScene::_OnClickButton_customer_service() {
     LoginUISceneGen::_OnClickButton_customer_service();
-    NotBuiltYet("platform");  // the publisher's user profile page
+    GameSDKBridge::Instance().RequestSDKUserProfile();
 }
 
 void LoginUIScene::_OnClickButton_usercenter() {
     LoginUISceneGen::_OnClickButton_usercenter();
-    NotBuiltYet("platform");  // the exit-game flag, then the publisher's user profile page
+    // A login reported from the profile page then restarts the client for that account.
+    GameSDKBridge::Instance().IsExitGame = true;
+    GameSDKBridge::Instance().RequestSDKUserProfile();
 }
 
 namespace LoginConnection {
