@@ -1,6 +1,7 @@
 #include "app/AppHosts.h"
 #include "app/ClientGameTables.h"
 #include "app/ClientNetHost.h"
+#include "app/CommonNotifyListener.h"
 #include "framework/ui/waiting/NetWaitingUIView.h"
 
 #include "CommonProtocol.pb.h"
@@ -114,6 +115,7 @@ void installHosts() {
     UserLoginController::setEnterGame(&LoginGameScene::EnterLordingUIScene);
     UserLoginController::setEnterLobby([] { Tavrel::GameSceneManager::Instance()->ReplaceScene<LobbyGameScene>(); });
     UserLoginController::setBackToLogin([] { LoginGameScene::PopBackToLogin(); });
+    CommonNotifyListener::installProgress();
 }
 
 }  // namespace app

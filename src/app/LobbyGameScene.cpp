@@ -11,6 +11,7 @@
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "app/CommonModule.h"
+#include "app/CommonNotifyListener.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
@@ -25,7 +26,7 @@ constexpr const char* kCampaignScreen = "DungeonUIScene";
 void LobbyGameScene::OnPush(const engine::Any& param) {
     GameSceneBase::OnPush(param);
     Tavrel::LogService::LogLoading("enter lobby");
-    NotBuiltYet("update");  // level-ups and boss victories start extra-pack checks
+    CommonNotifyListener::getInstance().RegisterNotifies();
     LobbyModule::getInstance().Init([ref = engine::Ref<LobbyGameScene>(this)] {
         if (LobbyGameScene* scene = ref.get()) scene->onModuleLoaded();
     });
@@ -53,7 +54,7 @@ void LobbyGameScene::onModuleLoaded() {
 
 void LobbyGameScene::OnPop() {
     GameSceneBase::OnPop();
-    NotBuiltYet("update");  // the level-up and boss-victory listeners stop
+    CommonNotifyListener::getInstance().UnRegisterNotifies();
     DungeonUIScene::Uninitialize();
     ActivityCenterManager::uninitialize();
 }
