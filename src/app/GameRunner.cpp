@@ -126,8 +126,10 @@ void GameRunner::_InitFlyImage() {
 }
 
 void GameRunner::_InitTouchScreenback() {
+    // Over every layer, so the ripple shows on top of dialogs and the guide too.
     engine::Node* feedback = Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(
-        Tavrel::PathUtils::getUITplPath("TouchScreenback/TouchScreenFeedback"));
+        Tavrel::PathUtils::getUITplPath("TouchScreenback/TouchScreenFeedback"),
+        Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::SYSTEM_POPUP));
     if (!feedback) engine::log::info("InitFlyImage template == null");
 }
 

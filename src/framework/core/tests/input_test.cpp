@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/InputManager.h"
+#include "framework/core/TouchScreenFeedback.h"
 
 using namespace Tavrel;
 using engine::Input;
@@ -128,4 +132,33 @@ TEST(ClickSpriteTest, DraggedTouchIsNoClick) {
     events->OnPointerClick({});
     events->OnPointerDown({});
     EXPECT_EQ(clicks.n, 1);
+}
+
+TEST(TouchScreenFeedback, APressMovesTheRippleUnderThePointerAndPlaysItOnce) {
+    engine::Node* cameraNode = engine::Node::create("Camera");
+    auto* camera = cameraNode->addComponent<engine::Camera>();
+    engine::Node* root = engine::Node::create("Feedback");
+    root->addComponent<engine::Canvas>()->setCamera(camera);
+    engine::Node* holder = engine::Node::create("Node_touch", root);
+    engine::Node::create(TouchScreenFeedback::kParticleName, holder);
+    auto* feedback = root->addComponent<TouchScreenFeedback>();
+    engine::World::instance().frame();
+    ASSERT_TRUE(feedback->touchParticle());
+    EXPECT_FALSE(feedback->touchParticle()->raycastTarget()) << "the ripple must never take a touch";
+    EXPECT_FALSE(feedback->touchParticle()->playing());
+
+    const glm::vec2 world{1.5f, -2.0f};
+    Input::instance().fingerDown(1, camera->worldToScreen(world));
+    step();
+    engine::World::instance().frame();
+    EXPECT_TRUE(feedback->touchParticle()->playing());
+    EXPECT_NEAR(holder->localPosition().x, root->toLocal(world).x, 1e-3);
+    EXPECT_NEAR(holder->localPosition().y, root->toLocal(world).y, 1e-3);
+
+    feedback->touchParticle()->stop(true, true);
+    step();
+    engine::World::instance().frame();  // still held: no second ripple
+    EXPECT_FALSE(feedback->touchParticle()->playing());
+    Input::instance().fingerUp(1, camera->worldToScreen(world));
+    step();
 }
