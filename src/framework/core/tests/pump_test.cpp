@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "framework/core/FrameTaskTool.h"
 #include "framework/core/Global.h"
 #include "framework/core/Scheduler.h"
 
@@ -223,4 +224,30 @@ TEST_F(PumpTest, CameraRectFromTheOverlayImages) {
     pump->calueCameraRect();
     EXPECT_EQ(pump->getCameraRect().height, 1);
     EXPECT_EQ(Global::getScreenCentePos(), glm::vec2(360, 640));
+}
+
+namespace {
+engine::Task failsOnSecondStep(std::vector<std::string>* log) {
+    log->push_back("first");
+    co_await engine::nextFrame();
+    throw std::runtime_error("bad step");
+}
+engine::Task outer(std::vector<std::string>* log) {
+    co_await FrameTaskTool::SafeFrameTask("inner", failsOnSecondStep(log));
+    log->push_back("outer goes on");
+    co_await FrameTaskTool::BoostFrameTask("nested", [](std::vector<std::string>* l) -> engine::Task {
+        l->push_back("nested");
+        co_return;
+    }(log));
+    log->push_back("outer done");
+}
+}  // namespace
+
+TEST_F(PumpTest, AFailingWrappedRoutineIsLoggedAndEndsAloneAndNestedRoutinesRun) {
+    engine::log::resetErrorCount();
+    MainThreadDispatcher::StartFrameTask(outer(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"first"})) << "the first step runs at once";
+    frames(5);
+    EXPECT_EQ(engine::log::errorCount(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "outer goes on", "nested", "outer done"}));
 }
