@@ -146,4 +146,18 @@ bool update(M& dic, const K1& key1, const K2& key2, V&& value) {
     return true;
 }
 
+// Every key-value pair in the map's order, and every element of a sequence in order. The visit must not change
+// what it visits.
+template <class Map, class Visit>
+void ForEach(const Map& map, Visit&& visit) requires requires(const Map& m) {
+    m.begin()->second;
+}
+{
+    for (const auto& [key, value] : map) visit(key, value);
+}
+template <class Sequence, class Visit>
+void ForEach(const Sequence& sequence, Visit&& visit) {
+    for (const auto& item : sequence) visit(item);
+}
+
 }  // namespace Tavrel::DictionaryUtil

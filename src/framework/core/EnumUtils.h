@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/Any.h"
 #include "engine/util/EnumNames.h"
 #include "engine/util/Format.h"
 #include "engine/util/Number.h"
@@ -72,6 +73,23 @@ E SafeParse(std::string_view text) {
     } catch (const std::invalid_argument&) {
         return E{};
     }
+}
+
+// The value as an E: true when it holds an E (or a number of E's underlying type) or nothing at all; false with
+// the default value otherwise.
+template <class E>
+bool TryCast(const engine::Any& in, E& out) {
+    out = E{};
+    if (in.empty()) return true;
+    if (const E* value = in.tryGet<E>()) {
+        out = *value;
+        return true;
+    }
+    if (const auto* number = in.tryGet<std::underlying_type_t<E>>()) {
+        out = static_cast<E>(*number);
+        return true;
+    }
+    return false;
 }
 
 template <class E>

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+struct FontFace;
+}  // namespace engine
 
 namespace Tavrel {
 
@@ -22,6 +23,11 @@ std::string getDeviceType();  // "android": the platform the servers know this c
 DeviceSide GetDeviceSide();
 // The private folder for downloaded code modules, under the persistent data folder.
 std::string getDynamicDllFolder();
+// Two storage folders of the package on a phone.
+std::string getResFolder0();
+std::string getResFolder1();
+// The second address of the device's own host entry; empty when it has fewer than two.
+std::string getIP();
 }  // namespace Platform
 
 namespace Plantform {
@@ -29,6 +35,8 @@ namespace Plantform {
 bool IsWifi();
 int getChannelId();
 std::string getDeviceType();
+std::string getResFolder0();
+std::string getResFolder1();
 }  // namespace Plantform
 
 namespace MemoryManager {
@@ -38,6 +46,10 @@ int GetUsedMemoryMB();
 }  // namespace MemoryManager
 
 namespace Common {
+// The client's three built-in faces, loaded on first use; null when the face is not there.
+engine::FontFace* GameUIFont();
+engine::FontFace* GameBoldFont();
+engine::FontFace* GameSkillFont();
 // True when the text holds a character from U+4E00 to U+9FA5.
 bool hasChinese(std::string_view text);
 // The main camera when it sees the layer, else the first enabled camera by depth that does, else null.

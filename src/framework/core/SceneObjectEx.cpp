@@ -1,6 +1,7 @@
 #include "framework/core/SceneObjectEx.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Graphic.h"
 #include "engine/util/Number.h"
 
 namespace Tavrel::SceneObjectEx {
@@ -89,6 +90,24 @@ void SetLayerRecursively(engine::Node* node, int layer) {
 engine::TaskHandle StartFrameTaskSafe(engine::Component* component, engine::Task task) {
     if (!component || !component->node() || !component->node()->activeSelf()) return {};
     return engine::startTask(component, std::move(task));
+}
+
+void SetRenderEnable(engine::Node* node, bool enable, bool recursively) {
+    if (!node) return;
+    if (auto graphic = node->getComponent<engine::Graphic>()) graphic->setEnabled(enable);
+    if (recursively) node->forEachChild([enable](engine::Node* child) { SetRenderEnable(child, enable, true); });
+}
+
+void SetRenderEnable(engine::Graphic* graphic, bool enable, bool recursively) {
+    if (!graphic) return;
+    graphic->setEnabled(enable);
+    if (recursively)
+        graphic->node()->forEachChild([enable](engine::Node* child) { SetRenderEnable(child, enable, true); });
+}
+
+engine::Shared<engine::Sprite> CreateSprite(engine::Shared<engine::Texture> texture, int) {
+    if (!texture) return nullptr;
+    return engine::Sprite::whole(std::move(texture));
 }
 
 }  // namespace Tavrel::SceneObjectEx

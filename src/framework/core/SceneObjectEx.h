@@ -8,6 +8,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Task.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Graphic;
+}
 
 namespace Tavrel::SceneObjectEx {
 
@@ -15,6 +20,10 @@ template <class T>
 T* AddComponentIfNeeded(engine::Node* node) {
     return node ? node->getOrAddComponent<T>() : nullptr;
 }
+
+// Plain pointer tests: a destroyed node that is still pointed at is not null here.
+inline bool IsNull(const engine::Object* object) { return object == nullptr; }
+inline bool IsNotNull(const engine::Object* object) { return object != nullptr; }
 
 // Destroys a node that exists and is not being destroyed: at the end of the frame, or at once.
 void DestroyIfNeed(engine::Node* node);
@@ -44,6 +53,14 @@ engine::Node* FindParent(const engine::Node* node, std::string_view name);
 engine::Node* FindByKeyPath(const std::vector<std::string>& keyPath, const engine::Node* root = nullptr);
 
 void SetLayerRecursively(engine::Node* node, int layer);
+
+// Switches the node's graphic on or off when it has one, and with recursively every graphic below it.
+void SetRenderEnable(engine::Node* node, bool enable, bool recursively = true);
+// Switches this graphic, and with recursively the graphics of every child of its node and below.
+void SetRenderEnable(engine::Graphic* graphic, bool enable, bool recursively = true);
+// The whole texture as a sprite with its pivot in the middle and 100 pixels per unit; none for no texture.
+// Sprites here are always full rectangles, whatever mesh type is asked for.
+engine::Shared<engine::Sprite> CreateSprite(engine::Shared<engine::Texture> texture, int meshType = 0);
 
 // Starts the task only when the component's own node is marked active; otherwise nothing.
 engine::TaskHandle StartFrameTaskSafe(engine::Component* component, engine::Task task);

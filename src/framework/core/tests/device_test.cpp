@@ -107,3 +107,14 @@ TEST(GameHelper, UuidAndDeviceIdFallBackAndPersist) {
     EXPECT_EQ(loads, 1);
     std::filesystem::remove_all(dir);
 }
+
+TEST(Platform, PhoneFoldersAndBuiltInFaces) {
+    engine::device().packageName = "com.example.game";
+    EXPECT_EQ(Tavrel::Platform::getResFolder0(), "/sdcard/com.example.game/res");
+    EXPECT_EQ(Tavrel::Plantform::getResFolder1(), "/data/data/com.example.game/res");
+    // The faces are there on a machine with the build's fonts, and each is loaded once.
+    ASSERT_TRUE(Tavrel::Common::GameUIFont());
+    EXPECT_EQ(Tavrel::Common::GameUIFont(), Tavrel::Common::GameUIFont());
+    EXPECT_TRUE(Tavrel::Common::GameBoldFont());
+    EXPECT_TRUE(Tavrel::Common::GameSkillFont());
+}

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/ColorUtil.h"
+#include "framework/core/DictionaryUtil.h"
 #include "framework/core/EnumUtils.h"
 #include "framework/core/JsonUtils.h"
 #include "framework/core/MathUtil.h"
@@ -130,6 +131,25 @@ TEST(EnumUtils, NamesDescriptionsAndErrors) {
     EXPECT_THROW(EnumUtils::Parse<Kind>("Axe"), std::invalid_argument);
     EXPECT_EQ(EnumUtils::SafeParse<Kind>("Axe"), Kind::None);
     EXPECT_EQ(EnumUtils::Length<Kind>(), 4u);
+
+    EXPECT_TRUE(EnumUtils::TryCast<Kind>(engine::Any(Kind::Shield), out));
+    EXPECT_EQ(out, Kind::Shield);
+    EXPECT_TRUE(EnumUtils::TryCast<Kind>(engine::Any(1), out));
+    EXPECT_EQ(out, Kind::Sword);
+    EXPECT_TRUE(EnumUtils::TryCast<Kind>(engine::Any(), out)) << "nothing casts to the default";
+    EXPECT_EQ(out, Kind::None);
+    out = Kind::Sword;
+    EXPECT_FALSE(EnumUtils::TryCast<Kind>(engine::Any(std::string("Sword")), out));
+    EXPECT_EQ(out, Kind::None);
+}
+
+TEST(DictionaryUtil, ForEachVisitsInOrder) {
+    std::map<int, std::string> map{{2, "b"}, {1, "a"}};
+    std::string seen;
+    DictionaryUtil::ForEach(map, [&](int key, const std::string& value) { seen += std::to_string(key) + value; });
+    std::vector<int> list{3, 1, 2};
+    DictionaryUtil::ForEach(list, [&](int item) { seen += std::to_string(item); });
+    EXPECT_EQ(seen, "1a2b312");
 }
 
 TEST(Json, FormatsAndReads) {

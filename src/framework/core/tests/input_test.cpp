@@ -3,9 +3,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/TouchScreenFeedback.h"
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/LeastRecentlyUsed.h"
 #include "framework/core/SceneObjectEx.h"
@@ -69,6 +71,31 @@ TEST(SceneObjectEx, PlacementScaleAndSearch) {
     child->setActive(false);
     auto task = []() -> engine::Task { co_return; };
     EXPECT_FALSE(SceneObjectEx::StartFrameTaskSafe(cell, task()).valid());
+}
+
+TEST(SceneObjectEx, GraphicsSwitchDownTheTreeAndSpritesCoverTheTexture) {
+    Node* root = Node::create("Root");
+    auto* top = root->addComponent<engine::Image>();
+    auto* below = Node::create("b", Node::create("a", root))->addComponent<engine::Image>();
+    SceneObjectEx::SetRenderEnable(root, false, false);
+    EXPECT_FALSE(top->enabled());
+    EXPECT_TRUE(below->enabled()) << "not recursive";
+    SceneObjectEx::SetRenderEnable(top, false);
+    EXPECT_FALSE(below->enabled());
+    SceneObjectEx::SetRenderEnable(root, true);
+    EXPECT_TRUE(top->enabled() && below->enabled());
+
+    EXPECT_FALSE(SceneObjectEx::CreateSprite(nullptr));
+    auto sprite = SceneObjectEx::CreateSprite(engine::Shared<engine::Texture>::make(8, 4));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size(), glm::vec2(8, 4));
+    EXPECT_EQ(sprite->pivot, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->pixelsPerUnit, 100.0f);
+
+    Node* gone = Node::create("gone");
+    gone->destroyImmediate();
+    EXPECT_FALSE(SceneObjectEx::IsNull(gone)) << "a plain pointer test";
+    EXPECT_TRUE(SceneObjectEx::IsNull(nullptr));
 }
 
 TEST(SceneObjectPool, SpawnReuseAndGroups) {
