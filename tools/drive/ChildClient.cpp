@@ -125,6 +125,10 @@ class ChildClient : public ClientSide {
     }
     void back() override { order({{"op", "back"}}); }
     void open(const std::string& screen) override { order({{"op", "open"}, {"screen", screen}}); }
+    std::vector<std::string> screenClasses() override {
+        return order({{"op", "classes"}}).get<std::vector<std::string>>();
+    }
+    void closeScreens() override { order({{"op", "close-all"}}); }
     // The callback's one text: the arguments joined by spaces.
     void host(const std::string& name, const std::vector<std::string>& args) override {
         std::string payload;

@@ -55,6 +55,9 @@ class ClientSide {
     virtual void type(const std::string& target, const std::string& text) = 0;
     virtual void back() = 0;
     virtual void open(const std::string& screen) = 0;
+    // Every registered screen class, and a close of every open dialog and page.
+    virtual std::vector<std::string> screenClasses() = 0;
+    virtual void closeScreens() = 0;
     // A callback from the host bridge (publisher login result, ad reward, purchase result).
     virtual void host(const std::string& name, const std::vector<std::string>& args) = 0;
     // A setting, as the settings file would give it; takes effect as the client reads it.

@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+constexpr double kSettleSeconds = 30;
+constexpr double kLookSeconds = 0.5;
 
 // A name for the journey's output that two journeys of the same file name in different folders don't share.
 std::string journeyName(const fs::path& file) {
@@ -55,6 +57,58 @@ std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
     return server;
 }
 
+bool endsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Logs in, then opens every registered page and dialog on its own and saves a screenshot of each as
+// DIR/<class>.png, with one line per screen: what it logged, or why it could not be shown. A client that dies
+// on a screen is started again for the next one.
+int runGallery(const fs::path& outDir, std::string serverUrl, const std::string& content) {
+    fs::path dataDir = outDir / "data";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    std::unique_ptr<standin::StandinServer> standin;
+    if (serverUrl.empty()) {
+        standin = startStandin(fs::path(kSourceDir) / "gallery");
+        serverUrl = standin->baseUrl();
+    }
+    auto client = drive::makeClientSide();
+    client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
+    client->login();
+    client->settle(kSettleSeconds);
+    int shown = 0, failed = 0;
+    for (const std::string& name : client->screenClasses()) {
+        if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
+        std::string line;
+        try {
+            client->takeErrors();
+            client->open(name);
+            client->settle(kSettleSeconds);
+            client->advance(kLookSeconds);
+            client->screenshot(outDir / (name + ".png"));
+            std::vector<std::string> errors = client->takeErrors();
+            line = errors.empty() ? "shown" : "shown, logged: " + errors.front();
+            ++shown;
+        } catch (const std::exception& e) {
+            line = std::string("not shown: ") + e.what();
+            ++failed;
+        }
+        std::cout << name << ": " << line << std::endl;
+        try {
+            client->closeScreens();
+            client->settle(kSettleSeconds);
+        } catch (const std::exception&) {
+            client->restart();
+            client->login();
+            client->settle(kSettleSeconds);
+        }
+    }
+    client->stop();
+    std::cout << shown << " screens in " << outDir.string() << ", " << failed << " not shown\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,11 +117,26 @@ int main(int argc, char** argv) {
     std::string out = "journey-out";
     std::string serverUrl;
     std::string content;
-    app.add_option("FILE", file, "The journey")->required();
+    std::string gallery;
+    auto* fileOption = app.add_option("FILE", file, "The journey");
+    app.add_option("--gallery", gallery, "Instead of a journey: a screenshot of every screen into this folder")
+        ->excludes(fileOption);
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
     CLI11_PARSE(app, argc, argv);
+    if (!gallery.empty()) {
+        try {
+            return runGallery(gallery, serverUrl, content);
+        } catch (const std::exception& e) {
+            std::cerr << "gallery: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    if (file.empty()) {
+        std::cerr << "a journey FILE or --gallery DIR is needed\n";
+        return 1;
+    }
 
     std::string pending = pendingReason(file);
     auto began = std::chrono::steady_clock::now();

@@ -58,6 +58,8 @@ void UIManager::registerClass(std::string name, std::function<std::unique_ptr<UI
     Makers::instance().add(std::move(name), std::move(maker));
 }
 
+std::vector<std::string> UIManager::registeredClasses() { return Makers::instance().names(); }
+
 void UIManager::Initialize(int lru_size) {
     if (_inited) return;
     _lru_size = lru_size;

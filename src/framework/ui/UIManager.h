@@ -103,6 +103,8 @@ class UIManager {
 
     // Registration by class name; used by ScreenClass.
     static void registerClass(std::string name, std::function<std::unique_ptr<UITemplate>()> maker);
+    // Every registered class name, in name order.
+    static std::vector<std::string> registeredClasses();
 
   private:
     struct UIInfo {

@@ -53,6 +53,9 @@ platform::StandinHost& standin() {
     return *host;
 }
 
+constexpr const char* kLoginScreen = "LoginUIScene";
+constexpr const char* kEnterButton = "LoginUIScene/Button_Login";
+
 bool atLobby() {
     if (topGameScene() == kLobbyScene) return true;
     std::string page = Tavrel::SceneManager::instance().PeekSceneName();
@@ -141,8 +144,17 @@ ClientHost::Settled ClientHost::settle(double maxSeconds) {
 json ClientHost::login(double maxSeconds) {
     const auto& clock = engine::Clock::instance();
     const double start = clock.realtimeSinceStartup();
+    bool entered = false;
     while (!atLobby()) {
         if (app::ClientApp::restartRequested()) return true;
+        // The sample account's server is chosen already: entering the game is the one tap a player makes.
+        if (!entered && screenShown(kLoginScreen) && settle(maxSeconds).done) {
+            engine::Node* enter = findTarget(kEnterButton);
+            if (enter && enter->activeInHierarchy()) {
+                tap(kEnterButton);
+                entered = true;
+            }
+        }
         if (clock.realtimeSinceStartup() - start >= maxSeconds)
             refuse("the lobby was not reached within " + std::to_string(std::lround(maxSeconds)) + " s of game time (" +
                    shownScreens() + ")");
@@ -274,6 +286,13 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "screen") return screenShown(text("name"));
     if (op == "screens") return shownScreens();
+    if (op == "classes") return Tavrel::UIManager::registeredClasses();
+    if (op == "close-all") {
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        Tavrel::SceneManager::instance().popAllScene();
+        frame();
+        return true;
+    }
     if (op == "text") {
         engine::Node* node = findTarget(text("target"));
         if (!node) return nullptr;

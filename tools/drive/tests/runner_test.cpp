@@ -33,6 +33,8 @@ class PostingClient : public ClientSide {
     void type(const std::string&, const std::string&) override {}
     void back() override {}
     void open(const std::string&) override {}
+    std::vector<std::string> screenClasses() override { return {}; }
+    void closeScreens() override {}
     void host(const std::string&, const std::vector<std::string>&) override {}
     void set(const std::string&, const std::string&) override {}
     bool screenShown(const std::string& screen) override { return screen == "LobbyUIScene"; }
