@@ -15,6 +15,7 @@
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainIconConfig.h"
+#include "Game/Lobby/UserCommonInfoTopUITpl.h"
 #include "Game/Mail/MailUIDialog.h"
 #include "Game/Rank/RankUIScene.h"
 #include "Game/Shop/ShopUIScene.h"
@@ -75,6 +76,11 @@ UserCommonInfoTopPlusUITpl* UserCommonInfoTopPlusUITpl::Load() {
 
 void UserCommonInfoTopPlusUITpl::OnAwake() {
     UserCommonInfoTopPlusUITplGen::OnAwake();
+    if (c_usercommoninfotopuitpl) {
+        engine::Node* strip = c_usercommoninfotopuitpl->node();
+        auto found = strip->getComponent<UserCommonInfoTopUITpl>();
+        _user_info = found ? found.get() : strip->addComponent<UserCommonInfoTopUITpl>();
+    }
     engine::Node* left = c_left_buttons->node();
     for (std::size_t i = 0; i < left->childCount(); ++i) _left_buttons.emplace_back(left->child(i), true);
     for (const auto& [id, row] : MainIconSortConfig::ConfigMap()) {
@@ -121,6 +127,14 @@ void UserCommonInfoTopPlusUITpl::_beforeUIDestroyed(Tavrel::UITemplate* ui) {
         SetVisible(false);
         return;
     }
+}
+
+engine::Image* UserCommonInfoTopPlusUITpl::GetCoinIcon() const {
+    return _user_info ? _user_info->GetCoinIcon() : nullptr;
+}
+
+engine::Image* UserCommonInfoTopPlusUITpl::GetAvatar() const {
+    return _user_info ? _user_info->GetAvatar() : nullptr;
 }
 
 void UserCommonInfoTopPlusUITpl::Show(engine::Node* slot) {

@@ -13,6 +13,8 @@
 #include "UserCommonInfoTopPlusUITplGen.h"
 #include "engine/core/Ref.h"
 
+class UserCommonInfoTopUITpl;
+
 class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusUITplGen {
   public:
     static constexpr int kShownWhenFolded = 3;
@@ -23,6 +25,9 @@ class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusU
     static UserCommonInfoTopPlusUITpl* Load();
 
     void Show(engine::Node* slot);
+    // The strip's coin icon and face frame: where the campaign flies reward icons to.
+    engine::Image* GetCoinIcon() const;
+    engine::Image* GetAvatar() const;
     // Marks an entry of the left column wanted or not and lays the column out again.
     void SetLeftButtonWanted(engine::Node* entry, bool wanted);
     bool IsLeftButtonWanted(engine::Node* entry) const;
@@ -62,6 +67,7 @@ class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusU
     void _updateFightValue();
     void _beforeUIDestroyed(Tavrel::UITemplate* ui);
 
+    engine::Ref<UserCommonInfoTopUITpl> _user_info;
     bool _is_right_icon_open = true;
     bool _is_left_button_folder_open = true;
     std::vector<std::pair<engine::Ref<engine::Node>, bool>> _left_buttons;
