@@ -1,0 +1,17 @@
+#pragma once
+// The monthly sign-in: what the player can claim today.
+
+#include "engine/core/NotBuiltYet.h"
+
+class SignInProxy {
+  public:
+    static SignInProxy& getInstance() {
+        static SignInProxy proxy;
+        return proxy;
+    }
+    // Whether today's sign-in can still be claimed.
+    bool CanRecevie() {
+        NotBuiltYet("sign-in");
+        return false;
+    }
+};
