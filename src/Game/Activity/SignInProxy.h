@@ -14,4 +14,9 @@ class SignInProxy {
         NotBuiltYet("sign-in");
         return false;
     }
+    // Whether the sign-in should greet the player after login: the switch is open and today's entry waits.
+    bool CheckShowSignInAfterEnter() {
+        NotBuiltYet("sign-in");
+        return false;
+    }
 };

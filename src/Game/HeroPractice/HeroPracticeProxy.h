@@ -23,4 +23,6 @@ class HeroPracticeProxy {
     // The current season's entrance label (a text key) and icon name; empty without a season.
     std::string EntranceName() { return {}; }
     std::string EntranceIcon() { return {}; }
+    // The current season's screen figure; empty without one.
+    std::string ScreenFigureName() { return {}; }
 };

@@ -47,6 +47,13 @@ class EventManager {
     const std::vector<ProtoMessage::MsgEventConfig>& GetEventActiveList() const { return _active; }
     bool GetEventRedDot(ServerShared::EventId id) { return false; }
 
+    // Whether the animal offer should greet the player: its pop-up is on, the animals are not yet bought, the
+    // outland entrance is open and the animal event runs.
+    bool ShowAnimalOffer() {
+        NotBuiltYet("animal offer");
+        return false;
+    }
+
     Observer observer;
 
   private:
