@@ -4,6 +4,7 @@
 
 #include "Game/Login/KorEdition.h"
 #include "Game/Login/ServerCommon.h"
+#include "Game/Player/User.h"
 #include "app/AppHosts.h"
 #include "app/LoginGameScene.h"
 #include "engine/core/Log.h"
@@ -66,7 +67,7 @@ void GameRunner::GameEnter() {
     close_update_extra = false;
     Tavrel::HardWareManager::Instance().Init();
     Tavrel::GameHelper::SetFrame(false);
-    NotBuiltYet("player");  // the last user's id, name and server
+    User::InitLastUserInfo();
     ServerCommon::LoadSettings();
     Tavrel::LogService::SetHostAddress(ServerCommon::OUTER_LOG_SERVER_HTTP_ADDRESS);
     Tavrel::FilePathHelper::setFolders(engine::paths::persistent(), engine::paths::content());

@@ -1,6 +1,7 @@
 #include "app/LoginGameScene.h"
 
 #include <nlohmann/json.hpp>
+#include "Game/Lobby/FunctionProxy.h"
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/UserLoginController.h"
@@ -8,7 +9,6 @@
 #include "LoginResult.pb.h"
 #include "app/CommonModule.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "framework/assets/SpineManager.h"
@@ -21,6 +21,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/AppInfo.h"
 #include "platform/GameSDKBridge.h"
 #include "platform/GameSDKManager.h"
 #include "platform/HostActivity.h"
@@ -108,7 +109,9 @@ void LoginGameScene::checkServerStatus() {
                 ServerStatusConfirmUIDialog::ShowConfirm(reply.text_context(), retry);
                 return;
             }
-            NotBuiltYet("lobby");  // the server's function switches
+            auto& switches = FunctionProxy::Instance();
+            switches.SetClientVersion(platform::appVersionText());
+            switches.SetInfo(reply.function_control_list());
             ServerStatusConfirmUIDialog::Close();
             engine::log::info("读取后台配置");
             scene->checkVersion();

@@ -4,6 +4,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Lobby/TipsUtils.h"
 #include "Game/Player/User.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Node.h"
@@ -73,7 +74,7 @@ bool CheckEventOpenAndPrompt(int32_t event_id, bool alert) {
 // A stage is unlocked once the furthest stage reached is at least it.
 bool CheckDungeonIdNeedAndPrompt(int32_t need_dungeon_id) {
     if (DungeonManager::getInstance().cur_max_dungeon_id() >= need_dungeon_id) return true;
-    NotBuiltYet("campaign stage tips");
+    TipsUtils::ShowDungeonNeedTips(need_dungeon_id);
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/HowToGetUIDialog.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
 #include "engine/core/NotBuiltYet.h"
@@ -71,8 +73,11 @@ void ShowHowToGetDialog(ThingType thing_type, int32_t thing_id, int64_t count_ha
         LinkUtils::linkStart(LinkType::GOTO_BUY_COIN, "");
         return;
     }
-    (void)count_have;
-    NotBuiltYet("how-to-get dialog");
+    ProtoMessage::MsgThing item;
+    item.set_thing_type(static_cast<int32_t>(thing_type));
+    item.set_thing_id(thing_id);
+    item.set_count(static_cast<int32_t>(count_have));
+    if (ThingPtr thing = ThingFactory::create(item)) HowToGetUIDialog::Open(thing);
 }
 
 void CheckGemBagCountAndShowHowToGet(int32_t gem_id) {

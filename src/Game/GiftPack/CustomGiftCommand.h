@@ -5,7 +5,13 @@
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 
-enum class CustomGiftPlayerAction { OPEN_LOBBY = 2, CLOSE_MONEY_GET_DIALOG = 8, CLOSE_GOODS_GET_DIALOG = 9 };
+enum class CustomGiftPlayerAction {
+    OPEN_LOBBY = 2,
+    CLOSE_MONEY_GET_DIALOG = 8,
+    CLOSE_GOODS_GET_DIALOG = 9,
+    GEM_UPGRADE = 10,
+    HERO_AWAKE = 12,
+};
 
 class CustomGiftCommand {
   public:

@@ -2,30 +2,84 @@
 
 #include <algorithm>
 
+#include "Game/Activity/ActivityControll.h"
+#include "Game/Activity/ActivityUIScene.h"
+#include "Game/Activity/EventSummonUIScene.h"
+#include "Game/Activity/HotActivityProxy.h"
+#include "Game/Activity/HotActivityUIScene.h"
+#include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Activity/LinkUtils.h"
+#include "Game/Activity/SevenDaysInUIDialog.h"
+#include "Game/Activity/SignInProxy.h"
 #include "Game/Activity/SignInUIDialog.h"
+#include "Game/Activity/WelfareCenterUIDialog.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendsUIDialog.h"
-#include "Game/GiftPack/FirstChargeUIDialog.h"
-#include "Game/GiftPack/GiftPackUIScene.h"
+#include "Game/Gem/TreviFountainProxy.h"
+#include "Game/Gem/TreviFountainUIScene.h"
+#include "Game/GiftPack/CustomGiftPackageUIDialog.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GiftPack/EventFirstChargeUIDialog.h"
+#include "Game/GiftPack/EventGoddessRoadUIDialog.h"
+#include "Game/GiftPack/EventHeroSellUIDialog.h"
+#include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/PackageCenterUIScene.h"
+#include "Game/GiftPack/PrivilegeCenterUIDialog.h"
+#include "Game/Guide/EventGengxinUIDialog.h"
+#include "Game/Guide/GuideUpdateProxy.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Holiday/ActivityHolidayUIScene.h"
+#include "Game/HeroGrowth/StrongerUIScene.h"
+#include "Game/HeroPractice/ActivityHeroPracticeUIScene.h"
+#include "Game/HeroPractice/HeroPracticeProxy.h"
 #include "Game/Item/BagUIDialog.h"
-#include "Game/LifeActivity/SevenDayUIDialog.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/LifeActivity/ActivityKFHDUIScene.h"
+#include "Game/LifeActivity/ActivityNewbieUIScene.h"
+#include "Game/LifeActivity/ActivityUserBackUIScene.h"
+#include "Game/LifeActivity/UserBackProxy.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainIconConfig.h"
+#include "Game/Lobby/SlidingAdUITpl.h"
+#include "Game/Lobby/UserCommonInfoTopUITpl.h"
+#include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Mail/MailUIDialog.h"
+#include "Game/Player/User.h"
 #include "Game/Rank/RankUIScene.h"
 #include "Game/Shop/ShopUIScene.h"
+#include "Game/Summon/EggMachineManager.h"
+#include "Game/Summon/EggMachineUIDialog.h"
+#include "Game/Summon/LuckyCatManager.h"
+#include "Game/Summon/LuckyCatUIDialog.h"
+#include "Game/Task/GrowUpTaskUIDialog.h"
 #include "Game/Task/TaskUIDialog.h"
-#include "Game/TimedEvent/EventUIScene.h"
+#include "Game/TimedEvent/EventAurivelUIScene.h"
+#include "Game/TimedEvent/EventLimitSummonUIScene.h"
+#include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
+#include "Game/TimedEvent/EventUIDialog.h"
+#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/HiddenLayer.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
+#include "framework/core/Scheduler.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
+#include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/AdsManager.h"
+#include "platform/AppInfo.h"
+#include "platform/ChargeManager.h"
+#include "platform/GameSDKBridge.h"
 #include "platform/GameSDKManager.h"
 #include "update/VersionProxy.h"
 
@@ -33,24 +87,35 @@ namespace {
 const Tavrel::ScreenClass<UserCommonInfoTopPlusUITpl> kTopBar{"Main/TopInfo/UserCommonInfoTopPlusUITpl"};
 const bool kCached = (Tavrel::UIManager::instance().AddCacheUI<UserCommonInfoTopPlusUITpl>(), true);
 
+using ServerShared::EventId;
+using Bar = UserCommonInfoTopPlusUITpl;
+
 constexpr const char* kRedPoint = "ImageRP";
+constexpr const char* kEventName = "TextName";
 constexpr float kFightIconStep = 15;
 constexpr float kFightIconStart = 20;
+constexpr std::int64_t kDay = 86400;
+constexpr const char* kCommunitySetting = "community.twitter";
 
-engine::Node* redPointOf(engine::Node* widget) {
+engine::Node* childNamed(engine::Node* widget, std::string_view name) {
     if (!widget) return nullptr;
     for (std::size_t i = 0; i < widget->childCount(); ++i)
-        if (widget->child(i)->name() == kRedPoint) return widget->child(i);
+        if (widget->child(i)->name() == name) return widget->child(i);
     return nullptr;
 }
 
 bool redPointVisible(engine::Node* widget) {
-    engine::Node* dot = redPointOf(widget);
+    engine::Node* dot = childNamed(widget, kRedPoint);
     return dot && dot->activeSelf();
 }
 
 void setRedPointVisible(engine::Node* widget, bool visible) {
-    if (engine::Node* dot = redPointOf(widget)) dot->setActive(visible);
+    if (engine::Node* dot = childNamed(widget, kRedPoint)) dot->setActive(visible);
+}
+
+template <class W>
+engine::Node* nodeOf(const engine::Ref<W>& widget) {
+    return widget ? widget->node() : nullptr;
 }
 
 // Every button below a node, at any depth, in child order.
@@ -61,7 +126,28 @@ void collectButtons(engine::Node* at, std::vector<engine::Node*>& out) {
         collectButtons(child, out);
     }
 }
+
+std::string clock(std::int64_t seconds) {
+    return Tavrel::TimeUtil::GetTimeStrHHMMSS(static_cast<std::int32_t>(std::max<std::int64_t>(seconds, 0)));
+}
+
+void setImageFromFolder(engine::Node* entry, const char* folder, const std::string& name, long long owner) {
+    if (!entry || name.empty()) return;
+    auto image = entry->getComponent<engine::Image>();
+    if (!image) return;
+    if (auto sprite = Utils::loadSprite(folder + name, owner)) image->setSprite(sprite);
+}
+
+Observer& global() { return Observer::getInstance(); }
+
+// The newbie activity's time left belongs to the task holder.
+std::int64_t newbieRemainingSeconds() {
+    NotBuiltYet("tasks");
+    return 0;
+}
 }  // namespace
+
+// --- the frame -------------------------------------------------------------------------------------------
 
 UserCommonInfoTopPlusUITpl* UserCommonInfoTopPlusUITpl::Instance() {
     auto& ui = Tavrel::UIManager::instance();
@@ -73,10 +159,37 @@ UserCommonInfoTopPlusUITpl* UserCommonInfoTopPlusUITpl::Load() {
     return Tavrel::UIManager::instance().LoadUI<UserCommonInfoTopPlusUITpl>();
 }
 
+std::string UserCommonInfoTopPlusUITpl::DayFormat(std::int64_t seconds) {
+    std::int64_t rest = seconds % kDay;
+    return std::to_string(seconds / kDay) + Lang::get("TIME_UNIT_DAY") + (rest > 0 ? clock(rest) : "00:00:00");
+}
+
 void UserCommonInfoTopPlusUITpl::OnAwake() {
     UserCommonInfoTopPlusUITplGen::OnAwake();
+    if (engine::Node* strip = nodeOf(c_usercommoninfotopuitpl)) {
+        auto found = strip->getComponent<UserCommonInfoTopUITpl>();
+        _user_info = found ? found.get() : strip->addComponent<UserCommonInfoTopUITpl>();
+    }
     engine::Node* left = c_left_buttons->node();
     for (std::size_t i = 0; i < left->childCount(); ++i) _left_buttons.emplace_back(left->child(i), true);
+    const std::pair<EventId, engine::Node*> events[] = {
+        {EventId::EVENT_GOD, nodeOf(c_button_main_god)},
+        {EventId::EVENT_LUCKY_PLACE, nodeOf(c_button_main_xiagu)},
+        {EventId::EVENT_NOVICE_1, nodeOf(c_button_main_sevenday)},
+        {EventId::EVENT_SUMMON, nodeOf(c_button_main_zhaohuan)},
+        {EventId::LUCKY_CAT, nodeOf(c_button_lucky_cat)},
+        {EventId::EVENT_HOT_ACTIVITY, nodeOf(c_button_main_hot)},
+        {EventId::EVENT_AURIVEL, nodeOf(c_button_main_aurivelsell)},
+        {EventId::EVENT_KFHD, nodeOf(c_button_main_kfhd)},
+        {EventId::EVENT_HOLIDAY, nodeOf(c_button_main_holiday)},
+        {EventId::EVENT_HOLIDAY_COPY, nodeOf(c_button_main_holiday_copy)},
+    };
+    for (const auto& [id, button] : events) {
+        _event_buttons[id] = button;
+        _event_redpoints[id] = childNamed(button, kRedPoint);
+    }
+    _once_recharge_red = childNamed(nodeOf(c_button_main_once_recharge), kRedPoint);
+    SetInitActivityFalse();
     for (const auto& [id, row] : MainIconSortConfig::ConfigMap()) {
         for (std::size_t i = 0; i < left->childCount(); ++i) {
             if (left->child(i)->name() != row->icon_name) continue;
@@ -88,29 +201,117 @@ void UserCommonInfoTopPlusUITpl::OnAwake() {
     collectButtons(c_right_buttons->node(), right);
     for (engine::Node* button : right)
         if (button->activeSelf()) _right_buttons.emplace_back(button, true);
-    if (VersionProxy::Instance().IsReview()) {
+    bool review = VersionProxy::Instance().IsReview();
+    if (review) {
         for (auto& [button, allowed] : _right_buttons) {
-            if (button.get() != c_button_rank->node()) continue;
+            if (button.get() != nodeOf(c_button_rank) && button.get() != nodeOf(c_button_community)) continue;
             allowed = false;
             button->setActive(false);
         }
-        SetLeftButtonWanted(c_button_main_shouchong->node(), false);
+        setWanted(nodeOf(c_button_main_shouchong), false);
+        c_button_main_shouchong->node()->setActive(false);
+        if (c_shouchong_effect) c_shouchong_effect->node()->setActive(false);
+        c_button_left_down->node()->setActive(false);
+        c_button_left_up->node()->setActive(false);
+    }
+    c_button_main_welfare->node()->setActive(AdsManager::Instance().IsAdsOpen());
+    if (engine::Node* banner = nodeOf(c_slidingaduitpl)) {
+        auto found = banner->getComponent<SlidingAdUITpl>();
+        _sliding_ad = found ? found.get() : banner->addComponent<SlidingAdUITpl>();
+        banner->setActive(false);
+    }
+    if (NoticeSystemController::getInstance().GetAllNoticeSystemInfo().empty() || review) {
+        c_button_gonggao->node()->setActive(false);
+        _gonggao_gone = true;
     }
     setRedPointVisible(c_button_main_shop->node(), true);
-    Tavrel::UIManager::instance().addBeforeUIDestroyed({this, &UserCommonInfoTopPlusUITpl::_beforeUIDestroyed});
+    Tavrel::UIManager::instance().addBeforeUIDestroyed({this, &Bar::_beforeUIDestroyed});
 }
 
 void UserCommonInfoTopPlusUITpl::OnDestroyed() {
-    Tavrel::UIManager::instance().removeBeforeUIDestroyed({this, &UserCommonInfoTopPlusUITpl::_beforeUIDestroyed});
+    Tavrel::UIManager::instance().removeBeforeUIDestroyed({this, &Bar::_beforeUIDestroyed});
     UserCommonInfoTopPlusUITplGen::OnDestroyed();
 }
 
 void UserCommonInfoTopPlusUITpl::OnShow() {
     UserCommonInfoTopPlusUITplGen::OnShow();
-    _updateFightValue();
     _ShowRightIconActive();
+    _CheckSignInButtonActive();
+    global().attach(ObserverCode::SIGN_IN_UPDATE_RED_POINT, {this, &Bar::_CheckSignInButtonRedPoint});
+    global().attach(ObserverCode::TASK_UPDATE, {this, &Bar::_onTaskUpdate});
+    global().attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &Bar::_updateFightValue});
+    HeroProxy::getInstance().OnHeroSync.remove({this, &Bar::heroSync});
+    HeroProxy::getInstance().OnHeroSync.add({this, &Bar::heroSync});
+    global().attach(ObserverCode::LINK_ACTIVYTY_LOGIN_CHANGE, {this, &Bar::_ShowLinkLoginBtn});
+    global().attach(ObserverCode::LINK_ACTIVYTY_SUMMON_CHANGE, {this, &Bar::_ShowLinkSummonBtn});
+    _CheckTreviFoutainInButtonActive();
+    global().attach(ObserverCode::TREVI_FOUNTAIN_UPDATE_INFO, {this, &Bar::_CheckTreviFoutainInButtonRedPoint});
+    auto& gifts = GiftDataManager::getInstance();
+    _CheckFirstChargeButton();
+    gifts.FistChargeChange.remove({this, &Bar::firstChargeChanged});
+    gifts.FistChargeChange.add({this, &Bar::firstChargeChanged});
+    _CheckGodnessRoadButton();
+    gifts.ChargeChange.remove({this, &Bar::chargeChanged});
+    gifts.ChargeChange.add({this, &Bar::chargeChanged});
+    gifts.observer.attach(GiftDataManager::HERO_SELL_CHANGE, {this, &Bar::_CheckHeroSellButton});
+    CustomGiftProxy::getInstance().observer.attach(CustomGiftProxy::OBSERVER_CODE_GIFT_UPDATE,
+                                                   {this, &Bar::_CheckCunstomGiftButton});
+    global().attach(ObserverCode::ACTIVITY_USER_BACK_INFO, {this, &Bar::_CheckUserBackButton});
+    EventManager::Instance().observer.attach(EventManager::UPDATE_INFO_ALL, {this, &Bar::_UpdateEventInfo});
+    User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckLuckyCatRedDot}, false);
+    OnSecondUpdate();
+    Tavrel::Scheduler::getInstance().RegisterSecond({this, &Bar::OnSecondUpdate});
+    _CheckGonggaoButton();
+    NoticeSystemController::getInstance().NoticeChange = {this, &Bar::noticesChanged};
+    global().attach(ObserverCode::UPDATE_ACTIVITY_TPL_TIME_INFO, {this, &Bar::_OnCheckActivityIsOpen});
+    global().attach(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO, {this, &Bar::_OnFanliIsOpen});
+    ChargeManager::getInstance().observer.attach(ObserverCode::CHARGE_PRODUCTS_INFO, {this, &Bar::_OnShouchongIsOpen});
+    global().attach(ObserverCode::UPDATE_GUIDE_UPDATE_INFO, {this, &Bar::_OnGuideUpdateShow});
+    global().attach(ObserverCode::TASK_UPDATE, {this, &Bar::_UpdateEventRedDot}, false);
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &Bar::_UpdateEventRedDot},
+                                                false);
+    global().attach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &Bar::_UpdateEventRedDot}, false);
+    global().attach(ObserverCode::HERO_PRACTICE_GET_CONFIG, {this, &Bar::_CheckHeroPracticeButtonState});
+    global().attach(ObserverCode::HERO_PRACTICE_GET_INFO, {this, &Bar::_CheckHeroPracticeRedDot});
+    global().attach(ObserverCode::EGG_MACHINE_GET_CONFIG, {this, &Bar::_CheckEggMachineButtonState});
+    global().attach(ObserverCode::EGG_MACHINE_GET_INFO, {this, &Bar::_CheckEggMachineRedDot});
+    NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo();
     _ShowLeftFoderButton();
     _RefreshPosition();
+}
+
+void UserCommonInfoTopPlusUITpl::OnHide() {
+    UserCommonInfoTopPlusUITplGen::OnHide();
+    global().detach(ObserverCode::SIGN_IN_UPDATE_RED_POINT, {this, &Bar::_CheckSignInButtonRedPoint});
+    global().detach(ObserverCode::TASK_UPDATE, {this, &Bar::_onTaskUpdate});
+    global().detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &Bar::_updateFightValue});
+    HeroProxy::getInstance().OnHeroSync.remove({this, &Bar::heroSync});
+    global().detach(ObserverCode::LINK_ACTIVYTY_LOGIN_CHANGE, {this, &Bar::_ShowLinkLoginBtn});
+    global().detach(ObserverCode::LINK_ACTIVYTY_SUMMON_CHANGE, {this, &Bar::_ShowLinkSummonBtn});
+    global().detach(ObserverCode::TREVI_FOUNTAIN_UPDATE_INFO, {this, &Bar::_CheckTreviFoutainInButtonRedPoint});
+    auto& gifts = GiftDataManager::getInstance();
+    gifts.FistChargeChange.remove({this, &Bar::firstChargeChanged});
+    gifts.ChargeChange.remove({this, &Bar::chargeChanged});
+    gifts.observer.detach(GiftDataManager::HERO_SELL_CHANGE, {this, &Bar::_CheckHeroSellButton});
+    CustomGiftProxy::getInstance().observer.detach(CustomGiftProxy::OBSERVER_CODE_GIFT_UPDATE,
+                                                   {this, &Bar::_CheckCunstomGiftButton});
+    global().detach(ObserverCode::ACTIVITY_USER_BACK_INFO, {this, &Bar::_CheckUserBackButton});
+    EventManager::Instance().observer.detach(EventManager::UPDATE_INFO_ALL, {this, &Bar::_UpdateEventInfo});
+    User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckLuckyCatRedDot});
+    Tavrel::Scheduler::getInstance().UnregisterSecond({this, &Bar::OnSecondUpdate});
+    auto& notices = NoticeSystemController::getInstance();
+    if (notices.NoticeChange.ownedBy(this)) notices.NoticeChange = {};
+    global().detach(ObserverCode::UPDATE_ACTIVITY_TPL_TIME_INFO, {this, &Bar::_OnCheckActivityIsOpen});
+    global().detach(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO, {this, &Bar::_OnFanliIsOpen});
+    ChargeManager::getInstance().observer.detach(ObserverCode::CHARGE_PRODUCTS_INFO, {this, &Bar::_OnShouchongIsOpen});
+    global().detach(ObserverCode::UPDATE_GUIDE_UPDATE_INFO, {this, &Bar::_OnGuideUpdateShow});
+    global().detach(ObserverCode::TASK_UPDATE, {this, &Bar::_UpdateEventRedDot});
+    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &Bar::_UpdateEventRedDot});
+    global().detach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &Bar::_UpdateEventRedDot});
+    global().detach(ObserverCode::HERO_PRACTICE_GET_CONFIG, {this, &Bar::_CheckHeroPracticeButtonState});
+    global().detach(ObserverCode::HERO_PRACTICE_GET_INFO, {this, &Bar::_CheckHeroPracticeRedDot});
+    global().detach(ObserverCode::EGG_MACHINE_GET_CONFIG, {this, &Bar::_CheckEggMachineButtonState});
+    global().detach(ObserverCode::EGG_MACHINE_GET_INFO, {this, &Bar::_CheckEggMachineRedDot});
 }
 
 void UserCommonInfoTopPlusUITpl::_beforeUIDestroyed(Tavrel::UITemplate* ui) {
@@ -123,10 +324,26 @@ void UserCommonInfoTopPlusUITpl::_beforeUIDestroyed(Tavrel::UITemplate* ui) {
     }
 }
 
+engine::Image* UserCommonInfoTopPlusUITpl::GetCoinIcon() const {
+    return _user_info ? _user_info->GetCoinIcon() : nullptr;
+}
+
+engine::Image* UserCommonInfoTopPlusUITpl::GetAvatar() const { return _user_info ? _user_info->GetAvatar() : nullptr; }
+
 void UserCommonInfoTopPlusUITpl::Show(engine::Node* slot) {
     node()->setParent(slot, false);
     SetVisible(true);
 }
+
+void UserCommonInfoTopPlusUITpl::OnSecondUpdate() {
+    bool changed = _OnSecondUpdateCustomGift();
+    changed = _OnSecondUpdateSevenDay() || changed;
+    changed = _OnSecondUpdateHeroSell() || changed;
+    _OnGuideUpdateTime();
+    if (changed) layOut();
+}
+
+// --- left column -----------------------------------------------------------------------------------------
 
 bool UserCommonInfoTopPlusUITpl::IsLeftButtonWanted(engine::Node* entry) const {
     for (const auto& [button, wanted] : _left_buttons)
@@ -134,9 +351,27 @@ bool UserCommonInfoTopPlusUITpl::IsLeftButtonWanted(engine::Node* entry) const {
     return false;
 }
 
+bool UserCommonInfoTopPlusUITpl::setWanted(engine::Node* entry, bool wanted) {
+    bool changed = false;
+    for (auto& [button, flag] : _left_buttons) {
+        if (button.get() != entry) continue;
+        changed = flag != wanted;
+        flag = wanted;
+    }
+    return changed;
+}
+
 void UserCommonInfoTopPlusUITpl::SetLeftButtonWanted(engine::Node* entry, bool wanted) {
-    for (auto& [button, flag] : _left_buttons)
-        if (button.get() == entry) flag = wanted;
+    setWanted(entry, wanted);
+    layOut();
+}
+
+void UserCommonInfoTopPlusUITpl::SetInitActivityFalse() {
+    for (const auto& [id, button] : _event_buttons) setWanted(button.get(), false);
+    setWanted(nodeOf(c_button_main_once_recharge), false);
+}
+
+void UserCommonInfoTopPlusUITpl::layOut() {
     _ShowLeftFoderButton();
     _RefreshPosition();
 }
@@ -175,17 +410,17 @@ void UserCommonInfoTopPlusUITpl::_RefreshLeftDownRed() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_left_down() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_left_down();
     _is_left_button_folder_open = true;
-    _ShowLeftFoderButton();
-    _RefreshPosition();
+    layOut();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_left_up() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_left_up();
     _is_left_button_folder_open = false;
     _RefreshLeftDownRed();
-    _ShowLeftFoderButton();
-    _RefreshPosition();
+    layOut();
 }
+
+// --- right column and single buttons ---------------------------------------------------------------------
 
 void UserCommonInfoTopPlusUITpl::_ShowRightIconActive() {
     c_button_right_down->node()->setActive(!_is_right_icon_open);
@@ -206,11 +441,33 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_right_up() {
     _ShowRightIconActive();
 }
 
-void UserCommonInfoTopPlusUITpl::_updateFightValue() {
+void UserCommonInfoTopPlusUITpl::_updateFightValue(const engine::Any&) {
     std::string text = std::to_string(HeroProxy::getInstance().getFightValueInBattle());
     c_text_fight_value->setText(text);
     c_image_fight_value->node()->setAnchoredPosition({kFightIconStep * float(text.size()) + kFightIconStart, 0});
 }
+
+void UserCommonInfoTopPlusUITpl::_onTaskUpdate(const engine::Any&) {
+    // The growth tasks come with the task holder; until then the button stays hidden.
+    c_button_grow_up_task->node()->setActive(false);
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckGonggaoButton() {
+    if (_gonggao_gone) return;
+    if (NoticeSystemController::getInstance().GetAllNoticeSystemInfo().empty()) {
+        c_button_gonggao->node()->setActive(false);
+        _gonggao_gone = true;
+        return;
+    }
+    setRedPointVisible(c_button_gonggao->node(), NoticeSystemInfoProxy::Instance().GetNewNoticeSystemInfo());
+}
+
+void UserCommonInfoTopPlusUITpl::PopGongGao() {
+    Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>({});
+    Tavrel::LocalData::getInstance().setInt("notice_time", Tavrel::TimeUtil::now());
+}
+
+void UserCommonInfoTopPlusUITpl::GetNoticeSystemInfoFail() { Prompt::autoAlert(Lang::get("NO_GONG_GAO")); }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     postSound("btn_modular");
@@ -218,6 +475,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "open_rank", "1");
     RankUIScene::Open();
+    LinkUtils::linkStart(LinkType::GOTO_RANK, "");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_friend() {
@@ -251,51 +509,443 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shop() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
     Tavrel::LogService::LogButtonClick("main_shop");
     ShopUIScene::Open();
+    setRedPointVisible(c_button_main_shop->node(), false);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_gift() {
+    postSound("btn_modular");
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PACK)) return;
+    Tavrel::LogService::LogButtonClick("main_normal_gift");
+    PackageCenterUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_privilege() {
+    postSound("btn_modular");
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PRIVILEGE_CENTER)) return;
+    Tavrel::LogService::LogButtonClick("main_privilege");
+    PrivilegeCenterUIDialog::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_welfare() {
+    postSound("btn_modular");
+    Tavrel::LogService::LogButtonClick("main_bonus");
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::WELFARE_CENTER)) return;
+    WelfareCenterUIDialog::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_grow_up_task() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_grow_up_task();
+    GrowUpTaskUIDialog::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_fight_value() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_fight_value();
+    StrongerUIScene::Open();
 }
 
-void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shouchong() {
-    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_shouchong();
-    FirstChargeUIDialog::Open();
+void UserCommonInfoTopPlusUITpl::_OnClickButton_Gonggao() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_Gonggao();
+    Tavrel::LogService::LogButtonClick("announcement");
+    auto& notices = NoticeSystemController::getInstance();
+    notices.notice_system_call_back = {this, &Bar::GetNoticeSystemInfoFail};
+    notices.OnGetAllNoticeSystemInfo({this, &Bar::PopGongGao});
 }
 
-void UserCommonInfoTopPlusUITpl::_OnClickButton_sign_in() {
-    UserCommonInfoTopPlusUITplGen::_OnClickButton_sign_in();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SIGN_IN)) return;
-    SignInUIDialog::Open();
+void UserCommonInfoTopPlusUITpl::_OnClickButton_usercenter() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_usercenter();
+    Tavrel::LogService::LogButtonClick("passportbutton");
+    GameSDKBridge::Instance().IsExitGame = true;
+    GameSDKBridge::Instance().RequestSDKUserProfile();
 }
 
-void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
-    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_sevenday();
-    SevenDayUIDialog::Open();
+void UserCommonInfoTopPlusUITpl::_OnClickButton_community() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_community();
+    Tavrel::LogService::LogButtonClick("twitter");
+    platform::openUrl(engine::Settings::instance().getString(kCommunitySetting, ""));
+}
+
+// --- timed-event entries ---------------------------------------------------------------------------------
+
+void UserCommonInfoTopPlusUITpl::_UpdateEventInfo(const engine::Any&) {
+    SetInitActivityFalse();
+    auto& events = EventManager::Instance();
+    if (!Utils::CheckFunctionOpen(ServerShared::FunctionName::ACTIVITY_CENTER) || events.GetEventActiveCount() == 0)
+        return;
+    for (const auto& config : events.GetEventActiveList()) {
+        auto id = static_cast<EventId>(config.cfg_id());
+        if (id == EventId::EVENT_NOVICE_2) id = EventId::EVENT_NOVICE_1;
+        auto found = _event_buttons.find(id);
+        if (found == _event_buttons.end() || !found->second) continue;
+        engine::Node* entry = found->second.get();
+        setImageFromFolder(entry, kEventTabFolder, config.img_ad(), ownerKey());
+        if (engine::Node* name = childNamed(entry, kEventName))
+            if (auto text = name->getComponent<engine::Text>()) text->setText(Lang::get(config.name()));
+        setWanted(entry, true);
+    }
+    setWanted(nodeOf(c_button_main_once_recharge),
+              HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::CHARGE_ONCE));
+    _UpdateEventRedDot();
+    layOut();
+}
+
+void UserCommonInfoTopPlusUITpl::_UpdateEventRedDot(const engine::Any&) {
+    auto& events = EventManager::Instance();
+    for (const auto& [id, dot] : _event_redpoints)
+        if (dot) dot->setActive(events.GetEventRedDot(id));
+    if (!IsLeftButtonWanted(nodeOf(c_button_main_once_recharge)) || !_once_recharge_red) return;
+    bool red = HotActivityProxy::getInstance().GetHotActivityRedDot(HotActivityType::CHARGE_ONCE);
+    _once_recharge_red->setActive(red || _once_recharge_red_first);
+}
+
+void UserCommonInfoTopPlusUITpl::openEventIfActive(EventId id, void (*open)(const std::string&)) {
+    if (EventManager::Instance().ActiveItemCount(static_cast<int>(id)) < 1) {
+        Prompt::autoAlert(kNotOpened);
+        return;
+    }
+    open({});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_god() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_god();
-    EventUIScene::Open();
+    Tavrel::LogService::LogButtonClick("main_sanctuary");
+    openEventIfActive(EventId::EVENT_GOD, &EventUIDialog::Open);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_xiagu() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_xiagu();
+    Tavrel::LogService::LogButtonClick("main_valley");
+    openEventIfActive(EventId::EVENT_LUCKY_PLACE, &EventLuckyPlaceUIDialog::Open);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_sevenday();
+    Tavrel::LogService::LogButtonClick(std::max<std::int64_t>(newbieRemainingSeconds(), 0) >= kSevenDays
+                                           ? "main_seven_day_trail2"
+                                           : "main_seven_day_trail");
+    ActivityNewbieUIScene::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_zhaohuan() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_zhaohuan();
-    EventUIScene::Open();
+    Tavrel::LogService::LogButtonClick("main_limited_summon");
+    EventLimitSummonUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_lucky_cat() {
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::LUCKY_CAT)) return;
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_lucky_cat();
+    LuckyCatUIDialog::Open();
+    Tavrel::LogService::LogButtonClick("main_fortune_cat");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hot() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_hot();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HOT_ACTIVITY)) return;
-    EventUIScene::Open();
+    Tavrel::LogService::LogButtonClick("main_popular");
+    HotActivityUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_aurivelsell() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_aurivelsell();
+    Tavrel::LogService::LogButtonClick("main_aurivels_invitation");
+    EventAurivelUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_kfhd() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_kfhd();
+    Tavrel::LogService::LogButtonClick("main_newserver");
+    ActivityKFHDUIScene::Open();
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_holiday();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_HOLIDAY)) return;
-    ActivityHolidayUIScene::Open();
+    Tavrel::LogService::LogButtonClick("main_popular");
+    LinkUtils::linkStart(LinkType::OPEN_ACTIVITY_HOLIDAY, "-1");
 }
 
-void UserCommonInfoTopPlusUITpl::_OnClickButton_main_gift() {
-    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_gift();
-    GiftPackUIScene::Open();
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday_copy() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_holiday_copy();
+    Tavrel::LogService::LogButtonClick("main_popular");
+    LinkUtils::linkStart(LinkType::OPEN_ACTIVITY_HOLIDAY_COPY, "-1");
+}
+
+// --- feature entries -------------------------------------------------------------------------------------
+
+void UserCommonInfoTopPlusUITpl::_CheckSignInButtonActive() {
+    setWanted(nodeOf(c_button_sign_in), !Utils::CheckFunctionHide(ServerShared::FunctionName::ACTIVITY_SIGN_IN));
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckSignInButtonRedPoint(const engine::Any&) {
+    setRedPointVisible(nodeOf(c_button_sign_in), SignInProxy::getInstance().CanRecevie());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonActive() {
+    setWanted(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().IsOpen());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonRedPoint(const engine::Any&) {
+    setRedPointVisible(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().EventShowRedDot());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckFirstChargeButton() {
+    auto& gifts = GiftDataManager::getInstance();
+    std::int64_t left = GiftDataManager::GetFirstChargeLeftTime();
+    bool bought = gifts.first_charge_bought;
+    bool all_bought = gifts.GiftChargeGodnessRoadIsAllBought();
+    bool first_charge = !bought && left > 0;
+    setWanted(nodeOf(c_button_main_shouchong), first_charge);
+    if (c_shouchong_effect) c_shouchong_effect->node()->setActive(first_charge);
+    if (VersionProxy::Instance().IsReview()) {
+        setWanted(nodeOf(c_button_main_shouchong), false);
+        if (c_shouchong_effect) c_shouchong_effect->node()->setActive(false);
+    }
+    setWanted(nodeOf(c_button_main_godness_road), left > 0 && bought && !all_bought);
+    layOut();
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::TOP_INFO__FIRST_CHARGE, first_charge);
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckGodnessRoadButton() {
+    auto& gifts = GiftDataManager::getInstance();
+    SetLeftButtonWanted(nodeOf(c_button_main_godness_road), gifts.first_charge_bought &&
+                                                                !VersionProxy::Instance().IsReview() &&
+                                                                !gifts.GiftChargeGodnessRoadIsAllBought());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckHeroSellButton(const engine::Any&) {
+    SetLeftButtonWanted(nodeOf(c_button_main_hero_sell_parent),
+                        GiftDataManager::getInstance().IfHeroSellOpen() && !VersionProxy::Instance().IsReview());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckCunstomGiftButton(const engine::Any&) {
+    SetLeftButtonWanted(nodeOf(c_button_custom_gift_parent),
+                        CustomGiftProxy::getInstance().getCustomGiftEarlyEndTime().has_value());
+}
+
+void UserCommonInfoTopPlusUITpl::_ShowLinkLoginBtn(const engine::Any&) {
+    auto& link = LinkActivityProxy::getInstance();
+    if (!link.logininfo) {
+        setWanted(nodeOf(c_button_link_login_parent), false);
+        return;
+    }
+    SetLeftButtonWanted(nodeOf(c_button_link_login_parent),
+                        link.logininfo->state() == LinkActivityProxy::kLoginRunning &&
+                            link.GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_LOGIN) > 0);
+}
+
+void UserCommonInfoTopPlusUITpl::_ShowLinkSummonBtn(const engine::Any&) {
+    auto& link = LinkActivityProxy::getInstance();
+    if (!link.summoninfo) {
+        setWanted(nodeOf(c_button_link_summon_parent), false);
+        return;
+    }
+    SetLeftButtonWanted(nodeOf(c_button_link_summon_parent),
+                        link.summoninfo->state() == LinkActivityProxy::kLoginRunning &&
+                            link.GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_SUMMON) > 0);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnCheckActivityIsOpen(const engine::Any&) {
+    auto& activities = ActivityControll::Instance();
+    bool open = activities.CheckActivityIsOpen();
+    if (open && activities.GetActivityTplGlobalConfig())
+        setImageFromFolder(nodeOf(c_button_main_longhun), kEventTabFolder,
+                           activities.GetActivityTplGlobalConfig()->img_icon(), ownerKey());
+    SetLeftButtonWanted(nodeOf(c_button_main_longhun_parent), open);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnFanliIsOpen(const engine::Any&) {
+    SetLeftButtonWanted(nodeOf(c_button_main_fanli_parent),
+                        ActivityControll::Instance().CheckActivityFirstChargeBackOpen());
+}
+
+void UserCommonInfoTopPlusUITpl::_OnShouchongIsOpen(const engine::Any&) {
+    SetLeftButtonWanted(nodeOf(c_button_main_shuangbei_parent),
+                        ChargeManager::getInstance().IsHaveShouchongshuangbei());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckUserBackButton(const engine::Any&) {
+    SetLeftButtonWanted(nodeOf(c_button_user_back), UserBackProxy::getInstance().IfActivityOpen());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckHeroPracticeButtonState(const engine::Any&) {
+    auto& practice = HeroPracticeProxy::getInstance();
+    bool open = practice.CheckActivityOpen();
+    if (open) {
+        c_text_hero_practice->setText(Lang::get(practice.EntranceName()));
+        std::string icon = practice.EntranceIcon();
+        if (auto sprite = icon.empty() ? nullptr : Utils::loadSprite(kHeroPracticeFolder + icon, ownerKey()))
+            c_image_hero_practice->setSprite(sprite);
+    }
+    SetLeftButtonWanted(nodeOf(c_button_hero_practice), open);
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckHeroPracticeRedDot(const engine::Any&) {
+    setRedPointVisible(nodeOf(c_button_hero_practice), HeroPracticeProxy::getInstance().CheckRedDot());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckEggMachineButtonState(const engine::Any&) {
+    SetLeftButtonWanted(nodeOf(c_button_egg_machine), EggMachineManager::getInstance().IsOpen());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckEggMachineRedDot(const engine::Any&) {
+    setRedPointVisible(nodeOf(c_button_egg_machine), EggMachineManager::getInstance().CanHandle());
+}
+
+void UserCommonInfoTopPlusUITpl::_CheckLuckyCatRedDot(const engine::Any&) {
+    bool red =
+        EventManager::Instance().GetEventRedDot(EventId::LUCKY_CAT) || LuckyCatManager::getInstance().CheckRedDot();
+    setRedPointVisible(nodeOf(c_button_lucky_cat), red);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnGuideUpdateShow(const engine::Any&) {
+    bool open = GuideUpdateProxy::getInstance().MaxVersionEndTime().has_value() &&
+                Utils::CheckFunctionOpen(ServerShared::FunctionName::UPDATE_GUIDE);
+    SetLeftButtonWanted(nodeOf(c_button_main_update), open);
+}
+
+// --- countdowns ------------------------------------------------------------------------------------------
+
+bool UserCommonInfoTopPlusUITpl::_OnSecondUpdateCustomGift() {
+    auto end = CustomGiftProxy::getInstance().getCustomGiftEarlyEndTime();
+    engine::Node* entry = nodeOf(c_button_custom_gift_parent);
+    bool was = IsLeftButtonWanted(entry);
+    setWanted(entry, end.has_value());
+    if (end) c_text_custom_gift_countdown->setText(clock(static_cast<std::int64_t>(*end) - Tavrel::TimeUtil::now()));
+    return was != end.has_value();
+}
+
+bool UserCommonInfoTopPlusUITpl::_OnSecondUpdateSevenDay() {
+    std::int64_t left = std::max<std::int64_t>(GiftDataManager::GetFirstChargeLeftTime(), 0);
+    if (left > 0) {
+        if (!IsShow()) return false;
+        std::string text = DayFormat(left);
+        c_text_godness_road_left_time->setText(text);
+        c_text_first_charge_left_time->setText(text);
+        return false;
+    }
+    bool road = setWanted(nodeOf(c_button_main_godness_road), false);
+    bool first = setWanted(nodeOf(c_button_main_shouchong), false);
+    return road || first;
+}
+
+bool UserCommonInfoTopPlusUITpl::_OnSecondUpdateHeroSell() {
+    auto& gifts = GiftDataManager::getInstance();
+    bool open = gifts.IfHeroSellOpen();
+    bool changed = setWanted(nodeOf(c_button_main_hero_sell_parent), open);
+    if (open) c_text_hero_sell_left_time->setText(DayFormat(gifts.GetHeroSellLeftTime()));
+    return changed;
+}
+
+void UserCommonInfoTopPlusUITpl::_OnGuideUpdateTime() {
+    auto end = GuideUpdateProxy::getInstance().MaxVersionEndTime();
+    if (!end) return;
+    std::int64_t left = std::max<std::int64_t>(static_cast<std::int64_t>(*end) - Tavrel::TimeUtil::now(), 0);
+    c_text_main_update_time->setText(clock(left % kDay));
+}
+
+// --- feature clicks --------------------------------------------------------------------------------------
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_once_recharge() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_once_recharge();
+    Tavrel::LogService::LogButtonClick("main_singlerecharge");
+    _once_recharge_red_first = false;
+    if (!HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::CHARGE_ONCE)) {
+        Prompt::autoAlert(kNotOpened);
+        _UpdateEventInfo();
+        return;
+    }
+    HotActivityUIScene::Open(std::to_string(static_cast<int>(HotActivityType::CHARGE_ONCE)));
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_sign_in() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_sign_in();
+    Tavrel::LogService::LogButtonClick("main_monthlysign");
+    SignInUIDialog::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_trevi_fountain() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_trevi_fountain();
+    TreviFountainUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shouchong() {
+    postSound("btn_modular");
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::TOP_INFO__FIRST_CHARGE, false);
+    EventFirstChargeUIDialog::Open();
+    Tavrel::LogService::LogButtonClick("main_gift_first_charge");
+    GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_firstpay", "1");
+    setRedPointVisible(nodeOf(c_button_main_shouchong), false);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_godness_road() {
+    if (VersionProxy::Instance().IsReview()) return;
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_godness_road();
+    postSound("btn_modular");
+    Tavrel::LogService::LogButtonClick("main_gift");
+    EventGoddessRoadUIDialog::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hero_sell() {
+    postSound("btn_modular");
+    Tavrel::LogService::LogButtonClick("main_gift_hero_sell");
+    EventHeroSellUIDialog::Open();
+    setRedPointVisible(nodeOf(c_button_main_hero_sell_parent), false);
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_custom_gift() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_custom_gift();
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CUSTOM_GIFT)) return;
+    Tavrel::LogService::LogButtonClick("main_gift");
+    CustomGiftPackageUIDialog::Open("0");
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_link_login() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_link_login();
+    Tavrel::LogService::LogButtonClick("linkage_activity");
+    SevenDaysInUIDialog::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_link_summon() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_link_summon();
+    Tavrel::LogService::LogButtonClick("linkage_activity");
+    EventSummonUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_longhun() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_longhun();
+    Tavrel::LogService::LogButtonClick("main_longhun");
+    ActivityUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shuangbei() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_shuangbei();
+    Tavrel::LogService::LogButtonClick("main_diamond_double");
+    PackageCenterUIScene::Open("1");
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_fanli() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_fanli();
+    Tavrel::LogService::LogButtonClick("main_diamond_rebate");
+    PackageCenterUIScene::Open("1");
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_user_back() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_user_back();
+    ActivityUserBackUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_hero_practice() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_hero_practice();
+    Tavrel::LogService::LogButtonClick("main_practice");
+    ActivityHeroPracticeUIScene::Open();
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_egg_machine() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_egg_machine();
+    Tavrel::LogService::LogButtonClick("egg_machine");
+    EggMachineUIDialog::Open();
+    Tavrel::LogService::LogButtonClick("main_gachamachine");
+}
+
+void UserCommonInfoTopPlusUITpl::_OnClickButton_main_update() {
+    UserCommonInfoTopPlusUITplGen::_OnClickButton_main_update();
+    EventGengxinUIDialog::Open();
 }

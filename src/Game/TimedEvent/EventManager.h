@@ -1,10 +1,35 @@
 #pragma once
-// The timed events: which are open and which items of each are active.
+// The timed events: which are open, which items of each are active, and their red dots. `observer` fires
+// UPDATE_INFO_ALL once the event list has been read.
 
+#include <vector>
+
+#include "EventProtocol.pb.h"
 #include "engine/core/NotBuiltYet.h"
+#include "framework/core/Observer.h"
+
+namespace ServerShared {
+// Shared with the server.
+enum class EventId {
+    EVENT_GOD = 1,
+    EVENT_HOLIDAY = 2,
+    EVENT_LUCKY_PLACE = 3,
+    EVENT_NOVICE_1 = 4,
+    EVENT_SUMMON = 5,
+    EVENT_HOT_ACTIVITY = 6,
+    EVENT_AURIVEL = 11,
+    EVENT_KFHD = 12,
+    EVENT_HOLIDAY_COPY = 13,
+    EVENT_NOVICE_2 = 4444,
+    LUCKY_CAT = 4567,
+    EVENT_ANIMALS = 50001,
+};
+}  // namespace ServerShared
 
 class EventManager {
   public:
+    static constexpr int UPDATE_INFO_ALL = 7;
+
     static EventManager& Instance() {
         static EventManager manager;
         return manager;
@@ -18,4 +43,19 @@ class EventManager {
         NotBuiltYet("timed events");
         return 0;
     }
+    int GetEventActiveCount() { return static_cast<int>(_active.size()); }
+    const std::vector<ProtoMessage::MsgEventConfig>& GetEventActiveList() const { return _active; }
+    bool GetEventRedDot(ServerShared::EventId id) { return false; }
+
+    // Whether the animal offer should greet the player: its pop-up is on, the animals are not yet bought, the
+    // outland entrance is open and the animal event runs.
+    bool ShowAnimalOffer() {
+        NotBuiltYet("animal offer");
+        return false;
+    }
+
+    Observer observer;
+
+  private:
+    std::vector<ProtoMessage::MsgEventConfig> _active;
 };

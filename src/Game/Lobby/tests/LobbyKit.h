@@ -39,7 +39,7 @@ inline void addLayout(const std::string& relativeXml, const std::string& templat
     Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + templatePath, [file] {
         engine::Node* root = engine::layout::loadFile(file, nullptr);
         if (!root) return root;
-        auto* binder = root->addComponent<Tavrel::UIBinder>();
+        auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
         if (auto keys = root->getComponent<engine::LayoutKeys>())
             for (const auto& [key, component] : keys->entries()) binder->bind(key, component.get());
         return root;
@@ -59,6 +59,23 @@ inline std::vector<std::pair<std::string, std::string>> englishTexts() {
         all.insert(all.end(), rows.begin(), rows.end());
     }
     return all;
+}
+
+// Nested layouts by class name, from any feature's ui folder, bound the way the screen framework binds.
+inline void findLayoutsInSources() {
+    engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
+        for (const auto& feature : fs::directory_iterator(source("src/Game"))) {
+            fs::path file = feature.path() / "ui" / (std::string(name) + ".xml");
+            if (fs::exists(file)) return engine::layout::Source{readText(file), file.string()};
+        }
+        return std::nullopt;
+    });
+    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+        auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+        for (const auto& [key, component] : keys.entries())
+            if (component) binder->bind(key, component.get());
+        return binder;
+    });
 }
 
 // Every text shown under a node, active ones only.
@@ -83,6 +100,7 @@ class LobbyKit : public ::testing::Test {
         host = uitest::setUp(englishTexts());
         Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
         Tavrel::UIManager::instance().Initialize(cacheSize);
+        findLayoutsInSources();
         addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");

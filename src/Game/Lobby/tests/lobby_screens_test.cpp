@@ -78,7 +78,7 @@ TEST_F(Lobby, GatesRefuseWithTheirTextsAndKeepTheHighlight) {
     shop.set_lang_str("SHOP_CLOSED_TIPS");
     FunctionProxy::Instance().SetClientVersion("1.0.17");
     FunctionProxy::Instance().SetInfo(std::vector{shop});
-    tap(UserCommonInfoTopPlusUITpl::Instance(), "Button_main_shop");
+    tap(UserCommonInfoTopPlusUITpl::Instance(), "Row_top/Button_main_shop");
     auto shown = toasts();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1], "The shop is closed for maintenance") << "the switch's own text";
@@ -89,19 +89,42 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
     openLobby();
     auto* top = UserCommonInfoTopPlusUITpl::Instance();
     const auto& order = top->leftButtonSortList();
-    ASSERT_EQ(order.size(), 8u);
+    ASSERT_EQ(order.size(), 26u) << "every entry of the sample sort table names a child of the left column";
     EXPECT_EQ(order[0]->name(), "Button_main_shouchong");
-    top->SetLeftButtonWanted(order[1].get(), false);
-    order[5]->child("ImageRP")->setActive(true);
+    // Five wanted entries with an unwanted one between them; the fifth carries a red dot.
+    const std::vector<std::size_t> wanted{0, 2, 4, 5, 7};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        top->SetLeftButtonWanted(order[i].get(), std::find(wanted.begin(), wanted.end(), i) != wanted.end());
+    auto visible = [&] {
+        std::vector<std::string> shown;
+        for (const auto& entry : order)
+            if (entry->activeSelf()) shown.push_back(entry->name());
+        return shown;
+    };
+    EXPECT_EQ(visible().size(), 5u) << "unfolded, all five wanted entries show";
+    EXPECT_EQ(order[2]->anchoredPosition().y, 232) << "an unwanted entry takes no slot";
+    order[7]->child("ImageRP")->setActive(true);
     tap(top, "Button_left_up");
-    std::vector<std::string> shown;
-    for (const auto& entry : order)
-        if (entry->activeSelf()) shown.push_back(entry->name());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Button_main_shouchong", "Button_main_sevenday", "Button_main_god"}))
-        << "an unwanted entry takes no slot";
+    EXPECT_EQ(visible(), (std::vector<std::string>{"Button_main_shouchong", "Button_sign_in", "Button_main_god"}));
     EXPECT_TRUE(top->node()->find("Button_left_down/ImageRP")->activeSelf());
-    EXPECT_EQ(order[2]->anchoredPosition().y, 232) << "the second slot of the position table";
     shot("lobby-folded.png");
+    order[7]->child("ImageRP")->setActive(false);
+    tap(top, "Button_left_down");
+    tap(top, "Button_left_up");
+    EXPECT_FALSE(top->node()->find("Button_left_down/ImageRP")->activeSelf()) << "no hidden red dot, no mark";
+}
+
+TEST_F(Lobby, TheFightValueImageFollowsTheTextsLength) {
+    openLobby();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    EXPECT_EQ(top->node()->find("Button_fight_value/Image_fight_value")->anchoredPosition().x, 35)
+        << "a fight value of 0 is one character";
+}
+
+TEST_F(Lobby, CountdownsShowDaysThenTheClockOfTheRest) {
+    EXPECT_EQ(UserCommonInfoTopPlusUITpl::DayFormat(90061), "1d01:01:01");
+    EXPECT_EQ(UserCommonInfoTopPlusUITpl::DayFormat(86400), "1d00:00:00");
+    EXPECT_EQ(UserCommonInfoTopPlusUITpl::DayFormat(59), "0d00:00:59");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/LobbyUIScene.h"
 #include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/TipsUtils.h"
+#include "Game/Lobby/TitleRewardUIDialog.h"
 #include "LobbyKit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -67,6 +69,43 @@ TEST_F(Rewards, QueuedSetsFollowNewestFirst) {
     close();
     EXPECT_FALSE(open());
     EXPECT_EQ(closes.order, (std::vector<std::string>{"first", "third", "second"}));
+}
+
+}  // namespace
+
+namespace {
+
+class TitleRewards : public LobbyKit {
+  protected:
+    void SetUp() override {
+        LobbyKit::SetUp();
+        addLayout("src/Game/Lobby/ui/TitleRewardUIDialog.xml", "Common/TitleRewardUIDialog");
+        Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
+    }
+    TitleRewardUIDialog* dialog() { return Tavrel::UIManager::instance().GetUI<TitleRewardUIDialog>(); }
+    int shown(const std::string& things) {
+        TitleRewardUIDialog::Open(things);
+        uitest::frames(2);
+        int count = dialog()->shownCount();
+        return count;
+    }
+};
+
+TEST_F(TitleRewards, PreviewsTheItemsOfTheStringAndNothingForABlankOne) {
+    EXPECT_EQ(shown("1:1:100|1:2:300"), 2);
+    shot("title-rewards.png");
+    dialog()->_OnClickButton_ok();
+    uitest::frames(2);
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow(dialog()));
+    EXPECT_EQ(shown(""), 0) << "reopened with nothing, the earlier icons are gone";
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog());
+    uitest::frames(2);
+    EXPECT_EQ(shown("   "), 0);
+}
+
+TEST_F(TitleRewards, TheSummonLevelTipNamesTheLevel) {
+    TipsUtils::ShowLevelNeedTips(30);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Reach level 30 to summon here"});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Game/Login/ui/LoginUIScene.h"
 
+#include <charconv>
+
+#include "Game/Item/GoodsConfig.h"
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/UserLoginController.h"
@@ -150,9 +153,13 @@ void reconnectNotify() {
     Tavrel::NotifyService::Connect();
 }
 
+// The server names the goods by its id in decimal; an id no table knows shows an empty name.
 void onGoodsNotEnough(const std::string& message) {
-    NotBuiltYet("item");  // the goods' name from the goods table
-    Prompt::autoAlert(Lang::format("GOODS_NOT_ENOUGH", message));
+    int goods_id = 0;
+    std::string name;
+    if (std::from_chars(message.data(), message.data() + message.size(), goods_id).ec == std::errc())
+        if (auto row = GoodsConfigManager::getInstance().getConfig(goods_id)) name = row->name();
+    Prompt::autoAlert(Lang::format("GOODS_NOT_ENOUGH", name));
 }
 
 void onMoneyNotEnough(const std::string& message) {
@@ -207,7 +214,7 @@ void OnTokenInvalid(const std::string&) {
 void OnHeartBeatFail() {
     State& s = state();
     s.reconnectCount = 0;
-    NotBuiltYet("player");  // the user info reloads without its start-up callback
+    User::loadData(false);
     Tavrel::NotifyService::Disconnect();
     s.reconnecting = true;
     reconnectNotify();

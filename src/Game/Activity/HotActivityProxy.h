@@ -1,0 +1,31 @@
+#pragma once
+// The hot activities: their open times from the table and the player's red dots.
+
+#include "engine/core/NotBuiltYet.h"
+
+enum class HotActivityType { CHARGE_ONCE = 103 };
+
+class HotActivityConfigManager {
+  public:
+    static HotActivityConfigManager& getInstance() {
+        static HotActivityConfigManager manager;
+        return manager;
+    }
+    // Whether the activity has an open-time row that holds now.
+    bool IsActivityOpenNow(HotActivityType type) {
+        NotBuiltYet("hot activities");
+        return false;
+    }
+};
+
+class HotActivityProxy {
+  public:
+    static HotActivityProxy& getInstance() {
+        static HotActivityProxy proxy;
+        return proxy;
+    }
+    bool GetHotActivityRedDot(HotActivityType type) {
+        NotBuiltYet("hot activities");
+        return false;
+    }
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The first-charge offer dialog.
+
+#include <string>
+
+#include "engine/core/NotBuiltYet.h"
+
+class EventFirstChargeUIDialog {
+  public:
+    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
+    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("first charge"); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The hero practice activity scene.
+
+#include <string>
+
+#include "engine/core/NotBuiltYet.h"
+
+class ActivityHeroPracticeUIScene {
+  public:
+    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
+    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("hero practice"); }
+};

@@ -1,0 +1,234 @@
+#include "Game/Lobby/LobbyLoginPopupManager.h"
+
+#include <algorithm>
+
+#include "Game/Activity/ActivityControll.h"
+#include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Activity/SignInProxy.h"
+#include "Game/Campaign/DungeonUIScene.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GiftPack/GiftDataManager.h"
+#include "Game/Guide/GuideManager.h"
+#include "Game/HeroPractice/HeroPracticeProxy.h"
+#include "Game/Holiday/ActivityHolidayProxy.h"
+#include "Game/LifeActivity/UserBackProxy.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "Game/Skin/HeroSkinGiftBagProxy.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/core/Global.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/LogService.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "platform/GameSDKBridge.h"
+#include "update/VersionProxy.h"
+
+namespace {
+const bool kLoginStep =
+    LoginStartup::add("LobbyLoginPopupManager.initialize", [] { LobbyLoginPopupManager::Instance().initialize(); });
+
+using Level = Tavrel::DialogExclusiveLevel;
+using Manager = LobbyLoginPopupManager;
+
+constexpr int kTemplateSummonActivity = 3;
+constexpr int kLinkActivityRunning = 1;
+
+// The growth tasks come with the task holder.
+bool hasGrowUpTask() {
+    NotBuiltYet("tasks");
+    return false;
+}
+
+bool isReview() { return VersionProxy::Instance().IsReview(); }
+}  // namespace
+
+void LobbyLoginPopupManager::initialize() {
+    EventManager::Instance().observer.attach(EventManager::UPDATE_INFO_ALL, {this, &Manager::_OnInit}, false);
+    auto& bus = Observer::getInstance();
+    bus.attach(ObserverCode::OBSERVER_GETGOOSINFO, {this, &Manager::ShowFirstCharge}, false);
+    bus.attach(ObserverCode::SIGN_IN_SHOW_AFTER_LOBBY, {this, &Manager::_ShowSignIn}, false);
+    bus.attach(ObserverCode::ACTIVITY_HOLIDAY_CONFIG, {this, &Manager::_OnActivityHolidayInit}, false);
+    _start_check_timeout = false;
+    _activity_holiday_timeout = false;
+    _time = 0;
+    _list.clear();
+}
+
+void LobbyLoginPopupManager::uninitialize() {
+    EventManager::Instance().observer.detach(EventManager::UPDATE_INFO_ALL, {this, &Manager::_OnInit});
+    auto& bus = Observer::getInstance();
+    bus.detach(ObserverCode::OBSERVER_GETGOOSINFO, {this, &Manager::ShowFirstCharge});
+    bus.detach(ObserverCode::SIGN_IN_SHOW_AFTER_LOBBY, {this, &Manager::_ShowSignIn});
+    bus.detach(ObserverCode::ACTIVITY_HOLIDAY_CONFIG, {this, &Manager::_OnActivityHolidayInit});
+    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &Manager::OnUpdate});
+    _list.clear();
+}
+
+void LobbyLoginPopupManager::AddToList(Data data) {
+    for (const Data& held : _list)
+        if (held.exclusive_level == data.exclusive_level) return;
+    _list.push_back(std::move(data));
+}
+
+bool LobbyLoginPopupManager::guarded() const {
+    return GuideManager::IsDuringNewbieGuide() || User::skip_guide >= 1 || User::in_create_guide;
+}
+
+bool LobbyLoginPopupManager::isOpen(const char* dialog) {
+    auto& ui = Tavrel::UIManager::instance();
+    if (!ui.isLoaded(dialog)) return false;
+    return Tavrel::PopUpManager::instance().IsShow(dynamic_cast<Tavrel::UIDialog*>(ui.GetUI(dialog)));
+}
+
+bool LobbyLoginPopupManager::shownToday(const char* key) {
+    return Tavrel::TimeUtil::isSameDay(Tavrel::LocalData::getInstance().getInt(key), Tavrel::TimeUtil::now());
+}
+
+void LobbyLoginPopupManager::collect(const char* dialog, Level level, float alpha, const char* stored_key,
+                                     const char* click_log) {
+    AddToList({.dialog = dialog, .exclusive_level = Tavrel::ToInt(level), .alpha = alpha});
+    if (stored_key) Tavrel::LocalData::getInstance().setInt(stored_key, Tavrel::TimeUtil::now());
+    if (click_log) Tavrel::LogService::LogButtonClick(click_log);
+}
+
+void LobbyLoginPopupManager::_OnInit(const engine::Any&) {
+    if (guarded() || _start_check_timeout) return;
+    _OnFirstCharge();
+    _OnGoddnessLoad();
+    _GrowUpTask();
+    _InitUserBack();
+    _OnEvnetSummonShow();
+    _showLinkActivity();
+    _InitHeroPractice();
+    _InitHeroSkinGiftBag();
+    _InitBuyAnimals();
+    _start_check_timeout = true;
+    if (auto* pump = Tavrel::Global::Instance()) pump->registerUpdate({this, &Manager::OnUpdate});
+}
+
+void LobbyLoginPopupManager::ShowFirstCharge(const engine::Any&) { _OnFirstCharge(); }
+
+void LobbyLoginPopupManager::_OnFirstCharge() {
+    if (isOpen("EventFirstChargeUIDialog")) return;
+    if (GiftDataManager::GetFirstChargeLeftTime() <= 0 || GiftDataManager::getInstance().first_charge_bought ||
+        isReview())
+        return;
+    collect("EventFirstChargeUIDialog", Level::FIRST_CHARGE, kOfferAlpha, nullptr, "mianpush_firstcharge");
+}
+
+void LobbyLoginPopupManager::_OnGoddnessLoad() {
+    if (isOpen("EventGoddessRoadUIDialog")) return;
+    auto& gifts = GiftDataManager::getInstance();
+    if (isReview() || GiftDataManager::GetFirstChargeLeftTime() <= 0 || !gifts.first_charge_bought ||
+        gifts.GiftChargeGodnessRoadIsAllBought() || !GameSDKBridge::Instance().IsGetGoodsInfo)
+        return;
+    collect("EventGoddessRoadUIDialog", Level::GODDESS_LOAD, kDefaultAlpha, nullptr, "mainpush_pandora");
+}
+
+void LobbyLoginPopupManager::_GrowUpTask() {
+    if (isOpen("GrowUpTaskUIDialog") || !hasGrowUpTask()) return;
+    collect("GrowUpTaskUIDialog", Level::GROW_UP, kDefaultAlpha);
+}
+
+void LobbyLoginPopupManager::_InitUserBack() {
+    if (isOpen("ActivityUserBackUIDialog")) return;
+    if (Tavrel::LocalData::getInstance().getInt("user_back_login_pop") >= 1) return;
+    if (!UserBackProxy::getInstance().IfActivityOpen()) return;
+    collect("ActivityUserBackUIDialog", Level::USER_BACK, kDefaultAlpha);
+}
+
+void LobbyLoginPopupManager::_OnEvnetSummonShow() {
+    if (isOpen("EventSummonFaceUIDialog")) return;
+    if (!EventManager::Instance().IsEventOpen(static_cast<int>(ServerShared::EventId::EVENT_SUMMON))) return;
+    if (shownToday("event_limit_summon")) return;
+    collect("EventSummonFaceUIDialog", Level::EVENT_LIMIT_SUMMON, kOfferAlpha, "event_limit_summon",
+            "mainpush_diamondsummon");
+}
+
+void LobbyLoginPopupManager::_showLinkActivity() {
+    auto& link = LinkActivityProxy::getInstance();
+    if (link.logininfo && link.logininfo->state() == kLinkActivityRunning)
+        collect("SevenDaysInUIDialog", Level::SEVEN_DAY_IN, kOfferAlpha, nullptr, "mainpush_vidove_signup");
+    if (link.summoninfo && link.summoninfo->state() == kLinkActivityRunning)
+        collect("EventSummonShowUIDialog", Level::EVENT_SUMMON, kOfferAlpha, nullptr, "mainpush_vidove_summon");
+    auto& activities = ActivityControll::Instance();
+    if (activities.CheckActivityFirstChargeBackOpen() && !shownToday("activityfirst"))
+        collect("EventShouchongUIDialog", Level::SHOU_CHONG, kOfferAlpha, "activityfirst", "mainpush_diamondrebate");
+    if (!activities.CheckActivityIsOpen() || shownToday("activityutl")) return;
+    auto configs = activities.GetActivityTplConfig();
+    bool summon = std::any_of(configs.begin(), configs.end(),
+                              [](const auto& c) { return c.activity_type() == kTemplateSummonActivity; });
+    if (summon)
+        collect("EventBinglongUIDialog", Level::BING_LONG, kOfferAlpha, "activityutl", "mainpush_longhunsummon");
+}
+
+void LobbyLoginPopupManager::_InitHeroPractice() {
+    if (isOpen("HeroPracticeUIDialog")) return;
+    auto& practice = HeroPracticeProxy::getInstance();
+    if (!practice.CheckActivityOpen() || practice.ScreenFigureName().empty()) return;
+    collect("HeroPracticeUIDialog", Level::HERO_PRACTICE, kDefaultAlpha);
+}
+
+void LobbyLoginPopupManager::_InitHeroSkinGiftBag() {
+    if (isOpen("HeroSkinGiftBagPreviewUIDialog")) return;
+    if (!LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::HERO_SKIN)) return;
+    if (!HeroSkinGiftBagProxy::getInstance().ShowLoginFace()) return;
+    collect("HeroSkinGiftBagPreviewUIDialog", Level::SKIN_GIFTBAG, kDefaultAlpha);
+}
+
+void LobbyLoginPopupManager::_InitBuyAnimals() {
+    if (isOpen("EventAnimalsPreviewUIDialog") || !EventManager::Instance().ShowAnimalOffer()) return;
+    collect("EventAnimalsPreviewUIDialog", Level::EVENT_ANIMALS, kDefaultAlpha);
+}
+
+void LobbyLoginPopupManager::_ShowSignIn(const engine::Any&) {
+    if (!SignInProxy::getInstance().CheckShowSignInAfterEnter()) return;
+    collect("SignInUIDialog", Level::SIGN_IN, kOfferAlpha);
+}
+
+void LobbyLoginPopupManager::_OnActivityHolidayInit(const engine::Any&) {
+    if (guarded() || _activity_holiday_timeout) return;
+    _OnLoginFace();
+    _activity_holiday_timeout = true;
+}
+
+void LobbyLoginPopupManager::_OnLoginFace() {
+    if (isOpen("HolidayLoginFaceUIDialog")) return;
+    if (!ActivityHolidayProxy::getInstance().LoginFaceNow() || shownToday("login_face")) return;
+    collect("HolidayLoginFaceUIDialog", Level::LOGI_FACE, kOfferAlpha, "login_face");
+}
+
+void LobbyLoginPopupManager::OnUpdate() {
+    _time += static_cast<float>(engine::Clock::instance().deltaTime());
+    if (_time < kCollectSeconds) return;
+    DoPopupWindow();
+    uninitialize();
+}
+
+void LobbyLoginPopupManager::DoPopupWindow() {
+    std::stable_sort(_list.begin(), _list.end(),
+                     [](const Data& a, const Data& b) { return a.exclusive_level > b.exclusive_level; });
+    auto& ui = Tavrel::UIManager::instance();
+    for (const Data& entry : _list) {
+        CustomGiftProxy::setCanNotify(true, true);
+        // Greetings of features still to come say so instead of queueing a screen nobody can build.
+        if (ui.GetUITypeByName(entry.dialog).empty()) {
+            engine::NotBuiltYetScreen(entry.dialog);
+            continue;
+        }
+        Tavrel::ScenePopUpManager::Create(
+            entry.dialog,
+            {.param = entry.user_data, .show_mask = true, .click_mask_close = true, .mask_alpha = entry.alpha},
+            entry.exclusive_level)
+            .Limit<DungeonUIScene>()
+            .Limit<LobbyUIScene>()
+            .Show();
+    }
+}

@@ -1,0 +1,143 @@
+// The how-to-get dialog: the sources of the item in table order, the gift of the last source that names one,
+// the count held following goods changes, and a jump that closes the pop-ups.
+
+#include "Game/Common/ThingUtils.h"
+#include "Game/GiftPack/GiftPurchaseConfig.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/LobbyUIScene.h"
+#include "GoodsProtocol.pb.h"
+#include "LobbyKit.h"
+#include "engine/core/NotBuiltYet.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+
+using namespace lobbytest;
+
+namespace {
+
+// Item 10003 has three sources, the first two offering gifts 5 and 7; item 10004 names a gift with no row.
+const char* kSources =
+    "cfg_id,thing_type,thing_id,content,link_text,link,gift_purchase_id\n"
+    "1,5,10003,HOW_TO_GET_SUMMON_DESC,HOW_TO_GET_GO,8,5\n"
+    "2,5,10004,HOW_TO_GET_CAMPAIGN_DESC,HOW_TO_GET_GO,4,9\n"
+    "3,5,10003,HOW_TO_GET_EVENT_DESC,HOW_TO_GET_GO,,7\n"
+    "4,5,10003,HOW_TO_GET_SHOP_DESC,HOW_TO_GET_GO,2|1,0\n";
+const char* kGifts =
+    "cfg_id,change_cfg_id,price,reward_str\n"
+    "5,101,4.99,5:10003:10\n"
+    "7,102,9.99,5:10003:10|1:2:300\n";
+
+class HowToGet : public LobbyKit {
+  protected:
+    void SetUp() override {
+        content.text("Assets/GameRes/Dat/cfg/cfg_how_to_get.csv", kSources);
+        content.text("Assets/GameRes/Dat/cfg/gift/cfg_gift_purchase.csv", kGifts);
+        for (const auto& file : fs::recursive_directory_iterator(source("src/Game/Item/content/tables"))) {
+            if (!file.is_regular_file()) continue;
+            auto relative = fs::relative(file.path(), source("src/Game/Item/content/tables"));
+            content.text("Assets/GameRes/Dat/" + relative.string(), readText(file.path()));
+        }
+        LobbyKit::SetUp();
+        addLayout("src/Game/Lobby/ui/HowToGetUIDialog.xml", "Common/HowToGetUIDialog");
+        addLayout("src/Game/Lobby/ui/ItemHowToGetUITpl.xml", "Common/Tpl/ItemHowToGetUITpl");
+        engine::setNotBuiltYetToast([this](std::string_view feature) { unbuilt.emplace_back(feature); });
+        Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
+    }
+    HowToGetUIDialog* dialog() { return Tavrel::UIManager::instance().GetUI<HowToGetUIDialog>(); }
+    bool open() { return Tavrel::PopUpManager::instance().IsShow<HowToGetUIDialog>(); }
+    void show(int goods_id, int held) {
+        Utils::ShowHowToGetDialog(ServerShared::ThingType::Goods, goods_id, held);
+        uitest::frames(2);
+    }
+    std::vector<std::string> rowTexts() {
+        std::vector<std::string> out;
+        for (auto* row : dialog()->rows()) out.push_back(text(row->node(), "Text_content") + "|" + row->link());
+        return out;
+    }
+    static engine::Node* part(engine::Node* root, const char* name) { return root->findDeep(name); }
+    engine::Node* part(const char* name) { return part(dialog()->node(), name); }
+    static std::string text(engine::Node* root, const char* name) {
+        return part(root, name)->getComponent<engine::Text>()->text();
+    }
+    std::string text(const char* name) { return text(dialog()->node(), name); }
+    static bool linkTappable(ItemHowToGetUITpl* row) {
+        return part(row->node(), "Button_link")->getComponent<engine::Button>()->interactable();
+    }
+    // The item icon has its own count text, so the dialog's texts are matched by content.
+    bool shows(const std::string& wanted) {
+        auto all = textsUnder(dialog()->node());
+        return std::find(all.begin(), all.end(), wanted) != all.end();
+    }
+    bool active(const char* name) { return part(name)->activeSelf(); }
+    float listHeight() { return part("Scroll_View")->sizeDelta().y; }
+    std::vector<std::string> unbuilt;
+};
+
+TEST_F(HowToGet, ListsTheSourcesInTableOrderAndOffersTheLastGift) {
+    show(10003, 3);
+    ASSERT_TRUE(open());
+    HowToGetUIDialog* d = dialog();
+    EXPECT_EQ(rowTexts(),
+              (std::vector<std::string>{"Earned from summon rewards.|8", "Handed out during special events.|",
+                                        "Sold in the general shop.|2|1"}));
+    EXPECT_TRUE(linkTappable(d->rows()[0]));
+    EXPECT_FALSE(linkTappable(d->rows()[1])) << "a source without a link cannot be tapped";
+    ASSERT_NE(d->gift(), nullptr);
+    EXPECT_EQ(d->gift()->cfg_id, 7);
+    EXPECT_TRUE(active("Image_buy"));
+    EXPECT_EQ(listHeight(), HowToGetUIDialog::kListHeightWithGift);
+    EXPECT_TRUE(active("UIThingUITpl_1"));
+    EXPECT_TRUE(active("UIThingUITpl_2"));
+    EXPECT_FALSE(active("UIThingUITpl_3"));
+    EXPECT_FALSE(active("UIThingUITpl_4"));
+    EXPECT_EQ(text("Text_buy"), "$9.99") << "no store product: the gift's own dollar price";
+    EXPECT_TRUE(shows("Owned: 3"));
+    EXPECT_EQ(text("Text_title"), "How to get Summon scroll");
+    shot("how_to_get.png");
+
+    google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo> goods;
+    auto* held = goods.Add();
+    held->set_cfg_id(10003);
+    held->set_count(12);
+    GoodsManager::getInstance().onGoodsList(goods);
+    EXPECT_TRUE(shows("Owned: 12")) << "the count follows goods changes while open";
+}
+
+TEST_F(HowToGet, WithoutSourcesOrWithAMissingGiftTheGiftPanelStaysHidden) {
+    for (int goods_id : {10001, 10004}) {
+        show(goods_id, 0);
+        ASSERT_TRUE(open()) << goods_id;
+        EXPECT_EQ(dialog()->rows().size(), goods_id == 10004 ? 1u : 0u);
+        EXPECT_EQ(dialog()->gift(), nullptr);
+        EXPECT_FALSE(active("Image_buy"));
+        EXPECT_EQ(listHeight(), HowToGetUIDialog::kListHeight);
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog());
+        uitest::frames(2);
+        EXPECT_FALSE(open());
+    }
+}
+
+TEST_F(HowToGet, ReopeningForAnotherItemReplacesTheRows) {
+    show(10003, 1);
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog());
+    uitest::frames(2);
+    show(10004, 1);
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"Dropped by campaign stages.|4"});
+}
+
+TEST_F(HowToGet, AJumpClosesEveryPopUpAndTheCoinGoesToItsPurchase) {
+    show(10003, 0);
+    dialog()->rows()[0]->_OnClickButton_link();
+    uitest::frames(2);
+    EXPECT_FALSE(open());
+
+    Utils::ShowHowToGetDialog(ServerShared::ThingType::Money, static_cast<int>(ServerShared::MoneyType::COIN), 5);
+    uitest::frames(2);
+    EXPECT_FALSE(open()) << "the main coin never shows the dialog";
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The greeting dialogs after login: collected once per level for a fifth of a second after the event list,
+// then queued highest first; nothing while the story was skipped.
+
+#include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Lobby/LobbyLoginPopupManager.h"
+#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Player/User.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "LobbyKit.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/SceneManager.h"
+
+using namespace lobbytest;
+
+namespace {
+
+class LoginPopups : public LobbyKit {
+  protected:
+    void SetUp() override {
+        LobbyKit::SetUp();
+        engine::setNotBuiltYetToast([this](std::string_view dialog) { shown.emplace_back(dialog); });
+        Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
+        uitest::frames(2);
+        User::skip_guide = 0;
+        User::create_time = Tavrel::TimeUtil::now() - 100;  // the first-charge week is running
+        ProtoMessage::MsgUserLinkActivityLoginInfo login;
+        login.set_state(1);
+        LinkActivityProxy::getInstance().logininfo = login;
+        ProtoMessage::MsgLinkActivitySummonInfo summon;
+        summon.set_state(1);
+        LinkActivityProxy::getInstance().summoninfo = summon;
+    }
+    LobbyLoginPopupManager& popups() { return LobbyLoginPopupManager::Instance(); }
+    void eventsArrive() { EventManager::Instance().observer.update(EventManager::UPDATE_INFO_ALL); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
+    popups().initialize();
+    eventsArrive();
+    ASSERT_TRUE(popups().collecting());
+    EXPECT_EQ(popups().list().size(), 3u) << "first charge, linked login, linked summon";
+    popups().ShowFirstCharge();
+    EXPECT_EQ(popups().list().size(), 3u) << "a level already collected is not added twice";
+    uitest::frames(3);
+    EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
+    uitest::frames(12);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"EventSummonShowUIDialog", "SevenDaysInUIDialog", "EventFirstChargeUIDialog"}));
+    EXPECT_TRUE(popups().list().empty());
+    eventsArrive();
+    EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
+}
+
+TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
+    User::skip_guide = 1;
+    popups().initialize();
+    eventsArrive();
+    EXPECT_FALSE(popups().collecting());
+    EXPECT_TRUE(popups().list().empty());
+    uitest::frames(20);
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
