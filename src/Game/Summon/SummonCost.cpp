@@ -47,3 +47,10 @@ void SummonCost::Show(const SummonCost& cost, engine::Image* icon, engine::Text*
     auto row = GoodsConfigManager::getInstance().getConfig(cost.goods_id);
     if (row) icon->setSprite(Utils::loadSprite(row->icon_path(), icon->id()));
 }
+
+std::function<int64_t(int64_t)> SummonCostDiscount(const SummonPlaceInfo& place) {
+    if (!place.config || !place.config->is_activity()) return {};
+    return [](int64_t gold) { return gold; };
+}
+
+int32_t SummonDiscountGoodsFor(const SummonPlaceInfo& place) { return 0; }

@@ -36,3 +36,8 @@ struct SummonCost {
     // as it was); either may be null.
     static void Show(const SummonCost& cost, engine::Image* icon, engine::Text* text);
 };
+
+// The discounted gold of an activity place with the player's chosen discount ticket; empty for other places.
+std::function<int64_t(int64_t)> SummonCostDiscount(const SummonPlaceInfo& place);
+// The discount ticket a summon at the place sends; 0 for none and for places that are not activity places.
+int32_t SummonDiscountGoodsFor(const SummonPlaceInfo& place);
