@@ -12,4 +12,9 @@ class RelicProxy {
     }
     // Applies changed and deleted relics.
     void OnUpdateInfo(const ProtoMessage::MsgRelicChangedResult& result) { NotBuiltYet("relics"); }
+    // Relics in the bag that no hero wears; 0 while relics are still to come.
+    int GetUndressCount() const {
+        NotBuiltYet("relics");
+        return 0;
+    }
 };

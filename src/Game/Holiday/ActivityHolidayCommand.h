@@ -7,6 +7,11 @@
 
 class ActivityHolidayCommand {
   public:
+    // Asks for the event's configuration; `done` runs when it has arrived.
+    static void requestConfig(std::function<void()> done) {
+        NotBuiltYet("holiday event");
+        if (done) done();
+    }
     // Asks for the event's info; `done` runs when it has arrived.
     static void requestInfo(std::function<void()> done) {
         NotBuiltYet("holiday event");
@@ -16,6 +21,10 @@ class ActivityHolidayCommand {
 
 class ActivityHolidayCopyCommand {
   public:
+    static void requestConfig(std::function<void()> done) {
+        NotBuiltYet("holiday event");
+        if (done) done();
+    }
     static void requestInfo(std::function<void()> done) {
         NotBuiltYet("holiday event");
         if (done) done();

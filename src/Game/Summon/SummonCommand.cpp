@@ -1,0 +1,196 @@
+#include "Game/Summon/SummonCommand.h"
+
+#include <memory>
+
+#include "Game/Gem/RelicProxy.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/Guide/GuideManager.h"
+#include "Game/Holiday/ActivityHolidayCommand.h"
+#include "Game/Holiday/ActivityHolidayConfigManager.h"
+#include "Game/Item/BagProxy.h"
+#include "Game/Player/User.h"
+#include "Game/Rank/RankProxy.h"
+#include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Summon/SummonConfigManager.h"
+#include "Game/Summon/SummonProxy.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Observer.h"
+#include "framework/net/GameService.h"
+#include "framework/net/ResultCode.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+#include "platform/GameSDKManager.h"
+
+using ProtoMessage::MsgSummonConfigResult;
+using ProtoMessage::MsgSummonInfoResult;
+using ServerShared::SummonPlaceID;
+using ServerShared::SummonType;
+
+namespace {
+
+// Replies and confirmations outlive any screen; the proxy lives for the process and owns them.
+SummonProxy& owner() { return SummonProxy::getInstance(); }
+
+void applyPlaces(const MsgSummonInfoResult& reply) { SummonProxy::getInstance().UpdateSummonPlaceInfo(reply); }
+
+void refreshHolidays() {
+    ActivityHolidayCommand::requestConfig([] {
+        if (ActivityHolidayConfigManager::IsDuring()) ActivityHolidayCommand::requestInfo({});
+    });
+    ActivityHolidayCopyCommand::requestConfig([] {
+        if (ActivityHolidayCopyConfigManager::IsDuring()) ActivityHolidayCopyCommand::requestInfo({});
+    });
+}
+
+// The rank lists of the holidays' drop summons count every pull made at their places.
+void countDropSummon(int32_t place_id, int32_t summon_count) {
+    const auto& global = Tavrel::CommonGlobalConfig::Instance();
+    const int64_t score = int64_t{summon_count} * global.ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP;
+    RankProxy& ranks = RankProxy::getInstance();
+    auto requestTop = [&](RankType type, int32_t activity_id) {
+        if (ranks.GetRankInfoCount(type) < global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT)
+            RankCommand::RequestRankZoneTopInfo(type, global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT, activity_id,
+                                                false);
+    };
+    if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP) {
+        ranks.rank_drop_summon_info_self.AddScore(score);
+        Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_DROP_SUMMON);
+        ranks.rank_drop_summon_info_self_copy.AddScore(score);
+        Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_COPY_DROP_SUMMON);
+        requestTop(RankType::ZONE_ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP, ActivityHolidayConfigManager::GetActivityId());
+    }
+    if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP_COPY) {
+        ranks.rank_drop_summon_info_self_copy.AddScore(score);
+        Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_COPY_DROP_SUMMON);
+        requestTop(RankType::ZONE_ACTIVITY_HOLIDAY_COPY_SUMMON_SCORE_BY_DROP,
+                   ActivityHolidayCopyConfigManager::GetActivityId());
+    }
+}
+
+// Places from 7 up are the high places, the relic place and the activity places.
+constexpr int32_t kFirstPlaceWithHolidayRefresh = 7;
+
+void onSummonDone(int32_t place_id, int32_t summon_count, const MsgSummonInfoResult& reply) {
+    if (place_id >= kFirstPlaceWithHolidayRefresh) {
+        ActivityHolidayCommand::requestInfo({});
+        ActivityHolidayCopyCommand::requestInfo({});
+        countDropSummon(place_id, summon_count);
+    }
+    applyPlaces(reply);
+    HeroSkinCommand::RequestHeroSkinInfo();
+}
+
+void sendSummon(Tavrel::HttpForm form, int32_t place_id, int32_t summon_count, SummonCommand::Action success_action,
+                SummonCommand::Action fail_action) {
+    CustomGiftProxy::setCanNotify(false, true);
+    SummonProxy& proxy = SummonProxy::getInstance();
+    if (proxy.summon_type != SummonType::ACTIVITY_SUMMON) proxy.summon_type = SummonType::NORMAL_SUMMON;
+    GameService::HttpPost<MsgSummonInfoResult>(
+        SummonCommand::PATH_SUMMON, User::packHttpParam(std::move(form)),
+        {&owner(),
+         [place_id, summon_count, success_action](const MsgSummonInfoResult& reply) {
+             if (success_action) success_action();
+             onSummonDone(place_id, summon_count, reply);
+         }},
+        {&owner(),
+         [fail_action](ServerShared::ResultCode code, const std::string& msg) {
+             if (fail_action) fail_action();
+             CustomGiftProxy::setCanNotify(true, false);
+             return GuideManager::onHttpFail(code, msg);
+         }},
+        true, true, true);
+}
+
+struct EventNames {
+    SummonPlaceID place;
+    const char* one;
+    const char* ten;
+};
+
+constexpr EventNames kEventNames[] = {
+    {SummonPlaceID::PLACE_ID_1, "normal_gacha_cost", "normal_gacha_cost10"},
+    {SummonPlaceID::PLACE_ID_2, "advanced_gacha_cost", "advanced_gacha_cost10"},
+    {SummonPlaceID::PLACE_ID_3, "elite_gacha_cost", "elite_gacha_cost10"},
+    {SummonPlaceID::PLACE_ID_4, "epic_gacha_cost", "epic_gacha_cost10"},
+    {SummonPlaceID::PLACE_ID_5, "legend_gacha_cost", "legend_gacha_cost10"},
+};
+
+}  // namespace
+
+void SummonCommand::RequestSummonConfig() {
+    GameService::HttpPost<MsgSummonConfigResult>(PATH_CONFIG, User::packHttpParam(),
+                                                 {&owner(),
+                                                  [](const MsgSummonConfigResult& reply) {
+                                                      SummonConfigManager::FromMsg(reply);
+                                                      RequestSummonInfo();
+                                                  }},
+                                                 {}, false, false, false);
+}
+
+void SummonCommand::RequestSummonInfo() {
+    GameService::HttpPost<MsgSummonInfoResult>(PATH_INFO, User::packHttpParam(),
+                                               {&owner(),
+                                                [](const MsgSummonInfoResult& reply) {
+                                                    applyPlaces(reply);
+                                                    refreshHolidays();
+                                                }},
+                                               {}, false, false, false);
+}
+
+void SummonCommand::RequestWishSet(int32_t place_id, int32_t cfg_id) {
+    GameService::HttpPost<MsgSummonInfoResult>(
+        PATH_WISH_SET, User::packHttpParam({{"place_id", place_id}, {"cfg_id", cfg_id}}),
+        {&owner(),
+         [](const MsgSummonInfoResult& reply) {
+             applyPlaces(reply);
+             Observer::getInstance().update(ObserverCode::TREVI_FOUNTAIN_SET_BIG_BONUS);
+         }},
+        {}, true, true, true);
+}
+
+void SummonCommand::RequestSummon(int32_t place_id, int32_t summon_count, int32_t gold_count, bool alert, bool isneedup,
+                                  int32_t discount_goods_id, Action success_action, Action fail_action) {
+    if (place_id == ServerShared::toInt(SummonPlaceID::PLACE_ID_RELIC)) {
+        int room = BagProxy::getInstance().GetRelicCapacity() - RelicProxy::getInstance().GetUndressCount();
+        if (room < summon_count)
+            return Prompt::autoAlert(
+                Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::RELIC_COUNT_MAX)));
+    }
+    Tavrel::HttpForm form{{"place_id", place_id},
+                          {"summon_count", summon_count},
+                          {"use_gold", gold_count > 0},
+                          {"discount_goods_id", discount_goods_id}};
+    if (gold_count <= 0) {
+        sendSummon(std::move(form), place_id, summon_count, success_action, fail_action);
+        SendSummonEvent(place_id, summon_count, isneedup);
+        return;
+    }
+    if (!alert) return sendSummon(std::move(form), place_id, summon_count, success_action, fail_action);
+    Prompt::OKCancel options;
+    options.ok_click_callback = {&owner(), [form, place_id, summon_count, success_action, fail_action] {
+                                     sendSummon(form, place_id, summon_count, success_action, fail_action);
+                                 }};
+    Prompt::alertOKCancel(Lang::format("SUMMON_GOLD_CONFIRM", gold_count), std::move(options));
+}
+
+void SummonCommand::RequestActivitySummon(int32_t place_id, int32_t summon_count, int32_t gold_count, bool alert,
+                                          bool isneedup, int32_t discount_goods_id) {
+    SummonPlaceInfo& place = SummonProxy::getInstance().GetSummonPlaceInfo(place_id);
+    if (!place.IfOpen()) return Prompt::autoAlert(Lang::get("ACTIVITY_SUMMON_TIME_END"));
+    SummonProxy::getInstance().summon_type = SummonType::ACTIVITY_SUMMON;
+    RequestSummon(place_id, summon_count, gold_count, alert, isneedup, discount_goods_id);
+}
+
+void SummonCommand::ReceiveGift(int32_t place_id) {
+    GameService::HttpPost<MsgSummonInfoResult>(PATH_RECEIVE_GIFT, User::packHttpParam({{"place_id", place_id}}),
+                                               {&applyPlaces}, {}, true, true, true);
+}
+
+void SummonCommand::SendSummonEvent(int32_t place_id, int32_t count, bool isneedup) {
+    if (!isneedup) return;
+    for (const auto& names : kEventNames) {
+        if (ServerShared::toInt(names.place) != place_id) continue;
+        GameSDKManager::getInstance().ReportGameEvent("custom_money_change", count == 1 ? names.one : names.ten, "1");
+        return;
+    }
+}

@@ -1,0 +1,56 @@
+#include "Game/Summon/SummonCost.h"
+
+#include "Game/Common/PictureUtils.h"
+#include "Game/Item/GoodsConfig.h"
+#include "Game/Player/User.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "framework/core/ColorUtil.h"
+
+namespace {
+constexpr int32_t kTenPulls = 10;
+}
+
+SummonCost SummonCost::Of(const SummonPlaceInfo& place, int32_t count,
+                          const std::function<int64_t(int64_t)>& discount) {
+    SummonCost cost;
+    cost.count = count;
+    cost.missing = place.NeedBuyGoodsCount(count);
+    if (!place.config) return cost;
+    const auto& config = *place.config;
+    const bool ten = count >= kTenPulls;
+    if (cost.missing > 0 && config.can_use_gold()) {
+        cost.pay_gold = true;
+        cost.price = ten ? config.cost_gold_ten() : config.cost_gold_one();
+        if (discount) cost.price = discount(cost.price);
+        cost.affordable = User::gold >= cost.price;
+        return cost;
+    }
+    cost.goods_id = place.GetBuyGoodsId(count);
+    cost.price = ten ? config.cost_goods_ten() : config.cost_goods_one();
+    cost.affordable = cost.missing < 1;
+    return cost;
+}
+
+std::string SummonCost::Text() const {
+    return Tavrel::ColorUtil::makeRichTextColor(
+        std::to_string(price), affordable ? Tavrel::ColorUtil::TEXT_GREEN : Tavrel::ColorUtil::TEXT_RED);
+}
+
+void SummonCost::Show(const SummonCost& cost, engine::Image* icon, engine::Text* text) {
+    if (text) text->setText(cost.Text());
+    if (!icon) return;
+    if (cost.pay_gold) {
+        icon->setSprite(Utils::loadMoneyIcon(static_cast<int32_t>(ServerShared::MoneyType::GOLD), icon->id()));
+        return;
+    }
+    auto row = GoodsConfigManager::getInstance().getConfig(cost.goods_id);
+    if (row) icon->setSprite(Utils::loadSprite(row->icon_path(), icon->id()));
+}
+
+std::function<int64_t(int64_t)> SummonCostDiscount(const SummonPlaceInfo& place) {
+    if (!place.config || !place.config->is_activity()) return {};
+    return [](int64_t gold) { return gold; };
+}
+
+int32_t SummonDiscountGoodsFor(const SummonPlaceInfo& place) { return 0; }
