@@ -9,6 +9,7 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/ColorUtil.h"
@@ -22,6 +23,9 @@
 namespace {
 const Tavrel::ScreenClass<HeroGroupUIDialog> kGroupDialog{"Hero/HeroGroupUIDialog"};
 const Tavrel::ScreenClass<HeroGroupAllUIDialog> kAllDialog{"Hero/HeroGroupAllUIDialog"};
+constexpr float kItemHeader = 60;
+constexpr float kLineHeight = 40;
+constexpr float kLineGap = 4;
 constexpr const char* kJobIconPrefix = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 
 bool gatesOpen() {
@@ -174,11 +178,22 @@ int ItemHeroGroupAllUITpl::SetHero(const HeroInfo& hero, const std::set<int32_t>
     const int group_id = static_cast<int>(id());
     _pool.DespawnToHideLayer(group_id);
     int active_count = 0;
+    int index = 0;
     for (HeroGroupConfig* group : groups) {
         const bool active = group->CheckActive(lineup_cids);
         active_count += active ? 1 : 0;
-        if (ItemHeroGroupAttrUITpl* line = _pool.Spawn(node(), group_id)) line->SetInfo(*group, active, hero.cid);
+        ItemHeroGroupAttrUITpl* line = _pool.Spawn(node(), group_id);
+        if (!line) continue;
+        line->SetInfo(*group, active, hero.cid);
+        // Lines stack below the name, one per bond.
+        const float y = kItemHeader + static_cast<float>(index++) * (kLineHeight + kLineGap);
+        line->node()->setAnchors({0.5f, 1}, {0.5f, 1});
+        line->node()->setPivot({0.5f, 1});
+        line->node()->setAnchoredPosition({0, -y});
     }
+    const float height = kItemHeader + static_cast<float>(groups.size()) * (kLineHeight + kLineGap);
+    node()->setSizeDelta({node()->sizeDelta().x, height});
+    node()->getOrAddComponent<engine::LayoutElement>()->setPreferredHeight(height);
     return active_count;
 }
 
