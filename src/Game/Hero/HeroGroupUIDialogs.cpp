@@ -25,6 +25,7 @@ const Tavrel::ScreenClass<HeroGroupUIDialog> kGroupDialog{"Hero/HeroGroupUIDialo
 const Tavrel::ScreenClass<HeroGroupAllUIDialog> kAllDialog{"Hero/HeroGroupAllUIDialog"};
 constexpr float kItemHeader = 60;
 constexpr float kLineHeight = 40;
+constexpr float kLineWidth = 556;
 constexpr float kLineGap = 4;
 constexpr const char* kJobIconPrefix = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 
@@ -182,7 +183,8 @@ int ItemHeroGroupAllUITpl::SetHero(const HeroInfo& hero, const std::set<int32_t>
     for (HeroGroupConfig* group : groups) {
         const bool active = group->CheckActive(lineup_cids);
         active_count += active ? 1 : 0;
-        ItemHeroGroupAttrUITpl* line = _pool.Spawn(node(), group_id);
+        ItemHeroGroupAttrUITpl* line =
+            _pool.Spawn(c_sceneobject_lines ? c_sceneobject_lines->node() : node(), group_id);
         if (!line) continue;
         line->SetInfo(*group, active, hero.cid);
         // Lines stack below the name, one per bond.
@@ -190,6 +192,7 @@ int ItemHeroGroupAllUITpl::SetHero(const HeroInfo& hero, const std::set<int32_t>
         line->node()->setAnchors({0.5f, 1}, {0.5f, 1});
         line->node()->setPivot({0.5f, 1});
         line->node()->setAnchoredPosition({0, -y});
+        line->node()->setSizeDelta({kLineWidth, kLineHeight});
     }
     const float height = kItemHeader + static_cast<float>(groups.size()) * (kLineHeight + kLineGap);
     node()->setSizeDelta({node()->sizeDelta().x, height});
