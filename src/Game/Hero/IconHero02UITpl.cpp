@@ -1,17 +1,25 @@
 #include "Game/Hero/IconHero02UITpl.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Hero/HeroArrayWidgets.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "engine/assets/Asset.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/core/StringUtil.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/EngineUIEx.h"
 
 namespace {
 const Tavrel::ScreenClass<IconHero02UITpl> kIconClass{IconHero02UITpl::OBJECT_TEMPLATE_PATH};
+constexpr const char* kDragRootName = "Root";
 constexpr int kGodStarOffset = 5;
 
 void show(const engine::Ref<engine::Image>& image, bool visible) {
@@ -38,6 +46,7 @@ void IconHero02UITpl::UpdateTileListItemData(const HeroRef& hero, bool show_leve
                                              bool is_grey_quality) {
     _hero_info = hero;
     _show_level = show_level;
+    refreshDrag();
     if (!hero) return;
     UpdateTileListItemData(hero->hero_config, hero->skin_cid, hero->awake_info->awake(), hero->awake_info->god_awake(),
                            is_grey_icon, is_grey_quality, true);
@@ -47,6 +56,10 @@ void IconHero02UITpl::UpdateTileListItemData(engine::Ptr<HeroConfig> config, int
                                              int32_t god_awake, bool is_grey_icon, bool is_grey_qulity,
                                              bool isshowhead) {
     if (!config) return;
+    if (_canvas_group) {
+        _canvas_group->setBlocksRaycasts(true);
+        _canvas_group->setAlpha(1);
+    }
     SetGrayMaterial(is_grey_icon);
     c_layout_red_star->node()->setActive(true);
     c_layout_star->node()->setActive(true);
@@ -152,4 +165,64 @@ void IconHero02UITpl::UpdateLevel() {
 void IconHero02UITpl::_OnClickButton_icon() {
     if (OnClickHeroIcon && _hero_info) OnClickHeroIcon(_hero_info);
     if (OnClickIcon) OnClickIcon();
+}
+
+void IconHero02UITpl::EnableDrag(bool enable) {
+    if (!drag_hero_icon) {
+        _canvas_group = node()->getOrAddComponent<engine::CanvasGroup>();
+        if (c_image_icon) c_image_icon->setRaycastTarget(true);
+        drag_hero_icon = Tavrel::SceneObjectEx::AddComponentIfNeeded<Tavrel::DragHeroIcon>(node());
+    }
+    drag_hero_icon->setEnabled(enable);
+}
+
+bool IconHero02UITpl::dragEnabled() const { return drag_hero_icon && drag_hero_icon->enabled(); }
+
+void IconHero02UITpl::refreshDrag() {
+    if (!dragEnabled()) return;
+    _group_root = Tavrel::SceneObjectEx::FindParent(node(), kDragRootName);
+    engine::Ref<IconHero02UITpl> self(this);
+    drag_hero_icon->UpdateDrag(_hero_info ? _hero_info->hid : std::string(), _group_root.get(),
+                               [self](const std::string& hid, Tavrel::IHeroDropSlot* slot) {
+                                   IconHero02UITpl* icon = self.get();
+                                   if (!icon || !icon->OnDropHeroIcon) return;
+                                   icon->OnDropHeroIcon(hid, dynamic_cast<ICommonHeroArrayUITpl*>(slot));
+                               });
+}
+
+void IconHero02UITplWithHpSlider::ShowHp(bool show, float value) {
+    if (c_slider_hp) {
+        c_slider_hp->node()->setActive(show);
+        c_slider_hp->setValueWithoutNotify(value);
+    }
+    SetNameVisible(!show);
+}
+
+void IconHero02UITplWithHpSlider::ShowMask(bool show) {
+    if (c_image_mask) c_image_mask->node()->setActive(show);
+}
+
+void IconHero02UITplWithHpSlider::ShowSelect(bool show) {
+    if (c_image_select) c_image_select->node()->setActive(show);
+}
+
+bool IconHero02UITplWithHpSlider::hpShown() const { return c_slider_hp && c_slider_hp->node()->activeSelf(); }
+
+bool IconHero02UITplWithHpSlider::maskShown() const { return c_image_mask && c_image_mask->node()->activeSelf(); }
+
+namespace {
+void clearIcon(IconHero02UITpl* icon) { icon->clear(); }
+}  // namespace
+
+IconHero02UITplPool::IconHero02UITplPool()
+    : SceneObjectPoolAutoSetTemplate(
+          [] {
+              auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<IconHero02UITpl>());
+              return Tavrel::uiHost().instantiateTemplate(path);
+          },
+          {}, {}, {}, &clearIcon) {}
+
+IconHero02UITplPool& IconHero02UITplPool::Instance() {
+    static IconHero02UITplPool pool;
+    return pool;
 }

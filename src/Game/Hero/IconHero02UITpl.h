@@ -7,6 +7,9 @@
 //
 //   icon->UpdateTileListItemData(hero, /*show_level=*/true);
 //   icon->OnClickHeroIcon = {this, &MyDialog::onHeroPicked};
+//
+// A draggable icon (EnableDrag) moves within its nearest ancestor named "Root" and reports a drop on a lineup
+// slot through OnDropHeroIcon with the hero id and the slot.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +19,14 @@
 #include "Game/Hero/HeroInfo.h"
 #include "IconHero02UITplGen.h"
 #include "engine/core/Callback.h"
+#include "framework/core/SceneObjectPool.h"
+#include "framework/ui/widgets/DragControls.h"
+
+namespace engine {
+class CanvasGroup;
+class Slider;
+}  // namespace engine
+class ICommonHeroArrayUITpl;
 
 class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
   public:
@@ -27,8 +38,13 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
 
     engine::Callback<void(const HeroRef&)> OnClickHeroIcon;
     engine::Callback<void()> OnClickIcon;
+    engine::Callback<void(const std::string&, ICommonHeroArrayUITpl*)> OnDropHeroIcon;
 
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<IconHero02UITpl>(); }
     void OnAwake() override;
+    void EnableDrag(bool enable);
+    bool dragEnabled() const;
+    Tavrel::DragHeroIcon* dragHeroIcon() const { return drag_hero_icon.get(); }
 
     void UpdateTileListItemData(const HeroRef& hero, bool show_level = false, bool is_grey_icon = false,
                                 bool is_grey_quality = false);
@@ -58,6 +74,11 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
   private:
     void _InitStar(int32_t awake, int32_t god_awake);
     void loadFace(const std::string& path);
+    void refreshDrag();
+
+    engine::Ref<engine::CanvasGroup> _canvas_group;
+    engine::Ref<Tavrel::DragHeroIcon> drag_hero_icon;
+    engine::Ref<engine::Node> _group_root;
 
     HeroRef _hero_info;
     bool _show_level = false;
@@ -67,4 +88,25 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
     std::array<engine::Ref<engine::Image>, kStars> _lst_star_slot{};
     // Counts face requests so that only the latest one lands.
     int _face_request = 0;
+};
+
+// The icon with an HP slider (which hides the name while shown), a mask and a selection mark.
+class IconHero02UITplWithHpSlider : public IconHero02UITpl {
+  public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<IconHero02UITplWithHpSlider>();
+    }
+    // value: the slider's value (the lineup dialogs give permille).
+    void ShowHp(bool show, float value = 0);
+    void ShowMask(bool show);
+    void ShowSelect(bool show);
+    bool hpShown() const;
+    bool maskShown() const;
+};
+
+// The shared pool of plain hero icons, built from the icon's own template; despawning forgets the hero.
+class IconHero02UITplPool : public Tavrel::SceneObjectPoolAutoSetTemplate<IconHero02UITpl> {
+  public:
+    IconHero02UITplPool();
+    static IconHero02UITplPool& Instance();
 };

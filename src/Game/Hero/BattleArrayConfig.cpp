@@ -1,0 +1,73 @@
+#include "Game/Hero/BattleArrayConfig.h"
+
+#include "engine/core/Log.h"
+#include "engine/util/Number.h"
+
+namespace {
+constexpr std::size_t kEntryParts = 3;
+
+std::vector<std::string> splitKeepingEmpty(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+}  // namespace
+
+void BattleArrayConfig::FromRow(const Tavrel::DataRow& row) {
+    id = row.getInt32(0);
+    type = row.getInt32(1);
+    team_alive_count = row.getInt32(2);
+    attribute_change_value = row.getString(3);
+    attribute_change_permillage = row.getString(4);
+}
+
+BattleArrayConfig::Bonuses BattleArrayConfig::parseBonuses(const std::string& cell) {
+    Bonuses bonuses;
+    if (cell.empty()) return bonuses;
+    for (const std::string& entry : splitKeepingEmpty(cell, '|')) {
+        std::vector<std::string> parts = splitKeepingEmpty(entry, ':');
+        if (parts.size() < kEntryParts) continue;
+        auto group = engine::tryParseNumber<int32_t>(parts[0]);
+        auto attribute = engine::tryParseNumber<int32_t>(parts[1]);
+        auto value = engine::tryParseNumber<int32_t>(parts[2]);
+        if (!group || !attribute || !value) {
+            engine::log::error("battle array bonus \"{}\" is not three integers", entry);
+            continue;
+        }
+        bonuses[*group][*attribute] += *value;
+    }
+    return bonuses;
+}
+
+void BattleArrayConfig::Initialize() {
+    dic_attribute_change_value = parseBonuses(attribute_change_value);
+    dic_attribute_change_permillage = parseBonuses(attribute_change_permillage);
+}
+
+void BattleArrayConfigManager::OnConfigLoaded(const int32_t&, BattleArrayConfig& row) { row.Initialize(); }
+
+void BattleArrayConfigManager::OnConfigAllLoaded() {
+    _lst_by_type.clear();
+    _dic___type___team_alive_count__config.clear();
+    for (const auto& [key, row] : ConfigMap()) {
+        _lst_by_type[row->type].push_back(row.get());
+        _dic___type___team_alive_count__config[row->type][row->team_alive_count] = row.get();
+    }
+}
+
+const std::vector<BattleArrayConfig*>* BattleArrayConfigManager::GetConfigs(int32_t type) const {
+    auto found = _lst_by_type.find(type);
+    return found == _lst_by_type.end() ? nullptr : &found->second;
+}
+
+BattleArrayConfig* BattleArrayConfigManager::GetConfig(int32_t type, int32_t team_alive_count) const {
+    auto found = _dic___type___team_alive_count__config.find(type);
+    if (found == _dic___type___team_alive_count__config.end()) return nullptr;
+    auto row = found->second.find(team_alive_count);
+    return row == found->second.end() ? nullptr : row->second;
+}

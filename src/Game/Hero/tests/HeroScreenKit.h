@@ -1,0 +1,121 @@
+#pragma once
+// The hero screens against the packed sample content, a loopback game server and a headless window, with the
+// sample player's roster (the stand-in's reply) in the hero store. Helpers read and tap bound widgets, collect
+// toasts and the fields of the requests sent, and write screenshots under build/shots.
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Game/Common/PictureUtils.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/net/tests/PushTestKit.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UITemplate.h"
+#include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace herotest {
+
+namespace fs = std::filesystem;
+
+// The stand-in's reply file as a message (its "#" lines are comments).
+template <class M>
+M sampleReply(const std::string& path) {
+    std::ifstream in(playertest::sourceDir() / "content/standin/replies" / (path + ".txtpb"));
+    std::stringstream body;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind('#', 0) != 0) body << line << '\n';
+    M message;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(body.str(), &message)) << path;
+    return message;
+}
+
+class HeroScreens : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!playertest::mountSampleContent()) GTEST_SKIP() << "corvala-pack is not built";
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        auto english = playertest::englishTexts();
+        uitest::setUp({english.begin(), english.end()});
+        playertest::addLayouts(
+            {playertest::sourceDir() / "src/Game/Hero/ui", playertest::sourceDir() / "src/Game/Lobby/ui",
+             playertest::sourceDir() / "src/Game/Player/ui", playertest::sourceDir() / "src/framework/ui/text/ui"});
+        engine::layout::setSpriteResolver(
+            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
+        pushkit::useSteppedClock();
+        Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
+        User::name = "Sample Player";
+        User::level = 12;
+        Tavrel::CommonGlobalConfig::Instance().BATTLE_TEAM_HERO_COUNT_MAX = 6;
+        auto roster = sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data");
+        HeroProxy::getInstance().SyncHeros(&roster, true);
+    }
+    void TearDown() override {
+        Prompt::observeToasts({});
+        engine::Window::close();
+    }
+
+    template <class T>
+    static T* bound(const Tavrel::UITemplate* screen, std::string_view key) {
+        auto binder = screen->node()->getComponent<Tavrel::UIBinder>();
+        return binder ? binder->GetUIComponent<T>(key, false) : nullptr;
+    }
+    static bool shown(const Tavrel::UITemplate* screen, std::string_view key) {
+        auto* c = bound<engine::Component>(screen, key);
+        return c && c->node()->activeInHierarchy();
+    }
+    static std::string text(const Tavrel::UITemplate* screen, std::string_view key) {
+        auto* t = bound<engine::Text>(screen, key);
+        return t ? t->text() : "<none>";
+    }
+    static void tap(const Tavrel::UITemplate* screen, std::string_view key) {
+        auto* b = bound<engine::Button>(screen, key);
+        ASSERT_TRUE(b) << key;
+        b->press();
+        playertest::frames(1);
+    }
+    // The fields of every request of the path, oldest first.
+    std::vector<std::map<std::string, std::string>> sent(const std::string& path) {
+        playertest::settle();
+        std::vector<std::map<std::string, std::string>> out;
+        for (const auto& seen : server.requests(path)) {
+            std::map<std::string, std::string> fields;
+            for (auto& [k, v] : playertest::form(seen.body)) fields[k] = v;
+            out.push_back(fields);
+        }
+        return out;
+    }
+    void shot(const std::string& name) {
+        playertest::frames(3);
+        fs::path dir = playertest::sourceDir() / "build" / "shots";
+        fs::create_directories(dir);
+        EXPECT_TRUE(window->screenshot((dir / name).string()));
+    }
+    // A pointer event over a node, for the drag handlers.
+    static engine::PointerEventData pointerOver(engine::Node* node) {
+        engine::PointerEventData e;
+        e.pointerCurrent = node;
+        return e;
+    }
+
+    engine::Window* window = nullptr;
+    playertest::Server server;
+    std::vector<std::string> toasts;
+};
+
+}  // namespace herotest
