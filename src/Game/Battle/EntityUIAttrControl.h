@@ -26,6 +26,8 @@ class EntityUIAttrControl : public engine::Object {
     engine::Ref<engine::Text> text_hp, text_mp;
     engine::Ref<Tavrel::HUDText> hud_text;
 
+    // Takes the emitter, with its first text below it as the template of the numbers when it has none.
+    void attachHud(Tavrel::HUDText* hud);
     void setInfo(std::shared_ptr<IEntityInfo> info);
     void reset(bool animate);
     // Adds the signed change within 0..max and moves the bar; the callback gets the new HP when the bar arrives

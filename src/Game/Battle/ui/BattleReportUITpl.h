@@ -24,6 +24,7 @@ class BattleReportUIText : public engine::Cloneable<BattleReportUIText> {
     engine::Ref<Tavrel::HyperlinkText> mHyperlinkText;
     std::vector<std::string> report_info;
     void OnHyperlinkTextInfo(const std::string& link);
+    void remapRefs(const engine::CloneMap& map) override { map.remap(mHyperlinkText); }
 
   protected:
     void onEnable() override;

@@ -17,6 +17,9 @@ class ItemtongjiUITpl : public UICodeGenerate::ItemtongjiUITplGen {
     // The share of a figure in the largest one, 0 when the largest is not above 0.
     static float share(int32_t value, int32_t max);
 
+    // A pooled copy binds its own children when it wakes.
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemtongjiUITpl>(); }
+
   protected:
     void OnAwake() override;
 };
