@@ -50,9 +50,9 @@ void EnemyBossBattleUI::hide() {
     node()->setActive(false);
     if (!_spine) return;
     _spine->SetColor(1, 1, 1, 1);
-    Tavrel::ISpineHero* held = _spine;
+    Tavrel::ISpineHero* held = _spine.get();
     Tavrel::SpineManager::destroySpine(held);
-    _spine = nullptr;
+    _spine.reset();
 }
 
 void EnemyBossBattleUI::onBattleStart() {

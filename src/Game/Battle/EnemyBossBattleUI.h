@@ -63,7 +63,7 @@ class EnemyBossBattleUI : public UICodeGenerate::EntitySpineBattleUITplGen, publ
     void playRun() override;
     const engine::Object* lifeObject() const override { return this; }
 
-    SpineHero* figure() const { return _spine; }
+    SpineHero* figure() const { return _spine.get(); }
     EntityBattleUIControl& control() { return *_control; }
 
   protected:
@@ -73,7 +73,7 @@ class EnemyBossBattleUI : public UICodeGenerate::EntitySpineBattleUITplGen, publ
     engine::Node* container() const { return c_transform_spine ? c_transform_spine->node() : nullptr; }
     void setInfo(std::shared_ptr<IEntityInfo> info);
 
-    SpineHero* _spine = nullptr;
+    engine::Ref<SpineHero> _spine;
     std::unique_ptr<EntityBattleUIControl> _control;
     bool _initialized = false;
     bool _is_enemy = false;

@@ -38,9 +38,9 @@ void NormalMonsterBattleUI::setUp() {
 
 void NormalMonsterBattleUI::giveBackFigure() {
     if (!_spine_hero) return;
-    Tavrel::ISpineHero* held = _spine_hero;
+    Tavrel::ISpineHero* held = _spine_hero.get();
     Tavrel::SpineManager::destroySpine(held);
-    _spine_hero = nullptr;
+    _spine_hero.reset();
 }
 
 void NormalMonsterBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy) {

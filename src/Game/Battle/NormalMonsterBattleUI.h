@@ -44,7 +44,7 @@ class NormalMonsterBattleUI : public EntityAvatarBattleUI {
     // Wires the HP panel and the hidden portrait; the play control calls it once it set the fields.
     void setUp();
 
-    SpineHero* figure() const { return _spine_hero; }
+    SpineHero* figure() const { return _spine_hero.get(); }
 
   protected:
     void OnAwake() override;
@@ -54,7 +54,7 @@ class NormalMonsterBattleUI : public EntityAvatarBattleUI {
     void appear();
     // Counts the fighters shown, so that a death's later steps know whether the slot moved on.
     int _shown = 0;
-    SpineHero* _spine_hero = nullptr;
+    engine::Ref<SpineHero> _spine_hero;
     engine::Ref<engine::ClipPlayer> _spine_anim;
     float _tween_location_y = kUnmeasured;
 };

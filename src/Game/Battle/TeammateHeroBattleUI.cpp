@@ -50,9 +50,9 @@ void TeammateHeroBattleUI::showCircles(bool appear, bool stay, bool head) {
 
 void TeammateHeroBattleUI::giveBackFigure() {
     if (!_spine_hero) return;
-    Tavrel::ISpineHero* held = _spine_hero;
+    Tavrel::ISpineHero* held = _spine_hero.get();
     Tavrel::SpineManager::destroySpine(held);
-    _spine_hero = nullptr;
+    _spine_hero.reset();
 }
 
 void TeammateHeroBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy) {

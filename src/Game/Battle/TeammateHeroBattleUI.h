@@ -44,7 +44,7 @@ class TeammateHeroBattleUI : public EntityAvatarBattleUI, public ISkillProgressU
     void SetSkillProgress(float progress);
 
     const std::vector<EntityBattleUI_SkillBeans*>& activeBeans() const { return _cur_battle_active_skill_beans; }
-    SpineHero* figure() const { return _spine_hero; }
+    SpineHero* figure() const { return _spine_hero.get(); }
     float skillRing() const;
 
   protected:
@@ -55,7 +55,7 @@ class TeammateHeroBattleUI : public EntityAvatarBattleUI, public ISkillProgressU
     void giveBackFigure();
     void showCircles(bool appear, bool stay, bool head);
 
-    SpineHero* _spine_hero = nullptr;
+    engine::Ref<SpineHero> _spine_hero;
     std::map<int, std::vector<int>> SKILL_BEANS_IDX_MAPPING;
     std::vector<EntityBattleUI_SkillBeans*> _skill_beans;
     std::vector<EntityBattleUI_SkillBeans*> _cur_battle_active_skill_beans;

@@ -116,9 +116,23 @@ std::vector<ItemtongjiUITpl*> ZhandoutongjiUIDialog::rows(bool own_column) const
     return out;
 }
 
+void ZhandoutongjiUIDialog::Open(std::shared_ptr<Tongjiinfo> statistics, engine::Callback<void()> on_confirm) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<ZhandoutongjiUIDialog>();
+    if (!dialog) {
+        on_confirm();
+        return;
+    }
+    dialog->_on_confirm = std::move(on_confirm);
+    Tavrel::PopUpManager::Instance()->AddPopUp(dialog, {.param = engine::Any(std::move(statistics)),
+                                                        .show_mask = true,
+                                                        .click_mask_close = false,
+                                                        .mask_alpha = kMaskAlpha});
+}
+
 void ZhandoutongjiUIDialog::_OnClickm_sure() {
     ZhandoutongjiUIDialogGen::_OnClickm_sure();
     Tavrel::PopUpManager::Instance()->RemovePopUp(this);
-    auto* result = dynamic_cast<IFightResultShadow*>(Tavrel::UIManager::instance().GetUI(kResultDialog));
-    if (result) result->ShowShaow();
+    auto confirm = std::move(_on_confirm);
+    _on_confirm = {};
+    confirm();
 }

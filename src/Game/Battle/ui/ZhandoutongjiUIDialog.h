@@ -2,12 +2,14 @@
 // The statistics of a replayed fight: every fighter of both sides in two columns, with damage dealt, healing
 // done and damage taken, and the two sides' heads marked with victory and defeat.
 //
-//   Tavrel::PopUpManager::Instance().AddPopUp<ZhandoutongjiUIDialog>({.param = engine::Any(statistics), ...});
+//   ZhandoutongjiUIDialog::Open(statistics, {this, &FightResultUIDialog::ShowShaow});
 //
-// The parameter is a Tongjiinfo (by value or as a shared pointer); `iswin` is the player's victory. The player's
+// The record is a Tongjiinfo (as a shared pointer, or by value as the pop-up's parameter); `iswin` is the
+// player's victory. The player's
 // own fighters stand in the left column: the attackers, unless an opponent card says the player defended. An
 // empty opponent face becomes "1000.png" in the record itself. Without an opponent card the first defender
-// stands for the opponent. Closing brings back the fight result dialog that opened it.
+// stands for the opponent. Closing runs the confirm action, with which the fight result dialog that opened it
+// comes back to where it stood.
 
 #include <memory>
 
@@ -17,19 +19,14 @@
 #include "ZhandoutongjiUIDialogGen.h"
 #include "framework/core/SceneObjectPool.h"
 
-// What the dialog needs of the fight result dialog that opened it: moving back to where it stood.
-class IFightResultShadow {
-  public:
-    virtual ~IFightResultShadow() = default;
-    virtual void ShowShaow() = 0;
-};
-
 class ZhandoutongjiUIDialog : public UICodeGenerate::ZhandoutongjiUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Battle/ZhandoutongjiUIDialog";
     static constexpr const char* kDefaultFace = "1000.png";
-    // The screen class of the dialog told when this one closes.
-    static constexpr const char* kResultDialog = "FightResultUIDialog";
+    static constexpr float kMaskAlpha = 0.5f;
+
+    // Opens the pop-up over a dimming mask that a tap does not close.
+    static void Open(std::shared_ptr<Tongjiinfo> statistics, engine::Callback<void()> on_confirm = {});
 
     engine::Ref<IconPlayerUITpl> myface, otherface;
 
@@ -50,4 +47,5 @@ class ZhandoutongjiUIDialog : public UICodeGenerate::ZhandoutongjiUIDialogGen {
     void showOpponent(const std::string& face, int32_t face_frame, const std::string& name);
 
     Tavrel::SceneObjectPool<ItemtongjiUITpl> pool;
+    engine::Callback<void()> _on_confirm;
 };
