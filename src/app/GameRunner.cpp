@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Game/Battle/SpineHero.h"
 #include "Game/Login/KorEdition.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Player/User.h"
@@ -89,7 +90,7 @@ void GameRunner::GameEnter() {
     Tavrel::AssetBundleLoadManager::Instance().AddIgnoreDependAB("assets/gameres/pictures");
     engine::log::info("##################################GameEnter2");
     Tavrel::GameHelper::InitLogViewer();
-    NotBuiltYet("battle");  // the skeletal hero figures
+    SpineHero::Initialize();
     _InitFlyImage();
     _InitTouchScreenback();
     if (isKoreanPackage())

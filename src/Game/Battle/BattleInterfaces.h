@@ -49,6 +49,7 @@ struct OtherFace {
     std::string uid;
     std::string name;
     std::string face;
+    int32_t faceid = 0;
     int32_t level = 0;
     int64_t fight_value = 0;
     bool isattack = false;
@@ -68,8 +69,9 @@ class IBattleReport {
   public:
     virtual ~IBattleReport() = default;
     virtual void reset() = 0;
-    // Adds one line of rich text; returns the line's node, or null.
-    virtual engine::Node* append(const std::string& content, const std::string& extra = {}) = 0;
+    // Adds one line of rich text; returns the line's node, or null. The report info names the duel that a link
+    // on the line opens (empty for none).
+    virtual engine::Node* append(const std::string& content, const std::vector<std::string>& report_info = {}) = 0;
 };
 
 // The battlefield extension: moves of the whole field for skills and hard hits.

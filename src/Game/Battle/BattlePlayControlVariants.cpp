@@ -2,24 +2,53 @@
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleWidgetEffects.h"
-#include "Game/Battle/EntityAvatarBattleUI.h"
+#include "Game/Battle/EnemyBossBattleUI.h"
+#include "Game/Battle/NormalMonsterBattleUI.h"
+#include "Game/Battle/TeammateHeroBattleUI.h"
 #include "engine/render/Graphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "framework/core/Global.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIHost.h"
 
 namespace {
 
 constexpr float kBossEffectLife = 10.0f;
 
-// The widget of slot i below a group, made on the slot node "EntityUITpl_0" + i (or the group itself).
-IEntityBattleUI* slotWidget(engine::Node* group, int i, EffectDirection dir) {
-    if (!group) return nullptr;
-    engine::Node* slot = group->findDeep("EntityUITpl_0" + std::to_string(i));
+engine::Node* slotPart(engine::Node* group, const std::string& key) { return group ? group->findDeep(key) : nullptr; }
+std::string numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+// A hero widget on slot i of a group: on the node "EntityUITpl_0" + i, its figure under the first child of
+// "SceneObject_hero_skin_0" + i when the group has one.
+template <class Widget>
+Widget* heroWidget(engine::Node* group, int i) {
+    engine::Node* slot = slotPart(group, numbered("EntityUITpl_0", i));
     if (!slot) return nullptr;
-    if (auto existing = slot->getComponent<EntityAvatarBattleUI>()) return existing.get();
-    return slot->addComponent<EntityAvatarBattleUI>(dir);
+    if (auto existing = slot->getComponent<Widget>()) return existing.get();
+    auto* widget = slot->addComponent<Widget>();
+    if (engine::Node* skin = slotPart(group, numbered("SceneObject_hero_skin_0", i)))
+        widget->spine_rect_transform = skin->child(std::size_t{0}) ? skin->child(std::size_t{0}) : skin;
+    return widget;
+}
+
+// A monster widget on slot i of an enemy group, with the slot's figure holder, appear effect and HP panel.
+NormalMonsterBattleUI* monsterWidget(engine::Node* group, int i, bool low_quality_spine) {
+    engine::Node* slot = slotPart(group, numbered("EntityUITpl_0", i));
+    if (!slot) return nullptr;
+    if (auto existing = slot->getComponent<NormalMonsterBattleUI>()) return existing.get();
+    EnemyHPUITpl* panel = nullptr;
+    if (engine::Node* hp = slotPart(group, numbered("EnemyHPUITpl_0", i)))
+        panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<EnemyHPUITpl>(hp);
+    auto* widget = slot->addComponent<NormalMonsterBattleUI>();
+    widget->hp_ui_tpl = panel;
+    widget->spine_rect_transform = slotPart(group, numbered("SceneObject_hero_skin_0", i));
+    widget->idx = i;
+    widget->on_battle_end = {widget, [widget] { widget->reset(); }};
+    widget->appear_effect = slotPart(group, numbered("AppearEffect_", i));
+    widget->low_quality_spine = low_quality_spine;
+    widget->setUp();
+    return widget;
 }
 
 void postGlobal(const char* event) { Tavrel::uiHost().postSound(event, Tavrel::MainThreadDispatcher::node()); }
@@ -32,11 +61,11 @@ void ArenaBattlePlayControl::onBattleStart(ProtoMessage::MsgLobbyBattleReport* r
 }
 
 IEntityBattleUI* ArenaBattlePlayControl::_createTeammateBattleUI(int i) {
-    return slotWidget(bottom_player_group_ui_tpl.get(), i, EffectDirection::FromBottomToTop);
+    return heroWidget<TeammateHeroBattleUI>(bottom_player_group_ui_tpl.get(), i);
 }
 
 IEntityBattleUI* ArenaBattlePlayControl::_createEnemyBattleUI(int i) {
-    return slotWidget(top_player_group_ui_tpl.get(), i, EffectDirection::FromTopToBottom);
+    return heroWidget<EnemyHeroBattleUI>(top_player_group_ui_tpl.get(), i);
 }
 
 void BossBattlePlayControl::onBattleStart(ProtoMessage::MsgLobbyBattleReport* report, BattleCallback callback) {
@@ -74,14 +103,14 @@ void BossBattlePlayControl::playWarning(BattleCallback callback) {
 }
 
 IEntityBattleUI* BossBattlePlayControl::_createTeammateBattleUI(int i) {
-    return slotWidget(playergroupuitpl.get(), i, EffectDirection::FromBottomToTop);
+    return heroWidget<TeammateHeroBattleUI>(playergroupuitpl.get(), i);
 }
 
 IEntityBattleUI* BossBattlePlayControl::_createEnemyBattleUI(int) {
     engine::Node* holder = single_enemy_spine.get();
     if (!holder) return nullptr;
-    if (auto existing = holder->getComponent<EntityAvatarBattleUI>()) return existing.get();
-    return holder->addComponent<EntityAvatarBattleUI>(EffectDirection::FromTopToBottom);
+    if (auto existing = holder->getComponent<EnemyBossBattleUI>()) return existing.get();
+    return holder->addComponent<EnemyBossBattleUI>();
 }
 
 void BossBattlePlayControl::ShowEnemy(ProtoMessage::MsgLobbyBattleReport* report) {
@@ -123,9 +152,21 @@ void MonsterBattlePlayControl::onLeaveTop() {
 }
 
 IEntityBattleUI* MonsterBattlePlayControl::_createTeammateBattleUI(int i) {
-    return slotWidget(playergroupuitpl.get(), i, EffectDirection::FromBottomToTop);
+    return heroWidget<TeammateHeroBattleUI>(playergroupuitpl.get(), i);
 }
 
 IEntityBattleUI* MonsterBattlePlayControl::_createEnemyBattleUI(int i) {
-    return slotWidget(enemygroupuitpl.get(), i, EffectDirection::FromTopToBottom);
+    return monsterWidget(enemygroupuitpl.get(), i, _low_quality_spine);
+}
+
+IEntityBattleUI* CommonMonsterBattlePlayControl::_createTeammateBattleUI(int i) {
+    auto* widget = heroWidget<TeammateHeroBattleUI>(playergroupuitpl.get(), i);
+    if (widget) widget->on_battle_end = {widget, [widget] { widget->reset(); }};
+    return widget;
+}
+
+IEntityBattleUI* CommonMonsterBattlePlayControl::_createEnemyBattleUI(int i) {
+    auto* widget = monsterWidget(enemygroupuitpl.get(), i, _low_quality_spine);
+    if (widget) widget->enableDark = false;
+    return widget;
 }

@@ -7,7 +7,11 @@
 //                                  defeat banner and "fight_win" / "fight_lose" while on screen.
 //   CommonMonsterBattlePlayControl the monster fight of the towers, the trial and the abyss.
 //
-// Widgets go on the slots "EntityUITpl_0" + i (i from 1) found below the group nodes the scene sets before `init`.
+// Widgets go on the slots "EntityUITpl_0" + i (i from 1) found below the group nodes the scene sets before `init`:
+// hero widgets with their figure under the first child of "SceneObject_hero_skin_0" + i, monster widgets with
+// the figure holder "SceneObject_hero_skin_0" + i, the appear effect "AppearEffect_" + i and the HP panel
+// "EnemyHPUITpl_0" + i, the boss widget on the single enemy holder. The layouts PlayerGroupUITpl,
+// MonsterEnemyGroupUITpl and EntitySpineBattleUITpl hold these keys.
 
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/BattlePlayControl.h"
@@ -68,4 +72,8 @@ class CommonMonsterBattlePlayControl : public MonsterBattlePlayControl {
     CommonMonsterBattlePlayControl() : MonsterBattlePlayControl(true) {}
     int getSkillLayer() const override { return BattleConst::MONSTER_FIGHT_SKILL_LAYER; }
     int getMaxEnemyCount() const override { return 6; }
+
+  protected:
+    IEntityBattleUI* _createTeammateBattleUI(int i) override;
+    IEntityBattleUI* _createEnemyBattleUI(int i) override;
 };

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Game/Battle/BattleEnums.h"
-#include "Game/Battle/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/BattleText.h"
 #include "Game/Battle/EntityBuffProxy.h"
 #include "Game/Battle/SkillTables.h"
+#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "engine/core/Log.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Constants.h"

@@ -1,51 +1,50 @@
 #pragma once
-// The on-field widget of one fighter drawn as a portrait card: HP and MP bars, name and level, buff icons,
-// floating numbers, attack dash, hit shake and death mask. Teammates stand at the bottom and strike upwards,
-// enemies at the top and strike downwards. The effect-driven animations (prepare, cast, bundle, hit, buff
-// trigger) are the shared ones: skill effect templates on the widget's anchor, with "sk_" sounds while the
-// battle is on screen.
+// The portrait widget of one fighter: avatar, job icon, name, HP and MP rings, buff icons and floating numbers.
+// A normal attack is a short dash of the portrait, a hit shakes the widget, a death shows the death mask. The
+// effect-driven animations are the shared ones of EntityBattleUIControl. The hero and monster widgets build on
+// it; EnemyEntityAvatarBattleUI is the top side's, striking downwards and popping in at battle start.
 //
-// Add it to an empty node (the slot); it builds its children when it wakes. A hit during a running shake keeps
-// the rest position of the first shake, so a multi-hit skill leaves the card where it stood.
+// Add it to the node of an EntityUITpl layout. A hit during a running shake keeps the rest position taken by the
+// first shake, so a multi-hit skill leaves the widget where it stood.
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "EntityUITplGen.h"
 #include "Game/Battle/BattleInterfaces.h"
-#include "Game/Battle/EntityBuffProxy.h"
-#include "engine/core/Component.h"
-#include "engine/render/Image.h"
-#include "engine/text/Text.h"
+#include "Game/Battle/EntityBattleUIControl.h"
 
-class EntityAvatarBattleUI : public engine::Cloneable<EntityAvatarBattleUI>,
-                             public IEntityBattleUI,
-                             public ISkillProgressUI {
+class EntityAvatarBattleUI : public UICodeGenerate::EntityUITplGen, public IEntityBattleUI {
   public:
-    static constexpr float kCardWidth = 150;
-    static constexpr float kCardHeight = 190;
+    static constexpr const char* kJobIcon = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
+    static constexpr float kShakeTime = 0.5f;
+    static constexpr float kShakeStrength = 20;
+    static constexpr int kShakeVibrato = 20;
 
     EntityAvatarBattleUI();
-    EntityAvatarBattleUI(const EntityAvatarBattleUI& other);
-    explicit EntityAvatarBattleUI(EffectDirection direction);
+
+    // Run at every battle end when set; the monster controls set it to the widget's own reset.
+    engine::Callback<void()> on_battle_end;
 
     void show(std::shared_ptr<IEntityInfo> info, bool is_enemy) override;
     void hide() override;
     engine::Node* transform() override { return node(); }
-    engine::Node* skillEffectCenterTranform() override;
+    engine::Node* skillEffectCenterTranform() override { return node(); }
     EffectDirection dir() const override { return _dir; }
-    std::shared_ptr<IEntityInfo> getEntityInfo() override { return _info; }
-    ProtoMessage::MsgBattleEntityInfo* getMsgEntityInfo() override { return _info ? _info->info() : nullptr; }
-    EntityBuffProxy* getBuffProxy() override { return &_buffs; }
+    std::shared_ptr<IEntityInfo> getEntityInfo() override { return _entity_info; }
+    ProtoMessage::MsgBattleEntityInfo* getMsgEntityInfo() override { return _msg_info; }
+    EntityBuffProxy* getBuffProxy() override { return &_control->buff_proxy; }
     bool isEnemy() const override { return _is_enemy; }
-    bool isDead() const override { return _dead; }
-    void onTop() override {}
-    void onLeaveTop() override {}
+    bool isDead() const override { return _is_dead; }
+    void onTop() override;
+    void onLeaveTop() override;
     void onBattleStart() override;
     void onBattleEnd() override;
     void onDead(BattleCallback anim_finish_call_back = {}) override;
-    void onEnterStep() override;
-    void onExitStep() override;
-    void onGlobalEnterStep(int step_idx, IEntityBattleUI* attack_entity, IBattlePlayControl* battle) override;
+    void onEnterStep() override {}
+    void onExitStep() override {}
+    void onGlobalEnterStep(int, IEntityBattleUI*, IBattlePlayControl*) override {}
     void onEnterBeAttacked() override {}
     void onExitBeAttacked() override {}
     void playBeAttackedAnim(BattleCallback finish_call_back = {}) override;
@@ -62,35 +61,42 @@ class EntityAvatarBattleUI : public engine::Cloneable<EntityAvatarBattleUI>,
                              BattleCallback trigger_next_step, BattleCallback anim_finish_call_back = {}) override;
     void playAttrChangeAnim(const ProtoMessage::MsgStepEffectResult& result, BattleCallback anim_finish_call_back,
                             bool play_hud_text) override;
-    void playRun() override {}
+    // Fighter widgets cannot run.
+    void playRun() override;
     const engine::Object* lifeObject() const override { return this; }
-    void setSkillProgress(float progress) override;
 
-    // Parts, for the scenes and tests.
-    engine::Node* content() const { return _content.get(); }
-    float hpFill() const;
-    int floatingTextCount() const;
+    void reset();
+    void playHUDText(int value, bool big);
+    EntityBattleUIControl& control() { return *_control; }
+    // The moving portrait content; null before the widget is created on screen.
+    engine::Node* content() const { return c_main_content ? c_main_content->node() : nullptr; }
+    bool deathMaskShown() const;
 
   protected:
-    void awake() override;
+    void OnAwake() override;
+    void _setInfo(std::shared_ptr<IEntityInfo> info);
+    void setDir(EffectDirection dir) { _dir = dir; }
+
+    std::unique_ptr<EntityBattleUIControl> _control;
+    bool _initialized = false;
+    bool _is_enemy = false;
+    std::shared_ptr<IEntityInfo> _entity_info;
+    ProtoMessage::MsgBattleEntityInfo* _msg_info = nullptr;
+    bool _is_dead = false;
 
   private:
-    void build();
-    void refreshBars();
-    void showFloatingText(const ProtoMessage::MsgStepEffectResult& result);
-    void sound(const std::string& anim, IBattlePlayControl* battle);
-    bool visible(IBattlePlayControl* battle) const;
-
     EffectDirection _dir = EffectDirection::FromBottomToTop;
-    std::shared_ptr<IEntityInfo> _info;
-    bool _is_enemy = false;
-    bool _dead = false;
-    EntityBuffProxy _buffs{this};
-    engine::Ref<engine::Node> _content, _mask, _floating, _buff_list, _buff_tpl, _active_frame;
-    engine::Ref<engine::Image> _portrait, _hp_fill, _mp_fill, _skill_fill;
-    engine::Ref<engine::Text> _name, _glyph;
+    // Hit shakes: the rest position of the first running one, and who waits for the last to end.
     bool _shaking = false;
     int _shake_generation = 0;
-    std::vector<BattleCallback> _shake_finishes;
     glm::vec2 _rest{0, 0};
+    std::vector<BattleCallback> _shake_finishes;
+};
+
+class EnemyEntityAvatarBattleUI : public EntityAvatarBattleUI {
+  public:
+    static constexpr float kPopTime = 0.3f;
+    EnemyEntityAvatarBattleUI() { setDir(EffectDirection::FromTopToBottom); }
+    void onBattleStart() override;
+    void onDead(BattleCallback anim_finish_call_back = {}) override;
 };

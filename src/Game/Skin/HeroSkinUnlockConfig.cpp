@@ -2,6 +2,7 @@
 
 namespace {
 constexpr int kId = 0;
+constexpr int kSpineName = 5;
 constexpr int kAvatarIconSmall = 7;
 constexpr int kIsAdvanced = 8;
 constexpr int kHeroCid = 10;
@@ -10,6 +11,7 @@ constexpr int kIsDefault = 11;
 
 void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
     id = row.getInt32(kId);
+    spine_name = row.getString(kSpineName);
     avatar_icon_small = row.getString(kAvatarIconSmall);
     is_advanced = row.getBool(kIsAdvanced);
     hero_cid = row.getInt32Array(kHeroCid);

@@ -130,7 +130,7 @@ class LineLog : public IBattleReport {
   public:
     std::vector<std::string> lines;
     void reset() override { lines.clear(); }
-    engine::Node* append(const std::string& content, const std::string&) override {
+    engine::Node* append(const std::string& content, const std::vector<std::string>&) override {
         lines.push_back(content);
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/BattleSkillPopupUIDialog.h"
+#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "framework/core/Scheduler.h"
 

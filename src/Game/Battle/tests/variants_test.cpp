@@ -2,17 +2,15 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/EntityAvatarBattleUI.h"
 #include "Game/Battle/tests/BattleKit.h"
+#include "Game/Battle/tests/BattleLayouts.h"
 #include "framework/ui/tests/UITestKit.h"
 
 using namespace battletest;
 
 namespace {
 
-engine::Node* slots(const char* name, int count) {
-    engine::Node* group = engine::Node::create(name);
-    for (int i = 1; i <= count; ++i) engine::Node::create("EntityUITpl_0" + std::to_string(i), group);
-    return group;
-}
+engine::Node* players() { return layoutNode("PlayerGroupUITpl"); }
+engine::Node* monsterGroup() { return layoutNode("MonsterEnemyGroupUITpl"); }
 
 MsgLobbyBattleReport bossReport() {
     MsgLobbyBattleReport r;
@@ -27,9 +25,10 @@ MsgLobbyBattleReport bossReport() {
 
 TEST_F(BattleTest, BossWarnsAndPlacesOnlyTheFirstDefender) {
     auto* host = uitest::setUp();
+    useCheckoutLayouts();
     BossBattlePlayControl boss;
-    boss.playergroupuitpl = slots("Players", 6);
-    boss.single_enemy_spine = engine::Node::create("Boss");
+    boss.playergroupuitpl = players();
+    boss.single_enemy_spine = layoutNode("EntitySpineBattleUITpl");
     boss.imgae_effect_bg = engine::Node::create("Warning");
     boss.imgae_effect_bg->addComponent<engine::Image>();
     boss.battle_report = &log;
@@ -49,12 +48,13 @@ TEST_F(BattleTest, BossWarnsAndPlacesOnlyTheFirstDefender) {
 
 TEST_F(BattleTest, MonsterBattleEndsWithItsBannerOnlyWhileOnScreen) {
     auto* host = uitest::setUp();
+    useCheckoutLayouts();
     for (bool on_screen : {true, false}) {
         SCOPED_TRACE(on_screen);
         host->sounds.clear();
         CommonMonsterBattlePlayControl monsters;
-        monsters.playergroupuitpl = slots("Players", 6);
-        monsters.enemygroupuitpl = slots("Enemies", 6);
+        monsters.playergroupuitpl = players();
+        monsters.enemygroupuitpl = monsterGroup();
         monsters.clear_anim = engine::Node::create("Clear");
         monsters.defeat_anim = engine::Node::create("Defeat");
         monsters.clear_anim->setActive(false);
@@ -74,9 +74,10 @@ TEST_F(BattleTest, MonsterBattleEndsWithItsBannerOnlyWhileOnScreen) {
 }
 
 TEST_F(BattleTest, MonsterResetWithinItsStartDelayLeavesTheReplayUnstarted) {
+    useCheckoutLayouts();
     CommonMonsterBattlePlayControl monsters;
-    monsters.playergroupuitpl = slots("Players", 6);
-    monsters.enemygroupuitpl = slots("Enemies", 6);
+    monsters.playergroupuitpl = players();
+    monsters.enemygroupuitpl = monsterGroup();
     monsters.battle_report = &log;
     monsters.init();
     int done = 0;
@@ -89,8 +90,8 @@ TEST_F(BattleTest, MonsterResetWithinItsStartDelayLeavesTheReplayUnstarted) {
 }
 
 TEST_F(BattleTest, BuffIconsStackReplaceAndCountDown) {
-    engine::Node* slot = engine::Node::create("Slot");
-    auto* card = slot->addComponent<EntityAvatarBattleUI>();
+    useCheckoutLayouts();
+    auto* card = layoutWidget<EntityAvatarBattleUI>("EntityUITpl");
     engine::World::instance().frame();
     EntityBuffProxy& buffs = *card->getBuffProxy();
     for (int i = 0; i < 3; ++i) buffs.addBuff(7, 2 + i, 0);  // stacks up to 2

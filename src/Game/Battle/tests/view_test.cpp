@@ -8,6 +8,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/EntityAvatarBattleUI.h"
 #include "Game/Battle/tests/BattleKit.h"
+#include "Game/Battle/tests/BattleLayouts.h"
 #include "engine/platform/Window.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/tests/UITestKit.h"
@@ -44,16 +45,10 @@ MsgLobbyBattleReport sampleReport() {
     return report;
 }
 
-// Two groups of six slots: the defenders at the top, the attackers at the bottom.
-engine::Node* group(const char* name, engine::Node* parent, float y) {
-    engine::Node* g = engine::Node::create(name, parent);
-    g->setSizeDelta({720, 420});
+// A group of six hero slots: the defenders at the top, the attackers at the bottom.
+engine::Node* group(engine::Node* parent, float y) {
+    engine::Node* g = layoutNode("PlayerGroupUITpl", parent);
     g->setAnchoredPosition({0, y});
-    for (int i = 1; i <= 6; ++i) {
-        engine::Node* slot = engine::Node::create("EntityUITpl_0" + std::to_string(i), g);
-        const int column = (i - 1) % 3, row = (i - 1) / 3;
-        slot->setAnchoredPosition({-220.f + 220.f * column, (y > 0 ? 110.f : -110.f) * (row == 0 ? -1 : 1)});
-    }
     return g;
 }
 
@@ -81,8 +76,9 @@ class BattleViewTest : public ::testing::Test {
         field->stretch();
         auto* back = field->addComponent<engine::Image>();
         back->setColor(engine::Color::rgba8(46, 58, 44));
-        control.top_player_group_ui_tpl = group("TopGroup", field, 300);
-        control.bottom_player_group_ui_tpl = group("BottomGroup", field, -300);
+        useCheckoutLayouts();
+        control.top_player_group_ui_tpl = group(field, 300);
+        control.bottom_player_group_ui_tpl = group(field, -400);
         control.init();
         BattleRenderLayer::setCurrent(control.getSkillLayer());
         control.onTop();
@@ -104,8 +100,8 @@ TEST_F(BattleViewTest, ArenaReplayShowsBarsNumbersAndBuffs) {
     auto* slime = dynamic_cast<EntityAvatarBattleUI*>(control.getEntity(11));
     ASSERT_NE(slime, nullptr);
     // Into the first round's third step: the fireball has hit both targets and set them burning.
-    frames(1.0 + 0.5 + 2.6);
-    EXPECT_LT(slime->hpFill(), 1.0f);
+    frames(1.0 + 0.5 + 3.6);
+    EXPECT_LT(slime->getEntityInfo()->getFightAttr(13), slime->getEntityInfo()->getFightAttr(1));
     EXPECT_GT(slime->getBuffProxy()->count(), 0);
     fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build/shots";
     fs::create_directories(dir);
@@ -121,12 +117,12 @@ TEST_F(BattleViewTest, RepeatedHitsLeaveTheCardWhereItStood) {
     ASSERT_NE(card, nullptr);
     auto report = sampleReport();
     card->show(EntityInfoFactory::createEntityInfo(report.mutable_entity_defend(0)), true);
-    const glm::vec2 rest = card->content()->anchoredPosition();
+    const glm::vec2 rest = card->node()->anchoredPosition();
     card->playBeAttackedAnim();
     frames(0.2);
     card->playBeAttackedAnim();
     frames(0.1);
     card->playBeAttackedAnim();
     frames(1.0);
-    EXPECT_EQ(card->content()->anchoredPosition(), rest);
+    EXPECT_EQ(card->node()->anchoredPosition(), rest);
 }

@@ -1,0 +1,42 @@
+#include "Game/Battle/SpineHeroUtil.h"
+
+#include <charconv>
+
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
+
+namespace SpineHeroUtil {
+namespace {
+std::optional<std::string> skinSpine(std::optional<int32_t> skin_cid) {
+    if (!skin_cid) return std::nullopt;
+    auto row = HeroSkinUnlockConfig::Get(*skin_cid);
+    if (!row) return std::nullopt;
+    return row->spine_name;
+}
+}  // namespace
+
+std::optional<int32_t> composedSkinId(const std::string& digits) {
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::string getSpineNameByAwake(int32_t hero_cid, int32_t awake) {
+    auto id = composedSkinId("10" + std::to_string(hero_cid) + "00" + std::to_string(awake));
+    if (auto name = skinSpine(id)) return *name;
+    return skinSpine(kFallbackSkin).value_or(std::string());
+}
+
+std::string GetSpineNameByGodAwake(int32_t hero_cid) {
+    if (auto name = skinSpine(composedSkinId("10" + std::to_string(hero_cid) + "200"))) return *name;
+    return GetSpineNameByHeroCid(hero_cid);
+}
+
+std::string GetSpineNameByHeroCid(int32_t hero_cid) {
+    return skinSpine(HeroProxy::DefaultSkinId(hero_cid)).value_or(std::string());
+}
+
+std::string GetSpineNameBySkinCid(int32_t skin_cid) { return skinSpine(skin_cid).value_or(std::string()); }
+
+}  // namespace SpineHeroUtil

@@ -1,0 +1,20 @@
+#pragma once
+// Which figure a hero shows: by awake step, after god awake, by default, or for a skin, from the skin table.
+// Skin ids are composed in decimal: "10" + hero id + "00" + awake step, or "10" + hero id + "200".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace SpineHeroUtil {
+
+inline constexpr int32_t kFallbackSkin = 101001001;
+
+std::string getSpineNameByAwake(int32_t hero_cid, int32_t awake);
+std::string GetSpineNameByGodAwake(int32_t hero_cid);
+std::string GetSpineNameByHeroCid(int32_t hero_cid);
+std::string GetSpineNameBySkinCid(int32_t skin_cid);
+// The skin id of a decimal text; none when it does not fit a 32-bit integer.
+std::optional<int32_t> composedSkinId(const std::string& digits);
+
+}  // namespace SpineHeroUtil

@@ -1,0 +1,107 @@
+#include "Game/Battle/ui/BattleReportUITpl.h"
+
+#include "Game/CountryWar/CountryWarCommand.h"
+#include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/GuildLeague/GuildASPLManager.h"
+#include "Game/GuildWar/GuildWarFightUIScene.h"
+#include "Game/GuildWar/GuildWarMananger.h"
+#include "framework/core/HiddenLayer.h"
+#include "framework/core/Observer.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/LayerManager.h"
+
+namespace {
+// Report info: kind, report id, attacker name, defender name.
+constexpr std::size_t kReportInfoSize = 4;
+}  // namespace
+
+void BattleReportUIText::onEnable() {
+    if (auto* text = mHyperlinkText.get())
+        text->on_href_click = [this](const std::string& link) { OnHyperlinkTextInfo(link); };
+}
+
+void BattleReportUIText::onDisable() {
+    if (auto* text = mHyperlinkText.get()) text->on_href_click = nullptr;
+}
+
+void BattleReportUIText::OnHyperlinkTextInfo(const std::string&) {
+    if (report_info.empty()) return;
+    const std::string& kind = report_info[0];
+    if (report_info.size() < kReportInfoSize) return;
+    const std::string& report_id = report_info[1];
+    const std::string& attacker = report_info[2];
+    const std::string& defender = report_info[3];
+    if (kind == "guild_war") {
+        GuildWarFightUIScene::SetSkip();
+        GuildWarMananger::getInstance().SetMemberName(attacker, defender);
+        GuildWarMananger::getInstance().RequestGetMemberPKReport(report_id);
+    } else if (kind == "guild_aspl") {
+        Observer::getInstance().update(ObserverCode::GUILD_ASPL_SKIP_BATTLE);
+        GuildASPLManager::getInstance().SetAttackerAndDefender(attacker, defender);
+        GuildASPLManager::getInstance().RequestGetMemberPKReport(report_id);
+    } else if (kind == "country_war") {
+        Observer::getInstance().update(ObserverCode::COUNTRY_WAR_SKIP_BATTLE);
+        CountryWarProxy::getInstance().SetMemberName(attacker, defender);
+        CountryWarCommand::RequestGetPKRoundInfo(report_id);
+    }
+}
+
+void BattleReportUITpl::OnAwake() {
+    BattleReportUITplGen::OnAwake();
+    if (auto* line = c_text_02.get()) {
+        auto* link = Tavrel::SceneObjectEx::AddComponentIfNeeded<BattleReportUIText>(line->node());
+        link->mHyperlinkText = line;
+        _lines.setTemplate(line->node(), static_cast<int>(id()));
+    }
+    if (auto* spare = c_text_01.get()) spare->node()->setActive(false);
+    if (auto* scroll = c_scrollview_report.get()) {
+        _scroll_view_rect_transform = scroll->node();
+        _content_rect_transform = scroll->content();
+        _auto_scroll = Tavrel::SceneObjectEx::AddComponentIfNeeded<AutoScrollViewRect>(scroll->node());
+    }
+}
+
+void BattleReportUITpl::OnDestroyed() {
+    _lines.destroyAll();
+    BattleReportUITplGen::OnDestroyed();
+}
+
+engine::Node* BattleReportUITpl::append(const std::string& content, const std::vector<std::string>& report_info) {
+    Tavrel::HyperlinkText* line = _lines.spawn(_content_rect_transform.get());
+    if (!line) return nullptr;
+    line->setHyperText(content);
+    line->node()->setActive(true);
+    if (auto link = line->node()->getComponent<BattleReportUIText>()) link->report_info = report_info;
+    if (auto* scroll = _auto_scroll.get()) scroll->check();
+    return line->node();
+}
+
+void BattleReportUITpl::reset() {
+    _lines.reset();
+    if (auto* scroll = _auto_scroll.get()) scroll->reset();
+}
+
+void BattleReportUITpl::Reset_DespawnAll() {
+    _lines.destroyAll();
+    if (auto* scroll = _auto_scroll.get()) scroll->reset();
+    if (engine::Node* content = _content_rect_transform.get()) {
+        while (content->childCount() > 0) Tavrel::HiddenLayer::park(content->child(0));
+    }
+}
+
+void BattleReportUITpl::show() {
+    node()->setActive(true);
+    Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::FLOAT);
+}
+
+void BattleReportUITpl::hide() {
+    node()->setActive(false);
+    Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::HIDE);
+}
+
+bool BattleReportUITpl::IsActive() const { return IsShow(); }
+
+void BattleReportUITpl::_OnClickButton_close() {
+    hide();
+    CloseCallBack();
+}

@@ -1,0 +1,108 @@
+#include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+
+#include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Lobby/MainMenuUITpl.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/SpineManager.h"
+#include "framework/core/GameHelper.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+const Tavrel::ScreenClass<CommonMonsterBattleUIScene> kScene{CommonMonsterBattleUIScene::PREFAB_PATH};
+
+// The plain template that carries the skill pop-ups above the field.
+class UpSkillGroup : public Tavrel::UITemplate {};
+
+template <class T>
+engine::Node* nodeOf(const engine::Ref<T>& bound) {
+    return bound ? bound->node() : nullptr;
+}
+}  // namespace
+
+CommonMonsterBattleUIScene::CommonMonsterBattleUIScene()
+    : _battle_play_control(std::make_unique<CommonMonsterBattlePlayControl>()) {}
+
+void CommonMonsterBattleUIScene::OnAwake() {
+    CommonMonsterBattleUISceneGen::OnAwake();
+    auto& control = *_battle_play_control;
+    control.text_round = c_text_round;
+    control.group_round = nodeOf(c_group_round);
+    control.enemygroupuitpl = nodeOf(c_avatar_spine_enemygroupuitpl);
+    control.playergroupuitpl = nodeOf(c_playergroupuitpl);
+    control.clear_anim = nodeOf(c_clear_aniamtion);
+    control.timeout_anim = nodeOf(c_timeout_aniamtion);
+    control.defeat_anim = nodeOf(c_defeat_animation);
+    for (engine::Node* hidden :
+         {control.enemygroupuitpl.get(), control.playergroupuitpl.get(), nodeOf(c_enemy_spotted)})
+        if (hidden) hidden->setActive(false);
+    if (engine::Node* group = nodeOf(c_upskill_group))
+        _up_skill_group = Tavrel::SceneObjectEx::AddComponentIfNeeded<UpSkillGroup>(group);
+    if (engine::Node* strip = nodeOf(c_topbattlereportuitpl)) {
+        _top_report = Tavrel::SceneObjectEx::AddComponentIfNeeded<TopBattleReportUITpl>(strip);
+        _battle_report = _top_report.get();
+        control.battle_report = _battle_report;
+    }
+    NotBuiltYet("campaign");  // the campaign map's picture on the field backdrop
+    control.init();
+}
+
+bool CommonMonsterBattleUIScene::reportOutcome() const {
+    return _show_param && _show_param->report.report().is_attack_win();
+}
+
+void CommonMonsterBattleUIScene::OnShowScene(const engine::Any& param) {
+    CommonMonsterBattleUISceneGen::OnShowScene(param);
+    if (auto* shown = param.tryGet<ShowParam>())
+        _show_param = std::make_shared<ShowParam>(*shown);
+    else if (auto* shared = param.tryGet<std::shared_ptr<ShowParam>>(); shared && *shared)
+        _show_param = *shared;
+    else
+        _show_param = std::make_shared<ShowParam>();
+    Tavrel::GameHelper::SetFrame(true);
+    if (auto* menu = MainMenuUITpl::Instance()) {
+        menu->Show(nodeOf(c_mainmenu_slot));
+        menu->setHighLightPos(MainMenuHighLightPos::NONE);
+        menu->setButtonsMaskShow(true);
+    }
+    postSound("bgm_battle");
+    auto& control = *_battle_play_control;
+    control.onTop();
+    if (_up_skill_group) Tavrel::LayerManager::instance().addToLayer(_up_skill_group.get(), Tavrel::LayerType::FLOAT);
+    BattleRenderLayer::setCurrent(control.getSkillLayer());
+    Tavrel::DynamicBackgroundManager::SetBg(_show_param->bg_path, nodeOf(c_bg_cav), true, nullptr);
+    if (c_text_layer_name) c_text_layer_name->setText(_show_param->title);
+    _finished = false;
+    control.showBattle(_show_param->report, {this, &CommonMonsterBattleUIScene::_onFightFinish});
+}
+
+void CommonMonsterBattleUIScene::_onFightFinish(bool attack_win) {
+    if (_finished) return;
+    _finished = true;
+    ++_result_opens;
+    NotBuiltYet("campaign");  // the fight result dialog with the outcome, the rewards and the statistics
+    (void)attack_win;
+    if (_show_param && _show_param->close_callback) _show_param->close_callback();
+}
+
+void CommonMonsterBattleUIScene::_OnClickButton_return() {
+    postSound("btn_return");
+    _battle_play_control->reset();
+    _onFightFinish(reportOutcome());
+}
+
+void CommonMonsterBattleUIScene::OnHide() {
+    CommonMonsterBattleUISceneGen::OnHide();
+    Tavrel::GameHelper::SetFrame(false);
+    postSound("bgm_main");
+    if (_up_skill_group) Tavrel::LayerManager::instance().addToLayer(_up_skill_group.get(), Tavrel::LayerType::HIDE);
+    auto& control = *_battle_play_control;
+    control.reset();
+    if (_battle_report) _battle_report->reset();
+    control.onLeaveTop();
+    _onFightFinish(reportOutcome());
+    BattleRenderLayer::setCurrent(0);
+    if (c_enemy_spotted) c_enemy_spotted->node()->setActive(false);
+    Tavrel::DynamicBackgroundManager::ClearBg(nodeOf(c_bg_cav));
+}

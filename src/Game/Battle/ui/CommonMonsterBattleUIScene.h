@@ -1,0 +1,65 @@
+#pragma once
+// The scene in which the sky tower, the trial and the abyss replay a fight of the player's lineup against
+// monsters, with the fight's log in the top strip and a button that skips to the result.
+//
+//   CommonMonsterBattleUIScene::ShowParam param{.report = reply.report(), .result_type = FightResultType::TRIAL,
+//                                               .title = Lang::format("TRIAL_STAGE", stage)};
+//   Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+//
+// The result dialog opens exactly once per showing: when the replay ends, when the player skips, or when the
+// scene is left before the end (with the report's own outcome).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleProtocol.pb.h"
+#include "CommonMonsterBattleUISceneGen.h"
+#include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/ui/TopBattleReportUITpl.h"
+#include "Game/Item/Thing.h"
+
+class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUISceneGen {
+  public:
+    static constexpr const char* PREFAB_PATH = "Common/CommonMonsterBattleUIScene";
+
+    // The kinds of result the callers pass on: those of the fight result dialog.
+    enum class ResultType : int32_t { SKY_TOWER = 3, TRIAL = 4, ABYSS = 7 };
+
+    struct ShowParam {
+        ProtoMessage::MsgLobbyBattleReport report;
+        int32_t result_type = 0;
+        std::vector<ThingPtr> rewards;
+        std::string bg_path;
+        std::function<bool(int32_t)> CanReturn;
+        std::string title;
+        std::function<void()> close_callback;
+    };
+
+    CommonMonsterBattleUIScene();
+
+    void OnShowScene(const engine::Any& param = {}) override;
+    void OnHide() override;
+    void _onFightFinish(bool attack_win);
+    bool finished() const { return _finished; }
+    CommonMonsterBattlePlayControl& playControl() { return *_battle_play_control; }
+    TopBattleReportUITpl* battleReport() const { return _top_report.get(); }
+    // How often the result dialog was asked for; for tests.
+    int resultOpenCount() const { return _result_opens; }
+
+  protected:
+    void OnAwake() override;
+    void _OnClickButton_return() override;
+
+  private:
+    bool reportOutcome() const;
+
+    std::unique_ptr<CommonMonsterBattlePlayControl> _battle_play_control;
+    engine::Ref<TopBattleReportUITpl> _top_report;
+    IBattleReport* _battle_report = nullptr;
+    engine::Ref<Tavrel::UITemplate> _up_skill_group;
+    std::shared_ptr<ShowParam> _show_param;
+    bool _finished = true;
+    int _result_opens = 0;
+};

@@ -1,0 +1,31 @@
+#include "Game/Battle/ui/ItemtongjiUITpl.h"
+
+#include "Game/Hero/HeroConfig.h"
+#include "framework/core/SceneObjectEx.h"
+
+void ItemtongjiUITpl::OnAwake() {
+    ItemtongjiUITplGen::OnAwake();
+    if (!c_iconhero02uitpl) return;
+    herotpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(c_iconhero02uitpl->node());
+    herotpl->HiddenImageStar();
+    herotpl->HiddenLevelBg();
+    herotpl->HiddenQualityLevel();
+}
+
+float ItemtongjiUITpl::share(int32_t value, int32_t max) {
+    if (max <= 0) return 0;
+    return static_cast<float>(static_cast<double>(value) / static_cast<double>(max));
+}
+
+void ItemtongjiUITpl::SetInfo(int32_t cfgid, const TongjiNature& info, const TongjiNature& max) {
+    if (auto* icon = herotpl.get()) {
+        if (auto row = HeroConfig::Get(cfgid)) icon->UpdateTileListItemData(row, 0, 0, 0, false, false, false);
+        icon->UpdateMonsterIcon(info.path);
+    }
+    if (c_m_text1) c_m_text1->setText(std::to_string(info.damage));
+    if (c_m_text2) c_m_text2->setText(std::to_string(info.triat));
+    if (c_m_text3) c_m_text3->setText(std::to_string(info.bedamage));
+    if (c_m_slider1) c_m_slider1->setValue(share(info.damage, max.damage));
+    if (c_m_slider2) c_m_slider2->setValue(share(info.triat, max.triat));
+    if (c_m_slider3) c_m_slider3->setValue(share(info.bedamage, max.bedamage));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One fighter's row in the battle statistics: icon, damage dealt, healing done and damage taken, each as a
+// figure and as a bar scaled to the largest figure of its kind in the fight.
+
+#include <cstdint>
+
+#include "Game/Battle/BattleInterfaces.h"
+#include "Game/Hero/IconHero02UITpl.h"
+#include "ItemtongjiUITplGen.h"
+
+class ItemtongjiUITpl : public UICodeGenerate::ItemtongjiUITplGen {
+  public:
+    engine::Ref<IconHero02UITpl> herotpl;
+
+    // A hero row names and frames the icon; a monster's keeps the icon's own name and frame.
+    void SetInfo(int32_t cfgid, const TongjiNature& info, const TongjiNature& max);
+    // The share of a figure in the largest one, 0 when the largest is not above 0.
+    static float share(int32_t value, int32_t max);
+
+    // A pooled copy binds its own children when it wakes.
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemtongjiUITpl>(); }
+
+  protected:
+    void OnAwake() override;
+};

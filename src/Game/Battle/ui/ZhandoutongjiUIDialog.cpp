@@ -1,0 +1,138 @@
+#include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
+
+#include <algorithm>
+
+#include "Game/Player/User.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+const Tavrel::ScreenClass<ZhandoutongjiUIDialog> kZhandoutongji{ZhandoutongjiUIDialog::PREFAB_PATH};
+constexpr int32_t kNoFrame = 0;
+
+void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+void setShown(const engine::Ref<engine::Image>& image, bool shown) {
+    if (image) image->node()->setActive(shown);
+}
+}  // namespace
+
+void ZhandoutongjiUIDialog::OnAwake() {
+    ZhandoutongjiUIDialogGen::OnAwake();
+    if (c_itemtongjiuitpl) pool.SetTemplateObjectTemplate(c_itemtongjiuitpl->node());
+    if (c_iconplayeruitpl)
+        myface = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconPlayerUITpl>(c_iconplayeruitpl->node());
+    if (c_othericonplayeruitpl)
+        otherface = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconPlayerUITpl>(c_othericonplayeruitpl->node());
+}
+
+void ZhandoutongjiUIDialog::OnDestroyed() {
+    pool.UnloadAllAsset();
+    ZhandoutongjiUIDialogGen::OnDestroyed();
+}
+
+void ZhandoutongjiUIDialog::OnShowDialog(const engine::Any& param) {
+    ZhandoutongjiUIDialogGen::OnShowDialog(param);
+    if (auto* shared = param.tryGet<std::shared_ptr<Tongjiinfo>>(); shared && *shared) {
+        CreateItem(**shared);
+        return;
+    }
+    // A copy shares the opponent card, so a default face written here reaches the caller's record too.
+    if (auto* plain = param.tryGet<Tongjiinfo>()) {
+        Tongjiinfo copy(*plain);
+        CreateItem(copy);
+        return;
+    }
+    Tongjiinfo none;
+    CreateItem(none);
+}
+
+TongjiNature ZhandoutongjiUIDialog::GetMaxNature(const Tongjiinfo& info) {
+    TongjiNature max;
+    for (const auto* side : {&info.attackdic, &info.beattackdic}) {
+        for (const auto& [id, nature] : *side) {
+            if (!nature) continue;
+            max.damage = std::max(max.damage, nature->damage);
+            max.bedamage = std::max(max.bedamage, nature->bedamage);
+            max.triat = std::max(max.triat, nature->triat);
+        }
+    }
+    return max;
+}
+
+void ZhandoutongjiUIDialog::showOpponent(const std::string& face, int32_t face_frame, const std::string& name) {
+    if (otherface) otherface->SetInfo(face, face_frame);
+    setText(c_m_othershenglitext, name);
+    setText(c_m_othershibaitext, name);
+}
+
+void ZhandoutongjiUIDialog::spawnRows(const engine::OrderedMap<int32_t, std::shared_ptr<TongjiNature>>& side,
+                                      engine::Node* column, const TongjiNature& max, bool first_is_opponent) {
+    bool first = true;
+    for (const auto& [id, nature] : side) {
+        if (!nature) continue;
+        if (first && first_is_opponent) showOpponent(nature->path, kNoFrame, nature->name);
+        first = false;
+        if (ItemtongjiUITpl* row = pool.Spawn(column, static_cast<int>(this->id())))
+            row->SetInfo(nature->cfgid, *nature, max);
+    }
+}
+
+void ZhandoutongjiUIDialog::CreateItem(Tongjiinfo& info) {
+    setShown(c_m_shengli, info.iswin);
+    setShown(c_m_othershibai, info.iswin);
+    setShown(c_m_shibai, !info.iswin);
+    setShown(c_m_othershengli, !info.iswin);
+    if (myface) myface->SetInfo(User::face, User::face_frame_id);
+    setText(c_m_shibaitext, User::name);
+    setText(c_m_shenglitext, User::name);
+    pool.DespawnToHideLayer(static_cast<int>(id()));
+    const TongjiNature max = GetMaxNature(info);
+    engine::Node* own = c_m_content ? c_m_content->node() : nullptr;
+    engine::Node* other = c_m_othercontent ? c_m_othercontent->node() : nullptr;
+    engine::Node* attack_column = own;
+    engine::Node* defend_column = other;
+    if (info.otherface && !info.otherface->isattack) std::swap(attack_column, defend_column);
+    spawnRows(info.attackdic, attack_column, max, false);
+    if (info.otherface) {
+        if (info.otherface->face.empty()) info.otherface->face = kDefaultFace;
+        showOpponent(info.otherface->face, info.otherface->faceid, info.otherface->name);
+    }
+    spawnRows(info.beattackdic, defend_column, max, !info.otherface);
+}
+
+std::vector<ItemtongjiUITpl*> ZhandoutongjiUIDialog::rows(bool own_column) const {
+    std::vector<ItemtongjiUITpl*> out;
+    auto& column = own_column ? c_m_content : c_m_othercontent;
+    if (!column) return out;
+    engine::Node* parent = column->node();
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        engine::Node* child = parent->child(i);
+        if (!child->activeSelf()) continue;
+        if (auto row = child->getComponent<ItemtongjiUITpl>()) out.push_back(row.get());
+    }
+    return out;
+}
+
+void ZhandoutongjiUIDialog::Open(std::shared_ptr<Tongjiinfo> statistics, engine::Callback<void()> on_confirm) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<ZhandoutongjiUIDialog>();
+    if (!dialog) {
+        on_confirm();
+        return;
+    }
+    dialog->_on_confirm = std::move(on_confirm);
+    Tavrel::PopUpManager::Instance()->AddPopUp(dialog, {.param = engine::Any(std::move(statistics)),
+                                                        .show_mask = true,
+                                                        .click_mask_close = false,
+                                                        .mask_alpha = kMaskAlpha});
+}
+
+void ZhandoutongjiUIDialog::_OnClickm_sure() {
+    ZhandoutongjiUIDialogGen::_OnClickm_sure();
+    Tavrel::PopUpManager::Instance()->RemovePopUp(this);
+    auto confirm = std::move(_on_confirm);
+    _on_confirm = {};
+    confirm();
+}

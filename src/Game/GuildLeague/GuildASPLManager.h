@@ -1,0 +1,18 @@
+#pragma once
+// The guild league's state: the two sides of the duel being replayed, and the duel replay request.
+
+#include <string>
+
+#include "engine/core/NotBuiltYet.h"
+
+class GuildASPLManager {
+  public:
+    static GuildASPLManager& getInstance() {
+        static GuildASPLManager instance;
+        return instance;
+    }
+    void SetAttackerAndDefender(const std::string& attacker_name, const std::string& defender_name) {
+        NotBuiltYet("guild league");
+    }
+    void RequestGetMemberPKReport(const std::string& report_id) { NotBuiltYet("guild league"); }
+};
