@@ -40,4 +40,10 @@ class GiftDataManager {
     engine::Event<> FistChargeChange;
     engine::Event<> ChargeChange;
     Observer observer;
+    // When the monthly card's free daily fast fight was last taken; 0 without card information.
+    static std::int32_t getMonthVipFastFightTime() {
+        NotBuiltYet("gift packs");
+        return 0;
+    }
+    static void setMonthVipFastFightTime(std::int32_t) { NotBuiltYet("gift packs"); }
 };

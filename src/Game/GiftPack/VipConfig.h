@@ -2,6 +2,7 @@
 // The VIP table: one row per VIP level with the experience that reaches it. Only the columns read so far
 // are taken.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/assets/GameConfigManager.h"
@@ -10,11 +11,13 @@ struct VipConfigManager;
 
 struct VipConfig : Tavrel::ConfigRow<VipConfig, VipConfigManager, int32_t> {
     int32_t level = 0;
-    int32_t vip_exp = 0;  // total VIP experience at which the level is reached
+    int32_t vip_exp = 0;               // total VIP experience at which the level is reached
+    int32_t fast_fight_buy_count = 0;  // the day's fast-fight limit
 
     void FromRow(const Tavrel::DataRow& row) override {
         level = row.getInt32(0);
         vip_exp = row.getInt32(1);
+        fast_fight_buy_count = row.getInt32(2);
     }
 };
 
@@ -31,5 +34,12 @@ struct VipConfigManager : Tavrel::GameConfigManager<int32_t, VipConfig> {
             found = row.get();
         }
         return found;
+    }
+    // The highest VIP level of the table; 0 for an empty table.
+    int32_t level_max() {
+        Load();
+        int32_t highest = 0;
+        for (const auto& [level, row] : ConfigMap()) highest = std::max(highest, row->level);
+        return highest;
     }
 };

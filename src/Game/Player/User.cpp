@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Campaign/DungeonManager.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/UserLevelConfig.h"
@@ -104,6 +105,10 @@ void fire(int code) { User::observer.update(code); }
 void deliverInfo(User::InfoHolder holder, const MsgLobbyUserInfoResult& result) {
     if (holder == User::InfoHolder::FaceFrame) {
         FaceFrameManager::getInstance().OnGetInfo(result.has_face_frame_info() ? &result.face_frame_info() : nullptr);
+        return;
+    }
+    if (holder == User::InfoHolder::Campaign) {
+        DungeonManager::getInstance().OnUserInfoResult(result);
         return;
     }
     const auto& receiver = infoReceivers()[static_cast<size_t>(holder)];

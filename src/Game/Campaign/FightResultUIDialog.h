@@ -1,0 +1,99 @@
+#pragma once
+// The pop-up that ends every fight: victory or defeat with its sound, the rewards, and by the kind of fight the
+// player's level and experience, the boss's hit points left, a damage figure or the ranking lines won or lost.
+// A lost fight offers shortcuts to getting stronger; the statistics button opens the fight statistics.
+//
+//   FightResultUIDialog::ViewData view;  view.result_type = FightResultType::DUNGEON; ...
+//   FightResultUIDialog::Open(std::move(view));   // a pop-up with a mask that closes it, opacity 0.5
+//
+// Closing it pops the fight scene when `pop_scene_on_click` answers true, then runs `close_callback` once.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FightResultUIDialogGen.h"
+#include "Game/Battle/BattleInterfaces.h"
+#include "Game/Item/Thing.h"
+#include "PvpFightresultAwardUITplGen.h"
+
+enum class FightResultType : int32_t {
+    DUNGEON = 0,
+    PVP = 1,
+    WORLD_BOSS = 2,
+    SKY_TOWER = 3,
+    TRIAL = 4,
+    DAILY_DUNGEON = 5,
+    GUILD_DUNGEON = 6,
+    ABYSS = 7,
+    GUILD_WAR = 8,
+    GUILD_APPLE = 9,
+    HERO_PRACTICE_CHALLENGE_BOSS = 10,
+    ACTIVITY_HOLIDAY_CHALLENGE_BOSS = 11,
+    HERO_PRACTICE_PLAY_LEGEND_CHALLENGE_BOSS = 12,
+    COUNTRY_WAR_BATTLE = 13,
+};
+
+// One line of a player-versus-player result: ranking points or money won or lost.
+struct PVPFightAward {
+    int32_t money_type = 0;  // 0 for none
+    std::string name;
+    int32_t count = 0;
+};
+
+// Shows one PVPFightAward.
+class PvpFightresultAwardUITpl : public UICodeGenerate::PvpFightresultAwardUITplGen {
+  public:
+    void showAward(const PVPFightAward& award);
+};
+
+class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
+  public:
+    static constexpr const char* PREFAB_PATH = "BattleCommon/FightResultUIDialog";
+    static constexpr float kHpSlideTime = 0.5f;
+    static constexpr float kDamageCountTime = 2.0f;
+    static constexpr int kHpPermillFull = 10000;
+
+    struct ViewData {
+        std::function<bool()> pop_scene_on_click;
+        FightResultType result_type = FightResultType::DUNGEON;
+        int32_t damage_value = 0;
+        bool victory = false;
+        std::vector<PVPFightAward> pvp_award;
+        std::vector<ThingPtr> thing_award;
+        std::function<void()> close_callback;
+        std::shared_ptr<Tongjiinfo> statistical;
+        int32_t remain_hp_permill = 0;
+        int64_t challenge_boss_damage_value = 0;
+    };
+
+    static void Open(ViewData view);
+
+    void OnAwake() override;
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void onBtnCloseClick() override;
+    void OnDestroyed() override;
+    // Puts the dialog back where it was before the statistics opened.
+    void ShowShaow();
+    // The boss's share of hit points left as shown: two decimals, "0.01" rather than "0.00".
+    static std::string bossHpText(int32_t hp_left, int32_t hp_max);
+
+  protected:
+    void _OnClickButton_battle_summon() override;
+    void _OnClickButton_battle_hero() override;
+    void _OnClickButton_battle_battle() override;
+    void _OnClickm_tongji() override;
+
+  private:
+    void _showBossPanel(TongjiNature& boss);
+    void _showReward(const std::vector<ThingPtr>& things);
+    void _ShowPvpReward(const std::vector<PVPFightAward>& awards);
+    void _showLevelAndExp();
+
+    std::shared_ptr<Tongjiinfo> m_tongjiinfo;
+    glm::vec2 m_position{0, 0};
+    std::shared_ptr<ViewData> _view_data;
+    std::vector<engine::Ref<engine::Node>> _award_lines;
+};
