@@ -4,6 +4,7 @@
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/UIThing.h"
+#include "Game/Summon/FragmentSummonUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
@@ -46,7 +47,7 @@ void DialogBagDebrisInfo::_OnClickButton_call() {
     if (DebrisProxy::ownsHero(_debris_info->thing_id()))
         return Prompt::autoAlert(
             Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::CORE_USER_HERO_HAVE)));
-    NotBuiltYet("summon");
+    FragmentSummonUIScene::Open(_debris_info->thing_id());
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

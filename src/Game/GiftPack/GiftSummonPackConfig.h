@@ -1,0 +1,25 @@
+#pragma once
+// The summon packs of the gift centre, "cfg/gift/cfg_gift_summon_pack": a store product with its rewards and
+// picture, listed from a player level and, under review, only when marked for it.
+
+#include <cstdint>
+#include <string>
+
+#include "framework/assets/GameConfigManager.h"
+
+struct GiftSummonPackConfigManager;
+struct GiftSummonPackConfig : Tavrel::ConfigRow<GiftSummonPackConfig, GiftSummonPackConfigManager, int32_t> {
+    int32_t id = 0;
+    int32_t charge_cfg_id = 0;
+    std::string award;  // item list string
+    std::string image_show;
+    int32_t need_level = 0;
+    int32_t need_dungeon_id = 0;
+    bool if_review_show = false;
+    void FromRow(const Tavrel::DataRow& row) override;
+};
+
+struct GiftSummonPackConfigManager : Tavrel::GameConfigManager<int32_t, GiftSummonPackConfig> {
+    GiftSummonPackConfigManager() : GameConfigManager("cfg/gift/cfg_gift_summon_pack") {}
+    static GiftSummonPackConfigManager& getInstance() { return GiftSummonPackConfig::getManager(); }
+};
