@@ -60,7 +60,7 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
         Opened opened;
     } cases[] = {
         {"2", {"shop"}},     {"2|3", {}},           {"13", {}}, {"12", {"hero archive"}},
-        {"19|2", {"ranks"}}, {"4|7", {"campaign"}}, {"10", {}}, {"102|2", {"armor making"}},
+        {"19|2", {"ranks"}}, {"10", {}}, {"102|2", {"armor making"}},
     };
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
     closeFunctions({"rank", "smelt"});

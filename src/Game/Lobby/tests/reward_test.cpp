@@ -105,7 +105,7 @@ TEST_F(TitleRewards, PreviewsTheItemsOfTheStringAndNothingForABlankOne) {
 
 TEST_F(TitleRewards, TheSummonLevelTipNamesTheLevel) {
     TipsUtils::ShowLevelNeedTips(30);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Reach level 30 to summon here"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Unlocks at level 30"});
 }
 
 }  // namespace
