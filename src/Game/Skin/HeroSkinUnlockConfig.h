@@ -11,10 +11,13 @@ struct HeroSkinUnlockConfigManager;
 
 struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUnlockConfigManager, int32_t> {
     int32_t id = 0;
+    std::string spine_name;         // the skin's figure
     std::string avatar_icon_small;  // small avatar icon, also the player's face when chosen
     bool is_advanced = false;
     std::vector<int32_t> hero_cid;  // the first stands for the skin's hero
     bool is_default = false;
+    std::string audio_folder_name, audio_name;  // the skin's voice; empty without one
+    int32_t audio_random_count = 0;             // recorded variants, numbered from 1; 0 or 1: one file
 
     void FromRow(const Tavrel::DataRow& row) override;
 };
