@@ -6,10 +6,15 @@
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/ChangeSpineUIDialog.h"
+#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Lobby/LobbyDialogStateManager.h"
+#include "Game/Lobby/LobbyGirlDialogConfig.h"
+#include "Game/Lobby/LobbyGirlDialogUITpl.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Lobby/UserCommonInfoTopPlusUITpl.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
@@ -17,15 +22,20 @@
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/SummonNewUIScene.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/TrialCommand.h"
 #include "Game/WorldBoss/DailyDungeonUIScene.h"
-#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Random.h"
+#include "engine/core/Task.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/assets/AudioManager.h"
+#include "framework/assets/SpineManager.h"
+#include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/Scheduler.h"
@@ -36,6 +46,7 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
+#include "framework/ui/widgets/InputControls.h"
 #include "platform/GameSDKManager.h"
 #include "update/VersionProxy.h"
 
@@ -60,7 +71,11 @@ void LobbyUIScene::OnAwake() {
     int memory = engine::device().systemMemoryMB;
     if (memory > 0 && memory < kLowMemoryMb) ConfigGarbageCollect(true);
     c_girl_state->node()->setActive(false);
-    c_lobbygirldialoguitpl->node()->setActive(false);
+    if (engine::Node* overlay = c_lobbygirldialoguitpl ? c_lobbygirldialoguitpl->node() : nullptr) {
+        auto found = overlay->getComponent<LobbyGirlDialogUITpl>();
+        _dialog = found ? found.get() : overlay->addComponent<LobbyGirlDialogUITpl>();
+        overlay->setActive(false);
+    }
 }
 
 void LobbyUIScene::OnShowScene(const engine::Any& param) {
@@ -94,6 +109,7 @@ void LobbyUIScene::OnShowScene(const engine::Any& param) {
         HeroSkinCommand::RequestHeroSkinInfo();
         _request_skin_info = true;
     }
+    _CheckGirlDialog();
 }
 
 void LobbyUIScene::_refreshGatedButtons() {
@@ -113,6 +129,7 @@ void LobbyUIScene::OnHideScene() {
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_INFO, {this, &LobbyUIScene::_OnHeroUpdate});
     User::observer.detach(User::OBSERVER_LOBBY_SHOW_HERO_CHANGE, {this, &LobbyUIScene::_OnHeroUpdate});
     User::observer.detach(User::OBSERVER_LOBBY_CHANGE_MAIN_BG, {this, &LobbyUIScene::_ChangeBg});
+    releaseFigure();
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->hideNotice();
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &LobbyUIScene::OnServerTimeUpdate});
 }
@@ -135,8 +152,102 @@ void LobbyUIScene::_ChangeBg(const engine::Any& payload) {
     Tavrel::LocalData::getInstance().setString(bgKey(), *name);
 }
 
-// The lobby hero's figure and its dialogue badge are still to come; the lobby shows its background meanwhile.
-void LobbyUIScene::_OnHeroUpdate(const engine::Any&) { NotBuiltYet("lobby figure"); }
+// The show-hero text names a skin or a picture; a hero the player lacks falls back to the main hero.
+HeroRef LobbyUIScene::resolveHero() {
+    auto& heroes = HeroProxy::getInstance();
+    HeroRef hero = heroes.getHero(User::lobby_show_hero_cid());
+    return hero ? hero : heroes.getMainHero();
+}
+
+void LobbyUIScene::_OnHeroUpdate(const engine::Any&) {
+    _hero_show = resolveHero();
+    LobbyDialogStateManager::Instance().ClearState();
+    _CheckGirlDialog();
+    Tavrel::Global::startFrameTask(showFigure(this));
+}
+
+// A frame after the hero is resolved; the lobby may be gone or hidden again by then.
+engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
+    co_await engine::nextFrame();
+    LobbyUIScene* lobby = self.get();
+    if (!lobby || User::lobby_show_hero.empty()) co_return;
+    lobby->releaseFigure();
+    if (!lobby->_hero_show || !lobby->IsShow()) co_return;
+    auto skin = HeroSkinUnlockConfig::Get(lobby->_hero_show->skin_cid);
+    std::string figure = skin ? skin->spine_name : std::string();
+    if (figure.empty()) co_return;
+    engine::Node* parent = lobby->c_sceneobject_hero_skin->node();
+    lobby->_spine_hero = Tavrel::SpineManager::getInstance().getSpine(figure, parent, true);
+    auto* component = dynamic_cast<engine::Component*>(lobby->_spine_hero);
+    if (!component) co_return;
+    component->node()->setLocalScale(kFigureScale);
+    auto found = component->node()->getComponent<Tavrel::UIElementClickEvent>();
+    auto* click = found ? found.get() : component->node()->addComponent<Tavrel::UIElementClickEvent>();
+    click->SetClickCallback([self](engine::Node*) {
+        if (LobbyUIScene* shown = self.get()) shown->OnClickHeroCallback();
+    });
+}
+
+void LobbyUIScene::releaseFigure() {
+    if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
+    _spine_hero = nullptr;
+}
+
+void LobbyUIScene::OnClickHeroCallback() {
+    if (!_hero_show) return;
+    auto skin = HeroSkinUnlockConfig::Get(_hero_show->skin_cid);
+    if (!skin || skin->audio_name.empty()) return;
+    std::string name = skin->audio_name;
+    if (skin->audio_random_count > 1)
+        name += std::to_string(engine::Random::global().range(1, skin->audio_random_count + 1));
+    if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(skin->audio_folder_name + "/" + name + ".ogg");
+}
+
+void LobbyUIScene::_CheckGirlDialog() {
+    if (!_hero_show) return;
+    bool open = Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::LOBBY_CHAT) &&
+                LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::HERO_FAVORABILITY);
+    engine::Ref<LobbyUIScene> self = this;
+    LobbyDialogStateManager::Instance().GetState(_hero_show->cid, [self, open](LobbyGirlDialogConfig* row) {
+        LobbyUIScene* lobby = self.get();
+        if (!lobby) return;
+        if (!row || row->state > kBadgeStates) {
+            lobby->c_girl_state->node()->setActive(false);
+            return;
+        }
+        lobby->c_girl_state->node()->setActive(open);
+        const engine::Ref<engine::Image>* states[] = {&lobby->c_state_1, &lobby->c_state_2, &lobby->c_state_3,
+                                                      &lobby->c_state_4, &lobby->c_state_5};
+        for (int i = 0; i < kBadgeStates; ++i)
+            if (*states[i]) (*states[i])->node()->setActive(row->state == i + 1);
+    });
+}
+
+void LobbyUIScene::_OnClickgirl_state() {
+    LobbyUISceneGen::_OnClickgirl_state();
+    if (!_hero_show || !_dialog) return;
+    engine::Ref<LobbyUIScene> self = this;
+    LobbyDialogStateManager::Instance().GetState(_hero_show->cid, [self](LobbyGirlDialogConfig* row) {
+        LobbyUIScene* lobby = self.get();
+        if (!lobby || !row || !lobby->_dialog) return;
+        auto* component = dynamic_cast<engine::Component*>(lobby->_spine_hero);
+        std::string name;
+        if (auto hero = HeroConfig::Get(lobby->_hero_show->cid)) name = hero->name();
+        lobby->_dialog->ShowState(row, name, component ? component->node() : nullptr, lobby->c_image_bg->sprite(),
+                                  [self] {
+                                      if (LobbyUIScene* shown = self.get()) shown->_OnDialogFinished();
+                                  });
+    });
+}
+
+void LobbyUIScene::_OnDialogFinished() {
+    if (auto* component = dynamic_cast<engine::Component*>(_spine_hero))
+        component->node()->setParent(c_sceneobject_hero_skin->node(), false);
+    auto& state = LobbyDialogStateManager::Instance();
+    state.TryGetAward(_hero_show.get());
+    state.ClearState();
+    _CheckGirlDialog();
+}
 
 void LobbyUIScene::_OnClickButton_main_pk() {
     postSound("btn_sword");
@@ -200,5 +311,3 @@ void LobbyUIScene::_OnClickButton_outland() {
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::OUTLAND)) return;
     OutlandMainUIScene::Open();
 }
-
-void LobbyUIScene::_OnClickgirl_state() { LobbyUISceneGen::_OnClickgirl_state(); }

@@ -9,7 +9,15 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Hero/HeroInfo.h"
 #include "LobbyUISceneGen.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+class LobbyGirlDialogUITpl;
+namespace Tavrel {
+class ISpineHero;
+}
 
 class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
   public:
@@ -17,6 +25,8 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     static constexpr int kLowMemoryMb = 1500;
     static constexpr const char* kBgKeySuffix = "_main_bg";
     static constexpr const char* kBgFolder = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/";
+    static constexpr float kFigureScale = 1.2f;
+    static constexpr int kBadgeStates = 5;
 
     // The scene held by the screen cache, or null.
     static LobbyUIScene* Instance();
@@ -29,6 +39,11 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
     void OnServerTimeUpdate();
+    // The hero the lobby shows, its figure (null before the figure task ran) and the dialogue overlay.
+    const HeroRef& heroShow() const { return _hero_show; }
+    Tavrel::ISpineHero* spineHero() const { return _spine_hero; }
+    LobbyGirlDialogUITpl* dialog() const { return _dialog.get(); }
+    void _OnClickgirl_state() override;
 
   protected:
     void _OnClickButton_main_pk() override;
@@ -40,15 +55,24 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     void _OnClickButton_main_relic() override;
     void _OnClickButton_main_bg() override;
     void _OnClickButton_outland() override;
-    void _OnClickgirl_state() override;
 
   private:
     void ShowBg();
     void _ChangeBg(const engine::Any& name);
-    void _OnHeroUpdate(const engine::Any&);
+    void _OnHeroUpdate(const engine::Any& = {});
+    void _CheckGirlDialog();
+    void _ShowGirlState(LobbyGirlDialogUITpl* overlay, bool open, int state);
+    void _OnDialogFinished();
+    void OnClickHeroCallback();
+    void releaseFigure();
+    static HeroRef resolveHero();
+    static engine::Task showFigure(engine::Ref<LobbyUIScene> self);
     void _refreshGatedButtons();
 
     bool _need_request_info = true;
     bool _request_skin_info = false;
     std::int32_t _custom_gift_action_time = 0;
+    Tavrel::ISpineHero* _spine_hero = nullptr;
+    engine::Ref<LobbyGirlDialogUITpl> _dialog;
+    HeroRef _hero_show;
 };

@@ -7,6 +7,9 @@ constexpr int kAvatarIconSmall = 7;
 constexpr int kIsAdvanced = 8;
 constexpr int kHeroCid = 10;
 constexpr int kIsDefault = 11;
+constexpr int kAudioFolder = 19;
+constexpr int kAudioName = 20;
+constexpr int kAudioRandomCount = 21;
 }  // namespace
 
 void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
@@ -16,4 +19,7 @@ void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
     is_advanced = row.getBool(kIsAdvanced);
     hero_cid = row.getInt32Array(kHeroCid);
     is_default = row.getBool(kIsDefault);
+    audio_folder_name = row.getString(kAudioFolder);
+    audio_name = row.getString(kAudioName);
+    audio_random_count = row.getString(kAudioRandomCount).empty() ? 0 : row.getInt32(kAudioRandomCount);
 }

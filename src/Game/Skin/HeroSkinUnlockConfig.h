@@ -16,6 +16,8 @@ struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUn
     bool is_advanced = false;
     std::vector<int32_t> hero_cid;  // the first stands for the skin's hero
     bool is_default = false;
+    std::string audio_folder_name, audio_name;  // the skin's voice; empty without one
+    int32_t audio_random_count = 0;             // recorded variants, numbered from 1; 0 or 1: one file
 
     void FromRow(const Tavrel::DataRow& row) override;
 };

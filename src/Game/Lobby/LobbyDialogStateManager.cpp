@@ -1,0 +1,81 @@
+#include "Game/Lobby/LobbyDialogStateManager.h"
+
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Lobby/LobbyGirlDialogConfig.h"
+#include "Game/Login/ServerCommonPaths.h"
+#include "Game/Player/User.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "engine/core/Random.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+
+namespace {
+// The default skin of a hero: the row marked default whose first hero is it.
+int defaultSkinOf(int hero_cid) {
+    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap())
+        if (row->is_default && !row->hero_cid.empty() && row->hero_cid.front() == hero_cid) return id;
+    return 0;
+}
+}  // namespace
+
+void LobbyDialogStateManager::_LoadData(std::function<void()> next) {
+    if (_data_loaded) return next();
+    _waiting = std::move(next);
+    GameService::HttpPost<int32_t>(std::string(ServerCommonPaths::LOBBY_SERVER_API__GET_LOBBY_GIRL_CHAT_INFO),
+                                   User::packHttpParam(), {this, &LobbyDialogStateManager::_OnChatInfo}, {}, true,
+                                   false, true);
+}
+
+void LobbyDialogStateManager::_OnChatInfo(const int32_t& timestamp) {
+    _timestamp = timestamp;
+    _data_loaded = true;
+    if (auto next = std::move(_waiting)) next();
+}
+
+void LobbyDialogStateManager::GetState(int hero_cid, Answer answer) {
+    HeroRef hero = HeroProxy::getInstance().getHero(hero_cid);
+    if (!hero) return;
+    int skin_id = hero->skin_cid;
+    _LoadData([this, hero_cid, skin_id, answer = std::move(answer)] {
+        int now = Tavrel::TimeUtil::now();
+        _CheckState(skin_id, now);
+        if (!_config) {
+            int fallback = defaultSkinOf(hero_cid);
+            if (fallback == 0) return;
+            _CheckState(fallback, now);
+        }
+        answer(_config);
+    });
+}
+
+void LobbyDialogStateManager::_CheckState(int skin_id, int now) {
+    int day_start = Tavrel::TimeUtil::today();
+    int noon = day_start + kHalfDay;
+    int bound = now < noon ? day_start : noon;
+    if (_timestamp > bound) return;
+    if (_config && _config->skin_id == skin_id) return;
+    const auto* rows = LobbyGirlDialogConfig::getManager().Get(skin_id);
+    if (!rows || rows->empty()) return;
+    if (rows->size() == 1) {
+        _config = rows->front();
+        return;
+    }
+    LobbyGirlDialogConfig* pick = nullptr;
+    do {
+        pick = (*rows)[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<int>(rows->size())))];
+    } while (pick == _prev_config);
+    _config = pick;
+}
+
+void LobbyDialogStateManager::TryGetAward(const HeroInfo* hero) {
+    if (!hero) return;
+    _timestamp = Tavrel::TimeUtil::now();
+    int cfg_id = _config ? _config->idx : 0;
+    GameService::HttpPost(std::string(ServerCommonPaths::LOBBY_SERVER_API__DO_LOBBY_GIRL_CHAT),
+                          User::packHttpParam({{"hid", hero->hid}, {"cfg_id", cfg_id}}), {}, {}, true, false, true);
+}
+
+void LobbyDialogStateManager::ClearState() {
+    _prev_config = _config;
+    _config = nullptr;
+}
