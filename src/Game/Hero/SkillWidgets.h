@@ -1,0 +1,139 @@
+#pragma once
+// The widgets and dialogs that show single skills:
+//   IconSkill                  a skill picture in one of three frames, optionally clickable
+//   ToggleSkillAssistantUITpl  one skill slot of the skill panels: icon, name, opening caption, lock, red dot;
+//                              reports its skill id when switched on (an empty slot ignores taps)
+//   ItemSkillInfoUITpl         a description row; for the main hero also the unlock line and the next level
+//   PanelSkillInfoUITpl        the panel of the skill dialog holding one description row
+//   SkillUIDialog              the hero screen's skill dialog; closes itself when the shown hero changes
+//   SkillViewUIDialog          the same for another player's hero, without following the shown hero
+// The dialogs are opened with the skill id (int) as parameter.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "IconSkillUITplGen.h"
+#include "ItemSkillInfoUITplGen.h"
+#include "PanelSkillInfoUITplGen.h"
+#include "SkillUIDialogGen.h"
+#include "ToggleSkillAssistantUITplGen.h"
+#include "engine/core/Any.h"
+#include "engine/core/Callback.h"
+
+struct SkillConfig;
+
+enum class SkillShowFrame : int32_t { DEFAULT = 0, UR_FRAME = 1, UR_PLUS_FRAME = 2 };
+
+class IconSkill : public UICodeGenerate::IconSkillUITplGen {
+  public:
+    static constexpr const char* kIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Skill/";
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<IconSkill>(); }
+
+    engine::Callback<void()> func_click;
+
+    void setInfo(const std::string& icon, int32_t frame_id);
+    void setButtonActive(bool active);
+
+  protected:
+    void _OnClickButton_action() override;
+};
+
+class ToggleSkillAssistantUITpl : public UICodeGenerate::ToggleSkillAssistantUITplGen {
+  public:
+    static constexpr int kPassiveCaptionSize = 19;
+    static constexpr int kPassiveNameSize = 21;
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ToggleSkillAssistantUITpl>();
+    }
+
+    engine::Callback<void(int32_t)> func_click;
+
+    void OnAwake() override;
+    void OnHide() override;
+    // quality_level_name: the quality level at which the main hero opens the skill.
+    void setInfoMain(SkillConfig& row, bool locked, bool red_dot, const std::string& quality_level_name);
+    // open_awake: the awake count at which the slot opens.
+    void setInfoAssistant(SkillConfig& row, bool locked, bool red_dot, int32_t open_awake);
+    void clear();
+    int32_t skillId() const { return _skill_id; }
+    std::string caption() const;
+    bool locked() const;
+
+  protected:
+    void _OnClickToggle_skill(bool on) override;
+
+  private:
+    void _setInfo(SkillConfig& row, bool locked, bool red_dot, const std::string& caption);
+
+    engine::Ref<IconSkill> _icon;
+    int32_t _skill_id = 0;
+};
+
+class ItemSkillInfoUITpl : public UICodeGenerate::ItemSkillInfoUITplGen {
+  public:
+    static constexpr float kRefreshDelay = 0.1f;
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ItemSkillInfoUITpl>();
+    }
+
+    int32_t skillid = 0;
+
+    void OnAwake() override;
+    // isawake: shown on the awake result, without the next-level preview.
+    void setSkillId(int32_t skill_id, bool isawake, bool isnew);
+    void Shownext();
+    void refresh();
+    // The star number a main-hero awake row is named by.
+    static int32_t starNumber(int32_t hero_star);
+
+  private:
+    engine::Ref<IconSkill> icon;
+};
+
+class PanelSkillInfoUITpl : public UICodeGenerate::PanelSkillInfoUITplGen {
+  public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<PanelSkillInfoUITpl>();
+    }
+    int32_t skill_id = 0;
+    void OnAwake() override;
+    void OnShow() override;
+    void setSkillId(int32_t id);
+    ItemSkillInfoUITpl* row() const { return _skill_info_now.get(); }
+
+  private:
+    void refill();
+    engine::Ref<ItemSkillInfoUITpl> _skill_info_now;
+};
+
+class SkillUIDialog : public UICodeGenerate::SkillUIDialogGen {
+  public:
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<SkillUIDialog>(); }
+    static void Open(int32_t skill_id);
+
+    void OnAwake() override;
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void OnHide() override;
+    void onSkillClick(int32_t skill_id);
+    void ShowInfoPanel();
+    PanelSkillInfoUITpl* panel() const { return _panel_skill_info.get(); }
+
+  protected:
+    void _OnClickButton_close() override;
+    virtual bool followsShownHero() const { return true; }
+
+  private:
+    void _updateHeroShow(const engine::Any& = {});
+    engine::Ref<PanelSkillInfoUITpl> _panel_skill_info;
+};
+
+class SkillViewUIDialog : public SkillUIDialog {
+  public:
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<SkillViewUIDialog>(); }
+    // Opened without the dimming mask.
+    static void Open(int32_t skill_id);
+
+  protected:
+    bool followsShownHero() const override { return false; }
+};
