@@ -33,7 +33,6 @@ class BattleScreenTest : public ::testing::Test {
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
-        Tavrel::UIManager::instance().Initialize(kCacheSize);
         Tavrel::SpineManager::Initialize(kCacheSize);
         auto& global = Tavrel::CommonGlobalConfig::Instance();
         global.BATTLE_ACTIVE_COUNT = 3;
