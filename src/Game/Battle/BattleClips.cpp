@@ -10,6 +10,11 @@ const engine::Registered<engine::Component, BattleClips> kBattleClips{"BattleCli
 }
 
 bool BattleClips::setLayoutAttribute(std::string_view name, std::string_view value) {
+    if (name == "play") {
+        play = value;
+        load();
+        return true;
+    }
     if (name != "clips") return false;
     clips.clear();
     std::string rest(value);
@@ -19,12 +24,17 @@ bool BattleClips::setLayoutAttribute(std::string_view name, std::string_view val
         if (bar > start) clips.push_back(rest.substr(start, bar - start));
         start = bar + 1;
     }
+    // The layout sets the names after the component woke.
+    load();
     return true;
 }
 
-void BattleClips::awake() {
+void BattleClips::awake() { load(); }
+
+void BattleClips::load() {
     auto* player = node()->getOrAddComponent<engine::ClipPlayer>();
-    player->setPlayOnEnable(false);
+    player->setDefaultClip(play);
+    player->setPlayOnEnable(!play.empty());
     for (const auto& name : clips) {
         if (player->hasClip(name)) continue;
         auto json =

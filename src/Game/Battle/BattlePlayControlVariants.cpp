@@ -29,6 +29,7 @@ Widget* heroWidget(engine::Node* group, int i) {
     auto* widget = slot->addComponent<Widget>();
     if (engine::Node* skin = slotPart(group, numbered("SceneObject_hero_skin_0", i)))
         widget->spine_rect_transform = skin->child(std::size_t{0}) ? skin->child(std::size_t{0}) : skin;
+    widget->createOnScreen();
     return widget;
 }
 
@@ -38,8 +39,11 @@ NormalMonsterBattleUI* monsterWidget(engine::Node* group, int i, bool low_qualit
     if (!slot) return nullptr;
     if (auto existing = slot->getComponent<NormalMonsterBattleUI>()) return existing.get();
     EnemyHPUITpl* panel = nullptr;
-    if (engine::Node* hp = slotPart(group, numbered("EnemyHPUITpl_0", i)))
+    if (engine::Node* hp = slotPart(group, numbered("EnemyHPUITpl_0", i))) {
         panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<EnemyHPUITpl>(hp);
+        // Set up now: the group may still be hidden.
+        static_cast<Tavrel::UITemplate*>(panel)->OnAwake();
+    }
     auto* widget = slot->addComponent<NormalMonsterBattleUI>();
     widget->hp_ui_tpl = panel;
     widget->spine_rect_transform = slotPart(group, numbered("SceneObject_hero_skin_0", i));
@@ -47,7 +51,7 @@ NormalMonsterBattleUI* monsterWidget(engine::Node* group, int i, bool low_qualit
     widget->on_battle_end = {widget, [widget] { widget->reset(); }};
     widget->appear_effect = slotPart(group, numbered("AppearEffect_", i));
     widget->low_quality_spine = low_quality_spine;
-    widget->setUp();
+    widget->createOnScreen();
     return widget;
 }
 
@@ -110,7 +114,9 @@ IEntityBattleUI* BossBattlePlayControl::_createEnemyBattleUI(int) {
     engine::Node* holder = single_enemy_spine.get();
     if (!holder) return nullptr;
     if (auto existing = holder->getComponent<EnemyBossBattleUI>()) return existing.get();
-    return holder->addComponent<EnemyBossBattleUI>();
+    auto* boss = holder->addComponent<EnemyBossBattleUI>();
+    boss->createOnScreen();
+    return boss;
 }
 
 void BossBattlePlayControl::ShowEnemy(ProtoMessage::MsgLobbyBattleReport* report) {

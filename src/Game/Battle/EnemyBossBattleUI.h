@@ -62,6 +62,8 @@ class EnemyBossBattleUI : public UICodeGenerate::EntitySpineBattleUITplGen, publ
                             bool play_hud_text) override;
     void playRun() override;
     const engine::Object* lifeObject() const override { return this; }
+    // Binds the children and wires the bars now, also under an inactive group (later calls do nothing more).
+    void createOnScreen() { OnAwake(); }
 
     SpineHero* figure() const { return _spine.get(); }
     EntityBattleUIControl& control() { return *_control; }

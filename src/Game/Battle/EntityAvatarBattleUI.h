@@ -64,6 +64,8 @@ class EntityAvatarBattleUI : public UICodeGenerate::EntityUITplGen, public IEnti
     // Fighter widgets cannot run.
     void playRun() override;
     const engine::Object* lifeObject() const override { return this; }
+    // Binds the children and wires the bars now, also under an inactive group (later calls do nothing more).
+    void createOnScreen() { OnAwake(); }
 
     void reset();
     void playHUDText(int value, bool big);

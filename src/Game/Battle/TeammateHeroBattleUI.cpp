@@ -38,6 +38,7 @@ void TeammateHeroBattleUI::OnAwake() {
         if (!binder) continue;
         _skill_beans.push_back(Tavrel::SceneObjectEx::AddComponentIfNeeded<EntityBattleUI_SkillBeans>(binder->node()));
     }
+    for (auto* bean : _skill_beans) static_cast<Tavrel::UITemplate*>(bean)->OnAwake();
 }
 
 float TeammateHeroBattleUI::skillRing() const { return c_progressbar_skill ? c_progressbar_skill->value : 0.f; }

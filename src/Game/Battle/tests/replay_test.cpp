@@ -1,8 +1,8 @@
 #include <climits>
 
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/tests/BattleKit.h"
+#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "framework/core/Scheduler.h"
 
 using namespace battletest;

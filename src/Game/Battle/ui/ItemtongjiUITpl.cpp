@@ -7,9 +7,16 @@ void ItemtongjiUITpl::OnAwake() {
     ItemtongjiUITplGen::OnAwake();
     if (!c_iconhero02uitpl) return;
     herotpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(c_iconhero02uitpl->node());
-    herotpl->HiddenImageStar();
-    herotpl->HiddenLevelBg();
-    herotpl->HiddenQualityLevel();
+    hideExtras();
+}
+
+void ItemtongjiUITpl::hideExtras() {
+    IconHero02UITpl* icon = herotpl.get();
+    if (!icon) return;
+    icon->HiddenImageStar();
+    icon->HiddenLevelBg();
+    icon->HiddenQualityLevel();
+    if (engine::Node* stars = icon->node()->findDeep(kRedStars)) stars->setActive(false);
 }
 
 float ItemtongjiUITpl::share(int32_t value, int32_t max) {
@@ -21,6 +28,8 @@ void ItemtongjiUITpl::SetInfo(int32_t cfgid, const TongjiNature& info, const Ton
     if (auto* icon = herotpl.get()) {
         if (auto row = HeroConfig::Get(cfgid)) icon->UpdateTileListItemData(row, 0, 0, 0, false, false, false);
         icon->UpdateMonsterIcon(info.path);
+        // Filling from a hero row brings the stars and marks back; the statistics show none.
+        hideExtras();
     }
     if (c_m_text1) c_m_text1->setText(std::to_string(info.damage));
     if (c_m_text2) c_m_text2->setText(std::to_string(info.triat));

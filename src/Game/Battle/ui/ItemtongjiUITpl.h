@@ -22,4 +22,8 @@ class ItemtongjiUITpl : public UICodeGenerate::ItemtongjiUITplGen {
 
   protected:
     void OnAwake() override;
+
+  private:
+    static constexpr const char* kRedStars = "Layout_red_star";
+    void hideExtras();
 };

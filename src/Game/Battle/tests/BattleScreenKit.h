@@ -1,0 +1,60 @@
+#pragma once
+// The packed sample content, the checkout's layouts, a headless window and the UI layers, for tests that put
+// battle screens and fighter widgets on screen and write screenshots under build/shots.
+
+#include <filesystem>
+
+#include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/tests/BattleKit.h"
+#include "Game/Battle/tests/BattleLayouts.h"
+#include "Game/Common/PictureUtils.h"
+#include "engine/platform/Window.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/SpineManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace battletest {
+
+class BattleScreenTest : public ::testing::Test {
+  protected:
+    static constexpr int kCacheSize = 8;
+
+    void SetUp() override {
+        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+        auto made = std::make_unique<playertest::TestHost>();
+        host = made.get();
+        Tavrel::setUIHost(std::move(made));
+        ASSERT_TRUE(playertest::mountSampleContent());
+        auto texts = playertest::englishTexts();
+        LangBase::setTableReader([texts](const std::string&) { return LangBase::Rows(texts.begin(), texts.end()); });
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        useCheckoutLayouts();
+        engine::layout::setSpriteResolver(
+            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
+        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
+        Tavrel::SpineManager::Initialize(kCacheSize);
+        auto& global = Tavrel::CommonGlobalConfig::Instance();
+        global.BATTLE_ACTIVE_COUNT = 3;
+        global.BATTLE_TEAM_HERO_COUNT_MAX = 6;
+        global.SKILL_NORMAL_ATTACK_ROUND = 3;
+        global.SPINE_HERO_ANIMATION_ACTION = "attack";
+    }
+    void TearDown() override {
+        BattleRenderLayer::setCurrent(0);
+        frames(3);
+        engine::Window::close();
+    }
+
+    engine::Node* uiLayer() const { return Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI); }
+    bool shot(const std::string& name) {
+        const auto dir = playertest::sourceDir() / "build" / "shots";
+        std::filesystem::create_directories(dir);
+        return window->screenshot((dir / name).string());
+    }
+
+    playertest::TestHost* host = nullptr;
+    engine::Window* window = nullptr;
+};
+
+}  // namespace battletest

@@ -1,0 +1,81 @@
+// A whole monster fight in the common monster scene, from the sample report and the packed sample content:
+// figures, bars, names and the log on screen, the reserve coming in, the end, and the result asked for once.
+
+#include <google/protobuf/text_format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Game/Battle/NormalMonsterBattleUI.h"
+#include "Game/Battle/tests/BattleScreenKit.h"
+#include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/SceneManager.h"
+
+using namespace battletest;
+
+namespace {
+
+MsgLobbyBattleReport sampleReport() {
+    std::ifstream in(playertest::sourceDir() /
+                     "src/Game/Battle/content/assets/GameRes/BattleReports/sample_arena.txtpb");
+    std::stringstream text;
+    text << in.rdbuf();
+    MsgLobbyBattleReport report;
+    google::protobuf::TextFormat::ParseFromString(text.str(), &report);
+    return report;
+}
+
+class SceneTest : public BattleScreenTest {
+  protected:
+    CommonMonsterBattleUIScene* push() {
+        CommonMonsterBattleUIScene::ShowParam param;
+        param.report = sampleReport();
+        param.result_type = static_cast<int32_t>(CommonMonsterBattleUIScene::ResultType::TRIAL);
+        param.title = "Trial 3";
+        Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+        frames(0.1);
+        return Tavrel::UIManager::instance().GetUI<CommonMonsterBattleUIScene>();
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, AFullFightPlaysOnScreenAndAsksForItsResultOnce) {
+    CommonMonsterBattleUIScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    auto& control = scene->playControl();
+    EXPECT_TRUE(control.playing());
+    EXPECT_EQ(control.GetStatistical().beattackdic.size(), 4u) << "the statistics are complete from the start";
+    frames(1.0 + 0.5 + 4.0);
+    auto* front = dynamic_cast<NormalMonsterBattleUI*>(control.getEntity(10));
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(front->figure(), nullptr);
+    EXPECT_FALSE(scene->battleReport()->lines().empty());
+    EXPECT_TRUE(shot("battle_monsters.png"));
+    auto* hero = control.getEntity(0);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->transform()->findDeep("Image_avatar")->getComponent<engine::Image>()->sprite())
+        << "a hero widget placed while its group was hidden still shows its fighter";
+    frames(40);
+    EXPECT_FALSE(control.playing());
+    EXPECT_EQ(scene->resultOpenCount(), 1);
+    EXPECT_NE(control.getEntity(13), nullptr) << "the reserve came in";
+    EXPECT_TRUE(shot("battle_monsters_end.png"));
+    Tavrel::SceneManager::instance().popScene();
+    frames(0.1);
+    EXPECT_EQ(scene->resultOpenCount(), 1) << "leaving after the end asks for nothing more";
+}
+
+TEST_F(SceneTest, SkippingOpensTheResultAtOnceAndTheStoppedReplayStaysQuiet) {
+    CommonMonsterBattleUIScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    frames(2.0);
+    scene->node()->findDeep("Button_return")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(scene->resultOpenCount(), 1);
+    EXPECT_EQ(scene->playControl().GetStatistical().attackdic.size(), 3u);
+    frames(40);
+    Tavrel::SceneManager::instance().popScene();
+    frames(0.1);
+    EXPECT_EQ(scene->resultOpenCount(), 1);
+}

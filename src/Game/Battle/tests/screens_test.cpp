@@ -1,0 +1,179 @@
+// The battle statistics dialog and the two battle log widgets, from their layouts with the packed sample content.
+
+#include "Game/Battle/tests/BattleScreenKit.h"
+#include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Battle/ui/TopBattleReportUITpl.h"
+#include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
+#include "Game/Player/User.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/PopUpManager.h"
+
+using namespace battletest;
+
+namespace {
+
+std::shared_ptr<TongjiNature> nature(int cfgid, const std::string& name, int damage, int heal, int taken,
+                                     const std::string& path = {}) {
+    auto n = std::make_shared<TongjiNature>();
+    n->cfgid = cfgid;
+    n->name = name;
+    n->path = path;
+    n->damage = damage;
+    n->triat = heal;
+    n->bedamage = taken;
+    return n;
+}
+
+std::shared_ptr<Tongjiinfo> sampleStatistics() {
+    auto info = std::make_shared<Tongjiinfo>();
+    info->iswin = true;
+    info->attackdic.set(0, nature(1001, "Knight", 4200, 0, 900, "hero_1001.png"));
+    info->attackdic.set(1, nature(1002, "Archer", 2100, 1300, 450, "hero_1002.png"));
+    info->beattackdic.set(10, nature(9001, "Grub", 700, 0, 4200, "npc_9001.png"));
+    info->beattackdic.set(11, nature(9003, "Ogre", 1400, 0, 2100, "npc_9003.png"));
+    return info;
+}
+
+std::vector<std::string> texts(const std::vector<ItemtongjiUITpl*>& rows, const char* key) {
+    std::vector<std::string> out;
+    for (auto* row : rows)
+        if (auto* node = row->node()->findDeep(key)) out.push_back(node->getComponent<engine::Text>()->text());
+    return out;
+}
+
+std::vector<float> bars(const std::vector<ItemtongjiUITpl*>& rows, const char* key) {
+    std::vector<float> out;
+    for (auto* row : rows)
+        if (auto* node = row->node()->findDeep(key)) out.push_back(node->getComponent<engine::Slider>()->value());
+    return out;
+}
+
+class ScreensTest : public BattleScreenTest {
+  protected:
+    ZhandoutongjiUIDialog* open(std::shared_ptr<Tongjiinfo> info, engine::Callback<void()> confirm = {}) {
+        ZhandoutongjiUIDialog::Open(std::move(info), std::move(confirm));
+        frames(0.5);
+        return Tavrel::UIManager::instance().GetUI<ZhandoutongjiUIDialog>();
+    }
+};
+
+class Counter : public engine::Object {
+  public:
+    int calls = 0;
+    void hit() { ++calls; }
+};
+
+}  // namespace
+
+TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
+    User::name = "Sample Player";
+    User::face = "1001_HF1.png";
+    auto info = sampleStatistics();
+    Counter confirmed;
+    ZhandoutongjiUIDialog* dialog = open(info, {&confirmed, &Counter::hit});
+    ASSERT_NE(dialog, nullptr);
+    auto own = dialog->rows(true), other = dialog->rows(false);
+    engine::Node* col = dialog->node()->findDeep("m_Content");
+    ASSERT_EQ(own.size(), 2u);
+    ASSERT_EQ(other.size(), 2u);
+    EXPECT_EQ(texts(own, "m_text1"), (std::vector<std::string>{"4200", "2100"}));
+    EXPECT_EQ(bars(own, "m_slider1"), (std::vector<float>{1.f, 0.5f})) << "the largest damage of either side fills";
+    EXPECT_EQ(bars(own, "m_slider2"), (std::vector<float>{0.f, 1.f}));
+    EXPECT_EQ(bars(other, "m_slider3"), (std::vector<float>{1.f, 0.5f}));
+    EXPECT_TRUE(dialog->node()->findDeep("m_shengli")->activeSelf());
+    EXPECT_FALSE(dialog->node()->findDeep("m_shibai")->activeSelf());
+    EXPECT_EQ(dialog->node()->findDeep("m_othershibaiText")->getComponent<engine::Text>()->text(), "Grub")
+        << "without an opponent card the first defender stands for the opponent";
+    EXPECT_TRUE(shot("battle_statistics.png"));
+
+    // Shown again: the rows are reused, each fighter once.
+    Tavrel::PopUpManager::Instance()->RemovePopUp(dialog);
+    dialog = open(info);
+    EXPECT_EQ(dialog->rows(true).size(), 2u);
+    EXPECT_EQ(dialog->rows(false).size(), 2u);
+
+    dialog->node()->findDeep("m_sure")->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.2);
+    EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(ScreensTest, APlayerWhoDefendedStandsInTheOwnColumn) {
+    auto info = sampleStatistics();
+    info->otherface = std::make_shared<OtherFace>();
+    info->otherface->name = "Rival";
+    info->otherface->isattack = false;
+    ZhandoutongjiUIDialog* dialog = open(info);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(texts(dialog->rows(true), "m_text1"), (std::vector<std::string>{"700", "1400"}));
+    EXPECT_EQ(info->otherface->face, "1000.png") << "an empty opponent face gets the default, in the record itself";
+    EXPECT_EQ(dialog->node()->findDeep("m_othershengliText")->getComponent<engine::Text>()->text(), "Rival");
+
+    auto quiet = std::make_shared<Tongjiinfo>();
+    quiet->attackdic.set(0, nature(1001, "Knight", 0, 0, 0));
+    Tavrel::PopUpManager::Instance()->RemovePopUp(dialog);
+    dialog = open(quiet);
+    EXPECT_EQ(bars(dialog->rows(true), "m_slider1"), (std::vector<float>{0.f})) << "no damage at all: empty bars";
+    EXPECT_TRUE(dialog->rows(false).empty());
+}
+
+TEST_F(ScreensTest, LogKeepsTheNewestFiftyAndFollowsUnlessDraggedAway) {
+    auto* report = layoutWidget<BattleReportUITpl>("BattleReportUITpl", uiLayer());
+    ASSERT_NE(report, nullptr);
+    report->show();
+    for (int i = 1; i <= 51; ++i) report->append("line " + std::to_string(i), {});
+    auto lines = report->lines();
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines.front()->text(), "line 2");
+    EXPECT_EQ(lines.back()->text(), "line 51");
+    AutoScrollViewRect* scroll = report->autoScroll();
+    engine::PointerEventData drag;
+    scroll->onBeginDrag(drag);
+    EXPECT_TRUE(scroll->dragging());
+    scroll->onEndDrag(drag);
+    report->reset();
+    EXPECT_TRUE(report->lines().empty());
+    EXPECT_TRUE(scroll->needAuto());
+
+    // A link on a line without report info, or of another kind, does nothing.
+    engine::Node* line = report->append("<a href=x>duel</a>", {"arena", "1", "a", "b"});
+    line->getComponent<BattleReportUIText>()->OnHyperlinkTextInfo("x");
+    report->append("plain")->getComponent<BattleReportUIText>()->OnHyperlinkTextInfo("x");
+
+    Counter closed;
+    report->CloseCallBack = {&closed, &Counter::hit};
+    host->sounds.clear();
+    report->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(closed.calls, 1);
+    EXPECT_FALSE(report->IsActive());
+    EXPECT_TRUE(host->sounds.empty()) << "closing the log plays no click";
+}
+
+TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine) {
+    engine::screen::setSize(900, 2000);
+    EXPECT_FLOAT_EQ(TopBattleReportUITpl::levelHeight(2), 1000.f) << "20:9 upright";
+    EXPECT_FLOAT_EQ(TopBattleReportUITpl::levelHeight(1), 128.f);
+    engine::screen::setSize(720, 1280);
+    auto* strip = layoutWidget<TopBattleReportUITpl>("TopBattleReportUITpl", uiLayer());
+    ASSERT_NE(strip, nullptr);
+    for (int i = 0; i < 5; ++i) strip->append("line", {});
+    engine::Node* plus = strip->node()->findDeep("btn_plus");
+    engine::Node* minus = strip->node()->findDeep("btn_minus");
+    EXPECT_TRUE(plus->activeSelf());
+    EXPECT_FALSE(minus->activeSelf());
+    plus->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.6);
+    EXPECT_EQ(strip->level(), 2);
+    EXPECT_FLOAT_EQ(strip->node()->sizeDelta().y, TopBattleReportUITpl::levelHeight(2));
+    EXPECT_FALSE(plus->activeSelf());
+    EXPECT_TRUE(minus->activeSelf());
+    engine::PointerEventData drag;
+    strip->autoScroll()->onBeginDrag(drag);
+    strip->autoScroll()->onEndDrag(drag);
+    minus->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.6);
+    EXPECT_EQ(strip->level(), 1);
+    EXPECT_FLOAT_EQ(strip->node()->sizeDelta().y, 128.f);
+    EXPECT_TRUE(strip->autoScroll()->needAuto()) << "collapsing follows the newest line again";
+    EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "btn_addition"), 2);
+}
