@@ -48,7 +48,7 @@ void WishCommand::GetWishInfo() {
                                                            kAnimation);
 }
 
-void WishCommand::RequestWish(int count) {
+void WishCommand::RequestWish(int count, GameService::LocalFailCallBack on_fail) {
     GameService::HttpPost<ProtoMessage::MsgWishResult>(
         "lobby/out/wish_request", User::packHttpParam({{"count", count}}), {&replies(), &WishReplies::onWish}, {},
         kBlock, kMask, kAnimation);

@@ -12,6 +12,7 @@
 #include "WishProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "framework/core/Singleton.h"
+#include "framework/net/GameService.h"
 
 class WishProxy : public Singleton<WishProxy>, public engine::Object {
   public:
@@ -32,6 +33,7 @@ class WishProxy : public Singleton<WishProxy>, public engine::Object {
 
 namespace WishCommand {
 void GetWishInfo();
-void RequestWish(int count);
+// A refusal reaches on_fail first (answer false for the usual toast).
+void RequestWish(int count, GameService::LocalFailCallBack on_fail = {});
 void WishJump();
 }  // namespace WishCommand

@@ -24,6 +24,8 @@ const Tavrel::ScreenClass<EggMachineUIDialog> kScreen{"EggMachine/EggMachineUIDi
 constexpr const char* kTimeColour = "#00FF00";
 constexpr float kShakeSeconds = 1.0f;
 constexpr float kShakeStrength = 6.0f;
+// The ball the machine shows before its first turn.
+constexpr int kRestingColour = 3;
 }  // namespace
 
 void EggMachineUIDialog::Open() {
@@ -44,12 +46,19 @@ void EggMachineUIDialog::OnAwake() {
                                    {global.LIMIT_SUMMON_DISCOUNT_GOODS_2, 3},
                                    {global.LIMIT_SUMMON_DISCOUNT_GOODS_3, 2},
                                    {global.LIMIT_SUMMON_DISCOUNT_GOODS_4, 1}};
+    _SetBall(kRestingColour);
+}
+
+void EggMachineUIDialog::_SetBall(int colour) {
+    auto sprite = Utils::loadSprite(engine::format(kBallPicture, colour), ownerKey());
+    if (sprite) c_image_get_ball->setSprite(sprite);
 }
 
 void EggMachineUIDialog::OnShow() {
     EggMachineUIDialogGen::OnShow();
     EggMachineManager::Instance().ReloadInfo({this, &EggMachineUIDialog::_Refresh});
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &EggMachineUIDialog::_ShowTime});
+    _ShowTime();
 }
 
 void EggMachineUIDialog::OnHide() {
@@ -113,10 +122,7 @@ void EggMachineUIDialog::_DropBall() {
     auto fields = ThingFactory::split(_award, ':');
     const int goods_id = fields.size() > 1 ? engine::tryParseNumber<int>(fields[1]).value_or(0) : 0;
     // A goods that is none of the four tickets has no colour: the ball keeps its picture.
-    if (int colour = ballColour(goods_id)) {
-        auto sprite = Utils::loadSprite(engine::format(kBallPicture, colour), ownerKey());
-        if (sprite) c_image_get_ball->setSprite(sprite);
-    }
+    if (int colour = ballColour(goods_id)) _SetBall(colour);
     engine::tween::moveLocalY(c_image_get_ball->node(), down_pos_y, kDropSeconds)
         .setId(dropId())
         .onComplete({this, &EggMachineUIDialog::_ShowAward});

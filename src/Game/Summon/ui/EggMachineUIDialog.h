@@ -38,6 +38,7 @@ class EggMachineUIDialog : public UICodeGenerate::EggMachineUIDialogGen {
     void _DropBall();
     void _ShowAward();
     void _Machine(bool running);
+    void _SetBall(int colour);
     std::string dropId() const;
 
     std::map<int, int> _discount_goods_color_index;
