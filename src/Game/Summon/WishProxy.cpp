@@ -50,8 +50,8 @@ void WishCommand::GetWishInfo() {
 
 void WishCommand::RequestWish(int count, GameService::LocalFailCallBack on_fail) {
     GameService::HttpPost<ProtoMessage::MsgWishResult>(
-        "lobby/out/wish_request", User::packHttpParam({{"count", count}}), {&replies(), &WishReplies::onWish}, {},
-        kBlock, kMask, kAnimation);
+        "lobby/out/wish_request", User::packHttpParam({{"count", count}}), {&replies(), &WishReplies::onWish},
+        std::move(on_fail), kBlock, kMask, kAnimation);
 }
 
 void WishCommand::WishJump() {

@@ -10,10 +10,12 @@
 
 #include "Game/Lobby/tests/LobbyKit.h"
 #include "Game/Player/User.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/tests/PushTestKit.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace lotterytest {
 
@@ -63,12 +65,27 @@ class LotteryKit : public ::testing::Test {
         Tavrel::LocalData::getInstance().clearData();
         Tavrel::UIManager::instance().Initialize(8);
         for (const auto& [file, path] : kLayouts) addLayout(file, path);
+        // An Include finds the nested layout by its class among the features' layout folders.
+        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
+            for (const char* folder : {"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Summon/ui"}) {
+                auto file = source(folder) / (std::string(name) + ".xml");
+                if (std::filesystem::exists(file)) return engine::layout::Source{readText(file), file.string()};
+            }
+            return std::nullopt;
+        });
+        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+            for (const auto& [key, component] : keys.entries())
+                if (component) binder->bind(key, component.get());
+            return binder;
+        });
         server.setResponder([this](const loopback::LoopbackHttpServer::Seen& seen) {
             std::lock_guard guard(lock);
             auto found = replies.find(seen.path.substr(1));
             return loopback::LoopbackHttpServer::Reply{200, found == replies.end() ? varint(1) : found->second};
         });
         GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port));
+        Prompt::observeToasts([this](const std::string& text) { toasted.push_back(text); });
         User::gold = 500;
         User::coin = 25000;
         User::level = 30;
@@ -84,7 +101,10 @@ class LotteryKit : public ::testing::Test {
     }
     // Runs frames until every request has been answered and handled.
     void settle() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
+        for (int round = 0; round < 3; ++round) {
+            uitest::frames(2);
+            ASSERT_TRUE(pushkit::pumpUntil([] { return engine::HttpClient::inFlightEverywhere() == 0; }));
+        }
         uitest::frames(2);
     }
     // The bodies of the requests sent to a path, in order.
@@ -121,6 +141,13 @@ class LotteryKit : public ::testing::Test {
         {"src/Game/Lobby/ui/RewardUIDialog.xml", "Common/RewardUIDialog"},
         {"src/Game/Lobby/ui/FaqUIDialog.xml", "Faq/FaqUIDialog"},
         {"src/Game/Item/ui/UIThingUITpl.xml", "Common/Tpl/UIThingUITpl"},
+        {"src/Game/Hero/ui/IconHero02UITpl.xml", "Template/IconHero02UITpl"},
+        {"src/Game/Summon/ui/LuckyCatUIDialog.xml", "LuckyCat/LuckyCatUIDialog"},
+        {"src/Game/Summon/ui/EggMachineUIDialog.xml", "EggMachine/EggMachineUIDialog"},
+        {"src/Game/Summon/ui/ItemDiscountGoodsUITpl.xml", "EggMachine/Tpl/ItemDiscountGoodsUITpl"},
+        {"src/Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.xml", "EggMachine/LimitSummonDiscountGoodsUIDialog"},
+        {"src/Game/Summon/ui/WishUIScene.xml", "Wish/WishUIScene"},
+        {"src/Game/Summon/ui/TurntableUITpl.xml", "Event/Welfare/TurntableUITpl"},
     };
 
     testcontent::Content content;
@@ -129,6 +156,8 @@ class LotteryKit : public ::testing::Test {
     loopback::LoopbackHttpServer server;
     std::mutex lock;
     std::map<std::string, std::string> replies;
+    // Every toast shown, in order.
+    std::vector<std::string> toasted;
 };
 
 }  // namespace lotterytest

@@ -41,6 +41,8 @@ class LuckyCatUIDialog : public UICodeGenerate::LuckyCatUIDialogGen {
     void OnShow() override;
     void OnHide() override;
     bool awardPending() const { return static_cast<bool>(_show_award); }
+    // The reply of a pull: the wheels roll to the award.
+    void _Spin(int award);
 
   protected:
     void _OnClickButton_close() override;
@@ -53,7 +55,6 @@ class LuckyCatUIDialog : public UICodeGenerate::LuckyCatUIDialogGen {
     void _RollWheels(const std::vector<int>& digits);
     void _Refresh(const ProtoMessage::MsgLuckyCatInfo& info);
     void _ShowTime();
-    void _Spin(int award);
     void _OnSpinnerArrived();
     void _Finish();
     void _RefreshWithInfo();
