@@ -1,5 +1,6 @@
 #include "app/LayoutTemplates.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/TemplateInstance.h"
 #include "engine/layout/LayoutLoader.h"
@@ -73,6 +74,9 @@ void installLayoutTemplates() {
         if (!engine::layout::isRootKind(doc.root.kind)) return nullptr;
         return engine::layout::build(doc, parent);
     });
+    // A layout's pictures are packed pictures, named by their asset path.
+    engine::layout::setSpriteResolver(
+        [](std::string_view name) { return Utils::loadSprite(std::string(name), kLayoutOwnerKey); });
     if (!engine::layout::hasKind("HyperlinkText")) engine::layout::registerKind("HyperlinkText", {buildHyperlinkText});
     engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
         auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();

@@ -2,6 +2,8 @@
 // The timed events: which are open, which items of each are active, and their red dots. `observer` fires
 // UPDATE_INFO_ALL once the event list has been read.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "EventProtocol.pb.h"
@@ -52,6 +54,17 @@ class EventManager {
     bool ShowAnimalOffer() {
         NotBuiltYet("animal offer");
         return false;
+    }
+
+    // The event's config, or null when it is not configured.
+    const ProtoMessage::MsgEventConfig* GetEvent(int event_id) {
+        NotBuiltYet("timed events");
+        return nullptr;
+    }
+    // The text of the time left until the event ends, and those seconds (never below 0).
+    std::pair<std::string, int> GetEventCountDownText(int event_id) {
+        NotBuiltYet("timed events");
+        return {};
     }
 
     Observer observer;

@@ -1,0 +1,58 @@
+// The lucky cat's state and requests: the step pulled, the award handed to the spin, and the listeners.
+
+#include "Game/Summon/LuckyCatConfig.h"
+#include "Game/Summon/LuckyCatManager.h"
+#include "WishLotteryKit.h"
+
+using namespace lotterytest;
+
+namespace {
+
+struct Listener : engine::Object {
+    std::vector<int> steps, awards;
+    void onInfo(const ProtoMessage::MsgLuckyCatInfo& info) { steps.push_back(info.step()); }
+    void onAward(int award) {
+        awards.push_back(award);
+        steps.push_back(-1);  // the award comes before the listeners hear the new state
+    }
+};
+
+class LuckyCat : public LotteryKit {};
+
+TEST_F(LuckyCat, TheStepTableKnowsItsLastStep) {
+    EXPECT_EQ(LuckyCatStepConfig::Manager().max_id, 10);
+    auto first = LuckyCatStepConfig::Find(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->cost, 100);
+    EXPECT_FALSE(LuckyCatStepConfig::Find(11));
+}
+
+TEST_F(LuckyCat, APullSendsTheStepAndHandsTheAwardBeforeTheNewState) {
+    Listener listener;
+    auto& manager = LuckyCatManager::Instance();
+    manager.AddDataListener({&listener, &Listener::onInfo});
+    ProtoMessage::MsgLuckyCatInfo start;
+    reply("lobby/out/get_lucky_cat_info", ok(start));
+    manager.ReloadInfo();
+    settle();
+    ProtoMessage::MsgLuckyCatHandleResult pulled;
+    pulled.mutable_info()->set_step(1);
+    pulled.set_award(1234);
+    reply("lobby/out/lucky_cat_handle", ok(pulled));
+    manager.Handle(1, {&listener, &Listener::onAward});
+    settle();
+    ASSERT_EQ(sent("lobby/out/lucky_cat_handle").size(), 1u);
+    EXPECT_NE(sent("lobby/out/lucky_cat_handle")[0].find("step=1"), std::string::npos);
+    EXPECT_EQ(listener.awards, std::vector<int>{1234});
+    EXPECT_EQ(listener.steps, (std::vector<int>{0, -1, 1}));
+    EXPECT_EQ(manager.info->step(), 1);
+}
+
+TEST_F(LuckyCat, NoRedDotWhileTheEventIsClosed) {
+    ProtoMessage::MsgLuckyCatInfo start;
+    LuckyCatManager::Instance().info = start;
+    User::gold = 100000;
+    EXPECT_FALSE(LuckyCatManager::Instance().CheckRedDot());
+}
+
+}  // namespace
