@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Gem/RelicProxy.h"
+#include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
@@ -130,10 +135,12 @@ void PanelBagDebris::_OnClickButton_exchange() {
 void PanelBagArmor::OnShow() {
     PanelBagArmorUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    ArmorProxy::getInstance().observer.attach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::refreshCount});
 }
 
 void PanelBagArmor::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    ArmorProxy::getInstance().observer.detach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::refreshCount});
     PanelBagArmorUITplGen::OnHide();
 }
 
@@ -152,26 +159,32 @@ void PanelBagArmor::_OnClickButton_add_limit() {
 
 void PanelBagArmor::_OnClickButton_fusion() {
     PanelBagArmorUITplGen::_OnClickButton_fusion();
-    engine::NotBuiltYetScreen("armor making");
+    if (!Utils::CheckFunctionOpenAndPrompt("armor_fusion")) return;
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    ArmorMakeUIScene::Open();
 }
 
 void PanelBagArmor::_OnClickButton_sell_out() {
     PanelBagArmorUITplGen::_OnClickButton_sell_out();
-    engine::NotBuiltYetScreen("armor sale");
+    Tavrel::PopUpManager::instance().AddPopUp<DialogSellArmors>();
 }
 
 void PanelBagRelic::OnShow() {
     PanelBagRelicUITplGen::OnShow();
-    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
+    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount}, false);
+    Observer::getInstance().attach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::refreshCount});
 }
 
 void PanelBagRelic::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
+    Observer::getInstance().detach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::refreshCount});
     PanelBagRelicUITplGen::OnHide();
 }
 
 void PanelBagRelic::refreshCount(const engine::Any&) {
-    if (c_text_count) c_text_count->setText(countText(0, BagProxy::getInstance().GetRelicCapacity()));
+    if (c_text_count)
+        c_text_count->setText(
+            countText(RelicProxy::getInstance().GetUndressCount(), BagProxy::getInstance().GetRelicCapacity()));
 }
 
 void PanelBagRelic::_OnClickButton_add_limit() {
@@ -187,12 +200,13 @@ void PanelBagRelic::_OnClickButton_add_limit() {
 
 void PanelBagRelic::_OnClickButton_sell_out() {
     PanelBagRelicUITplGen::_OnClickButton_sell_out();
-    engine::NotBuiltYetScreen("relic sale");
+    Tavrel::PopUpManager::instance().AddPopUp<RelicSellUIDialog>();
 }
 
 void PanelBagRelic::_OnClickButton_strengthen() {
     PanelBagRelicUITplGen::_OnClickButton_strengthen();
-    engine::NotBuiltYetScreen("relic strengthening");
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    RelicStrengthenUIScene::Open();
 }
 
 void PanelBagGem::OnShow() {
