@@ -12,6 +12,7 @@
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
@@ -22,6 +23,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
@@ -46,6 +48,7 @@ const char* kLayouts[][2] = {
     {"ThingCountSelectUIDialog", "Common/ThingCountSelectUIDialog"},
     {"CountSelectUIDialog", "Common/CountSelectUIDialog"},
     {"BagPatchDetailUIDialog", "Bag/BagPatchDetailUIDialog"},
+    {"BagSaleUIDialog", "Bag/BagSaleUIDialog"},
 };
 
 std::string readFile(const fs::path& path) {
@@ -230,6 +233,19 @@ TEST_F(BagShots, PlainCountPicker) {
     Tavrel::PopUpManager::instance().AddPopUp(picker);
     EXPECT_EQ(picker->countNow(), 2) << "opening takes one step up";
     shot("count-picker-plain.png");
+}
+
+TEST_F(BagShots, ArmorAndRelicSale) {
+    Tavrel::PopUpManager::instance().AddPopUp<DialogSellArmors>();
+    auto* armors = Tavrel::UIManager::instance().GetUI<DialogSellArmors>();
+    ASSERT_TRUE(armors);
+    EXPECT_EQ(armors->node()->findDeep("Text_quality_1")->getComponent<engine::Text>()->text(), "White armor: 0");
+    shot("armor-sale.png");
+    Tavrel::PopUpManager::instance().RemovePopUp(armors);
+    Tavrel::PopUpManager::instance().AddPopUp<RelicSellUIDialog>();
+    auto* relics = Tavrel::UIManager::instance().GetUI<RelicSellUIDialog>();
+    ASSERT_TRUE(relics);
+    EXPECT_EQ(relics->node()->findDeep("Text_quality_4")->getComponent<engine::Text>()->text(), "Red relics: 0");
 }
 
 }  // namespace
