@@ -1,17 +1,9 @@
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 
+#include "Game/Item/LocalisedText.h"
 #include "Game/Item/Thing.h"
-#include "framework/ui/text/Lang.h"
 
 namespace {
-const std::string& localisedOnce(std::string& text, bool& done) {
-    if (!done) {
-        text = Lang::get(text);
-        done = true;
-    }
-    return text;
-}
-
 // God-shard items read their name, icon, quality and description from this table.
 const bool kGodDebrisRows = [] {
     ThingRows::set(ThingType::GodDebris, [](int id) -> std::optional<ThingRow> {
