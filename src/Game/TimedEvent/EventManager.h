@@ -6,6 +6,7 @@
 
 #include "EventProtocol.pb.h"
 #include "engine/core/NotBuiltYet.h"
+#include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 
 namespace ServerShared {
@@ -54,8 +55,15 @@ class EventManager {
         return false;
     }
 
+    // The shard offers of the event summon places, by offer id in the order the server sent them.
+    const engine::OrderedMap<int, ProtoMessage::MsgEventSummonDebrisConfig>& SummonDebrisConfigMaps() {
+        NotBuiltYet("timed events");
+        return _summon_debris_configs;
+    }
+
     Observer observer;
 
   private:
     std::vector<ProtoMessage::MsgEventConfig> _active;
+    engine::OrderedMap<int, ProtoMessage::MsgEventSummonDebrisConfig> _summon_debris_configs;
 };

@@ -13,6 +13,7 @@
 
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
@@ -38,7 +39,11 @@ inline const char* kLayouts[][2] = {
     {"BagPatchDetailUIDialog", "Bag/BagPatchDetailUIDialog"},
     {"BagSaleUIDialog", "Bag/BagSaleUIDialog"},
     {"RewardUIDialog", "Common/RewardUIDialog"},
+    {"BuyDebrisUIDialog", "Event/BuyDebrisUIDialog"},
 };
+
+// Some fixed moment: 2026-12-28 12:00 UTC.
+inline constexpr double kWallStart = 1798459200;
 
 inline std::string readFile(const fs::path& path) {
     std::ifstream in(path);
@@ -54,6 +59,8 @@ class BagShots : public ::testing::Test {
         if (!content) GTEST_SKIP() << "no packed content";
         data = fs::temp_directory_path() / ("corvala_item_shots_" + std::to_string(::getpid()));
         fs::create_directories(data);
+        // Frames of a sixtieth of a second each, so that timers see time pass.
+        engine::Clock::instance().useSteps(1.0 / 60, kWallStart);
         Tavrel::FilePathHelper::setFolders(data.string(), content);
         Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_BUNDLE));
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});

@@ -13,6 +13,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BagSaleUIDialog.h"
+#include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
@@ -149,6 +150,16 @@ TEST_F(BagShots, ArmorAndRelicSale) {
     auto* relics = Tavrel::UIManager::instance().GetUI<RelicSellUIDialog>();
     ASSERT_TRUE(relics);
     EXPECT_EQ(relics->node()->findDeep("Text_quality_4")->getComponent<engine::Text>()->text(), "Red relics: 0");
+}
+
+TEST_F(BagShots, ShardOffersOfAPlaceWithoutOffers) {
+    Tavrel::PopUpOptions options;
+    options.param = 7;
+    Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>(options);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<BuyDebrisUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->offerCount(), 0);
+    shot("shard-offers.png");
 }
 
 }  // namespace

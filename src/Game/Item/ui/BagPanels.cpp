@@ -91,8 +91,9 @@ void PanelBagDebris::OnShow() {
     DebrisProxy::getInstance().observer.attach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
                                                {this, &PanelBagDebris::refresh}, false);
     Observer::getInstance().attach(ObserverCode::GOD_DEBRIS_CHANGE, {this, &PanelBagDebris::refresh}, false);
-    if (auto* pump = Tavrel::Global::Instance())
-        pump->registerScheduleOnce(kShardRebuildDelay, {this, [this] { refresh(); }});
+    auto* pump = Tavrel::Global::Instance();
+    if (!pump) return refresh();
+    pump->registerScheduleOnce(kShardRebuildDelay, {this, [this] { refresh(); }});
 }
 
 void PanelBagDebris::OnHide() {
