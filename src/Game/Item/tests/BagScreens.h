@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
@@ -42,6 +43,7 @@ inline const char* kLayouts[][2] = {
     {"BuyDebrisUIDialog", "Event/BuyDebrisUIDialog"},
 };
 
+inline constexpr int kLoadPauseMs = 3;
 // Some fixed moment: 2026-12-28 12:00 UTC.
 inline constexpr double kWallStart = 1798459200;
 
@@ -120,8 +122,12 @@ class BagShots : public ::testing::Test {
         DebrisProxy::getInstance().SyncData(&debris);
     }
 
+    // Pictures load on a worker thread, which the stepped frames do not wait for: give it a moment each frame.
     static void frames(int count = 12) {
-        for (int i = 0; i < count; ++i) engine::World::instance().frame();
+        for (int i = 0; i < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLoadPauseMs));
+            engine::World::instance().frame();
+        }
     }
 
     void shot(const std::string& name) {
