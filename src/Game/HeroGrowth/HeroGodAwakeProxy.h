@@ -2,7 +2,6 @@
 // The player's god-shard stacks and the god awakening of heroes. GOD_DEBRIS_CHANGE fires on the global bus after
 // every god-shard change.
 
-#include <set>
 #include <vector>
 
 #include "Game/Item/Thing.h"
@@ -20,7 +19,7 @@ class HeroGodAwakeProxy {
         return {};
     }
     // Every id has a stack of at least 1; an empty set passes.
-    bool CheckGodDebrisHave(const std::set<int>& ids) const {
+    bool CheckGodDebrisHave(const std::vector<int>& ids) const {
         NotBuiltYet("god awakening");
         return ids.empty();
     }
@@ -32,6 +31,6 @@ class HeroGodAwakeProxy {
 };
 
 namespace HeroGodAwakeCommand {
-// Posts the ids joined by "|"; on success the sold stacks go.
-inline void RequestGodDebrisSell(const std::set<int>& ids) { NotBuiltYet("god awakening"); }
+// Posts the ids joined by "|" in their order; on success the sold stacks go.
+inline void RequestGodDebrisSell(const std::vector<int>& ids) { NotBuiltYet("god awakening"); }
 }  // namespace HeroGodAwakeCommand

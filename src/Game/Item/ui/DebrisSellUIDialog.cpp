@@ -210,7 +210,8 @@ void DebrisSellUIDialog::_RequestSell() {
         else
             toastCode(ServerShared::ResultCode::HERO_DEBRIS_NOT_ENOUGH);
     }
-    std::set<int> god_ids = idsOf(_set_god_debris_id_select);
+    std::vector<int> god_ids;
+    for (const auto& [id, ticked] : _set_god_debris_id_select) god_ids.push_back(id);
     if (!god_ids.empty()) {
         if (HeroGodAwakeProxy::getInstance().CheckGodDebrisHave(god_ids))
             HeroGodAwakeCommand::RequestGodDebrisSell(god_ids);
