@@ -13,6 +13,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Image.h"
 #include "framework/assets/AssetBundleLoadManager.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -26,12 +27,14 @@
 #include "framework/core/Global.h"
 #include "framework/core/HardWareManager.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/SceneObjectPool.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/widgets/FlyImage.h"
 #include "platform/Analytics.h"
 #include "platform/GameSDKManager.h"
 #include "update/UpdateClient.h"
@@ -124,7 +127,14 @@ void GameRunner::_InitFlyImage() {
     engine::Node* image = Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(
         Tavrel::PathUtils::getUITplPath("Main/Other/Image"), layer);
     if (!image) engine::log::info("InitFlyImage template == null");
-    NotBuiltYet("item");  // the flying reward pictures take their images from this pool
+    // The flying reward pictures take their images from this pool, for the whole process.
+    static Tavrel::SceneObjectPool<engine::Image> pool;
+    pool.SetTemplateObjectTemplate(image);
+    Tavrel::FlyImage::Initialize([] { return pool.Spawn(); }, [](engine::Image* flown) { pool.Despawn(flown); },
+                                 [this](float seconds, std::function<void()> action) {
+                                     if (auto* pump = Tavrel::Global::Instance())
+                                         pump->registerScheduleOnce(seconds, {this, [action] { action(); }});
+                                 });
 }
 
 void GameRunner::_InitTouchScreenback() {

@@ -1,8 +1,19 @@
 #pragma once
-// The player's relics.
+// The player's relics. RELIC_UPDATE fires on the global bus after every relic change.
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "RelicProtocol.pb.h"
 #include "engine/core/NotBuiltYet.h"
+
+// One relic with the quality of its quality-level row.
+struct RelicInfo {
+    std::string relic_id;
+    int quality = 0;
+};
+using RelicInfoPtr = std::shared_ptr<RelicInfo>;
 
 class RelicProxy {
   public:
@@ -12,9 +23,10 @@ class RelicProxy {
     }
     // Applies changed and deleted relics.
     void OnUpdateInfo(const ProtoMessage::MsgRelicChangedResult& result) { NotBuiltYet("relics"); }
-    // Relics in the bag that no hero wears; 0 while relics are still to come.
-    int GetUndressCount() const {
+    // The relics no hero wears, higher quality level first, then lower config id; the arguments do not filter.
+    std::vector<RelicInfoPtr> GetLstRelicUndress(int job = 0, int hero_cfg_id = 0) const {
         NotBuiltYet("relics");
-        return 0;
+        return {};
     }
+    int GetUndressCount() const { return static_cast<int>(GetLstRelicUndress().size()); }
 };

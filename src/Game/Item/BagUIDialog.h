@@ -25,6 +25,7 @@ class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
 
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
+    void OnHideDialog() override;
     void PlayOpenSound() override;
     int shownTab() const { return _panel_control.GetCurrentShowType(); }
 
@@ -33,6 +34,7 @@ class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
 
   private:
     void onTabClick(engine::Toggle* toggle);
+    void onLevelChange(const engine::Any& = {});
     template <class Panel, class Binder>
     Panel* attach(const engine::Ref<Binder>& binder);
 

@@ -8,6 +8,7 @@
 
 #include "EventProtocol.pb.h"
 #include "engine/core/NotBuiltYet.h"
+#include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 
 namespace ServerShared {
@@ -66,9 +67,15 @@ class EventManager {
         NotBuiltYet("timed events");
         return {};
     }
+    // The shard offers of the event summon places, by offer id in the order the server sent them.
+    const engine::OrderedMap<int, ProtoMessage::MsgEventSummonDebrisConfig>& SummonDebrisConfigMaps() {
+        NotBuiltYet("timed events");
+        return _summon_debris_configs;
+    }
 
     Observer observer;
 
   private:
     std::vector<ProtoMessage::MsgEventConfig> _active;
+    engine::OrderedMap<int, ProtoMessage::MsgEventSummonDebrisConfig> _summon_debris_configs;
 };

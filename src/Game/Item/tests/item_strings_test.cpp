@@ -23,6 +23,8 @@ class ItemStrings : public ::testing::Test {
         tables.table("cfg/cfg_debris",
                      "cfg_id,position_count,max_count,quality,restore,name,icon,description\n"
                      "1001,30,999,4,5,SHARD,1001.png,SD\n");
+        tables.table("cfg/god_awake/cfg_god_debris",
+                     "cfg_id,position_count,quality,restore,name,icon,description\n1001,20,2,9,GOD,g1001.png,GD\n");
     }
     ItemTables tables;
 };
@@ -38,6 +40,7 @@ TEST_F(ItemStrings, EachKindReadsItsOwnFields) {
         {"5:100", 5, 0, 0, 0},                                   // too few fields: only the type
         {"6:1001:5", 6, 1001, 0, 0},                             // a hero has no count
         {"7:1001:12", 7, 1001, 12, 4},                           // shard from the shard table
+        {"17:1001:3", 17, 1001, 3, 2},                           // god shard from the god-shard table
         {"8:500", 8, 0, 500, 0},       {"10:30", 10, 0, 30, 5},  // VIP experience is always orange
         {"13:7", 13, 7, 1, 0},                                   // face frame counts one
         {"14:300:3", 14, 300, 0, 6},                             // special armor: star, always red
@@ -65,6 +68,10 @@ TEST_F(ItemStrings, NamesIconsAndStars) {
     auto shard = ThingFactory::create(std::string("7:1001:1"));
     EXPECT_EQ(shard->icon_path(), std::string(kIconFolder) + "Face/1001.png");
     EXPECT_EQ(ThingFactory::create(std::string("8:1"))->name(), "GUILD_EXP");
+    auto god = ThingFactory::create(std::string("17:1001:1"));
+    EXPECT_EQ(god->icon_path(), std::string(kIconFolder) + "Face/g1001.png");
+    EXPECT_EQ(god->name(), "GOD");
+    EXPECT_EQ(god->description(), "GD");
 
     auto special = ThingFactory::create(std::string("14:300:3"));
     EXPECT_EQ(dynamic_cast<ThingSpecialArmor&>(*special).star, 3);

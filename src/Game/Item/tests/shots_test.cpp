@@ -12,6 +12,8 @@
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/BagSaleUIDialog.h"
+#include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
@@ -22,6 +24,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
@@ -30,105 +33,9 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
 
+#include "BagScreens.h"
+
 namespace {
-
-namespace fs = std::filesystem;
-
-const char* kLayouts[][2] = {
-    {"BagUIDialog", "Bag/BagUIDialog"},
-    {"UIThingUITpl", "Common/Tpl/UIThingUITpl"},
-    {"BagPropsDetailUIDialog", "Bag/BagPropsDetailUIDialog"},
-    {"DialogBagSellGoods", "Bag/DialogBagSellGoods"},
-    {"CustomBoxUIDialog", "Bag/CustomBoxUIDialog"},
-    {"ItemBagCustomBoxUITpl", "Bag/Tpl/ItemBagCustomBoxTpl"},
-    {"DebrisSellUIDialog", "Bag/DebrisSellUIDialog"},
-    {"ItemDebrisSellUITpl", "Bag/Tpl/ItemDebrisSellUITpl"},
-    {"ThingCountSelectUIDialog", "Common/ThingCountSelectUIDialog"},
-    {"CountSelectUIDialog", "Common/CountSelectUIDialog"},
-    {"BagPatchDetailUIDialog", "Bag/BagPatchDetailUIDialog"},
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class BagShots : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* content = std::getenv("CORVALA_CONTENT");
-        if (!content) GTEST_SKIP() << "no packed content";
-        data = fs::temp_directory_path() / ("corvala_item_shots_" + std::to_string(::getpid()));
-        fs::create_directories(data);
-        Tavrel::FilePathHelper::setFolders(data.string(), content);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_BUNDLE));
-        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
-        ASSERT_TRUE(window);
-        fs::path ui = fs::path(CORVALA_TEST_DIR).parent_path() / "ui";
-        engine::layout::setSource([ui](std::string_view name) -> std::optional<engine::layout::Source> {
-            fs::path file = ui / (std::string(name) + ".xml");
-            if (!fs::exists(file)) return std::nullopt;
-            return engine::layout::Source{readFile(file), file.string()};
-        });
-        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-            for (const auto& [key, component] : keys.entries())
-                if (component) binder->bind(key, component.get());
-            return binder;
-        });
-        for (auto& [name, path] : kLayouts) {
-            std::string layout = name;
-            Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),
-                                          [layout] { return engine::layout::instantiate(layout, nullptr); });
-        }
-        fillStores();
-    }
-    void TearDown() override {
-        if (window) engine::Window::close();
-        fs::remove_all(data);
-    }
-
-    static void fillStores() {
-        ProtoMessage::MsgCoreGoodsChangedResult goods;
-        for (auto [id, count] : {std::pair{10001, 12},
-                                 {10002, 5},
-                                 {10003, 3},
-                                 {10004, 1},
-                                 {20001, 15},
-                                 {20002, 2},
-                                 {30001, 4},
-                                 {30002, 120},
-                                 {40001, 3},
-                                 {50001, 8},
-                                 {10009, 1}}) {
-            auto* info = goods.add_goods_infos();
-            info->set_cfg_id(id);
-            info->set_count(count);
-        }
-        GoodsManager::getInstance().SyncGoods(&goods);
-        ProtoMessage::MsgDebrisChangedResult debris;
-        for (auto [id, count] : {std::pair{1001, 34}, {1002, 12}, {1003, 7}, {1004, 2}}) {
-            auto* info = debris.add_debris_infos();
-            info->set_cfg_id(id);
-            info->set_count(count);
-        }
-        DebrisProxy::getInstance().SyncData(&debris);
-    }
-
-    void shot(const std::string& name) {
-        for (int i = 0; i < 12; ++i) engine::World::instance().frame();
-        const char* out = std::getenv("CORVALA_SHOT_DIR");
-        fs::path dir = out ? out : fs::temp_directory_path();
-        auto picture = window->capture();
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(picture->savePng((dir / name).string()));
-    }
-
-    fs::path data;
-    engine::Window* window = nullptr;
-};
 
 TEST_F(BagShots, GoodsTab) {
     BagUIDialog::Open("2");
@@ -230,6 +137,29 @@ TEST_F(BagShots, PlainCountPicker) {
     Tavrel::PopUpManager::instance().AddPopUp(picker);
     EXPECT_EQ(picker->countNow(), 2) << "opening takes one step up";
     shot("count-picker-plain.png");
+}
+
+TEST_F(BagShots, ArmorAndRelicSale) {
+    Tavrel::PopUpManager::instance().AddPopUp<DialogSellArmors>();
+    auto* armors = Tavrel::UIManager::instance().GetUI<DialogSellArmors>();
+    ASSERT_TRUE(armors);
+    EXPECT_EQ(armors->node()->findDeep("Text_quality_1")->getComponent<engine::Text>()->text(), "White armor: 0");
+    shot("armor-sale.png");
+    Tavrel::PopUpManager::instance().RemovePopUp(armors);
+    Tavrel::PopUpManager::instance().AddPopUp<RelicSellUIDialog>();
+    auto* relics = Tavrel::UIManager::instance().GetUI<RelicSellUIDialog>();
+    ASSERT_TRUE(relics);
+    EXPECT_EQ(relics->node()->findDeep("Text_quality_4")->getComponent<engine::Text>()->text(), "Red relics: 0");
+}
+
+TEST_F(BagShots, ShardOffersOfAPlaceWithoutOffers) {
+    Tavrel::PopUpOptions options;
+    options.param = 7;
+    Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>(options);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<BuyDebrisUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->offerCount(), 0);
+    shot("shard-offers.png");
 }
 
 }  // namespace

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 
+#include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Gem/RelicProxy.h"
+#include "Game/Gem/RelicStrengthenUIScene.h"
+#include "Game/HeroGrowth/GodDebrisConfig.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
+#include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Global.h"
 #include "framework/core/Observer.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
@@ -73,46 +82,54 @@ void PanelBagGoods::onGoodsClick(int cfg_id) {
 }
 
 namespace {
-// Shards of heroes not yet owned first, then composable ones, then higher quality, then lower id.
-bool debrisBefore(const ThingPtr& a, const ThingPtr& b) {
-    auto& store = DebrisProxy::getInstance();
-    bool owned_a = DebrisProxy::ownsHero(a->thing_id()), owned_b = DebrisProxy::ownsHero(b->thing_id());
-    if (owned_a != owned_b) return !owned_a;
-    bool can_a = store.ifHaveDebrisCanCompose(a->thing_id()), can_b = store.ifHaveDebrisCanCompose(b->thing_id());
-    if (can_a != can_b) return can_a;
-    if (a->quality() != b->quality()) return a->quality() > b->quality();
-    return a->thing_id() < b->thing_id();
-}
+// The bag's first shard list waits for the tab's layout to settle.
+constexpr float kShardRebuildDelay = 0.03f;
 }  // namespace
 
 void PanelBagDebris::OnShow() {
     PanelBagDebrisUITplGen::OnShow();
     DebrisProxy::getInstance().observer.attach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
                                                {this, &PanelBagDebris::refresh}, false);
-    refresh();
+    Observer::getInstance().attach(ObserverCode::GOD_DEBRIS_CHANGE, {this, &PanelBagDebris::refresh}, false);
+    auto* pump = Tavrel::Global::Instance();
+    if (!pump) return refresh();
+    pump->registerScheduleOnce(kShardRebuildDelay, {this, [this] { refresh(); }});
 }
 
 void PanelBagDebris::OnHide() {
     DebrisProxy::getInstance().observer.detach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
                                                {this, &PanelBagDebris::refresh});
+    Observer::getInstance().detach(ObserverCode::GOD_DEBRIS_CHANGE, {this, &PanelBagDebris::refresh});
     _icons.despawnAll();
     PanelBagDebrisUITplGen::OnHide();
 }
 
 void PanelBagDebris::refresh(const engine::Any&) {
     _icons.despawnAll();
+    auto& gods = HeroGodAwakeProxy::getInstance();
+    auto god_list = gods.GetLstGodDebrisHave();
+    std::stable_sort(god_list.begin(), god_list.end(), godShardBefore);
+    for (const auto& shard : god_list) {
+        if (!GodDebrisConfig::Get(shard->thing_id())) continue;
+        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        if (!icon) return;
+        icon->node()->setName("Scene_Bag_GodThing_" + std::to_string(shard->thing_id()) + "_Name");
+        icon->showThing(shard, false, true, false, gods.IfHaveHeroCanAdvance(shard->thing_id()));
+        icon->onIconClick = {this, &PanelBagDebris::onDebrisClick};
+    }
     auto& store = DebrisProxy::getInstance();
     auto list = store.getLstDebrisHave();
-    std::stable_sort(list.begin(), list.end(), debrisBefore);
+    std::stable_sort(list.begin(), list.end(), heroShardBefore);
     for (const auto& shard : list) {
         if (!DebrisConfig::Get(shard->thing_id())) continue;
         UIThing* icon = _icons.spawn(contentOf(c_content_thing));
         if (!icon) return;
+        // The guide finds shard icons by this name.
         icon->node()->setName("Scene_Bag_Thing_" + std::to_string(shard->thing_id()) + "_Name");
         icon->showThing(shard, false, true, false, store.ifHaveDebrisCanCompose(shard->thing_id()));
         icon->onIconClick = {this, &PanelBagDebris::onDebrisClick};
     }
-    if (!list.empty()) postSound("card_open");
+    if (!list.empty() || !god_list.empty()) postSound("card_open");
 }
 
 void PanelBagDebris::onDebrisClick(const ThingPtr& thing) {
@@ -130,10 +147,12 @@ void PanelBagDebris::_OnClickButton_exchange() {
 void PanelBagArmor::OnShow() {
     PanelBagArmorUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    ArmorProxy::getInstance().observer.attach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::refreshCount});
 }
 
 void PanelBagArmor::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    ArmorProxy::getInstance().observer.detach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::refreshCount});
     PanelBagArmorUITplGen::OnHide();
 }
 
@@ -152,26 +171,32 @@ void PanelBagArmor::_OnClickButton_add_limit() {
 
 void PanelBagArmor::_OnClickButton_fusion() {
     PanelBagArmorUITplGen::_OnClickButton_fusion();
-    engine::NotBuiltYetScreen("armor making");
+    if (!Utils::CheckFunctionOpenAndPrompt("armor_fusion")) return;
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    ArmorMakeUIScene::Open();
 }
 
 void PanelBagArmor::_OnClickButton_sell_out() {
     PanelBagArmorUITplGen::_OnClickButton_sell_out();
-    engine::NotBuiltYetScreen("armor sale");
+    Tavrel::PopUpManager::instance().AddPopUp<DialogSellArmors>();
 }
 
 void PanelBagRelic::OnShow() {
     PanelBagRelicUITplGen::OnShow();
-    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
+    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount}, false);
+    Observer::getInstance().attach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::refreshCount});
 }
 
 void PanelBagRelic::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
+    Observer::getInstance().detach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::refreshCount});
     PanelBagRelicUITplGen::OnHide();
 }
 
 void PanelBagRelic::refreshCount(const engine::Any&) {
-    if (c_text_count) c_text_count->setText(countText(0, BagProxy::getInstance().GetRelicCapacity()));
+    if (c_text_count)
+        c_text_count->setText(
+            countText(RelicProxy::getInstance().GetUndressCount(), BagProxy::getInstance().GetRelicCapacity()));
 }
 
 void PanelBagRelic::_OnClickButton_add_limit() {
@@ -187,12 +212,13 @@ void PanelBagRelic::_OnClickButton_add_limit() {
 
 void PanelBagRelic::_OnClickButton_sell_out() {
     PanelBagRelicUITplGen::_OnClickButton_sell_out();
-    engine::NotBuiltYetScreen("relic sale");
+    Tavrel::PopUpManager::instance().AddPopUp<RelicSellUIDialog>();
 }
 
 void PanelBagRelic::_OnClickButton_strengthen() {
     PanelBagRelicUITplGen::_OnClickButton_strengthen();
-    engine::NotBuiltYetScreen("relic strengthening");
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    RelicStrengthenUIScene::Open();
 }
 
 void PanelBagGem::OnShow() {

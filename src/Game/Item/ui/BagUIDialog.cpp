@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ui/BagPanels.h"
+#include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
@@ -65,9 +66,19 @@ void BagUIDialog::OnShowDialog(const engine::Any& param) {
     }
     _panel_control.Show(static_cast<int>(tab));
     if (auto* toggle = _panel_control.GetToggle(static_cast<int>(tab))) onTabClick(toggle);
+    User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {this, &BagUIDialog::onLevelChange});
+    // Relics are decided at each showing only.
+    if (c_toggle_tab_relic) c_toggle_tab_relic->node()->setActive(Utils::CheckLevelOpen(kRelicLevel));
+}
+
+void BagUIDialog::OnHideDialog() {
+    User::observer.detach(User::OBSERVER_LEVEL_CHANGE, {this, &BagUIDialog::onLevelChange});
+    BagUIDialogGen::OnHideDialog();
+}
+
+void BagUIDialog::onLevelChange(const engine::Any&) {
     if (c_toggle_tab_armor_special)
         c_toggle_tab_armor_special->node()->setActive(Utils::CheckLevelOpen(kSpecialArmorLevel));
-    if (c_toggle_tab_relic) c_toggle_tab_relic->node()->setActive(Utils::CheckLevelOpen(kRelicLevel));
 }
 
 void BagUIDialog::PlayOpenSound() { postSound("dialog_open"); }

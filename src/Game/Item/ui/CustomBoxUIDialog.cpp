@@ -1,5 +1,6 @@
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 
+#include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -114,7 +115,8 @@ void ItemBagCustomBoxTpl::step() {
                   : _frame_down < AUTO_CLICK_TEN_FRAME ? AUTO_CLICK_FIVE_FRAME_ONCE
                                                        : AUTO_CLICK_TEN_FRAME_ONCE;
     if (_frame_once <= spacing) return;
-    if (boxesHeld(_goods) < 1) {
+    // With no box left the how-to-get dialog opens once and the repeat stops.
+    if (!_goods || !Utils::checkThingEnough(ServerShared::ThingType::Goods, _goods->getCfgId(), 1, true)) {
         if (pump) pump->unregisterUpdate({this, &ItemBagCustomBoxTpl::step});
         return;
     }

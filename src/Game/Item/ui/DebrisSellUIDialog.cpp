@@ -1,12 +1,16 @@
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Game/Hero/HeroProxy.h"
+#include "Game/HeroGrowth/GodDebrisConfig.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/ui/UIThing.h"
-#include "engine/core/NotBuiltYet.h"
+#include "framework/core/Observer.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
@@ -17,19 +21,22 @@
 namespace {
 const Tavrel::ScreenClass<DebrisSellUIDialog> kSell{"Bag/DebrisSellUIDialog"};
 const Tavrel::ScreenClass<ItemDebrisSellUITpl> kRow{"Bag/Tpl/ItemDebrisSellUITpl"};
+// The sale question stands above other alerts.
+constexpr int kSellQuestionLevel = 23333;
 
 bool awakeMax(int cid) { return HeroProxy::getInstance().ifHeroAwakeMax(cid); }
-
-// Shards of heroes not yet owned first, then composable ones, then higher quality, then lower id.
-bool sellOrder(const ThingPtr& a, const ThingPtr& b) {
-    auto& store = DebrisProxy::getInstance();
-    bool owned_a = DebrisProxy::ownsHero(a->thing_id()), owned_b = DebrisProxy::ownsHero(b->thing_id());
-    if (owned_a != owned_b) return !owned_a;
-    bool can_a = store.ifHaveDebrisCanCompose(a->thing_id()), can_b = store.ifHaveDebrisCanCompose(b->thing_id());
-    if (can_a != can_b) return can_a;
-    if (a->quality() != b->quality()) return a->quality() > b->quality();
-    return a->thing_id() < b->thing_id();
+bool godAwakeMax(int cid) { return HeroProxy::getInstance().IfHeroGodAwakeMax(cid); }
+bool isGodShard(const ThingPtr& stack) {
+    return stack && stack->thing_type() == static_cast<int>(ServerShared::ThingType::GodDebris);
 }
+
+std::set<int> idsOf(const engine::OrderedMap<int, bool>& ticked) {
+    std::set<int> ids;
+    for (const auto& [id, on] : ticked) ids.insert(id);
+    return ids;
+}
+
+void toastCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 }  // namespace
 
 bool debrisSellsWithoutQuestion(bool heroes_all_max, bool gods_all_max) { return heroes_all_max && gods_all_max; }
@@ -41,17 +48,30 @@ void ItemDebrisSellUITpl::OnAwake() {
     _ui_thing = found ? found.get() : c_uithinguitpl->node()->addComponent<UIThing>();
 }
 
-void ItemDebrisSellUITpl::SetInfo(const ThingPtr& debris) {
-    _thing_debris = debris;
-    if (!debris) return;
-    if (_ui_thing) _ui_thing->showThing(debris);
+void ItemDebrisSellUITpl::OnHide() {
+    _thing_debris = nullptr;
+    _thing_god_debris = nullptr;
+    ItemDebrisSellUITplGen::OnHide();
+}
+
+int ItemDebrisSellUITpl::id() const {
+    if (_thing_debris) return _thing_debris->thing_id();
+    return _thing_god_debris ? _thing_god_debris->thing_id() : 0;
+}
+
+void ItemDebrisSellUITpl::SetInfo(const ThingPtr& stack) {
+    _thing_debris = isGodShard(stack) ? nullptr : stack;
+    _thing_god_debris = isGodShard(stack) ? stack : nullptr;
+    if (!stack) return;
+    if (_ui_thing) _ui_thing->showThing(stack);
     if (c_toggle_select) c_toggle_select->setIsOnWithoutNotify(false);
     if (c_image_select) c_image_select->node()->setActive(false);
 }
 
 void ItemDebrisSellUITpl::setTicked(bool on) {
     if (c_image_select) c_image_select->node()->setActive(on);
-    act_select_debris(on, id());
+    if (_thing_debris) act_select_debris(on, id());
+    if (_thing_god_debris) act_select_god_debris(on, id());
 }
 
 void ItemDebrisSellUITpl::_OnClickToggle_select(bool on) {
@@ -60,16 +80,23 @@ void ItemDebrisSellUITpl::_OnClickToggle_select(bool on) {
 }
 
 void ItemDebrisSellUITpl::autoSelect() {
-    if (!_thing_debris) return;
-    bool on = awakeMax(id());
+    if (!_thing_debris && !_thing_god_debris) return;
+    bool on = _thing_debris ? awakeMax(id()) : godAwakeMax(id());
     if (c_toggle_select) c_toggle_select->setIsOnWithoutNotify(on);
     setTicked(on);
 }
 
 int ItemDebrisSellUITpl::Price() const {
-    if (!_thing_debris || !c_toggle_select || !c_toggle_select->isOn()) return 0;
-    auto row = DebrisConfig::Get(id());
-    return row ? row->restore * _thing_debris->count() : 0;
+    if (!c_toggle_select || !c_toggle_select->isOn()) return 0;
+    if (_thing_debris) {
+        auto row = DebrisConfig::Get(id());
+        return row ? row->restore * _thing_debris->count() : 0;
+    }
+    if (_thing_god_debris) {
+        auto row = GodDebrisConfig::Get(id());
+        return row ? row->restore * _thing_god_debris->count() : 0;
+    }
+    return 0;
 }
 
 void DebrisSellUIDialog::OnShowDialog(const engine::Any& param) {
@@ -77,11 +104,13 @@ void DebrisSellUIDialog::OnShowDialog(const engine::Any& param) {
     if (c_toggle_awake_max) c_toggle_awake_max->setIsOnWithoutNotify(true);
     DebrisProxy::getInstance().observer.attach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
                                                {this, &DebrisSellUIDialog::_UpdateDebris});
+    Observer::getInstance().attach(ObserverCode::GOD_DEBRIS_CHANGE, {this, &DebrisSellUIDialog::_UpdateDebris});
 }
 
 void DebrisSellUIDialog::OnHideDialog() {
     DebrisProxy::getInstance().observer.detach(static_cast<int>(ObserverCode::DEBRIS_CHANGE),
                                                {this, &DebrisSellUIDialog::_UpdateDebris});
+    Observer::getInstance().detach(ObserverCode::GOD_DEBRIS_CHANGE, {this, &DebrisSellUIDialog::_UpdateDebris});
     clearRows();
     DebrisSellUIDialogGen::OnHideDialog();
 }
@@ -91,28 +120,39 @@ void DebrisSellUIDialog::clearRows() {
         if (auto* item = row.get()) item->node()->destroy();
     _lst_items.clear();
     _set_debris_id_select.clear();
+    _set_god_debris_id_select.clear();
 }
 
 void DebrisSellUIDialog::_UpdateDebris(const engine::Any&) {
     clearRows();
-    auto list = DebrisProxy::getInstance().getLstDebrisHave();
+    addRows(HeroGodAwakeProxy::getInstance().GetLstGodDebrisHave(), true);
+    addRows(DebrisProxy::getInstance().getLstDebrisHave(), false);
+    refreshTotal();
+}
+
+void DebrisSellUIDialog::addRows(std::vector<ThingPtr> stacks, bool god) {
     bool only_max = c_toggle_awake_max && c_toggle_awake_max->isOn();
-    if (only_max) std::erase_if(list, [](const ThingPtr& stack) { return !awakeMax(stack->thing_id()); });
-    std::stable_sort(list.begin(), list.end(), sellOrder);
+    if (only_max)
+        std::erase_if(stacks, [god](const ThingPtr& stack) {
+            return god ? !godAwakeMax(stack->thing_id()) : !awakeMax(stack->thing_id());
+        });
+    std::stable_sort(stacks.begin(), stacks.end(), god ? godShardBefore : heroShardBefore);
     engine::Node* content = c_content_debris ? c_content_debris->node() : nullptr;
     std::string path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<ItemDebrisSellUITpl>());
-    for (const auto& stack : list) {
+    for (const auto& stack : stacks) {
         engine::Node* node = content ? Tavrel::uiHost().instantiateTemplate(path) : nullptr;
-        if (!node) break;
+        if (!node) return;
         node->setParent(content);
         auto found = node->getComponent<ItemDebrisSellUITpl>();
         ItemDebrisSellUITpl* row = found ? found.get() : node->addComponent<ItemDebrisSellUITpl>();
-        node->setName("ItemDebrisSellUITpl_" + std::to_string(stack->thing_id()));
+        node->setName((god ? "ItemGodDebrisSellUITpl_" : "ItemDebrisSellUITpl_") + std::to_string(stack->thing_id()));
         row->SetInfo(stack);
-        row->act_select_debris = {this, &DebrisSellUIDialog::onSelectDebris};
+        if (god)
+            row->act_select_god_debris = {this, &DebrisSellUIDialog::onSelectGodDebris};
+        else
+            row->act_select_debris = {this, &DebrisSellUIDialog::onSelectDebris};
         _lst_items.push_back(row);
     }
-    refreshTotal();
 }
 
 void DebrisSellUIDialog::onSelectDebris(bool ticked, int id) {
@@ -120,6 +160,14 @@ void DebrisSellUIDialog::onSelectDebris(bool ticked, int id) {
         _set_debris_id_select.set(id, true);
     else
         _set_debris_id_select.erase(id);
+    refreshTotal();
+}
+
+void DebrisSellUIDialog::onSelectGodDebris(bool ticked, int id) {
+    if (ticked)
+        _set_god_debris_id_select.set(id, true);
+    else
+        _set_god_debris_id_select.erase(id);
     refreshTotal();
 }
 
@@ -145,11 +193,11 @@ void DebrisSellUIDialog::_OnClickButton_sell() {
     DebrisSellUIDialogGen::_OnClickButton_sell();
     bool heroes_max = true;
     for (const auto& [id, ticked] : _set_debris_id_select) heroes_max = heroes_max && awakeMax(id);
-    // God shards are not listed yet, so none is ticked: their test passes.
-    bool gods_max = true;
+    bool gods_max = HeroProxy::getInstance().IfHeroGodAwakeMax(idsOf(_set_god_debris_id_select));
     if (debrisSellsWithoutQuestion(heroes_max, gods_max)) return _RequestSell();
     Prompt::OKCancel options;
     options.ok_click_callback = {this, &DebrisSellUIDialog::_RequestSell};
+    options.exclusive_level = kSellQuestionLevel;
     Prompt::alertOKCancel(Lang::get("DEBRIS_SELL_CONFIRM"), std::move(options));
 }
 
@@ -160,8 +208,15 @@ void DebrisSellUIDialog::_RequestSell() {
         if (DebrisProxy::getInstance().checkDebrisHave(ids))
             DebrisCommand::requestDebrisSell(ids);
         else
-            Prompt::autoAlert(
-                Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::HERO_DEBRIS_NOT_ENOUGH)));
+            toastCode(ServerShared::ResultCode::HERO_DEBRIS_NOT_ENOUGH);
+    }
+    std::vector<int> god_ids;
+    for (const auto& [id, ticked] : _set_god_debris_id_select) god_ids.push_back(id);
+    if (!god_ids.empty()) {
+        if (HeroGodAwakeProxy::getInstance().CheckGodDebrisHave(god_ids))
+            HeroGodAwakeCommand::RequestGodDebrisSell(god_ids);
+        else
+            toastCode(ServerShared::ResultCode::HERO_GOD_DEBRIS_NOT_ENOUGH);
     }
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }

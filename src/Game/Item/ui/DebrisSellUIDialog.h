@@ -1,7 +1,8 @@
 #pragma once
-// Exchanges whole shard stacks for star stones. The player ticks stacks (optionally only those of heroes at their
-// highest awakening); the sale goes at once only when every ticked stack's hero is at its highest awakening, and
-// otherwise asks first. God shards belong to the god-awake store and are listed once it exists.
+// Exchanges whole shard stacks, hero shards and god shards, for star stones. The player ticks stacks (optionally
+// only those of heroes at their highest awakening); the sale goes at once only when every ticked hero shard's
+// hero is at its highest awakening and every ticked god shard's hero at its highest god awakening, and otherwise
+// asks first. Every shard change rebuilds the list and drops the ticks.
 
 #include <vector>
 
@@ -14,13 +15,17 @@ class UIThing;
 
 class ItemDebrisSellUITpl : public UICodeGenerate::ItemDebrisSellUITplGen {
   public:
+    // Each reports only while its kind of stack is shown.
     engine::Callback<void(bool, int)> act_select_debris;
+    engine::Callback<void(bool, int)> act_select_god_debris;
 
     void OnAwake() override;
-    void SetInfo(const ThingPtr& debris);
+    void OnHide() override;
+    // A hero-shard or god-shard stack, by the item's kind.
+    void SetInfo(const ThingPtr& stack);
     void autoSelect();
     int Price() const;
-    int id() const { return _thing_debris ? _thing_debris->thing_id() : 0; }
+    int id() const;
 
   protected:
     void _OnClickToggle_select(bool on) override;
@@ -28,6 +33,7 @@ class ItemDebrisSellUITpl : public UICodeGenerate::ItemDebrisSellUITplGen {
   private:
     void setTicked(bool on);
     ThingPtr _thing_debris;
+    ThingPtr _thing_god_debris;
     engine::Ref<UIThing> _ui_thing;
 };
 
@@ -48,11 +54,14 @@ class DebrisSellUIDialog : public UICodeGenerate::DebrisSellUIDialogGen {
 
   private:
     void _UpdateDebris(const engine::Any& = {});
+    void addRows(std::vector<ThingPtr> stacks, bool god);
     void onSelectDebris(bool ticked, int id);
+    void onSelectGodDebris(bool ticked, int id);
     void refreshTotal();
     void _RequestSell();
     void clearRows();
 
     engine::OrderedMap<int, bool> _set_debris_id_select;
+    engine::OrderedMap<int, bool> _set_god_debris_id_select;
     std::vector<engine::Ref<ItemDebrisSellUITpl>> _lst_items;
 };

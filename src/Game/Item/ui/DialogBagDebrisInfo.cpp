@@ -1,5 +1,9 @@
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 
+#include "Game/Activity/LinkUtils.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/HeroGrowth/GodDebrisConfig.h"
+#include "Game/Item/BagUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
@@ -26,11 +30,20 @@ void DialogBagDebrisInfo::OnAwake() {
 
 void DialogBagDebrisInfo::OnHideDialog() {
     _debris_info = nullptr;
+    _god_debris_info = nullptr;
     BagPatchDetailUIDialogGen::OnHideDialog();
 }
 
 void DialogBagDebrisInfo::SetGoodsInfo(const ThingPtr& debris) {
+    if (debris && debris->thing_type() == static_cast<int>(ThingType::GodDebris))
+        showGodShard(debris);
+    else
+        showHeroShard(debris);
+}
+
+void DialogBagDebrisInfo::showHeroShard(const ThingPtr& debris) {
     _debris_info = debris;
+    _god_debris_info = nullptr;
     if (!debris) return;
     auto row = DebrisConfig::Get(debris->thing_id());
     if (!row) return;
@@ -41,13 +54,40 @@ void DialogBagDebrisInfo::SetGoodsInfo(const ThingPtr& debris) {
     if (c_text_intro) c_text_intro->setText(row->description());
 }
 
+void DialogBagDebrisInfo::showGodShard(const ThingPtr& debris) {
+    _god_debris_info = debris;
+    _debris_info = nullptr;
+    auto row = GodDebrisConfig::Get(debris->thing_id());
+    if (!row) return;
+    if (ui_thing)
+        ui_thing->showThing(row->cfg_id, kFaceIconFolder + row->icon, row->quality, ThingType::GodDebris,
+                            debris->count());
+    if (c_text_call) c_text_call->setText(Lang::get("升阶"));
+    if (c_text_name) c_text_name->setText(row->name() + debris->tag());
+    if (c_text_intro) c_text_intro->setText(row->description());
+}
+
 void DialogBagDebrisInfo::_OnClickButton_call() {
     BagPatchDetailUIDialogGen::_OnClickButton_call();
+    if (_god_debris_info) return callGodShard();
     if (!_debris_info) return;
     if (DebrisProxy::ownsHero(_debris_info->thing_id()))
         return Prompt::autoAlert(
             Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::CORE_USER_HERO_HAVE)));
     FragmentSummonUIScene::Open(_debris_info->thing_id());
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
+
+void DialogBagDebrisInfo::callGodShard() {
+    int id = _god_debris_info->thing_id();
+    if (auto hero = HeroProxy::getInstance().getHero(id)) {
+        if (hero->if_advance)
+            return Prompt::autoAlert(
+                Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::HERO_ALREADY_ADVANCE)));
+        LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(id));
+        if (auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>())
+            Tavrel::PopUpManager::instance().RemovePopUp(bag);
+    }
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/ColorUtil.h"
+#include "framework/core/InputManager.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/StringUtil.h"
 #include "framework/ui/UIHost.h"
@@ -13,7 +14,10 @@
 #include "framework/ui/text/EngineUIEx.h"
 
 namespace {
-const Tavrel::ScreenClass<UIThing> kIcon{"Common/Tpl/UIThingUITpl"};
+constexpr const char* kIconTemplate = "Common/Tpl/UIThingUITpl";
+const Tavrel::ScreenClass<UIThing> kIcon{kIconTemplate};
+const Tavrel::ScreenClass<UIThingClickTips> kClickTipsIcon{kIconTemplate};
+const Tavrel::ScreenClass<UIThingTouchTips> kTouchTipsIcon{kIconTemplate};
 
 constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
@@ -42,7 +46,17 @@ std::string reviewPath(std::string path) {
     return path;
 }
 
-void clearIcon(UIThing* icon) { icon->clear(); }
+template <class T>
+void clearIcon(T* icon) {
+    icon->clear();
+}
+
+// The icon of a pool comes from the screen template of its own class.
+template <class T>
+engine::Node* iconTemplate() {
+    auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<T>());
+    return Tavrel::uiHost().instantiateTemplate(path);
+}
 }  // namespace
 
 void UIThing::OnAwake() {
@@ -202,7 +216,9 @@ void UIThing::clear() {
 
 void UIThing::ShowQualityBg(bool value) { show(c_image_quality_bg, value); }
 
-void UIThing::ShowTips() { engine::NotBuiltYetScreen("item tips"); }
+void UIThing::ShowTips() { engine::NotBuiltYetScreen("tips"); }
+
+void UIThing::HideTips() { NotBuiltYet("tips"); }
 
 void UIThing::OnPointerClick(engine::PointerEventData&) {
     if (!_if_can_click) return;
@@ -216,15 +232,58 @@ void UIThingClickTips::OnPointerClick(engine::PointerEventData& e) {
     if (_if_can_click) ShowTips();
 }
 
-UIThingPool::UIThingPool()
-    : SceneObjectPoolAutoSetTemplate(
-          [] {
-              auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<UIThing>());
-              return Tavrel::uiHost().instantiateTemplate(path);
-          },
-          {}, {}, {}, &clearIcon) {}
+UIThingPool::UIThingPool() : SceneObjectPoolAutoSetTemplate(&iconTemplate<UIThing>, {}, {}, {}, &clearIcon<UIThing>) {}
 
 UIThingPool& UIThingPool::getInstance() {
     static UIThingPool pool;
     return pool;
+}
+
+UIThingClickTipsPool::UIThingClickTipsPool()
+    : SceneObjectPoolAutoSetTemplate(&iconTemplate<UIThingClickTips>, {}, {}, {}, &clearIcon<UIThingClickTips>) {}
+
+UIThingClickTipsPool& UIThingClickTipsPool::getInstance() {
+    static UIThingClickTipsPool pool;
+    return pool;
+}
+
+UIThingTouchTipsPool::UIThingTouchTipsPool()
+    : SceneObjectPoolAutoSetTemplate(&iconTemplate<UIThingTouchTips>, {}, {}, {}, &clearIcon<UIThingTouchTips>) {}
+
+UIThingTouchTipsPool& UIThingTouchTipsPool::getInstance() {
+    static UIThingTouchTipsPool pool;
+    return pool;
+}
+
+void UIThingTouchTips::onPointerDown(engine::PointerEventData&) {
+    _if_pointer_down = true;
+    _frame_pointer_down = 0;
+}
+
+void UIThingTouchTips::onPointerExit(engine::PointerEventData&) {
+    _if_can_click = true;
+    _if_pointer_down = false;
+    HideTips();
+}
+
+void UIThingTouchTips::update() {
+    UIThing::update();
+    if (!_if_pointer_down) return;
+    if (Tavrel::InputManager::getTouchUp()) {
+        _if_pointer_down = false;
+        HideTips();
+        _if_can_click = true;
+        return;
+    }
+    if (_frame_pointer_down > FRAME_SHOW_TIPS) return;
+    if (_frame_pointer_down == FRAME_SHOW_TIPS) {
+        _if_can_click = false;
+        ShowTips();
+    }
+    ++_frame_pointer_down;
+}
+
+void UIThingTouchTips::clear() {
+    UIThing::clear();
+    _if_pointer_down = false;
 }

@@ -59,6 +59,7 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
     void ShowQualityBg(bool value);
     void SetTouchEnable(bool enable) { _if_can_click = enable; }
     void ShowTips();
+    static void HideTips();
 
     int showIconRequests() const { return _show_icon_idx; }
 
@@ -87,9 +88,39 @@ class UIThingClickTips : public UIThing {
     void OnPointerClick(engine::PointerEventData& e) override;
 };
 
+// Opens the item tip while a touch is held on it: after FRAME_SHOW_TIPS frames of holding the tip opens and
+// clicks are off; letting go, or leaving the icon, closes the tip and turns clicks on again.
+class UIThingTouchTips : public UIThing, public engine::IPointerDownHandler, public engine::IPointerExitHandler {
+  public:
+    static constexpr int FRAME_SHOW_TIPS = 60;
+
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThingTouchTips>(); }
+    void onPointerDown(engine::PointerEventData&) override;
+    void onPointerExit(engine::PointerEventData&) override;
+    void update() override;
+    void clear() override;
+    bool clicksEnabled() const { return _if_can_click; }
+
+  private:
+    bool _if_pointer_down = false;
+    int _frame_pointer_down = 0;
+};
+
 // The icon of every list: one pool per process, clearing icons as they go back.
 class UIThingPool : public Tavrel::SceneObjectPoolAutoSetTemplate<UIThing> {
   public:
     UIThingPool();
     static UIThingPool& getInstance();
+};
+
+// The same for the icons that open tips.
+class UIThingClickTipsPool : public Tavrel::SceneObjectPoolAutoSetTemplate<UIThingClickTips> {
+  public:
+    UIThingClickTipsPool();
+    static UIThingClickTipsPool& getInstance();
+};
+class UIThingTouchTipsPool : public Tavrel::SceneObjectPoolAutoSetTemplate<UIThingTouchTips> {
+  public:
+    UIThingTouchTipsPool();
+    static UIThingTouchTipsPool& getInstance();
 };

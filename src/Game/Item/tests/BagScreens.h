@@ -1,0 +1,144 @@
+#pragma once
+// The bag's screens, headless, over the packed sample content with a small stock of goods and shards. Needs the
+// packed content in CORVALA_CONTENT (corvala-pack --out DIR); without it the tests are skipped. Layouts come
+// from the checkout, so a changed layout needs no new pack.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GoodsManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+
+namespace fs = std::filesystem;
+
+inline const char* kLayouts[][2] = {
+    {"BagUIDialog", "Bag/BagUIDialog"},
+    {"UIThingUITpl", "Common/Tpl/UIThingUITpl"},
+    {"BagPropsDetailUIDialog", "Bag/BagPropsDetailUIDialog"},
+    {"DialogBagSellGoods", "Bag/DialogBagSellGoods"},
+    {"CustomBoxUIDialog", "Bag/CustomBoxUIDialog"},
+    {"ItemBagCustomBoxUITpl", "Bag/Tpl/ItemBagCustomBoxTpl"},
+    {"DebrisSellUIDialog", "Bag/DebrisSellUIDialog"},
+    {"ItemDebrisSellUITpl", "Bag/Tpl/ItemDebrisSellUITpl"},
+    {"ThingCountSelectUIDialog", "Common/ThingCountSelectUIDialog"},
+    {"CountSelectUIDialog", "Common/CountSelectUIDialog"},
+    {"BagPatchDetailUIDialog", "Bag/BagPatchDetailUIDialog"},
+    {"BagSaleUIDialog", "Bag/BagSaleUIDialog"},
+    {"RewardUIDialog", "Common/RewardUIDialog"},
+    {"BuyDebrisUIDialog", "Event/BuyDebrisUIDialog"},
+};
+
+inline constexpr int kLoadPauseMs = 3;
+// Some fixed moment: 2026-12-28 12:00 UTC.
+inline constexpr double kWallStart = 1798459200;
+
+inline std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class BagShots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* content = std::getenv("CORVALA_CONTENT");
+        if (!content) GTEST_SKIP() << "no packed content";
+        data = fs::temp_directory_path() / ("corvala_item_shots_" + std::to_string(::getpid()));
+        fs::create_directories(data);
+        // Frames of a sixtieth of a second each, so that timers see time pass.
+        engine::Clock::instance().useSteps(1.0 / 60, kWallStart);
+        Tavrel::FilePathHelper::setFolders(data.string(), content);
+        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_BUNDLE));
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_TRUE(window);
+        // This feature's layouts, then the reward dialog's.
+        fs::path item_ui = fs::path(CORVALA_TEST_DIR).parent_path() / "ui";
+        fs::path lobby_ui = fs::path(CORVALA_TEST_DIR).parent_path().parent_path() / "Lobby" / "ui";
+        engine::layout::setSource([item_ui, lobby_ui](std::string_view name) -> std::optional<engine::layout::Source> {
+            for (const auto& folder : {item_ui, lobby_ui}) {
+                fs::path file = folder / (std::string(name) + ".xml");
+                if (fs::exists(file)) return engine::layout::Source{readFile(file), file.string()};
+            }
+            return std::nullopt;
+        });
+        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+            for (const auto& [key, component] : keys.entries())
+                if (component) binder->bind(key, component.get());
+            return binder;
+        });
+        for (auto& [name, path] : kLayouts) {
+            std::string layout = name;
+            Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),
+                                          [layout] { return engine::layout::instantiate(layout, nullptr); });
+        }
+        fillStores();
+    }
+    void TearDown() override {
+        if (window) engine::Window::close();
+        fs::remove_all(data);
+    }
+
+    static void fillStores() {
+        ProtoMessage::MsgCoreGoodsChangedResult goods;
+        for (auto [id, count] : {std::pair{10001, 12},
+                                 {10002, 5},
+                                 {10003, 3},
+                                 {10004, 1},
+                                 {20001, 15},
+                                 {20002, 2},
+                                 {30001, 4},
+                                 {30002, 120},
+                                 {40001, 3},
+                                 {50001, 8},
+                                 {10009, 1}}) {
+            auto* info = goods.add_goods_infos();
+            info->set_cfg_id(id);
+            info->set_count(count);
+        }
+        GoodsManager::getInstance().SyncGoods(&goods);
+        ProtoMessage::MsgDebrisChangedResult debris;
+        for (auto [id, count] : {std::pair{1001, 34}, {1002, 12}, {1003, 7}, {1004, 2}}) {
+            auto* info = debris.add_debris_infos();
+            info->set_cfg_id(id);
+            info->set_count(count);
+        }
+        DebrisProxy::getInstance().SyncData(&debris);
+    }
+
+    // Pictures load on a worker thread, which the stepped frames do not wait for: give it a moment each frame.
+    static void frames(int count = 12) {
+        for (int i = 0; i < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLoadPauseMs));
+            engine::World::instance().frame();
+        }
+    }
+
+    void shot(const std::string& name) {
+        frames();
+        const char* out = std::getenv("CORVALA_SHOT_DIR");
+        fs::path dir = out ? out : fs::temp_directory_path();
+        auto picture = window->capture();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->savePng((dir / name).string()));
+    }
+
+    fs::path data;
+    engine::Window* window = nullptr;
+};

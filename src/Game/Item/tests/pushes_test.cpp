@@ -1,0 +1,128 @@
+// What the give-things push and the goods push do on screen: a grant only shows, a goods change moves the counts
+// and the open bag follows, a refused change only toasts.
+
+#include <string>
+#include <vector>
+
+#include "BagScreens.h"
+#include "Game/Item/BagUIDialog.h"
+#include "Game/Item/ThingManager.h"
+#include "Game/Lobby/RewardUIDialog.h"
+#include "engine/text/Text.h"
+#include "framework/net/NetData.h"
+#include "framework/net/NetUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+
+template <class Message>
+Tavrel::NetData packetOf(const Message& message) {
+    Tavrel::NetData packet;
+    packet.writeString(Tavrel::NetUtil::parseToHttpStr(message));
+    return packet;
+}
+
+ProtoMessage::MsgThingArrayGiveUser grant(int notify_type, std::vector<std::pair<int, int>> type_and_id) {
+    ProtoMessage::MsgThingArrayGiveUser message;
+    message.set_notify_type(notify_type);
+    for (auto [type, id] : type_and_id) {
+        auto* thing = message.add_things();
+        thing->set_thing_type(type);
+        thing->set_thing_id(id);
+        thing->set_count(3);
+    }
+    return message;
+}
+
+class Pushes : public BagShots {
+  protected:
+    void SetUp() override {
+        BagShots::SetUp();
+        if (IsSkipped()) return;
+        Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
+    }
+    void TearDown() override {
+        Prompt::observeToasts({});
+        BagShots::TearDown();
+    }
+    static RewardUIDialog* shownReward() {
+        auto* dialog = Tavrel::UIManager::instance().GetUI<RewardUIDialog>();
+        return dialog && Tavrel::PopUpManager::instance().IsShow(dialog) ? dialog : nullptr;
+    }
+    static int rewardIcons(RewardUIDialog* dialog) {
+        int icons = 0;
+        engine::Node* grid = dialog->node()->findDeep("Transform_content");
+        for (std::size_t i = 0; grid && i < grid->childCount(); ++i)
+            if (grid->child(i)->activeSelf()) ++icons;
+        return icons;
+    }
+    static std::string bagCountText(int cfg_id) {
+        auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+        engine::Node* icon = bag ? bag->node()->findDeep("Scene_Bag_Goods_" + std::to_string(cfg_id)) : nullptr;
+        engine::Node* count = icon ? icon->findDeep("Text_count") : nullptr;
+        return count ? count->getComponent<engine::Text>()->text() : "<none>";
+    }
+    std::vector<std::string> toasts;
+};
+
+TEST_F(Pushes, AGrantShowsAndTheGoodsPushMovesTheCount) {
+    BagUIDialog::Open("2");
+    frames();
+    ASSERT_EQ(bagCountText(20001), "15");
+    auto& goods = GoodsManager::getInstance();
+    // One goods, one coin sum and a kind the client does not show.
+    auto given = packetOf(grant(1, {{5, 20001}, {1, 1}, {21, 1}}));
+    ThingManager::getInstance()._onThingGiveNotify(given);
+    frames();
+    auto* reward = shownReward();
+    ASSERT_TRUE(reward) << "notify type 1 opens the reward dialog";
+    EXPECT_EQ(rewardIcons(reward), 2) << "one icon per item that has a kind";
+    EXPECT_EQ(goods.getGoodsCount(20001), 15) << "a grant shows only; counts wait for their own push";
+
+    ProtoMessage::MsgCoreGoodsChangedResult change;
+    change.set_result_code(1);
+    auto* info = change.add_goods_infos();
+    info->set_cfg_id(20001);
+    info->set_count(18);
+    auto changed = packetOf(change);
+    goods._onGoodsChange(changed);
+    frames();
+    EXPECT_EQ(goods.getGoodsCount(20001), 18);
+    EXPECT_EQ(bagCountText(20001), "18") << "the open bag redraws";
+
+    change.set_result_code(35);
+    info->set_count(2);
+    auto refused = packetOf(change);
+    goods._onGoodsChange(refused);
+    frames();
+    EXPECT_EQ(goods.getGoodsCount(20001), 18) << "a refused change changes nothing";
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), Lang::get("GOODS_CAN_NOT_USE"));
+}
+
+TEST_F(Pushes, AHeroGrantTakesTheComposeRouteOnlyAlone) {
+    auto one_hero = packetOf(grant(4, {{6, 1001}}));
+    ThingManager::getInstance()._onThingGiveNotify(one_hero);
+    frames();
+    EXPECT_FALSE(shownReward()) << "a single hero goes to the compose scene, not the reward dialog";
+    auto two_heroes = packetOf(grant(4, {{6, 1001}, {6, 1002}}));
+    ThingManager::getInstance()._onThingGiveNotify(two_heroes);
+    frames();
+    auto* reward = shownReward();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(rewardIcons(reward), 2);
+}
+
+TEST_F(Pushes, NothingShowsForAnEmptyOrSilentGrant) {
+    for (int notify_type : {5, 1}) {
+        auto silent = packetOf(grant(notify_type, notify_type == 5 ? std::vector<std::pair<int, int>>{{5, 20001}}
+                                                                   : std::vector<std::pair<int, int>>{{22, 1}}));
+        ThingManager::getInstance()._onThingGiveNotify(silent);
+        frames();
+        EXPECT_FALSE(shownReward()) << "notify type " << notify_type;
+    }
+}
+
+}  // namespace

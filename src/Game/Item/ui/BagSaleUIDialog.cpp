@@ -1,0 +1,153 @@
+#include "Game/Item/ui/BagSaleUIDialog.h"
+
+#include "Game/Armor/ArmorProxy.h"
+#include "Game/Gem/RelicProxy.h"
+#include "Game/Item/BagProxy.h"
+#include "framework/core/ColorUtil.h"
+#include "framework/core/Observer.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+const Tavrel::ScreenClass<DialogSellArmors> kArmors{"Bag/BagSaleUIDialog"};
+const Tavrel::ScreenClass<RelicSellUIDialog> kRelics{"Bag/BagSaleUIDialog"};
+
+constexpr std::array<const char*, 8> kQualityNames = {"", "WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED", "PINK"};
+
+std::string qualityName(int quality) {
+    return quality > 0 && quality < static_cast<int>(kQualityNames.size()) ? kQualityNames[quality] : "";
+}
+
+engine::Color colorOf(const Tavrel::ColorUtil::Rgba& c) { return {c.r, c.g, c.b, c.a}; }
+
+const SaleKind kArmorSale{
+    {1, 2, 3, 4},
+    {"ARMOR_QUALITY_WHITE_ATTR", "ARMOR_QUALITY_GREEN_ATTR", "ARMOR_QUALITY_BLUE_ATTR", "ARMOR_QUALITY_PURPLE_ATTR"},
+    "ARMOR",
+    "ARMOR_SELL_QUALITY_ALL",
+    true};
+const SaleKind kRelicSale{
+    {3, 4, 5, 6},
+    {"RELIC_QUALITY_BLUE_ATTR", "RELIC_QUALITY_PURPLE_ATTR", "RELIC_QUALITY_ORANGE_ATTR", "RELIC_QUALITY_RED_ATTR"},
+    "RELIC",
+    "RELIC_SELL_QUALITY_ALL",
+    false};
+}  // namespace
+
+std::array<SaleRow, 4> countSaleRows(const SaleKind& kind, const std::vector<SalePiece>& pieces) {
+    std::array<SaleRow, 4> rows;
+    for (const auto& piece : pieces) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (kind.qualities[k] != piece.quality) continue;
+            auto& row = rows[k];
+            ++row.count;
+            if (kind.bar_after_each)
+                row.ids += piece.id + "|";
+            else
+                row.ids += (row.ids.empty() ? "" : "|") + piece.id;
+            break;
+        }
+    }
+    return rows;
+}
+
+void BagSaleUIDialog::OnShowDialog(const engine::Any& param) {
+    BagSaleUIDialogGen::OnShowDialog(param);
+    listen(true);
+}
+
+void BagSaleUIDialog::OnHideDialog() {
+    listen(false);
+    BagSaleUIDialogGen::OnHideDialog();
+}
+
+void BagSaleUIDialog::recount(const engine::Any&) {
+    const SaleKind& sale = kind();
+    _rows = countSaleRows(sale, pieces());
+    const std::array<engine::Ref<engine::Text>*, 4> texts = {&c_text_quality_1, &c_text_quality_2, &c_text_quality_3,
+                                                             &c_text_quality_4};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        auto& text = *texts[k];
+        if (!text) continue;
+        text->setText(Lang::format(sale.row_keys[k], _rows[k].count));
+        text->setColor(colorOf(Tavrel::ColorUtil::getColor(sale.qualities[k])));
+    }
+}
+
+void BagSaleUIDialog::sellRow(int k) {
+    if (k < 0 || k >= static_cast<int>(_rows.size())) return;
+    std::string ids = _rows[k].ids;
+    if (ids.empty()) return;
+    const SaleKind& sale = kind();
+    int quality = sale.qualities[k];
+    std::string label =
+        Tavrel::ColorUtil::makeRichTextColor(Lang::get(qualityName(quality)) + Lang::get(sale.item_word), quality);
+    Prompt::OKCancel options;
+    options.ok_click_callback = {this, [this, ids] { sell(ids); }};
+    Prompt::alertOKCancel(Lang::format(sale.confirm_key, label), std::move(options));
+}
+
+void BagSaleUIDialog::_OnClickButton_quality_1() {
+    BagSaleUIDialogGen::_OnClickButton_quality_1();
+    sellRow(0);
+}
+
+void BagSaleUIDialog::_OnClickButton_quality_2() {
+    BagSaleUIDialogGen::_OnClickButton_quality_2();
+    sellRow(1);
+}
+
+void BagSaleUIDialog::_OnClickButton_quality_3() {
+    BagSaleUIDialogGen::_OnClickButton_quality_3();
+    sellRow(2);
+}
+
+void BagSaleUIDialog::_OnClickButton_quality_4() {
+    BagSaleUIDialogGen::_OnClickButton_quality_4();
+    sellRow(3);
+}
+
+void BagSaleUIDialog::_OnClickButton_close2() {
+    BagSaleUIDialogGen::_OnClickButton_close2();
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
+
+const SaleKind& DialogSellArmors::kind() const { return kArmorSale; }
+
+std::vector<SalePiece> DialogSellArmors::pieces() const {
+    std::vector<SalePiece> list;
+    for (const auto& armor : ArmorProxy::getInstance().getUndressedArmors())
+        if (armor) list.push_back({armor->armor_id, armor->quality});
+    return list;
+}
+
+void DialogSellArmors::listen(bool on) {
+    auto& bus = ArmorProxy::getInstance().observer;
+    if (on)
+        bus.attach(ArmorProxy::ARMOR_CHANGE, {this, &DialogSellArmors::recount});
+    else
+        bus.detach(ArmorProxy::ARMOR_CHANGE, {this, &DialogSellArmors::recount});
+}
+
+void DialogSellArmors::sell(const std::string& ids) { BagCommand::SellArmors(ids); }
+
+const SaleKind& RelicSellUIDialog::kind() const { return kRelicSale; }
+
+std::vector<SalePiece> RelicSellUIDialog::pieces() const {
+    std::vector<SalePiece> list;
+    for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
+        if (relic) list.push_back({relic->relic_id, relic->quality});
+    return list;
+}
+
+void RelicSellUIDialog::listen(bool on) {
+    auto& bus = Observer::getInstance();
+    if (on)
+        bus.attach(ObserverCode::RELIC_UPDATE, {this, &RelicSellUIDialog::recount});
+    else
+        bus.detach(ObserverCode::RELIC_UPDATE, {this, &RelicSellUIDialog::recount});
+}
+
+void RelicSellUIDialog::sell(const std::string& ids) { BagCommand::SellRelic(ids); }

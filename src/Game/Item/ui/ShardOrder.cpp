@@ -1,0 +1,27 @@
+#include "Game/Item/ui/ShardOrder.h"
+
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
+#include "Game/Item/DebrisProxy.h"
+
+namespace {
+bool qualityThenId(const ThingPtr& a, const ThingPtr& b) {
+    if (a->quality() != b->quality()) return a->quality() > b->quality();
+    return a->thing_id() < b->thing_id();
+}
+}  // namespace
+
+bool heroShardBefore(const ThingPtr& a, const ThingPtr& b) {
+    auto& store = DebrisProxy::getInstance();
+    bool owned_a = DebrisProxy::ownsHero(a->thing_id()), owned_b = DebrisProxy::ownsHero(b->thing_id());
+    if (owned_a != owned_b) return !owned_a;
+    bool can_a = store.ifHaveDebrisCanCompose(a->thing_id()), can_b = store.ifHaveDebrisCanCompose(b->thing_id());
+    if (can_a != can_b) return can_a;
+    return qualityThenId(a, b);
+}
+
+bool godShardBefore(const ThingPtr& a, const ThingPtr& b) {
+    auto& gods = HeroGodAwakeProxy::getInstance();
+    bool can_a = gods.IfHaveHeroCanAdvance(a->thing_id()), can_b = gods.IfHaveHeroCanAdvance(b->thing_id());
+    if (can_a != can_b) return can_a;
+    return qualityThenId(a, b);
+}
