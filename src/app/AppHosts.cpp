@@ -5,6 +5,8 @@
 #include "framework/ui/waiting/NetWaitingUIView.h"
 
 #include "CommonProtocol.pb.h"
+#include "Game/Guide/GuideManager.h"
+#include "Game/Guide/ui/OperationGuideUIDialog.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "app/ClientApp.h"
@@ -62,6 +64,30 @@ class ClientUIHost : public Tavrel::UIHost {
         Tavrel::LocalData::getInstance().setString(key, value);
     }
     void restartApplication() override { ClientApp::requestRestart(); }
+
+    // The guide: triggers from every dialog and page, and the screens that rearrange themselves for it.
+    void guideTrigger(Tavrel::GuideTrigger trigger) override {
+        if (auto* guide = GuideManager::Instance())
+            guide->Trigger(static_cast<ServerShared::SpecialTriggerType>(trigger));
+    }
+    void guidePrepareEvent() override {
+        if (auto* guide = GuideManager::Instance()) guide->PrepareEvent();
+    }
+    void guideTriggerNextFrame() override {
+        if (auto* guide = GuideManager::Instance()) guide->TriggerNextFrame();
+    }
+    void registGuideUI(std::string_view className, Tavrel::UITemplate* ui) override {
+        auto* screen = dynamic_cast<Tavrel::IGuideUI*>(ui);
+        auto* guide = GuideManager::Instance();
+        if (screen && guide) guide->RegistGuideUI(std::string(className), screen);
+    }
+    void unregistGuideUI(std::string_view className) override {
+        if (auto* guide = GuideManager::Instance()) guide->UnregistGuideUI(std::string(className));
+    }
+    bool guideLocked() const override {
+        auto* overlay = OperationGuideUIDialog::find();
+        return overlay && overlay->isShowing() && !overlay->CanClick();
+    }
 };
 
 // Replies that belong to no screen name this owner, which lives for the process.

@@ -1,5 +1,7 @@
 #include "Game/Login/UserLoginController.h"
 
+#include "Game/Guide/GuideManager.h"
+
 #include <random>
 
 #include "Game/Login/BigRegionHelper.h"
@@ -55,8 +57,6 @@ std::string packageName() {
 
 std::string adId() { return engine::Settings::instance().getString("device.ad_id", "NONE"); }
 
-std::string langTypeName() { return std::string(languageName(LangBase::getLangType())); }
-
 std::vector<MsgEntryInfo> candidates(const std::vector<MsgEntryInfo>& entries, int serverType) {
     auto pick = [&](auto keep) {
         std::vector<MsgEntryInfo> out;
@@ -92,6 +92,10 @@ void UserLoginController::enterGame() {
         getInstance().AutoSelectEntryEnter();
 }
 void UserLoginController::setEnterLobby(std::function<void()> enter) { hooks().enterLobby = std::move(enter); }
+void UserLoginController::enterLobbyScene() {
+    if (hooks().enterLobby) hooks().enterLobby();
+}
+std::string UserLoginController::langTypeName() { return std::string(languageName(LangBase::getLangType())); }
 void UserLoginController::setBackToLogin(std::function<void()> back) { hooks().backToLogin = std::move(back); }
 void UserLoginController::setServerTypeProvider(std::function<int()> provider) {
     hooks().serverType = std::move(provider);
@@ -290,14 +294,19 @@ bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::str
 void UserLoginController::skipPrologue() {
     User::skip_guide = 1;
     postCreateUser(langTypeName(), true);
-    NotBuiltYet("guide");  // the new-player guide loads its behaviour tree 1
+    if (auto* guide = GuideManager::Instance()) {
+        guide->loadBehaviacTree(true);
+        guide->Trigger(ServerShared::SpecialTriggerType::NONE);
+    }
 }
 
 void UserLoginController::playPrologue() {
     User::in_create_guide = true;
-    // The prologue creates the user when it reaches that point; until the guide exists it is created now.
-    NotBuiltYet("guide");
-    postCreateUser(langTypeName(), false);
+    // The prologue's tree makes the user when the story reaches that point, then enters the camp.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->loadBehaviacTree(false);
+        guide->Trigger(ServerShared::SpecialTriggerType::NONE);
+    }
 }
 
 void UserLoginController::postCreateUser(const std::string& lang_type, bool block) {

@@ -67,6 +67,10 @@ class UserLoginController : public engine::Object {
     static void setEnterGame(std::function<void()> enter);
     static void enterGame();
     static void setEnterLobby(std::function<void()> enter);
+    // Replaces the game scene with the lobby (the prologue's end).
+    static void enterLobbyScene();
+    // The current language's name, as user creation sends it.
+    static std::string langTypeName();
     static void setBackToLogin(std::function<void()> back);
     // The build's server type from the version check (0 ordinary, 1 all entries, 2 review); none before it.
     static void setServerTypeProvider(std::function<int()> provider);

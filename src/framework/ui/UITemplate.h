@@ -24,6 +24,9 @@ namespace Tavrel {
 class IGuideUI {
   public:
     virtual ~IGuideUI() = default;
+    // The step is the newbie step, or after the newbie guide the subsequent guide; the sub-step is the tree's.
+    virtual void EnterGuideMode(int step, int sub_step) {}
+    virtual void ExitGuideMode(int step, int sub_step) {}
 };
 
 // The class name without its namespace, as the screen registry, the dialog queue and the guide use it.

@@ -1,0 +1,78 @@
+#pragma once
+// The guide's tables: the operation steps the highlight overlay shows, the story lines (each naming the next)
+// and the awards the guide claims by id. Text columns hold keys, localised on first read and kept.
+
+#include <string>
+#include <vector>
+
+#include "framework/assets/GameConfigManager.h"
+
+struct GuideOperationConfigManager;
+struct GuideOperationConfig : Tavrel::ConfigRow<GuideOperationConfig, GuideOperationConfigManager, int> {
+    int guide_id = 0;
+    bool optional = false;
+    bool show_mask = false;
+    bool show_circle = false;
+    float time_delay = 0;
+    std::vector<float> arrow_pos;
+    std::string arrow_dir;
+    std::vector<float> text_pos;
+    std::vector<std::string> highlight_obj;
+    std::string location_obj;
+    std::vector<float> highlight_obj_size;
+    bool dont_copy_obj = false;
+    bool ignore_original_action = false;
+    bool fullscreen = false;
+
+    const std::string& text_content();
+    void set_text_content(std::string text) { _text_content = std::move(text); }
+    void FromRow(const Tavrel::DataRow& row) override;
+
+  private:
+    std::string _text_content;
+    bool _text_content_lang = false;
+};
+struct GuideOperationConfigManager : Tavrel::GameConfigManager<int, GuideOperationConfig> {
+    GuideOperationConfigManager() : GameConfigManager("cfg/guide/cfg_guide_operation") {}
+    static GuideOperationConfigManager& getInstance() { return GuideOperationConfig::getManager(); }
+};
+
+struct GuideStoryDialogConfigManager;
+struct GuideStoryDialogConfig : Tavrel::ConfigRow<GuideStoryDialogConfig, GuideStoryDialogConfigManager, int> {
+    int dialog_id = 0;
+    // A negative id, or one without a row, ends the chain.
+    int next_dialog_id = 0;
+    // A background name, "{black}" for a text-story line, "{translucent}" for none, empty to keep the last one.
+    std::string bg;
+    std::string bgm;
+    bool skippable = false;
+    std::string character_spine;
+    int character_position = 0;
+    std::string voice;
+    int text_anchor = 0;
+
+    const std::string& character_name();
+    const std::string& dialog();
+    void set_dialog(std::string text) { _dialog = std::move(text); }
+    bool isTextStory() const { return bg == "{black}"; }
+    void FromRow(const Tavrel::DataRow& row) override;
+
+  private:
+    std::string _character_name, _dialog;
+    bool _character_name_lang = false, _dialog_lang = false;
+};
+struct GuideStoryDialogConfigManager : Tavrel::GameConfigManager<int, GuideStoryDialogConfig> {
+    GuideStoryDialogConfigManager() : GameConfigManager("cfg/guide/cfg_guide_story_dialog") {}
+    static GuideStoryDialogConfigManager& getInstance() { return GuideStoryDialogConfig::getManager(); }
+};
+
+struct GuideAwardConfigManager;
+struct GuideAwardConfig : Tavrel::ConfigRow<GuideAwardConfig, GuideAwardConfigManager, int> {
+    int award_id = 0;
+    int notify_type = 0;
+    std::string thing;
+    void FromRow(const Tavrel::DataRow& row) override;
+};
+struct GuideAwardConfigManager : Tavrel::GameConfigManager<int, GuideAwardConfig> {
+    GuideAwardConfigManager() : GameConfigManager("cfg/guide/cfg_guide_award") {}
+};

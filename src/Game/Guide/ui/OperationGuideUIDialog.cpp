@@ -1,0 +1,261 @@
+#include "Game/Guide/ui/OperationGuideUIDialog.h"
+
+#include <cmath>
+
+#include "Game/Guide/GuideConfigs.h"
+#include "Game/Lobby/LobbyUIScene.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+const Tavrel::ScreenClass<OperationGuideUIDialog> kOverlay{"Guide/OperationGuideUIDialog"};
+
+constexpr float kAbsoluteMarker = 1.f;
+constexpr float kAbsoluteTolerance = 0.0001f;
+
+template <class Ref>
+void setActive(const Ref& widget, bool on) {
+    if (widget) widget->node()->setActive(on);
+}
+
+glm::vec2 vec2(const std::vector<float>& values) {
+    return values.size() >= 2 ? glm::vec2{values[0], values[1]} : glm::vec2{0, 0};
+}
+
+bool isAbsolutePos(const std::vector<float>& values) {
+    return values.size() >= 3 && std::fabs(values[2] - kAbsoluteMarker) < kAbsoluteTolerance;
+}
+
+engine::Node* withTag(engine::Node* node, const std::string& tag) {
+    if (!node->activeInHierarchy()) return nullptr;
+    if (node->tag() == tag) return node;
+    for (std::size_t i = 0; i < node->childCount(); ++i)
+        if (engine::Node* found = withTag(node->child(i), tag)) return found;
+    return nullptr;
+}
+
+// The target: a node with the first element as its tag, else the whole list as a path of names.
+engine::Node* findTarget(const std::vector<std::string>& path) {
+    if (path.empty()) return nullptr;
+    for (const auto& root : engine::World::instance().roots())
+        if (engine::Node* tagged = withTag(root.get(), path.front())) return tagged;
+    return Tavrel::SceneObjectEx::FindByKeyPath(path);
+}
+
+std::string joined(const std::vector<std::string>& path) {
+    std::string out;
+    for (const auto& key : path) out += (out.empty() ? "" : "|") + key;
+    return out;
+}
+}  // namespace
+
+OperationGuideUIDialog* OperationGuideUIDialog::getInstance() {
+    return Tavrel::UIManager::instance().LoadUI<OperationGuideUIDialog>();
+}
+OperationGuideUIDialog* OperationGuideUIDialog::find() {
+    return Tavrel::UIManager::instance().GetUI<OperationGuideUIDialog>();
+}
+
+void OperationGuideUIDialog::OnAwake() {
+    OperationGuideUIDialogGen::OnAwake();
+    if (c_text_continue) c_text_continue->setText(Lang::get("TAP_SCREEN_TO_CONTINUE"));
+}
+
+void OperationGuideUIDialog::OnHideDialog() {
+    OperationGuideUIDialogGen::OnHideDialog();
+    isWaiting = false;
+    isInHomepage = false;
+}
+
+void OperationGuideUIDialog::place(bool in_homepage) {
+    auto* lobby = in_homepage ? Tavrel::UIManager::instance().GetUI<LobbyUIScene>() : nullptr;
+    if (lobby)
+        node()->setParent(lobby->GetGuidePanel(), false);
+    else
+        Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::GUIDE);
+    SetVisible(true);
+}
+
+void OperationGuideUIDialog::hide() { SetVisible(false); }
+
+bool OperationGuideUIDialog::isShowing() const { return node()->activeInHierarchy(); }
+bool OperationGuideUIDialog::CanClick() const { return _guide && _guide->optional; }
+
+void OperationGuideUIDialog::showGuide(int guide_group_id, GuideOperationConfig* row, bool show_in_homepage,
+                                       bool swipe_guide) {
+    _guide = row;
+    isSwipeGuide = swipe_guide;
+    guideGroupId = guide_group_id;
+    if (!row) return;
+    isInHomepage = show_in_homepage;
+    setActive(c_container_button, false);
+    setActive(c_container_indicators, false);
+    setActive(c_anim_swipe_guide, false);
+    setActive(c_button_dummy, false);
+    timeDelay = row->time_delay;
+    setActive(c_image_mask, row->show_mask);
+    isWaiting = true;
+}
+
+void OperationGuideUIDialog::update() {
+    if (!isWaiting) return;
+    if (timeDelay > 0) {
+        timeDelay -= static_cast<float>(engine::Clock::instance().deltaTime());
+        return;
+    }
+    isWaiting = false;
+    showGuideContent();
+}
+
+void OperationGuideUIDialog::showGuideContent() {
+    setActive(c_container_button, !isSwipeGuide);
+    if (c_container_indicators) {
+        engine::Node* group = c_container_indicators->node();
+        group->setActive(true);
+        group->setLocalScale(0.f);
+        engine::tween::scale(group, 1.f, kIndicatorGrowSeconds).setEase(engine::Ease::OutBack);
+    }
+    setActive(c_anim_swipe_guide, isSwipeGuide);
+    setActive(c_text_continue, _guide && _guide->fullscreen);
+    if (!isSwipeGuide) {
+        try {
+            processHighlightingObject();
+        } catch (const std::exception& e) {
+            engine::log::error("processHighlightingObject catch Exception: {}", e.what());
+            endGuide();
+            return;
+        }
+    }
+    setupIndicators();
+}
+
+void OperationGuideUIDialog::placeOver(engine::Node* widget, engine::Node* target) {
+    auto corners = target->worldCorners();
+    glm::vec2 size = corners[2] - corners[0];
+    widget->setAnchors({0, 0}, {0, 0});
+    widget->setPivot({0.5f, 0.5f});
+    widget->setSizeDelta(size);
+    widget->setWorldPosition((corners[0] + corners[2]) * 0.5f);
+    auto forced = vec2(_guide->highlight_obj_size);
+    if (_guide->highlight_obj_size.size() >= 2 && forced != glm::vec2{0, 0}) widget->setSizeDelta(forced);
+}
+
+void OperationGuideUIDialog::processHighlightingObject() {
+    clearHighlightingObjectClone();
+    if (_guide->highlight_obj.empty()) throw std::runtime_error("guide.highlight_obj.Length == 0");
+    engine::Node* target = findTarget(_guide->highlight_obj);
+    if (!target)
+        throw std::runtime_error("[OperationGuideUIDialog] id: " + std::to_string(_guide->guide_id) +
+                                 ", obj not found: " + joined(_guide->highlight_obj));
+    highlightingObjOriginal = target;
+    engine::Node* point = target;
+    if (!_guide->location_obj.empty()) point = target->findDeep(_guide->location_obj);
+    if (!point) throw std::runtime_error("[OperationGuideUIDialog] camera not found");
+    auto corners = point->worldCorners();
+    highlightingObjCenter = (corners[0] + corners[2]) * 0.5f;
+    if (_guide->dont_copy_obj || !c_container_button) {
+        setActive(c_button_dummy, true);
+        if (c_button_dummy) placeOver(c_button_dummy->node(), target);
+    } else {
+        setActive(c_button_dummy, false);
+        engine::Node* copy = target->clone(c_container_button->node(), true);
+        copy->setActive(true);
+        highlightingObjClone = copy;
+        placeOver(copy, target);
+        if (!_guide->fullscreen) {
+            if (auto button = copy->getComponent<engine::Button>()) {
+                button->onClick.removeAll();
+                button->onClick.add({this, &OperationGuideUIDialog::onHighlightClicked});
+                button->setInteractable(true);
+            } else if (auto toggle = copy->getComponent<engine::Toggle>()) {
+                toggle->onValueChanged.removeAll();
+                toggle->onValueChanged.add({this, [this](bool) { onHighlightClicked(); }});
+                toggle->setInteractable(true);
+            }
+        }
+    }
+    if (_guide->fullscreen && c_button_dummy) {
+        engine::Node* dummy = c_button_dummy->node();
+        dummy->setActive(true);
+        dummy->setAnchors({0, 0}, {0, 0});
+        dummy->setPivot({0, 0});
+        dummy->setAnchoredPosition({0, 0});
+        dummy->setSizeDelta({kDesignWidth, kFullscreenHeight});
+    }
+}
+
+// Passes the touch to the real widget unless told not to, then ends the step unless the touch started another.
+void OperationGuideUIDialog::onHighlightClicked() {
+    if (!_guide) return;
+    int id = _guide->guide_id;
+    engine::Node* target = highlightingObjOriginal.get();
+    if (target && !_guide->ignore_original_action) {
+        if (auto button = target->getComponent<engine::Button>())
+            button->onClick.invoke();
+        else if (auto toggle = target->getComponent<engine::Toggle>())
+            toggle->setIsOn(!toggle->isOn());
+    }
+    if (_guide && _guide->guide_id == id) endGuide();
+}
+
+void OperationGuideUIDialog::_OnClickButton_dummy() {
+    if (!_guide) return;
+    if (_guide->fullscreen) return endGuide();
+    onHighlightClicked();
+}
+
+void OperationGuideUIDialog::setupIndicators() {
+    setActive(c_event_blocker, !_guide->optional);
+    setActive(c_indicator_circle, _guide->show_circle);
+    if (c_container_indicators) {
+        engine::Node* group = c_container_indicators->node();
+        group->setAnchors({0, 0}, {0, 0});
+        if (isSwipeGuide)
+            group->setAnchoredPosition({0, 0});
+        else
+            group->setWorldPosition(highlightingObjCenter + vec2(_guide->arrow_pos));
+    }
+    bool hand = _guide->arrow_pos.size() >= 2;
+    setActive(c_indicator_hand, hand);
+    if (hand && c_indicator_hand) {
+        float angle = 0;
+        glm::vec3 mirror{1, 1, 1};
+        if (_guide->arrow_dir == "↑") angle = 90;
+        if (_guide->arrow_dir == "←") {
+            angle = 180;
+            mirror = {1, -1, 1};
+        }
+        if (_guide->arrow_dir == "↓") angle = -90;
+        c_indicator_hand->node()->setLocalRotationZ(angle);
+        if (c_image_hand) c_image_hand->node()->setLocalScale(mirror);
+    }
+    bool bubble = _guide->text_pos.size() >= 2;
+    setActive(c_indicator_bubble, bubble);
+    if (!bubble || !c_indicator_bubble) return;
+    glm::vec2 at = vec2(_guide->text_pos);
+    if (isAbsolutePos(_guide->text_pos) && c_container_indicators)
+        at -= c_container_indicators->node()->anchoredPosition();
+    c_indicator_bubble->node()->setAnchoredPosition(at);
+    if (c_text_bubble_tips) c_text_bubble_tips->setText(_guide->text_content());
+}
+
+void OperationGuideUIDialog::clearHighlightingObjectClone() {
+    if (auto* copy = highlightingObjClone.get()) copy->destroy();
+    highlightingObjClone = {};
+}
+
+void OperationGuideUIDialog::endGuide() {
+    auto end = std::move(operationGuideEnd);
+    operationGuideEnd = {};
+    if (end && _guide) end(*_guide);
+    clearHighlightingObjectClone();
+}

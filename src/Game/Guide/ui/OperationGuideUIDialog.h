@@ -1,0 +1,61 @@
+#pragma once
+// The overlay of an operation-guide step: it darkens the screen, puts a copy of the widget to touch (or a
+// transparent button over it) in its place on top, points at it with a circle, a hand and a bubble, and blocks
+// every other touch unless the step is optional. Touching the highlight passes the touch to the real widget
+// (unless told not to) and ends the step; a full-screen step ends on a tap anywhere; a swipe step leaves the end
+// to the game. A target that cannot be found ends the step with an error in the log.
+
+#include <string>
+
+#include "OperationGuideUIDialogGen.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+
+struct GuideOperationConfig;
+
+class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen {
+  public:
+    using OperationGuideEnd = engine::Callback<void(GuideOperationConfig&)>;
+    static constexpr float kDesignWidth = 720, kFullscreenHeight = 1600;
+    static constexpr float kIndicatorGrowSeconds = 0.5f;
+
+    static OperationGuideUIDialog* getInstance();
+    static OperationGuideUIDialog* find();
+
+    // On the guide layer, or under the lobby's guide panel.
+    void place(bool in_homepage);
+    void hide();
+    void showGuide(int guide_group_id, GuideOperationConfig* row, bool show_in_homepage, bool swipe_guide);
+    // Runs the end callback once, then drops the copy.
+    void endGuide();
+    bool CanClick() const;
+    bool isShowing() const;
+    void clearHighlightingObjectClone();
+
+    OperationGuideEnd operationGuideEnd;
+    GuideOperationConfig* guide() const { return _guide; }
+
+    void OnAwake() override;
+    void OnHideDialog() override;
+    void update() override;
+
+  protected:
+    void _OnClickButton_dummy() override;
+
+  private:
+    void showGuideContent();
+    void processHighlightingObject();
+    void setupIndicators();
+    void placeOver(engine::Node* widget, engine::Node* target);
+    void onHighlightClicked();
+
+    GuideOperationConfig* _guide = nullptr;
+    engine::Ref<engine::Node> highlightingObjOriginal;
+    engine::Ref<engine::Node> highlightingObjClone;
+    glm::vec2 highlightingObjCenter{0, 0};
+    bool isWaiting = false;
+    float timeDelay = 0;
+    bool isInHomepage = false;
+    bool isSwipeGuide = false;
+    int guideGroupId = 0;
+};

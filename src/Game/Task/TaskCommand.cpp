@@ -1,0 +1,102 @@
+#include "Game/Task/TaskCommand.h"
+
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "Game/Task/TaskProxy.h"
+#include "engine/core/Object.h"
+#include "framework/core/Observer.h"
+#include "framework/net/GameService.h"
+#include "framework/net/NetUtil.h"
+#include "framework/net/NotifyService.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+const bool kLoginStep = LoginStartup::add("TaskCommand.initialize", [] { TaskCommand::initialize(); });
+
+using ServerShared::ResultCode;
+
+// Replies that belong to no screen name this owner, which lives for the process.
+engine::Object& processOwner() {
+    static engine::Object owner;
+    return owner;
+}
+
+// The login refresh's second request, sent once the counters are stored.
+void requestTaskInfoAll(Tavrel::HttpForm form) {
+    GameService::HttpPost<ProtoMessage::MsgTaskInfoResult>(
+        "lobby/out/get_task_info_all", form,
+        {static_cast<void (*)(const ProtoMessage::MsgTaskInfoResult&)>(&TaskCommand::_onTaskInfoResult)}, {}, false,
+        false, false);
+}
+
+bool resultSuccess(std::uint32_t code) {
+    if (code == static_cast<std::uint32_t>(ResultCode::SUCCESS)) return true;
+    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ResultCode>(code))));
+    return false;
+}
+}  // namespace
+
+void TaskCommand::initialize() {
+    if (_init) return;
+    _init = true;
+    using Packet = void (*)(Tavrel::NetData&);
+    Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_TASK_CHANGE,
+                                          {static_cast<Packet>(&TaskCommand::_onTaskConditionChange)});
+    Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_TASK_CHANGE_2, {&TaskCommand::_onTaskInfoResultData});
+    Observer::getInstance().attach(ObserverCode::DAY_CHANGE, {&TaskCommand::_requestTaskInfo});
+    TaskProxy::getInstance().initialize();
+}
+
+void TaskCommand::_requestTaskInfo(const engine::Any&) {
+    Tavrel::HttpForm form = User::packHttpParam();
+    GameService::HttpPost<ProtoMessage::MsgTaskConditionResult>(
+        "lobby/out/get_task_condition", form,
+        {&processOwner(),
+         [form](const ProtoMessage::MsgTaskConditionResult& result) {
+             TaskProxy::getInstance().onTaskConditionChange(result);
+             requestTaskInfoAll(form);
+         }},
+        {}, false, false, false);
+}
+
+void TaskCommand::requestGetTaskReward(int task_id) {
+    GameService::HttpPost<ProtoMessage::MsgTaskInfoResult>(
+        "lobby/out/get_task_reward", User::packHttpParam({{"task_id", task_id}}),
+        {static_cast<void (*)(const ProtoMessage::MsgTaskInfoResult&)>(&TaskCommand::_onTaskInfoResult)}, {}, true,
+        false, true);
+}
+
+void TaskCommand::requestGetTaskActiveReward(int active_cfg_id, int task_type) {
+    using Reply = void (*)(const ProtoMessage::MsgTaskConditionResult&);
+    GameService::HttpPost<ProtoMessage::MsgTaskConditionResult>(
+        "lobby/out/get_task_active_reward",
+        User::packHttpParam({{"active_cfg_id", active_cfg_id}, {"task_type", task_type}}),
+        {static_cast<Reply>(&TaskCommand::_onTaskConditionChange)}, {}, true, false, true);
+}
+
+void TaskCommand::checkPassportBindTask() {
+    GameService::HttpPost("lobby/out/check_passport_bind_task", User::packHttpParam(), engine::Callback<void()>{}, {},
+                          false, false, false);
+}
+
+void TaskCommand::_onTaskConditionChange(Tavrel::NetData& packet) {
+    ProtoMessage::MsgTaskConditionResult result;
+    Tavrel::NetUtil::parseFromHttpStr(packet.readString(), result);
+    if (resultSuccess(result.result_code())) TaskProxy::getInstance().onTaskConditionChange(result);
+}
+
+void TaskCommand::_onTaskConditionChange(const ProtoMessage::MsgTaskConditionResult& result) {
+    TaskProxy::getInstance().onTaskConditionChange(result);
+}
+
+void TaskCommand::_onTaskInfoResultData(Tavrel::NetData& packet) {
+    ProtoMessage::MsgTaskInfoResult result;
+    Tavrel::NetUtil::parseFromHttpStr(packet.readString(), result);
+    _onTaskInfoResult(result);
+}
+
+void TaskCommand::_onTaskInfoResult(const ProtoMessage::MsgTaskInfoResult& result) {
+    TaskProxy::getInstance().onTaskInfoResult(result);
+    Observer::getInstance().update(ObserverCode::ACTIVITY_HOLIDAY_INFO);
+}
