@@ -147,7 +147,7 @@ void FragmentSummonUIScene::_OnClickButton_compose() {
         return;
     }
     const int32_t id = _cfg_id;
-    DebrisCommand::requestComposeHero(id, [id] {
+    DebrisCommand::requestComposeHero(id, [id](const ProtoMessage::MsgHeroInfoResult&) {
         Tavrel::SceneManager::instance().popScene();
         if (Tavrel::UIManager::instance().GetUITypeByName(kComposeSuccessScene).empty())
             return engine::NotBuiltYetScreen("hero compose");
