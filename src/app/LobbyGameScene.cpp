@@ -12,16 +12,11 @@
 #include "Game/Summon/TurntableProxy.h"
 #include "app/CommonModule.h"
 #include "app/CommonNotifyListener.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIManager.h"
 #include "update/UpdateExtraPackCtrl.h"
-
-namespace {
-constexpr const char* kCampaignScreen = "DungeonUIScene";
-}
 
 void LobbyGameScene::OnPush(const engine::Any& param) {
     GameSceneBase::OnPush(param);
@@ -36,10 +31,7 @@ void LobbyGameScene::onModuleLoaded() {
     DungeonUIScene::Initialize();
     HonorArenaDataManager::Initialize();
     ActivityCenterManager::initialize();
-    if (!Tavrel::UIManager::instance().GetUITypeByName(kCampaignScreen).empty())
-        Tavrel::SceneManager::instance().pushScene(kCampaignScreen);
-    else
-        engine::NotBuiltYetScreen("campaign");
+    Tavrel::SceneManager::instance().pushScene<DungeonUIScene>();
     CheckerboardCommand::initialize();
     TurntableProxy::Initialize();
     GuildCommand::Initialize();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Task.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/LayerManager.h"
@@ -132,7 +131,7 @@ void Prompt::setServerHaltPresenter(ServerHaltPresenter presenter) { getInstance
 void Prompt::alertServerHalt(const std::string& text, const std::string& ok_text, Action click_ok_callback) {
     auto& presenter = getInstance().serverHalt_;
     if (!presenter) {
-        NotBuiltYet("login: server halt notice");
+        engine::log::warn("server halt notice before its presenter was installed: {}", text);
         return;
     }
     presenter(text, ok_text, std::move(click_ok_callback));
