@@ -47,6 +47,10 @@ const char* kLayouts[][2] = {
     {"MainMenuUITpl", "Common/Tpl/MainMenuUITpl"},
     {"AutoAlert", "Common/AutoAlertUIFlow"},
     {"ConfirmDialog", "Prompt/ConfirmUIDialog"},
+    {"ItemSummonRewardUITpl", "Summon/Tpl/ItemSummonRewardUITpl"},
+    {"SummonOpenEffectUITpl", "Summon/Effect/SummonOpenEffectUITpl"},
+    {"SummonLoopEffectUITpl", "Summon/Effect/SummonLoopEffectUITpl"},
+    {"SummonShortEffectUITpl", "Summon/Effect/SummonShortEffectUITpl"},
 };
 
 // Every layout of the checkout by class name.
