@@ -1,5 +1,6 @@
 #include "Game/Summon/FragmentSummonUIScene.h"
 
+#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
@@ -76,9 +77,9 @@ void FragmentSummonUIScene::OnShowScene(const engine::Any& param) {
     _held = held ? held->count() : 0;
     auto hero = HeroConfig::Get(_cfg_id);
     Tavrel::SpineManager::destroySpine(_spine_hero);
-    if (hero)
-        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(hero->spine_name, c_sceneobject_hero_skin->node(),
-                                                                   false, Tavrel::SpineMaterialType::GRAY);
+    _spine_hero = Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::getSpineNameByAwake(_cfg_id, 0),
+                                                               c_sceneobject_hero_skin->node(), false,
+                                                               Tavrel::SpineMaterialType::GRAY);
     c_text_hero_have->setText(Lang::get("碎片已收集") + std::to_string(_held) + "/" + std::to_string(_needed));
     if (auto label = c_button_compose->node()->getComponentInChildren<engine::Text>())
         label->setText(Lang::get(_held < _needed ? "GET_DEBRIS" : "召唤"));

@@ -40,12 +40,21 @@ std::string SummonCost::Text() const {
 void SummonCost::Show(const SummonCost& cost, engine::Image* icon, engine::Text* text) {
     if (text) text->setText(cost.Text());
     if (!icon) return;
-    if (cost.pay_gold) {
-        icon->setSprite(Utils::loadMoneyIcon(static_cast<int32_t>(ServerShared::MoneyType::GOLD), icon->id()));
-        return;
-    }
-    auto row = GoodsConfigManager::getInstance().getConfig(cost.goods_id);
-    if (row) icon->setSprite(Utils::loadSprite(row->icon_path(), icon->id()));
+    if (cost.pay_gold) return ShowGoldIcon(icon);
+    ShowGoodsIcon(icon, cost.goods_id);
+}
+
+void SummonCost::ShowGoodsIcon(engine::Image* icon, int32_t goods_id) {
+    if (!icon) return;
+    auto row = GoodsConfigManager::getInstance().getConfig(goods_id);
+    if (!row) return;
+    if (auto sprite = Utils::loadSprite(row->icon_path(), icon->id())) icon->setSprite(sprite);
+}
+
+void SummonCost::ShowGoldIcon(engine::Image* icon) {
+    if (!icon) return;
+    if (auto sprite = Utils::loadMoneyIcon(static_cast<int32_t>(ServerShared::MoneyType::GOLD), icon->id()))
+        icon->setSprite(sprite);
 }
 
 std::function<int64_t(int64_t)> SummonCostDiscount(const SummonPlaceInfo& place) {

@@ -35,6 +35,9 @@ struct SummonCost {
     // The price in `text` and the gold or ticket icon in `icon` (a ticket without a goods row leaves the icon
     // as it was); either may be null.
     static void Show(const SummonCost& cost, engine::Image* icon, engine::Text* text);
+    // The icon of a ticket (left as it was when the goods has no row), and the gold icon.
+    static void ShowGoodsIcon(engine::Image* icon, int32_t goods_id);
+    static void ShowGoldIcon(engine::Image* icon);
 };
 
 // The discounted gold of an activity place with the player's chosen discount ticket; empty for other places.

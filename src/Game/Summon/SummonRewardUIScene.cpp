@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
@@ -19,7 +20,6 @@
 #include "Game/Summon/SummonNewUIScene.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/core/Random.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -39,9 +39,10 @@ using ServerShared::ThingType;
 namespace {
 const Tavrel::ScreenClass<SummonRewardUIScene> kRewardScene{SummonRewardUIScene::PREFAB_PATH};
 
-constexpr const char* kOpenEffect = "SummonOpenEffectUITpl";
-constexpr const char* kLoopEffect = "SummonLoopEffectUITpl";
-constexpr const char* kShortEffect = "SummonShortEffectUITpl";
+constexpr const char* kOpenEffect = "Summon/Effect/SummonOpenEffectUITpl";
+constexpr const char* kLoopEffect = "Summon/Effect/SummonLoopEffectUITpl";
+constexpr const char* kShortEffect = "Summon/Effect/SummonShortEffectUITpl";
+constexpr const char* kRewardCell = "Summon/Tpl/ItemSummonRewardUITpl";
 constexpr const char* kRelicBigFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/RelicBig@/";
 constexpr float kFigureGrowSeconds = 0.6f;
 constexpr float kHeroHaveDelay = 0.8f;
@@ -75,6 +76,13 @@ void foreachPillar(SummonQualityColor color, engine::Node* effect,
     for (const auto& [pillar_color, name] : pillars)
         if (engine::Node* found = Tavrel::SceneObjectEx::FindRecursively(effect, name))
             found->setActive(pillar_color == color);
+}
+
+// An instance of a packed template under parent; null when the template is missing.
+engine::Node* loadTemplate(const char* path, engine::Node* parent) {
+    engine::Node* node = Tavrel::uiHost().instantiateTemplate(Tavrel::UIManager::fullTemplatePath(path));
+    if (node && parent) Tavrel::SceneObjectEx::SetParentAndResetLocalTrans(node, parent);
+    return node;
 }
 
 SummonPlaceInfo* currentPlace() {
@@ -163,7 +171,7 @@ void SummonRewardUIScene::_SetThingArray(const engine::Any& param) {
     _hcid_bless = 0;
     _lst_thing.clear();
     if (!_pool_template) {
-        _pool_template = engine::layout::instantiate("ItemSummonRewardUITpl", node());
+        _pool_template = loadTemplate(kRewardCell, node());
         _pool.SetTemplateObjectTemplate(_pool_template.get());
     }
     for (const auto& msg : shuffled) {
@@ -185,7 +193,7 @@ void SummonRewardUIScene::_ShowEffect(engine::Callback<void()> complete) {
     setShown(c_button_jump_effect1, true);
     postSound("effect_summon");
     _OnShowEffect(std::move(complete));
-    engine::Node* effect = engine::layout::instantiate(kOpenEffect, c_zhaohuan_effect->node());
+    engine::Node* effect = loadTemplate(kOpenEffect, c_zhaohuan_effect->node());
     if (effect) {
         _ChooseGuangZhu(effect);
         if (_lst_reward.size() == 1) _HideExtraPillars(effect);
@@ -210,7 +218,7 @@ void SummonRewardUIScene::_OnShowEffect(engine::Callback<void()> complete) {
 
 void SummonRewardUIScene::_ShowEffect3(engine::Callback<void()> complete) {
     _OnShowEffect(std::move(complete));
-    engine::layout::instantiate(kShortEffect, c_zhaohuan_effect->node());
+    loadTemplate(kShortEffect, c_zhaohuan_effect->node());
     _frame_end = EFFECT3_FRAME;
 }
 
@@ -270,7 +278,7 @@ void SummonRewardUIScene::_ShowRewardOneByOne() {
     _DestroyHero();
     if (!_effect2_is_show) {
         _DestroyEffects();
-        engine::layout::instantiate(kLoopEffect, c_zhaohuan_effect->node());
+        loadTemplate(kLoopEffect, c_zhaohuan_effect->node());
         _effect2_is_show = true;
     }
     if (_index_show >= static_cast<int>(_lst_thing.size())) return _ShowRewardAll();
@@ -302,7 +310,8 @@ void SummonRewardUIScene::_ShowRewardHero() {
     c_text_hero_name1->setText(name);
     c_text_hero_name2->setText(name);
     engine::Node* holder = c_sceneobject_hero_skin->node();
-    if (row) _spine_hero = Tavrel::SpineManager::getInstance().getSpine(row->spine_name, holder);
+    _spine_hero =
+        Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::getSpineNameByAwake(thing->thing_id(), 0), holder);
     holder->setLocalScale(glm::vec3(0));
     engine::tween::scale(holder, 1.0f, kFigureGrowSeconds).setEase(engine::Ease::OutBack);
     const int level = row ? row->quality_level : 0;

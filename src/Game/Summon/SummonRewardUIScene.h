@@ -49,7 +49,7 @@ class SummonRewardUIScene : public UICodeGenerate::SummonRewardUISceneGen {
     const std::vector<ItemSummonRewardUITpl*>& rewards() const { return _lst_reward; }
     int indexShow() const { return _index_show; }
 
-  protected:
+    // The buttons, as the binding wires them.
     void _OnClickButton_continue() override;
     void _OnClickButton_jump() override;
     void _OnClickButton_jump_effect1() override;

@@ -36,6 +36,8 @@ inline void packSampleTables(testcontent::Content& content) {
         {"src/Game/Item/content/tables/", "cfg/goods/cfg_goods_custom_box"},
         {"src/Game/Item/content/tables/", "cfg/goods/cfg_goods_hero_gift"},
         {"src/Game/Item/content/tables/", "cfg/cfg_debris"},
+        {"src/Game/Hero/content/tables/", "cfg/hero/cfg_hero"},
+        {"src/Game/Hero/content/tables/", "cfg/hero/cfg_hero_awake"},
         {"src/Game/Summon/content/tables/", "cfg/activity/cfg_summon_gift"},
     };
     for (auto [folder, table] : tables)

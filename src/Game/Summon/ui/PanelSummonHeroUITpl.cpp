@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
+#include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/text/Text.h"
 #include "framework/core/Num2StrUtil.h"
@@ -29,6 +30,11 @@ void PanelSummonHeroUITpl::OnAwake() {
     PanelSummonHeroUITplGen::OnAwake();
     _item_list = {card(c_itemsummonuitpl_1), card(c_itemsummonuitpl_3), card(c_itemsummonuitpl_4),
                   card(c_itemsummonuitpl_5)};
+    SummonCost::ShowGoodsIcon(c_icon_mone1.get(), ServerShared::toInt(SummonTicketID::TICKET1));
+    SummonCost::ShowGoodsIcon(c_icon_money2.get(), ServerShared::toInt(SummonTicketID::TICKET2));
+    SummonCost::ShowGoodsIcon(c_icon_money3.get(), ServerShared::toInt(SummonTicketID::TICKET3));
+    SummonCost::ShowGoodsIcon(c_icon_money4.get(), ServerShared::toInt(SummonTicketID::TICKET4));
+    SummonCost::ShowGoldIcon(c_icon_money5.get());
 }
 
 void PanelSummonHeroUITpl::OnShow() {

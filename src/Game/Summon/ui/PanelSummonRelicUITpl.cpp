@@ -28,6 +28,8 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
 
 void PanelSummonRelicUITpl::OnShow() {
     PanelSummonRelicUITplGen::OnShow();
+    SummonCost::ShowGoodsIcon(c_icon_mone1.get(), ServerShared::toInt(ServerShared::SummonTicketID::TICKET_RELIC));
+    SummonCost::ShowGoldIcon(c_icon_money5.get());
     Observer::getInstance().attach(ObserverCode::SUMMON_PLACE_INFO_UPDATE,
                                    {this, &PanelSummonRelicUITpl::_UpdatePlace});
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,

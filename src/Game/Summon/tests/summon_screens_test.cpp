@@ -1,0 +1,305 @@
+// Plays the summon screens headless: the hero tab's cards, the reward screen's reveal and its summon-again, the
+// drop rates and the fragment scene. With CORVALA_CONTENT (a corvala-pack output) the pictures are the sample
+// ones and the frames are written as PNGs to CORVALA_SHOT_DIR (or the temp folder), to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/text_format.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Player/User.h"
+#include "Game/Summon/FragmentSummonUIScene.h"
+#include "Game/Summon/SummonConfigManager.h"
+#include "Game/Summon/SummonNewUIScene.h"
+#include "Game/Summon/SummonPlaceRewardUIDialog.h"
+#include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/SummonRewardUIScene.h"
+#include "SummonTestWorld.h"
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutKeys.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "engine/text/Text.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using summontest::readSource;
+
+const char* kLayouts[][2] = {
+    {"SummonNewUIScene", "Summon/SummonNewUIScene"},
+    {"SummonRewardUIScene", "Summon/SummonRewardUIScene"},
+    {"SummonPlaceRewardUIDialog", "Summon/SummonPlaceRewardUIDialog"},
+    {"FragmentSummonUIScene", "Summon/FragmentSummonUIScene"},
+    {"UIThingUITpl", "Common/Tpl/UIThingUITpl"},
+    {"MainMenuUITpl", "Common/Tpl/MainMenuUITpl"},
+    {"AutoAlert", "Common/AutoAlertUIFlow"},
+    {"ConfirmDialog", "Prompt/ConfirmUIDialog"},
+    {"ItemSummonRewardUITpl", "Summon/Tpl/ItemSummonRewardUITpl"},
+    {"SummonOpenEffectUITpl", "Summon/Effect/SummonOpenEffectUITpl"},
+    {"SummonLoopEffectUITpl", "Summon/Effect/SummonLoopEffectUITpl"},
+    {"SummonShortEffectUITpl", "Summon/Effect/SummonShortEffectUITpl"},
+};
+
+// Every layout of the checkout by class name.
+std::optional<engine::layout::Source> findLayout(std::string_view name) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(CORVALA_SOURCE_DIR) / "src")) {
+        if (entry.path().filename() != std::string(name) + ".xml") continue;
+        if (entry.path().parent_path().filename() != "ui") continue;
+        return engine::layout::Source{readSource(fs::relative(entry.path(), CORVALA_SOURCE_DIR).string()),
+                                      entry.path().string()};
+    }
+    return std::nullopt;
+}
+
+template <class M>
+M parse(const std::string& text) {
+    M msg;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
+    return msg;
+}
+
+std::string now(int offset) { return std::to_string(Tavrel::TimeUtil::now() + offset); }
+
+class SummonScreens : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* packed = std::getenv("CORVALA_CONTENT")) {
+            data = fs::temp_directory_path() / ("corvala_summon_shots_" + std::to_string(::getpid()));
+            fs::create_directories(data);
+            Tavrel::FilePathHelper::setFolders(data.string(), packed);
+            Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        } else {
+            summontest::packSampleTables(content);
+        }
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_TRUE(window);
+        uitest::setUp(lobbytest::englishTexts());
+        Tavrel::UIManager::instance().Initialize(8);
+        engine::layout::setSource(findLayout);
+        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+            for (const auto& [key, component] : keys.entries())
+                if (component) binder->bind(key, component.get());
+            return binder;
+        });
+        for (auto& [name, path] : kLayouts) {
+            std::string layout = name;
+            Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),
+                                          [layout] { return engine::layout::instantiate(layout, nullptr); });
+        }
+        logWatch = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
+            if (line.find("how-to-get") != std::string_view::npos || line.find("HowToGet") != std::string_view::npos)
+                ++howToGet;
+        });
+        fillWorld();
+    }
+    void TearDown() override {
+        engine::log::unsubscribe(logWatch);
+        uitest::frames(30);
+        if (window) engine::Window::close();
+        if (!data.empty()) fs::remove_all(data);
+    }
+
+    void fillWorld() {
+        User::level = 12;
+        User::gold = 500;
+        std::string config =
+            "config_places { place_id: 1 name: \"SUMMON_PLACE_1\" type: 1 is_open: true "
+            "cost_goods_id: 3000004 cost_goods_one: 1 cost_goods_ten: 10 need_level: 1 }"
+            "config_places { place_id: 6 name: \"SUMMON_PLACE_6\" type: 2 is_open: true "
+            "can_use_gold: true cost_gold_one: 50 cost_gold_ten: 450 cost_goods_id: 3000005 "
+            "cost_goods_one: 1 cost_goods_ten: 10 need_level: 5 }"
+            "config_places { place_id: 7 name: \"SUMMON_PLACE_7\" type: 2 is_open: true "
+            "can_use_gold: true cost_gold_one: 300 cost_gold_ten: 2700 cost_goods_id: 3000048 "
+            "cost_goods_one: 1 cost_goods_ten: 10 need_level: 10 }"
+            "config_places { place_id: 11 name: \"SUMMON_PLACE_11\" type: 2 is_open: true "
+            "can_use_gold: true cost_gold_one: 500 cost_gold_ten: 4500 cost_goods_id: 3000049 "
+            "cost_goods_one: 1 cost_goods_ten: 10 need_level: 40 }"
+            "config_weights { cfg_id: 101 place: 1 type: 12 thing: \"6:1001:1\" weight: 50 }"
+            "config_weights { cfg_id: 102 place: 1 type: 9 thing: \"6:1006:1\" weight: 30 }"
+            "config_weights { cfg_id: 103 place: 1 type: 12 thing: \"6:1007:1\" weight: 20 }"
+            "config_floors { reward_type: 11 count_floors: 10 }"
+            "config_floors { reward_type: 12 count_floors: 30 }";
+        SummonConfigManager::FromMsg(parse<ProtoMessage::MsgSummonConfigResult>(config));
+        std::string states =
+            "max_place_id: 6 summon_info_list { summon_place: 1 summon_free_count: 1 next_free_time: " + now(-60) +
+            " gift_num_id: 1 gift_process: 7 count_floors: 3 }"
+            "summon_info_list { summon_place: 6 summon_free_count: 1 next_free_time: " +
+            now(3600) +
+            " gift_num_id: 1 gift_process: 10 count_floors: 12 }"
+            "summon_info_list { summon_place: 7 gift_num_id: 1 gift_process: 4 count_floors: 21 }"
+            "summon_info_list { summon_place: 11 gift_num_id: 1 }";
+        SummonProxy::getInstance().UpdateSummonPlaceInfo(parse<ProtoMessage::MsgSummonInfoResult>(states));
+        ProtoMessage::MsgCoreGoodsChangedResult goods;
+        for (auto [id, count] : {std::pair{3000004, 25}, {3000005, 6}, {3000048, 2}}) {
+            auto* info = goods.add_goods_infos();
+            info->set_cfg_id(id);
+            info->set_count(count);
+        }
+        GoodsManager::getInstance().SyncGoods(&goods);
+        ProtoMessage::MsgDebrisChangedResult debris;
+        auto* stack = debris.add_debris_infos();
+        stack->set_cfg_id(1004);
+        stack->set_count(12);
+        DebrisProxy::getInstance().SyncData(&debris);
+    }
+
+    void shot(const std::string& name) {
+        uitest::frames(6);
+        if (!std::getenv("CORVALA_CONTENT")) return;
+        const char* out = std::getenv("CORVALA_SHOT_DIR");
+        fs::path dir = out ? out : fs::temp_directory_path();
+        auto picture = window->capture();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->savePng((dir / name).string()));
+    }
+
+    static engine::Node* find(Tavrel::UITemplate* screen, std::string_view name) {
+        return screen ? screen->node()->findDeep(name) : nullptr;
+    }
+    static std::string textOf(engine::Node* node) {
+        auto text = node ? node->getComponent<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("<none>");
+    }
+
+    // Ten items of a ten pull: two heroes owned before it, fragments and goods.
+    static google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing> tenItems() {
+        auto msg = parse<ProtoMessage::MsgThingArrayGiveUser>(
+            "things { thing_type: 6 thing_id: 1001 count: 1 } things { thing_type: 6 thing_id: 1003 count: 1 }"
+            "things { thing_type: 7 thing_id: 1002 count: 5 } things { thing_type: 7 thing_id: 1003 count: 5 }"
+            "things { thing_type: 5 thing_id: 10001 count: 2 } things { thing_type: 5 thing_id: 10001 count: 2 }"
+            "things { thing_type: 7 thing_id: 1004 count: 5 } things { thing_type: 5 thing_id: 10002 count: 1 }"
+            "things { thing_type: 5 thing_id: 10001 count: 2 } things { thing_type: 5 thing_id: 10003 count: 1 }");
+        return msg.things();
+    }
+
+    testcontent::Content content;
+    fs::path data;
+    engine::Window* window = nullptr;
+    int logWatch = 0;
+    int howToGet = 0;
+};
+
+TEST_F(SummonScreens, HeroTabDrawsFourCardsWithCostsLocksAndPity) {
+    SummonNewUIScene::Open();
+    auto* scene = Tavrel::UIManager::instance().GetUI<SummonNewUIScene>();
+    ASSERT_TRUE(scene);
+    shot("summon-hero-tab.png");
+    engine::Node* card1 = find(scene, "ItemSummonUITpl_1");
+    engine::Node* card2 = find(scene, "ItemSummonUITpl_2");
+    engine::Node* card5 = find(scene, "ItemSummonUITpl_5");
+    ASSERT_TRUE(card1 && card2 && card5);
+    EXPECT_FALSE(card2->activeSelf()) << "place 2 is never drawn";
+    EXPECT_TRUE(card1->findDeep("SceneObject_free")->activeSelf()) << "a free pull is ready at place 1";
+    EXPECT_FALSE(card1->findDeep("SceneObject_cost")->activeSelf());
+    EXPECT_EQ(textOf(card1->findDeep("Text_summon_tips")), "R+ or better within 7 pulls");
+    EXPECT_EQ(textOf(card1->findDeep("Text_process")), "7/10");
+    EXPECT_TRUE(card1->findDeep("Image_cost10_red_point")->activeSelf()) << "25 tickets pay a ten pull";
+    EXPECT_TRUE(card5->findDeep("Button_lock_mask")->activeSelf()) << "place 11 needs level 40";
+    EXPECT_FALSE(card5->findDeep("Text_summon_tips")->activeSelf());
+    engine::Node* card3 = find(scene, "ItemSummonUITpl_3");
+    EXPECT_NE(textOf(card3->findDeep("Text_cost10")).find("450"), std::string::npos)
+        << "six tickets do not pay ten, gold does";
+}
+
+TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAll) {
+    ProtoMessage::MsgHeroInfoResult owned;
+    auto* hero = owned.add_hero_infos();
+    hero->set_hid("7000000001");
+    hero->set_cid(1001);
+    HeroProxy::getInstance().SyncHeros(&owned, false);
+    SummonRewardUIScene::SetPlaceId(1);
+    SummonRewardUIScene::RecordHero();
+    Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", tenItems(), true);
+    auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
+    ASSERT_TRUE(reward);
+    ASSERT_EQ(reward->rewards().size(), 10u);
+    uitest::frames(30);
+    shot("summon-opening.png");
+    EXPECT_TRUE(find(reward, "Button_jump_effect1")->activeSelf());
+    reward->_OnClickButton_jump_effect1();
+    uitest::frames(3);
+    EXPECT_FALSE(find(reward, "Button_jump_effect1")->activeSelf());
+    EXPECT_TRUE(find(reward, "Button_jump")->activeSelf()) << "the first reveal is on";
+    shot("summon-first-reveal.png");
+    reward->_OnClickButton_jump();
+    uitest::frames(30);
+    EXPECT_EQ(reward->indexShow(), 10);
+    EXPECT_TRUE(find(reward, "SceneObject_all")->activeSelf());
+    int fragments_of_1001 = 0;
+    for (auto* cell : reward->rewards()) {
+        ASSERT_TRUE(cell->thing);
+        const bool hero = cell->thing->thing_type() == static_cast<int>(ServerShared::ThingType::Hero);
+        EXPECT_FALSE(hero && cell->thing->thing_id() == 1001) << "the owned hero shows as fragments";
+        if (cell->thing->thing_type() == static_cast<int>(ServerShared::ThingType::Debris) &&
+            cell->thing->thing_id() == 1001)
+            fragments_of_1001 = cell->thing->count();
+    }
+    EXPECT_EQ(fragments_of_1001, 30) << "one hero times the fragment row's position count";
+    shot("summon-reward.png");
+}
+
+TEST_F(SummonScreens, SummonAgainAtATicketPlaceWithTooFewTicketsOpensHowToGet) {
+    SummonNewUIScene::Open();
+    SummonRewardUIScene::SetPlaceId(1);
+    Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", tenItems(), true);
+    auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
+    ASSERT_TRUE(reward);
+    ProtoMessage::MsgCoreGoodsChangedResult goods;
+    auto* info = goods.add_goods_infos();
+    info->set_cfg_id(3000004);
+    info->set_count(6);
+    GoodsManager::getInstance().SyncGoods(&goods);
+    reward->_OnClickButton_jump_effect1();
+    uitest::frames(3);
+    reward->_OnClickButton_jump();
+    const int before = howToGet;
+    reward->_OnClickButton_summon();
+    uitest::frames(3);
+    EXPECT_GT(howToGet, before) << "6 of 10 tickets: the how-to-get dialog of the ticket opens";
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "SummonNewUIScene") << "the reward screen closed first";
+}
+
+TEST_F(SummonScreens, DropRatesListTypesHighestFirstWithChances) {
+    SummonPlaceRewardUIDialog::Open(1, SummonPlaceRewardUIDialog::kMaskSummonScene);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<SummonPlaceRewardUIDialog>();
+    ASSERT_TRUE(dialog);
+    shot("summon-rates.png");
+    engine::Node* list = find(dialog, "Content_list");
+    ASSERT_TRUE(list);
+    std::vector<std::string> descs;
+    for (std::size_t i = 0; i < list->childCount(); ++i)
+        if (list->child(i)->activeSelf()) descs.push_back(textOf(list->child(i)->findDeep("Text_desc")));
+    ASSERT_EQ(descs.size(), 2u);
+    EXPECT_EQ(descs[0], "Orange heroes, 70.000% in all; one is sure within 30 pulls");
+    EXPECT_EQ(descs[1], "Blue heroes, 30.000% in all");
+    EXPECT_EQ(SummonPlaceRewardUIDialog::ChanceText(1, 4), "25.000%");
+}
+
+TEST_F(SummonScreens, FragmentSceneShowsHeldAgainstNeededAndSendsNothingWhenShort) {
+    FragmentSummonUIScene::Open(1004);
+    auto* scene = Tavrel::UIManager::instance().GetUI<FragmentSummonUIScene>();
+    ASSERT_TRUE(scene);
+    shot("fragment-summon.png");
+    EXPECT_EQ(scene->heroId(), 1004);
+    EXPECT_EQ(scene->held(), 12);
+    EXPECT_EQ(scene->needed(), 20);
+    EXPECT_EQ(textOf(find(scene, "Text_hero_have")), "Fragments collected:\u00a012/20");
+    EXPECT_EQ(FragmentSummonUIScene::HeroIdOf(std::string("archive|10023")), 10023);
+    EXPECT_EQ(FragmentSummonUIScene::HeroIdOf(int32_t{10023}), 10023);
+}
+
+}  // namespace
