@@ -7,7 +7,7 @@
 #include "Game/Adventure/AdventureUIScene.h"
 #include "Game/Arena/ArenaUIScene.h"
 #include "Game/Armor/ArmorMakeUIScene.h"
-#include "Game/Summon/ui/WishUIScene.h"
+#include "Game/Summon/WishUIScene.h"
 #include "Game/Campaign/DungeonUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/PackageCenterUIScene.h"

@@ -3,7 +3,7 @@
 
 #include "Game/Lobby/RewardUIDialog.h"
 #include "Game/Summon/LuckyCatManager.h"
-#include "Game/Summon/ui/LuckyCatUIDialog.h"
+#include "Game/Summon/LuckyCatUIDialog.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"

@@ -148,6 +148,7 @@ class LotteryKit : public ::testing::Test {
         {"src/Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.xml", "EggMachine/LimitSummonDiscountGoodsUIDialog"},
         {"src/Game/Summon/ui/WishUIScene.xml", "Wish/WishUIScene"},
         {"src/Game/Summon/ui/TurntableUITpl.xml", "Event/Welfare/TurntableUITpl"},
+        {"src/Game/Summon/ui/SummonPlaceRewardUIDialog.xml", "Summon/SummonPlaceRewardUIDialog"},
     };
 
     testcontent::Content content;

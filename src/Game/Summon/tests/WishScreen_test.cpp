@@ -3,8 +3,9 @@
 
 #include "Game/Item/BagProxy.h"
 #include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Summon/WishPlaceRewardUIDialog.h"
 #include "Game/Summon/WishProxy.h"
-#include "Game/Summon/ui/WishUIScene.h"
+#include "Game/Summon/WishUIScene.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -130,6 +131,18 @@ TEST_F(WishScreen, AnAutoRunToAPlaceWithoutAnIconStillShowsItsRewards) {
     EXPECT_FALSE(scene->rewardsHeld());
     ASSERT_NE(rewards(), nullptr);
     EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow(rewards()));
+}
+
+TEST_F(WishScreen, TheRewardDialogListsEveryPlaceWithItsRates) {
+    auto* scene = open(chain(1, "1|2|3|4|5"));
+    child<engine::Button>(scene, "Button_show_reward")->press();
+    uitest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<WishPlaceRewardUIDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto texts = textsUnder(dialog->node());
+    for (const char* expected : {"Wish Rewards", "Moss Well", "Crown of Wishes", "60.000%", "25.000%", "50.000%"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    shot("wish_rewards_dialog.png");
 }
 
 }  // namespace

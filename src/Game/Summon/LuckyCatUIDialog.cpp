@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/LuckyCatUIDialog.h"
+#include "Game/Summon/LuckyCatUIDialog.h"
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/ThingUtils.h"
@@ -29,8 +29,6 @@ bool eventOpen() { return EventManager::Instance().IsEventOpen(LuckyCatManager::
 }  // namespace
 
 void LuckyCatUIDialog::Open() {
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::LUCKY_CAT)) return;
-    Tavrel::LogService::LogButtonClick("main_fortune_cat");
     Tavrel::PopUpManager::instance().AddPopUp<LuckyCatUIDialog>({.click_mask_close = false, .mask_alpha = 0.5f});
 }
 

@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/WishUIScene.h"
+#include "Game/Summon/WishUIScene.h"
 
 #include "Game/Common/ThingUtils.h"
 #include "Game/Item/BagProxy.h"
@@ -9,8 +9,8 @@
 #include "Game/Skin/DressBagUIDialog.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Summon/WishConfig.h"
+#include "Game/Summon/WishPlaceRewardUIDialog.h"
 #include "Game/Summon/WishProxy.h"
-#include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
 #include "engine/core/Node.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"

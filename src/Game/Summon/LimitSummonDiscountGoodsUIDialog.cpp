@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.h"
+#include "Game/Summon/LimitSummonDiscountGoodsUIDialog.h"
 
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"

@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/EggMachineUIDialog.h"
+#include "Game/Summon/EggMachineUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ThingFactory.h"
@@ -28,11 +28,7 @@ constexpr float kShakeStrength = 6.0f;
 constexpr int kRestingColour = 3;
 }  // namespace
 
-void EggMachineUIDialog::Open() {
-    Tavrel::LogService::LogButtonClick("egg_machine");
-    Tavrel::LogService::LogButtonClick("main_gachamachine");
-    Tavrel::PopUpManager::instance().AddPopUp<EggMachineUIDialog>({.mask_alpha = 0.5f});
-}
+void EggMachineUIDialog::Open() { Tavrel::PopUpManager::instance().AddPopUp<EggMachineUIDialog>({.mask_alpha = 0.5f}); }
 
 int EggMachineUIDialog::ballColour(int goods_id) const {
     auto found = _discount_goods_color_index.find(goods_id);

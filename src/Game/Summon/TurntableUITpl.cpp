@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/TurntableUITpl.h"
+#include "Game/Summon/TurntableUITpl.h"
 
 #include "Game/Activity/WelfareCenterUIDialog.h"
 #include "Game/Item/ThingFactory.h"
