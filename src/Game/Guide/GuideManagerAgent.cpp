@@ -17,7 +17,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Task.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
