@@ -1,5 +1,7 @@
 #include "Game/Campaign/DungeonBossFightUIScene.h"
 
+#include "Game/Guide/GuideManager.h"
+
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Lobby/LevelUpUIDialog.h"
@@ -106,7 +108,8 @@ void DungeonBossFightUIScene::_OnFightFinish(bool attacker_win, bool show_result
         FightResultUIDialog::Open(std::move(view));
     }
     _battle_play_control.reset();
-    NotBuiltYet("guide");  // the boss-fight-finished trigger
+    if (auto* guide = GuideManager::Instance())
+        guide->Trigger(static_cast<ServerShared::SpecialTriggerType>(kGuideTriggerBossFightFinish));
 }
 
 void DungeonBossFightUIScene::EnterGuideMode(int, int) {

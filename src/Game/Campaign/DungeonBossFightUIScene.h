@@ -42,8 +42,8 @@ class DungeonBossFightUIScene : public UICodeGenerate::DungeonBossFightUISceneGe
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
     void OnClickBtnReturn() { _OnClickButton_return(); }
-    void EnterGuideMode(int step, int sub_step);
-    void ExitGuideMode(int step, int sub_step);
+    void EnterGuideMode(int step, int sub_step) override;
+    void ExitGuideMode(int step, int sub_step) override;
 
     BossBattlePlayControl& playControl() { return _battle_play_control; }
 

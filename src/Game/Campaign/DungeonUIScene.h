@@ -58,8 +58,8 @@ class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::I
     // The claim animation after the offline reward was collected.
     void ShowAward(const ProtoMessage::MsgDungeonOfflineAwardInfo& info);
     void updateDungeonName(int dungeon_id);
-    void EnterGuideMode(int step, int sub_step);
-    void ExitGuideMode(int step, int sub_step);
+    void EnterGuideMode(int step, int sub_step) override;
+    void ExitGuideMode(int step, int sub_step) override;
 
     // The stage the waves, background and highlight use.
     static int targetDungeonId();

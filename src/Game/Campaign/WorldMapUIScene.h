@@ -61,8 +61,8 @@ class WorldMapUIScene : public UICodeGenerate::WorldMapUISceneGen,
     void onEndDrag(engine::PointerEventData& e) override;
     void nextLand() { _changeLand(1); }
     void prevLand() { _changeLand(-1); }
-    void EnterGuideMode(int step, int sub_step);
-    void ExitGuideMode(int step, int sub_step);
+    void EnterGuideMode(int step, int sub_step) override;
+    void ExitGuideMode(int step, int sub_step) override;
 
     int shownLand() const { return _cur_show_land; }
     int landCount() const { return _MAX_LAND_ID; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
@@ -16,7 +17,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Task.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
@@ -322,13 +322,13 @@ void GuideManagerAgent::StopCurrentOprGuide() {
     if (manager()) manager()->StopCurrentOprGuide();
 }
 
-void GuideManagerAgent::startGuideBossFight(const std::string&, const std::string&) {
-    auto report = GuideReportPacker::PackFirstBattleReport();
-    engine::log::info("guide boss fight: {} rounds, attackers win: {}", report.report().rounds_size(),
-                      report.report().is_attack_win());
-    // The campaign's boss-fight scene is still to come; the fight counts as played so the prologue goes on.
-    NotBuiltYet("campaign boss fight");
-    Tavrel::Global::Instance()->nextFrame({this, [this] { Trigger(Trig::BOSS_FIGHT_FINISH); }});
+void GuideManagerAgent::startGuideBossFight(const std::string&, const std::string& background) {
+    DungeonBossFightUIScene::BossFightShowParam param;
+    param.report = GuideReportPacker::PackFirstBattleReport();
+    param.bg_path = background;
+    param.result_type = FightResultType::DUNGEON;
+    param.can_return = [](int) { return true; };
+    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(std::move(param)), false);
 }
 
 void GuideManagerAgent::postEvent(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 
+#include "Game/Task/TaskProxy.h"
+
 #include <algorithm>
 
 #include "Game/Activity/ActivityControll.h"
@@ -40,10 +42,11 @@ using Manager = LobbyLoginPopupManager;
 constexpr int kTemplateSummonActivity = 3;
 constexpr int kLinkActivityRunning = 1;
 
-// The growth tasks come with the task holder.
+// Growth tasks in progress or to claim.
 bool hasGrowUpTask() {
-    NotBuiltYet("tasks");
-    return false;
+    return !TaskProxy::getInstance()
+                .getTaskInfoShowByType(static_cast<int>(ServerShared::TaskType::GROW_UP), false, true)
+                .empty();
 }
 
 bool isReview() { return VersionProxy::Instance().IsReview(); }

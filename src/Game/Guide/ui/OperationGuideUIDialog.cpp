@@ -4,13 +4,13 @@
 
 #include "Game/Guide/GuideConfigs.h"
 #include "Game/Lobby/LobbyUIScene.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIManager.h"
@@ -51,6 +51,20 @@ engine::Node* findTarget(const std::vector<std::string>& path) {
     return Tavrel::SceneObjectEx::FindByKeyPath(path);
 }
 
+// Each layer draws its own canvas at its own place; a point moves between layers by their roots' offset.
+engine::Node* layerRoot(engine::Node* node) {
+    for (engine::Node* at = node; at; at = at->parent())
+        if (at->getComponent<Tavrel::DepthSortUIRoot>()) return at;
+    return nullptr;
+}
+
+glm::vec2 intoLayerOf(engine::Node* overlay, engine::Node* target, glm::vec2 world) {
+    engine::Node* from = layerRoot(target);
+    engine::Node* to = layerRoot(overlay);
+    if (!from || !to) return world;
+    return world - from->worldPosition() + to->worldPosition();
+}
+
 std::string joined(const std::vector<std::string>& path) {
     std::string out;
     for (const auto& key : path) out += (out.empty() ? "" : "|") + key;
@@ -72,6 +86,7 @@ void OperationGuideUIDialog::OnAwake() {
 
 void OperationGuideUIDialog::OnHideDialog() {
     OperationGuideUIDialogGen::OnHideDialog();
+    ++_step;
     isWaiting = false;
     isInHomepage = false;
 }
@@ -104,14 +119,14 @@ void OperationGuideUIDialog::showGuide(int guide_group_id, GuideOperationConfig*
     timeDelay = row->time_delay;
     setActive(c_image_mask, row->show_mask);
     isWaiting = true;
+    int step = ++_step;
+    Tavrel::Global::Instance()->registerScheduleOnce(timeDelay, {this, [this, step] {
+                                                                     if (step == _step) showContentNow();
+                                                                 }});
 }
 
-void OperationGuideUIDialog::update() {
+void OperationGuideUIDialog::showContentNow() {
     if (!isWaiting) return;
-    if (timeDelay > 0) {
-        timeDelay -= static_cast<float>(engine::Clock::instance().deltaTime());
-        return;
-    }
     isWaiting = false;
     showGuideContent();
 }
@@ -144,7 +159,7 @@ void OperationGuideUIDialog::placeOver(engine::Node* widget, engine::Node* targe
     widget->setAnchors({0, 0}, {0, 0});
     widget->setPivot({0.5f, 0.5f});
     widget->setSizeDelta(size);
-    widget->setWorldPosition((corners[0] + corners[2]) * 0.5f);
+    widget->setWorldPosition(intoLayerOf(node(), target, (corners[0] + corners[2]) * 0.5f));
     auto forced = vec2(_guide->highlight_obj_size);
     if (_guide->highlight_obj_size.size() >= 2 && forced != glm::vec2{0, 0}) widget->setSizeDelta(forced);
 }
@@ -161,13 +176,14 @@ void OperationGuideUIDialog::processHighlightingObject() {
     if (!_guide->location_obj.empty()) point = target->findDeep(_guide->location_obj);
     if (!point) throw std::runtime_error("[OperationGuideUIDialog] camera not found");
     auto corners = point->worldCorners();
-    highlightingObjCenter = (corners[0] + corners[2]) * 0.5f;
+    highlightingObjCenter = intoLayerOf(node(), point, (corners[0] + corners[2]) * 0.5f);
     if (_guide->dont_copy_obj || !c_container_button) {
         setActive(c_button_dummy, true);
         if (c_button_dummy) placeOver(c_button_dummy->node(), target);
     } else {
         setActive(c_button_dummy, false);
         engine::Node* copy = target->clone(c_container_button->node(), true);
+        copy->setName(target->name());
         copy->setActive(true);
         highlightingObjClone = copy;
         placeOver(copy, target);

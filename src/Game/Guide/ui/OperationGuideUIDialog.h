@@ -31,13 +31,14 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     bool CanClick() const;
     bool isShowing() const;
     void clearHighlightingObjectClone();
+    // Shows the step's content now, once its delay has passed.
+    void showContentNow();
 
     OperationGuideEnd operationGuideEnd;
     GuideOperationConfig* guide() const { return _guide; }
 
     void OnAwake() override;
     void OnHideDialog() override;
-    void update() override;
 
   protected:
     void _OnClickButton_dummy() override;
@@ -54,6 +55,8 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     engine::Ref<engine::Node> highlightingObjClone;
     glm::vec2 highlightingObjCenter{0, 0};
     bool isWaiting = false;
+    // Counts steps, so the delayed content of a step that was replaced shows nothing.
+    int _step = 0;
     float timeDelay = 0;
     bool isInHomepage = false;
     bool isSwipeGuide = false;
