@@ -77,7 +77,6 @@ constexpr float kLandingPulseTime = 0.2f;
 constexpr int kMoneyCoin = 1;
 constexpr int kEnemyGroupSlots = 6;
 constexpr engine::Color kGreen = engine::Color::rgba8(0x7C, 0xFC, 0x7C);
-constexpr const char* kFusionLink = "102";
 constexpr const char* kLineupScreen = "HeroArrayUIScene";
 
 void report(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_active", key, "1"); }
@@ -89,10 +88,6 @@ void pulse(engine::Node* node, float peak, float time, float rest) {
     s.append(engine::tween::scale(node, rest, time));
 }
 
-int vipLevel() {
-    auto row = VipConfigManager::getInstance().getConfigByExp(User::vip_exp);
-    return row ? row->level : 0;
-}
 
 }  // namespace
 
