@@ -3,11 +3,13 @@
 #include "Game/Guide/GuideManager.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/ui/BattleReportUITpl.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Lobby/LevelUpUIDialog.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/SpineManager.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -30,6 +32,10 @@ void DungeonBossFightUIScene::OnAwake() {
     _battle_play_control.single_enemy_spine = c_entityspinebattleuitpl->node();
     _battle_play_control.playergroupuitpl = c_playergroupuitpl->node();
     _battle_play_control.imgae_effect_bg = c_image_effect->node();
+    if (engine::Node* log = c_battlereportuitpl->node()) {
+        _battle_report = Tavrel::SceneObjectEx::AddComponentIfNeeded<BattleReportUITpl>(log);
+        _battle_play_control.battle_report = _battle_report.get();
+    }
     _battle_play_control.init();
 }
 
@@ -48,7 +54,7 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     const int job = _param ? _param->boss_job : 0;
     c_button_job->node()->setActive(job != 0);
     if (job != 0) c_image_job->setSprite(Utils::loadSprite(kJobIconFolder + std::to_string(job) + ".png", ownerKey()));
-    c_battlereportuitpl->node()->setActive(false);
+    if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onTop();
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
     Tavrel::AnimatorList* animators = nullptr;
@@ -61,7 +67,7 @@ void DungeonBossFightUIScene::OnHideScene() {
     DungeonBossFightUISceneGen::OnHideScene();
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
     LevelUpUIDialog::CheckShouldShow();
-    c_battlereportuitpl->node()->setActive(false);
+    if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onLeaveTop();
     BattleRenderLayer::setCurrent(0);
     Tavrel::DynamicBackgroundManager::ClearBg(c_bg_cav->node());
@@ -77,8 +83,7 @@ void DungeonBossFightUIScene::_OnClickButton_return() {
 
 void DungeonBossFightUIScene::_OnClickButton_report() {
     DungeonBossFightUISceneGen::_OnClickButton_report();
-    c_battlereportuitpl->node()->setActive(true);
-    NotBuiltYet("battle");  // the battle text log
+    if (auto* log = _battle_report.get()) log->show();
 }
 
 void DungeonBossFightUIScene::_OnClickButton_job() {

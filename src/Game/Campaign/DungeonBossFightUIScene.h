@@ -16,6 +16,8 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Campaign/FightResultUIDialog.h"
 
+class BattleReportUITpl;
+
 class DungeonBossFightUIScene : public UICodeGenerate::DungeonBossFightUISceneGen, public Tavrel::IGuideUI {
   public:
     static constexpr const char* PREFAB_PATH = "Battle/DungeonBossFightUIScene";
@@ -57,5 +59,6 @@ class DungeonBossFightUIScene : public UICodeGenerate::DungeonBossFightUISceneGe
     void _onReplayEnd(bool attacker_win) { _OnFightFinish(attacker_win, true); }
 
     BossBattlePlayControl _battle_play_control;
+    engine::Ref<BattleReportUITpl> _battle_report;
     std::shared_ptr<BossFightShowParam> _param;
 };

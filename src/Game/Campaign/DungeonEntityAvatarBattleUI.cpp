@@ -2,39 +2,15 @@
 
 #include <algorithm>
 
-#include "Game/Battle/BattleEnums.h"
-#include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/BattleSound.h"
-#include "Game/Battle/BattleWidgetEffects.h"
-#include "Game/Battle/SkillConfig.h"
-#include "Game/Battle/SkillTables.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/Global.h"
 
 namespace {
 
-using ServerShared::AttributeFight;
-using ServerShared::BattleDamageType;
-
 constexpr int kFallbackQuality = 1;
-
-bool changesHp(int32_t type) {
-    switch (static_cast<BattleDamageType>(type)) {
-        case BattleDamageType::PHYSICAL_DAMAGE:
-        case BattleDamageType::MAGIC_DAMAGE:
-        case BattleDamageType::TRUE_DAMAGE:
-        case BattleDamageType::TREAT:
-        case BattleDamageType::DAMABE_BOUNCE:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -70,6 +46,7 @@ void DungeonEntityAvatarBattleUI::_setInfo(std::shared_ptr<IEntityInfo> info) {
     if (!info) return;
     _entity_info = std::move(info);
     _msg_info = _entity_info->info();
+    _control.attr_control.setInfo(_entity_info);
     const int32_t cid = _msg_info ? _msg_info->config_id() : _entity_info->getCfgId();
     const int32_t skin = _msg_info ? _msg_info->skin_cid() : 0;
     if (c_image_avatar) c_image_avatar->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(cid, skin), ownerKey()));
@@ -97,7 +74,7 @@ void DungeonEntityAvatarBattleUI::_SetQualityLevel(int quality_level) {
 }
 
 void DungeonEntityAvatarBattleUI::reset() {
-    _buffs.reset();
+    _control.buff_proxy.reset();
     _is_dead = false;
 }
 
@@ -140,106 +117,38 @@ void DungeonEntityAvatarBattleUI::playBeAttackedAnim(BattleCallback finish_call_
                                                                                    }});
 }
 
-void DungeonEntityAvatarBattleUI::sound(const std::string& anim, IBattlePlayControl* battle) {
-    if (battle && !anim.empty() && BattleRenderLayer::current() == battle->getSkillLayer())
-        BattleSound::post("sk_" + anim, node());
-}
-
 void DungeonEntityAvatarBattleUI::playSkillPrepareAnim(int skill_id, IBattlePlayControl* battle,
                                                        BattleCallback trigger_next_step, BattleTimeCallback time_info) {
-    auto row = SkillConfig::Get(skill_id);
-    if (!row) {
-        engine::log::error("skill_config null");
-        trigger_next_step();
-        return;
-    }
-    if (row->prepare_anim.empty()) {
-        playNormalAttackAnim(std::move(trigger_next_step));
-        return;
-    }
-    sound(row->prepare_anim, battle);
-    time_info(BattleWidgetEffects::kDefaultTrigger, BattleWidgetEffects::kDefaultLife);
-    BattleWidgetEffects::play(row->prepare_anim, skillEffectCenterTranform(), BattleWidgetEffects::kDefaultLife,
-                              std::move(trigger_next_step), BattleWidgetEffects::kDefaultTrigger);
+    _control.playSkillPrepareAnim(skill_id, battle, std::move(trigger_next_step), std::move(time_info));
 }
 
 void DungeonEntityAvatarBattleUI::playSkillAnim(int skill_id, IBattlePlayControl* battle,
                                                 BattleCallback trigger_next_step) {
-    auto row = SkillConfig::Get(skill_id);
-    if (!row || row->skill_anim.empty()) {
-        trigger_next_step();
-        return;
-    }
-    sound(row->skill_anim, battle);
-    BattleWidgetEffects::play(row->skill_anim, skillEffectCenterTranform(), BattleWidgetEffects::kDefaultLife,
-                              std::move(trigger_next_step), BattleWidgetEffects::kDefaultTrigger);
+    _control.playSkillAnim(skill_id, battle, std::move(trigger_next_step));
 }
 
 void DungeonEntityAvatarBattleUI::playEffectBundleAnim(int idx, float trigger_time, int effect_id,
                                                        IEntityBattleUI* target, IBattlePlayControl* battle,
                                                        BattleCallback trigger_next_step) {
-    auto row = SkillEffectConfig::Get(effect_id);
-    if (!target || !row || row->bundle_anim.empty()) {
-        Tavrel::Global::Instance()->registerScheduleOnce(trigger_time, std::move(trigger_next_step));
-        return;
-    }
-    const auto& name = row->bundle_anim[static_cast<std::size_t>(idx) < row->bundle_anim.size() ? idx : 0];
-    sound(name, battle);
-    BattleWidgetEffects::play(name, skillEffectCenterTranform(), trigger_time + 0.1f, std::move(trigger_next_step),
-                              trigger_time);
+    _control.playEffectBundleAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step));
 }
 
 void DungeonEntityAvatarBattleUI::playEffectResultAnim(int idx, float trigger_time, int effect_id,
                                                        IEntityBattleUI* target, IBattlePlayControl* battle,
                                                        BattleCallback trigger_next_step,
                                                        BattleCallback anim_finish_call_back) {
-    auto row = SkillEffectConfig::Get(effect_id);
-    engine::Node* anchor = target ? target->skillEffectCenterTranform() : nullptr;
-    std::string name;
-    if (row && !row->hit_anim.empty())
-        name = row->hit_anim[static_cast<std::size_t>(idx) < row->hit_anim.size() ? idx : 0];
-    if (!anchor || name.empty()) {
-        Tavrel::Global::Instance()->registerScheduleOnce(
-            trigger_time,
-            BattleCallback{this, [trigger = std::move(trigger_next_step), finish = std::move(anim_finish_call_back)] {
-                               trigger();
-                               finish();
-                           }});
-        return;
-    }
-    sound(name, battle);
-    BattleWidgetEffects::play(name, anchor, BattleWidgetEffects::kDefaultLife, std::move(trigger_next_step),
-                              trigger_time, std::move(anim_finish_call_back));
+    _control.playEffectResultAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step),
+                                  std::move(anim_finish_call_back));
 }
 
-void DungeonEntityAvatarBattleUI::playBuffTriggerAnim(int buff_id, IEntityBattleUI* target, IBattlePlayControl*,
+void DungeonEntityAvatarBattleUI::playBuffTriggerAnim(int buff_id, IEntityBattleUI* target, IBattlePlayControl* battle,
                                                       BattleCallback trigger_next_step,
                                                       BattleCallback anim_finish_call_back) {
-    auto row = SkillBuffConfig::Get(buff_id);
-    if (!row) {
-        trigger_next_step();
-        anim_finish_call_back();
-        return;
-    }
-    if (row->buff_trigger_anim.empty()) {
-        trigger_next_step();
-        return;
-    }
-    BattleWidgetEffects::play(row->buff_trigger_anim, target ? target->skillEffectCenterTranform() : node(),
-                              BattleWidgetEffects::kDefaultLife, std::move(trigger_next_step),
-                              BattleWidgetEffects::kDefaultTrigger, std::move(anim_finish_call_back));
+    _control.playBuffTriggerAnim(buff_id, target, battle, std::move(trigger_next_step),
+                                 std::move(anim_finish_call_back));
 }
 
 void DungeonEntityAvatarBattleUI::playAttrChangeAnim(const ProtoMessage::MsgStepEffectResult& result,
-                                                     BattleCallback anim_finish_call_back, bool) {
-    if (_entity_info && changesHp(result.damage_type())) {
-        const auto max_type = static_cast<int32_t>(AttributeFight::MAX_HP);
-        const auto cur_type = static_cast<int32_t>(AttributeFight::CUR_HP);
-        const int32_t max = _entity_info->getFightAttr(max_type);
-        // A current HP of 0 means full.
-        const int32_t cur = _entity_info->getFightAttr(cur_type);
-        const int64_t hp = static_cast<int64_t>(cur == 0 ? max : cur) + result.damage();
-        _entity_info->setFightAttr(cur_type, static_cast<int32_t>(std::clamp<int64_t>(hp, 0, std::max(max, 0))));
-    }
-    anim_finish_call_back();
+                                                     BattleCallback anim_finish_call_back, bool play_hud_text) {
+    _control.playAttrChangeAnim(result, std::move(anim_finish_call_back), play_hud_text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A hero of the campaign's waves: a small portrait in its quality frame, with no bars, names or numbers. It
-// strikes, shakes when hit and plays the shared skill effects like every battle widget; hit-point changes are
-// kept on the fighter but not drawn.
+// shakes when hit and plays the shared skill effects like every battle widget; hit-point changes are kept on
+// the fighter but not drawn. It has no attack motion, so a step without a prepare effect goes on at once.
 //
 // Add it to an instance of the DungeonEntityUITpl layout. The quality frame comes from the player's own hero of
 // the same config id (frame 1 when the player has none).
@@ -11,7 +11,7 @@
 
 #include "DungeonEntityUITplGen.h"
 #include "Game/Battle/BattleInterfaces.h"
-#include "Game/Battle/EntityBuffProxy.h"
+#include "Game/Battle/EntityBattleUIControl.h"
 
 class DungeonEntityAvatarBattleUI : public UICodeGenerate::DungeonEntityUITplGen, public IEntityBattleUI {
   public:
@@ -39,11 +39,11 @@ class DungeonEntityAvatarBattleUI : public UICodeGenerate::DungeonEntityUITplGen
     EffectDirection dir() const override { return _dir; }
     std::shared_ptr<IEntityInfo> getEntityInfo() override { return _entity_info; }
     ProtoMessage::MsgBattleEntityInfo* getMsgEntityInfo() override { return _msg_info; }
-    EntityBuffProxy* getBuffProxy() override { return &_buffs; }
+    EntityBuffProxy* getBuffProxy() override { return &_control.buff_proxy; }
     bool isEnemy() const override { return _is_enemy; }
     bool isDead() const override { return _is_dead; }
-    void onTop() override {}
-    void onLeaveTop() override {}
+    void onTop() override { _control.attr_control.onTop(); }
+    void onLeaveTop() override { _control.attr_control.onLeaveTop(); }
     void onBattleStart() override { reset(); }
     void onBattleEnd() override;
     void onDead(BattleCallback anim_finish_call_back = {}) override;
@@ -74,7 +74,9 @@ class DungeonEntityAvatarBattleUI : public UICodeGenerate::DungeonEntityUITplGen
 
   private:
     void _setInfo(std::shared_ptr<IEntityInfo> info);
-    void sound(const std::string& anim, IBattlePlayControl* battle);
+
+    // Owns the attribute control (no bars or texts here) and the buff proxy.
+    EntityBattleUIControl _control{this};
 
     std::vector<engine::Ref<engine::Node>> _lst_img_quality_level;
     bool _is_enemy = false;
@@ -83,7 +85,6 @@ class DungeonEntityAvatarBattleUI : public UICodeGenerate::DungeonEntityUITplGen
     ProtoMessage::MsgBattleEntityInfo* _msg_info = nullptr;
     bool _is_dead = false;
     int _quality_level = 0;
-    EntityBuffProxy _buffs{this};
     bool _shaking = false;
     int _shake_generation = 0;
     std::vector<BattleCallback> _shake_finishes;

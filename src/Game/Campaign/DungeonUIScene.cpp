@@ -75,8 +75,8 @@ constexpr float kCoinPulse = 1.4f;
 constexpr float kAvatarPulse = 1.05f;
 constexpr float kLandingPulseTime = 0.2f;
 constexpr int kMoneyCoin = 1;
+constexpr int kEnemyGroupSlots = 6;
 constexpr engine::Color kGreen = engine::Color::rgba8(0x7C, 0xFC, 0x7C);
-constexpr const char* kFusionLink = "102";
 constexpr const char* kLineupScreen = "HeroArrayUIScene";
 
 void report(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_active", key, "1"); }
@@ -88,10 +88,6 @@ void pulse(engine::Node* node, float peak, float time, float rest) {
     s.append(engine::tween::scale(node, rest, time));
 }
 
-int vipLevel() {
-    auto row = VipConfigManager::getInstance().getConfigByExp(User::vip_exp);
-    return row ? row->level : 0;
-}
 
 }  // namespace
 
@@ -154,11 +150,14 @@ void DungeonUIScene::OnAwake() {
         _node_pool.emplace_back(node->addComponent<DungeonNodeUITpl>());
     }
 
-    c_avatar_spine_enemygroupuitpl->node()->setActive(false);
+    engine::Node* enemies = c_avatar_spine_enemygroupuitpl->node();
+    // A wave has one monster: the group's other places stay empty.
+    for (int i = 2; i <= kEnemyGroupSlots; ++i)
+        for (const char* part : {"SceneObject_hero_skin_0", "EnemyHPUITpl_0", "EntityUITpl_0", "AppearEffect_"})
+            if (engine::Node* unused = enemies->findDeep(part + std::to_string(i))) unused->setActive(false);
+    enemies->setActive(false);
     c_searching_animation->node()->setActive(false);
     c_enemy_spotted->node()->setActive(false);
-    c_playergroupuitpl->node()->setActive(true);
-    c_playergroupuitpl->node()->setActive(false);
 
     _battle_play_control.text_round = c_text_round;
     _battle_play_control.enemygroupuitpl = c_avatar_spine_enemygroupuitpl->node();
@@ -166,7 +165,10 @@ void DungeonUIScene::OnAwake() {
     _battle_play_control.clear_anim = c_clear_aniamtion->node();
     _battle_play_control.timeout_anim = c_timeout_aniamtion->node();
     _battle_play_control.defeat_anim = c_defeat_animation->node();
+    // The portraits wake while their group is shown, so they are ready before the first wave.
+    c_playergroupuitpl->node()->setActive(true);
     _battle_play_control.init();
+    c_playergroupuitpl->node()->setActive(false);
 
     auto& heroes = HeroProxy::getInstance();
     heroes.OnChangeHeroPositionSucc.add({this, &DungeonUIScene::_onLineupChanged});

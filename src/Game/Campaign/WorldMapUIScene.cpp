@@ -44,14 +44,16 @@ float WorldMapItem::clearShare(int map_id, int max_map_id) {
     return static_cast<float>(passed) / static_cast<float>(stages.size());
 }
 
-void WorldMapItem::init(int map_id) {
-    _map_id = map_id;
-    if (auto row = DungeonMapConfig::Get(map_id)) c_text_name->setText(row->name());
-}
+void WorldMapItem::init(int map_id) { _map_id = map_id; }
 
 void WorldMapItem::show(int cur_map_id, int max_map_id) {
+    // A marker on a land not shown yet has not woken; it is drawn when its land shows.
+    if (!c_text_name) return;
+    if (auto row = DungeonMapConfig::Get(_map_id)) c_text_name->setText(row->name());
     const float share = clearShare(_map_id, max_map_id);
     if (auto* progress = c_progress_bar->node()->getComponent<Tavrel::CircularProgress>().get()) {
+        progress->min = 0;
+        progress->max = 1;
         progress->value = 0;
         engine::tween::floatTo({this, [progress] { return progress->value; }},
                                {this, [progress](float v) { progress->value = v; }}, share, kProgressTime);
@@ -77,7 +79,9 @@ void WorldMapItem::onPointerClick(engine::PointerEventData&) {
     Tavrel::SceneManager::instance().popScene();
 }
 
-void WorldMapAreaItem::show(int, int max_map_id) { c_flag_unclear->node()->setActive(_map_id >= max_map_id); }
+void WorldMapAreaItem::show(int, int max_map_id) {
+    if (c_flag_unclear) c_flag_unclear->node()->setActive(_map_id >= max_map_id);
+}
 
 int WorldMapUIScene::mapOfSlot(int slot) {
     if (slot == 1) return 2;
@@ -142,10 +146,10 @@ void WorldMapUIScene::_showMap() {
     auto& dungeons = DungeonManager::getInstance();
     const int cur = dungeons.cur_map_id();
     const int highest = dungeons.cur_max_map_id();
-    for (auto& [id, item] : _map_dic)
-        if (item) item->show(cur, highest);
     for (auto& [k, land] : _land_item_dic)
         if (land) land->setActive(k == _cur_show_land);
+    for (auto& [id, item] : _map_dic)
+        if (item) item->show(cur, highest);
     for (auto& [id, item] : _area_item_dic)
         if (item) item->show(cur, highest);
 }

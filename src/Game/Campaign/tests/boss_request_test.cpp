@@ -1,0 +1,110 @@
+// The campaign's boss challenge and fast fight against a loopback game server: what the holder keeps from the
+// reply, in which order its listeners see it, and the challenge-time key.
+
+#include <gtest/gtest.h>
+
+#include "Game/Campaign/DungeonManager.h"
+#include "Game/Player/User.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+#include "framework/net/HttpService.h"
+#include "framework/net/tests/PushTestKit.h"
+#include "framework/net/tests/RecordingHost.h"
+
+namespace {
+
+using Reply = loopback::LoopbackHttpServer::Reply;
+
+std::string varint(uint64_t value) {
+    std::string out;
+    do {
+        uint8_t byte = value & 0x7f;
+        value >>= 7;
+        if (value) byte |= 0x80;
+        out += static_cast<char>(byte);
+    } while (value);
+    return out;
+}
+
+std::string success(const google::protobuf::Message& msg) { return varint(1) + msg.SerializeAsString(); }
+std::string refusal(uint32_t code) { return varint(code) + varint(4) + "nope"; }
+
+constexpr const char* kTimeKey = "7LAST_MAX_DUNGEON_BOSS_TIME";
+
+class BossRequests : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon.csv",
+                     "id,boss,normal,rate,bg,name,map\n5,9003,9001,10,bg,S5,2\n6,9003,9001,10,bg,S6,2\n");
+        content.text("Assets/GameRes/Dat/cfg/cfg_fast_fight_cost.csv", "count,cost\n1,0\n2,20\n3,50\n");
+        content.write();
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        pushkit::useSteppedClock();
+        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port) + "/");
+        User::uid = "7";
+        holder.set_cur_max_dungeon_id(5);
+        holder.set_cur_max_dungeon_id_boss_win(false);
+    }
+    void answer(std::string body) {
+        server.setResponder([body](const auto&) { return Reply{200, body}; });
+    }
+    void finish() {
+        ASSERT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
+    }
+    static ProtoMessage::MsgLobbyStartBossFightResult bossReply(bool won, int stage) {
+        ProtoMessage::MsgLobbyStartBossFightResult reply;
+        reply.set_cur_max_dungeon_id(stage);
+        reply.set_user_exp_before(1200);
+        reply.mutable_battle_report()->mutable_report()->set_is_attack_win(won);
+        return reply;
+    }
+
+    RecordingHost host;
+    loopback::LoopbackHttpServer server;
+    testcontent::Content content;
+    DungeonManager& holder = DungeonManager::getInstance();
+};
+
+struct StageSeen : engine::Object {
+    std::vector<int> stages;
+    void on(const engine::Any&) { stages.push_back(DungeonManager::getInstance().cur_max_dungeon_id()); }
+};
+
+TEST_F(BossRequests, WonFightMovesOnAndClearsTheChallengeTimeAfterListenersSawTheFoughtStage) {
+    StageSeen seen;
+    holder.observer().attach(DungeonManager::OBSERVE_EVENT_GET_BOSS_FIGHT_RESULT, {&seen, &StageSeen::on}, false);
+    answer(success(bossReply(true, 6)));
+    holder.StartBossFight();
+    EXPECT_GT(Tavrel::LocalData::getInstance().getInt(kTimeKey), 0) << "the time is written before the request";
+    finish();
+    EXPECT_EQ(seen.stages, (std::vector<int>{5})) << "listeners run before the new progress is taken";
+    EXPECT_EQ(holder.cur_max_dungeon_id(), 6);
+    EXPECT_EQ(holder.user_exp_before(), 1200);
+    EXPECT_FALSE(holder.show_fast_fight_tips_guide());
+    EXPECT_EQ(Tavrel::LocalData::getInstance().getInt(kTimeKey), 0);
+    EXPECT_FALSE(holder.ifHasFoughtMaxDungeonBossToday());
+    holder.observer().detach(DungeonManager::OBSERVE_EVENT_GET_BOSS_FIGHT_RESULT, {&seen, &StageSeen::on});
+}
+
+TEST_F(BossRequests, LostOrRefusedFightKeepsTheChallengeTime) {
+    answer(success(bossReply(false, 5)));
+    holder.StartBossFight();
+    finish();
+    EXPECT_EQ(holder.cur_max_dungeon_id(), 5);
+    EXPECT_TRUE(holder.show_fast_fight_tips_guide());
+    EXPECT_TRUE(holder.ifHasFoughtMaxDungeonBossToday());
+
+    answer(refusal(5));
+    holder.set_show_fast_fight_tips_guide(false);
+    holder.StartBossFight();
+    finish();
+    EXPECT_EQ(holder.cur_max_dungeon_id(), 5) << "a refusal changes nothing of the holder";
+    EXPECT_FALSE(holder.show_fast_fight_tips_guide());
+    EXPECT_TRUE(holder.ifHasFoughtMaxDungeonBossToday());
+}
+
+}  // namespace
