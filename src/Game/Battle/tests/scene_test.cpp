@@ -31,7 +31,7 @@ class SceneTest : public BattleScreenTest {
     CommonMonsterBattleUIScene* push() {
         CommonMonsterBattleUIScene::ShowParam param;
         param.report = sampleReport();
-        param.result_type = static_cast<int32_t>(CommonMonsterBattleUIScene::ResultType::TRIAL);
+        param.result_type = FightResultType::TRIAL;
         param.title = "Trial 3";
         Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
         frames(0.1);
@@ -60,6 +60,9 @@ TEST_F(SceneTest, AFullFightPlaysOnScreenAndAsksForItsResultOnce) {
     frames(40);
     EXPECT_FALSE(control.playing());
     EXPECT_EQ(scene->resultOpenCount(), 1);
+    auto* result = Tavrel::UIManager::instance().GetUI<FightResultUIDialog>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsShow());
     EXPECT_NE(control.getEntity(13), nullptr) << "the reserve came in";
     EXPECT_TRUE(shot("battle_monsters_end.png"));
     Tavrel::SceneManager::instance().popScene();
@@ -73,6 +76,7 @@ TEST_F(SceneTest, SkippingOpensTheResultAtOnceAndTheStoppedReplayStaysQuiet) {
     frames(2.0);
     scene->node()->findDeep("Button_return")->getComponent<engine::Button>()->onClick.invoke();
     EXPECT_EQ(scene->resultOpenCount(), 1);
+    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<FightResultUIDialog>()->IsShow());
     EXPECT_EQ(scene->playControl().GetStatistical().attackdic.size(), 3u);
     frames(40);
     Tavrel::SceneManager::instance().popScene();

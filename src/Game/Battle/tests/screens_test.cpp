@@ -1,7 +1,9 @@
 // The battle statistics dialog and the two battle log widgets, from their layouts with the packed sample content.
 
+#include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/ui/TopBattleReportUITpl.h"
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Player/User.h"
@@ -176,4 +178,53 @@ TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine
     EXPECT_FLOAT_EQ(strip->node()->sizeDelta().y, 128.f);
     EXPECT_TRUE(strip->autoScroll()->needAuto()) << "collapsing follows the newest line again";
     EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "btn_addition"), 2);
+}
+
+TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
+    ArenaBattlePlayControl arena;
+    BattleRenderLayer::setCurrent(arena.getSkillLayer());
+    MsgLobbyBattleReport report;
+    auto* entity = fighter(report.mutable_entity_attack(), 0, 1, 1000, true);
+    entity->set_config_id(9002);
+    FakeWidget teammate(nullptr, false, 1);
+    teammate.info = EntityInfoFactory::createEntityInfo(entity);
+    SkillConfig row;
+    row.show_popup = true;
+    Counter first, second;
+    ASSERT_TRUE(BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &teammate, {&first, &Counter::hit}, &arena));
+    auto* popup = Tavrel::UIManager::instance().GetUI<BattleSkillPopupUIDialog>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "sk_launch"), 1);
+    SpineHero* earlier = popup->figure();
+    ASSERT_NE(earlier, nullptr);
+    frames(0.5);
+    BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &teammate, {&second, &Counter::hit}, &arena);
+    EXPECT_FALSE(earlier->node()->activeInHierarchy()) << "the earlier figure went back when the new one came";
+    EXPECT_NE(popup->figure(), nullptr);
+    frames(0.6);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_TRUE(popup->IsShow()) << "the first pop-up's time does not hide the newer one";
+    frames(0.5);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(popup->figure(), nullptr);
+
+    // Another battle takes the screen during a pop-up: it hides at once, its step still goes on at 1 s.
+    Counter third;
+    EXPECT_TRUE(BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &teammate, {&third, &Counter::hit}, &arena));
+    popup = Tavrel::UIManager::instance().GetUI<BattleSkillPopupUIDialog>();
+    frames(0.2);
+    EXPECT_TRUE(popup->IsShow());
+    BattleRenderLayer::setCurrent(0);
+    EXPECT_FALSE(popup->IsShow());
+    frames(0.9);
+    EXPECT_EQ(third.calls, 1);
+
+    // An enemy's skill never pops up.
+    FakeWidget enemy(nullptr, true, 1);
+    enemy.enemy = true;
+    BattleRenderLayer::setCurrent(arena.getSkillLayer());
+    Counter at_once;
+    EXPECT_FALSE(BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &enemy, {&at_once, &Counter::hit}, &arena));
+    EXPECT_EQ(at_once.calls, 1);
 }

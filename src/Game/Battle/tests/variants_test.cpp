@@ -1,8 +1,10 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/EntityAvatarBattleUI.h"
+#include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
+#include "engine/ui/Slider.h"
 #include "framework/ui/tests/UITestKit.h"
 
 using namespace battletest;
@@ -112,4 +114,25 @@ TEST_F(BattleTest, BuffIconsStackReplaceAndCountDown) {
     EXPECT_EQ(EntityBuffProxy::roundText(-1), "-1");
     buffs.reset();
     EXPECT_EQ(buffs.count(), 0);
+}
+
+TEST_F(BattleTest, TeamBarsFollowEachSidesHpFromItsStart) {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_attack(), 1, 2, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 0, true);
+    show(r);
+    auto* attackers = engine::Node::create("Attackers")->addComponent<engine::Slider>();
+    auto* defenders = engine::Node::create("Defenders")->addComponent<engine::Slider>();
+    TeamHPControl bars(control.get(), attackers, defenders);
+    bars.onBattleStart();
+    frames(0.6);
+    EXPECT_FLOAT_EQ(attackers->value(), 1.f);
+    EXPECT_FLOAT_EQ(defenders->value(), 0.f) << "a side that starts with no HP shows an empty bar";
+    control->getAllAttackEntities()[0]->setFightAttr(13, 500);
+    frames(0.6);
+    EXPECT_FLOAT_EQ(attackers->value(), 0.75f);
+    control->getAllDefendEntities()[0]->setFightAttr(13, 300);
+    frames(0.6);
+    EXPECT_FLOAT_EQ(defenders->value(), 0.f);
 }

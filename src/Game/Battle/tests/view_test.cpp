@@ -100,7 +100,7 @@ TEST_F(BattleViewTest, ArenaReplayShowsBarsNumbersAndBuffs) {
     auto* slime = dynamic_cast<EntityAvatarBattleUI*>(control.getEntity(11));
     ASSERT_NE(slime, nullptr);
     // Into the first round's third step: the fireball has hit both targets and set them burning.
-    frames(1.0 + 0.5 + 3.6);
+    frames(1.0 + 0.5 + 4.6);
     EXPECT_LT(slime->getEntityInfo()->getFightAttr(13), slime->getEntityInfo()->getFightAttr(1));
     EXPECT_GT(slime->getBuffProxy()->count(), 0);
     fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build/shots";

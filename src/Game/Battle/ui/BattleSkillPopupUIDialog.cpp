@@ -55,10 +55,13 @@ void BattleSkillPopupUIDialog::_show(const std::string& figure_name, const std::
     ++state().begun;
     state().skill_name = skill_name;
     Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::FLOAT);
-    Tavrel::Global::Instance()->registerScheduleOnce(kDuration, {this, [this, mine, callback = std::move(callback)] {
-                                                                     callback();
-                                                                     if (_idx == mine) _hide();
-                                                                 }});
+    // The step goes on at 1 s even when the pop-up itself is gone by then.
+    engine::Ref<BattleSkillPopupUIDialog> self(this);
+    Tavrel::Global::Instance()->registerScheduleOnce(
+        kDuration, {Tavrel::MainThreadDispatcher::node(), [self, mine, callback = std::move(callback)] {
+                        callback();
+                        if (self && self->_idx == mine) self->_hide();
+                    }});
     // An earlier pop-up's figure is given back before the new one is made.
     releaseFigure();
     if (c_cav_spine) {

@@ -81,9 +81,17 @@ void CommonMonsterBattleUIScene::_onFightFinish(bool attack_win) {
     if (_finished) return;
     _finished = true;
     ++_result_opens;
-    NotBuiltYet("campaign");  // the fight result dialog with the outcome, the rewards and the statistics
-    (void)attack_win;
-    if (_show_param && _show_param->close_callback) _show_param->close_callback();
+    FightResultUIDialog::ViewData view;
+    if (_show_param) {
+        view.result_type = _show_param->result_type;
+        view.thing_award = _show_param->rewards;
+        view.close_callback = _show_param->close_callback;
+    }
+    view.victory = attack_win;
+    engine::Ref<CommonMonsterBattleUIScene> self(this);
+    view.pop_scene_on_click = [self] { return self && self->IsShow(); };
+    view.statistical = std::make_shared<Tongjiinfo>(_battle_play_control->GetStatistical());
+    FightResultUIDialog::Open(std::move(view));
 }
 
 void CommonMonsterBattleUIScene::_OnClickButton_return() {

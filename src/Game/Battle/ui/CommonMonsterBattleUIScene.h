@@ -18,18 +18,16 @@
 #include "CommonMonsterBattleUISceneGen.h"
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/ui/TopBattleReportUITpl.h"
+#include "Game/Campaign/FightResultUIDialog.h"
 #include "Game/Item/Thing.h"
 
 class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUISceneGen {
   public:
     static constexpr const char* PREFAB_PATH = "Common/CommonMonsterBattleUIScene";
 
-    // The kinds of result the callers pass on: those of the fight result dialog.
-    enum class ResultType : int32_t { SKY_TOWER = 3, TRIAL = 4, ABYSS = 7 };
-
     struct ShowParam {
         ProtoMessage::MsgLobbyBattleReport report;
-        int32_t result_type = 0;
+        FightResultType result_type = FightResultType::SKY_TOWER;
         std::vector<ThingPtr> rewards;
         std::string bg_path;
         std::function<bool(int32_t)> CanReturn;
@@ -45,7 +43,7 @@ class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUIS
     bool finished() const { return _finished; }
     CommonMonsterBattlePlayControl& playControl() { return *_battle_play_control; }
     TopBattleReportUITpl* battleReport() const { return _top_report.get(); }
-    // How often the result dialog was asked for; for tests.
+    // How often the result dialog was opened; for tests.
     int resultOpenCount() const { return _result_opens; }
 
   protected:
