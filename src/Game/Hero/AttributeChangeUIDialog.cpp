@@ -1,5 +1,6 @@
 #include "Game/Hero/AttributeChangeUIDialog.h"
 
+#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroTables.h"
 #include "engine/core/Clock.h"
@@ -160,7 +161,9 @@ void AttributeChangeUIDialog::onFrame() {
         }
         _cur_start_position -= ITEM_DISTANCE;
     }
-    if (_lst_tpl_updating.empty() && _lst_tpl_waiting.empty()) Tavrel::PopUpManager::instance().RemovePopUp(this);
+    if (!_lst_tpl_updating.empty() || !_lst_tpl_waiting.empty()) return;
+    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ATTR_CHANGE);
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 
 void AttributeChangeUIDialog::onLineDone(const engine::Ref<AttributeChangeUITpl>& line) {
