@@ -17,7 +17,6 @@
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "engine/core/NotBuiltYet.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -34,7 +33,6 @@
 namespace {
 const Tavrel::ScreenClass<HeroUIScene> kHeroScene{HeroUIScene::PREFAB_PATH};
 constexpr const char* kJobIconPrefix = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
-constexpr const char* kBgFolder = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/";
 constexpr const char* kStarColour = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
 constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_red.png";
 
@@ -256,15 +254,10 @@ void HeroUIScene::_updateStars(const HeroInfo& hero) {
     }
 }
 
-void HeroUIScene::_updateBG(const HeroInfo& hero) {
-    // The skin table carries no backgrounds yet; the hero row's background stands in for the skin's.
-    const std::string bg = hero.hero_config ? hero.hero_config->bg_path : std::string();
-    const bool animated = engine::device().systemMemoryMB > kBigMemoryMB && !bg.empty() && c_bg_cav &&
-                          Tavrel::DynamicBackgroundManager::SetBg(bg, c_bg_cav->node(), true, nullptr);
-    setShown(c_dungeon_map, animated);
-    setShown(c_image_bg, !animated);
-    if (!animated && c_image_bg && !bg.empty())
-        c_image_bg->setSprite(Utils::loadSprite(kBgFolder + bg + ".jpg", ownerKey()));
+void HeroUIScene::_updateBG(const HeroInfo&) {
+    // The skin rows name no animated scene and no still picture yet, so the page keeps its plain background.
+    setShown(c_dungeon_map, false);
+    setShown(c_image_bg, true);
 }
 
 void HeroUIScene::_updateFavorButton(const HeroInfo* hero) {

@@ -34,7 +34,6 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen, public Tavrel::IPanel
     static constexpr int kHideTaps = 5;
     static constexpr int kHideTapGapSeconds = 2;
     static constexpr float kFigureScale = 1.2f;
-    static constexpr int kBigMemoryMB = 1500;
 
     std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroUIScene>(); }
 
