@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@
 
 class ItemAttributeUITpl : public UICodeGenerate::ItemAttributeUITplGen {
   public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ItemAttributeUITpl>();
+    }
     void SetAttribute(const std::string& name, const std::string& value, bool plus = false);
     void SetAttribute(ServerShared::AttributeBase type, const std::string& value);
     void SetAttribute(ServerShared::AttributeBase type, int32_t value);
@@ -33,6 +37,9 @@ class ItemAttributeUITpl : public UICodeGenerate::ItemAttributeUITplGen {
 
 class ItemAttributeBaseUITpl : public UICodeGenerate::ItemAttributeBaseUITplGen {
   public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ItemAttributeBaseUITpl>();
+    }
     static constexpr int kAddonRows = 4;
     void OnAwake() override;
     // The base row, then the fight attributes it grants (attack too for the main attribute).
@@ -45,6 +52,9 @@ class ItemAttributeBaseUITpl : public UICodeGenerate::ItemAttributeBaseUITplGen 
 
 class ItemAttributeFightUITpl : public UICodeGenerate::ItemAttributeFightUITplGen {
   public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ItemAttributeFightUITpl>();
+    }
     void OnAwake() override;
     void SetAttribute(ServerShared::AttributeFight type, int32_t value, int32_t hero_level);
     void SetAttribute(ServerShared::AttributeSpecial type, int32_t value);
@@ -59,5 +69,8 @@ class ItemAttributeFightUITpl : public UICodeGenerate::ItemAttributeFightUITplGe
 
 class PropertyDisplayUITpl : public UICodeGenerate::PropertyDisplayUITplGen {
   public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<PropertyDisplayUITpl>();
+    }
     void SetInfo(const ServerShared::AttributeParse& attribute, int32_t add, bool is_max);
 };

@@ -272,7 +272,10 @@ void HeroArrayUIScene::OnDropHeroIconBottom(const std::string& hid, Tavrel::IHer
     RefreshUI();
 }
 
-void HeroArrayUIScene::onChangeHeroPositionSucc() { RefreshUI(); }
+void HeroArrayUIScene::onChangeHeroPositionSucc() {
+    RefreshUI();
+    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::HERO_UPDATE);
+}
 
 std::string HeroArrayUIScene::InheritTipFor(const HeroInfo& placed) const {
     std::vector<HeroRef> bench = GetCandidates();

@@ -35,6 +35,8 @@ void showNode(const engine::Ref<T>& widget, bool visible) {
 void CommonHeroArrayUITpl::OnAwake() {
     HeroArrayUITplGen::OnAwake();
     all_icon_root_transform = node()->parent() ? node()->parent()->parent() : nullptr;
+    // Only the hit area takes touches, so a dragged slot never hides the slot under it.
+    if (auto backdrop = node()->getComponent<engine::Image>()) backdrop->setRaycastTarget(false);
     if (c_image_event_mask) {
         auto* drag = c_image_event_mask->node()->getOrAddComponent<Tavrel::TestDrag>();
         drag->OnBeginDragAction = [this](engine::PointerEventData& e) { OnBeginDrag(e); };

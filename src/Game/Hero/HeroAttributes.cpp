@@ -197,10 +197,16 @@ std::string baseName(int32_t type) { return nameOf(kBaseNames, type); }
 std::string fightName(int32_t type) { return nameOf(kFightNames, type); }
 std::string specialName(int32_t type) { return nameOf(kSpecialNames, type); }
 
-std::string fightKey(int32_t type) {
-    constexpr int32_t count = static_cast<int32_t>(std::size(kFightNames));
-    return type >= 1 && type < count ? kFightNames[type] : std::to_string(type);
+namespace {
+template <std::size_t N>
+std::string keyOf(const char* const (&names)[N], int32_t type) {
+    return type >= 1 && type < static_cast<int32_t>(N) ? names[type] : std::to_string(type);
 }
+}  // namespace
+
+std::string baseKey(int32_t type) { return keyOf(kBaseNames, type); }
+std::string fightKey(int32_t type) { return keyOf(kFightNames, type); }
+std::string specialKey(int32_t type) { return keyOf(kSpecialNames, type); }
 
 }  // namespace AttributeShow
 

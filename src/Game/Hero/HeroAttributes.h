@@ -34,7 +34,9 @@ std::string baseName(int32_t type);
 std::string fightName(int32_t type);
 std::string specialName(int32_t type);
 // The member's name, or the value's digits.
+std::string baseKey(int32_t type);
 std::string fightKey(int32_t type);
+std::string specialKey(int32_t type);
 }  // namespace AttributeShow
 
 namespace ServerShared {

@@ -48,14 +48,30 @@ const MainHeroAwakeConfig* firstRowOpening(int32_t skill_id) {
 }
 }  // namespace
 
-void IconSkill::setInfo(const std::string& icon, int32_t frame_id) {
-    if (c_image_icon) c_image_icon->setSprite(Utils::loadSprite(kIconFolder + icon, ownerKey()));
-    setShown(c_image_frame_default, frame_id == static_cast<int32_t>(SkillShowFrame::DEFAULT));
-    setShown(c_image_frame_ur, frame_id == static_cast<int32_t>(SkillShowFrame::UR_FRAME));
-    setShown(c_image_frame_ur_plus, frame_id == static_cast<int32_t>(SkillShowFrame::UR_PLUS_FRAME));
+void IconSkill::OnAwake() {
+    IconSkillUITplGen::OnAwake();
+    apply();
 }
 
-void IconSkill::setButtonActive(bool active) { setShown(c_button_action, active); }
+void IconSkill::setInfo(const std::string& icon, int32_t frame_id) {
+    _icon_name = icon;
+    _frame_id = frame_id;
+    apply();
+}
+
+void IconSkill::apply() {
+    setShown(c_button_action, _button_active);
+    if (_frame_id < 0) return;
+    if (c_image_icon) c_image_icon->setSprite(Utils::loadSprite(kIconFolder + _icon_name, ownerKey()));
+    setShown(c_image_frame_default, _frame_id == static_cast<int32_t>(SkillShowFrame::DEFAULT));
+    setShown(c_image_frame_ur, _frame_id == static_cast<int32_t>(SkillShowFrame::UR_FRAME));
+    setShown(c_image_frame_ur_plus, _frame_id == static_cast<int32_t>(SkillShowFrame::UR_PLUS_FRAME));
+}
+
+void IconSkill::setButtonActive(bool active) {
+    _button_active = active;
+    setShown(c_button_action, active);
+}
 
 void IconSkill::_OnClickButton_action() {
     IconSkillUITplGen::_OnClickButton_action();
@@ -67,6 +83,7 @@ void ToggleSkillAssistantUITpl::OnAwake() {
     _icon = addTo<IconSkill>(c_iconskilluitpl);
     if (_icon) _icon->setButtonActive(false);
     if (c_text_level) c_text_level->setColor(*engine::Color::parse(Tavrel::ColorUtil::RED));
+    if (_row) _setInfo(*_row, _locked, _red_dot, _caption);
 }
 
 void ToggleSkillAssistantUITpl::OnHide() {
@@ -87,6 +104,10 @@ void ToggleSkillAssistantUITpl::setInfoAssistant(SkillConfig& row, bool locked, 
 }
 
 void ToggleSkillAssistantUITpl::_setInfo(SkillConfig& row, bool locked, bool red_dot, const std::string& caption) {
+    _row = &row;
+    _locked = locked;
+    _red_dot = red_dot;
+    _caption = caption;
     _skill_id = row.sid;
     if (_icon) _icon->setInfo(row.icon, row.frame_id);
     if (c_text_name) {

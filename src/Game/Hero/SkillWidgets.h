@@ -32,11 +32,19 @@ class IconSkill : public UICodeGenerate::IconSkillUITplGen {
 
     engine::Callback<void()> func_click;
 
+    void OnAwake() override;
     void setInfo(const std::string& icon, int32_t frame_id);
     void setButtonActive(bool active);
 
   protected:
     void _OnClickButton_action() override;
+
+  private:
+    void apply();
+    // What setInfo was given; a widget filled before it woke applies it when it wakes.
+    std::string _icon_name;
+    int32_t _frame_id = -1;
+    bool _button_active = true;
 };
 
 class ToggleSkillAssistantUITpl : public UICodeGenerate::ToggleSkillAssistantUITplGen {
@@ -68,6 +76,10 @@ class ToggleSkillAssistantUITpl : public UICodeGenerate::ToggleSkillAssistantUIT
 
     engine::Ref<IconSkill> _icon;
     int32_t _skill_id = 0;
+    // What the slot was last given; a slot filled before it woke applies it when it wakes.
+    SkillConfig* _row = nullptr;
+    bool _locked = false, _red_dot = false;
+    std::string _caption;
 };
 
 class ItemSkillInfoUITpl : public UICodeGenerate::ItemSkillInfoUITplGen {

@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "Game/Hero/HeroUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 
 class HeroArchiveUIScene {
   public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("hero archive"); }
+    // The parameter picks the tab, panel or item the screen opens at; empty for its default. Until the archive
+    // page exists its entry leads to the page of the shown hero, the main hero by default.
+    static void Open(const std::string& param = {}) {
+        NotBuiltYet("hero archive");
+        HeroUIScene::Open();
+    }
 };

@@ -14,6 +14,8 @@ enum State { HIDDEN = -1, EMPTY = 0, LIT = 1, GOD = 2 };
 void ItemHeroAwakenStarBarUITpl::OnAwake() {
     ItemHeroAwakenStarBarUITplGen::OnAwake();
     _stars = {c_image_star1, c_image_star2, c_image_star3, c_image_star4, c_image_star5};
+    SetSlots(_slots);
+    if (_awake >= 0) setStar(_awake, _god_awake);
 }
 
 void ItemHeroAwakenStarBarUITpl::SetSlots(int count) {
@@ -23,6 +25,8 @@ void ItemHeroAwakenStarBarUITpl::SetSlots(int count) {
 }
 
 void ItemHeroAwakenStarBarUITpl::setStar(int32_t awake, int32_t god_awake) {
+    _awake = awake;
+    _god_awake = god_awake;
     for (int i = 0; i < kStars; ++i) {
         if (i >= _slots) {
             _state[i] = HIDDEN;

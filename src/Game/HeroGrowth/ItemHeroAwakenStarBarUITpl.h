@@ -24,4 +24,6 @@ class ItemHeroAwakenStarBarUITpl : public UICodeGenerate::ItemHeroAwakenStarBarU
     std::array<engine::Ref<engine::Image>, kStars> _stars{};
     std::array<int, kStars> _state{};
     int _slots = kStars;
+    // A bar filled before it woke applies the stars when it wakes.
+    int32_t _awake = -1, _god_awake = 0;
 };

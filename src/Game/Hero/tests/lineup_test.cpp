@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/HeroArrayUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
@@ -165,6 +166,7 @@ TEST_F(Lineup, PagingNeverDividesByZeroAndStaysInRange) {
 
 TEST_F(Lineup, ArrayPageSendsARequestForEveryChange) {
     User::level = 20;
+    GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
     HeroArrayUIScene::Open();
     playertest::frames(3);
     auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>();

@@ -1,0 +1,133 @@
+// The hero sheets with the sample roster: the attribute sheet of one's own hero asks once and fills on the
+// answer, another player's hero shows its own fight value at once, the lobby hero chooser always closes on
+// Cancel, and the floating gains of one frame start one per frame, one below the other.
+
+#include <gtest/gtest.h>
+
+#include "Game/Hero/AttributeChangeUIDialog.h"
+#include "Game/Hero/ChangeSpineUIDialog.h"
+#include "Game/Hero/HeroAttributeUIDialog.h"
+#include "Game/Hero/HeroInfoUIDialog.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "framework/core/Observer.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+using herotest::HeroScreens;
+
+template <class T>
+T* shownDialog() {
+    T* dialog = Tavrel::UIManager::instance().GetUI<T>();
+    return dialog && Tavrel::PopUpManager::instance().IsShow(dialog) ? dialog : nullptr;
+}
+
+TEST_F(HeroScreens, OwnHeroAttributeSheetAsksOnceAndFillsOnTheAnswer) {
+    HeroRef lia = HeroProxy::getInstance().getHero(std::string("7000000001"));
+    ASSERT_TRUE(lia);
+    HeroAttributeUIDialog::Open({lia, true});
+    playertest::frames(2);
+    auto* sheet = shownDialog<HeroAttributeUIDialog>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sent("lobby/out/get_hero_attribute").size(), 1u);
+    EXPECT_EQ(sheet->fightRows(), 0) << "empty until the answer";
+
+    ProtoMessage::MsgHeroAttributeResult answer;
+    answer.set_hid(lia->hid);
+    auto* all = answer.mutable_attr_all();
+    for (auto [type, value] : {std::pair{1, 300}, {3, 700}, {13, 5}}) {
+        auto* a = all->add_attr_fight();
+        a->set_attr_type(type);
+        a->set_attr_value(value);
+    }
+    for (auto [type, value] : {std::pair{21, 40}, {8, 90}, {15, 125}}) {
+        auto* a = all->add_attr_special();
+        a->set_attr_type(type);
+        a->set_attr_value(value);
+    }
+    HeroProxy::getInstance().SyncHeroAttribute(&answer);
+    playertest::frames(2);
+    const int fight = sheet->fightRows(), special = sheet->specialRows();
+    EXPECT_GE(fight, 3) << "type 13 hidden, type 21 joins the fight rows";
+    EXPECT_GE(special, 1);
+    Observer::getInstance().update(ObserverCode::UPDATE_HERO_ATTRIBUTE);
+    playertest::frames(1);
+    EXPECT_EQ(sheet->fightRows(), fight) << "a refill replaces the rows";
+    EXPECT_EQ(sheet->specialRows(), special);
+    shot("hero_attribute.png");
+}
+
+TEST_F(HeroScreens, OtherPlayersHeroShowsItsOwnFightValueAtOnce) {
+    ProtoMessage::MsgOtherUserHeroInfoResult first, second;
+    first.mutable_hero_info()->CopyFrom(
+        herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
+    first.mutable_hero_info()->set_hid("9000000001");
+    second = first;
+    second.mutable_hero_info()->set_hid("9000000002");
+    second.mutable_hero_info()->clear_attr_all();
+    second.mutable_hero_info()->set_fight_value(777);
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<HeroInfoUIDialog>();
+    ASSERT_TRUE(dialog);
+    ProtoMessage::MsgCoreUserInfo other;
+    other.set_name("Rival");
+    other.set_level(30);
+    dialog->SetUserInfo(other);
+    HeroInfoUIDialog::Open(first);
+    playertest::frames(3);
+    EXPECT_EQ(text(dialog, "Text_fight_value"), std::to_string(first.hero_info().fight_value()));
+    shot("hero_info.png");
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(1);
+    dialog = Tavrel::UIManager::instance().LoadUI<HeroInfoUIDialog>();
+    HeroInfoUIDialog::Open(second);
+    playertest::frames(2);
+    EXPECT_EQ(text(dialog, "Text_fight_value"), "777") << "not the previous hero's value";
+    EXPECT_EQ(HeroProxy::getInstance().getHero(std::string("9000000002")), nullptr) << "never enters the store";
+}
+
+TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {
+    User::lobby_show_hero = "100101";  // a skin id: it keys no avatar item
+    ChangeSpineUIDialog::Open();
+    playertest::frames(2);
+    auto* chooser = shownDialog<ChangeSpineUIDialog>();
+    ASSERT_TRUE(chooser);
+    EXPECT_GT(chooser->itemCount(), 5);
+    shot("change_spine.png");
+    tap(chooser, "Button_cancel");
+    EXPECT_FALSE(shownDialog<ChangeSpineUIDialog>());
+
+    ChangeSpineUIDialog::Open();
+    playertest::frames(2);
+    chooser = shownDialog<ChangeSpineUIDialog>();
+    ASSERT_TRUE(chooser);
+    tap(chooser, "Button_commit");
+    auto posts = sent("lobby/out/change_show_hero");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_FALSE(shownDialog<ChangeSpineUIDialog>());
+}
+
+TEST_F(HeroScreens, GainsOfOneFrameStartOnePerFrameOneBelowTheOther) {
+    using ServerShared::AttributeType;
+    AttributeChangeUIDialog::alertAttribute(AttributeType::FIGHT, 1, 100);
+    AttributeChangeUIDialog::alertAttribute(AttributeType::FIGHT, 3, 20);
+    AttributeChangeUIDialog::alertAttribute(AttributeType::BASE, 1, 5);
+    AttributeChangeUIDialog::alertAttribute(AttributeType::BASE, 2, 0);
+    auto* dialog = shownDialog<AttributeChangeUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->waitingGroups(), 1);
+    std::vector<float> starts;
+    for (int frame = 0; frame < 4; ++frame) {
+        playertest::frames(1);
+        if (!dialog->rising().empty() && dialog->rising().back())
+            starts.push_back(dialog->rising().back()->node()->anchoredPosition().y);
+    }
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_EQ(dialog->rising().size(), 3u) << "a loss is never shown";
+    EXPECT_NEAR(starts.front(), 400, 5);
+    shot("attribute_change.png");
+    playertest::frames(120);
+    EXPECT_FALSE(shownDialog<AttributeChangeUIDialog>()) << "closes once everything has risen";
+}
+
+}  // namespace
