@@ -9,14 +9,11 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 
-namespace {
-// The default skin of a hero: the row marked default whose first hero is it.
-int defaultSkinOf(int hero_cid) {
+int LobbyDialogStateManager::DefaultSkinOf(int hero_cid) {
     for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap())
         if (row->is_default && !row->hero_cid.empty() && row->hero_cid.front() == hero_cid) return id;
     return 0;
 }
-}  // namespace
 
 void LobbyDialogStateManager::_LoadData(std::function<void()> next) {
     if (_data_loaded) return next();
@@ -40,7 +37,7 @@ void LobbyDialogStateManager::GetState(int hero_cid, Answer answer) {
         int now = Tavrel::TimeUtil::now();
         _CheckState(skin_id, now);
         if (!_config) {
-            int fallback = defaultSkinOf(hero_cid);
+            int fallback = DefaultSkinOf(hero_cid);
             if (fallback == 0) return;
             _CheckState(fallback, now);
         }
