@@ -17,6 +17,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
+#include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotBuiltYet.h"
@@ -40,10 +41,11 @@ using Manager = LobbyLoginPopupManager;
 constexpr int kTemplateSummonActivity = 3;
 constexpr int kLinkActivityRunning = 1;
 
-// The growth tasks come with the task holder.
+// Accepted or completed growth tasks; finished ones whose reward still shows do not count.
 bool hasGrowUpTask() {
-    NotBuiltYet("tasks");
-    return false;
+    return !TaskProxy::getInstance()
+                .getTaskInfoShowByType(static_cast<int>(ServerShared::TaskType::GROW_UP), false, false)
+                .empty();
 }
 
 bool isReview() { return VersionProxy::Instance().IsReview(); }

@@ -2,6 +2,7 @@
 
 #include "Game/Arena/PvpEntranceUIScene.h"
 #include "Game/Armor/ArmorMakeUIScene.h"
+#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
@@ -173,8 +174,7 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
     if (!lobby || User::lobby_show_hero.empty()) co_return;
     lobby->releaseFigure();
     if (!lobby->_hero_show || !lobby->IsShow()) co_return;
-    auto skin = HeroSkinUnlockConfig::Get(lobby->skinShown());
-    std::string figure = skin ? skin->spine_name : std::string();
+    std::string figure = SpineHeroUtil::GetSpineNameBySkinCid(lobby->skinShown());
     if (figure.empty()) co_return;
     engine::Node* parent = lobby->c_sceneobject_hero_skin->node();
     lobby->_spine_hero = Tavrel::SpineManager::getInstance().getSpine(figure, parent, true);
