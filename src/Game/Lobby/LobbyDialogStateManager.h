@@ -27,9 +27,6 @@ class LobbyDialogStateManager : public Singleton<LobbyDialogStateManager>, publi
     // Offers a row at the next check.
     void ResetState() { _timestamp = 0; }
 
-    // The default skin of a hero: the skin row marked default whose first hero it is; 0 without one.
-    static int DefaultSkinOf(int hero_cid);
-
     int timestamp() const { return _timestamp; }
     void _OnChatInfo(const int32_t& timestamp);
     // Picks for a skin under the half-day rule; exposed for the tests.

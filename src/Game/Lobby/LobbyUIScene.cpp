@@ -191,7 +191,7 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
 // A hero that wears no skin of its own wears its default one.
 int LobbyUIScene::skinShown() const {
     if (!_hero_show) return 0;
-    return _hero_show->skin_cid ? _hero_show->skin_cid : LobbyDialogStateManager::DefaultSkinOf(_hero_show->cid);
+    return _hero_show->skin_cid ? _hero_show->skin_cid : HeroProxy::DefaultSkinId(_hero_show->cid);
 }
 
 void LobbyUIScene::releaseFigure() {
