@@ -4,19 +4,9 @@
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 #include "Game/Login/ServerCommonPaths.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/core/Random.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
-
-namespace {
-// The default skin of a hero: the row marked default whose first hero is it.
-int defaultSkinOf(int hero_cid) {
-    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap())
-        if (row->is_default && !row->hero_cid.empty() && row->hero_cid.front() == hero_cid) return id;
-    return 0;
-}
-}  // namespace
 
 void LobbyDialogStateManager::_LoadData(std::function<void()> next) {
     if (_data_loaded) return next();
@@ -40,7 +30,7 @@ void LobbyDialogStateManager::GetState(int hero_cid, Answer answer) {
         int now = Tavrel::TimeUtil::now();
         _CheckState(skin_id, now);
         if (!_config) {
-            int fallback = defaultSkinOf(hero_cid);
+            int fallback = HeroProxy::DefaultSkinId(hero_cid);
             if (fallback == 0) return;
             _CheckState(fallback, now);
         }

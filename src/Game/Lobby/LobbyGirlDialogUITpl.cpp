@@ -16,6 +16,7 @@
 namespace {
 const Tavrel::ScreenClass<LobbyGirlDialogUITpl> kOverlay{"Main/Lobby/LobbyGirlDialogUITpl"};
 constexpr const char* kVoiceExtension = ".ogg";
+constexpr engine::Color kPlainBackground = engine::Color::rgba8(0x3B, 0x5F, 0x8A);
 
 void setScale(engine::Node* node, float scale) {
     if (node) node->setLocalScale(scale);
@@ -62,6 +63,8 @@ void LobbyGirlDialogUITpl::ShowState(LobbyGirlDialogConfig* config, const std::s
         engine::tween::alpha(group.get(), 1, kFadeSeconds);
     }
     c_img_bg->setSprite(background);
+    // A lobby on its template's plain colour lends that colour instead of a picture.
+    c_img_bg->setColor(background ? engine::Color::white() : kPlainBackground);
     if (figure) figure->setParent(c_gameobject_hero_skin->node(), false);
     c_text_girl->setText("");
     setScale(c_userdialog_1->node(), 0);

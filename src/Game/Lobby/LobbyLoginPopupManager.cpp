@@ -19,6 +19,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
+#include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotBuiltYet.h"
@@ -42,10 +43,10 @@ using Manager = LobbyLoginPopupManager;
 constexpr int kTemplateSummonActivity = 3;
 constexpr int kLinkActivityRunning = 1;
 
-// Growth tasks in progress or to claim.
+// Accepted or completed growth tasks; finished ones whose reward still shows do not count.
 bool hasGrowUpTask() {
     return !TaskProxy::getInstance()
-                .getTaskInfoShowByType(static_cast<int>(ServerShared::TaskType::GROW_UP), false, true)
+                .getTaskInfoShowByType(static_cast<int>(ServerShared::TaskType::GROW_UP), false, false)
                 .empty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Arena/PvpEntranceUIScene.h"
 #include "Game/Armor/ArmorMakeUIScene.h"
+#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
@@ -173,8 +174,7 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
     if (!lobby || User::lobby_show_hero.empty()) co_return;
     lobby->releaseFigure();
     if (!lobby->_hero_show || !lobby->IsShow()) co_return;
-    auto skin = HeroSkinUnlockConfig::Get(lobby->_hero_show->skin_cid);
-    std::string figure = skin ? skin->spine_name : std::string();
+    std::string figure = SpineHeroUtil::GetSpineNameBySkinCid(lobby->skinShown());
     if (figure.empty()) co_return;
     engine::Node* parent = lobby->c_sceneobject_hero_skin->node();
     lobby->_spine_hero = Tavrel::SpineManager::getInstance().getSpine(figure, parent, true);
@@ -188,6 +188,12 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
     });
 }
 
+// A hero that wears no skin of its own wears its default one.
+int LobbyUIScene::skinShown() const {
+    if (!_hero_show) return 0;
+    return _hero_show->skin_cid ? _hero_show->skin_cid : HeroProxy::DefaultSkinId(_hero_show->cid);
+}
+
 void LobbyUIScene::releaseFigure() {
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
     _spine_hero = nullptr;
@@ -195,7 +201,7 @@ void LobbyUIScene::releaseFigure() {
 
 void LobbyUIScene::OnClickHeroCallback() {
     if (!_hero_show) return;
-    auto skin = HeroSkinUnlockConfig::Get(_hero_show->skin_cid);
+    auto skin = HeroSkinUnlockConfig::Get(skinShown());
     if (!skin || skin->audio_name.empty()) return;
     std::string name = skin->audio_name;
     if (skin->audio_random_count > 1)

@@ -65,6 +65,7 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     void _OnDialogFinished();
     void OnClickHeroCallback();
     void releaseFigure();
+    int skinShown() const;
     static HeroRef resolveHero();
     static engine::Task showFigure(engine::Ref<LobbyUIScene> self);
     void _refreshGatedButtons();

@@ -22,7 +22,7 @@ void TitleRewardUIDialog::OnShowDialog(const engine::Any& param) {
     if (!things) return;
     for (const ThingPtr& thing : *things) {
         if (!thing) continue;
-        if (UIThing* icon = UIThingPool::getInstance().Spawn(c_transform_content->node(), id()))
+        if (UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(c_transform_content->node(), id()))
             icon->showThing(thing, false, true, false, false, true);
     }
 }
@@ -33,10 +33,10 @@ void TitleRewardUIDialog::OnHideDialog() {
 }
 
 int TitleRewardUIDialog::shownCount() const {
-    return static_cast<int>(UIThingPool::getInstance().GetActive(id()).size());
+    return static_cast<int>(UIThingClickTipsPool::getInstance().GetActive(id()).size());
 }
 
-void TitleRewardUIDialog::returnIcons() { UIThingPool::getInstance().DespawnToHideLayer(id()); }
+void TitleRewardUIDialog::returnIcons() { UIThingClickTipsPool::getInstance().DespawnToHideLayer(id()); }
 
 void TitleRewardUIDialog::_OnClickButton_close() { postSound("btn_close"); }
 

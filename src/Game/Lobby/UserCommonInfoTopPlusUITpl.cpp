@@ -54,12 +54,12 @@
 #include "Game/Summon/LuckyCatManager.h"
 #include "Game/Summon/LuckyCatUIDialog.h"
 #include "Game/Task/GrowUpTaskUIDialog.h"
+#include "Game/Task/TaskProxy.h"
 #include "Game/Task/TaskUIDialog.h"
 #include "Game/TimedEvent/EventAurivelUIScene.h"
 #include "Game/TimedEvent/EventLimitSummonUIScene.h"
 #include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
 #include "Game/TimedEvent/EventUIDialog.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -140,11 +140,7 @@ void setImageFromFolder(engine::Node* entry, const char* folder, const std::stri
 
 Observer& global() { return Observer::getInstance(); }
 
-// The newbie activity's time left belongs to the task holder.
-std::int64_t newbieRemainingSeconds() {
-    NotBuiltYet("tasks");
-    return 0;
-}
+std::int64_t newbieRemainingSeconds() { return TaskProxy::getInstance().newbie_remaining_seconds(); }
 }  // namespace
 
 // --- the frame -------------------------------------------------------------------------------------------
@@ -448,8 +444,14 @@ void UserCommonInfoTopPlusUITpl::_updateFightValue(const engine::Any&) {
 }
 
 void UserCommonInfoTopPlusUITpl::_onTaskUpdate(const engine::Any&) {
-    // The growth tasks come with the task holder; until then the button stays hidden.
-    c_button_grow_up_task->node()->setActive(false);
+    auto& tasks = TaskProxy::getInstance();
+    constexpr auto kGrowUp = ServerShared::TaskType::GROW_UP;
+    bool any = !tasks.getTaskInfoShowByType(static_cast<int>(kGrowUp), false, false).empty();
+    c_button_grow_up_task->node()->setActive(any);
+    if (!any && Tavrel::UIManager::instance().isLoaded("GrowUpTaskUIDialog"))
+        if (auto* open = dynamic_cast<Tavrel::UIDialog*>(Tavrel::UIManager::instance().GetUI("GrowUpTaskUIDialog")))
+            Tavrel::PopUpManager::instance().RemovePopUp(open);
+    setRedPointVisible(c_button_grow_up_task->node(), tasks.haveTypeTaskReward(kGrowUp));
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckGonggaoButton() {

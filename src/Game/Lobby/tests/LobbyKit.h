@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Game/Guide/GuideManager.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
@@ -101,6 +102,8 @@ class LobbyKit : public ::testing::Test {
         Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
         Tavrel::UIManager::instance().Initialize(cacheSize);
         findLayoutsInSources();
+        // The sample player is past the new-player guide.
+        GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
         addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         addLayout("src/Game/Lobby/ui/MainMenuUITpl.xml", "Common/Tpl/MainMenuUITpl");
         addLayout("src/Game/Lobby/ui/LobbyUIScene.xml", "Main/LobbyUIScene");

@@ -3,6 +3,7 @@
 #include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/MainIconConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Lobby/UserCommonInfoTopPlusUITpl.h"
 #include "Game/Player/User.h"
@@ -102,7 +103,8 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
         return shown;
     };
     EXPECT_EQ(visible().size(), 5u) << "unfolded, all five wanted entries show";
-    EXPECT_EQ(order[2]->anchoredPosition().y, 232) << "an unwanted entry takes no slot";
+    EXPECT_EQ(order[2]->anchoredPosition().y, MainIconPositionConfig::Get(2)->icon_position_y)
+        << "an unwanted entry takes no slot";
     order[7]->child("ImageRP")->setActive(true);
     tap(top, "Button_left_up");
     EXPECT_EQ(visible(), (std::vector<std::string>{"Button_main_shouchong", "Button_sign_in", "Button_main_god"}));
