@@ -41,6 +41,7 @@ inline const char* kLayouts[][2] = {
     {"BagSaleUIDialog", "Bag/BagSaleUIDialog"},
     {"RewardUIDialog", "Common/RewardUIDialog"},
     {"BuyDebrisUIDialog", "Event/BuyDebrisUIDialog"},
+    {"ConfirmDialog", "Prompt/ConfirmUIDialog"},
 };
 
 inline constexpr int kLoadPauseMs = 3;
@@ -67,11 +68,12 @@ class BagShots : public ::testing::Test {
         Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_BUNDLE));
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_TRUE(window);
-        // This feature's layouts, then the reward dialog's.
+        // This feature's layouts, then those of the reward dialog and the confirmations.
         fs::path item_ui = fs::path(CORVALA_TEST_DIR).parent_path() / "ui";
         fs::path lobby_ui = fs::path(CORVALA_TEST_DIR).parent_path().parent_path() / "Lobby" / "ui";
-        engine::layout::setSource([item_ui, lobby_ui](std::string_view name) -> std::optional<engine::layout::Source> {
-            for (const auto& folder : {item_ui, lobby_ui}) {
+        fs::path prompt_ui = fs::path(CORVALA_SOURCE_DIR) / "src" / "framework" / "ui" / "text" / "ui";
+        engine::layout::setSource([=](std::string_view name) -> std::optional<engine::layout::Source> {
+            for (const auto& folder : {item_ui, lobby_ui, prompt_ui}) {
                 fs::path file = folder / (std::string(name) + ".xml");
                 if (fs::exists(file)) return engine::layout::Source{readFile(file), file.string()};
             }

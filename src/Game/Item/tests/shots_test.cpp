@@ -45,6 +45,20 @@ TEST_F(BagShots, GoodsTab) {
     EXPECT_EQ(bag->shownTab(), static_cast<int>(BagTab::TAB_GOODS));
 }
 
+TEST_F(BagShots, ALockedTabStaysUnselected) {
+    BagUIDialog::Open("2");
+    frames();
+    auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    auto* shards = bag->node()->findDeep("Toggle_tab_chip")->getComponent<engine::Toggle>().get();
+    auto* goods = bag->node()->findDeep("Toggle_tab_prop")->getComponent<engine::Toggle>().get();
+    shards->setIsOn(true);
+    frames();
+    EXPECT_EQ(bag->shownTab(), static_cast<int>(BagTab::TAB_GOODS)) << "the shards wait for their level";
+    EXPECT_FALSE(shards->isOn());
+    EXPECT_TRUE(goods->isOn());
+}
+
 TEST_F(BagShots, ShardTab) {
     BagUIDialog::Open("3");
     shot("bag-shards.png");

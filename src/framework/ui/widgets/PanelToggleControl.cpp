@@ -31,7 +31,7 @@ void PanelToggleControl::Regist(int type, UITemplate* panel, engine::Toggle* tog
     toggle->onValueChanged.add({owner_.get(), [this, weak, act_click](bool on) {
                                     auto entry = weak.lock();
                                     if (!on || !entry) return;
-                                    if (entry->check_open && !entry->check_open()) return;
+                                    if (entry->check_open && !entry->check_open()) return _KeepShownToggle(*entry);
                                     if (act_click) act_click(entry->toggle.get());
                                     _ShowInfo(*entry);
                                 }});
@@ -62,6 +62,14 @@ void PanelToggleControl::_ShowInfo(const Info& info) {
     HideAllPanels();
     if (info.panel) info.panel->SetVisible(true);
     _current_show_type = info.type;
+}
+
+void PanelToggleControl::_KeepShownToggle(const Info& refused) {
+    // A refused tab stays unselected; the tab on show keeps its toggle.
+    for (auto& e : _order) {
+        bool shown = e.get() != &refused && e->panel && e->panel->node()->activeSelf();
+        EngineUIEx::isOnNoEvent(e->toggle.get(), shown);
+    }
 }
 
 void PanelToggleControl::HideAllPanels() {

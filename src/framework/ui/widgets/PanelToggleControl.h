@@ -44,6 +44,7 @@ class PanelToggleControl {
 
   private:
     const Info& find(int type) const;
+    void _KeepShownToggle(const Info& refused);
     void _ShowInfo(const Info& info);
 
     std::vector<std::shared_ptr<Info>> _order;

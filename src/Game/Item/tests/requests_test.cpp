@@ -1,0 +1,188 @@
+// What the bag's buttons send, against a loopback game server: the chest use and its refusal, the custom box's
+// share-out, and the shard exchange with its question.
+
+#include <string>
+
+#include "BagScreens.h"
+#include "Game/Item/ui/CustomBoxUIDialog.h"
+#include "Game/Item/ui/DebrisSellUIDialog.h"
+#include "Game/Item/ui/DialogBagGoodsInfo.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/net/GameService.h"
+#include "framework/net/HttpService.h"
+#include "framework/net/NetData.h"
+#include "framework/net/NetUtil.h"
+#include "framework/net/tests/RecordingHost.h"
+#include "framework/ui/PopUpManager.h"
+
+namespace {
+
+std::string varint(uint64_t value) {
+    std::string out;
+    do {
+        uint8_t byte = value & 0x7f;
+        value >>= 7;
+        if (value) byte |= 0x80;
+        out += static_cast<char>(byte);
+    } while (value);
+    return out;
+}
+
+// A form field of a posted body, decoded.
+std::string field(const std::string& body, const std::string& name) {
+    std::string key = name + "=";
+    std::size_t at = body.find(key);
+    while (at != std::string::npos && at != 0 && body[at - 1] != '&') at = body.find(key, at + 1);
+    if (at == std::string::npos) return "<absent>";
+    std::size_t end = body.find('&', at);
+    std::string raw =
+        body.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '%' && i + 2 < raw.size()) {
+            out += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += raw[i] == '+' ? ' ' : raw[i];
+        }
+    }
+    return out;
+}
+
+class BagRequests : public BagShots {
+  protected:
+    void SetUp() override {
+        BagShots::SetUp();
+        if (IsSkipped()) return;
+        GameService::SetHostAddress(server.url("/"));
+        answer(varint(1));
+    }
+    void answer(std::string body) {
+        server.setResponder([body](const auto&) { return loopback::LoopbackHttpServer::Reply{200, body}; });
+    }
+    void settle() {
+        for (int i = 0; i < 600 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) frames(1);
+        frames(2);
+    }
+    std::vector<loopback::LoopbackHttpServer::Seen> posts(const std::string& path) {
+        std::vector<loopback::LoopbackHttpServer::Seen> found;
+        for (const auto& seen : server.seen())
+            if (seen.path.find(path) != std::string::npos) found.push_back(seen);
+        return found;
+    }
+    static void press(engine::Node* root, const std::string& name) {
+        engine::Node* node = root ? root->findDeep(name) : nullptr;
+        ASSERT_TRUE(node) << name;
+        node->getComponent<engine::Button>()->press();
+    }
+    static void goodsChange(int cfg_id, int count) {
+        ProtoMessage::MsgCoreGoodsChangedResult change;
+        change.set_result_code(1);
+        if (count > 0) {
+            auto* info = change.add_goods_infos();
+            info->set_cfg_id(cfg_id);
+            info->set_count(count);
+        } else {
+            change.add_deleted_goods_cfg_id_list(cfg_id);
+        }
+        Tavrel::NetData packet;
+        packet.writeString(Tavrel::NetUtil::parseToHttpStr(change));
+        GoodsManager::getInstance()._onGoodsChange(packet);
+    }
+
+    RecordingHost host;
+    loopback::LoopbackHttpServer server;
+};
+
+TEST_F(BagRequests, AChestUseWaitsForTheGoodsPushAndARefusalLeavesTheCount) {
+    Tavrel::PopUpOptions options;
+    options.param = GoodsManager::getInstance().getGoodsInfo(20001);
+    Tavrel::PopUpManager::instance().AddPopUp<DialogBagGoodsInfo>(options);
+    auto* detail = Tavrel::UIManager::instance().GetUI<DialogBagGoodsInfo>();
+    ASSERT_TRUE(detail);
+    answer(varint(36) + varint(5) + "20001");
+    press(detail->node(), "Button_use_10");
+    settle();
+    auto sent = posts("lobby/out/use_goods");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0].body, "cfg_id"), "20001");
+    EXPECT_EQ(field(sent[0].body, "count"), "10") << "ten at a time: a bronze chest is not one of the bulk goods";
+    EXPECT_EQ(field(sent[0].body, "addition"), "");
+    EXPECT_EQ(field(sent[0].body, "params"), "");
+    EXPECT_FALSE(host.toasts.empty()) << "the refusal is told";
+    EXPECT_EQ(GoodsManager::getInstance().getGoodsCount(20001), 15);
+    EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow(detail));
+
+    answer(varint(1));
+    press(detail->node(), "Button_use_10");
+    settle();
+    EXPECT_EQ(GoodsManager::getInstance().getGoodsCount(20001), 15) << "only the goods push changes the count";
+    goodsChange(20001, 0);
+    frames();
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow(detail)) << "none left: the detail closes";
+}
+
+TEST_F(BagRequests, ACustomBoxSendsTheShareOutInTheOrderOfFirstChange) {
+    auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
+    ASSERT_TRUE(box);
+    box->SetGoodsInfo(GoodsManager::getInstance().getGoodsInfo(40001));
+    Tavrel::PopUpManager::instance().AddPopUp(box);
+    ASSERT_EQ(box->rows().size(), 4u);
+    box->rows()[1]->_OnClickButton_Add();
+    box->rows()[0]->_OnClickButton_Add();
+    box->rows()[1]->_OnClickButton_Add();
+    box->rows()[3]->_OnClickButton_Del();
+    box->rows()[2]->_OnClickButton_Add();
+    EXPECT_EQ(box->chooseCount(), 3) << "three boxes held: the fourth plus does nothing";
+    press(box->node(), "Button_use");
+    settle();
+    auto sent = posts("lobby/out/use_goods");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0].body, "count"), "3");
+    EXPECT_EQ(field(sent[0].body, "addition"), "1:2|0:1|3:0") << "a minus at 0 still counts as a change";
+    goodsChange(40001, 1);
+    frames();
+    EXPECT_EQ(box->chooseCount(), 0);
+    EXPECT_EQ(box->rows()[1]->count(), 0) << "a goods change resets the rows";
+}
+
+TEST_F(BagRequests, AnExchangeOfShardsAHeroStillNeedsAsksFirst) {
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->rows().empty()) << "the filter is on and no hero is at its highest awakening";
+    dialog->node()->findDeep("Toggle_awake_max")->getComponent<engine::Toggle>()->setIsOn(false);
+    for (const char* row : {"ItemDebrisSellUITpl_1002", "ItemDebrisSellUITpl_1001"})
+        dialog->node()->findDeep(row)->findDeep("Toggle_select")->getComponent<engine::Toggle>()->setIsOn(true);
+    EXPECT_EQ(dialog->node()->findDeep("Text_star_stone")->getComponent<engine::Text>()->text(), "2060");
+    press(dialog->node(), "Button_sell");
+    settle();
+    EXPECT_TRUE(posts("lobby/out/debris_sell").empty()) << "shards a hero still needs are not sold unasked";
+    EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow(dialog)) << "the dialog waits for the answer";
+}
+
+TEST_F(BagRequests, AnExchangeWithNothingTickedSendsNothingAndCloses) {
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();
+    ASSERT_TRUE(dialog);
+    press(dialog->node(), "Button_sell");
+    settle();
+    EXPECT_TRUE(posts("lobby/out/debris_sell").empty());
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow(dialog));
+}
+
+TEST_F(BagRequests, ASaleNamesTheKindsInTheirOrderAndTheStacksGoAtOnce) {
+    DebrisCommand::requestDebrisSell({1002, 1001});
+    settle();
+    auto sent = posts("lobby/out/debris_sell");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0].body, "debris_ids"), "1002|1001");
+    EXPECT_FALSE(DebrisProxy::getInstance().getDebrisInfo(1002));
+    EXPECT_FALSE(DebrisProxy::getInstance().getDebrisInfo(1001));
+    EXPECT_TRUE(DebrisProxy::getInstance().getDebrisInfo(1003));
+}
+
+}  // namespace
