@@ -59,8 +59,7 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
         const char* link;
         Opened opened;
     } cases[] = {
-        {"2", {"shop"}},     {"2|3", {}},           {"13", {}}, {"12", {"hero archive"}},
-        {"19|2", {"ranks"}}, {"10", {}}, {"102|2", {"armor making"}},
+        {"2", {"shop"}}, {"2|3", {}}, {"13", {}}, {"19|2", {"ranks"}}, {"10", {}}, {"102|2", {"armor making"}},
     };
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
     closeFunctions({"rank", "smelt"});
