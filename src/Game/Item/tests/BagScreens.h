@@ -45,6 +45,8 @@ inline const char* kLayouts[][2] = {
 };
 
 inline constexpr int kLoadPauseMs = 3;
+// A toast lasts 1.2 s.
+inline constexpr int kTimedPlayFrames = 90;
 // Some fixed moment: 2026-12-28 12:00 UTC.
 inline constexpr double kWallStart = 1798459200;
 
@@ -93,6 +95,8 @@ class BagShots : public ::testing::Test {
         fillStores();
     }
     void TearDown() override {
+        // Toasts and other timed plays end before the process does.
+        if (window) frames(kTimedPlayFrames);
         if (window) engine::Window::close();
         fs::remove_all(data);
     }
