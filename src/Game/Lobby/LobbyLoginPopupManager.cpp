@@ -3,6 +3,8 @@
 #include "Game/Task/TaskProxy.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Activity/LinkActivityProxy.h"
@@ -51,6 +53,28 @@ bool hasGrowUpTask() {
 }
 
 bool isReview() { return VersionProxy::Instance().IsReview(); }
+
+// The feature a greeting belongs to, as the player reads it while that feature is still to come.
+std::string_view featureOf(std::string_view dialog) {
+    static const std::map<std::string_view, std::string_view> features{
+        {"HolidayLoginFaceUIDialog", "holiday event"},
+        {"SignInUIDialog", "sign-in"},
+        {"EventSummonFaceUIDialog", "limited summon"},
+        {"EventBinglongUIDialog", "template activities"},
+        {"EventShouchongUIDialog", "first-charge rebate"},
+        {"EventSummonShowUIDialog", "link activities"},
+        {"SevenDaysInUIDialog", "link activities"},
+        {"GrowUpTaskUIDialog", "growth tasks"},
+        {"EventGoddessRoadUIDialog", "goddess road"},
+        {"EventFirstChargeUIDialog", "first charge"},
+        {"HeroSkinGiftBagPreviewUIDialog", "skin gift bags"},
+        {"HeroPracticeUIDialog", "hero practice"},
+        {"ActivityUserBackUIDialog", "returning-player activity"},
+        {"EventAnimalsPreviewUIDialog", "animal offer"},
+    };
+    auto found = features.find(dialog);
+    return found == features.end() ? dialog : found->second;
+}
 }  // namespace
 
 void LobbyLoginPopupManager::initialize() {
@@ -224,7 +248,7 @@ void LobbyLoginPopupManager::DoPopupWindow() {
         CustomGiftProxy::setCanNotify(true, true);
         // Greetings of features still to come say so instead of queueing a screen nobody can build.
         if (ui.GetUITypeByName(entry.dialog).empty()) {
-            engine::NotBuiltYetScreen(entry.dialog);
+            engine::NotBuiltYetScreen(featureOf(entry.dialog));
             continue;
         }
         Tavrel::ScenePopUpManager::Create(

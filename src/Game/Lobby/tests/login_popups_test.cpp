@@ -46,8 +46,8 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     uitest::frames(3);
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"EventSummonShowUIDialog", "SevenDaysInUIDialog", "EventFirstChargeUIDialog"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"link activities", "link activities", "first charge"}))
+        << "linked summon (9), linked login (8), first charge (5)";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
