@@ -1,6 +1,6 @@
 // Plays the summon screens headless: the hero tab's cards, the reward screen's reveal and its summon-again, the
-// drop rates and the fragment scene. With CORVALA_CONTENT (a corvala-pack output) the pictures are the sample
-// ones and the frames are written as PNGs to CORVALA_SHOT_DIR (or the temp folder), to be looked at.
+// drop rates and the fragment scene. With CORVALA_SHOT_DIR the frames are written there as PNGs, to be looked at;
+// with CORVALA_CONTENT (a corvala-pack output) the tables and pictures are the packed sample ones.
 
 #include <gtest/gtest.h>
 
@@ -163,9 +163,9 @@ class SummonScreens : public ::testing::Test {
 
     void shot(const std::string& name) {
         uitest::frames(6);
-        if (!std::getenv("CORVALA_CONTENT")) return;
         const char* out = std::getenv("CORVALA_SHOT_DIR");
-        fs::path dir = out ? out : fs::temp_directory_path();
+        if (!out) return;
+        fs::path dir = out;
         auto picture = window->capture();
         ASSERT_TRUE(picture);
         EXPECT_TRUE(picture->savePng((dir / name).string()));
