@@ -3,6 +3,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Player/User.h"
+#include "Game/Summon/EggMachineManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
@@ -59,7 +60,14 @@ void SummonCost::ShowGoldIcon(engine::Image* icon) {
 
 std::function<int64_t(int64_t)> SummonCostDiscount(const SummonPlaceInfo& place) {
     if (!place.config || !place.config->is_activity()) return {};
-    return [](int64_t gold) { return gold; };
+    return [](int64_t gold) {
+        EggMachineManager& egg = EggMachineManager::Instance();
+        egg.UpdateChooseGoods();
+        return static_cast<int64_t>(egg.GetEndDiscountGoldCount(static_cast<int>(gold)));
+    };
 }
 
-int32_t SummonDiscountGoodsFor(const SummonPlaceInfo& place) { return 0; }
+int32_t SummonDiscountGoodsFor(const SummonPlaceInfo& place) {
+    if (!place.config || !place.config->is_activity()) return 0;
+    return EggMachineManager::Instance().choose_discount_goods;
+}

@@ -2,6 +2,7 @@
 // The timed events: which are open, which items of each are active, and their red dots. `observer` fires
 // UPDATE_INFO_ALL once the event list has been read.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ enum class EventId {
 class EventManager {
   public:
     static constexpr int UPDATE_INFO_ALL = 7;
+    // The kinds of summon gift an event sells.
+    enum class GIFT_TYPE { NONE = 0, LIMIT = 1, DAY = 2 };
+
+    // Server second of the next refresh of the summon events' daily gifts.
+    int32_t next_refresh_day_gift_timestamp = 0;
 
     static EventManager& Instance() {
         static EventManager manager;
@@ -72,6 +78,11 @@ class EventManager {
         NotBuiltYet("timed events");
         return _summon_debris_configs;
     }
+
+    // Asks for the summon events' gift info again; the gift panels redraw from it.
+    void RequestSummonGiftInfo() { NotBuiltYet("timed events"); }
+    // Claims a free daily summon gift.
+    void BuyFreeGift(int32_t gift_id) { NotBuiltYet("timed events"); }
 
     Observer observer;
 

@@ -55,7 +55,12 @@ class SummonWorld : public ::testing::Test {
         lobbytest::addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }
-    void TearDown() override { Prompt::observeToasts({}); }
+    // Lets the toasts' one-shot timers run out before the process ends.
+    void TearDown() override {
+        uitest::frames(kSettleFrames);
+        Prompt::observeToasts({});
+    }
+    static constexpr int kSettleFrames = 150;
 
     testcontent::Content content;
     std::vector<std::string> toasts;

@@ -1,6 +1,6 @@
 // Plays the summon screens headless: the hero tab's cards, the reward screen's reveal and its summon-again, the
-// drop rates and the fragment scene. With CORVALA_CONTENT (a corvala-pack output) the pictures are the sample
-// ones and the frames are written as PNGs to CORVALA_SHOT_DIR (or the temp folder), to be looked at.
+// drop rates and the fragment scene. With CORVALA_SHOT_DIR the frames are written there as PNGs, to be looked at;
+// with CORVALA_CONTENT (a corvala-pack output) the tables and pictures are the packed sample ones.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/SummonRewardUIScene.h"
+#include "Game/Summon/ui/PanelSummonPackageUITpl.h"
+#include "Game/Summon/ui/SummonGiftAwardUITpl.h"
 #include "SummonTestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutKeys.h"
@@ -32,6 +34,7 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "platform/ChargeManager.h"
 
 namespace {
 
@@ -103,6 +106,7 @@ class SummonScreens : public ::testing::Test {
         logWatch = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
             if (line.find("how-to-get") != std::string_view::npos || line.find("HowToGet") != std::string_view::npos)
                 ++howToGet;
+            if (line.find("not built yet: timed events") != std::string_view::npos) ++eventCalls;
         });
         fillWorld();
     }
@@ -159,9 +163,9 @@ class SummonScreens : public ::testing::Test {
 
     void shot(const std::string& name) {
         uitest::frames(6);
-        if (!std::getenv("CORVALA_CONTENT")) return;
         const char* out = std::getenv("CORVALA_SHOT_DIR");
-        fs::path dir = out ? out : fs::temp_directory_path();
+        if (!out) return;
+        fs::path dir = out;
         auto picture = window->capture();
         ASSERT_TRUE(picture);
         EXPECT_TRUE(picture->savePng((dir / name).string()));
@@ -191,7 +195,15 @@ class SummonScreens : public ::testing::Test {
     engine::Window* window = nullptr;
     int logWatch = 0;
     int howToGet = 0;
+    int eventCalls = 0;
 };
+
+template <class Row>
+Row* makeRow(const char* layout) {
+    engine::Node* node = engine::layout::instantiate(layout, nullptr);
+    EXPECT_TRUE(node) << layout;
+    return node ? node->addComponent<Row>() : nullptr;
+}
 
 TEST_F(SummonScreens, HeroTabDrawsFourCardsWithCostsLocksAndPity) {
     SummonNewUIScene::Open();
@@ -300,6 +312,47 @@ TEST_F(SummonScreens, FragmentSceneShowsHeldAgainstNeededAndSendsNothingWhenShor
     EXPECT_EQ(textOf(find(scene, "Text_hero_have")), "Fragments collected:\u00a012/20");
     EXPECT_EQ(FragmentSummonUIScene::HeroIdOf(std::string("archive|10023")), 10023);
     EXPECT_EQ(FragmentSummonUIScene::HeroIdOf(int32_t{10023}), 10023);
+}
+
+TEST_F(SummonScreens, SoldOutDailyGiftAsksForTheRefreshOnceEvenWhenTheZeroSecondIsSkipped) {
+    auto* row = makeRow<SummonGiftAwardUITpl>("ItemGrowAwadUITpl");
+    ASSERT_TRUE(row);
+    EventManager::Instance().next_refresh_day_gift_timestamp = Tavrel::TimeUtil::now() - 2;
+    auto day = parse<ProtoMessage::MsgEventSummonDayGiftConfig>(
+        "gift_id: 4 name: \"SUMMON_PLACE_1\" charge_cfg_id: 0 buy_count: 1 reward: \"5:10001:2\"");
+    row->SetInfo(day, 1);
+    EXPECT_TRUE(row->node()->findDeep("Button_buyed")->activeSelf());
+    EXPECT_EQ(eventCalls, 1) << "the refresh time has passed: asked at once";
+    row->_UpdateDayGiftTime();
+    row->_UpdateDayGiftTime();
+    EXPECT_EQ(eventCalls, 1) << "and only once";
+    EventManager::Instance().next_refresh_day_gift_timestamp = Tavrel::TimeUtil::now() - 1;
+    row->_UpdateDayGiftTime();
+    EXPECT_EQ(eventCalls, 2) << "a new refresh time is asked for again";
+
+    row->SetInfo(day, 0);
+    EXPECT_EQ(textOf(row->node()->findDeep("Text_price")), "Free");
+    EXPECT_TRUE(row->node()->findDeep("image_red_point")->activeSelf());
+    EXPECT_EQ(textOf(row->node()->findDeep("Text_count")), "Left:\u00a01/1");
+    row->_OnClickButton_buy();
+    EXPECT_EQ(eventCalls, 3) << "a free daily gift is claimed without the store";
+}
+
+TEST_F(SummonScreens, APackRowWhoseProductIsUnknownShowsNoPrice) {
+    auto* row = makeRow<ItemSummonPackageUITpl>("ItemSummonPackageUITpl");
+    ASSERT_TRUE(row);
+    ChargeManager::getInstance()._onAllProductInfo(parse<ProtoMessage::MsgChargeProductInfoResult>(
+        "products { cfg_id: 5 price: 4.99 price_text: \"$4.99\" product_id: \"pack5\" }"));
+    GiftSummonPackConfig known, unknown;
+    known.charge_cfg_id = 5;
+    known.award = "5:10001:1|5:10002:1|5:10003:1";
+    unknown.charge_cfg_id = 99;
+    row->setConfig(known);
+    EXPECT_EQ(textOf(row->node()->findDeep("Text_price")), "$4.99");
+    EXPECT_TRUE(row->node()->findDeep("UIThingUITpl2")->activeSelf()) << "two of three rewards show";
+    row->setConfig(unknown);
+    EXPECT_EQ(textOf(row->node()->findDeep("Text_price")), "") << "not the price of the pack shown before";
+    EXPECT_FALSE(row->node()->findDeep("UIThingUITpl1")->activeSelf());
 }
 
 }  // namespace
