@@ -64,14 +64,16 @@ ProtoMessage::MsgLobbyBattleReport PackFirstBattleReport() {
     boss->set_skill_id(111801001);
     auto* sweep = boss->add_skill_effects();
     constexpr float kDelays[] = {0.f, 0.1f, 0.2f};
-    const std::pair<int, std::initializer_list<int>> targets[] = {{1, {-134, -159, -127}}, {2, {-107, -124, -163}}};
+    struct Hits {
+        int target;
+        int damages[3];
+    };
+    const Hits targets[] = {{1, {-134, -159, -127}}, {2, {-107, -124, -163}}};
     for (const auto& [target, damages] : targets) {
-        int i = 0;
-        for (int damage : damages) {
-            auto* result = hit(sweep, target, damage);
+        for (int i = 0; i < 3; ++i) {
+            auto* result = hit(sweep, target, damages[i]);
             result->set_clientplaydelay(kDelays[i]);
             if (i == 0) result->set_effect_id(111801101);
-            ++i;
         }
     }
 

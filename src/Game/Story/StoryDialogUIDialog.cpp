@@ -20,7 +20,6 @@
 namespace {
 const Tavrel::ScreenClass<StoryDialogUIDialog> kStory{"Story/StoryDialogUIDialog"};
 
-constexpr const char* kTextStoryBg = "{black}";
 constexpr const char* kTranslucentBg = "{translucent}";
 constexpr const char* kUserName = "{user_name}";
 constexpr const char* kMainHero = "{user_main_hero}";

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "Game/Guide/GuideManager.h"
+#include "Game/Guide/GuideManagerAgent.h"
+#include "Game/Guide/GuideReportPacker.h"
+#include "Game/Guide/GuideUpdateProxy.h"
+#include "Game/Story/StoryDialogUIDialog.h"
+#include "UserProtocol.pb.h"
+#include "framework/core/TimeUtil.h"
+
+using ServerShared::SpecialTriggerType;
+using ServerShared::SubsequentGuide;
+
+namespace {
+
+TEST(GuideReport, TwoHeroesBeatTheBossInOneRound) {
+    auto report = GuideReportPacker::PackFirstBattleReport();
+    auto again = GuideReportPacker::PackFirstBattleReport();
+    EXPECT_NE(&report, &again);
+    EXPECT_EQ(report.SerializeAsString(), again.SerializeAsString());
+    ASSERT_EQ(report.entity_attack_size(), 2);
+    ASSERT_EQ(report.entity_defend_size(), 1);
+    EXPECT_TRUE(report.report().is_attack_win());
+    ASSERT_EQ(report.report().rounds_size(), 1);
+    const auto& steps = report.report().rounds(0).steps();
+    ASSERT_EQ(steps.size(), 3);
+    std::map<int, int> lost;
+    for (const auto& step : steps)
+        for (const auto& effect : step.skill_effects())
+            for (const auto& result : effect.results()) lost[result.entity_idx()] -= result.damage();
+    EXPECT_EQ(lost[10], report.entity_defend(0).attr_all().attr_fight(0).attr_value());  // all 22000
+    EXPECT_EQ(lost[10], 22000);
+    EXPECT_EQ(lost[1], 420);
+    EXPECT_EQ(lost[2], 394);
+    EXPECT_FLOAT_EQ(steps[1].skill_effects(0).results(2).clientplaydelay(), 0.2f);
+}
+
+ProtoMessage::MsgLobbyUserInfoResult userInfo(int step, std::int64_t bits) {
+    ProtoMessage::MsgLobbyUserInfoResult reply;
+    reply.mutable_user_info()->set_newbie_guide_step(step);
+    reply.mutable_user_info()->set_subseq_guide_status(bits);
+    return reply;
+}
+
+TEST(GuideProgress, PrologueStepsBecomeTheFirstStepAfterIt) {
+    auto* guide = GuideManager::Instance();
+    ASSERT_NE(guide, nullptr);
+    for (auto [sent, taken] : {std::pair{0, 3000}, {1000, 3000}, {2999, 3000}, {3000, 3000}, {5000, 5000}}) {
+        guide->onUserInfoResult(userInfo(sent, 0));
+        EXPECT_EQ(guide->newbie_guide_step, taken) << sent;
+        EXPECT_EQ(guide->CurrentNewbieGuideStep(), taken) << sent;
+    }
+    guide->SetCurrentNewbieGuideStep(65535);
+    EXPECT_TRUE(GuideManager::IsDuringNewbieGuide());
+    guide->SetCurrentNewbieGuideStep(65536);
+    EXPECT_FALSE(GuideManager::IsDuringNewbieGuide());
+}
+
+// Guide bits go up to 39, past 32 bits.
+TEST(GuideProgress, SubsequentGuideBitsAreSixtyFourBitWide) {
+    auto* guide = GuideManager::Instance();
+    std::int64_t all = (std::int64_t{1} << 40) - 1;
+    guide->onUserInfoResult(userInfo(65536, all));
+    EXPECT_TRUE(guide->IsAllSubseqGuideCompleted());
+    EXPECT_TRUE(guide->IsSubseqGuideCompleted(SubsequentGuide::ArmorIllusion));
+    guide->onUserInfoResult(userInfo(65536, all & ~(std::int64_t{1} << 39)));
+    EXPECT_FALSE(guide->IsAllSubseqGuideCompleted());
+    EXPECT_FALSE(guide->IsSubseqGuideCompleted(SubsequentGuide::ArmorIllusion));
+    EXPECT_TRUE(guide->IsSubseqGuideCompleted(SubsequentGuide::OutlandVisit));
+    guide->onUserInfoResult(userInfo(65536, 0));
+    guide->SaveSubGuideStep(SubsequentGuide::Task);
+    EXPECT_EQ(guide->subseq_guide_status, 32);
+    guide->SaveSubGuideStep(SubsequentGuide::OutlandEntranceOpen);
+    EXPECT_TRUE(guide->IsSubseqGuideCompleted(SubsequentGuide::OutlandEntranceOpen));
+}
+
+class GuideAgentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        agent = GuideManager::Instance()->agent();
+        ASSERT_NE(agent, nullptr);
+    }
+    void load(const std::string& body) {
+        ASSERT_TRUE(agent->loadTreeText("T", "<Tree name=\"T\">" + body + "</Tree>"));
+    }
+    std::int64_t tmp() { return engine::bt::asInt(agent->property("tmp")); }
+    GuideManagerAgent* agent = nullptr;
+};
+
+// A waiting action answers 3 until its trigger has run the tree, then 2; other triggers are dropped.
+TEST_F(GuideAgentTest, ATreeWaitingForATriggerRunsOnlyForThatOne) {
+    agent->Trigger(SpecialTriggerType::NONE);  // no tree yet: nothing happens
+    load(R"xml(<Sequence>
+      <Invert><Action call="setWatingSpecialTrigger(SpecialTriggerType::BOSS_FIGHT_FINISH)" status="true"/></Invert>
+      <Assign property="tmp" value="7"/>
+    </Sequence>)xml");
+    agent->Trigger(SpecialTriggerType::NONE);
+    EXPECT_EQ(agent->status(), GuideManagerAgent::kStatusRunning);
+    EXPECT_EQ(agent->waitingTrigger(), SpecialTriggerType::BOSS_FIGHT_FINISH);
+    agent->Trigger(SpecialTriggerType::SHOW_DIALOG);
+    EXPECT_EQ(tmp(), 0);
+    agent->Trigger(SpecialTriggerType::BOSS_FIGHT_FINISH);
+    EXPECT_EQ(tmp(), 7);
+    EXPECT_EQ(agent->waitingTrigger(), SpecialTriggerType::NONE);
+}
+
+// An action that throws must not leave the tree marked as executing, or the guide would never run again.
+TEST_F(GuideAgentTest, AThrowingActionLeavesTheTreeFreeToRunAgain) {
+    int runs = 0;
+    agent->registerMethod("boom", [&runs](std::span<const engine::bt::Value>) -> engine::bt::Value {
+        ++runs;
+        throw std::runtime_error("boom");
+    });
+    load(R"xml(<Action call="boom()"/>)xml");
+    agent->Trigger(SpecialTriggerType::NONE);
+    EXPECT_FALSE(agent->isExecuting());
+    agent->Trigger(SpecialTriggerType::NONE);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(StoryText, TypingCountsCharactersWithMarkupAndPlaceholdersAreFilled) {
+    // Twelve characters, markup included; the accented letter is one character, not two bytes.
+    EXPECT_FLOAT_EQ(StoryDialogUIDialog::typingSeconds("<b>héllo</b>"), 12 * 0.03f);
+    EXPECT_FLOAT_EQ(StoryDialogUIDialog::typingSeconds(std::string(100, 'a')), 3.f);
+    EXPECT_EQ(StoryDialogUIDialog::withLineBreaks("one\\ntwo"), "one\ntwo");
+    EXPECT_EQ(StoryDialogUIDialog::figureName("hero_knight"), "hero_knight");
+    // Without a main hero the placeholder stays, and the loader shows its fallback figure.
+    EXPECT_EQ(StoryDialogUIDialog::figureName("{user_main_hero}"), "{user_main_hero}");
+}
+
+ProtoMessage::MsgGuideUpdateConfig notice(const std::string& version, int open, std::int64_t from, std::int64_t to) {
+    ProtoMessage::MsgGuideUpdateConfig config;
+    config.set_version_id(version);
+    config.set_is_open(open);
+    config.set_open_time(from);
+    config.set_end_time(to);
+    return config;
+}
+
+TEST(UpdateNotice, TheNewestOpenNoticeInItsWindowUnlessItsRewardWasReceived) {
+    std::int64_t now = Tavrel::TimeUtil::now();
+    struct Case {
+        std::vector<ProtoMessage::MsgGuideUpdateConfig> configs;
+        std::vector<std::pair<std::string, int>> received;
+        std::string chosen;  // empty: none
+    };
+    const Case cases[] = {
+        {{notice("1.2.0", 1, now - 10, now + 10), notice("1.10.0", 1, now - 10, now + 10)}, {}, "1.10.0"},
+        {{notice("1.3", 1, now - 10, now + 10), notice("1.3.0", 1, now - 10, now + 10)}, {}, "1.3"},
+        {{notice("1.2.0", 1, now - 10, now + 10), notice("1.3.0", 1, now - 10, now + 10)}, {{"1.3.0", 1}}, ""},
+        {{notice("2.0.0", 2, now - 10, now + 10)}, {}, ""},
+        {{notice("1.3", 1, now - 10, now + 10)}, {{"1.3.0", 1}}, "1.3"},
+        {{notice("1.0", 1, now, now + 10), notice("2.0", 1, now - 10, now - 1)}, {}, "1.0"},
+    };
+    for (const auto& c : cases) {
+        ProtoMessage::MsgGuideUpdateRewardInfoResult reply;
+        for (const auto& config : c.configs) *reply.add_configs() = config;
+        for (const auto& [version, got] : c.received) {
+            auto* info = reply.add_rewardinfos();
+            info->set_version_id(version);
+            info->set_isreward(got);
+        }
+        GuideUpdateProxy::getInstance()._GuideUpdateInfoResult(reply);
+        const auto* chosen = GuideUpdateProxy::getInstance().GetMaxVersionConfig();
+        EXPECT_EQ(chosen ? chosen->version_id() : "", c.chosen) << reply.ShortDebugString();
+    }
+}
+
+}  // namespace
