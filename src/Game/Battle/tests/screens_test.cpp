@@ -76,7 +76,6 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     ZhandoutongjiUIDialog* dialog = open(info, {&confirmed, &Counter::hit});
     ASSERT_NE(dialog, nullptr);
     auto own = dialog->rows(true), other = dialog->rows(false);
-    engine::Node* col = dialog->node()->findDeep("m_Content");
     ASSERT_EQ(own.size(), 2u);
     ASSERT_EQ(other.size(), 2u);
     EXPECT_EQ(texts(own, "m_text1"), (std::vector<std::string>{"4200", "2100"}));
