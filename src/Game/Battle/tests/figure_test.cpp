@@ -35,6 +35,9 @@ class FigureTest : public ::testing::Test {
         engine::World::instance().frame();
         hero->playIdle();
     }
+    // The click time-outs run out before the process ends.
+    void TearDown() override { frames(kClickTimeOut); }
+    static constexpr double kClickTimeOut = 2.5;
     void frames(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine::World::instance().frame();
     }

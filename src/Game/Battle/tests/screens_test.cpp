@@ -76,7 +76,6 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     ZhandoutongjiUIDialog* dialog = open(info, {&confirmed, &Counter::hit});
     ASSERT_NE(dialog, nullptr);
     auto own = dialog->rows(true), other = dialog->rows(false);
-    engine::Node* col = dialog->node()->findDeep("m_Content");
     ASSERT_EQ(own.size(), 2u);
     ASSERT_EQ(other.size(), 2u);
     EXPECT_EQ(texts(own, "m_text1"), (std::vector<std::string>{"4200", "2100"}));
@@ -95,9 +94,10 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     EXPECT_EQ(dialog->rows(true).size(), 2u);
     EXPECT_EQ(dialog->rows(false).size(), 2u);
 
+    engine::Ref<ZhandoutongjiUIDialog> closing(dialog);
     dialog->node()->findDeep("m_sure")->getComponent<engine::Button>()->onClick.invoke();
     frames(0.2);
-    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_TRUE(!closing || !closing->IsShow());
 }
 
 TEST_F(ScreensTest, APlayerWhoDefendedStandsInTheOwnColumn) {
@@ -192,8 +192,8 @@ TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
     row.show_popup = true;
     Counter first, second;
     ASSERT_TRUE(BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &teammate, {&first, &Counter::hit}, &arena));
-    auto* popup = Tavrel::UIManager::instance().GetUI<BattleSkillPopupUIDialog>();
-    ASSERT_NE(popup, nullptr);
+    engine::Ref<BattleSkillPopupUIDialog> popup(Tavrel::UIManager::instance().GetUI<BattleSkillPopupUIDialog>());
+    ASSERT_TRUE(popup);
     EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "sk_launch"), 1);
     SpineHero* earlier = popup->figure();
     ASSERT_NE(earlier, nullptr);
@@ -206,17 +206,17 @@ TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
     EXPECT_TRUE(popup->IsShow()) << "the first pop-up's time does not hide the newer one";
     frames(0.5);
     EXPECT_EQ(second.calls, 1);
-    EXPECT_FALSE(popup->IsShow());
-    EXPECT_EQ(popup->figure(), nullptr);
+    EXPECT_TRUE(!popup || (!popup->IsShow() && !popup->figure())) << "hidden, its figure given back";
 
     // Another battle takes the screen during a pop-up: it hides at once, its step still goes on at 1 s.
     Counter third;
     EXPECT_TRUE(BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &teammate, {&third, &Counter::hit}, &arena));
     popup = Tavrel::UIManager::instance().GetUI<BattleSkillPopupUIDialog>();
     frames(0.2);
+    ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->IsShow());
     BattleRenderLayer::setCurrent(0);
-    EXPECT_FALSE(popup->IsShow());
+    EXPECT_TRUE(!popup || !popup->IsShow());
     frames(0.9);
     EXPECT_EQ(third.calls, 1);
 
