@@ -1,21 +1,31 @@
 #pragma once
 // The armour and special-armour tabs of the hero screen and of another player's hero info. They read the
-// shown hero themselves.
+// shown hero themselves. The armour tab's pieces are still to come; its level-up, attribute and bond buttons
+// work already.
 
 #include <memory>
 #include <vector>
 
 #include "Game/Hero/HeroInfo.h"
+#include "PanelArmorUITplGen.h"
+#include "engine/core/Any.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/ui/UITemplate.h"
 
-class PanelArmorUITpl : public Tavrel::UITemplate {
+class PanelArmorUITpl : public UICodeGenerate::PanelArmorUITplGen {
   public:
     std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelArmorUITpl>(); }
-    void OnShow() override {
-        UITemplate::OnShow();
-        NotBuiltYet("armour panel");
-    }
+    void OnShow() override;
+    void OnHide() override;
+
+  protected:
+    void _OnClickButton_level_up() override;
+    void _OnClickButton_attribute() override;
+    void _OnClickButton_group() override;
+
+  private:
+    void refresh(const engine::Any& = {});
+    void onLevelUp();
 };
 
 class PanelSpecialArmorUITpl : public Tavrel::UITemplate {

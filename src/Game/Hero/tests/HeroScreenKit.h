@@ -46,6 +46,7 @@ M sampleReply(const std::string& path) {
 
 class HeroScreens : public ::testing::Test {
   protected:
+    static constexpr int kToastFrames = 400;
     void SetUp() override {
         if (!playertest::mountSampleContent()) GTEST_SKIP() << "corvala-pack is not built";
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
@@ -66,6 +67,8 @@ class HeroScreens : public ::testing::Test {
         HeroProxy::getInstance().SyncHeros(&roster, true);
     }
     void TearDown() override {
+        // Let toasts finish rising, so nothing they hold outlives the test.
+        playertest::frames(kToastFrames);
         Prompt::observeToasts({});
         engine::Window::close();
     }
