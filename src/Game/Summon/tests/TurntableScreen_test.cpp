@@ -24,6 +24,7 @@ class TurntableScreen : public LotteryKit {
         engine::Node* root = engine::layout::loadFile(source("src/Game/Summon/ui/TurntableUITpl.xml").string(), layer);
         EXPECT_NE(root, nullptr);
         auto* panel = root->addComponent<TurntableUITpl>();
+        shown = root;
         settle();
         return panel;
     }
@@ -49,7 +50,13 @@ class TurntableScreen : public LotteryKit {
     T* child(TurntableUITpl* panel, const char* key) {
         return uitest::childOf<T>(panel, key);
     }
+    // Hiding the panel stops its countdown before the process ends.
+    void TearDown() override {
+        if (shown) shown->setActive(false);
+        LotteryKit::TearDown();
+    }
     TurntableProxy& proxy = TurntableProxy::Instance();
+    engine::Node* shown = nullptr;
 };
 
 TEST_F(TurntableScreen, TheButtonsFollowTheSpinsLeft) {
