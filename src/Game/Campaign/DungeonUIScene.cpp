@@ -19,6 +19,7 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/Hero/HeroArrayUIScene.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
@@ -77,7 +78,6 @@ constexpr float kLandingPulseTime = 0.2f;
 constexpr int kMoneyCoin = 1;
 constexpr int kEnemyGroupSlots = 6;
 constexpr engine::Color kGreen = engine::Color::rgba8(0x7C, 0xFC, 0x7C);
-constexpr const char* kLineupScreen = "HeroArrayUIScene";
 
 void report(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_active", key, "1"); }
 
@@ -87,7 +87,6 @@ void pulse(engine::Node* node, float peak, float time, float rest) {
     s.append(engine::tween::scale(node, peak, time));
     s.append(engine::tween::scale(node, rest, time));
 }
-
 
 }  // namespace
 
@@ -596,10 +595,7 @@ void DungeonUIScene::_OnClickButton_team() {
     if (!Utils::CheckFunctionOpenAndPrompt(F::BATTLE_LINEUP)) return;
     HeroProxy::getInstance().UpdateNewOpenArraySlot();
     _refreshTeamRedDot();
-    if (Tavrel::UIManager::instance().GetUITypeByName(kLineupScreen).empty())
-        engine::NotBuiltYetScreen("hero lineup");
-    else
-        Tavrel::SceneManager::instance().pushScene(kLineupScreen);
+    HeroArrayUIScene::Open();
 }
 
 void DungeonUIScene::_OnClickbutton_world() {

@@ -4,6 +4,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
+#include "Game/Hero/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGroupUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
@@ -27,7 +28,6 @@ const Tavrel::ScreenClass<FragmentSummonUIScene> kFragmentScene{FragmentSummonUI
 
 constexpr std::string_view kArchivePrefix = "archive";
 constexpr const char* kJobFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
-constexpr const char* kComposeSuccessScene = "HeroComposeSuccessUIScene";
 
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool shown) {
@@ -150,9 +150,7 @@ void FragmentSummonUIScene::_OnClickButton_compose() {
     const int32_t id = _cfg_id;
     DebrisCommand::requestComposeHero(id, [id](const ProtoMessage::MsgHeroInfoResult&) {
         Tavrel::SceneManager::instance().popScene();
-        if (Tavrel::UIManager::instance().GetUITypeByName(kComposeSuccessScene).empty())
-            return engine::NotBuiltYetScreen("hero compose");
-        Tavrel::SceneManager::instance().pushScene(kComposeSuccessScene, id);
+        HeroComposeSuccessUIScene::Open(id);
     });
 }
 
