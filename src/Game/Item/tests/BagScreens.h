@@ -1,6 +1,6 @@
 #pragma once
 // The bag's screens, headless, over the packed sample content with a small stock of goods and shards. Needs the
-// packed content in CORVALA_CONTENT (corvala-pack --out DIR); without it the tests are skipped. Layouts come
+// packed content: CORVALA_CONTENT (corvala-pack --out DIR), or the sample content packed once per process. Layouts come
 // from the checkout, so a changed layout needs no new pack.
 
 #include <gtest/gtest.h>
@@ -57,11 +57,24 @@ inline std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The packed content: CORVALA_CONTENT when set, else the checkout's sample content packed once per process.
+inline std::string packedContent() {
+    if (const char* given = std::getenv("CORVALA_CONTENT")) return given;
+    static const std::string packed = [] {
+        fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+        fs::path out = fs::temp_directory_path() / ("corvala_item_content_" + std::to_string(::getpid()));
+        std::string command = (build / "bin" / "corvala-pack").string() + " --out " + out.string() + " " +
+                              std::string(CORVALA_SOURCE_DIR) + " > /dev/null 2>&1";
+        return std::system(command.c_str()) == 0 ? out.string() : std::string();
+    }();
+    return packed;
+}
+
 class BagShots : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* content = std::getenv("CORVALA_CONTENT");
-        if (!content) GTEST_SKIP() << "no packed content";
+        const std::string content = packedContent();
+        ASSERT_FALSE(content.empty()) << "the sample content did not pack";
         data = fs::temp_directory_path() / ("corvala_item_shots_" + std::to_string(::getpid()));
         fs::create_directories(data);
         // Frames of a sixtieth of a second each, so that timers see time pass.

@@ -1,5 +1,5 @@
 // Draws the bag's screens headless with the sample content and writes them as PNGs, to be looked at. Needs the
-// packed content in CORVALA_CONTENT (corvala-pack --out DIR); without it the shots are skipped.
+// packed content (see BagScreens.h).
 
 #include <gtest/gtest.h>
 
