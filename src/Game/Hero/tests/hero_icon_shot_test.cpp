@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/tests/HeroShotKit.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,13 +33,6 @@ namespace {
 struct ShotPage : Tavrel::UIScene {};
 const Tavrel::ScreenClass<ShotPage> kPage{"Shot/HeroPage"};
 
-fs::path packer() {
-    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); dir.has_parent_path() && dir != "/";
-         dir = dir.parent_path())
-        if (fs::exists(dir / "bin" / "corvala-pack")) return dir / "bin" / "corvala-pack";
-    return {};
-}
-
 ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level, int awake, int god_awake = 0,
                                       bool advanced = false) {
     ProtoMessage::MsgHeroInfo msg;
@@ -53,34 +48,16 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
 
 // The feature's English texts, so that names read as the player sees them.
 std::vector<std::pair<std::string, std::string>> englishTexts() {
-    std::vector<std::pair<std::string, std::string>> texts;
-    std::ifstream file(std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/content/texts.en.csv");
-    std::string line;
-    std::getline(file, line);
-    while (std::getline(file, line)) {
-        auto comma = line.find(',');
-        if (comma == std::string::npos) continue;
-        std::string text = line.substr(comma + 1);
-        if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
-        texts.emplace_back(line.substr(0, comma), text);
-    }
-    return texts;
+    return heroshot::englishTexts({"/src/Game/Hero/content/texts.en.csv"});
 }
 
 class HeroIconShot : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path pack = packer();
+        fs::path pack = heroshot::packer();
         if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        fs::remove_all(out);
-        std::string command =
-            pack.string() + " --out " + (out / "shipped").string() + " " + CORVALA_SOURCE_DIR + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        fs::create_directories(out / "data");
-        Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
-        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
-        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
-        ASSERT_NE(window, nullptr);
+        heroshot::mountAndOpen(pack, out, window);
+        if (HasFatalFailure()) return;
         uitest::setUp(englishTexts());
         Tavrel::UIManager::instance().Initialize(4);
         Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + "Shot/HeroPage", [] {

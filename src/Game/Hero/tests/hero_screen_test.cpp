@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/tests/HeroShotKit.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,13 +34,6 @@ using Reply = loopback::LoopbackHttpServer::Reply;
 
 namespace {
 
-fs::path packer() {
-    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); dir.has_parent_path() && dir != "/";
-         dir = dir.parent_path())
-        if (fs::exists(dir / "bin" / "corvala-pack")) return dir / "bin" / "corvala-pack";
-    return {};
-}
-
 ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level, int awake, int64_t fight) {
     ProtoMessage::MsgHeroInfo msg;
     msg.set_hid("7000000" + id);
@@ -51,37 +46,17 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
 }
 
 std::vector<std::pair<std::string, std::string>> englishTexts() {
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const char* file :
-         {"/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv", "/src/Game/Lobby/content/texts.en.csv"}) {
-        std::ifstream in(std::string(CORVALA_SOURCE_DIR) + file);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            auto comma = line.find(',');
-            if (comma == std::string::npos) continue;
-            std::string text = line.substr(comma + 1);
-            if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
-            texts.emplace_back(line.substr(0, comma), text);
-        }
-    }
-    return texts;
+    return heroshot::englishTexts(
+        {"/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv", "/src/Game/Lobby/content/texts.en.csv"});
 }
 
 class HeroScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path pack = packer();
+        fs::path pack = heroshot::packer();
         if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        fs::remove_all(out);
-        std::string command =
-            pack.string() + " --out " + (out / "shipped").string() + " " + CORVALA_SOURCE_DIR + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        fs::create_directories(out / "data");
-        Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
-        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
-        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
-        ASSERT_NE(window, nullptr);
+        heroshot::mountAndOpen(pack, out, window);
+        if (HasFatalFailure()) return;
         uitest::setUp(englishTexts());
         playertest::addLayouts({playertest::sourceDir() / "src/Game/Hero/ui",
                                 playertest::sourceDir() / "src/Game/Lobby/ui",
