@@ -4,7 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto file = fuzz::asFile(data, size, "package.ab");
-    auto opened = engine::AssetPackage::open(file, 0);
+    // Packages as shipped: the body starts after the fixed header.
+    auto opened = engine::AssetPackage::open(file);
     if (opened.package)
         for (const auto& name : opened.package->assetNames()) opened.package->load(name);
     return 0;
