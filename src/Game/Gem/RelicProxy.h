@@ -5,13 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "Game/Item/Thing.h"
 #include "RelicProtocol.pb.h"
 #include "engine/core/NotBuiltYet.h"
+
+// The name and description of a relic kind.
+struct RelicConfig {
+    std::string name;
+    std::string desc;
+};
 
 // One relic with the quality of its quality-level row.
 struct RelicInfo {
     std::string relic_id;
     int quality = 0;
+    RelicConfig config_relic;
+    // The exclusive attribute's description, in two rows.
+    std::string attr_exclusive_desc_two_row;
+
+    RelicInfo() = default;
+    // The relic an item names, for its tip; the item's own name and description stand in for the relic table's.
+    explicit RelicInfo(const IThing& thing)
+        : quality(thing.quality()), config_relic{thing.name(), thing.description()} {
+        NotBuiltYet("relics");
+    }
 };
 using RelicInfoPtr = std::shared_ptr<RelicInfo>;
 

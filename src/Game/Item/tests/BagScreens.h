@@ -12,12 +12,14 @@
 #include <sstream>
 #include <thread>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/ui/UIBinder.h"
@@ -42,6 +44,9 @@ inline const char* kLayouts[][2] = {
     {"RewardUIDialog", "Common/RewardUIDialog"},
     {"BuyDebrisUIDialog", "Event/BuyDebrisUIDialog"},
     {"ConfirmDialog", "Prompt/ConfirmUIDialog"},
+    {"TipsUIFlow", "Common/TipsUIFlow"},
+    {"TipsRelicUIFlow", "Common/TipsRelicUIFlow"},
+    {"TipsJobUIFlow", "Common/TipsJobUIFlow"},
 };
 
 inline constexpr int kLoadPauseMs = 3;
@@ -94,6 +99,8 @@ class BagShots : public ::testing::Test {
             }
             return std::nullopt;
         });
+        engine::layout::setSpriteResolver(
+            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
             auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
             for (const auto& [key, component] : keys.entries())

@@ -28,6 +28,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
@@ -124,6 +125,9 @@ TEST_F(BagShots, ItemCountPicker) {
     picker->step(-CountSelect::kStepTen);
     picker->step(CountSelect::kStepOne);
     EXPECT_EQ(picker->countNow(), 11);
+    EXPECT_EQ(picker->node()->findDeep("Text_price")->getComponent<engine::Text>()->text(),
+              Tavrel::ColorUtil::makeRichTextColor("550", Tavrel::ColorUtil::RED))
+        << "a total beyond the gold held shows in red";
     shot("count-picker.png");
     picker->_OnClickButton_confirm();
     EXPECT_EQ(handed, -1) << "too little gold asks to charge instead";

@@ -1,14 +1,18 @@
 #include "Game/Item/ui/UIThing.h"
 
+#include "Game/Gem/RelicProxy.h"
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/ui/TipsRelicUIFlow.h"
+#include "Game/Item/ui/TipsUIFlow.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Raycast.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/StringUtil.h"
+#include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/EngineUIEx.h"
@@ -216,9 +220,40 @@ void UIThing::clear() {
 
 void UIThing::ShowQualityBg(bool value) { show(c_image_quality_bg, value); }
 
-void UIThing::ShowTips() { engine::NotBuiltYetScreen("tips"); }
+Tavrel::DepthSortUIRoot* UIThing::uiRoot() {
+    if (_ui_root) return _ui_root.get();
+    for (engine::Node* at = node(); at; at = at->parent())
+        if (auto root = at->getComponent<Tavrel::DepthSortUIRoot>()) {
+            _ui_root = root.get();
+            return root.get();
+        }
+    return nullptr;
+}
 
-void UIThing::HideTips() { NotBuiltYet("tips"); }
+void UIThing::ShowTips() {
+    Tavrel::DepthSortUIRoot* root = uiRoot();
+    if (!root) return;
+    auto screen = engine::localToScreen(*node(), glm::vec2(0, 0), root->ui_camera());
+    if (!screen) return;
+    auto local = engine::screenToLocal(*root->node(), *screen, root->ui_camera());
+    if (!local) return;
+    glm::ivec2 at = tipsPosition(*local, _ui_width, _ui_height);
+    if (thing && thing->thing_type() == static_cast<int>(ThingType::Relic))
+        return TipsRelicUIFlow::SetRelic(std::make_shared<RelicInfo>(*thing), at.x, at.y);
+    TipsUIFlow::Show(thing, at.x, at.y);
+}
+
+glm::ivec2 UIThing::tipsPosition(glm::vec2 point, float ui_width, float ui_height) {
+    constexpr float kHalfTipWidth = TipsUIFlow::WIDTH / 2;
+    constexpr float kHalfTipHeight = TipsUIFlow::HEIGHT / 2;
+    int ox = static_cast<int>(kHalfTipWidth - ui_width * 0.5f);
+    int oy = static_cast<int>(ui_height * 0.5f + kHalfTipHeight);
+    int x = static_cast<int>(point.x);
+    int y = static_cast<int>(point.y);
+    return {point.x > 0 ? x - ox : x + ox, point.y > 0 ? y - oy : y + oy};
+}
+
+void UIThing::HideTips() { TipsUIFlow::Hide(); }
 
 void UIThing::OnPointerClick(engine::PointerEventData&) {
     if (!_if_can_click) return;

@@ -9,6 +9,8 @@
 //   icon->showThing(thing, false, true);
 //   icon->func_click = {this, &BagUIDialog::onGoodsClick};
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <string>
 
@@ -21,6 +23,9 @@
 
 namespace engine {
 class CanvasGroup;
+}
+namespace Tavrel {
+class DepthSortUIRoot;
 }
 
 class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerClickHandler {
@@ -58,8 +63,12 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
     virtual void clear();
     void ShowQualityBg(bool value);
     void SetTouchEnable(bool enable) { _if_can_click = enable; }
+    // Opens the item tip (the relic tip for a relic) beside the icon, toward the middle of the UI root that
+    // draws it; nothing when no UI root draws it.
     void ShowTips();
     static void HideTips();
+    // Where the tip of an icon of that size at that point of its UI root opens.
+    static glm::ivec2 tipsPosition(glm::vec2 point, float ui_width, float ui_height);
 
     int showIconRequests() const { return _show_icon_idx; }
 
@@ -76,7 +85,10 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
     void display(int quality, int thing_type, int count, const std::string& name, const std::string& tag,
                  bool show_name, bool show_mask, bool show_double_bonues, bool show_red_dot, bool show_frame);
 
+    Tavrel::DepthSortUIRoot* uiRoot();
+
     engine::Ref<engine::CanvasGroup> _canvas_group;
+    engine::Ref<Tavrel::DepthSortUIRoot> _ui_root;
     int _show_icon_idx = 0;
     std::string _icon_path_shown;
 };

@@ -1,0 +1,28 @@
+#include "Game/Common/AttrTextUtils.h"
+
+#include "Game/Hero/HeroAttributes.h"
+#include "framework/ui/text/Lang.h"
+
+namespace Utils {
+
+std::string GetStrAttrShow(int32_t attr_type_type, int32_t attr_type, int32_t attr_value, bool merge_attack) {
+    using ServerShared::AttributeFight;
+    using ServerShared::AttributeType;
+    switch (static_cast<AttributeType>(attr_type_type)) {
+        case AttributeType::BASE:
+            return AttributeShow::baseName(attr_type) + " + " + std::to_string(attr_value);
+        case AttributeType::FIGHT: {
+            auto fight = static_cast<AttributeFight>(attr_type);
+            bool attack = fight == AttributeFight::MIN_ATTACK || fight == AttributeFight::MAX_ATTACK;
+            std::string name = attack && merge_attack ? Lang::get("ATTACK") : AttributeShow::fightName(attr_type);
+            return name + " + " + AttributeShow::GetAttrFightValueShow(attr_type, attr_value);
+        }
+        case AttributeType::SPECIAL:
+            return AttributeShow::specialName(attr_type) + " + " +
+                   AttributeShow::GetAttrSpecialValueShow(attr_type, attr_value);
+        default:
+            return {};
+    }
+}
+
+}  // namespace Utils

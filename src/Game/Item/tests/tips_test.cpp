@@ -1,0 +1,230 @@
+// The floating tips: what the item and job tips show, where they open and when they close.
+
+#include <gtest/gtest.h>
+
+#include "Game/Item/BagUIDialog.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/TipsJobUIFlow.h"
+#include "Game/Item/ui/TipsUIFlow.h"
+#include "Game/Item/ui/UIThing.h"
+#include "engine/input/Input.h"
+#include "engine/render/Raycast.h"
+#include "engine/text/Text.h"
+#include "framework/core/Global.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+#include "BagScreens.h"
+
+namespace {
+
+using Tips = BagShots;
+
+Tavrel::UIManager& screens() { return Tavrel::UIManager::instance(); }
+
+bool itemTipShown() {
+    auto* tip = screens().peekUI("TipsUIFlow");
+    return tip && tip->IsShow();
+}
+
+bool jobTipShown() {
+    auto* tip = screens().peekUI("TipsJobUIFlow");
+    return tip && tip->IsShow();
+}
+
+// One frame in which the given fingers touch down (none: a frame without new touches).
+void touchFrame(std::initializer_list<int> fingers = {}) {
+    auto& input = engine::Input::instance();
+    for (int finger : fingers) input.fingerDown(finger, {300.0f + 40 * finger, 600});
+    input.beginFrame();
+    engine::World::instance().frame();
+}
+
+void liftFrame(std::initializer_list<int> fingers) {
+    auto& input = engine::Input::instance();
+    for (int finger : fingers) input.fingerUp(finger, {300.0f + 40 * finger, 600});
+    input.beginFrame();
+    engine::World::instance().frame();
+}
+
+engine::Camera* uiCamera(engine::Node* node) {
+    for (engine::Node* at = node; at; at = at->parent())
+        if (auto root = at->getComponent<Tavrel::DepthSortUIRoot>()) return root->ui_camera();
+    return nullptr;
+}
+
+// The tip's own text of that key (the icon inside has texts of the same names).
+engine::Text* boundText(Tavrel::UITemplate* ui, const char* key) {
+    auto binder = ui->node()->getComponent<Tavrel::UIBinder>();
+    return binder ? binder->GetUIComponent<engine::Text>(key) : nullptr;
+}
+
+std::string textOf(Tavrel::UITemplate* ui, const char* key) {
+    auto* text = boundText(ui, key);
+    return text ? text->text() : std::string("<missing>");
+}
+
+TEST_F(Tips, TheItemTipShowsEachKindItsOwnWay) {
+    ThingPtr armor = ThingFactory::create("3:501:4:1");
+    ASSERT_TRUE(armor);
+    dynamic_cast<ThingArmor&>(*armor).level = 7;
+    TipsUIFlow::Show(armor, -120, 80);
+    frames(2);
+    auto* tip = screens().GetUI<TipsUIFlow>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(textOf(tip, "Text_count"), "Lv.7");
+    EXPECT_EQ(textOf(tip, "Text_content"), "");
+    EXPECT_EQ(tip->node()->localPosition(), glm::vec2(-120, 80));
+
+    // Goods: the count the player holds (12 in the sample stock) and the description, in place.
+    TipsUIFlow::Show(ThingFactory::create("5:10001:1"), 150, -60);
+    frames(2);
+    EXPECT_EQ(screens().GetUI<TipsUIFlow>(), tip) << "a second item refreshes the open tip";
+    EXPECT_TRUE(itemTipShown());
+    EXPECT_EQ(textOf(tip, "Text_count"), Lang::format("HAVE_COUNT", 12));
+    EXPECT_EQ(textOf(tip, "Text_content"), ThingFactory::create("5:10001:1")->description());
+    EXPECT_EQ(tip->node()->localPosition(), glm::vec2(150, -60));
+    for (const char* key : {"Text_attr_1", "Text_attr_2", "Text_attr_3", "Text_attr_4", "Text_attr_5", "Text_attr_6"})
+        EXPECT_EQ(textOf(tip, key), "") << key;
+
+    // A dress has no count line.
+    TipsUIFlow::Show(ThingFactory::create("16:3001"), 0, 0);
+    frames(2);
+    EXPECT_FALSE(boundText(tip, "Text_count")->node()->activeSelf());
+    shot("tips-item.png");
+}
+
+TEST_F(Tips, TheAttributeTextsKeepOnlyWhatIsAskedFor) {
+    TipsUIFlow::Show(ThingFactory::create("5:10001:1"), 0, 0);
+    frames(2);
+    auto* tip = screens().GetUI<TipsUIFlow>();
+    ASSERT_TRUE(tip);
+    const char* keys[] = {"Text_attr_1", "Text_attr_2", "Text_attr_3", "Text_attr_4", "Text_attr_5", "Text_attr_6"};
+    struct Case {
+        int main, secondary;
+        const char* kept;  // one mark per text: x kept, . emptied
+    };
+    const Case cases[] = {{2, 4, "xxxxxx"}, {1, 3, "x.xxx."}, {0, 2, "..xx.."}, {3, 1, "..x..."}, {-1, 5, "......"}};
+    for (const auto& c : cases) {
+        for (const char* key : keys) boundText(tip, key)->setText("v");
+        tip->SetMainAttarTextEmpty(c.main);
+        tip->SetSecongAryAttarTextEmpty(c.secondary);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(textOf(tip, keys[i]), c.kept[i] == 'x' ? "v" : "")
+                << c.main << "/" << c.secondary << " " << keys[i];
+    }
+}
+
+TEST_F(Tips, TheTipClosesOnTheNextSingleTouchOnly) {
+    TipsUIFlow::Hide();
+    EXPECT_FALSE(screens().isLoaded("TipsUIFlow")) << "hiding a tip never loaded does nothing";
+
+    // The finger that opens the tip is already down.
+    touchFrame({1});
+    TipsUIFlow::Show(ThingFactory::create("5:10001:1"), 0, 0);
+    touchFrame();
+    EXPECT_TRUE(itemTipShown());
+    liftFrame({1});
+    EXPECT_TRUE(itemTipShown());
+
+    touchFrame({1, 2});
+    EXPECT_TRUE(itemTipShown()) << "two fingers are not a single touch";
+    liftFrame({1, 2});
+
+    auto* tip = screens().peekUI("TipsUIFlow");
+    ASSERT_TRUE(tip);
+    Tavrel::Global::Callback check{dynamic_cast<TipsUIFlow*>(tip), &TipsUIFlow::_CheckClose};
+    EXPECT_TRUE(Tavrel::Global::Instance()->updateList().contains(check));
+    touchFrame({3});
+    EXPECT_FALSE(itemTipShown());
+    EXPECT_FALSE(Tavrel::Global::Instance()->updateList().contains(check)) << "the close check stops with the tip";
+}
+
+TEST_F(Tips, TheJobTipPutsTheTouchedJobFirst) {
+    using ServerShared::JobType;
+    TipsJobUIFlow::ShowTipsByJob(JobType::WU_JIANG);
+    frames(2);
+    auto* tip = screens().GetUI<TipsJobUIFlow>();
+    ASSERT_TRUE(tip);
+    auto place = [&](int icon) {
+        return tip->node()->findDeep("Image_icon" + std::to_string(icon))->anchoredPosition();
+    };
+    const glm::vec2 p1 = place(1), p2 = place(2), p3 = place(3);
+    struct Case {
+        JobType job;
+        const char* name;
+        glm::vec2 icon1, icon2, icon3;
+    };
+    const Case cases[] = {{JobType::GONG_JIANG, "GONG_JIANG", p3, p1, p2},
+                          {JobType::MOU_SHI, "MOU_SHI", p2, p3, p1},
+                          {JobType::WU_JIANG, "WU_JIANG", p1, p2, p3}};
+    for (const auto& c : cases) {
+        TipsJobUIFlow::ShowTipsByJob(c.job);
+        EXPECT_EQ(place(1), c.icon1) << c.name;
+        EXPECT_EQ(place(2), c.icon2) << c.name;
+        EXPECT_EQ(place(3), c.icon3) << c.name;
+        EXPECT_EQ(textOf(tip, "Text_name"), Lang::get(c.name));
+        EXPECT_EQ(tip->node()->anchoredPosition(), TipsJobUIFlow::kPosition);
+    }
+    TipsJobUIFlow::ShowTipsByJob(JobType::MOU_SHI);
+    TipsJobUIFlow::ShowTipsByJob(static_cast<JobType>(9));
+    EXPECT_EQ(place(1), p2) << "another job leaves the icons where they are";
+
+    // By hero: the sample hero 1004 is an archer.
+    TipsJobUIFlow::showTips(1004);
+    EXPECT_EQ(place(2), p1);
+    EXPECT_EQ(textOf(tip, "Text_name"), Lang::get("GONG_JIANG"));
+    shot("tips-job.png");
+    touchFrame({1});
+    EXPECT_FALSE(jobTipShown());
+}
+
+TEST_F(Tips, AnIconOpensTheTipOfItsKindBesideItself) {
+    BagUIDialog::Open("2");
+    frames();
+    auto* bag = screens().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    engine::Node* cell = bag->node()->findDeep("Scene_Bag_Goods_20001");
+    ASSERT_TRUE(cell);
+    auto icon = cell->getComponent<UIThing>();
+    ASSERT_TRUE(icon);
+    icon->thing = ThingFactory::create("5:20001:1");
+    icon->ShowTips();
+    frames(2);
+    ASSERT_TRUE(itemTipShown());
+    auto* tip = screens().GetUI<TipsUIFlow>();
+    EXPECT_EQ(textOf(tip, "Text_name"), icon->thing->name());
+    // The bag's first goods sit in the upper left: the tip opens right of and below the icon.
+    auto screen = engine::localToScreen(*cell, std::nullopt, uiCamera(cell));
+    auto opened = engine::localToScreen(*tip->node(), std::nullopt, uiCamera(tip->node()));
+    ASSERT_TRUE(screen && opened);
+    EXPECT_GT(opened->x, screen->x);
+    EXPECT_LT(opened->y, screen->y);
+    shot("tips-item-in-bag.png");
+
+    icon->showThing(ThingFactory::create("15:2001"));
+    icon->ShowTips();
+    frames(2);
+    auto* relic_tip = screens().peekUI("TipsRelicUIFlow");
+    ASSERT_TRUE(relic_tip) << "a relic opens the relic tip";
+    EXPECT_TRUE(relic_tip->IsShow());
+    shot("tips-relic.png");
+}
+
+TEST(TipsPlace, TheTipOpensTowardTheMiddle) {
+    struct Case {
+        glm::vec2 point;
+        glm::ivec2 at;
+    };
+    // A 120 x 120 icon: 140 sideways, 165 up or down.
+    const Case cases[] = {{{300.7f, 400.2f}, {160, 235}},
+                          {{-300.7f, -400.2f}, {-160, -235}},
+                          {{0, 0}, {140, 165}},
+                          {{10, -10}, {-130, 155}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIThing::tipsPosition(c.point, 120, 120), c.at) << c.point.x << "," << c.point.y;
+}
+
+}  // namespace
