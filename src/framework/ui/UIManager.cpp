@@ -231,6 +231,8 @@ void UIManager::RemoveUIByClass(std::string_view className) {
 
 void UIManager::OnAssetLoadReceive(std::string_view className, engine::Node* root) {
     std::string cls = bareClassName(className);
+    // Named as LoadUI names what it makes: red-dot paths and the guide find screens by this name.
+    if (root) root->setName(UITemplateSource::cloneName(GetUIPath(cls)));
     registerObject(cls, root);
     if (!isPinned(cls)) park(_ui_saved[cls]);
 }

@@ -62,7 +62,17 @@ inline std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-// The packed content: CORVALA_CONTENT when set, else the checkout's sample content packed once per process.
+// A folder of this process's own, removed when the process ends.
+struct ProcessFolder {
+    fs::path path;
+    ~ProcessFolder() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+};
+
+// The packed content: CORVALA_CONTENT when set, else the checkout's sample content packed once per process (each
+// test runs in a process of its own, so every pack is removed at the end of its test).
 inline std::string packedContent() {
     if (const char* given = std::getenv("CORVALA_CONTENT")) return given;
     static const std::string packed = [] {
@@ -72,6 +82,7 @@ inline std::string packedContent() {
                               std::string(CORVALA_SOURCE_DIR) + " > /dev/null 2>&1";
         return std::system(command.c_str()) == 0 ? out.string() : std::string();
     }();
+    static const ProcessFolder cleanup{packed};
     return packed;
 }
 

@@ -86,6 +86,7 @@ TEST_F(Tips, TheItemTipShowsEachKindItsOwnWay) {
     EXPECT_EQ(textOf(tip, "Text_count"), Lang::format("HAVE_COUNT", 12));
     EXPECT_EQ(textOf(tip, "Text_content"), ThingFactory::create("5:10001:1")->description());
     EXPECT_EQ(tip->node()->localPosition(), glm::vec2(150, -60));
+    shot("tips-item.png");
     for (const char* key : {"Text_attr_1", "Text_attr_2", "Text_attr_3", "Text_attr_4", "Text_attr_5", "Text_attr_6"})
         EXPECT_EQ(textOf(tip, key), "") << key;
 
@@ -93,7 +94,6 @@ TEST_F(Tips, TheItemTipShowsEachKindItsOwnWay) {
     TipsUIFlow::Show(ThingFactory::create("16:3001"), 0, 0);
     frames(2);
     EXPECT_FALSE(boundText(tip, "Text_count")->node()->activeSelf());
-    shot("tips-item.png");
 }
 
 TEST_F(Tips, TheAttributeTextsKeepOnlyWhatIsAskedFor) {
