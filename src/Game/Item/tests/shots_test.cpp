@@ -33,6 +33,7 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/text/Prompt.h"
 
 #include "BagScreens.h"
 
@@ -53,11 +54,15 @@ TEST_F(BagShots, ALockedTabStaysUnselected) {
     ASSERT_TRUE(bag);
     auto* shards = bag->node()->findDeep("Toggle_tab_chip")->getComponent<engine::Toggle>().get();
     auto* goods = bag->node()->findDeep("Toggle_tab_prop")->getComponent<engine::Toggle>().get();
+    std::vector<std::string> toasts;
+    Prompt::observeToasts([&toasts](const std::string& text) { toasts.push_back(text); });
     shards->setIsOn(true);
     frames();
+    Prompt::observeToasts({});
     EXPECT_EQ(bag->shownTab(), static_cast<int>(BagTab::TAB_GOODS)) << "the shards wait for their level";
     EXPECT_FALSE(shards->isOn());
     EXPECT_TRUE(goods->isOn());
+    EXPECT_EQ(toasts.size(), 1u) << "the refusal is told";
 }
 
 TEST_F(BagShots, ShardTab) {
