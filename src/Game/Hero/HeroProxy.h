@@ -143,6 +143,8 @@ class HeroProxy : public engine::Object {
     int32_t GetHeroTalentLevel(ServerShared::HeroTalent talent);
     bool IsHeroTalentCanLevelUp(ServerShared::HeroTalent talent, std::string& lang_error, bool check_cost);
     bool IsCommonLevelEnough(ServerShared::HeroTalent talent);
+    // Whether the talent table has a row for the talent's next level.
+    bool TalentHasNextLevel(ServerShared::HeroTalent talent);
     void CheckHeroTalentRedDot();
     void CheckGemRedDot(const engine::Any& ignored = {});
     void Initialize();

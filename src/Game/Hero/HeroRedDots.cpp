@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
@@ -73,19 +75,23 @@ bool HeroProxy::IsCommonLevelEnough(HeroTalent talent) {
     return talent == HeroTalent::Common || GetHeroTalentLevel(talent) < GetHeroTalentLevel(HeroTalent::Common);
 }
 
+bool HeroProxy::TalentHasNextLevel(HeroTalent talent) {
+    return HeroTalentConfigManager::getInstance().HasNextLevel(talent, GetHeroTalentLevel(talent));
+}
+
 bool HeroProxy::IsHeroTalentCanLevelUp(HeroTalent talent, std::string& lang_error, bool check_cost) {
     lang_error.clear();
-    int32_t level = GetHeroTalentLevel(talent);
     if (!IsCommonLevelEnough(talent)) {
         lang_error = Lang::get("通用天赋等级不足");
         return false;
     }
-    if (!HeroTalentConfigManager::getInstance().HasNextLevel(talent, level)) {
+    if (!TalentHasNextLevel(talent)) {
         lang_error = Lang::get("当前天赋已满级");
         return false;
     }
     if (!check_cost) return true;
-    NotBuiltYet("talent costs");
+    // The cost of the next level is a column of the talent table, which comes with the talents themselves.
+    NotBuiltYet("hero talents");
     return false;
 }
 
@@ -93,7 +99,8 @@ void HeroProxy::CheckHeroTalentRedDot() {
     auto& dots = Tavrel::RedDotManager::getInstance();
     for (HeroTalent talent : kTalents) {
         std::string ignored;
-        bool can = IsHeroTalentCanLevelUp(talent, ignored, true);
+        const bool can = IsHeroTalentCanLevelUp(talent, ignored, true) &&
+                         Utils::CheckLevelOpen(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_TALENT));
         dots.postEvent(kTalentRedDot, can, kTalentNames[static_cast<int>(talent)], "");
     }
 }

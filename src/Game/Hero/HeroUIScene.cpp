@@ -9,6 +9,7 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillPanels.h"
 #include "Game/HeroGrowth/TrainPanels.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -28,6 +30,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/widgets/DragControls.h"
 
 namespace {
@@ -48,10 +51,10 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
 
 bool levelReached(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 
-std::string spineNameOf(const HeroInfo& hero) {
-    const int32_t skin = hero.skin_cid != 0 ? hero.skin_cid : HeroProxy::DefaultSkinId(hero.cid);
-    return SpineHeroUtil::GetSpineNameBySkinCid(skin);
-}
+// The skin the hero wears, its default skin when it wears none.
+int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : HeroProxy::DefaultSkinId(hero.cid); }
+
+std::string spineNameOf(const HeroInfo& hero) { return SpineHeroUtil::GetSpineNameBySkinCid(skinOf(hero)); }
 }  // namespace
 
 void HeroUIScene::Open(const std::string& param) {
@@ -171,7 +174,8 @@ bool HeroUIScene::IfPanelShowed(int type) { return _panel_control.IfShowed(type)
 
 void HeroUIScene::OnLevelUpSuccess() {
     postSound("nvshen_shengji");
-    NotBuiltYet("level-up effect");
+    if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && c_sceneobject_hero_skin)
+        effects->Play(kLevelUpEffect, c_sceneobject_hero_skin->node(), true, true, 0, kLevelUpEffectLife);
 }
 
 void HeroUIScene::_updateHeroShow(const engine::Any&) {
@@ -203,8 +207,11 @@ void HeroUIScene::_updateHeroShow(const engine::Any&) {
 }
 
 void HeroUIScene::_playVoice() {
-    if (!_cid) return;
-    NotBuiltYet("hero voice lines");
+    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    if (!hero) return;
+    const std::string clip = Utils::GetSpineSoundName(skinOf(*hero));
+    if (clip.empty()) return;
+    if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(clip);
 }
 
 void HeroUIScene::_onTap() {

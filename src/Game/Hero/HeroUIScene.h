@@ -34,6 +34,8 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen, public Tavrel::IPanel
     static constexpr int kHideTaps = 5;
     static constexpr int kHideTapGapSeconds = 2;
     static constexpr float kFigureScale = 1.2f;
+    static constexpr const char* kLevelUpEffect = "shengji_Effect";
+    static constexpr float kLevelUpEffectLife = 1;
 
     std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroUIScene>(); }
 

@@ -17,6 +17,8 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIEffects.h"
+#include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -265,4 +267,85 @@ void SkillUIDialog::_OnClickButton_close() {
     // The close button sounds like closing, not like a click.
     Tavrel::uiHost().postSound("btn_close", node());
     onBtnCloseClick();
+}
+
+void SkillViewUIDialog::OnHide() {
+    SkillUIDialog::OnHide();
+    destroyEffect();
+}
+
+void SkillViewUIDialog::destroyEffect() {
+    if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && _button_effect)
+        effects->Despawn(_button_effect.get());
+    _button_effect.reset();
+}
+
+void SkillViewUIDialog::PlayToggleEffect(engine::Node* toggle) {
+    destroyEffect();
+    if (auto* effects = Tavrel::UIEffectManager::Instance())
+        _button_effect = effects->Play(kToggleEffect, toggle, true, false, 0, kToggleEffectLife);
+}
+
+void ItemSkillContinerMainUITpl::OnAwake() {
+    ItemSkillContinerMainUITplGen::OnAwake();
+    // The row wakes inside the shown info group; then the container starts with no group shown.
+    _skill_info_now = addTo<ItemSkillInfoUITpl>(c_itemskillinfouitpl);
+    setState(SkillContinerState{});
+}
+
+void ItemSkillContinerMainUITpl::OnShow() {
+    ItemSkillContinerMainUITplGen::OnShow();
+    if (_skill_info_now && _skill_info_now->iconWidget()) _skill_info_now->iconWidget()->setButtonActive(false);
+}
+
+void ItemSkillContinerMainUITpl::setPosition(int32_t position) { setShown(c_image_buttonbg, position > 1); }
+
+void ItemSkillContinerMainUITpl::setState(SkillContinerState state) {
+    setShown(c_sceneobject_info, state == SkillContinerState::HAVE_SKILL);
+    setShown(c_sceneobject_empty, state == SkillContinerState::EMPTY);
+    setShown(c_sceneobject_lock, state == SkillContinerState::LOCK);
+    updateDelete();
+}
+
+void ItemSkillContinerMainUITpl::setSkillId(int32_t id) {
+    skill_id = id;
+    if (_skill_info_now) _skill_info_now->setSkillId(id, false, false);
+}
+
+void ItemSkillContinerMainUITpl::setOpenLevel(int32_t level) {
+    open_level = level;
+    std::string text = Lang::get("SKILL_CONTINER_LOCK");
+    static constexpr std::string_view kLevel = "{level}";
+    if (auto at = text.find(kLevel); at != std::string::npos) text.replace(at, kLevel.size(), std::to_string(level));
+    setText(c_text_lock, text);
+}
+
+bool ItemSkillContinerMainUITpl::isOn() const { return c_toggle_continer && c_toggle_continer->isOn(); }
+
+void ItemSkillContinerMainUITpl::isOn(bool on) {
+    if (c_toggle_continer) Tavrel::EngineUIEx::isOnNoEvent(c_toggle_continer.get(), on);
+    updateDelete();
+}
+
+bool ItemSkillContinerMainUITpl::isLock() const {
+    return c_sceneobject_lock && c_sceneobject_lock->node()->activeSelf();
+}
+
+bool ItemSkillContinerMainUITpl::isEmpty() const {
+    return c_sceneobject_empty && c_sceneobject_empty->node()->activeSelf();
+}
+
+void ItemSkillContinerMainUITpl::updateDelete() {
+    const bool info = c_sceneobject_info && c_sceneobject_info->node()->activeSelf();
+    setShown(c_sceneobject_delete, isOn() && info);
+}
+
+void ItemSkillContinerMainUITpl::_OnClickToggle_continer(bool on) {
+    if (on) postSound("btn_choose");
+    updateDelete();
+}
+
+void ItemSkillContinerMainUITpl::_OnClickButton_move_up() {
+    postSound("btn_up");
+    if (click_func) click_func(skill_id);
 }

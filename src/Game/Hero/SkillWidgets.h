@@ -7,6 +7,8 @@
 //   PanelSkillInfoUITpl        the panel of the skill dialog holding one description row
 //   SkillUIDialog              the hero screen's skill dialog; closes itself when the shown hero changes
 //   SkillViewUIDialog          the same for another player's hero, without following the shown hero
+//   ItemSkillContinerMainUITpl one of the four skill containers of the main hero's skill set: locked, empty or
+//                              holding a skill, with move-up and delete buttons while selected
 // The dialogs are opened with the skill id (int) as parameter.
 
 #include <cstdint>
@@ -14,12 +16,14 @@
 #include <string>
 
 #include "IconSkillUITplGen.h"
+#include "ItemSkillContinerMainUITplGen.h"
 #include "ItemSkillInfoUITplGen.h"
 #include "PanelSkillInfoUITplGen.h"
 #include "SkillUIDialogGen.h"
 #include "ToggleSkillAssistantUITplGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
+#include "framework/assets/EffectController.h"
 
 struct SkillConfig;
 
@@ -98,6 +102,7 @@ class ItemSkillInfoUITpl : public UICodeGenerate::ItemSkillInfoUITplGen {
     void refresh();
     // The star number a main-hero awake row is named by.
     static int32_t starNumber(int32_t hero_star);
+    IconSkill* iconWidget() const { return icon.get(); }
 
   private:
     engine::Ref<IconSkill> icon;
@@ -142,10 +147,56 @@ class SkillUIDialog : public UICodeGenerate::SkillUIDialogGen {
 
 class SkillViewUIDialog : public SkillUIDialog {
   public:
+    static constexpr const char* kToggleEffect = "Rliujieanniu_Effect";
+    static constexpr float kToggleEffectLife = 10;
     std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<SkillViewUIDialog>(); }
     // Opened without the dimming mask.
     static void Open(int32_t skill_id);
 
+    void OnHide() override;
+    // Marks the chosen slot toggle; one mark at a time, gone when the dialog hides.
+    void PlayToggleEffect(engine::Node* toggle);
+    bool hasToggleEffect() const { return static_cast<bool>(_button_effect); }
+
   protected:
     bool followsShownHero() const override { return false; }
+
+  private:
+    void destroyEffect();
+    engine::Ref<Tavrel::EffectController> _button_effect;
+};
+
+enum class SkillContinerState : int32_t { LOCK = 1, EMPTY = 2, HAVE_SKILL = 3 };
+
+class ItemSkillContinerMainUITpl : public UICodeGenerate::ItemSkillContinerMainUITplGen {
+  public:
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ItemSkillContinerMainUITpl>();
+    }
+
+    int32_t skill_id = 0;
+    int32_t open_level = 0;
+    engine::Callback<void(int32_t)> click_func;
+
+    void OnAwake() override;
+    void OnShow() override;
+    // The separator above the container shows from the second position on.
+    void setPosition(int32_t position);
+    void setState(SkillContinerState state);
+    void setSkillId(int32_t id);
+    void setOpenLevel(int32_t level);
+    bool isOn() const;
+    // Sets the selection without its change event.
+    void isOn(bool on);
+    bool isLock() const;
+    bool isEmpty() const;
+    ItemSkillInfoUITpl* info() const { return _skill_info_now.get(); }
+
+  protected:
+    void _OnClickToggle_continer(bool on) override;
+    void _OnClickButton_move_up() override;
+
+  private:
+    void updateDelete();
+    engine::Ref<ItemSkillInfoUITpl> _skill_info_now;
 };

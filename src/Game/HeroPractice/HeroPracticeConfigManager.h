@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ActivityProtocol.pb.h"
+#include "Game/HeroPractice/HeroPracticeProxy.h"
 #include "engine/core/NotBuiltYet.h"
 
 class HeroPracticeConfigManager {
@@ -17,16 +18,4 @@ class HeroPracticeConfigManager {
         NotBuiltYet("hero practice");
         return std::nullopt;
     }
-};
-
-class HeroPracticeProxy {
-  public:
-    // The summon kind the practice's limited-time summon shows; 17 is the god-shard summon.
-    static constexpr int kGodDebrisSummon = 17;
-
-    static HeroPracticeProxy& getInstance() {
-        static HeroPracticeProxy instance;
-        return instance;
-    }
-    int current_summon_type = 0;
 };

@@ -7,6 +7,9 @@
 
 class HeroPracticeProxy {
   public:
+    // The summon kind the practice's limited-time summon shows; 17 is the god-shard summon.
+    static constexpr int kGodDebrisSummon = 17;
+
     static HeroPracticeProxy& getInstance() {
         static HeroPracticeProxy proxy;
         return proxy;
@@ -25,4 +28,6 @@ class HeroPracticeProxy {
     std::string EntranceIcon() { return {}; }
     // The current season's screen figure; empty without one.
     std::string ScreenFigureName() { return {}; }
+
+    int current_summon_type = 0;
 };

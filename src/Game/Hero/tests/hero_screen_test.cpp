@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroUIScene.h"
 #include "Game/Player/User.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
@@ -144,6 +146,29 @@ TEST_F(HeroScreen, ShowsTheHeroAndWalksTheSortedListWithArrowsHiddenAtTheEnds) {
 
     tap(page, "Button_prev");
     EXPECT_EQ(HeroProxy::getInstance().getShowHero(), order[1]);
+}
+
+TEST_F(HeroScreen, TheHeroSpeaksALineOfItsSkinAndALevelUpBurstsOverTheFigure) {
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    auto voices = [&] {
+        int n = 0;
+        for (const auto& name : heard) n += name.rfind("HeroVoice/", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    HeroUIScene* page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(voices(), 1) << "the figure speaks once when it comes: " << ::testing::PrintToString(heard);
+
+    engine::Node* figure_root = bound<engine::Component>(page, "SceneObject_hero_skin")->node();
+    EXPECT_FALSE(figure_root->getComponentInChildren<BattleEffectPicture>());
+    page->OnLevelUpSuccess();
+    uitest::frames(2);
+    EXPECT_TRUE(figure_root->getComponentInChildren<BattleEffectPicture>()) << "the burst stands on the figure";
+    shot("hero_screen_level_up.png");
+    uitest::frames(150);
+    EXPECT_FALSE(figure_root->getComponentInChildren<BattleEffectPicture>()) << "and is gone after its second";
+    Tavrel::AudioManager::observePlays({});
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // The hero sheets with the sample roster: the attribute sheet of one's own hero asks once and fills on the
 // answer, another player's hero shows its own fight value at once, the lobby hero chooser always closes on
-// Cancel, and the floating gains of one frame start one per frame, one below the other.
+// Cancel, the floating gains of one frame start one per frame, one below the other, and the new-hero scene
+// shows its quality mark (none past the marks it has) and its lower part only from the 120th frame.
 
 #include <gtest/gtest.h>
 
 #include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/ChangeSpineUIDialog.h"
+#include "Game/Hero/HeroArrayUIScene.h"
 #include "Game/Hero/HeroAttributeUIDialog.h"
+#include "Game/Hero/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -128,6 +133,38 @@ TEST_F(HeroScreens, GainsOfOneFrameStartOnePerFrameOneBelowTheOther) {
     shot("attribute_change.png");
     playertest::frames(120);
     EXPECT_FALSE(shownDialog<AttributeChangeUIDialog>()) << "closes once everything has risen";
+}
+
+TEST_F(HeroScreens, NewHeroSceneShowsItsMarkOrNoneAndItsLowerPartFromTheHundredTwentiethFrame) {
+    const char* marks[] = {"Image_N",       "Image_R",   "Image_R_Plus",  "Image_SR",
+                           "Image_SR_Plus", "Image_SSR", "Image_SSR_Plus"};
+    struct Case {
+        int32_t cid;
+        const char* mark;  // null: none
+    };
+    // The scene is pushed over another page, to which Ok goes back.
+    HeroArrayUIScene::Open();
+    playertest::frames(3);
+    auto* below = Tavrel::SceneManager::instance().PeekScene();
+    ASSERT_TRUE(below);
+    for (const Case& c : {Case{1007, "Image_SSR_Plus"}, Case{1006, "Image_N"}, Case{1008, nullptr}}) {
+        HeroComposeSuccessUIScene::Open(c.cid);
+        playertest::frames(2);
+        auto* scene = dynamic_cast<HeroComposeSuccessUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+        ASSERT_TRUE(scene) << c.cid;
+        for (const char* mark : marks)
+            EXPECT_EQ(shown(scene, mark), c.mark && std::string_view(mark) == c.mark) << c.cid << " " << mark;
+        EXPECT_EQ(text(scene, "Text_hero_name1"), HeroConfig::Get(c.cid)->name());
+        EXPECT_FALSE(shown(scene, "Canvas_reward"));
+        playertest::frames(HeroComposeSuccessUIScene::EFFECT_FRAME - 10);
+        EXPECT_FALSE(shown(scene, "Canvas_reward"));
+        playertest::frames(12);
+        EXPECT_TRUE(shown(scene, "Canvas_reward")) << c.cid;
+        if (!c.mark) shot("hero_compose_success.png");
+        tap(scene, "Button_ok");
+        playertest::frames(2);
+        EXPECT_EQ(Tavrel::SceneManager::instance().PeekScene(), below);
+    }
 }
 
 }  // namespace

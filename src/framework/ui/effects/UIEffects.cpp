@@ -18,6 +18,7 @@ const engine::Registered<engine::Component, UIEffectCameraComponent> kCameraComp
 const engine::Registered<engine::Component, UIImageGrayEffect> kGray{"UIImageGrayEffect"};
 
 constexpr const char* kScrollTemplate = "UIEffect/UIEffectPrefabScroll";
+constexpr const char* kTemplateExtension = ".objecttemplate";
 
 int slotOf(UiEffectLyaerMask layer) {
     int slot = static_cast<int>(layer) - static_cast<int>(UiEffectLyaerMask::Scroll0);
@@ -40,8 +41,10 @@ void UIEffectManager::Initialize() {
 
 std::shared_ptr<EffectPool> UIEffectManager::CreateFx(const std::string& file_name) {
     if (auto it = nameFxPools.find(file_name); it != nameFxPools.end()) return it->second;
-    engine::Node* instance =
-        ObjectTemplateLoadManager::Instance().LoadSync(std::string(PathConst::PATH_UI_EFFECT) + file_name);
+    // Effects are named without the template file's extension.
+    const bool bare = file_name.find('.') == std::string::npos;
+    engine::Node* instance = ObjectTemplateLoadManager::Instance().LoadSync(
+        std::string(PathConst::PATH_UI_EFFECT) + file_name + (bare ? kTemplateExtension : ""));
     if (!instance) return nullptr;
     auto pool = EffectPool::create(node(), instance);
     engine::Ref<engine::Node> tpl = instance;
