@@ -371,3 +371,24 @@ TEST_F(BattleTest, OnlyTheWaitBeforeTheFirstRoundFollowsRealTime) {
     EXPECT_NEAR(frames_run / 60.0, 1.0 + 0.25, 0.05);
     engine::Clock::instance().setTimeScale(1);
 }
+
+TEST_F(BattleTest, ResetDuringASkillPopupStartsNoFurtherPhase) {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 1000, true);
+    auto* rd = r.mutable_report()->add_rounds();
+    hit(rd, 0, 2, 10, -10);  // skill 2 pops up for 1 s
+    hit(rd, 10, 1, 0, -10);
+    BattleRenderLayer::setCurrent(control->getSkillLayer());
+    const int shown = BattleSkillPopupUIDialog::shownCount();
+    show(r);
+    frames(1.3);
+    ASSERT_EQ(BattleSkillPopupUIDialog::shownCount(), shown + 1) << "inside the pop-up";
+    control->calls.clear();
+    control->reset();
+    frames(5);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(control->calls.empty()) << "the pop-up's continuation does nothing: " << control->calls.front();
+    EXPECT_EQ(control->GetStatistical().beattackdic.size(), 1u);
+    BattleRenderLayer::setCurrent(0);
+}
