@@ -20,6 +20,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 
 class EntityBuffProxy;
 class IEntityBattleUI;
@@ -74,10 +75,10 @@ class IBattleReport {
     virtual engine::Node* append(const std::string& content, const std::vector<std::string>& report_info = {}) = 0;
 };
 
-// The battlefield extension: moves of the whole field for skills and hard hits.
-class IPSM_Extension {
+// The battlefield extension: moves of the whole field for skills and hard hits, and the two sides' groups that
+// effects covering a whole side are placed in (getTargetGroup, which the particle manager asks).
+class IPSM_Extension : public Tavrel::IPSM_Extension {
   public:
-    virtual ~IPSM_Extension() = default;
     virtual void shapeshift(BattleCallback done = {}) = 0;
     // Calls back when the shift back completes, or at once when the field was not shifted.
     virtual void unshapeshift(BattleCallback done = {}) = 0;

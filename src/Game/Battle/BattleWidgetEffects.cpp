@@ -62,7 +62,15 @@ void BattleEffectPicture::awake() {
     auto sprite = Utils::loadSprite(picture, node()->id());
     image->setSprite(sprite);
     image->setEnabled(static_cast<bool>(sprite));
+}
+
+void BattleEffectPicture::onEnable() {
+    // Each showing pops in and fades out again, also for an instance that comes back from a pool.
+    auto image = node()->getComponent<engine::Image>();
+    if (!image) return;
+    engine::tween::killTweensOf(node());
+    image->setAlpha(1.0f);
     node()->setLocalScale(kPopFrom);
     engine::tween::scale(node(), 1.0f, life * kPopShare);
-    engine::tween::alpha(image, 0.0f, life * (1 - kPopShare)).setDelay(life * kPopShare);
+    engine::tween::alpha(image.get(), 0.0f, life * (1 - kPopShare)).setDelay(life * kPopShare);
 }

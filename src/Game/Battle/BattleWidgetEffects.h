@@ -22,8 +22,8 @@ engine::Node* play(const std::string& name, engine::Node* anchor, float life, Ba
 
 }  // namespace BattleWidgetEffects
 
-// The picture of a skill effect template: shown on the effect's node when it wakes, popping in and fading out
-// over `life` seconds. Templates name it "BattleEffectPicture" with the fields "picture" (a picture asset
+// The picture of a skill effect template: shown on the effect's node each time it is enabled, popping in and
+// fading out over `life` seconds. Templates name it "BattleEffectPicture" with the fields "picture" (a picture asset
 // path), "size" ("w,h") and "life".
 class BattleEffectPicture : public engine::Cloneable<BattleEffectPicture>, public engine::StoredFields {
   public:
@@ -34,4 +34,5 @@ class BattleEffectPicture : public engine::Cloneable<BattleEffectPicture>, publi
 
   protected:
     void awake() override;
+    void onEnable() override;
 };

@@ -5,8 +5,6 @@
 #include "framework/core/Global.h"
 #include "framework/ui/text/Lang.h"
 
-EnemyBossBattleUI::EnemyBossBattleUI() : _control(std::make_unique<EntityBattleUIControl>(this)) {}
-
 void EnemyBossBattleUI::OnAwake() {
     if (_initialized) return;
     _initialized = true;
@@ -26,16 +24,14 @@ void EnemyBossBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy) {
 }
 
 void EnemyBossBattleUI::setInfo(std::shared_ptr<IEntityInfo> info) {
-    _entity = std::move(info);
-    _msg_info = _entity ? _entity->info() : nullptr;
-    if (!_entity) return;
-    _control->attr_control.setInfo(_entity);
-    if (c_text_lv_number) c_text_lv_number->setText(_entity->getLevelString());
+    bindEntity(std::move(info));
+    if (!_entity_info) return;
+    if (c_text_lv_number) c_text_lv_number->setText(_entity_info->getLevelString());
     engine::Node* holder = container() ? container()->child(std::size_t{0}) : nullptr;
     if (holder && !_be_attack_anim)
         if (auto player = holder->getComponent<engine::ClipPlayer>()) _be_attack_anim = player.get();
     if (holder) {
-        auto* made = Tavrel::SpineManager::getInstance().getSpine(_entity->getSpineName(), holder, true,
+        auto* made = Tavrel::SpineManager::getInstance().getSpine(_entity_info->getSpineName(), holder, true,
                                                                   Tavrel::SpineMaterialType::NOMRAL, false);
         _spine = dynamic_cast<SpineHero*>(made);
         if (_spine) {
@@ -43,7 +39,7 @@ void EnemyBossBattleUI::setInfo(std::shared_ptr<IEntityInfo> info) {
             _spine->enableClick = false;
         }
     }
-    if (c_text_name) c_text_name->setText(Lang::get(_entity->getName()));
+    if (c_text_name) c_text_name->setText(Lang::get(_entity_info->getName()));
 }
 
 void EnemyBossBattleUI::hide() {
@@ -64,10 +60,8 @@ void EnemyBossBattleUI::onBattleStart() {
     }
 }
 
-void EnemyBossBattleUI::onTop() { _control->attr_control.onTop(); }
-
 void EnemyBossBattleUI::onLeaveTop() {
-    _control->attr_control.onLeaveTop();
+    EntityBattleUIBase::onLeaveTop();
     entity_ids.clear();
 }
 
@@ -114,32 +108,3 @@ void EnemyBossBattleUI::playSkillPrepareAnim(int skill_id, IBattlePlayControl* b
                          _control->playSkillPrepareAnim(skill_id, control.get(), std::move(trigger), std::move(info));
                      }});
 }
-
-void EnemyBossBattleUI::playSkillAnim(int skill_id, IBattlePlayControl* battle, BattleCallback trigger_next_step) {
-    _control->playSkillAnim(skill_id, battle, std::move(trigger_next_step));
-}
-
-void EnemyBossBattleUI::playEffectBundleAnim(int idx, float trigger_time, int effect_id, IEntityBattleUI* target,
-                                             IBattlePlayControl* battle, BattleCallback trigger_next_step) {
-    _control->playEffectBundleAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step));
-}
-
-void EnemyBossBattleUI::playEffectResultAnim(int idx, float trigger_time, int effect_id, IEntityBattleUI* target,
-                                             IBattlePlayControl* battle, BattleCallback trigger_next_step,
-                                             BattleCallback anim_finish_call_back) {
-    _control->playEffectResultAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step),
-                                   std::move(anim_finish_call_back));
-}
-
-void EnemyBossBattleUI::playBuffTriggerAnim(int buff_id, IEntityBattleUI* target, IBattlePlayControl* battle,
-                                            BattleCallback trigger_next_step, BattleCallback anim_finish_call_back) {
-    _control->playBuffTriggerAnim(buff_id, target, battle, std::move(trigger_next_step),
-                                  std::move(anim_finish_call_back));
-}
-
-void EnemyBossBattleUI::playAttrChangeAnim(const ProtoMessage::MsgStepEffectResult& result,
-                                           BattleCallback anim_finish_call_back, bool play_hud_text) {
-    _control->playAttrChangeAnim(result, std::move(anim_finish_call_back), play_hud_text);
-}
-
-void EnemyBossBattleUI::playRun() { throw std::logic_error("playRun is not implemented for fighter widgets"); }

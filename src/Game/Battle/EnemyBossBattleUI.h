@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "EntitySpineBattleUITplGen.h"
-#include "Game/Battle/BattleInterfaces.h"
-#include "Game/Battle/EntityBattleUIControl.h"
+#include "Game/Battle/EntityBattleUIBase.h"
 #include "Game/Battle/SpineHero.h"
 #include "engine/anim/Clip.h"
 
-class EnemyBossBattleUI : public UICodeGenerate::EntitySpineBattleUITplGen, public IEntityBattleUI {
+class EnemyBossBattleUI : public EntityBattleUIBase<UICodeGenerate::EntitySpineBattleUITplGen> {
   public:
     static constexpr float kLunge = 40;
     static constexpr float kLungeTime = 0.3f;
@@ -24,49 +23,23 @@ class EnemyBossBattleUI : public UICodeGenerate::EntitySpineBattleUITplGen, publ
     static constexpr float kFadeTime = 0.5f;
     static constexpr float kPopTime = 0.3f;
 
-    EnemyBossBattleUI();
+    EnemyBossBattleUI() { setDir(EffectDirection::FromTopToBottom); }
 
     void show(std::shared_ptr<IEntityInfo> info, bool is_enemy) override;
     void hide() override;
-    engine::Node* transform() override { return node(); }
     engine::Node* skillEffectCenterTranform() override { return container(); }
-    EffectDirection dir() const override { return EffectDirection::FromTopToBottom; }
-    std::shared_ptr<IEntityInfo> getEntityInfo() override { return _entity; }
-    ProtoMessage::MsgBattleEntityInfo* getMsgEntityInfo() override { return _msg_info; }
-    EntityBuffProxy* getBuffProxy() override { return &_control->buff_proxy; }
-    bool isEnemy() const override { return _is_enemy; }
-    bool isDead() const override { return _is_dead; }
-    void onTop() override;
     void onLeaveTop() override;
     void onBattleStart() override;
     void onBattleEnd() override { entity_ids.clear(); }
     void onDead(BattleCallback anim_finish_call_back = {}) override;
-    void onEnterStep() override {}
-    void onExitStep() override {}
-    void onGlobalEnterStep(int, IEntityBattleUI*, IBattlePlayControl*) override {}
-    void onEnterBeAttacked() override {}
-    void onExitBeAttacked() override {}
     void playBeAttackedAnim(BattleCallback finish_call_back = {}) override;
     void playNormalAttackAnim(BattleCallback trigger_next_step) override;
     void playSkillPrepareAnim(int skill_id, IBattlePlayControl* battle, BattleCallback trigger_next_step,
                               BattleTimeCallback time_info) override;
-    void playSkillAnim(int skill_id, IBattlePlayControl* battle, BattleCallback trigger_next_step) override;
-    void playEffectBundleAnim(int idx, float trigger_time, int effect_id, IEntityBattleUI* target,
-                              IBattlePlayControl* battle, BattleCallback trigger_next_step) override;
-    void playEffectResultAnim(int idx, float trigger_time, int effect_id, IEntityBattleUI* target,
-                              IBattlePlayControl* battle, BattleCallback trigger_next_step,
-                              BattleCallback anim_finish_call_back = {}) override;
-    void playBuffTriggerAnim(int buff_id, IEntityBattleUI* target, IBattlePlayControl* battle,
-                             BattleCallback trigger_next_step, BattleCallback anim_finish_call_back = {}) override;
-    void playAttrChangeAnim(const ProtoMessage::MsgStepEffectResult& result, BattleCallback anim_finish_call_back,
-                            bool play_hud_text) override;
-    void playRun() override;
-    const engine::Object* lifeObject() const override { return this; }
     // Binds the children and wires the bars now, also under an inactive group (later calls do nothing more).
     void createOnScreen() { OnAwake(); }
 
     SpineHero* figure() const { return _spine.get(); }
-    EntityBattleUIControl& control() { return *_control; }
 
   protected:
     void OnAwake() override;
@@ -76,11 +49,5 @@ class EnemyBossBattleUI : public UICodeGenerate::EntitySpineBattleUITplGen, publ
     void setInfo(std::shared_ptr<IEntityInfo> info);
 
     engine::Ref<SpineHero> _spine;
-    std::unique_ptr<EntityBattleUIControl> _control;
-    bool _initialized = false;
-    bool _is_enemy = false;
-    std::shared_ptr<IEntityInfo> _entity;
-    ProtoMessage::MsgBattleEntityInfo* _msg_info = nullptr;
     engine::Ref<engine::ClipPlayer> _be_attack_anim;
-    bool _is_dead = false;
 };

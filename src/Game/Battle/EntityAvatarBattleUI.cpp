@@ -1,7 +1,6 @@
 #include "Game/Battle/EntityAvatarBattleUI.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "engine/core/Errors.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
@@ -26,8 +25,6 @@ engine::Tween& moveBy(engine::Node* node, float offset, float time, engine::Ease
 
 }  // namespace
 
-EntityAvatarBattleUI::EntityAvatarBattleUI() : _control(std::make_unique<EntityBattleUIControl>(this)) {}
-
 void EntityAvatarBattleUI::OnAwake() {
     if (_initialized) return;
     _initialized = true;
@@ -50,10 +47,8 @@ void EntityAvatarBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy
 }
 
 void EntityAvatarBattleUI::_setInfo(std::shared_ptr<IEntityInfo> info) {
-    _entity_info = std::move(info);
-    _msg_info = _entity_info ? _entity_info->info() : nullptr;
+    bindEntity(std::move(info));
     if (!_entity_info) return;
-    _control->attr_control.setInfo(_entity_info);
     if (c_image_avatar) c_image_avatar->setSprite(Utils::loadUserFace(_entity_info->getAvatarPath(), ownerKey()));
     if (c_text_name) c_text_name->setText(_entity_info->getName());
     if (c_icon_job)
@@ -79,10 +74,6 @@ void EntityAvatarBattleUI::onBattleEnd() {
     entity_ids.clear();
 }
 
-void EntityAvatarBattleUI::onTop() { _control->attr_control.onTop(); }
-
-void EntityAvatarBattleUI::onLeaveTop() { _control->attr_control.onLeaveTop(); }
-
 void EntityAvatarBattleUI::onDead(BattleCallback anim_finish_call_back) {
     _is_dead = true;
     if (c_dead_mask) c_dead_mask->node()->setActive(true);
@@ -96,7 +87,7 @@ void EntityAvatarBattleUI::playNormalAttackAnim(BattleCallback trigger_next_step
         trigger_next_step();
         return;
     }
-    const float d = static_cast<float>(_dir);
+    const float d = static_cast<float>(dir());
     engine::Ref<engine::Node> held(content);
     moveBy(content, kSwing * d, kSwingTime, engine::Ease::InOutQuad)
         .onComplete({this, [this, held, d, trigger = std::move(trigger_next_step)]() mutable {
@@ -115,63 +106,8 @@ void EntityAvatarBattleUI::playNormalAttackAnim(BattleCallback trigger_next_step
 }
 
 void EntityAvatarBattleUI::playBeAttackedAnim(BattleCallback finish_call_back) {
-    engine::Node* widget = node();
-    // The first of overlapping shakes takes the rest position; a later one restarts from there, and the widget
-    // goes back to it when the last one ends.
-    if (_shaking) {
-        engine::tween::killTweensOf(widget);
-        widget->setAnchoredPosition(_rest);
-    } else {
-        _rest = widget->anchoredPosition();
-    }
-    _shaking = true;
-    _shake_finishes.push_back(std::move(finish_call_back));
-    const int mine = ++_shake_generation;
-    const float d = static_cast<float>(_dir);
-    engine::tween::shake(widget, kShakeTime, {0, -kShakeStrength * d}, kShakeVibrato, 0, true)
-        .onComplete({this, [this, mine] {
-                         if (mine != _shake_generation) return;
-                         _shaking = false;
-                         node()->setAnchoredPosition(_rest);
-                         auto finishes = std::move(_shake_finishes);
-                         _shake_finishes.clear();
-                         for (auto& finish : finishes) finish();
-                     }});
+    _hit_shake.play(this, node(), dir(), std::move(finish_call_back));
 }
-
-void EntityAvatarBattleUI::playSkillPrepareAnim(int skill_id, IBattlePlayControl* battle,
-                                                BattleCallback trigger_next_step, BattleTimeCallback time_info) {
-    _control->playSkillPrepareAnim(skill_id, battle, std::move(trigger_next_step), std::move(time_info));
-}
-
-void EntityAvatarBattleUI::playSkillAnim(int skill_id, IBattlePlayControl* battle, BattleCallback trigger_next_step) {
-    _control->playSkillAnim(skill_id, battle, std::move(trigger_next_step));
-}
-
-void EntityAvatarBattleUI::playEffectBundleAnim(int idx, float trigger_time, int effect_id, IEntityBattleUI* target,
-                                                IBattlePlayControl* battle, BattleCallback trigger_next_step) {
-    _control->playEffectBundleAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step));
-}
-
-void EntityAvatarBattleUI::playEffectResultAnim(int idx, float trigger_time, int effect_id, IEntityBattleUI* target,
-                                                IBattlePlayControl* battle, BattleCallback trigger_next_step,
-                                                BattleCallback anim_finish_call_back) {
-    _control->playEffectResultAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step),
-                                   std::move(anim_finish_call_back));
-}
-
-void EntityAvatarBattleUI::playBuffTriggerAnim(int buff_id, IEntityBattleUI* target, IBattlePlayControl* battle,
-                                               BattleCallback trigger_next_step, BattleCallback anim_finish_call_back) {
-    _control->playBuffTriggerAnim(buff_id, target, battle, std::move(trigger_next_step),
-                                  std::move(anim_finish_call_back));
-}
-
-void EntityAvatarBattleUI::playAttrChangeAnim(const ProtoMessage::MsgStepEffectResult& result,
-                                              BattleCallback anim_finish_call_back, bool play_hud_text) {
-    _control->playAttrChangeAnim(result, std::move(anim_finish_call_back), play_hud_text);
-}
-
-void EntityAvatarBattleUI::playRun() { throw std::logic_error("playRun is not implemented for fighter widgets"); }
 
 void EntityAvatarBattleUI::playHUDText(int value, bool) {
     if (auto* hud = c_hudtext_attrchange.get()) hud->append("-" + std::to_string(value), EntityUIAttrControl::red);

@@ -6,7 +6,6 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {
 
 void DungeonEntityAvatarBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy) {
     _is_enemy = is_enemy;
-    _dir = is_enemy ? EffectDirection::FromTopToBottom : EffectDirection::FromBottomToTop;
+    setDir(is_enemy ? EffectDirection::FromTopToBottom : EffectDirection::FromBottomToTop);
     _setInfo(std::move(info));
     node()->setActive(true);
 }
@@ -44,9 +43,7 @@ void DungeonEntityAvatarBattleUI::hide() { node()->setActive(false); }
 
 void DungeonEntityAvatarBattleUI::_setInfo(std::shared_ptr<IEntityInfo> info) {
     if (!info) return;
-    _entity_info = std::move(info);
-    _msg_info = _entity_info->info();
-    _control.attr_control.setInfo(_entity_info);
+    bindEntity(std::move(info));
     const int32_t cid = _msg_info ? _msg_info->config_id() : _entity_info->getCfgId();
     const int32_t skin = _msg_info ? _msg_info->skin_cid() : 0;
     if (c_image_avatar) c_image_avatar->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(cid, skin), ownerKey()));
@@ -74,7 +71,7 @@ void DungeonEntityAvatarBattleUI::_SetQualityLevel(int quality_level) {
 }
 
 void DungeonEntityAvatarBattleUI::reset() {
-    _control.buff_proxy.reset();
+    _control->buff_proxy.reset();
     _is_dead = false;
 }
 
@@ -90,65 +87,5 @@ void DungeonEntityAvatarBattleUI::onDead(BattleCallback anim_finish_call_back) {
 }
 
 void DungeonEntityAvatarBattleUI::playBeAttackedAnim(BattleCallback finish_call_back) {
-    engine::Node* self = node();
-    // Overlapping hits restart the shake from the rest position of the first one, and the portrait goes back to
-    // it when the last one ends, so a multi-hit skill leaves it where it stood.
-    if (_shaking) {
-        engine::tween::killTweensOf(self);
-    } else {
-        _rest = self->anchoredPosition();
-    }
-    _shaking = true;
-    _shake_finishes.push_back(std::move(finish_call_back));
-    self->setAnchoredPosition(_rest);
-    const int mine = ++_shake_generation;
-    const glm::vec2 strength{0, kShakeStrength * static_cast<float>(_dir)};
-    engine::tween::shake(self, kShakeTime, strength, kShakeVibrato, 0).onComplete({this, [this, mine] {
-                                                                                       if (mine != _shake_generation)
-                                                                                           return;
-                                                                                       _shaking = false;
-                                                                                       node()->setAnchoredPosition(
-                                                                                           _rest);
-                                                                                       auto finishes =
-                                                                                           std::move(_shake_finishes);
-                                                                                       _shake_finishes.clear();
-                                                                                       for (auto& finish : finishes)
-                                                                                           finish();
-                                                                                   }});
-}
-
-void DungeonEntityAvatarBattleUI::playSkillPrepareAnim(int skill_id, IBattlePlayControl* battle,
-                                                       BattleCallback trigger_next_step, BattleTimeCallback time_info) {
-    _control.playSkillPrepareAnim(skill_id, battle, std::move(trigger_next_step), std::move(time_info));
-}
-
-void DungeonEntityAvatarBattleUI::playSkillAnim(int skill_id, IBattlePlayControl* battle,
-                                                BattleCallback trigger_next_step) {
-    _control.playSkillAnim(skill_id, battle, std::move(trigger_next_step));
-}
-
-void DungeonEntityAvatarBattleUI::playEffectBundleAnim(int idx, float trigger_time, int effect_id,
-                                                       IEntityBattleUI* target, IBattlePlayControl* battle,
-                                                       BattleCallback trigger_next_step) {
-    _control.playEffectBundleAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step));
-}
-
-void DungeonEntityAvatarBattleUI::playEffectResultAnim(int idx, float trigger_time, int effect_id,
-                                                       IEntityBattleUI* target, IBattlePlayControl* battle,
-                                                       BattleCallback trigger_next_step,
-                                                       BattleCallback anim_finish_call_back) {
-    _control.playEffectResultAnim(idx, trigger_time, effect_id, target, battle, std::move(trigger_next_step),
-                                  std::move(anim_finish_call_back));
-}
-
-void DungeonEntityAvatarBattleUI::playBuffTriggerAnim(int buff_id, IEntityBattleUI* target, IBattlePlayControl* battle,
-                                                      BattleCallback trigger_next_step,
-                                                      BattleCallback anim_finish_call_back) {
-    _control.playBuffTriggerAnim(buff_id, target, battle, std::move(trigger_next_step),
-                                 std::move(anim_finish_call_back));
-}
-
-void DungeonEntityAvatarBattleUI::playAttrChangeAnim(const ProtoMessage::MsgStepEffectResult& result,
-                                                     BattleCallback anim_finish_call_back, bool play_hud_text) {
-    _control.playAttrChangeAnim(result, std::move(anim_finish_call_back), play_hud_text);
+    _hit_shake.play(this, node(), dir(), std::move(finish_call_back));
 }

@@ -11,8 +11,8 @@ namespace battletest {
 
 inline void useCheckoutLayouts() {
     const auto src = playertest::sourceDir() / "src";
-    playertest::addLayouts({src / "Game/Battle/ui", src / "Game/Friend/ui", src / "Game/Hero/ui", src / "Game/Lobby/ui",
-                            src / "Game/Campaign/ui"});
+    playertest::addLayouts({src / "Game/Battle/ui", src / "Game/Battle/preview/ui", src / "Game/Friend/ui",
+                            src / "Game/Hero/ui", src / "Game/Lobby/ui", src / "Game/Campaign/ui"});
     if (engine::layout::hasKind("HyperlinkText")) return;
     engine::layout::registerKind("HyperlinkText", {[](engine::Node* node, const engine::layout::Attributes& a,
                                                       engine::layout::BuildContext&) -> engine::Component* {

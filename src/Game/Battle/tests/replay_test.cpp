@@ -325,3 +325,70 @@ TEST_F(BattleTest, SkillNamePopsUpOnlyForTeammatesOnScreen) {
     }
     BattleRenderLayer::setCurrent(0);
 }
+
+TEST_F(BattleTest, AStepPlaysItsPhasesInOrder) {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 1000, true);
+    auto* step = hit(r.mutable_report()->add_rounds(), 0, 2, 10, -100);
+    auto* buff = step->add_buff_effects();
+    buff->set_buff_id(7);
+    buff->set_master_id(0);
+    auto* regen = buff->mutable_effect()->add_results();
+    regen->set_entity_idx(0);
+    regen->set_damage(5);
+    regen->set_damage_type(4);
+    auto* recover = step->add_recover();
+    recover->set_entity_idx(0);
+    recover->set_damage(20);
+    recover->set_damage_type(4);
+    auto* cost = step->add_skill_cost();
+    cost->set_entity_idx(0);
+    cost->set_damage(-50);
+    cost->set_damage_type(7);
+    show(r);
+    frames(4);
+    EXPECT_EQ(finished, 1);
+    const std::vector<std::string> order = {"T1 enter",       "T1 buff 7",        "T1 attr 5 hud",
+                                            "T1 attr 20 hud", "T1 attr -50 hud",  "T1 prepare 2",
+                                            "T1 cast 2",      "E1 attr -100 hud", "T1 exit"};
+    EXPECT_EQ(control->calls, order) << "triggered buffs, recovery, cost, prepare, cast, then the effects";
+}
+
+TEST_F(BattleTest, OnlyTheWaitBeforeTheFirstRoundFollowsRealTime) {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 900, true);
+    r.mutable_report()->add_rounds()->add_steps()->set_entity_id_attack(0);
+    engine::Clock::instance().setTimeScale(2);
+    show(r);
+    int frames_run = 0;
+    while (finished == 0 && frames_run < 600) {
+        engine::World::instance().frame();
+        ++frames_run;
+    }
+    // Just over 1 s of real time, then the 0.5 s wait of game time, which runs twice as fast.
+    EXPECT_NEAR(frames_run / 60.0, 1.0 + 0.25, 0.05);
+    engine::Clock::instance().setTimeScale(1);
+}
+
+TEST_F(BattleTest, ResetDuringASkillPopupStartsNoFurtherPhase) {
+    MsgLobbyBattleReport r;
+    fighter(r.mutable_entity_attack(), 0, 1, 1000);
+    fighter(r.mutable_entity_defend(), 10, 1, 1000, true);
+    auto* rd = r.mutable_report()->add_rounds();
+    hit(rd, 0, 2, 10, -10);  // skill 2 pops up for 1 s
+    hit(rd, 10, 1, 0, -10);
+    BattleRenderLayer::setCurrent(control->getSkillLayer());
+    const int shown = BattleSkillPopupUIDialog::shownCount();
+    show(r);
+    frames(1.3);
+    ASSERT_EQ(BattleSkillPopupUIDialog::shownCount(), shown + 1) << "inside the pop-up";
+    control->calls.clear();
+    control->reset();
+    frames(5);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(control->calls.empty()) << "the pop-up's continuation does nothing: " << control->calls.front();
+    EXPECT_EQ(control->GetStatistical().beattackdic.size(), 1u);
+    BattleRenderLayer::setCurrent(0);
+}

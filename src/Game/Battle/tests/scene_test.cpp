@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "Game/Battle/NormalMonsterBattleUI.h"
+#include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 
 using namespace battletest;
 
@@ -82,4 +84,31 @@ TEST_F(SceneTest, SkippingOpensTheResultAtOnceAndTheStoppedReplayStaysQuiet) {
     Tavrel::SceneManager::instance().popScene();
     frames(0.1);
     EXPECT_EQ(scene->resultOpenCount(), 1);
+}
+
+TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped) {
+    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+    frames(0.1);
+    auto* scene = Tavrel::UIManager::instance().GetUI<SkillEffectPreviewUIScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->preview(), nullptr);
+    ASSERT_NE(scene->extension(), nullptr);
+    EXPECT_EQ(PSM_TestExtension::getInstance(), scene->extension());
+    auto* manager = Tavrel::UIParticleSystemManager::getInstance();
+    ASSERT_NE(manager, nullptr) << "the scene brings a particle manager when the client has none";
+    const int errors = engine::log::errorCount();
+    engine::PointerEventData tap;
+    scene->preview()->onPointerClick(tap);
+    EXPECT_EQ(manager->getCurrentRenderLayer(), TestP::kDefaultLayer);
+    EXPECT_EQ(host->sounds.back(), "sk_preview_prepare");
+    frames(0.55);
+    EXPECT_TRUE(scene->extension()->shapeshifted()) << "the sample skill zooms the enemies in";
+    frames(0.65);
+    EXPECT_TRUE(shot("skill_preview.png"));
+    frames(3.5);
+    EXPECT_FALSE(scene->extension()->shapeshifted()) << "and out again after the last hit";
+    EXPECT_EQ(scene->preview()->finishCount(), 3);
+    EXPECT_EQ(engine::log::errorCount(), errors) << "every sample effect has its template";
+    Tavrel::SceneManager::instance().popScene();
+    frames(0.1);
 }

@@ -103,6 +103,8 @@ TEST_F(BattleViewTest, ArenaReplayShowsBarsNumbersAndBuffs) {
     frames(1.0 + 0.5 + 4.6);
     EXPECT_LT(slime->getEntityInfo()->getFightAttr(13), slime->getEntityInfo()->getFightAttr(1));
     EXPECT_GT(slime->getBuffProxy()->count(), 0);
+    EXPECT_NE(std::find(host->sounds.begin(), host->sounds.end(), "sk_bundle_fireball"), host->sounds.end())
+        << "effects sound while the battle is on screen";
     fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build/shots";
     fs::create_directories(dir);
     EXPECT_TRUE(window->screenshot((dir / "battle_mid.png").string()));

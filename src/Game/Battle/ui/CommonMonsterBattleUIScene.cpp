@@ -29,6 +29,7 @@ void CommonMonsterBattleUIScene::OnAwake() {
     auto& control = *_battle_play_control;
     control.text_round = c_text_round;
     control.group_round = nodeOf(c_group_round);
+    control.psme = c_psm_extension.get();
     control.enemygroupuitpl = nodeOf(c_avatar_spine_enemygroupuitpl);
     control.playergroupuitpl = nodeOf(c_playergroupuitpl);
     control.clear_anim = nodeOf(c_clear_aniamtion);

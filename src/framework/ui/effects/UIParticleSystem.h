@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateInstance.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -41,8 +42,12 @@ class IPSM_Extension {
     virtual engine::Node* getTargetGroup(engine::Node* target, bool reverse) = 0;
 };
 
-class UIParticleSystemSchedule : public engine::Cloneable<UIParticleSystemSchedule> {
+// Effect templates set its timing and kind as stored fields: "type", "position", "triggerDelay", "destroyDelay",
+// "moveTime" (numbers) and "customMovePath" (true or false).
+class UIParticleSystemSchedule : public engine::Cloneable<UIParticleSystemSchedule>, public engine::StoredFields {
   public:
+    void readFields(const engine::TemplateComponent& stored) override;
+
     struct PSSwitchInfo {
         float time = 0;
         engine::Ref<engine::Node> target;
