@@ -4,6 +4,7 @@
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Campaign/DungeonMap.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Lobby/LevelUpUIDialog.h"
 #include "Game/Lobby/MainMenuUITpl.h"
@@ -36,6 +37,7 @@ void DungeonBossFightUIScene::OnAwake() {
         _battle_report = Tavrel::SceneObjectEx::AddComponentIfNeeded<BattleReportUITpl>(log);
         _battle_play_control.battle_report = _battle_report.get();
     }
+    DungeonMap::showOn(c_dungeon_map.get());
     _battle_play_control.init();
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonManager.h"
+#include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Campaign/DungeonNodeUITpl.h"
 #include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
@@ -19,6 +20,8 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/Guide/GuideManager.h"
+#include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroArrayUIScene.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
@@ -55,6 +58,7 @@ const Tavrel::ScreenClass<DungeonUIScene> kCampaign{DungeonUIScene::PREFAB_PATH}
 
 namespace F = ServerShared::FunctionName;
 
+constexpr float kHelloDelay = 1.0f;
 constexpr float kNodeScrollDelay = 0.3f;
 constexpr float kNodeScrollTime = 0.6f;
 constexpr float kRateTextDelay = 1.2f;
@@ -157,6 +161,7 @@ void DungeonUIScene::OnAwake() {
     enemies->setActive(false);
     c_searching_animation->node()->setActive(false);
     c_enemy_spotted->node()->setActive(false);
+    DungeonMap::showOn(c_dungeon_map.get());
 
     _battle_play_control.text_round = c_text_round;
     _battle_play_control.enemygroupuitpl = c_avatar_spine_enemygroupuitpl->node();
@@ -203,7 +208,8 @@ void DungeonUIScene::OnShowScene(const engine::Any& param) {
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
     _UpdateDungeonInfo();
     _ShowBaoXiangState();
-    NotBuiltYet("hero greeting");
+    if (!HelloHero::ShowedHello() && !GuideManager::IsDuringNewbieGuide())
+        Tavrel::Global::Instance()->registerScheduleOnce(kHelloDelay, {this, [] { HelloHero::PlayHelloSound(); }});
     Observer::getInstance().attach(ObserverCode::GUIDE_BATTLE_BGM_START, {this, &DungeonUIScene::_PlayBgm}, true);
 }
 
@@ -225,6 +231,7 @@ void DungeonUIScene::OnTop() {
     Tavrel::GameHelper::SetFrame(true);
     _battle_play_control.onTop();
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
+    if (auto* guide = GuideManager::Instance()) guide->StartChapterSwitchGuideIfNeeded();
     c_baoxianfshengji_effect->node()->setActive(false);
 }
 

@@ -1,0 +1,191 @@
+#include "Game/Campaign/DungeonMap.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Factory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/ObjectTemplateLoadManager.h"
+
+namespace {
+const engine::Registered<engine::Component, DungeonMap> kRegistered{"DungeonMap"};
+
+// The map's picture and scene belong to the process, not to a screen.
+constexpr int kMapOwnerKey = 1;
+constexpr int kChannels = 4;
+
+engine::Ref<DungeonMap> g_scene;
+bool g_scene_tried = false;
+
+// "<width> <height>": the render texture's pixel size.
+std::pair<int, int> textureSize() {
+    auto asset =
+        Tavrel::AssetManager::Instance().LoadSync<engine::TextAsset>(DungeonMap::kRenderTexturePath, kMapOwnerKey);
+    if (!asset) return {DungeonMap::kDefaultTextureWidth, DungeonMap::kDefaultTextureHeight};
+    const std::string& text = asset->text();
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    auto first = std::from_chars(text.data(), end, width);
+    const char* next = first.ptr;
+    while (next < end && (*next == ' ' || *next == 'x')) ++next;
+    auto second = std::from_chars(next, end, height);
+    if (first.ec != std::errc{} || second.ec != std::errc{} || width <= 0 || height <= 0 || width > 4096 ||
+        height > 4096) {
+        engine::log::error("{}: want \"<width> <height>\"", DungeonMap::kRenderTexturePath);
+        return {DungeonMap::kDefaultTextureWidth, DungeonMap::kDefaultTextureHeight};
+    }
+    return {width, height};
+}
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Draws one image's world rectangle into the picture that shows the view, nearest pixel, blended over.
+void drawImage(const engine::Image& image, float view_left, float view_top, float units_per_pixel_x,
+               float units_per_pixel_y, engine::Texture& target, std::vector<std::uint8_t>& out) {
+    const auto corners = image.node()->worldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const int width = target.width(), height = target.height();
+    const int px0 = std::max(0, static_cast<int>(std::floor((x0 - view_left) / units_per_pixel_x)));
+    const int px1 = std::min(width, static_cast<int>(std::ceil((x1 - view_left) / units_per_pixel_x)));
+    const int py0 = std::max(0, static_cast<int>(std::floor((view_top - y1) / units_per_pixel_y)));
+    const int py1 = std::min(height, static_cast<int>(std::ceil((view_top - y0) / units_per_pixel_y)));
+    if (px0 >= px1 || py0 >= py1) return;
+
+    const engine::Color tint = image.color();
+    const engine::Sprite* sprite = image.sprite().get();
+    const engine::Texture* source = sprite && sprite->texture ? sprite->texture.get() : nullptr;
+    for (int py = py0; py < py1; ++py) {
+        const float wy = view_top - (py + 0.5f) * units_per_pixel_y;
+        const float v = (wy - y0) / (y1 - y0);
+        if (v < 0 || v > 1) continue;
+        for (int px = px0; px < px1; ++px) {
+            const float wx = view_left + (px + 0.5f) * units_per_pixel_x;
+            const float u = (wx - x0) / (x1 - x0);
+            if (u < 0 || u > 1) continue;
+            float r = tint.r, g = tint.g, b = tint.b, a = tint.a;
+            if (source) {
+                const int sx =
+                    std::clamp(static_cast<int>(sprite->rect.x + u * sprite->rect.width), 0, source->width() - 1);
+                const int sy = std::clamp(static_cast<int>(sprite->rect.y + (1 - v) * sprite->rect.height), 0,
+                                          source->height() - 1);
+                const std::uint8_t* texel =
+                    source->pixels().data() + (static_cast<std::size_t>(sy) * source->width() + sx) * kChannels;
+                r *= texel[0] / 255.f, g *= texel[1] / 255.f, b *= texel[2] / 255.f, a *= texel[3] / 255.f;
+            }
+            if (a <= 0) continue;
+            std::uint8_t* dst = out.data() + (static_cast<std::size_t>(py) * width + px) * kChannels;
+            const float keep = 1 - a;
+            dst[0] = toByte(r * a + dst[0] / 255.f * keep);
+            dst[1] = toByte(g * a + dst[1] / 255.f * keep);
+            dst[2] = toByte(b * a + dst[2] / 255.f * keep);
+            dst[3] = toByte(a + dst[3] / 255.f * keep);
+        }
+    }
+}
+}  // namespace
+
+const engine::Shared<engine::Sprite>& DungeonMap::getRenderMaterial() {
+    static engine::Shared<engine::Sprite> picture;
+    if (!picture) {
+        auto [width, height] = textureSize();
+        auto texture = engine::Shared<engine::Texture>::make(width, height, "DungeonMapTexture");
+        picture = engine::Sprite::whole(texture, "DungeonMapTexture");
+    }
+    return picture;
+}
+
+void DungeonMap::showOn(engine::Image* image) {
+    if (!image) return;
+    image->setSprite(getRenderMaterial());
+    scene();
+}
+
+engine::Ptr<DungeonMap> DungeonMap::scene() {
+    if (!g_scene && !g_scene_tried) {
+        g_scene_tried = true;
+        engine::Node* holder = engine::Node::create("(singleton) DungeonMap");
+        holder->setPersistent(true);
+        if (engine::Node* root = Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(kScenePath, holder)) {
+            if (auto map = root->getComponent<DungeonMap>()) {
+                map->adoptCamera();
+                g_scene = engine::Ref<DungeonMap>(map.get());
+            } else
+                engine::log::error("{}: no DungeonMap on the root", kScenePath);
+        }
+    }
+    return g_scene ? g_scene.get() : nullptr;
+}
+
+bool DungeonMap::setLayoutAttribute(std::string_view name, std::string_view value) {
+    if (name != "viewHalfHeight") return false;
+    float parsed = 0;
+    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (ec != std::errc{} || parsed <= 0) return false;
+    _view_half_height = parsed;
+    return true;
+}
+
+void DungeonMap::awake() {
+    getRenderMaterial();
+    wantLateUpdate(true);
+}
+
+void DungeonMap::adoptCamera() {
+    if (!camera_3d)
+        if (auto camera = node()->getComponentInChildren<engine::Camera>(true))
+            camera_3d = engine::Ref<engine::Camera>(camera.get());
+    if (!camera_3d) return;
+    camera_3d->setOrthographicSize(_view_half_height);
+    camera_3d->setEnabled(false);
+}
+
+void DungeonMap::start() {
+    adoptCamera();
+    film();
+}
+
+DungeonMap::View DungeonMap::currentView() const {
+    View view;
+    if (!camera_3d) return view;
+    const auto& texture = *getRenderMaterial()->texture;
+    const glm::vec2 at = camera_3d->node()->worldPosition();
+    view.x = at.x, view.y = at.y;
+    view.half_height = camera_3d->orthographicSize();
+    view.half_width = view.half_height * static_cast<float>(texture.width()) / static_cast<float>(texture.height());
+    view.images = node()->getComponentsInChildren<engine::Image>().size();
+    return view;
+}
+
+void DungeonMap::lateUpdate() {
+    if (!camera_3d) return;
+    if (_ever_filmed && currentView() == _filmed) return;
+    film();
+}
+
+void DungeonMap::film() {
+    if (!camera_3d) return;
+    engine::Texture& texture = *getRenderMaterial()->texture;
+    const View view = currentView();
+    std::vector<std::uint8_t>& out = texture.modify();
+    const engine::Color back = camera_3d->backgroundColor();
+    for (std::size_t i = 0; i < out.size(); i += kChannels) {
+        out[i] = toByte(back.r), out[i + 1] = toByte(back.g), out[i + 2] = toByte(back.b), out[i + 3] = toByte(back.a);
+    }
+    const float per_x = 2 * view.half_width / static_cast<float>(texture.width());
+    const float per_y = 2 * view.half_height / static_cast<float>(texture.height());
+    for (engine::Image* image : node()->getComponentsInChildren<engine::Image>())
+        if (image->isActiveAndEnabled())
+            drawImage(*image, view.x - view.half_width, view.y + view.half_height, per_x, per_y, texture, out);
+    _filmed = view;
+    _ever_filmed = true;
+    ++_film_count;
+}
