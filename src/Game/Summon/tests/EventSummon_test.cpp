@@ -398,7 +398,8 @@ TEST_F(EventSummon, AnOwnedHeroAtTheTopAwakeLevelAwakensInsteadOfComposing) {
 TEST_F(EventSummon, GiftsOnSaleComeFirstAndLockedPlacesAreLeftOut) {
     auto& events = EventManager::Instance();
     auto gift = [](int id, int place, int buy_count) {
-        return "gift_id: " + std::to_string(id) + " name: \"SUMMON_GIFT_DAY\" buy_count: " + std::to_string(buy_count) +
+        return "gift_id: " + std::to_string(id) +
+               " name: \"EVENT_SUMMON_GIFT_DAILY\" buy_count: " + std::to_string(buy_count) +
                " reward: \"5:3000048:1\" place_id: " + std::to_string(place);
     };
     events.DayGiftConfigMaps.set(1, parse<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(1, 0, 1)));
