@@ -1,6 +1,7 @@
 #include "Game/Common/PromptUtils.h"
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/Summon/EventLimitSummonUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
@@ -106,7 +107,7 @@ void ShowEvent(int32_t cfg_id) {
             engine::NotBuiltYetScreen("newbie activity");
             return;
         case EventId::EVENT_SUMMON:
-            engine::NotBuiltYetScreen("summon");
+            EventLimitSummonUIScene::Open();
             return;
         case EventId::EVENT_HOT_ACTIVITY:
             engine::NotBuiltYetScreen("activity");

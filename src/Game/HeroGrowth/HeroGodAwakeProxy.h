@@ -18,6 +18,11 @@ class HeroGodAwakeProxy {
         NotBuiltYet("god awakening");
         return {};
     }
+    // The held god shards of a hero, or null when none are held.
+    ThingPtr GetGodDebrisInfo(int hero_cid) const {
+        NotBuiltYet("god awakening");
+        return nullptr;
+    }
     // Every id has a stack of at least 1; an empty set passes.
     bool CheckGodDebrisHave(const std::vector<int>& ids) const {
         NotBuiltYet("god awakening");

@@ -6,9 +6,12 @@
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/GuideReportPacker.h"
 #include "Game/Guide/GuideUpdateProxy.h"
+#include "Game/Player/User.h"
 #include "Game/Story/StoryDialogUIDialog.h"
 #include "UserProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/Prompt.h"
 
 using ServerShared::SpecialTriggerType;
 using ServerShared::SubsequentGuide;
@@ -118,6 +121,47 @@ TEST_F(GuideAgentTest, AThrowingActionLeavesTheTreeFreeToRunAgain) {
     EXPECT_FALSE(agent->isExecuting());
     agent->Trigger(SpecialTriggerType::NONE);
     EXPECT_EQ(runs, 2);
+}
+
+// Without a user-info reply the lobby entry is tried again each second, four times, then a restart is asked for.
+TEST_F(GuideAgentTest, WithoutAUserTheLobbyEntryRetriesFourTimesThenAsksForARestart) {
+    uitest::setUp();
+    std::vector<std::string> halts;
+    Prompt::setServerHaltPresenter(
+        [&halts](const std::string& text, const std::string&, Prompt::Action) { halts.push_back(text); });
+    User::get_user_info_suc = false;
+    agent->initLobby();
+    uitest::frames(60 * 3 + 30);
+    EXPECT_TRUE(halts.empty()) << "still retrying";
+    uitest::frames(60 * 2);
+    EXPECT_EQ(User::create_net_error, 4);
+    EXPECT_EQ(halts.size(), 1u);
+    Prompt::setServerHaltPresenter({});
+}
+
+// A transport failure during the newbie guide reloads the guide's data and restarts its tree; after the newbie
+// guide it is left to the usual handling.
+TEST_F(GuideAgentTest, ATransportFailureDuringTheNewbieGuideRestartsTheTree) {
+    int runs = 0;
+    agent->registerMethod("count", [&runs](std::span<const engine::bt::Value>) -> engine::bt::Value {
+        ++runs;
+        return {};
+    });
+    load(R"xml(<Sequence><Action call="count()"/>
+      <Action call="setWatingSpecialTrigger(SpecialTriggerType::BOSS_FIGHT_FINISH)" status="true"/></Sequence>)xml");
+    agent->Trigger(SpecialTriggerType::NONE);
+    ASSERT_EQ(runs, 1);
+    agent->needReloadData = false;
+    GuideManager::Instance()->SetCurrentNewbieGuideStep(4000);
+    EXPECT_FALSE(GuideManager::onHttpFail(ServerShared::ResultCode{0}, "lost"));
+    EXPECT_TRUE(agent->needReloadData);
+    agent->Trigger(SpecialTriggerType::NONE);
+    EXPECT_EQ(runs, 2) << "the tree runs again from its root";
+
+    agent->needReloadData = false;
+    GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
+    GuideManager::onHttpFail(ServerShared::ResultCode{0}, "lost");
+    EXPECT_FALSE(agent->needReloadData);
 }
 
 TEST(StoryText, TypingCountsCharactersWithMarkupAndPlaceholdersAreFilled) {

@@ -1,0 +1,100 @@
+// The story screen headless: a dialogue ended while a text-story line still runs plays nothing further and ends
+// once, and a line spoken by the main hero takes the main hero's figure from the start.
+
+#include <gtest/gtest.h>
+
+#include "Game/Guide/GuideConfigs.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Lobby/tests/LobbyKit.h"
+#include "Game/Story/StoryDialogUIDialog.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Window.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+using lobbytest::readText;
+using lobbytest::source;
+
+class StoryDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A text-story line followed by a dialogue line.
+        content.text("Assets/GameRes/Dat/cfg/guide/cfg_guide_story_dialog.csv",
+                     "dialog_id,next_dialog_id,bg,bgm,skippable,character_spine,character_position,character_name,"
+                     "dialog,voice,text_anchor\n"
+                     "1,2,{black},,1,,0,,STORY_WAIT_CAMP,,4\n"
+                     "2,-1,,,1,{user_main_hero},1,,STORY_WAIT_CAMP,,4\n"
+                     "3,-1,{black},,1,,0,,STORY_WAIT_CAMP,,4\n");
+        content.text("Assets/GameRes/Dat/cfg/hero/cfg_hero.csv",
+                     readText(source("src/Game/Hero/content/tables/cfg/hero/cfg_hero.csv")));
+        content.write();
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_NE(window, nullptr);
+        uitest::setUp(lobbytest::englishTexts());
+        Tavrel::UIManager::instance().Initialize(4);
+        lobbytest::findLayoutsInSources();
+        lobbytest::addLayout("src/Game/Story/ui/StoryDialogUIDialog.xml", "Story/StoryDialogUIDialog");
+    }
+    void TearDown() override {
+        uitest::frames(30);
+        engine::Window::close();
+    }
+
+    StoryDialogUIDialog* show(int line) {
+        auto* story = StoryDialogUIDialog::getInstance();
+        if (story->storyDialogShowEvent.count() == 0) listen(story);
+        story->showScreen();
+        story->showStoryDialog(GuideStoryDialogConfig::Get(line).get(), true);
+        return story;
+    }
+    void listen(StoryDialogUIDialog* story) {
+        story->storyDialogShowEvent.add(
+            {&watcher, [this](GuideStoryDialogConfig& shown) { lines.push_back(shown.dialog_id); }});
+        story->storyDialogShotEndEvent.add({&watcher, [this](GuideStoryDialogConfig&) { ++ends; }});
+    }
+
+    testcontent::Content content;
+    engine::Window* window = nullptr;
+    engine::Object watcher;
+    std::vector<int> lines;
+    int ends = 0;
+};
+
+// A text-story line with a next line, and one that is the last of its dialogue.
+TEST_F(StoryDialog, SkippingDuringATextStoryEndsOnceAndPlaysNoFurtherLine) {
+    for (int line : {1, 3}) {
+        lines.clear();
+        ends = 0;
+        auto* story = show(line);
+        uitest::frames(10);
+        story->endStoryShot(false);
+        uitest::frames(60 * 8);
+        EXPECT_EQ(lines, std::vector<int>{line}) << "the next line never starts";
+        EXPECT_EQ(ends, 1) << line;
+        EXPECT_TRUE(story->needsRemoving());
+        story->endStoryShot(false);
+        uitest::frames(60);
+        EXPECT_EQ(ends, 1) << "ending again fires nothing";
+        story->hideScreen();
+    }
+}
+
+TEST_F(StoryDialog, TheMainHerosLineTakesItsFigureFromTheStart) {
+    ProtoMessage::MsgHeroInfoResult owned;
+    auto* hero = owned.add_hero_infos();
+    hero->set_hid("7000000001");
+    hero->set_cid(1001);
+    HeroProxy::getInstance().SyncHeros(&owned, false);
+    HeroProxy::getInstance().main_hid = "7000000001";
+    EXPECT_EQ(StoryDialogUIDialog::figureName("{user_main_hero}"), "hero_1001");
+    auto* story = show(2);
+    uitest::frames(5);
+    EXPECT_EQ(lines, std::vector<int>{2});
+    EXPECT_EQ(story->dialog()->dialog_id, 2);
+}
+
+}  // namespace

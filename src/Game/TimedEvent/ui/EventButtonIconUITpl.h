@@ -1,0 +1,37 @@
+#pragma once
+// A tab of an event screen: the item's name and icon in a selected and an unselected look, and its red dot.
+// A tap hands the tab's item type to the screen's action.
+
+#include <cstdint>
+#include <string>
+
+#include "EventButtonIconUITplGen.h"
+#include "engine/core/Callback.h"
+
+class EventButtonIconUITpl : public UICodeGenerate::EventButtonIconUITplGen {
+  public:
+    static constexpr const char* kIconFolder = "Assets/Textures/UIResources/Common/~pictures/Event/Eventtab/";
+
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<EventButtonIconUITpl>();
+    }
+
+    void OnAwake() override;
+    void UpdateInfo(int32_t event_type, const std::string& name, const std::string& icon_none,
+                    const std::string& icon_select, engine::Callback<void(int32_t)> on_click);
+    void UpdateRedDot();
+    void SetSelect(bool selected);
+    void SetButtonActive(bool active);
+
+    int32_t eventType() const { return _event_type; }
+    bool selected() const;
+    bool redDotShown() const;
+
+  protected:
+    void _OnClickButton_click() override;
+
+  private:
+    int32_t _event_type = 0;
+    engine::Callback<void(int32_t)> _on_click;
+    engine::Ref<engine::Node> _red_dot;
+};
