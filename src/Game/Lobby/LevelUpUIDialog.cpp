@@ -1,9 +1,11 @@
 #include "Game/Lobby/LevelUpUIDialog.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "engine/render/Image.h"
 #include "engine/tween/UiTweens.h"
 #include "framework/core/Global.h"
 #include "framework/ui/PopUpManager.h"
@@ -46,6 +48,7 @@ LevelUpUIDialog* LevelUpUIDialog::CheckShouldShow() {
 LevelUpUIDialog* LevelUpUIDialog::_Play() {
     auto* dialog = Tavrel::UIManager::instance().LoadUI<LevelUpUIDialog>();
     if (!dialog) return nullptr;
+    if (dialog->c_img_avatar) dialog->c_img_avatar->setSprite(Utils::loadUserFace(User::face, dialog->ownerKey()));
     dialog->c_text_level->setText(std::to_string(User::level));
     dialog->c_text_close_tips->setAlpha(0);
     Tavrel::Global::Instance()->registerScheduleOnce(kTipsDelay, {dialog, &LevelUpUIDialog::_fadeInTips});

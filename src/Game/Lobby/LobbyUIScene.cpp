@@ -19,9 +19,11 @@
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Lobby/UserCommonInfoTopPlusUITpl.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
+#include "Game/Outland/OutlandEntranceUIDialog.h"
 #include "Game/Outland/OutlandMainUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/SummonNewUIScene.h"
@@ -35,6 +37,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/AudioManager.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
@@ -115,10 +118,9 @@ void LobbyUIScene::OnShowScene(const engine::Any& param) {
 
 void LobbyUIScene::_refreshGatedButtons() {
     const auto& functions = FunctionProxy::Instance();
-    // The outland's entrance level is a global-table value of that feature; its level-open row stands in.
-    c_button_outland->node()->setActive(functions.IsFunctionOpen(ServerShared::FunctionName::OUTLAND) &&
-                                        LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::OUTLAND) &&
-                                        !reviewing());
+    c_button_outland->node()->setActive(
+        functions.IsFunctionOpen(ServerShared::FunctionName::OUTLAND) &&
+        User::level >= Tavrel::CommonGlobalConfig::Instance().OUTLAND_ENTRANCE_SHOW_LEVEL && !reviewing());
     c_button_main_relic->node()->setActive(LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::RELIC) &&
                                            functions.IsFunctionOpen(ServerShared::FunctionName::RELIC));
     c_button_main_clothes->node()->setActive(!reviewing());
@@ -174,7 +176,7 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
     if (!lobby || User::lobby_show_hero.empty()) co_return;
     lobby->releaseFigure();
     if (!lobby->_hero_show || !lobby->IsShow()) co_return;
-    std::string figure = SpineHeroUtil::GetSpineNameBySkinCid(lobby->skinShown());
+    std::string figure = SpineHeroUtil::GetSpineNameBySkinCid(skinOf(lobby->_hero_show));
     if (figure.empty()) co_return;
     engine::Node* parent = lobby->c_sceneobject_hero_skin->node();
     lobby->_spine_hero = Tavrel::SpineManager::getInstance().getSpine(figure, parent, true);
@@ -189,9 +191,9 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
 }
 
 // A hero that wears no skin of its own wears its default one.
-int LobbyUIScene::skinShown() const {
-    if (!_hero_show) return 0;
-    return _hero_show->skin_cid ? _hero_show->skin_cid : HeroProxy::DefaultSkinId(_hero_show->cid);
+int LobbyUIScene::skinOf(const HeroRef& hero) {
+    if (!hero) return 0;
+    return hero->skin_cid ? hero->skin_cid : HeroProxy::DefaultSkinId(hero->cid);
 }
 
 void LobbyUIScene::releaseFigure() {
@@ -201,7 +203,7 @@ void LobbyUIScene::releaseFigure() {
 
 void LobbyUIScene::OnClickHeroCallback() {
     if (!_hero_show) return;
-    auto skin = HeroSkinUnlockConfig::Get(skinShown());
+    auto skin = HeroSkinUnlockConfig::Get(skinOf(_hero_show));
     if (!skin || skin->audio_name.empty()) return;
     std::string name = skin->audio_name;
     if (skin->audio_random_count > 1)
@@ -293,6 +295,13 @@ void LobbyUIScene::_OnClickButton_main_clothes() {
                                        LevelOpenConfig::RequiredLevel(ServerShared::LevelOpenID::HERO_SKIN)));
         return;
     }
+    // The hero is looked up again: the lobby hero may have changed since the lobby was shown.
+    HeroRef hero = resolveHero();
+    if (!hero) return;
+    if (!HeroSkinProxy::GetSkin(skinOf(hero))) {
+        HeroSkinCommand::RequestHeroSkinInfo();
+        return;
+    }
     HeroSkinUIScene::Open();
 }
 
@@ -313,7 +322,10 @@ void LobbyUIScene::_OnClickButton_main_bg() {
 
 void LobbyUIScene::_OnClickButton_outland() {
     LobbyUISceneGen::_OnClickButton_outland();
-    if (!OutlandEntranceProxy::Instance().IsRewardAllRecevied()) return;
+    if (!OutlandEntranceProxy::Instance().IsRewardAllRecevied()) {
+        OutlandEntranceUIDialog::Open();
+        return;
+    }
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::OUTLAND)) return;
     OutlandMainUIScene::Open();
 }

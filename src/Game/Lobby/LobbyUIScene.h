@@ -65,7 +65,7 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     void _OnDialogFinished();
     void OnClickHeroCallback();
     void releaseFigure();
-    int skinShown() const;
+    static int skinOf(const HeroRef& hero);
     static HeroRef resolveHero();
     static engine::Task showFigure(engine::Ref<LobbyUIScene> self);
     void _refreshGatedButtons();

@@ -1,6 +1,8 @@
 #include "Game/Lobby/MainMenuUITpl.h"
 
+#include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonUIScene.h"
+#include "Game/Chat/ChatProxy.h"
 #include "Game/Chat/ChatUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildUIScene.h"
@@ -61,9 +63,33 @@ void MainMenuUITpl::Show(engine::Node* parent) {
     SetVisible(true);
 }
 
-void MainMenuUITpl::OnShow() { MainMenuUITplGen::OnShow(); }
+void MainMenuUITpl::OnShow() {
+    MainMenuUITplGen::OnShow();
+    DungeonManager::getInstance().observer().attach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
+                                                    {this, &MainMenuUITpl::_onFastFightCountChange}, true);
+    auto& chat = ChatProxy::Instance().observer();
+    chat.attach(ObserverCode::GET_CHAT_MESSAGE, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
+    chat.attach(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
+    _onUpdateChatRedPoint();
+}
 
-void MainMenuUITpl::OnHide() { MainMenuUITplGen::OnHide(); }
+void MainMenuUITpl::OnHide() {
+    MainMenuUITplGen::OnHide();
+    DungeonManager::getInstance().observer().detach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
+                                                    {this, &MainMenuUITpl::_onFastFightCountChange});
+    auto& chat = ChatProxy::Instance().observer();
+    chat.detach(ObserverCode::GET_CHAT_MESSAGE, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
+    chat.detach(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
+}
+
+// A fast fight that costs nothing is waiting on the campaign.
+void MainMenuUITpl::_onFastFightCountChange(const engine::Any&) {
+    c_image_red_point_battle->node()->setActive(DungeonManager::getInstance().fast_fight_cost() < 1);
+}
+
+void MainMenuUITpl::_onUpdateChatRedPoint(const engine::Any&) {
+    c_image_red_point_chat->node()->setActive(ChatProxy::Instance().RedPoint());
+}
 
 void MainMenuUITpl::setButtonsMaskShow(bool show) { c_mask_buttons->node()->setActive(show); }
 

@@ -9,6 +9,7 @@
 // screen holds it, and waits there for the next Show.
 
 #include "MainMenuUITplGen.h"
+#include "engine/core/Any.h"
 #include "engine/render/Color.h"
 
 enum class MainMenuHighLightPos {
@@ -48,6 +49,8 @@ class MainMenuUITpl : public UICodeGenerate::MainMenuUITplGen {
 
   private:
     void _beforeUIDestroyed(Tavrel::UITemplate* ui);
+    void _onFastFightCountChange(const engine::Any& = {});
+    void _onUpdateChatRedPoint(const engine::Any& = {});
     engine::Button* buttonAt(MainMenuHighLightPos pos) const;
 
     engine::Color _select_color;

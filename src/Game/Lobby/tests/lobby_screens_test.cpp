@@ -1,5 +1,6 @@
 // The lobby, its top bar and the main menu bar, built from their layouts and sample tables and drawn headless.
 
+#include "Game/Campaign/DungeonManager.h"
 #include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LobbyUIScene.h"
@@ -10,6 +11,7 @@
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"
 #include "engine/ui/Button.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/LocalData.h"
 #include "framework/ui/PopUpManager.h"
@@ -114,6 +116,37 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
     tap(top, "Button_left_down");
     tap(top, "Button_left_up");
     EXPECT_FALSE(top->node()->find("Button_left_down/ImageRP")->activeSelf()) << "no hidden red dot, no mark";
+}
+
+TEST_F(Lobby, TheBattleRedDotFollowsAFreeFastFightWhileTheBarIsShown) {
+    openLobby();
+    auto* menu = MainMenuUITpl::Instance();
+    engine::Node* dot = menu->node()->find("Row_buttons/Button_battle/Image_red_point_battle");
+    ASSERT_TRUE(dot);
+    auto& campaign = DungeonManager::getInstance();
+    campaign.set_fast_fight_cost(50);
+    campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    EXPECT_FALSE(dot->activeSelf());
+    campaign.set_fast_fight_cost(0);
+    campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    EXPECT_TRUE(dot->activeSelf()) << "a free fast fight shows without reopening the bar";
+    EXPECT_FALSE(menu->node()->find("Row_buttons/Button_chat/Image_red_point_chat")->activeSelf());
+    menu->SetVisible(false);
+    campaign.set_fast_fight_cost(50);
+    campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    EXPECT_TRUE(dot->activeSelf()) << "a hidden bar listens to nothing";
+}
+
+TEST_F(Lobby, TheOutlandEntranceShowsFromTheGlobalTablesLevel) {
+    Tavrel::CommonGlobalConfig::Instance().OUTLAND_ENTRANCE_SHOW_LEVEL = 40;
+    LobbyUIScene* lobby = openLobby();
+    engine::Node* outland = lobby->node()->find("Row_features/Button_outland");
+    ASSERT_TRUE(outland);
+    EXPECT_FALSE(outland->activeSelf());
+    User::level = 40;
+    Tavrel::SceneManager::instance().popAllScene();
+    openLobby();
+    EXPECT_TRUE(outland->activeSelf()) << "the level itself is enough";
 }
 
 TEST_F(Lobby, TheFightValueImageFollowsTheTextsLength) {
