@@ -19,7 +19,8 @@ list(REMOVE_ITEM corvala_pch_flags -Werror)
 set(corvala_pch_header ${CMAKE_SOURCE_DIR}/cmake/pch/CorvalaPch.h)
 file(READ ${corvala_pch_header} corvala_pch_text)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} --version OUTPUT_VARIABLE corvala_compiler_version)
-string(SHA256 corvala_pch_key "${CMAKE_CXX_COMPILER}\n${corvala_compiler_version}\n${corvala_pch_flags}\n${corvala_pch_text}")
+# The compiler is named by what it says of itself, not by its path, which a cache entry may hold in either form.
+string(SHA256 corvala_pch_key "${corvala_compiler_version}\n${corvala_pch_flags}\n${corvala_pch_text}")
 string(SUBSTRING ${corvala_pch_key} 0 24 corvala_pch_key)
 
 if(DEFINED ENV{CORVALA_PCH_DIR})

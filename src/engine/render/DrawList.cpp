@@ -59,7 +59,8 @@ void split(const std::vector<Vertex>& poly, glm::vec2 a, glm::vec2 b, std::vecto
         const Vertex& p = poly[i];
         const Vertex& q = poly[(i + 1) % poly.size()];
         const float sp = side(p), sq = side(q);
-        (sp >= 0 ? left : right).push_back(p);
+        if (sp >= 0) left.push_back(p);
+        if (sp <= 0) right.push_back(p);  // a corner on the line belongs to both parts
         if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
             const Vertex cut = lerp(p, q, sp / (sp - sq));
             left.push_back(cut);

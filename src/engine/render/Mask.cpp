@@ -64,6 +64,11 @@ std::vector<std::pair<glm::vec2, glm::vec2>> Mask::fadeLines() const {
     lines.emplace_back(world(x1, r.y), world(x1, r.yMax()));
     lines.emplace_back(world(r.x, y0), world(r.xMax(), y0));
     lines.emplace_back(world(r.x, y1), world(r.xMax(), y1));
+    // In a corner the fade follows the nearer edge; the two meet on the corner's diagonal.
+    lines.emplace_back(world(r.x, r.y), world(x0, y0));
+    lines.emplace_back(world(r.xMax(), r.y), world(x1, y0));
+    lines.emplace_back(world(r.xMax(), r.yMax()), world(x1, y1));
+    lines.emplace_back(world(r.x, r.yMax()), world(x0, y1));
     return lines;
 }
 

@@ -28,8 +28,8 @@ class Mask : public Cloneable<Mask> {
     // How much of a world point's colour the mask lets through: 1 deep inside, falling to 0 at the edge over
     // the softness (always 1 inside a hard mask).
     float coverage(glm::vec2 world) const;
-    // The lines, in world space, where the fade ends inside a soft rectangle (none for a hard mask or an
-    // ellipse): cutting drawn triangles there keeps the fade exact.
+    // The lines, in world space, where the fade ends inside a soft rectangle and where it turns in its corners
+    // (none for a hard mask or an ellipse): cutting drawn triangles there keeps the fade exact.
     std::vector<std::pair<glm::vec2, glm::vec2>> fadeLines() const;
 
     // The clipping outline in world space, counter-clockwise (a convex polygon).

@@ -124,6 +124,18 @@ TEST(SoftMask, FadesOverItsSoftnessInsideTheEdgeAndKeepsHardHits) {
     EXPECT_GE(list.vertices().size(), 36u);
     EXPECT_TRUE(mask->containsWorld(holder->toWorld({-95, 0}))) << "hits keep the hard outline";
 
+    // On screen: white melting into the background over the last 40 units.
+    Window* window = Window::open({.width = kWidth, .height = kHeight, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    ui.camera->setBackgroundColor(Color::rgba8(0, 0, 0));
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    shot->savePng(shotPath("soft-mask.png"));
+    EXPECT_GT(pixel(*shot, {0, 0}).r, 250);
+    EXPECT_NEAR(pixel(*shot, {-80, 0}).r, 128, 12) << "half way through the fade";
+    EXPECT_LT(pixel(*shot, {-98, 0}).r, 20);
+    Window::close();
+
     mask->setSoftness(0);
     list.build();
     EXPECT_EQ(list.vertices().size(), 6u) << "a hard mask cuts nothing inside its outline";

@@ -152,7 +152,11 @@ void EmojiText::rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) c
         v[2].uv1 = cell + glm::vec2{kCellSize, 0};
         v[1].uv1 = cell + glm::vec2{kCellSize, kCellSize};
         v[0].uv1 = cell + glm::vec2{0, kCellSize};
-        for (auto& x : v) x.uv = frames;
+        // Pictures keep their own colours: only the text's alpha reaches them.
+        for (auto& x : v) {
+            x.uv = frames;
+            x.color = engine::Color{1, 1, 1, x.color.a};
+        }
         mesh.addQuad(v[3], v[2], v[1], v[0]);
     }
 }
