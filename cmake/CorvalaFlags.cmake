@@ -1,35 +1,57 @@
-# Compiler flags shared by every target of the project.
-add_library(corvala_flags INTERFACE)
-target_compile_options(corvala_flags INTERFACE
+# Compiler flags shared by every target of the project. The options are plain lists (no generator expressions)
+# because the precompiled header (CorvalaPch.cmake) must be built with exactly the same ones.
+set(CORVALA_OPTIONS
   -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wno-deprecated-declarations
   -fwrapv -ffp-contract=off)
-target_compile_definitions(corvala_flags INTERFACE
-  _GLIBCXX_ASSERTIONS
-  CORVALA_VERSION="${PROJECT_VERSION}"
-  CORVALA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+set(CORVALA_LINK_OPTIONS)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  target_compile_options(corvala_flags INTERFACE -Wno-unused-private-field $<$<CONFIG:Debug>:-gline-tables-only>)
+  list(APPEND CORVALA_OPTIONS -Wno-unused-private-field)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    list(APPEND CORVALA_OPTIONS -gline-tables-only)
+  endif()
 endif()
 if(CORVALA_WERROR)
-  target_compile_options(corvala_flags INTERFACE -Werror)
+  list(APPEND CORVALA_OPTIONS -Werror)
 endif()
 if(CORVALA_SANITIZE)
-  target_compile_options(corvala_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
-                         -fno-omit-frame-pointer)
-  target_link_options(corvala_flags INTERFACE -fsanitize=address,undefined)
+  list(APPEND CORVALA_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  list(APPEND CORVALA_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 option(CORVALA_FUZZ "Build the fuzz targets as libFuzzer programs, with the sanitizers" OFF)
 if(CORVALA_FUZZ)
-  target_compile_options(corvala_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                         -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(corvala_flags INTERFACE -fsanitize=address,undefined)
+  list(APPEND CORVALA_OPTIONS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+       -fno-omit-frame-pointer)
+  list(APPEND CORVALA_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 option(CORVALA_TSAN "Build with the thread sanitizer" OFF)
 if(CORVALA_TSAN)
-  target_compile_options(corvala_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
-  target_link_options(corvala_flags INTERFACE -fsanitize=thread)
+  list(APPEND CORVALA_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
+  list(APPEND CORVALA_LINK_OPTIONS -fsanitize=thread)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  target_link_options(corvala_flags INTERFACE -fuse-ld=mold)
+  list(APPEND CORVALA_LINK_OPTIONS -fuse-ld=mold)
 endif()
+
+# The checkout's own path stays off the compile lines (see CorvalaDirs.h): one small generated file holds it.
+set(CORVALA_DIRS_SOURCE ${CMAKE_BINARY_DIR}/gen/CorvalaSourceDir.cpp)
+file(CONFIGURE OUTPUT ${CORVALA_DIRS_SOURCE} CONTENT
+  "extern \"C\" const char* corvala_source_dir(void) { return \"${CMAKE_SOURCE_DIR}\"; }\n")
+add_library(corvala_dirs STATIC ${CORVALA_DIRS_SOURCE} ${CMAKE_SOURCE_DIR}/cmake/CorvalaDirs.cpp)
+target_include_directories(corvala_dirs PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
+target_compile_options(corvala_dirs PRIVATE ${CORVALA_OPTIONS})
+target_link_options(corvala_dirs INTERFACE ${CORVALA_LINK_OPTIONS})
+
+add_library(corvala_flags INTERFACE)
+target_compile_options(corvala_flags INTERFACE ${CORVALA_OPTIONS}
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/CorvalaDirs.h")
+target_compile_definitions(corvala_flags INTERFACE
+  _GLIBCXX_ASSERTIONS
+  CORVALA_VERSION="${PROJECT_VERSION}")
+target_link_options(corvala_flags INTERFACE ${CORVALA_LINK_OPTIONS})
+target_link_libraries(corvala_flags INTERFACE corvala_dirs)
+
+# A test or tool's folder inside the checkout, as CORVALA_TEST_DIR; the path given is relative to the checkout.
+function(corvala_test_dir target relative)
+  target_compile_definitions(${target} PRIVATE "CORVALA_TEST_DIR=corvala_source_path(\"${relative}\")")
+endfunction()

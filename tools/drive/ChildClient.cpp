@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr const char* kPortToken = "@HTTP_PORT@";
 constexpr const char* kSampleAddress = "http://127.0.0.1:@HTTP_PORT@";
 // Restarts the game may ask for within one settling before the driver calls it a loop.

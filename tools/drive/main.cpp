@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr double kSettleSeconds = 30;
 constexpr double kLookSeconds = 0.5;
 

@@ -1,6 +1,7 @@
 #include "Packer.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -138,6 +139,8 @@ class Gatherer {
                 tables(entry.path());
             else if (entry.is_directory() && name == "assets")
                 dropIns(entry.path());
+            else if (entry.is_directory() && name == "resources")
+                looseFiles(entry.path());
             else if (name == "texts.en.csv")
                 texts(entry.path());
             else if (name == "pictures.txt")
@@ -189,6 +192,14 @@ class Gatherer {
     }
 
     std::vector<Item>& items() { return items_; }
+
+    // Files the client reads from the content folder itself rather than from a package.
+    struct LooseFile {
+        std::string path;  // below the output folder
+        std::string bytes;
+        fs::path source;
+    };
+    const std::vector<LooseFile>& looseFiles() const { return loose_; }
 
   private:
     static std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
@@ -348,6 +359,24 @@ class Gatherer {
         }
     }
 
+    void looseFiles(const fs::path& folder) {
+        for (const auto& file : filesBelow(folder)) {
+            std::string path = "Resources/" + fs::relative(file, folder).generic_string();
+            bool ok = false;
+            std::string bytes = readFile(file, ok);
+            if (!ok) {
+                problems_.add(file, "cannot be read");
+                continue;
+            }
+            auto same = std::find_if(loose_.begin(), loose_.end(), [&](const LooseFile& f) { return f.path == path; });
+            if (same != loose_.end()) {
+                problems_.add(file, path + " is already given by " + same->source.string());
+                continue;
+            }
+            loose_.push_back({path, std::move(bytes), file});
+        }
+    }
+
     void dropIns(const fs::path& folder) {
         for (const auto& file : filesBelow(folder)) {
             std::string path = "Assets/" + fs::relative(file, folder).generic_string();
@@ -409,6 +438,7 @@ class Gatherer {
 
     Problems& problems_;
     std::vector<Item> items_;
+    std::vector<LooseFile> loose_;
     std::map<std::string, fs::path> byPath_;
     std::map<std::string, EnglishText> english_;
     std::vector<KeyUse> keyUses_;
@@ -491,6 +521,14 @@ PackReport runPack(const PackOptions& options) {
         if (!writer.write(options.out / name, name, error)) problems.add(options.out / name, error);
         report.assets += static_cast<int>(items.size());
         ++report.packages;
+    }
+    fs::remove_all(options.out / "Resources", ec);
+    for (const auto& file : gather.looseFiles()) {
+        const fs::path target = options.out / file.path;
+        fs::create_directories(target.parent_path(), ec);
+        std::ofstream out(target, std::ios::binary);
+        out << file.bytes;
+        if (!out) problems.add(target, "cannot be written");
     }
     engine::PackageWriter manifest;
     manifest.add(std::string(engine::kManifestAssetName), engine::AssetKind::Manifest,

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDefaultWorld = CORVALA_SOURCE_DIR "/content/standin";
+const char* const kDefaultWorld = corvala_source_path("content/standin");
 
 void writePortFile(const fs::path& file, const std::string& line) {
     // Written whole under another name first, so a reader never sees half a line.

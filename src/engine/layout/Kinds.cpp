@@ -452,6 +452,7 @@ Component* buildCanvas(Node* node, const Attributes& a, BuildContext&) {
 Component* buildMask(Node* node, const Attributes& a, BuildContext&) {
     auto* m = node->getOrAddComponent<Mask>();
     if (a.text("shape") == "ellipse") m->setShape(MaskShape::Ellipse);
+    m->setSoftness(a.number("softness", 0));
     return m;
 }
 

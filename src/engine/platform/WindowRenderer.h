@@ -1,6 +1,7 @@
 #pragma once
 // Rasterises a draw list through SDL's renderer: uploads textures once per version and draws each batch as
-// one geometry call. Used by Window only.
+// one geometry call. Passes of cameras with a target texture draw into a renderer texture of their own,
+// which later batches sample in place of the texture's in-memory pixels. Used by Window only.
 
 #include <cstdint>
 #include <unordered_map>
@@ -28,11 +29,15 @@ class WindowRenderer {
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
     };
+    SDL_Texture* make(const Texture& texture, int access);
     SDL_Texture* upload(const Texture& texture);
+    // The renderer texture a render target draws into, made (transparent) on first use.
+    SDL_Texture* target(const Texture& texture);
     void evictUnused();
 
     SDL_Renderer* renderer_;
     std::unordered_map<ObjectId, Uploaded> textures_;
+    std::unordered_map<ObjectId, Uploaded> targets_;
     std::uint64_t frame_ = 0;
 };
 

@@ -23,7 +23,7 @@ void Camera::onEnable() { registry().push_back(this); }
 void Camera::onDisable() { std::erase(registry(), this); }
 
 Rect Camera::pixelRect() const {
-    const glm::vec2 s = screen::size();
+    const glm::vec2 s = target_ ? glm::vec2(target_->width(), target_->height()) : screen::size();
     return {viewport_.x * s.x, viewport_.y * s.y, viewport_.width * s.x, viewport_.height * s.y};
 }
 
@@ -83,9 +83,15 @@ std::vector<Camera*> Camera::allByDepth() {
     return out;
 }
 
+std::vector<Camera*> Camera::screenCamerasByDepth() {
+    auto all = allByDepth();
+    std::erase_if(all, [](Camera* c) { return static_cast<bool>(c->targetTexture()); });
+    return all;
+}
+
 Camera* Camera::main() {
     if (Camera* m = main_.get(); m && m->isActiveAndEnabled()) return m;
-    auto all = allByDepth();
+    auto all = screenCamerasByDepth();
     for (Camera* c : all)
         if (c->node()->tag() == "MainCamera") return c;
     return all.empty() ? nullptr : all.front();

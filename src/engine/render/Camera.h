@@ -5,6 +5,9 @@
 // Units: a camera stands at its node's world position and sees orthographicSize world units above and below
 // it. Screen points are pixels with the origin at the lower left; viewport points are 0..1 of the camera's
 // viewport. Disable the component to stop the camera drawing.
+//
+// A camera with a target texture draws into that texture instead of the screen, before any camera that draws
+// on the screen; its pixels are the texture's, and pointer hits and screen conversions never go through it.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -16,6 +19,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -44,6 +48,10 @@ class Camera : public Cloneable<Camera> {
     Color backgroundColor() const { return background_; }
     void setBackgroundColor(Color color) { background_ = color; }
 
+    // Draws into texture (made with Texture::renderTarget) instead of the screen; null to draw on the screen.
+    const Shared<Texture>& targetTexture() const { return target_; }
+    void setTargetTexture(Shared<Texture> texture) { target_ = std::move(texture); }
+
     // The root drawn; null until the camera is on a node.
     Node* drawnRoot() const;
     void setDrawnRoot(Node* root) { root_ = root; }
@@ -60,6 +68,8 @@ class Camera : public Cloneable<Camera> {
 
     // Every enabled camera on an active node, by depth (ties: creation order).
     static std::vector<Camera*> allByDepth();
+    // The same, without the cameras that draw into textures.
+    static std::vector<Camera*> screenCamerasByDepth();
     // The camera marked main, else the first camera tagged "MainCamera", else the lowest-depth camera.
     static Camera* main();
     void setMain() { main_ = this; }
@@ -76,6 +86,7 @@ class Camera : public Cloneable<Camera> {
     ClearMode clearMode_ = ClearMode::Color;
     Color background_ = Color::black();
     Ref<Node> root_;
+    Shared<Texture> target_;
     static inline Ref<Camera> main_;
 };
 

@@ -56,7 +56,7 @@ void Canvas::setCamera(Camera* camera) { camera_ = camera; }
 Camera* Canvas::camera() const {
     if (Camera* c = camera_.get()) return c;
     Node* root = node() ? node()->root() : nullptr;
-    for (Camera* c : Camera::allByDepth())
+    for (Camera* c : Camera::screenCamerasByDepth())
         if (c->drawnRoot() == root) return c;
     return nullptr;
 }

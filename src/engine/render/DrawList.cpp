@@ -2,6 +2,9 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <algorithm>
+
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Mask.h"
@@ -42,6 +45,32 @@ void clip(std::vector<Vertex>& poly, const std::vector<glm::vec2>& outline, std:
     }
 }
 
+// Cuts a convex polygon along the line through a and b into the parts on either side.
+void split(const std::vector<Vertex>& poly, glm::vec2 a, glm::vec2 b, std::vector<Vertex>& left,
+           std::vector<Vertex>& right) {
+    left.clear();
+    right.clear();
+    const glm::vec2 edge = b - a;
+    auto side = [&](const Vertex& v) {
+        const glm::vec2 d = v.position - a;
+        return edge.x * d.y - edge.y * d.x;
+    };
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const Vertex& p = poly[i];
+        const Vertex& q = poly[(i + 1) % poly.size()];
+        const float sp = side(p), sq = side(q);
+        if (sp >= 0) left.push_back(p);
+        if (sp <= 0) right.push_back(p);  // a corner on the line belongs to both parts
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const Vertex cut = lerp(p, q, sp / (sp - sq));
+            left.push_back(cut);
+            right.push_back(cut);
+        }
+    }
+    if (left.size() < 3) left.clear();
+    if (right.size() < 3) right.clear();
+}
+
 }  // namespace
 
 class DrawListBuilder {
@@ -54,13 +83,18 @@ class DrawListBuilder {
         list_.vertices_.clear();
         list_.indices_.clear();
         list_.drawn_.clear();
-        for (Camera* camera : Camera::allByDepth()) pass(*camera);
+        const auto cameras = Camera::allByDepth();
+        for (Camera* camera : cameras)
+            if (camera->targetTexture()) pass(*camera);
+        for (Camera* camera : cameras)
+            if (!camera->targetTexture()) pass(*camera);
     }
 
   private:
     void pass(Camera& camera) {
         DrawPass pass;
         pass.camera = &camera;
+        pass.target = camera.targetTexture().get();
         pass.pixelRect = camera.pixelRect();
         if (camera.clearMode() == ClearMode::Color) pass.clear = camera.backgroundColor();
         pass.firstBatch = static_cast<std::uint32_t>(list_.batches_.size());
@@ -87,11 +121,55 @@ class DrawListBuilder {
         Graphic& g = *item.graphic;
         const Mesh& mesh = g.mesh();
         if (mesh.empty()) return;
+        list_.drawn_.push_back(&g);
+        const Texture* cells = g.material() == material::kCells ? g.cellTexture() : nullptr;
+        if (!cells) {
+            drawMesh(item, mesh, g.mainTexture());
+            return;
+        }
+        splitCells(mesh, plain_, celled_);
+        drawMesh(item, plain_, g.mainTexture());
+        drawMesh(item, celled_, cells);
+    }
+
+    // The triangles whose corners all name a cell, with their coordinates turned into the cell texture's
+    // (v from the top) at this moment's frame, apart from the others.
+    void splitCells(const Mesh& mesh, Mesh& plain, Mesh& celled) const {
+        plain.clear();
+        celled.clear();
+        const auto frame =
+            static_cast<long long>(Clock::instance().realtimeSinceStartup() * material::kCellFramesPerSecond);
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const Vertex* corner[3];
+            bool isCell = true;
+            float low = 1, high = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                corner[k] = &mesh.vertices[mesh.indices[t + k]];
+                isCell = isCell && corner[k]->uv1 != glm::vec2{0, 0};
+                low = std::min(low, corner[k]->uv1.x);
+                high = std::max(high, corner[k]->uv1.x);
+            }
+            Mesh& into = isCell ? celled : plain;
+            const auto base = static_cast<std::uint32_t>(into.vertices.size());
+            for (const Vertex* v : corner) {
+                Vertex out = *v;
+                if (isCell) {
+                    const int frames = std::max(1, static_cast<int>(v->uv.x));
+                    out.uv = {v->uv1.x + static_cast<float>(frame % frames) * (high - low), 1 - v->uv1.y};
+                }
+                into.vertices.push_back(out);
+            }
+            into.indices.insert(into.indices.end(), {base, base + 1, base + 2});
+        }
+    }
+
+    void drawMesh(const WalkItem& item, const Mesh& mesh, const Texture* texture) {
+        if (mesh.empty()) return;
+        Graphic& g = *item.graphic;
         const bool grey = material::isGrey(g.material());
         const glm::mat3& toWorld = g.node()->localToWorld();
         const glm::mat3 toScreen = toScreen_ * toWorld;
-        list_.drawn_.push_back(&g);
-        openBatch(g.mainTexture(), grey);
+        openBatch(texture, grey);
         if (item.masks < 0) {
             const auto base = static_cast<std::uint32_t>(list_.vertices_.size());
             for (const Vertex& v : mesh.vertices) list_.vertices_.push_back(shade(v, toScreen, item.alpha, grey));
@@ -107,6 +185,7 @@ class DrawListBuilder {
                      bool grey) {
         outlines_.clear();
         for (Mask* m : masks) outlines_.push_back(m->worldOutline());
+        softMasks(masks);
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
             poly_.clear();
             for (std::size_t k = 0; k < 3; ++k) {
@@ -116,11 +195,45 @@ class DrawListBuilder {
             }
             for (auto& outline : outlines_) clip(poly_, outline, scratch_);
             if (poly_.size() < 3) continue;
-            const auto base = static_cast<std::uint32_t>(list_.vertices_.size());
-            for (const Vertex& v : poly_) list_.vertices_.push_back(shade(v, toScreen_, alpha, grey));
-            for (std::uint32_t k = 1; k + 1 < poly_.size(); ++k)
-                list_.indices_.insert(list_.indices_.end(), {base, base + k, base + k + 1});
+            if (soft_.empty()) {
+                emit(poly_, alpha, grey);
+                continue;
+            }
+            pieces_.assign(1, poly_);
+            for (auto& [a, b] : fadeLines_) cutAll(a, b);
+            for (auto& piece : pieces_) {
+                for (Vertex& v : piece)
+                    for (Mask* m : soft_) v.color.a *= m->coverage(v.position);
+                emit(piece, alpha, grey);
+            }
         }
+    }
+
+    void softMasks(const std::vector<Mask*>& masks) {
+        soft_.clear();
+        fadeLines_.clear();
+        for (Mask* m : masks) {
+            if (m->softness() <= 0) continue;
+            soft_.push_back(m);
+            for (auto& line : m->fadeLines()) fadeLines_.push_back(line);
+        }
+    }
+
+    void cutAll(glm::vec2 a, glm::vec2 b) {
+        cut_.clear();
+        for (auto& piece : pieces_) {
+            split(piece, a, b, left_, right_);
+            if (!left_.empty()) cut_.push_back(left_);
+            if (!right_.empty()) cut_.push_back(right_);
+        }
+        pieces_.swap(cut_);
+    }
+
+    void emit(const std::vector<Vertex>& poly, float alpha, bool grey) {
+        const auto base = static_cast<std::uint32_t>(list_.vertices_.size());
+        for (const Vertex& v : poly) list_.vertices_.push_back(shade(v, toScreen_, alpha, grey));
+        for (std::uint32_t k = 1; k + 1 < poly.size(); ++k)
+            list_.indices_.insert(list_.indices_.end(), {base, base + k, base + k + 1});
     }
 
     static Vertex shade(Vertex v, const glm::mat3& m, float alpha, bool grey) {
@@ -149,6 +262,11 @@ class DrawListBuilder {
     std::vector<std::vector<glm::vec2>> outlines_;
     std::vector<Vertex> poly_;
     std::vector<Vertex> scratch_;
+    std::vector<Mask*> soft_;
+    std::vector<std::pair<glm::vec2, glm::vec2>> fadeLines_;
+    std::vector<std::vector<Vertex>> pieces_, cut_;
+    std::vector<Vertex> left_, right_;
+    Mesh plain_, celled_;
 };
 
 void DrawList::build() { DrawListBuilder(*this).run(); }

@@ -1,7 +1,8 @@
 #pragma once
 // One frame's drawing, built from the scene without touching pixels: for each camera by depth, the graphics
 // of its root's canvases in sort order, in screen pixels, batched by texture and material. A renderer
-// rasterises it; benchmarks build it alone.
+// rasterises it; benchmarks build it alone. Cameras that draw into textures come first, so that the screen
+// passes drawing those textures see this frame's pictures.
 
 #include <cstdint>
 #include <optional>
@@ -26,8 +27,9 @@ struct DrawBatch {
 
 struct DrawPass {
     Camera* camera = nullptr;
-    Rect pixelRect;              // the camera's viewport, in pixels (origin lower left)
-    std::optional<Color> clear;  // filled before the batches when set
+    const Texture* target = nullptr;  // drawn into this texture; null for the screen
+    Rect pixelRect;                   // the camera's viewport, in pixels of the screen or target (origin lower left)
+    std::optional<Color> clear;       // filled before the batches when set
     std::uint32_t firstBatch = 0;
     std::uint32_t batchCount = 0;
 };

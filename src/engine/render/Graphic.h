@@ -48,6 +48,8 @@ class Graphic : public Component {
 
     // The texture the mesh samples; the white texture when there is none.
     virtual const Texture* mainTexture() const;
+    // The texture the cells material takes its pictures from; none by default.
+    virtual const Texture* cellTexture() const { return nullptr; }
 
     // Marks the mesh for rebuilding before the next draw.
     void setVerticesDirty();

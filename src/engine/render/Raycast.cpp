@@ -11,7 +11,7 @@ namespace engine {
 std::vector<UiHit> raycastUi(glm::vec2 screenPoint) {
     std::vector<UiHit> hits;
     WalkResult walk;
-    auto cameras = Camera::allByDepth();
+    auto cameras = Camera::screenCamerasByDepth();
     for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam) {
         Camera& camera = **cam;
         if (!camera.pixelRect().contains(screenPoint)) continue;
@@ -37,7 +37,7 @@ std::vector<UiHit> raycastUi(glm::vec2 screenPoint) {
 
 Camera* cameraFor(const Node& node) {
     const Node* root = const_cast<Node&>(node).root();
-    for (Camera* c : Camera::allByDepth())
+    for (Camera* c : Camera::screenCamerasByDepth())
         if (c->drawnRoot() == root) return c;
     return nullptr;
 }

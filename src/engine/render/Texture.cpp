@@ -55,6 +55,12 @@ Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::str
     return fromSurface(loaded, std::move(name));
 }
 
+Shared<Texture> Texture::renderTarget(int width, int height, std::string name) {
+    auto texture = Shared<Texture>::make(width, height, std::move(name));
+    texture->renderTarget_ = true;
+    return texture;
+}
+
 const Shared<Texture>& Texture::white() {
     static const Shared<Texture> white = [] {
         auto t = Shared<Texture>::make(1, 1, "white");

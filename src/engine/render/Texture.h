@@ -20,6 +20,11 @@ class Texture : public Object {
     // Decodes a PNG (or any format the image library reads); null with a logged error when it can't.
     static Shared<Texture> fromFile(const std::string& path);
     static Shared<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string name = {});
+    // A texture that a camera draws into (Camera::setTargetTexture). Renderers keep its pixels on their side;
+    // the in-memory pixels stay transparent unless a renderer reads them back.
+    static Shared<Texture> renderTarget(int width, int height, std::string name = {});
+    bool isRenderTarget() const { return renderTarget_; }
+
     // One opaque white pixel: untextured graphics draw with it so they batch with each other.
     static const Shared<Texture>& white();
 
@@ -46,6 +51,7 @@ class Texture : public Object {
     int height_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;
+    bool renderTarget_ = false;
     mutable Shared<Texture> grey_;
     mutable std::uint64_t greyVersion_ = 0;
 };

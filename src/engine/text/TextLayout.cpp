@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Bidi.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/Utf.h"
 
@@ -69,26 +70,6 @@ FontFace* pickFace(const std::vector<FontFace*>& chain, char32_t cp, FontFace* p
     for (FontFace* f : chain)
         if (f->hasGlyph(cp)) return f;
     return chain.empty() ? nullptr : chain.front();
-}
-
-// Right-to-left runs come out in visual order. Units keep their logical pens; each glyph is moved to where the
-// visual order puts it within the run, so the run reads right to left wherever the line places it.
-void placeBackward(std::vector<ShapedUnit>& units, std::size_t start, std::size_t end, const hb_glyph_info_t* info,
-                   const hb_glyph_position_t* pos, unsigned count, float k) {
-    std::vector<float> logical(end - start + 1, 0);
-    for (std::size_t i = start; i < end; ++i) logical[i - start + 1] = logical[i - start] + units[i].advance;
-    std::vector<std::size_t> seen(end - start, 0);
-    float visual = 0;
-    for (unsigned g = 0; g < count; ++g) {
-        const std::size_t c = std::clamp<std::size_t>(info[g].cluster, start, end - 1);
-        auto& glyphs = units[c].glyphs;
-        std::size_t& nth = seen[c - start];
-        if (nth < glyphs.size()) {
-            glyphs[nth].offset.x = visual + pos[g].x_offset / 64.f * k - logical[c - start];
-            ++nth;
-        }
-        visual += pos[g].x_advance / 64.f * k;
-    }
 }
 
 struct Line {
@@ -167,8 +148,6 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
                                 {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}});
             u.advance += pos[g].x_advance / 64.f * k + boldExtra;
         }
-        if (HB_DIRECTION_IS_BACKWARD(hb_buffer_get_direction(buf)))
-            placeBackward(out.units, start, end, info, pos, count, k);
         start = end;
     }
     hb_buffer_destroy(buf);
@@ -272,6 +251,14 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
         unitQuads[i * 4 + 2] = b;
         unitQuads[i * 4 + 3] = a;
     };
+    // Right-to-left glyphs come from the shaper in visual order, each cluster on its own unit; the line puts
+    // the units themselves in the order they show.
+    std::u16string plain;
+    plain.reserve(u.size());
+    for (const auto& unit : u) plain.push_back(unit.unit);
+    const bidi::Levels levels = bidi::levels(plain);
+    const bool reorder = std::any_of(levels.unit.begin(), levels.unit.end(), [](std::uint8_t l) { return l > 0; });
+    std::vector<std::size_t> order;
     float top = blockTop;
     glm::vec2 pen{s.rect.x, blockTop};
     for (std::size_t l = 0; l < kept; ++l) {
@@ -279,7 +266,10 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
         if (l > 0) top -= (ln.ascent + ln.descent) * (s.lineSpacing - 1);
         const float baseline = snap(top - ln.ascent);
         pen = {snap(s.rect.x + (s.rect.width - ln.width) * (col / 2.f)), baseline};
-        for (std::size_t i = ln.first; i < ln.end; ++i) {
+        order.clear();
+        if (reorder) order = bidi::visualOrder(plain, levels, ln.first, ln.end);
+        for (std::size_t step = ln.first; step < ln.end; ++step) {
+            const std::size_t i = reorder ? order[step - ln.first] : step;
             emptyQuad(i, pen, u[i].advance);
             for (std::size_t gi = 0; gi < u[i].glyphs.size(); ++gi) {
                 const ShapedGlyph& sg = u[i].glyphs[gi];

@@ -176,7 +176,7 @@ Camera* cameraFor(const Node* node) {
         if (Camera* c = canvas->rootCanvas()->camera()) return c;
     const Node* root = node;
     while (root->parent()) root = root->parent();
-    for (Camera* c : Camera::allByDepth())
+    for (Camera* c : Camera::screenCamerasByDepth())
         if (c->drawnRoot() == root) return c;
     return Camera::main();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Canvas.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UITemplate.h"
+#include "framework/ui/effects/UIEffects.h"
 
 namespace Tavrel {
 
@@ -27,6 +28,7 @@ void DepthSortUIRoot::awake() {
     engine::Node* holder = engine::Node::create("UICamera", node());
     auto* camera = holder->addComponent<engine::Camera>();
     camera->setDrawnRoot(node());
+    camera->setCullingMask(UIEffectCameraSlots::cullingMaskOfUICameras());
     camera_ = camera;
     auto* canvas = node()->getOrAddComponent<engine::Canvas>();
     canvas->setCamera(camera);

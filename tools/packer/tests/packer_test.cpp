@@ -141,6 +141,20 @@ TEST_F(PackerTest, TwoFeaturesMayBringTheSameText) {
     EXPECT_TRUE(report.ok()) << (report.problems.empty() ? "" : report.problems.front());
 }
 
+TEST_F(PackerTest, LooseResourcesAreCopiedBesideThePackagesOnceEach) {
+    write("src/Game/Chat/content/resources/Emoji/EmojiConfig.txt", "{}");
+    auto report = run();
+    ASSERT_TRUE(report.ok()) << report.problems.front();
+    std::ifstream in(out / "Resources/Emoji/EmojiConfig.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "{}");
+
+    write("content/resources/Emoji/EmojiConfig.txt", "{\"other\": 1}");
+    report = run();
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_NE(report.problems.front().find("Resources/Emoji/EmojiConfig.txt is already given by"), std::string::npos);
+}
+
 TEST(SampleContentTest, TheCheckoutsOwnContentPacks) {
     fs::path out = fs::temp_directory_path() / ("corvala_sample_" + std::to_string(::getpid()));
     auto report = pack::runPack({CORVALA_SOURCE_DIR, out});

@@ -4,18 +4,22 @@
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/CameraImage.h"
 #include "engine/render/Material.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/core/PathConst.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UITemplate.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/text/NoticeBarUIFlow.h"
 
 namespace Tavrel {
 
 namespace {
 const engine::Registered<engine::Component, UIEffectCameraComponent> kCameraComponent{"UIEffectCameraComponent"};
 const engine::Registered<engine::Component, UIImageGrayEffect> kGray{"UIImageGrayEffect"};
+const engine::Registered<engine::Component, UIEffectObjectTemplate> kEffectTemplate{"UIEffectObjectTemplate"};
 
 constexpr const char* kScrollTemplate = "UIEffect/UIEffectPrefabScroll";
 constexpr const char* kTemplateExtension = ".objecttemplate";
@@ -28,7 +32,30 @@ int slotOf(UiEffectLyaerMask layer) {
 int nextSlot(int slot) { return slot + 1 > UIEffectCameraSlots::render_texture_max - 1 ? 0 : slot + 1; }
 
 engine::Node* makeCameraImage(int slot) { return uiHost().instantiateTemplate(kScrollTemplate + std::to_string(slot)); }
+
+// The built-in camera images: an image filling whatever it is put under, showing what a camera films on the
+// slot's layer there. Under a list's viewport the viewport's mask clips it like a row.
+engine::Node* buildCameraImage(int slot) {
+    engine::Node* root = engine::Node::create(std::string("UIEffectPrefabScroll") + std::to_string(slot));
+    root->stretch();
+    auto* image = root->addComponent<engine::CameraImage>();
+    image->setRaycastTarget(false);
+    image->camera()->setCullingMask(1u << static_cast<int>(UIEffectCameraSlots::layer_mask_list[slot]));
+    return root;
+}
+
+const bool kCameraImages = [] {
+    for (int slot = 0; slot < UIEffectCameraSlots::render_texture_max; ++slot)
+        UITemplateSource::add(kScrollTemplate + std::to_string(slot), [slot] { return buildCameraImage(slot); });
+    return true;
+}();
 }  // namespace
+
+std::uint32_t UIEffectCameraSlots::cullingMaskOfUICameras() {
+    std::uint32_t mask = engine::Camera::kAllLayers;
+    for (UiEffectLyaerMask layer : layer_mask_list) mask &= ~(1u << static_cast<int>(layer));
+    return mask;
+}
 
 std::string UIEffectLayerMaskEx::ToLoadPath(UiEffectLyaerMask layer) {
     return kScrollTemplate + std::to_string(slotOf(layer));
@@ -260,6 +287,32 @@ void UIEffectCameraComponent::Refresh() {
 
 void UIEffectCameraComponent::onDestroy() {
     if (current_camera) current_camera->destroy();
+}
+
+glm::vec2 UIEffectObjectTemplate::sizeFor(glm::vec2 authored, int width, int height) {
+    if (width <= 0 || height <= 0) return authored;
+    const float ratio = static_cast<float>(height) / static_cast<float>(width);
+    if (ratio <= kWidestRatio) return authored;
+    const float tall = width < SCREEN_WIDTH_MIN ? ratio * SCREEN_WIDTH_MIN : static_cast<float>(height);
+    return authored * (tall / SCREEN_HEIGHT_DEFAULT);
+}
+
+void UIEffectObjectTemplate::Resize() {
+    if (!read_) {
+        read_ = true;
+        _width_set = node()->sizeDelta().x;
+        _height_set = node()->sizeDelta().y;
+    }
+    node()->setSizeDelta(sizeFor({_width_set, _height_set}, UICamera::ScreenWidth, UICamera::ScreenHeight));
+}
+
+void UIEffectObjectTemplate::onEnable() {
+    Resize();
+    UICamera::OnScreenSizeChange.emplace_back(this, &UIEffectObjectTemplate::Resize);
+}
+
+void UIEffectObjectTemplate::onDisable() {
+    std::erase(UICamera::OnScreenSizeChange, engine::Callback<void()>{this, &UIEffectObjectTemplate::Resize});
 }
 
 void UIImageGrayEffect::SetGray(bool is_gray) {

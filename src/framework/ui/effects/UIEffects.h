@@ -11,6 +11,7 @@
 // list takes slot 0 from the first); UIEffectScrollViewCamera and UIEffectCameraComponent count separately.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ void collectRoots(engine::Node* under, std::vector<engine::Ref<engine::Node>>& o
 void putOnLayer(const std::vector<engine::Ref<engine::Node>>& roots, UiEffectLyaerMask layer);
 // The first UITemplate at or above node records the layer.
 void recordLayer(engine::Node* node, UiEffectLyaerMask layer);
+// Every layer but the four: the cameras that draw the UI leave those to the camera images.
+std::uint32_t cullingMaskOfUICameras();
 }  // namespace UIEffectCameraSlots
 
 class UIEffectScrollViewCamera {
@@ -138,6 +141,30 @@ class UIEffectCameraComponent : public engine::Cloneable<UIEffectCameraComponent
     static std::map<int, engine::Ref<engine::Node>>& camera_cache_dict();
     UiEffectLyaerMask _cur_layer = UiEffectLyaerMask::Scroll0;
     engine::Ref<engine::Node> current_camera;
+};
+
+// Enlarges a UI effect's rectangle on screens taller than 16:9, so a full-screen burst still covers the screen.
+// The authored size is read once; the rectangle follows the UI's screen size while the object is active.
+class UIEffectObjectTemplate : public engine::Cloneable<UIEffectObjectTemplate> {
+  public:
+    static constexpr int SCREEN_WIDTH_MIN = 720;
+    static constexpr int SCREEN_HEIGHT_DEFAULT = 1280;
+    static constexpr float kWidestRatio = 1.7777778f;  // 16:9, upright
+
+    UIEffectObjectTemplate() = default;
+    UIEffectObjectTemplate(const UIEffectObjectTemplate& other) : Cloneable(other) {}
+    // The size for an authored size on a UI screen of width x height units.
+    static glm::vec2 sizeFor(glm::vec2 authored, int width, int height);
+    void Resize();
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    bool read_ = false;
+    float _width_set = 0;
+    float _height_set = 0;
 };
 
 // Switches its image between its own material and the shared grey one.

@@ -5,7 +5,9 @@
 
 #include "UITestKit.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/CameraImage.h"
 #include "framework/ui/effects/UIEffects.h"
+#include "framework/ui/text/NoticeBarUIFlow.h"
 
 using namespace Tavrel;
 using namespace uitest;
@@ -106,6 +108,50 @@ TEST(UIEffectManager, AnUnknownEffectIsLoggedAndATimeScaleEndsAfterItsDuration) 
     frames(20);
     EXPECT_DOUBLE_EQ(engine::Clock::instance().timeScale(), 1);
     EXPECT_FLOAT_EQ(UIEffectManager::Instance()->GetScaleTime(), 1);
+}
+
+TEST(UIEffectObjectTemplate, GrowsOnScreensTallerThanSixteenByNineFromItsAuthoredSize) {
+    struct Case {
+        int width, height;
+        float scale;
+    } cases[] = {{720, 1280, 1}, {1080, 1920, 1}, {900, 1280, 1}, {720, 1600, 1.25f}, {600, 1300, 1.21875f}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIEffectObjectTemplate::sizeFor({200, 100}, c.width, c.height), glm::vec2(200, 100) * c.scale)
+            << c.width << "x" << c.height;
+
+    setUp();
+    UICamera::checkSize(720, 1280);
+    engine::Node* fx = engine::Node::create("burst");
+    fx->setSizeDelta({200, 100});
+    fx->addComponent<UIEffectObjectTemplate>();
+    UICamera::checkSize(720, 1600);
+    EXPECT_EQ(fx->sizeDelta(), glm::vec2(250, 125));
+    fx->setActive(false);
+    UICamera::checkSize(600, 1300);
+    EXPECT_EQ(fx->sizeDelta(), glm::vec2(250, 125)) << "an inactive effect does not follow";
+    fx->setActive(true);
+    EXPECT_EQ(fx->sizeDelta(), glm::vec2(243.75f, 121.875f)) << "from the authored size, not the last one";
+    fx->destroyImmediate();
+    UICamera::checkSize(720, 1280);  // a destroyed effect is not called
+}
+
+TEST(UIEffectCameras, BuiltInCameraImagesFilmTheirSlotsLayerOverTheViewport) {
+    setUp();
+    List chat = list("chat");
+    chat.viewport->setSizeDelta({400, 300});
+    UIEffectScrollViewCamera camera;
+    camera.Show(chat.content, true, true);
+    engine::Node* image = camera.image();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->parent(), chat.viewport);
+    auto shown = image->getComponent<engine::CameraImage>();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->camera()->seesLayer(15));
+    EXPECT_FALSE(shown->camera()->seesLayer(5));
+    EXPECT_EQ(image->rect().width, 400);
+    EXPECT_EQ(image->rect().height, 300) << "it fills the viewport";
+    const std::uint32_t ui = UIEffectCameraSlots::cullingMaskOfUICameras();
+    for (int layer = 0; layer < 32; ++layer) EXPECT_EQ((ui >> layer) & 1u, layer < 15 || layer > 18 ? 1u : 0u);
 }
 
 }  // namespace

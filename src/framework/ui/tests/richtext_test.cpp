@@ -1,4 +1,5 @@
-// Inline emoji, and input fields that grow with their text.
+// Inline emoji, drawn from the sample atlas beside mixed-direction text, and input fields that grow with their
+// text.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,10 @@
 
 #include "UITestKit.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/tests/UiScene.h"
 #include "engine/ui/InputField.h"
 #include "framework/ui/text/EmojiText.h"
 #include "framework/ui/text/InputFieldScaler.h"
@@ -139,6 +143,62 @@ TEST(InputFieldScaler, AFreeWidthWidensButKeepsItsFirstWidth) {
     f.input->setText(wide);
     f.scaler->OnValueChanged(wide);
     EXPECT_GT(n->rect().width, 400);
+}
+
+struct Rgba {
+    int r, g, b, a;
+};
+Rgba pixelAt(const engine::Texture& shot, glm::vec2 screen) {
+    const int x = static_cast<int>(screen.x), y = shot.height() - 1 - static_cast<int>(screen.y);
+    const auto* p = &shot.pixels()[static_cast<std::size_t>(y * shot.width() + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Where the middle of a unit's quad shows on screen.
+glm::vec2 quadOnScreen(engine::Text& text, const engine::Camera& camera, int quad) {
+    const engine::Mesh& m = text.mesh();
+    glm::vec2 sum{0, 0};
+    for (int k = 0; k < 4; ++k) sum += m.vertices[static_cast<std::size_t>(4 * quad + k)].position;
+    return camera.worldToScreen(text.node()->toWorld(sum / 4.0f));
+}
+
+TEST(EmojiText, DrawsItsPicturesFromTheSampleAtlasBesideMixedDirectionText) {
+    namespace fs = std::filesystem;
+    setUp();
+    auto* window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    const fs::path content = fs::temp_directory_path() / ("emoji-atlas-" + std::to_string(::getpid()));
+    fs::create_directories(content / "Resources");
+    fs::copy(corvala_source_path("src/framework/ui/content/resources/Emoji"), content / "Resources/Emoji");
+    engine::paths::setContent(content.string());
+
+    engine::uitest::UiScene ui;
+    ui.camera->setBackgroundColor(engine::Color::rgba8(246, 240, 226));
+    auto* chat = ui.add("chat", {0, 120}, {660, 140})->addComponent<EmojiText>();
+    chat->setFontSize(40);
+    chat->setColor(engine::Color::rgba8(60, 44, 30));
+    chat->setEmojiText("Hello [image=smile] friends [image=heart][image=fire] a gift [image=gift] for [image=crown]!");
+    auto* mixed = ui.add("mixed", {0, -40}, {660, 120})->addComponent<engine::Text>();
+    mixed->setFontSize(36);
+    mixed->setColor(engine::Color::rgba8(60, 44, 30));
+    mixed->setText("Chat: שלום עולם 2024 and مرحبا بك");
+    engine::World::instance().frame();
+
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    const fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build/shots";
+    fs::create_directories(dir);
+    shot->savePng((dir / "emoji-and-rtl.png").string());
+
+    const Rgba smile = pixelAt(*shot, quadOnScreen(*chat, *ui.camera, 6));  // "Hello " is six units
+    EXPECT_GT(smile.r, 200);
+    EXPECT_GT(smile.g, 150);
+    EXPECT_LT(smile.b, 120) << "the yellow face, not the placeholder glyph";
+    const Rgba heart = pixelAt(*shot, quadOnScreen(*chat, *ui.camera, 16));
+    EXPECT_GT(heart.r, 180);
+    EXPECT_LT(heart.g, 90);
+    fs::remove_all(content);
+    engine::Window::close();
 }
 
 }  // namespace

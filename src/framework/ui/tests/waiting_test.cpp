@@ -23,7 +23,7 @@ void useTheRealLayout() {
         return binder;
     });
     Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath("Main/Other/NetWaitingUI"), [] {
-        return engine::layout::loadFile(CORVALA_SOURCE_DIR "/src/framework/ui/waiting/ui/NetWaitingUIView.xml",
+        return engine::layout::loadFile(corvala_source_path("src/framework/ui/waiting/ui/NetWaitingUIView.xml"),
                                         nullptr);
     });
 }

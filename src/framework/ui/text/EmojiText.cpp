@@ -35,6 +35,8 @@ std::string memberText(const nlohmann::json& v, const char* name) {
 }
 }  // namespace
 
+EmojiText::EmojiText() { setMaterial(std::string(engine::material::kCells)); }
+
 EmojiText::EmojiText(const EmojiText& other)
     : Cloneable(other),
       mReplaceString(other.mReplaceString),
@@ -44,6 +46,15 @@ EmojiText::EmojiText(const EmojiText& other)
       failed_(other.failed_) {}
 
 std::string EmojiText::configPath() { return engine::paths::content() + "/Resources/Emoji/EmojiConfig.txt"; }
+
+std::string EmojiText::atlasPath() { return engine::paths::content() + "/Resources/Emoji/EmojiAtlas.png"; }
+
+const engine::Shared<engine::Texture>& EmojiText::atlas() {
+    static const engine::Shared<engine::Texture> texture = engine::Texture::fromFile(atlasPath());
+    return texture;
+}
+
+const engine::Texture* EmojiText::cellTexture() const { return loaded_ && !failed_ ? atlas().get() : nullptr; }
 
 bool EmojiText::LoadConfig() {
     if (loaded_) return !failed_;
@@ -141,7 +152,11 @@ void EmojiText::rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) c
         v[2].uv1 = cell + glm::vec2{kCellSize, 0};
         v[1].uv1 = cell + glm::vec2{kCellSize, kCellSize};
         v[0].uv1 = cell + glm::vec2{0, kCellSize};
-        for (auto& x : v) x.uv = frames;
+        // Pictures keep their own colours: only the text's alpha reaches them.
+        for (auto& x : v) {
+            x.uv = frames;
+            x.color = engine::Color{1, 1, 1, x.color.a};
+        }
         mesh.addQuad(v[3], v[2], v[1], v[0]);
     }
 }

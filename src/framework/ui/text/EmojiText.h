@@ -1,8 +1,10 @@
 #pragma once
 // A text that draws small pictures inline. Every "[image=id]" tag listed in the emoji table is replaced by a
 // placeholder character, and the placeholder's quad becomes a square cell of the 16 x 16 emoji atlas: its first
-// extra coordinate carries (frame count, 0), its second the cell's corners. The emoji material draws vertices
-// whose second coordinate is not zero from that cell; all others are ordinary glyphs (second coordinate 0).
+// extra coordinate carries (frame count, 0), its second the cell's corners. The text draws with the engine's cells
+// material: vertices whose second coordinate is not zero come from that cell of the atlas picture
+// "<content folder>/Resources/Emoji/EmojiAtlas.png" (a picture of several frames takes the next cells to the
+// right in turn); all others are ordinary glyphs (second coordinate 0).
 //
 // The table is the JSON file "<content folder>/Resources/Emoji/EmojiConfig.txt", read once per text on its
 // first use. An unlisted tag stays as plain text. An unreadable table leaves the text undrawn (logged).
@@ -28,11 +30,16 @@ class EmojiText : public engine::Cloneable<EmojiText, engine::Text>, public engi
   public:
     static constexpr float kCellSize = 1.0f / 16;
 
-    EmojiText() = default;
+    EmojiText();
     EmojiText(const EmojiText& other);
 
     // The table path under a content folder.
     static std::string configPath();
+    // The atlas picture beside it, read once per process; null (logged) when it cannot be read.
+    static std::string atlasPath();
+    static const engine::Shared<engine::Texture>& atlas();
+    // The atlas, once the table is read.
+    const engine::Texture* cellTexture() const override;
 
     std::string mReplaceString = "方";
 

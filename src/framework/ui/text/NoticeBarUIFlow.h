@@ -8,6 +8,7 @@
 #include <string>
 
 #include "NoticeBarUIFlowGen.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "framework/ui/UITemplate.h"
 
@@ -71,8 +72,8 @@ class NotchAdapter : public engine::Cloneable<NotchAdapter> {
 struct UICamera {
     static inline int ScreenWidth = 720;
     static inline int ScreenHeight = 1280;
-    // Called when the size changes; effect templates follow it.
-    static inline std::vector<std::function<void()>> OnScreenSizeChange;
+    // Called when the size changes; effect templates follow it (and leave the list when they are deactivated).
+    static inline std::vector<engine::Callback<void()>> OnScreenSizeChange;
     // Takes a new size (from the screen-size watch) and tells the listeners when it differs.
     static void checkSize(float width, float height);
 };
