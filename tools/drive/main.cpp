@@ -48,6 +48,9 @@ std::string pendingReason(const fs::path& file) {
     return {};
 }
 
+// Set by --log-calls: the stand-in writes a line per call to stderr, with the rule that answered it.
+bool logCalls = false;
+
 std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
     standin::StandinOptions options;
     fs::path world = fs::path(kSourceDir) / "content" / "standin";
@@ -56,6 +59,7 @@ std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
     // The journey's own replies, beside it, are tried first.
     fs::path beside = journey.parent_path() / "replies";
     if (fs::is_directory(beside)) options.replyFolders.push_back(beside);
+    options.logCalls = logCalls;
     auto server = std::make_unique<standin::StandinServer>(std::move(options));
     server->start();
     return server;
@@ -176,6 +180,7 @@ int main(int argc, char** argv) {
     app.add_flag("--no-faults", soundReplies, "The monkey gets sound replies only, and fails on any logged error");
     app.add_option("--fault-rate", monkey.faultRate, "The share of replies the monkey's stand-in spoils")
         ->capture_default_str();
+    app.add_flag("--log-calls", logCalls, "The stand-in writes a line per call to stderr");
     CLI11_PARSE(app, argc, argv);
     if (monkey.steps > 0) {
         if (soundReplies) monkey.faultRate = 0;
