@@ -31,6 +31,9 @@ void LobbyGameScene::onModuleLoaded() {
     DungeonUIScene::Initialize();
     HonorArenaDataManager::Initialize();
     ActivityCenterManager::initialize();
+    // The lobby's pages start a stack of their own: the loading page left from the start-up must not come back
+    // when the back key pops the campaign page.
+    Tavrel::SceneManager::instance().popAllScene();
     Tavrel::SceneManager::instance().pushScene<DungeonUIScene>();
     CheckerboardCommand::initialize();
     TurntableProxy::Initialize();

@@ -3,6 +3,7 @@
 // process-wide singleton fresh, so a restart is simply a new process on the same data folder, while the
 // stand-in, which lives in the driver, keeps its rules, call counts and record across it.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +53,20 @@ std::string exitText(int status) {
     if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
     if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
     return "status " + std::to_string(status);
+}
+
+// Whether `fd` has something to read (or was closed) within `seconds` of real time.
+bool readableWithin(int fd, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd watch{fd, POLLIN, 0};
+        int ready = poll(&watch, 1, static_cast<int>(std::min<long long>(left, INT32_MAX)));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return true;  // let the read report it
+    }
 }
 
 // Runs a program to its end, its report on standard output dropped; its exit status.
@@ -124,6 +143,20 @@ class ChildClient : public ClientSide {
         order({{"op", "type"}, {"target", target}, {"text", text}});
     }
     void back() override { order({{"op", "back"}}); }
+    void tapAt(double x, double y) override { order({{"op", "tap-at"}, {"x", x}, {"y", y}}); }
+    void dragAt(double x, double y, double dx, double dy) override {
+        order({{"op", "drag-at"}, {"x", x}, {"y", y}, {"dx", dx}, {"dy", dy}});
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (const auto& t : order({{"op", "touchables"}}))
+            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>()});
+        return out;
+    }
+    std::pair<double, double> screenSize() override {
+        json size = order({{"op", "screen-size"}});
+        return {size.at(0).get<double>(), size.at(1).get<double>()};
+    }
     void open(const std::string& screen) override { order({{"op", "open"}, {"screen", screen}}); }
     std::vector<std::string> screenClasses() override {
         return order({{"op", "classes"}}).get<std::vector<std::string>>();
@@ -143,6 +176,8 @@ class ChildClient : public ClientSide {
     bool screenShown(const std::string& screen) override {
         return order({{"op", "screen"}, {"name", screen}}).get<bool>();
     }
+    bool quitRequested() override { return order({{"op", "quit"}}).get<bool>(); }
+    std::string shownScreens() override { return order({{"op", "screens"}}).get<std::string>(); }
     std::optional<std::string> text(const std::string& target) override {
         json shown = order({{"op", "text"}, {"target", target}});
         if (shown.is_null()) return std::nullopt;
@@ -188,6 +223,14 @@ class ChildClient : public ClientSide {
         } catch (const ClientError&) {
             return false;
         }
+    }
+
+    std::vector<double> frameTimes(int frames) override {
+        return order({{"op", "frame-times"}, {"frames", frames}}).get<std::vector<double>>();
+    }
+    Memory memory() override {
+        json now = order({{"op", "memory"}});
+        return {now.at("rss").get<double>(), now.at("peak").get<double>()};
     }
 
   private:
@@ -270,6 +313,14 @@ class ChildClient : public ClientSide {
     }
 
     json answer(const std::string& op) {
+        if (start_.watchdogSeconds > 0 && buffer_.find('\n') == std::string::npos &&
+            !readableWithin(answersFd_, start_.watchdogSeconds)) {
+            // Hung: ended hard, since it takes no more orders.
+            kill(pid_, SIGKILL);
+            end();
+            throw ClientLost("the client hung: no answer to " + op + " within " + number(start_.watchdogSeconds) +
+                             " s");
+        }
         auto line = wire::readLine(answersFd_, buffer_);
         if (!line) lost(op);
         json reply = json::parse(*line, nullptr, false);
@@ -280,7 +331,7 @@ class ChildClient : public ClientSide {
 
     [[noreturn]] void lost(const std::string& op) {
         int status = end();
-        throw ClientError("the client process ended during " + op + " (" + exitText(status) + ")");
+        throw ClientLost("the client process ended during " + op + " (" + exitText(status) + ")");
     }
 
     std::vector<std::string> seen(Seen<std::string>& list, const char* op) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -21,11 +22,25 @@ class ClientError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The client process is gone: it died, or it was hung and the watchdog ended it.
+class ClientLost : public ClientError {
+  public:
+    using ClientError::ClientError;
+};
+
 struct ClientStart {
     std::string server;                           // the stand-in's address, "http://127.0.0.1:PORT"
     std::filesystem::path dataDir;                // a fresh, empty folder
     std::filesystem::path contentDir;             // packed content; empty: the client's default
     std::map<std::string, std::string> settings;  // set before start, over the sample settings
+    // Real seconds an order may take before the client counts as hung and is ended (ClientLost); 0: no limit.
+    double watchdogSeconds = 0;
+};
+
+// A node that a touch at `x`, `y` (screen pixels) reaches now.
+struct TouchPoint {
+    std::string path;
+    double x = 0, y = 0;
 };
 
 struct HostCall {
@@ -54,6 +69,12 @@ class ClientSide {
     virtual void drag(const std::string& target, double dx, double dy) = 0;
     virtual void type(const std::string& target, const std::string& text) = 0;
     virtual void back() = 0;
+    // A tap, or a drag by `dx`, `dy`, at a point of the screen in pixels, whatever is there.
+    virtual void tapAt(double x, double y) = 0;
+    virtual void dragAt(double x, double y, double dx, double dy) = 0;
+    // Every node a touch reaches now, in scene order, and the screen's size in pixels.
+    virtual std::vector<TouchPoint> touchables() = 0;
+    virtual std::pair<double, double> screenSize() = 0;
     virtual void open(const std::string& screen) = 0;
     // Every registered screen class, and a close of every open dialog and page.
     virtual std::vector<std::string> screenClasses() = 0;
@@ -65,6 +86,10 @@ class ClientSide {
 
     // Queries; none when the target does not exist.
     virtual bool screenShown(const std::string& screen) = 0;
+    // Whether the game asked to quit (the player confirmed leaving); frames still run.
+    virtual bool quitRequested() = 0;
+    // What is shown: the screens, the top page and the top game scene, as one line.
+    virtual std::string shownScreens() = 0;
     virtual std::optional<std::string> text(const std::string& target) = 0;
     // Shown on screen: active in the hierarchy, drawn, and inside the screen.
     virtual std::optional<bool> visible(const std::string& target) = 0;
@@ -78,6 +103,14 @@ class ClientSide {
     virtual std::string tree(const std::string& root) = 0;
     // The current frame as a PNG; false when it cannot be written.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
+
+    // For benchmarks: runs `frames` frames and gives the real time each took, in milliseconds.
+    virtual std::vector<double> frameTimes(int frames) = 0;
+    // The client process's resident memory now and at its peak, in MB.
+    struct Memory {
+        double rss = 0, peak = 0;
+    };
+    virtual Memory memory() = 0;
 };
 
 // The client side linked into the driver.

@@ -8,6 +8,7 @@
 
 #include "ClientSide.h"
 #include "Journey.h"
+#include "Monkey.h"
 #include "Runner.h"
 #include "StandinServer.h"
 
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr double kSettleSeconds = 30;
 constexpr double kLookSeconds = 0.5;
+// Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
+// a sanitized build on a busy machine.
+constexpr double kMonkeyWatchdogSeconds = 180;
 
 // A name for the journey's output that two journeys of the same file name in different folders don't share.
 std::string journeyName(const fs::path& file) {
@@ -44,6 +48,9 @@ std::string pendingReason(const fs::path& file) {
     return {};
 }
 
+// Set by --log-calls: the stand-in writes a line per call to stderr, with the rule that answered it.
+bool logCalls = false;
+
 std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
     standin::StandinOptions options;
     fs::path world = fs::path(kSourceDir) / "content" / "standin";
@@ -52,6 +59,7 @@ std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
     // The journey's own replies, beside it, are tried first.
     fs::path beside = journey.parent_path() / "replies";
     if (fs::is_directory(beside)) options.replyFolders.push_back(beside);
+    options.logCalls = logCalls;
     auto server = std::make_unique<standin::StandinServer>(std::move(options));
     server->start();
     return server;
@@ -109,6 +117,45 @@ int runGallery(const fs::path& outDir, std::string serverUrl, const std::string&
     return 0;
 }
 
+// Logs in and plays the monkey's steps; on a failure prints the seed, the step and the steps before it.
+int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::string& content) {
+    const std::string name = "monkey-" + std::to_string(options.seed);
+    const std::string again = "scripts/drive --monkey " + std::to_string(options.steps) + " --seed " +
+                              std::to_string(options.seed) + (options.faultRate > 0 ? "" : " --no-faults");
+    fs::path dataDir = outDir / name / "data";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    options.stepLog = outDir / (name + ".steps");
+    auto began = std::chrono::steady_clock::now();
+    auto standin = startStandin(fs::path(kSourceDir) / "monkey");
+    standin::StandinControl control(standin->baseUrl());
+    auto client = drive::makeClientSide();
+    drive::Monkey monkey(control, *client, options);
+    try {
+        client->start(drive::ClientStart{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds});
+        drive::MonkeyReport report = monkey.run();
+        client->stop();
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+        std::cout << name << ": " << report.steps << " steps passed in " << std::lround(spent.count()) << " s, "
+                  << report.logins << " login(s)";
+        if (options.faultRate > 0) std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
+        std::cout << "\n";
+        for (const auto& [error, count] : report.errors) std::cout << "  " << count << " x " << error << "\n";
+        return 0;
+    } catch (const drive::MonkeyFailure& e) {
+        std::cerr << name << ": failed at step " << e.step << " of " << options.steps << ": " << e.what() << "\n";
+        for (const std::string& step : monkey.trail()) std::cerr << "  " << step << "\n";
+        std::cerr << "  every step: " << options.stepLog.string() << "\n";
+        fs::path shot = outDir / (name + ".fail.png");
+        if (client->screenshot(shot)) std::cerr << "  screenshot: " << shot.string() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << name << ": " << e.what() << "\n";
+    }
+    client->stop();
+    std::cerr << "  seed " << options.seed << "; the same again: " << again << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,7 +171,21 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
+    drive::MonkeyOptions monkey;
+    monkey.steps = 0;
+    bool soundReplies = false;
+    app.add_option("--monkey", monkey.steps, "Instead of a journey: this many random steps after login")
+        ->excludes(fileOption);
+    app.add_option("--seed", monkey.seed, "The monkey's seed")->capture_default_str();
+    app.add_flag("--no-faults", soundReplies, "The monkey gets sound replies only, and fails on any logged error");
+    app.add_option("--fault-rate", monkey.faultRate, "The share of replies the monkey's stand-in spoils")
+        ->capture_default_str();
+    app.add_flag("--log-calls", logCalls, "The stand-in writes a line per call to stderr");
     CLI11_PARSE(app, argc, argv);
+    if (monkey.steps > 0) {
+        if (soundReplies) monkey.faultRate = 0;
+        return runMonkey(monkey, out, content);
+    }
     if (!gallery.empty()) {
         try {
             return runGallery(gallery, serverUrl, content);

@@ -96,6 +96,10 @@ int64_t StandinControl::advanceClock(int64_t seconds) {
     return json::parse(call("clock", {{"advance", std::to_string(seconds)}})).at("now").get<int64_t>();
 }
 
+void StandinControl::faults(uint64_t seed, double rate) {
+    call("faults", {{"seed", std::to_string(seed)}, {"rate", std::to_string(rate)}});
+}
+
 void StandinControl::reset() { call("reset", {}); }
 
 void StandinControl::stop() { call("stop", {}); }

@@ -51,6 +51,9 @@ class StandinControl {
     StandinStatus status();
     // Moves the stand-in's clock; returns its new "now".
     int64_t advanceClock(int64_t seconds);
+    // Spoils that share (0 to 1) of later game calls, chosen by the seed: refused, dropped, late, empty or cut
+    // short. A rate of 0 answers soundly again.
+    void faults(uint64_t seed, double rate);
     void reset();
     void stop();
 

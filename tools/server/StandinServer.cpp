@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,9 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 // A dropped call fails in transport, as a server that is down would make it fail.
 constexpr int kDropped = 503;
+// A refused call: the server's own failure, with a message.
+constexpr uint32_t kRefusedCode = 4;
+constexpr const char* kRefusedText = "refused";
 
 std::string stripSlash(const std::string& path) { return path.empty() || path[0] != '/' ? path : path.substr(1); }
 
@@ -185,7 +189,11 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     FormFields fields = requestFields(request);
     requests_.add("POST", path, fields);
     std::optional<ReplyRule> rule = replies_.answer(path, fields);
-    logCall("POST", path, fields, rule ? rule->origin : "empty success");
+    Fault fault = faults_.next(path);
+    std::string origin = rule ? rule->origin : "empty success";
+    logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
+    if (fault == Fault::Delay) std::this_thread::sleep_for(std::chrono::milliseconds(faults_.delayMs(path)));
+    if (spoil(fault, rule, response)) return;
     if (!rule) {
         std::string body;
         appendVarint(body, 1);
@@ -216,6 +224,45 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
             return true;
         },
         [this, busy, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+}
+
+bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, httplib::Response& response) {
+    switch (fault) {
+        case Fault::None:
+        case Fault::Delay:
+            return false;
+        case Fault::Refuse: {
+            std::string body;
+            appendVarint(body, kRefusedCode);
+            appendVarint(body, std::strlen(kRefusedText));
+            body += kRefusedText;
+            response.set_content(body, kBinary);
+            return true;
+        }
+        case Fault::Drop:
+            response.status = kDropped;
+            return true;
+        case Fault::Empty:
+            response.set_content(std::string(), kBinary);
+            return true;
+        case Fault::Cut: {
+            std::string body;
+            if (!rule) {
+                appendVarint(body, 1);
+            } else if (rule->action != ReplyRule::Action::Drop) {
+                try {
+                    body = renderReplyBody(*rule, renderContext());
+                } catch (const ReplyError&) {
+                    body.clear();
+                }
+            }
+            // Half of it, and never all of it; the pushes that would follow are not sent.
+            body.resize(body.size() / 2);
+            response.set_content(body, kBinary);
+            return true;
+        }
+    }
+    return false;
 }
 
 void StandinServer::logCall(const char* method, const std::string& path, const FormFields& fields,
@@ -316,10 +363,15 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
                                             {"last", requests_.last()},
                                             {"now", nowSeconds()}});
         }
+        if (verb == "faults") {
+            faults_.arm(static_cast<uint64_t>(numberField(fields, "seed", 0)), std::stod(text("rate")));
+            return replyJson(response, json{{"ok", true}});
+        }
         if (verb == "reset") {
             replies_.reset();
             requests_.clear();
             setClockOffset(0);
+            faults_.arm(0, 0);
             return replyJson(response, json{{"ok", true}});
         }
         if (verb == "stop") {

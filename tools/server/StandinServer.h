@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "Faults.h"
 #include "PushSide.h"
 #include "ReplyBook.h"
 #include "RequestLog.h"
@@ -68,18 +69,23 @@ class StandinServer {
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
+    // Spoils that share of the game calls from now on (see FaultPlan); a rate of 0 answers every call soundly.
+    void setFaults(uint64_t seed, double rate) { faults_.arm(seed, rate); }
 
   private:
     void route();
     void answerCall(const httplib::Request& request, httplib::Response& response);
     void serveFile(const httplib::Request& request, httplib::Response& response);
     void control(const std::string& verb, const httplib::Request& request, httplib::Response& response);
+    // Answers in place of the rule when the fault spoils the call; false when the call is answered as usual.
+    bool spoil(Fault fault, const std::optional<ReplyRule>& rule, httplib::Response& response);
     void sendPushes(const ReplyRule& rule, const FormFields& fields);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
     StandinOptions options_;
     ReplyBook replies_;
     RequestLog requests_;
+    FaultPlan faults_;
     std::unique_ptr<PushSide> push_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetPackage.h"
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 
@@ -111,9 +112,35 @@ AssetPackage::Result AssetPackage::open(const std::filesystem::path& file, std::
     return {std::unique_ptr<AssetPackage>(new AssetPackage(std::move(shared))), {}};
 }
 
+namespace {
+
+std::atomic<std::size_t> backgroundWork{0};
+
+// Runs `work` on a thread of its own, counted from the launch to the end of the work (not to the end of the
+// future, which a caller may keep for long).
+template <class F>
+auto launchCounted(F work) {
+    ++backgroundWork;
+    try {
+        return std::async(std::launch::async, [work = std::move(work)] {
+            struct Done {
+                ~Done() { --backgroundWork; }
+            } done;
+            return work();
+        });
+    } catch (...) {
+        --backgroundWork;
+        throw;
+    }
+}
+
+}  // namespace
+
+std::size_t AssetPackage::backgroundWorkInFlight() { return backgroundWork.load(); }
+
 std::unique_ptr<PackageOpenRequest> AssetPackage::openAsync(std::filesystem::path file, std::uint64_t bodyOffset) {
     return std::make_unique<PackageOpenRequest>(
-        std::async(std::launch::async, [file = std::move(file), bodyOffset] { return open(file, bodyOffset); }));
+        launchCounted([file = std::move(file), bodyOffset] { return open(file, bodyOffset); }));
 }
 
 AssetPackage::~AssetPackage() { close(); }
@@ -185,7 +212,7 @@ std::unique_ptr<AssetReadRequest> AssetPackage::loadAsync(std::string_view name,
         return request;
     }
     PackageEntry entry = *request->entry_;
-    request->future_ = std::async(std::launch::async, [file = shared_->file, at = shared_->bodyOffset, entry] {
+    request->future_ = launchCounted([file = shared_->file, at = shared_->bodyOffset, entry] {
         auto outcome = readEntry(file, at, entry);
         return AssetReadRequest::Decoded{outcome.asset, outcome.error};
     });

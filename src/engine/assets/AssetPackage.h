@@ -63,6 +63,10 @@ class AssetPackage {
     // A background read of the same; the request's `asset` finishes it at once when asked early.
     std::unique_ptr<AssetReadRequest> loadAsync(std::string_view name, std::optional<AssetKind> kind = std::nullopt);
 
+    // Background opens and reads of every package still running on their threads. A driver in stepped time
+    // waits for them, so that game time does not run ahead of the disk.
+    static std::size_t backgroundWorkInFlight();
+
     // Destroys every asset loaded from this package; later loads give none.
     void close();
     bool closed() const { return shared_->closed; }

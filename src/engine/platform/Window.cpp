@@ -264,10 +264,12 @@ void Window::pumpEvents() {
 
 void Window::draw() {
     impl_->list.build();
+    // Nobody sees a headless frame's pixels: a capture draws its own.
+    if (impl_->headless) return;
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
     impl_->drawer->render(impl_->list, impl_->height);
-    if (!impl_->headless) SDL_RenderPresent(impl_->renderer);
+    SDL_RenderPresent(impl_->renderer);
 }
 
 const DrawList& Window::lastDrawList() const { return impl_->list; }

@@ -1,7 +1,8 @@
 #pragma once
 // The client's window, or a headless drawing surface of the same size. It feeds input to engine::Input,
 // keeps engine::screen's size up to date, and draws every frame (World's Draw phase) through the
-// cameras. Headless windows draw with the software renderer into memory, for screenshots and journeys.
+// cameras. Headless windows build the draw list each frame and rasterise it with the software renderer only
+// for a capture (screenshots, journeys).
 //
 // Resizable portrait: the default 405 x 720 window shows the 720 x 1280 design size scaled to fit.
 

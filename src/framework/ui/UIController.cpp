@@ -1,6 +1,7 @@
 #include "framework/ui/UIController.h"
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
@@ -50,8 +51,10 @@ void UIController::addRule(Stage stage, std::function<bool()> rule) {
 }
 
 void UIController::update() {
+    // The device's back key, unless the input side named another source.
     auto& escape = controls().escape;
-    if (escape && escape()) _DoEscape();
+    bool wentDown = escape ? escape() : engine::Input::instance().backKeyDown();
+    if (wentDown) _DoEscape();
 }
 
 void UIController::_DoEscape() {

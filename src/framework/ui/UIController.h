@@ -25,7 +25,7 @@ class UIController : public engine::Component {
     static UIController& instance();
     static bool exists();
 
-    // Where the key state comes from: true when escape went down this frame. Set by the input side.
+    // Where the key state comes from: true when escape went down this frame. By default the engine's back key.
     static void setEscapeSource(std::function<bool()> wentDown);
     static void addRule(Stage stage, std::function<bool()> rule);
 

@@ -1,9 +1,14 @@
 #include "ClientHost.h"
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "SceneQuery.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -29,6 +34,9 @@ using nlohmann::json;
 // Frames in a row with nothing pending before the client counts as settled: the one that saw the last reply
 // handled, and one more for the frame tasks that were waiting on it.
 constexpr int kQuietFrames = 2;
+// How long a frame waits for background disk reads, and how often it looks.
+constexpr auto kBackgroundWaitLimit = std::chrono::seconds(10);
+constexpr auto kBackgroundPoll = std::chrono::microseconds(200);
 // Frames a drag takes from press to release.
 constexpr int kDragFrames = 10;
 // Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
@@ -39,12 +47,6 @@ constexpr const char* kLobbyPages[] = {"LobbyUIScene", "DungeonUIScene"};
 
 std::string where(glm::vec2 p) {
     return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
-}
-
-bool atOrBelow(const engine::Node* node, const engine::Node* top) {
-    for (const engine::Node* n = node; n; n = n->parent())
-        if (n == top) return true;
-    return false;
 }
 
 platform::StandinHost& standin() {
@@ -63,6 +65,25 @@ bool atLobby() {
         if (page == lobby) return true;
     return false;
 }
+
+// The process's resident memory now and at its peak, in MB, from /proc.
+json memoryNow() {
+    std::ifstream status("/proc/self/status");
+    double rss = 0, peak = 0;
+    std::string line;
+    while (std::getline(status, line)) {
+        std::istringstream words(line);
+        std::string name;
+        double kb = 0;
+        words >> name >> kb;
+        if (name == "VmRSS:") rss = kb / 1024;
+        if (name == "VmHWM:") peak = kb / 1024;
+    }
+    return {{"rss", rss}, {"peak", peak}};
+}
+
+// A point in screen pixels from an order's x and y.
+glm::vec2 pointIn(const json& order) { return {order.at("x").get<float>(), order.at("y").get<float>()}; }
 
 }  // namespace
 
@@ -101,7 +122,23 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
     return true;
 }
 
-void ClientHost::frame() { app_->frame(); }
+void ClientHost::frame() {
+    using Clock = std::chrono::steady_clock;
+    // Disk reads on background threads finish before game time moves on, as on a quick device, so that a run
+    // does not depend on how busy the machine is.
+    auto deadline = Clock::now() + kBackgroundWaitLimit;
+    while (engine::AssetPackage::backgroundWorkInFlight() > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(kBackgroundPoll);
+    // While a transfer is out, game time runs no faster than real time: a reply that takes real milliseconds
+    // then costs as much game time as on a device, not the hundreds of frames an empty scene steps meanwhile.
+    if (engine::HttpClient::inFlightEverywhere() > 0) {
+        auto step = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(engine::Clock::instance().step()));
+        std::this_thread::sleep_until(lastFrame_ + step);
+    }
+    lastFrame_ = Clock::now();
+    app_->frame();
+}
 
 void ClientHost::frames(double seconds) {
     const double step = engine::Clock::instance().step();
@@ -177,18 +214,15 @@ glm::vec2 ClientHost::tapPoint(const std::string& path) const {
     bool inside =
         point.x >= 0 && point.y >= 0 && point.x < engine::screen::width() && point.y < engine::screen::height();
     if (!inside) refuse(path + " is off screen: its middle is at " + where(point));
-    engine::Node* hit = engine::EventSystem::instance().hitTest(point);
+    engine::Node* hit = nullptr;
+    if (touchReaches(node, point, &hit)) return point;
     if (!hit) refuse(path + " takes no touches: nothing is hit at " + where(point));
-    if (atOrBelow(hit, node)) return point;
-    // A label inside a button may be the target while the button's picture takes the touch: the same handler.
-    using Click = engine::IPointerClickHandler;
-    engine::Node* handler = engine::events::handlerIn<Click>(node);
-    if (handler && engine::events::handlerIn<Click>(hit) == handler) return point;
     refuse(path + " is covered: a touch at " + where(point) + " hits " + pathOf(hit));
 }
 
-void ClientHost::tap(const std::string& path) {
-    glm::vec2 point = tapPoint(path);
+void ClientHost::tap(const std::string& path) { tapAt(tapPoint(path)); }
+
+void ClientHost::tapAt(glm::vec2 point) {
     auto& input = engine::Input::instance();
     input.fingerDown(engine::Input::kMouseFinger, point);
     frame();
@@ -210,7 +244,10 @@ void ClientHost::drag(const std::string& path, double dx, double dy) {
     glm::vec2 from = tapPoint(path);
     engine::Node* node = target(path);
     glm::vec2 middle = node->rect().center();
-    glm::vec2 to = engine::events::localToScreen(node, middle + glm::vec2(dx, dy));
+    dragBetween(from, engine::events::localToScreen(node, middle + glm::vec2(dx, dy)));
+}
+
+void ClientHost::dragBetween(glm::vec2 from, glm::vec2 to) {
     auto& input = engine::Input::instance();
     input.fingerDown(engine::Input::kMouseFinger, from);
     frame();
@@ -257,6 +294,32 @@ json ClientHost::handle(const json& order) {
         tap(text("target"));
         return true;
     }
+    if (op == "tap-at") {
+        tapAt(pointIn(order));
+        return true;
+    }
+    if (op == "drag-at") {
+        glm::vec2 from = pointIn(order);
+        dragBetween(from, from + glm::vec2(order.at("dx").get<float>(), order.at("dy").get<float>()));
+        return true;
+    }
+    if (op == "frame-times") {
+        json out = json::array();
+        for (int i = order.at("frames").get<int>(); i > 0 && !app::ClientApp::restartRequested(); --i) {
+            auto began = std::chrono::steady_clock::now();
+            frame();
+            std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
+            out.push_back(spent.count());
+        }
+        return out;
+    }
+    if (op == "memory") return memoryNow();
+    if (op == "screen-size") return json::array({engine::screen::width(), engine::screen::height()});
+    if (op == "touchables") {
+        json out = json::array();
+        for (const Touchable& t : touchables()) out.push_back({{"path", t.path}, {"x", t.point.x}, {"y", t.point.y}});
+        return out;
+    }
     if (op == "hold") {
         hold(text("target"), order.at("seconds").get<double>());
         return true;
@@ -286,6 +349,7 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "screen") return screenShown(text("name"));
     if (op == "screens") return shownScreens();
+    if (op == "quit") return app_->quitRequested();
     if (op == "classes") return Tavrel::UIManager::registeredClasses();
     if (op == "close-all") {
         Tavrel::PopUpManager::instance().RemoveAllPopUp();

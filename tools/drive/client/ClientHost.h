@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,11 +41,14 @@ class ClientHost {
     engine::Node* target(const std::string& path) const;
     glm::vec2 tapPoint(const std::string& path) const;
     void tap(const std::string& path);
+    void tapAt(glm::vec2 point);
     void hold(const std::string& path, double seconds);
     void drag(const std::string& path, double dx, double dy);
+    void dragBetween(glm::vec2 from, glm::vec2 to);
     void open(const std::string& screen);
 
     std::unique_ptr<app::ClientApp> app_;
+    std::chrono::steady_clock::time_point lastFrame_;
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;

@@ -65,7 +65,49 @@ void treeLines(const engine::Node* node, int depth, std::string& out, size_t& li
     for (size_t i = 0; i < node->childCount(); ++i) treeLines(node->child(i), depth + 1, out, lines);
 }
 
+bool atOrBelow(const engine::Node* node, const engine::Node* top) {
+    for (const engine::Node* n = node; n; n = n->parent())
+        if (n == top) return true;
+    return false;
+}
+
+bool takesTouches(engine::Node* node) {
+    for (size_t i = 0; i < node->componentCount(); ++i) {
+        engine::Component* c = node->component(i);
+        if (engine::events::handles<engine::IPointerClickHandler>(c) ||
+            engine::events::handles<engine::IPointerDownHandler>(c) ||
+            engine::events::handles<engine::IBeginDragHandler>(c))
+            return true;
+    }
+    return false;
+}
+
+void collectTouchables(engine::Node* node, std::vector<Touchable>& out) {
+    if (!node->activeInHierarchy()) return;
+    glm::vec2 point;
+    if (takesTouches(node) && screenCenter(node, point) && point.x >= 0 && point.y >= 0 &&
+        point.x < engine::screen::width() && point.y < engine::screen::height() && touchReaches(node, point))
+        out.push_back({pathOf(node), point});
+    for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out);
+}
+
 }  // namespace
+
+bool touchReaches(engine::Node* node, glm::vec2 point, engine::Node** hit) {
+    engine::Node* front = engine::EventSystem::instance().hitTest(point);
+    if (hit) *hit = front;
+    if (!front) return false;
+    if (atOrBelow(front, node)) return true;
+    using Click = engine::IPointerClickHandler;
+    engine::Node* handler = engine::events::handlerIn<Click>(node);
+    return handler && engine::events::handlerIn<Click>(front) == handler;
+}
+
+std::vector<Touchable> touchables() {
+    std::vector<Touchable> out;
+    for (const auto& root : engine::World::instance().roots()) collectTouchables(root.get(), out);
+    return out;
+}
 
 engine::Node* findTarget(const std::string& path) {
     auto parts = splitPath(path);

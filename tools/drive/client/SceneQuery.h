@@ -36,6 +36,18 @@ bool screenCenter(const engine::Node* node, glm::vec2& point);
 // Active in the hierarchy, drawing something that is not fully transparent, and overlapping the screen.
 bool onScreen(const engine::Node* node);
 
+// Whether a touch at `point` reaches `node`: what it hits is `node` or below it, or sends its click to the same
+// handler (a button's picture under its label). `hit` gets what it hits, null when nothing.
+bool touchReaches(engine::Node* node, glm::vec2 point, engine::Node** hit = nullptr);
+
+// A node a touch would reach now at its middle, with a handler for clicks, presses or drags.
+struct Touchable {
+    std::string path;
+    glm::vec2 point;  // screen pixels
+};
+// Every such node, in scene order.
+std::vector<Touchable> touchables();
+
 // Indented lines: name, "(inactive)", component kinds, and texts in quotes.
 std::string sceneTree(const engine::Node* root);
 

@@ -32,12 +32,18 @@ class PostingClient : public ClientSide {
     void drag(const std::string&, double, double) override {}
     void type(const std::string&, const std::string&) override {}
     void back() override {}
+    void tapAt(double, double) override {}
+    void dragAt(double, double, double, double) override {}
+    std::vector<TouchPoint> touchables() override { return {}; }
+    std::pair<double, double> screenSize() override { return {720, 1280}; }
     void open(const std::string&) override {}
     std::vector<std::string> screenClasses() override { return {}; }
     void closeScreens() override {}
     void host(const std::string&, const std::vector<std::string>&) override {}
     void set(const std::string&, const std::string&) override {}
     bool screenShown(const std::string& screen) override { return screen == "LobbyUIScene"; }
+    bool quitRequested() override { return false; }
+    std::string shownScreens() override { return "top page: LobbyUIScene"; }
     std::optional<std::string> text(const std::string& target) override {
         if (target != "Text_title") return std::nullopt;
         return std::string("Mail");
@@ -56,6 +62,8 @@ class PostingClient : public ClientSide {
     }
     std::string tree(const std::string&) override { return "LobbyUIScene\n  Text_title \"Mail\"\n"; }
     bool screenshot(const std::filesystem::path&) override { return false; }
+    std::vector<double> frameTimes(int) override { return {}; }
+    Memory memory() override { return {}; }
 
     double advanced = 0;
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -193,6 +194,34 @@ TEST_F(StandinServerTest, LaterFoldersAndTheClockOverride) {
     control_->reset();
     EXPECT_NEAR(control_->status().now, before, 2);
     EXPECT_EQ(list().items(0).id(), 1) << "reset starts the call counts again";
+}
+
+TEST_F(StandinServerTest, FaultsSpoilAShareOfCallsTheSameWayForTheSameSeed) {
+    start();
+    const std::string sound = "200:\x01\x08\x05";
+    auto run = [&](double rate) {
+        control_->reset();
+        control_->faults(9, rate);
+        std::vector<std::string> answers;
+        for (int i = 0; i < 40; ++i) {
+            auto result = client_->Post("/lobby/out/claim", "uid=31", "application/x-www-form-urlencoded");
+            answers.push_back(result ? std::to_string(result->status) + ":" + result->body : "no reply");
+        }
+        return answers;
+    };
+    std::vector<std::string> first = run(0.5);
+    EXPECT_EQ(run(0.5), first);
+    std::map<std::string, int> seen;
+    for (const auto& answer : first) ++seen[answer];
+    EXPECT_GE(seen[sound], 10) << "sound and late answers";
+    EXPECT_LE(seen[sound], 30);
+    EXPECT_GE(seen[std::string("200:\x04\x07refused")], 1);
+    EXPECT_GE(seen["503:"], 1) << "dropped";
+    EXPECT_GE(seen["200:"], 1) << "empty";
+    EXPECT_GE(seen["200:\x01"], 1) << "cut short";
+    EXPECT_EQ(seen.size(), 5u) << "nothing else";
+
+    for (const auto& answer : run(0)) EXPECT_EQ(answer, sound);
 }
 
 TEST_F(StandinServerTest, DownloadsStayInsideTheFilesFolder) {

@@ -36,7 +36,10 @@ void LoginUIScene::OnAwake() {
     controller.ChangeEntity = {this, &LoginUIScene::showServerName};
 }
 
-void LoginUIScene::OnPush(const engine::Any&) { UserLoginController::getInstance().AutoLogin(); }
+void LoginUIScene::OnPush(const engine::Any&) {
+    loggedIn_ = false;
+    UserLoginController::getInstance().AutoLogin();
+}
 
 void LoginUIScene::OnShow() {
     LoginUISceneGen::OnShow();
@@ -57,6 +60,7 @@ void LoginUIScene::OnLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     User::bind_types.assign(reply.bind_types().begin(), reply.bind_types().end());
     User::passport_user_count = reply.passport_user_count();
     User::is_dev = reply.is_dev();
+    loggedIn_ = true;
     auto& controller = UserLoginController::getInstance();
     controller.setLoginReply(reply);
     announcement = reply.announcement();
@@ -86,6 +90,8 @@ void LoginUIScene::enterGame() { UserLoginController::enterGame(); }
 
 void LoginUIScene::_OnClickButton_Login() {
     LoginUISceneGen::_OnClickButton_Login();
+    // While the passport login is still out or being tried again, the tap does nothing.
+    if (!loggedIn_) return;
     StartAnnouncement();
 }
 

@@ -33,6 +33,8 @@ class LoginUIScene : public UICodeGenerate::LoginUISceneGen {
     void enterGame();
 
     ProtoMessage::MsgAnnouncementModel announcement;
+    // Set once the passport login has answered: entering before that would go in without a token.
+    bool loggedIn_ = false;
 };
 
 // The process-wide reactions to a lost game connection; installed once, by the first login screen.

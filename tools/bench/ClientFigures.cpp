@@ -1,0 +1,149 @@
+// The client figures: the whole client as a process of its own (the journey driver's client side), against the
+// stand-in with the sample world on loopback, in stepped time.
+#include <chrono>
+#include <iostream>
+
+#include "ClientSide.h"
+#include "Figures.h"
+#include "StandinServer.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+constexpr const char* kCampaign = "DungeonUIScene";
+constexpr const char* kBossButton = "Button_bosschallenge";
+constexpr double kSettleSeconds = 30;
+constexpr double kCampaignWaitSeconds = 5;
+constexpr int kColdStarts = 3;
+constexpr int kBattleFrames = 20 * 60;
+constexpr double kWarmUpSeconds = 120;
+constexpr double kSoakChunkSeconds = 60;
+
+double millisecondsSince(Clock::time_point began) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+}
+
+bool endsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::unique_ptr<standin::StandinServer> startStandin() {
+    standin::StandinOptions options;
+    fs::path world = fs::path(kSourceDir) / "content" / "standin";
+    options.replyFolders.push_back(world / "replies");
+    options.filesFolder = world / "files";
+    auto server = std::make_unique<standin::StandinServer>(std::move(options));
+    server->start();
+    return server;
+}
+
+class Session {
+  public:
+    Session(const std::string& server, const fs::path& work, const std::string& name, const fs::path& content)
+        : client_(drive::makeClientSide()) {
+        fs::path data = work / name / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        client_->start(drive::ClientStart{server, data, content, {}});
+    }
+    ~Session() { client_->stop(); }
+    drive::ClientSide& operator*() { return *client_; }
+    drive::ClientSide* operator->() { return client_.get(); }
+
+    // Logs in and waits, in game time, for the campaign page.
+    void toCampaign() {
+        client_->login();
+        client_->settle(kSettleSeconds);
+        for (double waited = 0; !client_->screenShown(kCampaign); waited += 1) {
+            if (waited >= kCampaignWaitSeconds)
+                throw std::runtime_error("the campaign page did not come: " + client_->shownScreens());
+            client_->advance(1);
+            client_->settle(kSettleSeconds);
+        }
+    }
+
+  private:
+    std::unique_ptr<drive::ClientSide> client_;
+};
+
+// Opens every page and dialog once; the slowest first opening, and the peak memory after them all.
+std::vector<Figure> screens(const std::string& server, const fs::path& work, const fs::path& content) {
+    Session client(server, work, "screens", content);
+    client.toCampaign();
+    double worst = 0;
+    std::string slowest;
+    int opened = 0;
+    for (const std::string& name : client->screenClasses()) {
+        if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
+        try {
+            auto began = Clock::now();
+            client->open(name);
+            client->frameTimes(1);
+            double spent = millisecondsSince(began);
+            ++opened;
+            if (spent > worst) worst = spent, slowest = name;
+            client->settle(kSettleSeconds);
+            client->closeScreens();
+            client->settle(kSettleSeconds);
+        } catch (const drive::ClientLost&) {
+            throw;
+        } catch (const std::exception&) {
+            // A screen that needs a parameter to open is not counted.
+        }
+    }
+    client->takeErrors();
+    std::cerr << "# " << opened << " screens opened; the slowest: " << slowest << "\n";
+    return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", client->memory().peak, "MB"}};
+}
+
+Figure coldStart(const std::string& server, const fs::path& work, const fs::path& content) {
+    std::vector<double> runs;
+    for (int i = 0; i < kColdStarts; ++i) {
+        auto began = Clock::now();
+        Session client(server, work, "cold-" + std::to_string(i), content);
+        client.toCampaign();
+        runs.push_back(millisecondsSince(began));
+    }
+    return {"cold_start_ms", quantile(runs, 0.5), "ms"};
+}
+
+Figure battle(const std::string& server, const fs::path& work, const fs::path& content) {
+    Session client(server, work, "battle", content);
+    client.toCampaign();
+    client->tap(kBossButton);
+    client->settle(kSettleSeconds);
+    return {"battle_frame_p99_ms", quantile(client->frameTimes(kBattleFrames), 0.99), "ms"};
+}
+
+Figure soak(const std::string& server, const fs::path& work, const fs::path& content, double seconds) {
+    Session client(server, work, "soak", content);
+    client.toCampaign();
+    client->advance(kWarmUpSeconds);
+    client->settle(kSettleSeconds);
+    double before = client->memory().rss;
+    for (double done = 0; done < seconds; done += kSoakChunkSeconds) {
+        client->advance(std::min(kSoakChunkSeconds, seconds - done));
+        client->settle(kSettleSeconds);
+    }
+    double after = client->memory().rss;
+    return {"soak_growth_mb", after - before, "MB"};
+}
+
+}  // namespace
+
+std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work, double soakSeconds) {
+    auto standin = startStandin();
+    const std::string server = standin->baseUrl();
+    std::vector<Figure> out;
+    out.push_back(coldStart(server, work, content));
+    out.push_back(battle(server, work, content));
+    for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
+    out.push_back(soak(server, work, content, soakSeconds));
+    return out;
+}
+
+}  // namespace bench

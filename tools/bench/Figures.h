@@ -1,0 +1,28 @@
+#pragma once
+// The benchmark's figures: each measures one thing and prints "name value unit" lines. The UI figures run the
+// engine alone in this process; the client figures run the whole client as a process of its own, against a
+// stand-in on loopback, in stepped time.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Figure {
+    std::string name;
+    double value = 0;
+    std::string unit;
+};
+
+// ui_build_us, ui_idle_us, list_scroll_ratio.
+std::vector<Figure> uiFigures();
+// cold_start_ms, battle_frame_p99_ms, screen_open_worst_ms, peak_rss_mb, soak_growth_mb. `content` is packed
+// content, `work` a folder for the client's data; `soakSeconds` of game time for the soak.
+std::vector<Figure> clientFigures(const std::filesystem::path& content, const std::filesystem::path& work,
+                                  double soakSeconds);
+
+// The value at share `q` (0 to 1) of the sorted samples.
+double quantile(std::vector<double> samples, double q);
+
+}  // namespace bench

@@ -1,0 +1,184 @@
+// The UI figures: a screenful of list rows made, laid out and listed for drawing; the same tree idle; and a
+// recycled list scrolled over many rows against one over few.
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "Figures.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 50;
+constexpr int kCellsPerRow = 6;   // each: frame, icon, border, name, level
+constexpr int kExtrasPerRow = 4;  // badges, a divider, a button
+constexpr float kRowHeight = 110;
+constexpr int kBuildRuns = 15;
+constexpr int kIdleFrames = 300;
+constexpr int kScrollFrames = 300;
+constexpr int kFewRows = 100;
+constexpr int kManyRows = 10000;
+constexpr float kListRowHeight = 120;
+constexpr float kScrollPerFrame = 37;  // design units, so that rows come and go every few frames
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+struct Stage {
+    engine::Node* root = nullptr;
+    engine::DrawList list;
+
+    Stage() {
+        engine::screen::setSize(720, 1280);
+        engine::Clock::instance().useSteps(1.0 / 60, 0);
+        engine::Node* cameraNode = engine::Node::create("BenchCamera");
+        auto* camera = cameraNode->addComponent<engine::Camera>();
+        root = engine::Node::create("BenchRoot");
+        auto* canvas = root->addComponent<engine::Canvas>();
+        camera->setDrawnRoot(root);
+        canvas->setCamera(camera);
+        canvas->applyScaling();
+    }
+    // One frame as the client runs it, without rasterising: updates, layout, and the draw list.
+    void frame() {
+        engine::World::instance().frame();
+        list.build();
+    }
+};
+
+engine::Node* child(const char* name, engine::Node* parent, glm::vec2 size) {
+    engine::Node* n = engine::Node::create(name, parent);
+    n->setSizeDelta(size);
+    return n;
+}
+
+void image(const char* name, engine::Node* parent, glm::vec2 size) {
+    child(name, parent, size)->addComponent<engine::Image>();
+}
+
+void text(const char* name, engine::Node* parent, glm::vec2 size, std::string shown) {
+    auto* t = child(name, parent, size)->addComponent<engine::Text>();
+    t->setFontSize(22);
+    t->setText(std::move(shown));
+}
+
+// One row of 35 nodes, 12 of them texts: six hero cells and a few extras, laid out in a row.
+void makeRow(engine::Node* parent, int index) {
+    engine::Node* row = child("Row", parent, {700, kRowHeight});
+    row->addComponent<engine::Image>();
+    auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
+    layout->setSpacing(4);
+    for (int c = 0; c < kCellsPerRow; ++c) {
+        engine::Node* cell = child("Cell", row, {100, 100});
+        cell->addComponent<engine::Image>();
+        image("Icon", cell, {80, 80});
+        image("Border", cell, {96, 96});
+        text("Name", cell, {96, 24}, "Knight " + std::to_string(index * kCellsPerRow + c));
+        text("Level", cell, {60, 24}, "Lv. " + std::to_string(10 + c));
+    }
+    for (int e = 0; e < kExtrasPerRow; ++e) image("Extra", row, {20, 20});
+}
+
+engine::Node* makeRows(Stage& stage) {
+    engine::Node* column = child("Rows", stage.root, {720, kRows * kRowHeight});
+    auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
+    layout->setSpacing(2);
+    for (int r = 0; r < kRows; ++r) makeRow(column, r);
+    return column;
+}
+
+Figure uiBuild(Stage& stage) {
+    makeRows(stage)->destroy();  // the first run also fills the glyph atlas
+    stage.frame();
+    std::vector<double> runs;
+    for (int i = 0; i < kBuildRuns; ++i) {
+        auto began = Clock::now();
+        engine::Node* rows = makeRows(stage);
+        stage.frame();
+        runs.push_back(microseconds(Clock::now() - began));
+        rows->destroy();
+        stage.frame();
+    }
+    return {"ui_build_us", quantile(runs, 0.5), "us"};
+}
+
+Figure uiIdle(Stage& stage) {
+    engine::Node* rows = makeRows(stage);
+    stage.frame();
+    std::vector<double> frames;
+    for (int i = 0; i < kIdleFrames; ++i) {
+        auto began = Clock::now();
+        stage.frame();
+        frames.push_back(microseconds(Clock::now() - began));
+    }
+    rows->destroy();
+    stage.frame();
+    return {"ui_idle_us", quantile(frames, 0.5), "us"};
+}
+
+// The mean frame cost of a list of `count` rows scrolled the same way down its first rows.
+double scrollCost(Stage& stage, int count) {
+    engine::Node* holder = child("List", stage.root, {700, 1200});
+    auto* list = holder->addComponent<engine::RecyclingList>();
+    engine::Node* tpl = child("Item", holder, {700, kListRowHeight});
+    tpl->addComponent<engine::Image>();
+    image("Icon", tpl, {90, 90});
+    text("Name", tpl, {400, 30}, "row");
+    text("Detail", tpl, {400, 30}, "detail");
+    engine::RecyclingList::Params params;
+    params.itemSize = kListRowHeight;
+    params.spacing = 6;
+    list->setParams(params);
+    list->setItemTemplate(tpl);
+    list->bind = [](engine::ViewsHolder& h) {
+        if (auto* name = h.root()->findDeep("Name", false)) {
+            name->getComponent<engine::Text>()->setText("Row " + std::to_string(h.itemIndex()));
+        }
+    };
+    list->resetItems(count);
+    stage.frame();
+    const float span = (kFewRows - 12) * (kListRowHeight + params.spacing);
+    double total = 0;
+    for (int i = 0; i < kScrollFrames; ++i) {
+        auto began = Clock::now();
+        list->setOffset(std::fmod(static_cast<float>(i) * kScrollPerFrame, span));
+        stage.frame();
+        total += microseconds(Clock::now() - began);
+    }
+    holder->destroy();
+    stage.frame();
+    return total / kScrollFrames;
+}
+
+Figure listScroll(Stage& stage) {
+    scrollCost(stage, kFewRows);  // warms the glyphs of the rows
+    double few = scrollCost(stage, kFewRows);
+    double many = scrollCost(stage, kManyRows);
+    return {"list_scroll_ratio", many / few, "x"};
+}
+
+}  // namespace
+
+std::vector<Figure> uiFigures() {
+    Stage stage;
+    stage.frame();
+    std::vector<Figure> out;
+    out.push_back(uiBuild(stage));
+    out.push_back(uiIdle(stage));
+    out.push_back(listScroll(stage));
+    return out;
+}
+
+}  // namespace bench

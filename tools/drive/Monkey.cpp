@@ -1,0 +1,208 @@
+#include "Monkey.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace drive {
+namespace {
+
+constexpr const char* kLoginScreen = "LoginUIScene";
+constexpr size_t kTrailLength = 15;
+constexpr int kMaxSettleRounds = 200;
+// Under spoilt replies a login may fail for a while; it is tried again at most this often.
+constexpr int kReloginEvery = 20;
+// Longer than the waiting overlay's safety timer, so that one lost reply has had its time to unblock.
+constexpr double kUnblockSeconds = 11;
+constexpr int kInputTries = 20;
+constexpr size_t kErrorTextLength = 160;
+// The share of each kind of step, out of their sum.
+constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
+constexpr double kMaxDrag = 500;  // pixels
+constexpr double kMinWait = 0.1, kMaxWait = 5;
+
+std::string point(double x, double y) {
+    std::ostringstream out;
+    out << "(" << std::lround(x) << ", " << std::lround(y) << ")";
+    return out.str();
+}
+
+std::string seconds(double value) {
+    std::ostringstream out;
+    out.precision(2);
+    out << std::fixed << value << " s";
+    return out.str();
+}
+
+}  // namespace
+
+Monkey::Monkey(standin::StandinControl& server, ClientSide& client, MonkeyOptions options)
+    : server_(server), client_(client), options_(std::move(options)), state_(options_.seed) {}
+
+uint64_t Monkey::below(uint64_t n) {
+    // splitmix64: the same sequence on every build, unlike the standard distributions.
+    uint64_t x = (state_ += 0x9e3779b97f4a7c15ULL);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return n == 0 ? 0 : x % n;
+}
+
+double Monkey::between(double low, double high) {
+    constexpr uint64_t kSteps = 1u << 20;
+    return low + (high - low) * static_cast<double>(below(kSteps)) / kSteps;
+}
+
+std::vector<std::string> Monkey::trail() const { return trail_; }
+
+void Monkey::note(int step, const std::string& what) {
+    std::string line = std::to_string(step) + ": " + what;
+    if (log_.is_open()) log_ << line << std::endl;
+    trail_.push_back(std::move(line));
+    if (trail_.size() > kTrailLength) trail_.erase(trail_.begin());
+}
+
+MonkeyReport Monkey::run() {
+    if (!options_.stepLog.empty()) log_.open(options_.stepLog);
+    try {
+        client_.login();
+    } catch (const ClientLost& e) {
+        throw MonkeyFailure(0, e.what());
+    } catch (const ClientError& e) {
+        throw MonkeyFailure(0, std::string("the first login failed: ") + e.what());
+    }
+    ++report_.logins;
+    settle(0);
+    takeErrors(0);
+    if (faults()) server_.faults(options_.seed, options_.faultRate);
+    for (int step = 1; step <= options_.steps; ++step) play(step);
+    server_.faults(0, 0);
+    checkInput();
+    return report_;
+}
+
+void Monkey::play(int step) {
+    report_.steps = step;
+    try {
+        note(step, act());
+        settle(step);
+        if (log_.is_open()) log_ << "    " << client_.shownScreens() << std::endl;
+        takeErrors(step);
+        relogin(step);
+    } catch (const ClientLost& e) {
+        throw MonkeyFailure(step, e.what());
+    } catch (const ClientError& e) {
+        // Under spoilt replies the client may fairly be somewhere a step cannot go; with sound ones it may not.
+        if (!faults()) throw MonkeyFailure(step, e.what());
+        ++report_.errors[std::string("step refused: ") + std::string(e.what()).substr(0, kErrorTextLength)];
+    }
+}
+
+std::string Monkey::act() {
+    std::vector<TouchPoint> touchables = client_.touchables();
+    auto [width, height] = client_.screenSize();
+    constexpr int kTotal = kTapTouchable + kTapAnywhere + kDrag + kBack + kWait + kDropPush;
+    int roll = static_cast<int>(below(kTotal));
+    auto pick = [&]() -> TouchPoint {
+        if (!touchables.empty() && below(2)) return touchables[below(touchables.size())];
+        return {"", between(0, width), between(0, height)};
+    };
+    if ((roll -= kTapTouchable) < 0 && !touchables.empty()) {
+        const TouchPoint& t = touchables[below(touchables.size())];
+        client_.tapAt(t.x, t.y);
+        return "tap " + t.path + " at " + point(t.x, t.y);
+    }
+    if (roll < 0 || (roll -= kTapAnywhere) < 0) {
+        double x = between(0, width), y = between(0, height);
+        client_.tapAt(x, y);
+        return "tap at " + point(x, y);
+    }
+    if ((roll -= kDrag) < 0) {
+        TouchPoint from = pick();
+        double dx = between(-kMaxDrag, kMaxDrag), dy = between(-kMaxDrag, kMaxDrag);
+        client_.dragAt(from.x, from.y, dx, dy);
+        return "drag " + (from.path.empty() ? std::string() : from.path + " ") + "from " + point(from.x, from.y) +
+               " by " + point(dx, dy);
+    }
+    if ((roll -= kBack) < 0) {
+        client_.back();
+        return "back";
+    }
+    if ((roll -= kWait) < 0 || !faults()) {
+        double wait = between(kMinWait, kMaxWait);
+        client_.advance(wait);
+        return "wait " + seconds(wait);
+    }
+    server_.disconnect();
+    return "drop the push link";
+}
+
+void Monkey::settle(int step) {
+    // As a journey step settles: the client, then the stand-in's pushes that follow its last reply.
+    for (int round = 0;; ++round) {
+        if (!client_.settle(options_.settleSeconds)) throw MonkeyFailure(step, "the network never settled");
+        if (server_.status().inFlight == 0) break;
+        if (round == kMaxSettleRounds) throw MonkeyFailure(step, "the stand-in is still answering");
+    }
+    if (!client_.settle(options_.settleSeconds)) throw MonkeyFailure(step, "the network never settled");
+}
+
+void Monkey::takeErrors(int step) {
+    for (const std::string& error : client_.takeErrors()) {
+        if (!faults()) throw MonkeyFailure(step, "the client logged an error with sound replies: " + error);
+        ++report_.errors[error.substr(0, kErrorTextLength)];
+    }
+}
+
+void Monkey::relogin(int step, bool now) {
+    if (client_.quitRequested()) {
+        // The player left the game and starts it again.
+        note(step, "start the game again");
+        client_.restart();
+        lastLogin_ = 0;
+    }
+    if (!client_.screenShown(kLoginScreen)) return;
+    if (!now && faults() && step - lastLogin_ < kReloginEvery) return;
+    lastLogin_ = step;
+    note(step, "login");
+    client_.login();
+    ++report_.logins;
+    settle(step);
+    takeErrors(step);
+}
+
+void Monkey::checkInput() {
+    const int step = options_.steps;
+    try {
+        settle(step);
+        client_.advance(kUnblockSeconds);
+        settle(step);
+        relogin(step, true);
+        takeErrors(step);
+        // A tap must still open a screen, and the back key must still close what it opened. Some taps open
+        // nothing and some screens keep the back key for themselves, so a few are tried.
+        int opened = 0;
+        for (int i = 0; i < kInputTries; ++i) {
+            std::vector<TouchPoint> points = client_.touchables();
+            if (points.empty())
+                throw MonkeyFailure(step,
+                                    "input is left blocked: a touch reaches nothing (" + client_.shownScreens() + ")");
+            std::string before = client_.shownScreens();
+            const TouchPoint& t = points[below(points.size())];
+            client_.tapAt(t.x, t.y);
+            settle(step);
+            std::string after = client_.shownScreens();
+            if (after == before) continue;
+            ++opened;
+            client_.back();
+            settle(step);
+            if (client_.shownScreens() != after) return;
+        }
+        throw MonkeyFailure(
+            step, opened == 0 ? "input is left blocked: no tap opens anything (" + client_.shownScreens() + ")"
+                              : "input is left blocked: the back key closes nothing (" + client_.shownScreens() + ")");
+    } catch (const ClientError& e) {
+        throw MonkeyFailure(step, std::string("after the run: ") + e.what());
+    }
+}
+
+}  // namespace drive

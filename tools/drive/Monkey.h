@@ -1,0 +1,78 @@
+#pragma once
+// The monkey: after logging in, random taps, drags, back keys and waits on whatever the client shows, while the
+// stand-in spoils a share of its replies and now and then drops the push link. Everything it does follows from
+// its seed and what the client shows, so a seed that fails fails again the same way.
+//
+// It fails on a client that dies, hangs (no answer within the watchdog, or a network that never settles) or is
+// left with its input blocked at the end; with sound replies, also on any error the client logs.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ClientSide.h"
+#include "StandinControl.h"
+
+namespace drive {
+
+struct MonkeyOptions {
+    int steps = 300;
+    uint64_t seed = 1;
+    // Spoil this share of the replies (0: every reply sound, and any logged error fails the run).
+    double faultRate = 0.1;
+    // Game time a step may take to settle.
+    double settleSeconds = 30;
+    // Every step played, one a line, as it is played; none when empty.
+    std::filesystem::path stepLog;
+};
+
+class MonkeyFailure : public std::runtime_error {
+  public:
+    MonkeyFailure(int step, const std::string& what) : std::runtime_error(what), step(step) {}
+    int step;  // 0: before the first step
+};
+
+struct MonkeyReport {
+    int steps = 0;
+    int logins = 0;
+    // Errors the client logged under spoilt replies: the text and how often.
+    std::map<std::string, int> errors;
+};
+
+class Monkey {
+  public:
+    Monkey(standin::StandinControl& server, ClientSide& client, MonkeyOptions options);
+
+    // Logs in and plays the steps; throws MonkeyFailure at the first fault found.
+    MonkeyReport run();
+    // The last steps played, oldest first, for a failure's report.
+    std::vector<std::string> trail() const;
+
+  private:
+    void play(int step);
+    void note(int step, const std::string& what);
+    std::string act();
+    void settle(int step);
+    void takeErrors(int step);
+    // Logs in again on the login screen; under spoilt replies not more often than every few steps, unless `now`.
+    void relogin(int step, bool now = false);
+    void checkInput();
+    uint64_t below(uint64_t n);
+    double between(double low, double high);
+    bool faults() const { return options_.faultRate > 0; }
+
+    standin::StandinControl& server_;
+    ClientSide& client_;
+    MonkeyOptions options_;
+    uint64_t state_;
+    MonkeyReport report_;
+    std::vector<std::string> trail_;
+    std::ofstream log_;
+    int lastLogin_ = 0;
+};
+
+}  // namespace drive
