@@ -86,7 +86,11 @@ class HeroIconShot : public ::testing::Test {
         });
         User::name = "Sample Player";
     }
-    void TearDown() override { engine::Window::close(); }
+    void TearDown() override {
+        engine::Window::close();
+        std::error_code ignored;
+        fs::remove_all(out, ignored);
+    }
 
     // A template built from its layout, each nested template with its own binder, as the packer lays them out.
     template <class T>

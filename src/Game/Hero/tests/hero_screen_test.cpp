@@ -74,7 +74,11 @@ class HeroScreen : public ::testing::Test {
         *roster.add_hero_infos() = heroMessage("002", 1002, 40, 3, 30250);
         HeroProxy::getInstance().SyncHeros(&roster, true);
     }
-    void TearDown() override { engine::Window::close(); }
+    void TearDown() override {
+        engine::Window::close();
+        std::error_code ignored;
+        fs::remove_all(out, ignored);
+    }
 
     HeroUIScene* open() {
         HeroUIScene::Open();

@@ -22,6 +22,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/assets/tests/TestContent.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
@@ -62,15 +63,6 @@ inline std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-// A folder of this process's own, removed when the process ends.
-struct ProcessFolder {
-    fs::path path;
-    ~ProcessFolder() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-    }
-};
-
 // The packed content: CORVALA_CONTENT when set, else the checkout's sample content packed once per process (each
 // test runs in a process of its own, so every pack is removed at the end of its test).
 inline std::string packedContent() {
@@ -82,7 +74,7 @@ inline std::string packedContent() {
                               std::string(CORVALA_SOURCE_DIR) + " > /dev/null 2>&1";
         return std::system(command.c_str()) == 0 ? out.string() : std::string();
     }();
-    static const ProcessFolder cleanup{packed};
+    static const testcontent::ProcessFolder cleanup{packed};
     return packed;
 }
 

@@ -23,6 +23,7 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/assets/tests/TestContent.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpForm.h"
 #include "framework/net/HttpService.h"
@@ -98,6 +99,7 @@ inline void addLayouts(const std::vector<fs::path>& folders) {
 inline bool mountSampleContent() {
     fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
     fs::path out = fs::temp_directory_path() / ("corvala_player_" + std::to_string(::getpid()));
+    static const testcontent::ProcessFolder cleanup{out};
     std::string command = (build / "bin" / "corvala-pack").string() + " --out " + (out / "shipped").string() + " " +
                           sourceDir().string() + " > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return false;

@@ -17,6 +17,15 @@ namespace testcontent {
 
 namespace fs = std::filesystem;
 
+// A folder of this process's own, removed when the process ends.
+struct ProcessFolder {
+    fs::path path;
+    ~ProcessFolder() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+};
+
 struct Content {
     fs::path root = fs::temp_directory_path() / ("corvala_content_" + std::to_string(::getpid()));
     // package name -> (asset path -> (kind, bytes))
