@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr const char* kCampaign = "DungeonUIScene";
 constexpr const char* kBossButton = "Button_bosschallenge";
 constexpr double kSettleSeconds = 30;

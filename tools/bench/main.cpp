@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSourceDir = CORVALA_SOURCE_DIR;
+const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr double kHourSeconds = 3600;
 
 void print(const bench::Figure& f) {
