@@ -7,9 +7,8 @@
 void ItemtongjiUITpl::OnAwake() {
     ItemtongjiUITplGen::OnAwake();
     if (!c_iconhero02uitpl) return;
+    // A pooled copy's icon wakes after this row, so its widgets are only used from the first SetInfo on.
     herotpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(c_iconhero02uitpl->node());
-    if (engine::Text* name = nameText()) _own_name = name->text();
-    hideExtras();
 }
 
 engine::Text* ItemtongjiUITpl::nameText() const {
@@ -34,6 +33,10 @@ float ItemtongjiUITpl::share(int32_t value, int32_t max) {
 
 void ItemtongjiUITpl::SetInfo(int32_t cfgid, const TongjiNature& info, const TongjiNature& max) {
     if (auto* icon = herotpl.get()) {
+        if (!_own_name_taken) {
+            if (engine::Text* name = nameText()) _own_name = name->text();
+            _own_name_taken = true;
+        }
         if (auto row = HeroConfig::Get(cfgid)) {
             icon->UpdateTileListItemData(row, 0, 0, 0, false, false, false);
         } else {

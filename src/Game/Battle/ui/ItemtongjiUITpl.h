@@ -32,4 +32,5 @@ class ItemtongjiUITpl : public UICodeGenerate::ItemtongjiUITplGen {
     void hideExtras();
     engine::Text* nameText() const;
     std::string _own_name;
+    bool _own_name_taken = false;
 };
