@@ -1,11 +1,6 @@
 // The shared replay of two players' lineups, on screen with the packed sample content: the result dialog opens
 // exactly once whether the replay ends or the player leaves, and the log fills before it is first opened.
 
-#include <google/protobuf/text_format.h>
-
-#include <fstream>
-#include <sstream>
-
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
@@ -16,16 +11,6 @@
 using namespace battletest;
 
 namespace {
-
-MsgLobbyBattleReport sampleReport() {
-    std::ifstream in(playertest::sourceDir() /
-                     "src/Game/Battle/content/assets/GameRes/BattleReports/sample_arena.txtpb");
-    std::stringstream text;
-    text << in.rdbuf();
-    MsgLobbyBattleReport report;
-    google::protobuf::TextFormat::ParseFromString(text.str(), &report);
-    return report;
-}
 
 class ReplayScene : public BattleScreenTest {
   protected:
