@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Battle/BattleSound.h"
 #include "Game/Battle/EntityInfo.h"
 #include "Game/Campaign/DungeonEntityAvatarBattleUI.h"
 #include "Game/Hero/HeroProxy.h"
@@ -22,6 +23,16 @@ int DungeonBattlePlayControl::_GetUIIdx(const ProtoMessage::MsgBattleEntityInfo&
     if (row == TEAM_UI_IDX_MAPPING.end()) return -1;
     auto at = row->second.find(idx);
     return at == row->second.end() ? -1 : at->second;
+}
+
+void DungeonBattlePlayControl::init() {
+    MonsterBattlePlayControl::init();
+    // Five heroes stand in slots 0, 1, 2, 4 and 5: a team size of five must not leave the last one out.
+    for (int i = static_cast<int>(_attackers_ui.size()) + 1; i <= kPortraitSlots; ++i) {
+        IEntityBattleUI* ui = _createTeammateBattleUI(i);
+        if (ui) BattleSound::setListened(ui->transform(), false);
+        _attackers_ui.push_back(slot(ui));
+    }
 }
 
 IEntityBattleUI* DungeonBattlePlayControl::_createTeammateBattleUI(int i) {

@@ -16,7 +16,13 @@ class DungeonBattlePlayControl : public MonsterBattlePlayControl {
     // Heroes shown (1 to 6) -> their index among them -> portrait slot (0 to 5).
     static const std::map<int, std::map<int, int>> TEAM_UI_IDX_MAPPING;
 
+    // Portrait slots of the row: the centring table uses all six whatever the team size.
+    static constexpr int kPortraitSlots = 6;
+
     DungeonBattlePlayControl() : MonsterBattlePlayControl(false) {}
+
+    // The base set-up, then portraits for the slots of the row beyond the team size.
+    void init();
 
     int getSkillLayer() const override { return BattleConst::DUNGEAON_FIGHT_SKILL_LAYER; }
     int getMaxEnemyCount() const override { return 1; }

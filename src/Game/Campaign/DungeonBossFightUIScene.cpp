@@ -6,9 +6,10 @@
 #include "Game/Battle/ui/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/LevelUpUIDialog.h"
 #include "Game/Lobby/MainMenuUITpl.h"
-#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/NetWaitingUI.h"
@@ -35,10 +36,18 @@ void DungeonBossFightUIScene::OnAwake() {
     _battle_play_control.imgae_effect_bg = c_image_effect->node();
     if (engine::Node* log = c_battlereportuitpl->node()) {
         _battle_report = Tavrel::SceneObjectEx::AddComponentIfNeeded<BattleReportUITpl>(log);
+        // The log wakes now, though hidden, so that it keeps the lines of a replay before it is first opened.
+        log->setActive(true);
+        _battle_report->hide();
         _battle_play_control.battle_report = _battle_report.get();
     }
     DungeonMap::showOn(c_dungeon_map.get());
     _battle_play_control.init();
+    // The group has a place for each of the row's six slots; those beyond the team size never get a fighter.
+    const int team = Tavrel::CommonGlobalConfig::Instance().BATTLE_TEAM_HERO_COUNT_MAX;
+    for (int i = team + 1; i <= kGroupSlots; ++i)
+        if (engine::Node* unused = c_playergroupuitpl->node()->findDeep("Slot_0" + std::to_string(i)))
+            unused->setActive(false);
 }
 
 void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
@@ -90,7 +99,7 @@ void DungeonBossFightUIScene::_OnClickButton_report() {
 
 void DungeonBossFightUIScene::_OnClickButton_job() {
     postSound("btn_addition");
-    NotBuiltYet("job tips");
+    if (_param) TipsJobUIFlow::ShowTipsByJob(static_cast<ServerShared::JobType>(_param->boss_job));
 }
 
 void DungeonBossFightUIScene::_OnFightFinish(bool attacker_win, bool show_result) {

@@ -5,6 +5,7 @@
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Player/User.h"
@@ -141,7 +142,9 @@ void DungeonManager::StartFastFight__MonthVip() {
 }
 
 void DungeonManager::_postFastFightMonthVip() {
-    GameService::HttpPost("lobby/out/start_fast_fight__month_vip", User::packHttpParam(), {}, {}, true, false, true);
+    GameService::HttpPost("lobby/out/start_fast_fight__month_vip", User::packHttpParam(),
+                          {this, [] { GiftDataManager::setMonthVipFastFightTime(Tavrel::TimeUtil::now()); }}, {}, true,
+                          false, true);
 }
 
 void DungeonManager::CheckFastFightArmorDrop(int seconds, engine::Callback<void()> continuation) {

@@ -54,40 +54,48 @@ void drawImage(const engine::Image& image, float view_left, float view_top, floa
     }
     if (x1 <= x0 || y1 <= y0) return;
     const int width = target.width(), height = target.height();
-    const int px0 = std::max(0, static_cast<int>(std::floor((x0 - view_left) / units_per_pixel_x)));
-    const int px1 = std::min(width, static_cast<int>(std::ceil((x1 - view_left) / units_per_pixel_x)));
-    const int py0 = std::max(0, static_cast<int>(std::floor((view_top - y1) / units_per_pixel_y)));
-    const int py1 = std::min(height, static_cast<int>(std::ceil((view_top - y0) / units_per_pixel_y)));
+    // Pixels whose centres fall inside the rectangle.
+    const int px0 = std::max(0, static_cast<int>(std::ceil((x0 - view_left) / units_per_pixel_x - 0.5f)));
+    const int px1 = std::min(width, static_cast<int>(std::ceil((x1 - view_left) / units_per_pixel_x - 0.5f)));
+    const int py0 = std::max(0, static_cast<int>(std::ceil((view_top - y1) / units_per_pixel_y - 0.5f)));
+    const int py1 = std::min(height, static_cast<int>(std::ceil((view_top - y0) / units_per_pixel_y - 0.5f)));
     if (px0 >= px1 || py0 >= py1) return;
 
     const engine::Color tint = image.color();
     const engine::Sprite* sprite = image.sprite().get();
     const engine::Texture* source = sprite && sprite->texture ? sprite->texture.get() : nullptr;
-    for (int py = py0; py < py1; ++py) {
-        const float wy = view_top - (py + 0.5f) * units_per_pixel_y;
-        const float v = (wy - y0) / (y1 - y0);
-        if (v < 0 || v > 1) continue;
+    // Source columns and rows, worked out once per image rather than once per pixel.
+    std::vector<int> columns(px1 - px0, 0), rows(py1 - py0, 0);
+    if (source) {
         for (int px = px0; px < px1; ++px) {
-            const float wx = view_left + (px + 0.5f) * units_per_pixel_x;
-            const float u = (wx - x0) / (x1 - x0);
-            if (u < 0 || u > 1) continue;
-            float r = tint.r, g = tint.g, b = tint.b, a = tint.a;
-            if (source) {
-                const int sx =
-                    std::clamp(static_cast<int>(sprite->rect.x + u * sprite->rect.width), 0, source->width() - 1);
-                const int sy = std::clamp(static_cast<int>(sprite->rect.y + (1 - v) * sprite->rect.height), 0,
-                                          source->height() - 1);
-                const std::uint8_t* texel =
-                    source->pixels().data() + (static_cast<std::size_t>(sy) * source->width() + sx) * kChannels;
-                r *= texel[0] / 255.f, g *= texel[1] / 255.f, b *= texel[2] / 255.f, a *= texel[3] / 255.f;
+            const float u = (view_left + (px + 0.5f) * units_per_pixel_x - x0) / (x1 - x0);
+            columns[px - px0] =
+                std::clamp(static_cast<int>(sprite->rect.x + u * sprite->rect.width), 0, source->width() - 1);
+        }
+        for (int py = py0; py < py1; ++py) {
+            const float v = (view_top - (py + 0.5f) * units_per_pixel_y - y0) / (y1 - y0);
+            rows[py - py0] =
+                std::clamp(static_cast<int>(sprite->rect.y + (1 - v) * sprite->rect.height), 0, source->height() - 1);
+        }
+    }
+    const int tr = toByte(tint.r), tg = toByte(tint.g), tb = toByte(tint.b), ta = toByte(tint.a);
+    for (int py = py0; py < py1; ++py) {
+        const std::uint8_t* source_row =
+            source ? source->pixels().data() + static_cast<std::size_t>(rows[py - py0]) * source->width() * kChannels
+                   : nullptr;
+        std::uint8_t* dst = out.data() + (static_cast<std::size_t>(py) * width + px0) * kChannels;
+        for (int px = px0; px < px1; ++px, dst += kChannels) {
+            int r = tr, g = tg, b = tb, a = ta;
+            if (source_row) {
+                const std::uint8_t* texel = source_row + static_cast<std::size_t>(columns[px - px0]) * kChannels;
+                r = r * texel[0] / 255, g = g * texel[1] / 255, b = b * texel[2] / 255, a = a * texel[3] / 255;
             }
-            if (a <= 0) continue;
-            std::uint8_t* dst = out.data() + (static_cast<std::size_t>(py) * width + px) * kChannels;
-            const float keep = 1 - a;
-            dst[0] = toByte(r * a + dst[0] / 255.f * keep);
-            dst[1] = toByte(g * a + dst[1] / 255.f * keep);
-            dst[2] = toByte(b * a + dst[2] / 255.f * keep);
-            dst[3] = toByte(a + dst[3] / 255.f * keep);
+            if (a == 0) continue;
+            const int keep = 255 - a;
+            dst[0] = static_cast<std::uint8_t>((r * a + dst[0] * keep + 127) / 255);
+            dst[1] = static_cast<std::uint8_t>((g * a + dst[1] * keep + 127) / 255);
+            dst[2] = static_cast<std::uint8_t>((b * a + dst[2] * keep + 127) / 255);
+            dst[3] = static_cast<std::uint8_t>(a + dst[3] * keep / 255);
         }
     }
 }
@@ -134,10 +142,7 @@ bool DungeonMap::setLayoutAttribute(std::string_view name, std::string_view valu
     return true;
 }
 
-void DungeonMap::awake() {
-    getRenderMaterial();
-    wantLateUpdate(true);
-}
+void DungeonMap::awake() { getRenderMaterial(); }
 
 void DungeonMap::adoptCamera() {
     if (!camera_3d)
@@ -162,6 +167,11 @@ DungeonMap::View DungeonMap::currentView() const {
     view.half_height = camera_3d->orthographicSize();
     view.half_width = view.half_height * static_cast<float>(texture.width()) / static_cast<float>(texture.height());
     view.images = node()->getComponentsInChildren<engine::Image>().size();
+    if (view.half_height > 0) {
+        const float units_per_pixel = 2 * view.half_height / static_cast<float>(texture.height());
+        view.pixel_x = std::lround(view.x / units_per_pixel);
+        view.pixel_y = std::lround(view.y / units_per_pixel);
+    }
     return view;
 }
 

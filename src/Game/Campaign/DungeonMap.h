@@ -30,6 +30,9 @@ class DungeonMap : public engine::Cloneable<DungeonMap>, public engine::layout::
     static constexpr int kDefaultTextureWidth = 360;
     static constexpr int kDefaultTextureHeight = 640;
 
+    DungeonMap() { wantLateUpdate(true); }
+    DungeonMap(const DungeonMap& other) : Cloneable(other) { wantLateUpdate(true); }
+
     // The shared map picture (the render texture as one sprite), made on first call.
     static const engine::Shared<engine::Sprite>& getRenderMaterial();
     // Puts the map picture on a screen's map image, bringing the map scene up first; a null image is ignored.
@@ -55,10 +58,16 @@ class DungeonMap : public engine::Cloneable<DungeonMap>, public engine::layout::
     void lateUpdate() override;
 
   private:
+    // What the picture shows; the camera's place counts in whole pixels of the picture, so the last sub-pixel
+    // steps of an easing camera do not redraw it.
     struct View {
         float x = 0, y = 0, half_width = 0, half_height = 0;
+        long pixel_x = 0, pixel_y = 0;
         std::size_t images = 0;
-        bool operator==(const View&) const = default;
+        bool operator==(const View& other) const {
+            return pixel_x == other.pixel_x && pixel_y == other.pixel_y && half_width == other.half_width &&
+                   half_height == other.half_height && images == other.images;
+        }
     };
     View currentView() const;
 

@@ -30,6 +30,9 @@ class DungeonNodeCamera : public engine::Cloneable<DungeonNodeCamera>, public en
     static constexpr float kInertiaRest = 0.5f;
     static constexpr const char* kPlaneError = "地图背景不够大，无法限制区域";
 
+    DungeonNodeCamera() { wantUpdate(true); }
+    DungeonNodeCamera(const DungeonNodeCamera& other) : Cloneable(other) { wantUpdate(true); }
+
     engine::Ref<engine::Node> bg_transform;
     float _moveSensitivityMul = 1;
     float moveSpeedMul = 20;

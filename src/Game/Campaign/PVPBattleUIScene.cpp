@@ -55,6 +55,9 @@ void PVPBattleUIScene::OnAwake() {
     _battle_play_control.bottom_player_group_ui_tpl = c_playergroupuitpl02->node();
     if (engine::Node* log = c_battlereportuitpl->node()) {
         _battle_report = Tavrel::SceneObjectEx::AddComponentIfNeeded<BattleReportUITpl>(log);
+        // The log wakes now, though hidden, so that it keeps the lines of a replay before it is first opened.
+        log->setActive(true);
+        _battle_report->hide();
         _battle_play_control.battle_report = _battle_report.get();
     }
     _team_hp_control =

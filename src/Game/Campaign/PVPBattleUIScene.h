@@ -37,6 +37,8 @@ class PVPBattleUIScene : public UICodeGenerate::PVPBattleUISceneGen {
     void OnTop() override;
     void OnLeaveTop() override;
 
+    BattleReportUITpl* battleReport() const { return _battle_report.get(); }
+
     bool is_report_showed = false;
     std::function<void()> finish_call_back;
 

@@ -5,6 +5,7 @@
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Player/ui/UserInfoTopUITpl.h"
 #include "engine/render/CanvasGroup.h"
@@ -152,6 +153,7 @@ void WorldMapUIScene::_showMap() {
         if (item) item->show(cur, highest);
     for (auto& [id, item] : _area_item_dic)
         if (item) item->show(cur, highest);
+    if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::SHOW_MAP);
 }
 
 void WorldMapUIScene::_changeLand(int step) {
@@ -195,10 +197,17 @@ void WorldMapUIScene::onDrag(engine::PointerEventData& e) {
 
 void WorldMapUIScene::onEndDrag(engine::PointerEventData& e) {
     const float steps = (_begin.x - e.position.x) / kSwipeUnit;
-    if (steps < -kSwipeSteps && _can_prev)
+    bool asked = false;
+    if (steps < -kSwipeSteps && _can_prev) {
         prevLand();
-    else if (steps > kSwipeSteps && _can_next)
+        asked = true;
+    } else if (steps > kSwipeSteps && _can_next) {
         nextLand();
+        asked = true;
+    }
+    // The guide's swipe step waits for the swipe itself, whether or not there was a land to turn to.
+    if (asked)
+        if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::SPECIAL_OPERATION);
 }
 
 void WorldMapUIScene::EnterGuideMode(int, int sub_step) {

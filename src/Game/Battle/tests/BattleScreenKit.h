@@ -2,7 +2,11 @@
 // The packed sample content, the checkout's layouts, a headless window and the UI layers, for tests that put
 // battle screens and fighter widgets on screen and write screenshots under build/shots.
 
+#include <google/protobuf/text_format.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/tests/BattleKit.h"
@@ -14,6 +18,17 @@
 #include "framework/ui/UIManager.h"
 
 namespace battletest {
+
+// The sample arena report of the battle content: rounds, skills, buffs, healing, a death and a reserve.
+inline MsgLobbyBattleReport sampleReport() {
+    std::ifstream in(playertest::sourceDir() /
+                     "src/Game/Battle/content/assets/GameRes/BattleReports/sample_arena.txtpb");
+    std::stringstream text;
+    text << in.rdbuf();
+    MsgLobbyBattleReport report;
+    google::protobuf::TextFormat::ParseFromString(text.str(), &report);
+    return report;
+}
 
 class BattleScreenTest : public ::testing::Test {
   protected:

@@ -1,11 +1,6 @@
 // A whole monster fight in the common monster scene, from the sample report and the packed sample content:
 // figures, bars, names and the log on screen, the reserve coming in, the end, and the result asked for once.
 
-#include <google/protobuf/text_format.h>
-
-#include <fstream>
-#include <sstream>
-
 #include "Game/Battle/NormalMonsterBattleUI.h"
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
@@ -17,16 +12,6 @@
 using namespace battletest;
 
 namespace {
-
-MsgLobbyBattleReport sampleReport() {
-    std::ifstream in(playertest::sourceDir() /
-                     "src/Game/Battle/content/assets/GameRes/BattleReports/sample_arena.txtpb");
-    std::stringstream text;
-    text << in.rdbuf();
-    MsgLobbyBattleReport report;
-    google::protobuf::TextFormat::ParseFromString(text.str(), &report);
-    return report;
-}
 
 class SceneTest : public BattleScreenTest {
   protected:

@@ -78,6 +78,8 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     auto own = dialog->rows(true), other = dialog->rows(false);
     ASSERT_EQ(own.size(), 2u);
     ASSERT_EQ(other.size(), 2u);
+    const auto hero_names = texts(own, "Text_name");
+    EXPECT_NE(hero_names.at(0), "") << "a hero's row carries its name";
     EXPECT_EQ(texts(own, "m_text1"), (std::vector<std::string>{"4200", "2100"}));
     EXPECT_EQ(bars(own, "m_slider1"), (std::vector<float>{1.f, 0.5f})) << "the largest damage of either side fills";
     EXPECT_EQ(bars(own, "m_slider2"), (std::vector<float>{0.f, 1.f}));
@@ -93,6 +95,18 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     dialog = open(info);
     EXPECT_EQ(dialog->rows(true).size(), 2u);
     EXPECT_EQ(dialog->rows(false).size(), 2u);
+
+    // Rows that showed heroes show monsters next without the heroes' names or quality frames.
+    auto monsters = std::make_shared<Tongjiinfo>();
+    for (int i = 0; i < 4; ++i) monsters->attackdic.set(i, nature(9001 + i, "Grub", 10, 0, 0, "npc_9001.png"));
+    Tavrel::PopUpManager::Instance()->RemovePopUp(dialog);
+    dialog = open(monsters);
+    ASSERT_EQ(dialog->rows(true).size(), 4u);
+    for (auto* row : dialog->rows(true)) {
+        for (const std::string& hero : hero_names) EXPECT_NE(texts({row}, "Text_name").at(0), hero);
+        for (int q = 1; q <= 9; ++q)
+            EXPECT_FALSE(row->node()->findDeep("Image_quality_level_frame_" + std::to_string(q))->activeSelf()) << q;
+    }
 
     engine::Ref<ZhandoutongjiUIDialog> closing(dialog);
     dialog->node()->findDeep("m_sure")->getComponent<engine::Button>()->onClick.invoke();

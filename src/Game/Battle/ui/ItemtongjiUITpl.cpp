@@ -1,13 +1,20 @@
 #include "Game/Battle/ui/ItemtongjiUITpl.h"
 
 #include "Game/Hero/HeroConfig.h"
+#include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
 
 void ItemtongjiUITpl::OnAwake() {
     ItemtongjiUITplGen::OnAwake();
     if (!c_iconhero02uitpl) return;
+    // A pooled copy's icon wakes after this row, so its widgets are only used from the first SetInfo on.
     herotpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(c_iconhero02uitpl->node());
-    hideExtras();
+}
+
+engine::Text* ItemtongjiUITpl::nameText() const {
+    IconHero02UITpl* icon = herotpl.get();
+    engine::Node* found = icon ? icon->node()->findDeep(kNameText) : nullptr;
+    return found ? found->getComponent<engine::Text>().get() : nullptr;
 }
 
 void ItemtongjiUITpl::hideExtras() {
@@ -26,7 +33,16 @@ float ItemtongjiUITpl::share(int32_t value, int32_t max) {
 
 void ItemtongjiUITpl::SetInfo(int32_t cfgid, const TongjiNature& info, const TongjiNature& max) {
     if (auto* icon = herotpl.get()) {
-        if (auto row = HeroConfig::Get(cfgid)) icon->UpdateTileListItemData(row, 0, 0, 0, false, false, false);
+        if (!_own_name_taken) {
+            if (engine::Text* name = nameText()) _own_name = name->text();
+            _own_name_taken = true;
+        }
+        if (auto row = HeroConfig::Get(cfgid)) {
+            icon->UpdateTileListItemData(row, 0, 0, 0, false, false, false);
+        } else {
+            icon->setName(_own_name);
+            icon->SetQualityLevel(kNoQuality, false);
+        }
         icon->UpdateMonsterIcon(info.path);
         // Filling from a hero row brings the stars and marks back; the statistics show none.
         hideExtras();

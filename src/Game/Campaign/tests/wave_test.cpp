@@ -7,6 +7,7 @@
 
 #include "Game/Campaign/DungeonBattlePlayControl.h"
 #include "Game/Campaign/DungeonBattleReportCreator.h"
+#include "Game/Campaign/DungeonEntityAvatarBattleUI.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonUIScene.h"
 #include "Game/Campaign/FightResultUIDialog.h"
@@ -159,6 +160,16 @@ TEST_F(Waves, PortraitsAreCentredByLineupSize) {
     EXPECT_EQ(control._GetUIIdx(monster, 1, 0), 0) << "the wave's monster takes the one enemy slot";
     EXPECT_EQ(control.getMaxEnemyCount(), 1);
     EXPECT_EQ(control.getSkillLayer(), 8);
+}
+
+TEST_F(Waves, PortraitWithoutAnAttackAnimationLetsTheStepGoOn) {
+    struct Steps : engine::Object {
+        int triggered = 0;
+        void next() { ++triggered; }
+    } steps;
+    DungeonEntityAvatarBattleUI avatar;
+    avatar.playNormalAttackAnim({&steps, &Steps::next});
+    EXPECT_EQ(steps.triggered, 1) << "a wave skill without a prepare effect would stall the waves";
 }
 
 TEST_F(Waves, ScreenRulesOfTheCampaign) {

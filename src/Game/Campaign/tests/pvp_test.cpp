@@ -1,0 +1,91 @@
+// The shared replay of two players' lineups, on screen with the packed sample content: the result dialog opens
+// exactly once whether the replay ends or the player leaves, and the log fills before it is first opened.
+
+#include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
+#include "Game/Battle/tests/BattleScreenKit.h"
+#include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Campaign/PVPBattleUIScene.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/SceneManager.h"
+
+using namespace battletest;
+
+namespace {
+
+class ReplayScene : public BattleScreenTest {
+  protected:
+    // Starts a replay the player lost and counts how often its result is handed on.
+    PVPBattleUIScene* start() {
+        // A scene to come back to: the stack never pops its last scene.
+        Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+        frames(0.1);
+        report = sampleReport();
+        PVPBattleUIScene::showBattle(
+            "Blue", "Red", &report, false, {PVPFightAward{9, "", -3}}, [this] { ++closed; }, FightResultType::PVP);
+        frames(0.1);
+        auto* scene = Tavrel::UIManager::instance().GetUI<PVPBattleUIScene>();
+        if (!scene) return nullptr;
+        auto opener = scene->finish_call_back;
+        scene->finish_call_back = [this, opener] {
+            ++opened;
+            if (opener) opener();
+        };
+        return scene;
+    }
+    FightResultUIDialog* result() const { return Tavrel::UIManager::instance().GetUI<FightResultUIDialog>(); }
+    static bool shown(FightResultUIDialog* dialog, const char* key) {
+        engine::Node* node = dialog ? dialog->node()->findDeep(key) : nullptr;
+        return node && node->activeInHierarchy();
+    }
+
+    MsgLobbyBattleReport report;
+    int opened = 0;
+    int closed = 0;
+};
+
+}  // namespace
+
+TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMore) {
+    PVPBattleUIScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    frames(3);
+    ASSERT_NE(scene->battleReport(), nullptr);
+    EXPECT_FALSE(scene->battleReport()->lines().empty()) << "the hidden log already holds the replay's lines";
+    frames(60);
+    EXPECT_EQ(opened, 1);
+    FightResultUIDialog* dialog = result();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_TRUE(shown(dialog, "Group_Lose"));
+    EXPECT_TRUE(shown(dialog, "Group_Stronger")) << "a lost fight offers the ways of getting stronger";
+    EXPECT_TRUE(shown(dialog, "pvp_award"));
+    EXPECT_TRUE(shot("pvp_result_lost.png"));
+    dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.5);
+    EXPECT_EQ(opened, 1) << "closing the dialog pops the scene, which hands nothing on again";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(scene->IsShow());
+}
+
+TEST_F(ReplayScene, LeavingEarlyStopsTheReplayAndStillOpensTheResultOnce) {
+    PVPBattleUIScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    frames(2);
+    scene->node()->findDeep("Button_return")->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.1);
+    EXPECT_EQ(opened, 1);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_TRUE(result()->IsShow());
+    frames(60);
+    EXPECT_EQ(opened, 1) << "the stopped replay never finishes";
+    result()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.5);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ReplayScene, WithoutAReportNothingOpens) {
+    PVPBattleUIScene::showBattle("Blue", "Red", nullptr, true, {}, {}, FightResultType::PVP);
+    frames(0.1);
+    auto* scene = Tavrel::UIManager::instance().GetUI<PVPBattleUIScene>();
+    EXPECT_TRUE(!scene || !scene->IsShow());
+}
