@@ -1,9 +1,11 @@
 // What the bag's buttons send, against a loopback game server: the chest use and its refusal, the custom box's
-// share-out, and the shard exchange with its question.
+// share-out, the shard exchange with its question, and the bag capacities and the armor sale.
 
 #include <string>
 
 #include "BagScreens.h"
+#include "BlendProtocol.pb.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
@@ -11,6 +13,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/NetData.h"
@@ -183,6 +186,62 @@ TEST_F(BagRequests, ASaleNamesTheKindsInTheirOrderAndTheStacksGoAtOnce) {
     EXPECT_FALSE(DebrisProxy::getInstance().getDebrisInfo(1002));
     EXPECT_FALSE(DebrisProxy::getInstance().getDebrisInfo(1001));
     EXPECT_TRUE(DebrisProxy::getInstance().getDebrisInfo(1003));
+}
+
+}  // namespace
+
+namespace {
+
+struct Heard : engine::Object {
+    int bag_info = 0, full_dot = 0, actions = 0;
+    void onInfo(const engine::Any&) { ++bag_info; }
+    void onFullDot(const engine::Any&) { ++full_dot; }
+};
+
+TEST_F(BagRequests, CapacitiesFollowTheBagInfoAndAnArmorSaleSyncsAndTells) {
+    auto& bag = BagProxy::getInstance();
+    EXPECT_EQ(bag.GetArmorCapacity(), 0);
+    EXPECT_TRUE(bag.IfArmorFull()) << "no room before the first bag info";
+    Heard heard;
+    Observer::getInstance().attach(ObserverCode::BAG_INFO, {&heard, &Heard::onInfo}, false);
+    Observer::getInstance().attach(ObserverCode::BAG_FULLDOT_UPDATE, {&heard, &Heard::onFullDot}, false);
+
+    ProtoMessage::MsgBagInfoResult info;
+    info.set_result_code(1);
+    info.mutable_bag_info()->set_armor_capacity(3);
+    info.mutable_bag_info()->set_relic_capacity(40);
+    info.mutable_bag_info()->set_dress_capacity(20);
+    answer(varint(1) + info.SerializeAsString());
+    BagCommand::AddArmorCapacity();
+    settle();
+    EXPECT_EQ(bag.GetArmorCapacity(), 3);
+    EXPECT_EQ(bag.GetRelicCapacity(), 40);
+    EXPECT_EQ(bag.GetDressCapacity(), 20);
+    EXPECT_FALSE(bag.IfArmorFull());
+    EXPECT_EQ(heard.bag_info, 1);
+    EXPECT_EQ(heard.full_dot, 1);
+
+    // Three armors fit a capacity of three: the action runs without a question.
+    bag.CheckArmorDrop(3, {&heard, [&heard] { ++heard.actions; }}, {});
+    EXPECT_EQ(heard.actions, 1);
+
+    // A sale whose reply lists nothing new shows no reward dialog but still tells.
+    ProtoMessage::MsgRewardAndSyncResult sold;
+    answer(varint(1) + sold.SerializeAsString());
+    BagCommand::SellArmors("a1|a2|");
+    settle();
+    auto sent = posts("lobby/out/sell_armors");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0].body, "armor_ids"), "a1|a2|");
+    EXPECT_EQ(heard.full_dot, 2);
+    EXPECT_FALSE(Tavrel::UIManager::instance().peekUI("RewardUIDialog"));
+
+    // A refused purchase keeps the capacities.
+    answer(varint(33) + varint(0));
+    BagCommand::AddArmorCapacity();
+    settle();
+    EXPECT_EQ(bag.GetArmorCapacity(), 3);
+    EXPECT_EQ(heard.bag_info, 1);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "ItemTables.h"
 #include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/ui/text/Lang.h"
 
 namespace {
 
@@ -39,7 +42,8 @@ class Stores : public ::testing::Test {
                      "3,1,0,0,BOX2,b.png,D\n");
         tables.table("cfg/goods/cfg_goods_functional",
                      "cfg_id,max,quality,restore,type,day,group,param,name,show,icon,desc\n300,9,3,0,6,0,0,50|1,SEAL,1,"
-                     "s.png,D\n301,9,3,0,5,0,0,7,TICKET,1,t.png,D\n");
+                     "s.png,D\n301,9,3,0,5,0,0,7,TICKET,1,t.png,D\n302,9,3,0,9,0,0,0,FAST_GET,1,f.png,D\n303,9,3,0,3,0,"
+                     "0,0,FAST_FIGHT,1,f.png,D\n");
         tables.table("cfg/cfg_debris", "cfg_id,pos,max,quality,restore,name,icon,desc\n1001,30,99,4,5,S,1.png,D\n");
         GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE, {&listener, &Listener::on},
                                                     false);
@@ -90,6 +94,35 @@ TEST_F(Stores, GoodsKindsAnswerHowManyOneUseTakes) {
     EXPECT_EQ(goods.getGoodsInfo(301)->getMaxUseCount(), -1) << "a parameter without its second part";
     EXPECT_FALSE(goods.getGoodsInfo(301)->canUse());
     EXPECT_FALSE(goods.getGoodsInfo(100)->canUse()) << "cost goods are spent elsewhere";
+}
+
+TEST_F(Stores, TheManyUsesLabelFollowsTheMaximum) {
+    auto& goods = GoodsManager::getInstance();
+    engine::Node* holder = engine::Node::create("labels");
+    auto* one = engine::Node::create("one", holder)->addComponent<engine::Text>();
+    auto* many = engine::Node::create("many", holder)->addComponent<engine::Text>();
+    struct Case {
+        int cfg_id, held;
+        const char* many_key;
+    };
+    // Goods of the bulk-use ids open a hundred at a time, other goods ten.
+    auto& global = Tavrel::CommonGlobalConfig::Instance();
+    global.THING_GUILD_BOX_START = global.THING_GUILD_BOX_END = 200;
+    const Case cases[] = {{302, 9, "USE_ALL_GOODS"},
+                          {302, 10, "USE_GOODS_TEN_TIME"},
+                          {200, 99, "USE_ALL_GOODS"},
+                          {200, 100, "USE_GOODS_HUNDRED_TIME"}};
+    for (const auto& c : cases) {
+        auto held = change({{c.cfg_id, c.held}});
+        goods.SyncGoods(&held);
+        goods.getGoodsInfo(c.cfg_id)->setUseText(*one, *many);
+        EXPECT_EQ(one->text(), Lang::get("USE_GOODS_ONE_TIME")) << c.cfg_id << " x" << c.held;
+        EXPECT_EQ(many->text(), Lang::get(c.many_key)) << c.cfg_id << " x" << c.held;
+    }
+    auto fast = change({{303, 20}});
+    goods.SyncGoods(&fast);
+    EXPECT_FALSE(goods.getGoodsInfo(303)->canUseTenTime()) << "fast fight vouchers have no many-uses button";
+    EXPECT_TRUE(goods.getGoodsInfo(302)->canUseTenTime());
 }
 
 TEST_F(Stores, ShardStacksStayTheSameItems) {
