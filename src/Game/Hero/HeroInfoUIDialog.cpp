@@ -83,7 +83,8 @@ void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
     FriendProxy::getInstance().OnGetOtherUserHeroAttributeSucc.add({this, &HeroInfoUIDialog::_updateAttribute});
     const auto* reply = param.tryGet<ProtoMessage::MsgOtherUserHeroInfoResult>();
     _msg = reply ? *reply : ProtoMessage::MsgOtherUserHeroInfoResult();
-    _hero_info = HeroProxy::PackHeroInfo(_msg.hero_info());
+    // Without a reply there is no hero to show.
+    _hero_info = reply ? HeroProxy::PackHeroInfo(_msg.hero_info()) : HeroRef();
     _showHero();
     _showPanel(_panel_armor.get());
     if (c_toggle_tab_armor) c_toggle_tab_armor->setIsOnWithoutNotify(true);
