@@ -13,6 +13,7 @@
 #include "Game/Hero/SkillPanels.h"
 #include "Game/Hero/SkillWidgets.h"
 #include "Game/HeroGrowth/TrainPanels.h"
+#include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -186,7 +187,10 @@ void HeroInfoUIDialog::_OnClickButton_viewchange() {
     if (c_sceneobject_heroinfo) setShown(c_sceneobject_heroinfo, !c_sceneobject_heroinfo->node()->activeSelf());
 }
 
-void HeroInfoUIDialog::_OnClickButton_job() { Tavrel::uiHost().postSound("btn_addition", node()); }
+void HeroInfoUIDialog::_OnClickButton_job() {
+    Tavrel::uiHost().postSound("btn_addition", node());
+    if (_hero_info) TipsJobUIFlow::showTips(_hero_info->cid);
+}
 
 void HeroInfoUIDialog::_OnClickToggle_tab_armor(bool on) {
     if (!on) return;
