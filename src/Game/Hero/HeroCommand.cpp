@@ -8,7 +8,6 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/net/GameService.h"

@@ -13,6 +13,7 @@
 #include "Game/Hero/SkillPanels.h"
 #include "Game/Hero/SkillWidgets.h"
 #include "Game/HeroGrowth/TrainPanels.h"
+#include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -83,7 +84,8 @@ void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
     FriendProxy::getInstance().OnGetOtherUserHeroAttributeSucc.add({this, &HeroInfoUIDialog::_updateAttribute});
     const auto* reply = param.tryGet<ProtoMessage::MsgOtherUserHeroInfoResult>();
     _msg = reply ? *reply : ProtoMessage::MsgOtherUserHeroInfoResult();
-    _hero_info = HeroProxy::PackHeroInfo(_msg.hero_info());
+    // Without a reply there is no hero to show.
+    _hero_info = reply ? HeroProxy::PackHeroInfo(_msg.hero_info()) : HeroRef();
     _showHero();
     _showPanel(_panel_armor.get());
     if (c_toggle_tab_armor) c_toggle_tab_armor->setIsOnWithoutNotify(true);
@@ -185,7 +187,10 @@ void HeroInfoUIDialog::_OnClickButton_viewchange() {
     if (c_sceneobject_heroinfo) setShown(c_sceneobject_heroinfo, !c_sceneobject_heroinfo->node()->activeSelf());
 }
 
-void HeroInfoUIDialog::_OnClickButton_job() { Tavrel::uiHost().postSound("btn_addition", node()); }
+void HeroInfoUIDialog::_OnClickButton_job() {
+    Tavrel::uiHost().postSound("btn_addition", node());
+    if (_hero_info) TipsJobUIFlow::showTips(_hero_info->cid);
+}
 
 void HeroInfoUIDialog::_OnClickToggle_tab_armor(bool on) {
     if (!on) return;

@@ -13,6 +13,7 @@
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillPanels.h"
 #include "Game/HeroGrowth/TrainPanels.h"
+#include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
@@ -327,7 +328,7 @@ void HeroUIScene::_OnClickButton_Favorabliity() {
 
 void HeroUIScene::_OnClickButton_job() {
     postSound("btn_addition");
-    engine::NotBuiltYetScreen("job tips");
+    TipsJobUIFlow::showTips(_cid);
 }
 
 void HeroUIScene::_OnClickbutton_set_private_name() {
