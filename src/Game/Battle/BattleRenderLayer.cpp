@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/ui/effects/UIParticleSystem.h"
+
 namespace BattleRenderLayer {
 namespace {
 
@@ -21,6 +23,8 @@ std::vector<engine::Callback<void()>>& listeners() {
 int current() { return layer(); }
 
 void setCurrent(int value) {
+    // The particle manager, when the client placed one, draws the same layer.
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance()) particles->setCurrentRenderLayer(value);
     if (layer() == value) return;
     layer() = value;
     auto copy = listeners();

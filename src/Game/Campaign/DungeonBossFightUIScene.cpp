@@ -30,6 +30,7 @@ DungeonBossFightUIScene* DungeonBossFightUIScene::Instance() {
 void DungeonBossFightUIScene::OnAwake() {
     DungeonBossFightUISceneGen::OnAwake();
     _battle_play_control.text_round = c_text_round;
+    _battle_play_control.psme = c_psm_extension.get();
     _battle_play_control.group_round = c_group_round->node();
     _battle_play_control.single_enemy_spine = c_entityspinebattleuitpl->node();
     _battle_play_control.playergroupuitpl = c_playergroupuitpl->node();

@@ -164,6 +164,7 @@ void DungeonUIScene::OnAwake() {
     DungeonMap::showOn(c_dungeon_map.get());
 
     _battle_play_control.text_round = c_text_round;
+    _battle_play_control.psme = c_psm_extension.get();
     _battle_play_control.enemygroupuitpl = c_avatar_spine_enemygroupuitpl->node();
     _battle_play_control.playergroupuitpl = c_playergroupuitpl->node();
     _battle_play_control.clear_anim = c_clear_aniamtion->node();

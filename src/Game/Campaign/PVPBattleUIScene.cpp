@@ -50,6 +50,7 @@ void PVPBattleUIScene::showBattle(const std::string& attacker_name, const std::s
 void PVPBattleUIScene::OnAwake() {
     PVPBattleUISceneGen::OnAwake();
     _battle_play_control.text_round = c_text_round;
+    _battle_play_control.psme = c_psm_extension.get();
     _battle_play_control.group_round = c_group_round->node();
     _battle_play_control.top_player_group_ui_tpl = c_playergroupuitpl01->node();
     _battle_play_control.bottom_player_group_ui_tpl = c_playergroupuitpl02->node();

@@ -205,6 +205,7 @@ void TestP::_onSkillTrigger() {
 
 void TestP::_showBundle(int i) {
     engine::startTask(node(), waitThen(static_cast<float>(i) * delay, guarded([this, i] {
+                                           if (i >= static_cast<int>(targets.size())) return;
                                            const std::string& bundle = targets[i].bundleEffect;
                                            if (bundle.empty()) {
                                                onBundleTrigger(i);
@@ -217,6 +218,7 @@ void TestP::_showBundle(int i) {
 bool TestP::lastOfWave() const { return needAdjustTargetPosition && _finish_count == static_cast<int>(targets.size()); }
 
 void TestP::onBundleTrigger(int i) {
+    if (i >= static_cast<int>(targets.size())) return;
     ++_finish_count;
     const std::string& hit = targets[i].hitEffect;
     if (hit.empty()) {

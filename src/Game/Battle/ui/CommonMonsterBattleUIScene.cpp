@@ -1,8 +1,8 @@
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Campaign/DungeonMap.h"
 #include "Game/Lobby/MainMenuUITpl.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
@@ -45,7 +45,7 @@ void CommonMonsterBattleUIScene::OnAwake() {
         _battle_report = _top_report.get();
         control.battle_report = _battle_report;
     }
-    NotBuiltYet("campaign");  // the campaign map's picture on the field backdrop
+    DungeonMap::showOn(c_dungeon_map.get());
     control.init();
 }
 
