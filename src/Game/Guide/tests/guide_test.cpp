@@ -137,6 +137,7 @@ TEST_F(GuideAgentTest, WithoutAUserTheLobbyEntryRetriesFourTimesThenAsksForARest
     EXPECT_EQ(User::create_net_error, 4);
     EXPECT_EQ(halts.size(), 1u);
     Prompt::setServerHaltPresenter({});
+    uitest::frames(60 * 11);  // lets the waiting indicator's timers run out
 }
 
 // A transport failure during the newbie guide reloads the guide's data and restarts its tree; after the newbie

@@ -5,6 +5,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
@@ -190,6 +191,7 @@ class EventSummon : public LotteryKit {
         {"src/Game/Lobby/ui/ItemHowToGetUITpl.xml", "Common/Tpl/ItemHowToGetUITpl"},
         {"src/framework/ui/text/ui/AlertOKUIDialog.xml", "Common/AlertOKUIDialog"},
         {"src/framework/ui/text/ui/ConfirmDialog.xml", "Prompt/ConfirmUIDialog"},
+        {"src/Game/Hero/ui/HeroSkillItemsUIDialog.xml", "Hero/HeroSkillItemsUIDialog"},
     };
 };
 
@@ -203,6 +205,10 @@ TEST_F(EventSummon, TheSceneListsTheOpenItemsAndRemembersTheLastTabUntilClosed) 
     EXPECT_TRUE(EventManager::Instance().event_summon_redpoint_has_show[51]) << "opening a tab marks it seen";
     EXPECT_FALSE(shown(scene, "Image_mask"));
     shot("event_summon_ssr.png");
+    tap(scene->summonPanel(), "Button_skill_attr");
+    auto* skills = Tavrel::UIManager::instance().GetUI<HeroSkillItemsUIDialog>();
+    EXPECT_TRUE(skills && Tavrel::PopUpManager::instance().IsShow(skills)) << "the offer's hero skills";
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
 
     scene->tab(52)->node()->findDeep("Button_click")->getComponent<engine::Button>()->press();
     settle();

@@ -15,6 +15,7 @@
 #include "Game/Hero/HeroGroupUIDialog.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
@@ -39,7 +40,6 @@
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/SummonRewardUIScene.h"
 #include "Game/TimedEvent/EventManager.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -71,7 +71,6 @@ constexpr int32_t kGoldMoneyId = 2;
 constexpr int kShopGoldTab = 1;
 constexpr const char* kGoldChargePanel = "1";
 constexpr const char* kGodAwakeHideFunction = "hero_awake_god_awake_design";
-constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 
 template <class W>
@@ -537,7 +536,8 @@ void EventSummonUITpl::_OpenSkin() { HeroSkinUIScene::Open(std::to_string(HeroPr
 
 void EventSummonUITpl::_OnClickButton_skill_attr() {
     PanelSummonUITplGen::_OnClickButton_skill_attr();
-    engine::NotBuiltYetScreen("hero skills");
+    const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(_place_id);
+    HeroSkillItemsUIDialog::Open(offer ? engine::Any(*offer) : engine::Any());
 }
 
 void EventSummonUITpl::_OnClickButton_hero_group() {
