@@ -7,8 +7,10 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/EntryButtonUITpl.h"
 #include "Game/Player/User.h"
+#include "engine/render/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Toggle.h"
 #include "engine/util/Number.h"
 #include "framework/core/GameHelper.h"
 #include "framework/net/GameService.h"
@@ -71,6 +73,7 @@ void EntryUIDialog::OnShowDialog(const engine::Any& param) {
     _SelectBigRegion(BigRegionHelper::big_region_id);
     if (c_toggle_tab_server_list) c_toggle_tab_server_list->setIsOn(false);
     if (c_toggle_tab_recommend) c_toggle_tab_recommend->setIsOn(true);
+    raiseTab();
 }
 
 void EntryUIDialog::_SelectBigRegion(int region) {
@@ -289,6 +292,20 @@ void EntryUIDialog::Confirm() {
 
 void EntryUIDialog::_OnClickButton_close() { Tavrel::uiHost().postSound("btn_close", node()); }
 
-void EntryUIDialog::_OnClickToggle_tab_recommend(bool) { EntryUIDialogGen::_OnClickToggle_tab_recommend(true); }
+void EntryUIDialog::_OnClickToggle_tab_recommend(bool on) {
+    EntryUIDialogGen::_OnClickToggle_tab_recommend(on);
+    raiseTab();
+}
 
-void EntryUIDialog::_OnClickToggle_tab_server_list(bool) { EntryUIDialogGen::_OnClickToggle_tab_server_list(true); }
+void EntryUIDialog::_OnClickToggle_tab_server_list(bool on) {
+    EntryUIDialogGen::_OnClickToggle_tab_server_list(on);
+    raiseTab();
+}
+
+// The two lists share one place; the chosen tab's panel lies above the other and takes the touches. Both
+// toggles report each switch, so the order follows the toggles' state rather than the last event.
+void EntryUIDialog::raiseTab() {
+    bool recommend = !c_toggle_tab_server_list || !c_toggle_tab_server_list->isOn();
+    engine::Image* top = recommend ? c_image_recent_tap.get() : c_image_server_list_tap.get();
+    if (top) top->node()->setAsLastSibling();
+}

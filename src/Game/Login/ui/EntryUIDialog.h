@@ -53,6 +53,7 @@ class EntryUIDialog : public UICodeGenerate::EntryUIDialogGen {
     void _OnClickToggle_tab_server_list(bool on) override;
 
   private:
+    void raiseTab();
     void _SelectBigRegion(int region);
     void loadFullLists(int region);
     void loadRecent(int region);
