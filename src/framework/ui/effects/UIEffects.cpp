@@ -29,6 +29,13 @@ int slotOf(UiEffectLyaerMask layer) {
     return slot >= 0 && slot < UIEffectCameraSlots::render_texture_max ? slot : 0;
 }
 
+// A node's turn about z in the world: the sum of its own and its parents' turns.
+float worldTurn(const engine::Node* node) {
+    float degrees = 0;
+    for (; node; node = node->parent()) degrees += node->localEuler().z;
+    return degrees;
+}
+
 int nextSlot(int slot) { return slot + 1 > UIEffectCameraSlots::render_texture_max - 1 ? 0 : slot + 1; }
 
 engine::Node* makeCameraImage(int slot) { return uiHost().instantiateTemplate(kScrollTemplate + std::to_string(slot)); }
@@ -104,7 +111,8 @@ EffectController* UIEffectManager::Play(const std::string& file_name, engine::No
             SetParentAndResetLocalTrans(root, parent);
         } else {
             root->setWorldPosition(parent->worldPosition());
-            root->setLocalEuler(parent->localEuler());
+            const float turn = worldTurn(parent) - worldTurn(root->parent());
+            root->setLocalEuler({0, 0, turn});
         }
     }
     if (fx->node()->layer() != kUILayer) SetLayerRecursively(fx->node(), kUILayer);

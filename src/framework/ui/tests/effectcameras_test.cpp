@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "engine/assets/AssetCodec.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/CameraImage.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/core/PathConst.h"
 #include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
@@ -108,6 +112,43 @@ TEST(UIEffectManager, AnUnknownEffectIsLoggedAndATimeScaleEndsAfterItsDuration) 
     frames(20);
     EXPECT_DOUBLE_EQ(engine::Clock::instance().timeScale(), 1);
     EXPECT_FLOAT_EQ(UIEffectManager::Instance()->GetScaleTime(), 1);
+}
+
+TEST(UIEffectManager, PlaysFromOnePoolPerNameOnTheUILayerAndDropsThePoolWithItsLastEffect) {
+    setUp();
+    testcontent::Content content;
+    engine::TemplateNode burst{"burst", true, {}, {{"glow", true, {}, {}}}};
+    content.asset(std::string(PathConst::PATH_UI_EFFECT) + "burst.objecttemplate", engine::AssetKind::Template,
+                  engine::encodeTemplate(burst));
+    content.write();
+    AssetsLoadManager::Instance().Initialize(AssetMode::ASSET_BUNDLE);
+    engine::Node* holder = engine::Node::create("holder");
+    holder->setLocalRotationZ(30);
+    engine::Node* slot = engine::Node::create("slot", holder);
+    slot->setLocalRotationZ(15);
+    slot->setWorldPosition({3, 4});
+    auto* manager = UIEffectManager::Instance();
+
+    EffectController* attached = manager->Play("burst", slot, true, true, 0, 1);
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(attached->Root()->parent(), slot);
+    EXPECT_EQ(attached->node()->layer(), UIEffectManager::kUILayer);
+    EXPECT_FALSE(attached->loop) << "an effect that destroys itself does not loop";
+    EffectController* placed = manager->Play("burst", slot, false, false, 0, 1);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, attached);
+    EXPECT_NE(placed->Root()->parent(), slot);
+    EXPECT_NEAR(placed->Root()->worldPosition().x, 3, 1e-4);
+    float turn = 0;
+    for (engine::Node* n = placed->Root(); n; n = n->parent()) turn += n->localEuler().z;
+    EXPECT_NEAR(turn, 45, 1e-4) << "the parent's turn in the world, not its own";
+
+    manager->Despawn(attached);
+    frames(1);
+    EXPECT_TRUE(manager->hasPool("burst")) << "one effect still lives";
+    manager->Despawn(placed);
+    frames(1);
+    EXPECT_FALSE(manager->hasPool("burst"));
 }
 
 TEST(UIEffectObjectTemplate, GrowsOnScreensTallerThanSixteenByNineFromItsAuthoredSize) {
