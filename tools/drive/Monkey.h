@@ -55,7 +55,7 @@ class Monkey {
   private:
     void play(int step);
     void note(int step, const std::string& what);
-    std::string act();
+    void act(int step);
     void settle(int step);
     void takeErrors(int step);
     // Logs in again on the login screen; under spoilt replies not more often than every few steps, unless `now`.
