@@ -159,7 +159,7 @@ void Monkey::takeErrors(int step) {
     }
 }
 
-void Monkey::relogin(int step, bool now) {
+void Monkey::relogin(int step) {
     if (client_.quitRequested()) {
         // The player left the game and starts it again.
         note(step, "start the game again");
@@ -167,7 +167,7 @@ void Monkey::relogin(int step, bool now) {
         lastLogin_ = 0;
     }
     if (!client_.screenShown(kLoginScreen)) return;
-    if (!now && faults() && step - lastLogin_ < kReloginEvery) return;
+    if (faults() && step - lastLogin_ < kReloginEvery) return;
     lastLogin_ = step;
     note(step, "login");
     client_.login();
@@ -182,7 +182,6 @@ void Monkey::checkInput() {
         settle(step);
         client_.advance(kUnblockSeconds);
         settle(step);
-        relogin(step, true);
         takeErrors(step);
         // A tap must still open a screen, and the back key must still close what it opened. Some taps open
         // nothing and some screens keep the back key for themselves, so a few are tried.
