@@ -71,7 +71,6 @@ constexpr int32_t kGoldMoneyId = 2;
 constexpr int kShopGoldTab = 1;
 constexpr const char* kGoldChargePanel = "1";
 constexpr const char* kGodAwakeHideFunction = "hero_awake_god_awake_design";
-constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 
 template <class W>
