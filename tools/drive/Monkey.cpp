@@ -83,7 +83,7 @@ MonkeyReport Monkey::run() {
 void Monkey::play(int step) {
     report_.steps = step;
     try {
-        note(step, act());
+        act(step);
         settle(step);
         if (log_.is_open()) log_ << "    " << client_.shownScreens() << std::endl;
         takeErrors(step);
@@ -97,7 +97,7 @@ void Monkey::play(int step) {
     }
 }
 
-std::string Monkey::act() {
+void Monkey::act(int step) {
     std::vector<TouchPoint> touchables = client_.touchables();
     auto [width, height] = client_.screenSize();
     constexpr int kTotal = kTapTouchable + kTapAnywhere + kDrag + kBack + kWait + kDropPush;
@@ -106,34 +106,40 @@ std::string Monkey::act() {
         if (!touchables.empty() && below(2)) return touchables[below(touchables.size())];
         return {"", between(0, width), between(0, height)};
     };
+    // Each step is noted before it is played, so that the one a client dies of is in the trail.
     if ((roll -= kTapTouchable) < 0 && !touchables.empty()) {
         const TouchPoint& t = touchables[below(touchables.size())];
+        note(step, "tap " + t.path + " at " + point(t.x, t.y));
         client_.tapAt(t.x, t.y);
-        return "tap " + t.path + " at " + point(t.x, t.y);
+        return;
     }
     if (roll < 0 || (roll -= kTapAnywhere) < 0) {
         double x = between(0, width), y = between(0, height);
+        note(step, "tap at " + point(x, y));
         client_.tapAt(x, y);
-        return "tap at " + point(x, y);
+        return;
     }
     if ((roll -= kDrag) < 0) {
         TouchPoint from = pick();
         double dx = between(-kMaxDrag, kMaxDrag), dy = between(-kMaxDrag, kMaxDrag);
+        note(step, "drag " + (from.path.empty() ? std::string() : from.path + " ") + "from " + point(from.x, from.y) +
+                       " by " + point(dx, dy));
         client_.dragAt(from.x, from.y, dx, dy);
-        return "drag " + (from.path.empty() ? std::string() : from.path + " ") + "from " + point(from.x, from.y) +
-               " by " + point(dx, dy);
+        return;
     }
     if ((roll -= kBack) < 0) {
+        note(step, "back");
         client_.back();
-        return "back";
+        return;
     }
     if ((roll -= kWait) < 0 || !faults()) {
         double wait = between(kMinWait, kMaxWait);
+        note(step, "wait " + seconds(wait));
         client_.advance(wait);
-        return "wait " + seconds(wait);
+        return;
     }
+    note(step, "drop the push link");
     server_.disconnect();
-    return "drop the push link";
 }
 
 void Monkey::settle(int step) {
@@ -153,7 +159,7 @@ void Monkey::takeErrors(int step) {
     }
 }
 
-void Monkey::relogin(int step, bool now) {
+void Monkey::relogin(int step) {
     if (client_.quitRequested()) {
         // The player left the game and starts it again.
         note(step, "start the game again");
@@ -161,7 +167,7 @@ void Monkey::relogin(int step, bool now) {
         lastLogin_ = 0;
     }
     if (!client_.screenShown(kLoginScreen)) return;
-    if (!now && faults() && step - lastLogin_ < kReloginEvery) return;
+    if (faults() && step - lastLogin_ < kReloginEvery) return;
     lastLogin_ = step;
     note(step, "login");
     client_.login();
@@ -176,7 +182,6 @@ void Monkey::checkInput() {
         settle(step);
         client_.advance(kUnblockSeconds);
         settle(step);
-        relogin(step, true);
         takeErrors(step);
         // A tap must still open a screen, and the back key must still close what it opened. Some taps open
         // nothing and some screens keep the back key for themselves, so a few are tried.
@@ -187,7 +192,10 @@ void Monkey::checkInput() {
                 throw MonkeyFailure(step,
                                     "input is left blocked: a touch reaches nothing (" + client_.shownScreens() + ")");
             std::string before = client_.shownScreens();
-            const TouchPoint& t = points[below(points.size())];
+            // Now and then anywhere: an overlay may take a tap on any spot but the nodes drawn over it.
+            auto [width, height] = client_.screenSize();
+            TouchPoint t =
+                below(3) == 0 ? TouchPoint{"", between(0, width), between(0, height)} : points[below(points.size())];
             client_.tapAt(t.x, t.y);
             settle(step);
             std::string after = client_.shownScreens();

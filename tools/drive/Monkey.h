@@ -55,11 +55,11 @@ class Monkey {
   private:
     void play(int step);
     void note(int step, const std::string& what);
-    std::string act();
+    void act(int step);
     void settle(int step);
     void takeErrors(int step);
-    // Logs in again on the login screen; under spoilt replies not more often than every few steps, unless `now`.
-    void relogin(int step, bool now = false);
+    // Logs in again on the login screen; under spoilt replies not more often than every few steps.
+    void relogin(int step);
     void checkInput();
     uint64_t below(uint64_t n);
     double between(double low, double high);

@@ -272,7 +272,12 @@ void UserLoginController::_onGetUidFromServerSuccess(const std::string& uid, int
 }
 
 bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::string&) {
-    if (code != ResultCode::NEED_CREATE_USER) return false;
+    if (code != ResultCode::NEED_CREATE_USER) {
+        // Without the user the game cannot go on, and the loading page would stay for ever: the player is
+        // offered the restart that a passport login that gives up offers.
+        Prompt::alertServerHalt(Lang::get("NET_ERROR"), Lang::get("GAME_RESTART"), {&restartGame});
+        return false;
+    }
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     int type = serverType();
     if (type == kReviewServerType) {
