@@ -34,9 +34,10 @@ bool pumpUntil(const std::function<bool()>& done, int maxFrames = 3000) {
 void passSeconds(double seconds) {
     for (double t = 0; t < seconds; t += 1) {
         engine::Clock::instance().skip(std::min(1.0, seconds - t));
-        for (int i = 0; i < 3; ++i) {
+        // Connect outcomes arrive from the network thread in real time: give it room even on a busy machine.
+        for (int i = 0; i < 10; ++i) {
             engine::World::instance().frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     }
 }
