@@ -5,11 +5,11 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
+#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/LevelUpUIDialog.h"
 #include "Game/Lobby/MainMenuUITpl.h"
-#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/NetWaitingUI.h"
@@ -44,11 +44,7 @@ void DungeonBossFightUIScene::OnAwake() {
     }
     DungeonMap::showOn(c_dungeon_map.get());
     _battle_play_control.init();
-    // The group has a place for each of the row's six slots; those beyond the team size never get a fighter.
-    const int team = Tavrel::CommonGlobalConfig::Instance().BATTLE_TEAM_HERO_COUNT_MAX;
-    for (int i = team + 1; i <= kGroupSlots; ++i)
-        if (engine::Node* unused = c_playergroupuitpl->node()->findDeep("Slot_0" + std::to_string(i)))
-            unused->setActive(false);
+    PlayerGroupSlots::hideBeyondTeamSize(c_playergroupuitpl->node());
 }
 
 void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {

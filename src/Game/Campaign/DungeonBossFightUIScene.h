@@ -22,7 +22,6 @@ class DungeonBossFightUIScene : public UICodeGenerate::DungeonBossFightUISceneGe
   public:
     static constexpr const char* PREFAB_PATH = "Battle/DungeonBossFightUIScene";
     static constexpr const char* kJobIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
-    static constexpr int kGroupSlots = 6;
     // The guide's special trigger fired when a boss fight ends.
     static constexpr int kGuideTriggerBossFightFinish = 19;
 

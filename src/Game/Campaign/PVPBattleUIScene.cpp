@@ -3,6 +3,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
@@ -66,6 +67,8 @@ void PVPBattleUIScene::OnAwake() {
     c_slider_health_blue->setInteractable(false);
     c_slider_health_red->setInteractable(false);
     _battle_play_control.init();
+    PlayerGroupSlots::hideBeyondTeamSize(c_playergroupuitpl01->node());
+    PlayerGroupSlots::hideBeyondTeamSize(c_playergroupuitpl02->node());
 }
 
 void PVPBattleUIScene::OnTop() {

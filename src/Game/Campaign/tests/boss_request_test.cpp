@@ -107,4 +107,41 @@ TEST_F(BossRequests, LostOrRefusedFightKeepsTheChallengeTime) {
     EXPECT_TRUE(holder.ifHasFoughtMaxDungeonBossToday());
 }
 
+struct PriceSeen : engine::Object {
+    int changes = 0;
+    void on(const engine::Any&) { ++changes; }
+};
+
+TEST_F(BossRequests, FastFightTakesTheCountFromItsReplyAndNeedsTheGoldFirst) {
+    PriceSeen price;
+    holder.observer().attach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE, {&price, &PriceSeen::on}, false);
+    ProtoMessage::MsgMoneyInfo money;
+    money.set_gold(10);
+    User::SyncMoneyData(&money);
+    holder.set_fast_fight_chance_count(0);
+    holder.set_show_fast_fight_tips_guide(true);
+    answer(varint(1) + varint(1));
+    holder.StartFastFight();
+    finish();
+    ASSERT_EQ(server.seen().size(), 1u) << "the first fast fight of the day is free";
+    EXPECT_NE(server.seen()[0].path.find("lobby/out/start_fast_fight"), std::string::npos);
+    EXPECT_EQ(holder.fast_fight_chance_count(), 1);
+    EXPECT_EQ(holder.fast_fight_cost(), 20) << "the next one is priced by the row after the count";
+    EXPECT_FALSE(holder.show_fast_fight_tips_guide());
+    EXPECT_EQ(price.changes, 1);
+
+    holder.StartFastFight();
+    finish();
+    EXPECT_EQ(server.seen().size(), 1u) << "10 gold cannot pay 20: the charge dialog opens and nothing is posted";
+    EXPECT_EQ(holder.fast_fight_chance_count(), 1);
+
+    answer(varint(1));
+    holder.StartFastFight__MonthVip();
+    finish();
+    ASSERT_EQ(server.seen().size(), 2u) << "the monthly card's free fight needs no gold";
+    EXPECT_NE(server.seen()[1].path.find("lobby/out/start_fast_fight__month_vip"), std::string::npos);
+    EXPECT_EQ(holder.fast_fight_chance_count(), 1) << "and leaves the count and price alone";
+    holder.observer().detach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE, {&price, &PriceSeen::on});
+}
+
 }  // namespace
