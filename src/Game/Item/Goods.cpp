@@ -8,7 +8,6 @@
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/util/Number.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"

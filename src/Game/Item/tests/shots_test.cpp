@@ -100,6 +100,38 @@ TEST_F(BagShots, CustomBox) {
     EXPECT_EQ(box->chooseCount(), 2);
 }
 
+// A held plus repeats from the 40th frame, then every 11th; letting go stops it.
+TEST_F(BagShots, AHeldPlusRepeatsAfterAWhile) {
+    ProtoMessage::MsgCoreGoodsChangedResult many;
+    auto* boxes = many.add_goods_infos();
+    boxes->set_cfg_id(40001);
+    boxes->set_count(50);
+    GoodsManager::getInstance().SyncGoods(&many);
+    auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
+    ASSERT_TRUE(box);
+    box->SetGoodsInfo(GoodsManager::getInstance().getGoodsInfo(40001));
+    Tavrel::PopUpManager::instance().AddPopUp(box);
+    frames(2);
+    ASSERT_FALSE(box->rows().empty());
+    ItemBagCustomBoxTpl* row = box->rows()[0].get();
+    engine::PointerEventData press;
+    row->OnPointerDownAdd(press);
+    auto held = [](int count) {
+        for (int i = 0; i < count; ++i) engine::World::instance().frame();
+    };
+    held(39);
+    EXPECT_EQ(row->count(), 0);
+    held(1);
+    EXPECT_EQ(row->count(), 1) << "the first repeat at frame 40";
+    held(10);
+    EXPECT_EQ(row->count(), 1);
+    held(1);
+    EXPECT_EQ(row->count(), 2) << "then every 11th frame";
+    row->OnPointerExit(press);
+    held(30);
+    EXPECT_EQ(row->count(), 2) << "leaving the button stops the repeat";
+}
+
 TEST_F(BagShots, ShardExchange) {
     Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
     auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();

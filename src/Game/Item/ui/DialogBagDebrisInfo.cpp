@@ -9,7 +9,6 @@
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Summon/FragmentSummonUIScene.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
