@@ -1,5 +1,6 @@
 #include "Game/Hero/ChangeSpineUIDialog.h"
 
+#include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ItemAvatarChangeUITpl.h"
@@ -27,6 +28,7 @@ void ChangeSpineUIDialog::OnShowDialog(const engine::Any& param) {
         if (!row || _item_face_maps.count(row->avatar_path)) continue;
         auto* item = spawnItem<ItemAvatarChangeUITpl>(c_togglegroup_avatar->node());
         if (!item) continue;
+        HeroLayout::keepOwnSize(item->node());
         const bool lobby_kind = hero->cid == lobby_cid;
         _item_face_maps[row->avatar_path] = item;
         _item_rows[item] = row;

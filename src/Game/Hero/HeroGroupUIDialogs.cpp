@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroAttributes.h"
+#include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Lobby/FunctionName.h"
@@ -94,6 +95,7 @@ void ItemHeroGroupUITpl::SetInfo(HeroGroupConfig& group, int32_t owner_cid, cons
         if (member == owner_cid) continue;
         IconHero02UITpl* icon = pool.Spawn(c_sceneobject_other->node(), group_id);
         if (!icon) return;
+        HeroLayout::keepOwnSize(icon->node());
         const bool off = !lineup_cids.count(member);
         icon->UpdateTileListItemData(HeroConfig::Get(member), ownedSkin(member), 0, 0, off, off);
     }
