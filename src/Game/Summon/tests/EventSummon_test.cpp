@@ -135,9 +135,9 @@ class EventSummon : public LotteryKit {
     }
 
     EventLimitSummonUIScene* open(std::optional<int> type = {}) {
-        // The scene stack never pops its bottom page.
+        // The scene stack never pops its bottom page; a fragment scene without a hero asks nothing of the server.
         if (Tavrel::SceneManager::instance().SceneCount() == 0) {
-            Tavrel::SceneManager::instance().pushScene("WishUIScene");
+            Tavrel::SceneManager::instance().pushScene("FragmentSummonUIScene", int32_t{0});
             settle();
         }
         if (type)
@@ -192,6 +192,7 @@ class EventSummon : public LotteryKit {
         {"src/framework/ui/text/ui/AlertOKUIDialog.xml", "Common/AlertOKUIDialog"},
         {"src/framework/ui/text/ui/ConfirmDialog.xml", "Prompt/ConfirmUIDialog"},
         {"src/Game/Hero/ui/HeroSkillItemsUIDialog.xml", "Hero/HeroSkillItemsUIDialog"},
+        {"src/Game/Summon/ui/FragmentSummonUIScene.xml", "Summon/FragmentSummonUIScene"},
     };
 };
 
