@@ -246,6 +246,9 @@ TEST_F(EventSummon, TheGiftTabComesFromTheGiftEventWhenTheSummonEventHasNone) {
     EXPECT_EQ(scene->tabCount(), 0u);
     EXPECT_FALSE(scene->summonPanel()->node()->activeSelf());
     EXPECT_FALSE(scene->giftPanel()->node()->activeSelf());
+    EXPECT_FALSE(shown(scene, "Image_mask")) << "the close button stays free";
+    tap(scene, "Button_close");
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekSceneName(), "EventLimitSummonUIScene");
 }
 
 TEST_F(EventSummon, PricesDropTheRemainderButTheGoldPullAsksTheRoundedUpPrice) {
