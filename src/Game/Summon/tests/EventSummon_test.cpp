@@ -4,6 +4,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -56,6 +58,8 @@ class EventSummon : public LotteryKit {
         LotteryKit::SetUp();
         // With CORVALA_CONTENT (a corvala-pack output) the screenshots get the packed pictures and figures.
         if (const char* packed = std::getenv("CORVALA_CONTENT")) lendPictures(packed);
+        engine::layout::setSpriteResolver(
+            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         for (const auto& [file, path] : kEventLayouts) addLayout(file, path);
         engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
             for (const char* folder :
@@ -83,11 +87,14 @@ class EventSummon : public LotteryKit {
     }
 
     void lendPictures(const std::filesystem::path& packed) {
-        for (const char* folder : {"assets/textures", "assets/gameres/spineobjecttemplates@"})
-            if (std::filesystem::exists(packed / folder))
-                std::filesystem::copy(
-                    packed / folder, content.shipped() / folder,
-                    std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        for (const char* item : {"assets/textures", "assets/gameres/spineobjecttemplates@", "assets/gameres/clips.ab",
+                                 "assets/gameres/figures.ab"}) {
+            if (!std::filesystem::exists(packed / item)) continue;
+            std::filesystem::create_directories((content.shipped() / item).parent_path());
+            std::filesystem::copy(
+                packed / item, content.shipped() / item,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        }
     }
     static std::string place(int id, const std::string& prices) {
         return "config_places { place_id: " + std::to_string(id) +
