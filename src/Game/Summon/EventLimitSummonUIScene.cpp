@@ -55,7 +55,8 @@ void EventLimitSummonUIScene::OnShowScene(const engine::Any& param) {
     });
     if (!has_gift_item)
         if (auto gift = events.GetFirstOpenSummonGiftConfig()) items.push_back(*gift);
-    if (items.empty()) return;
+    // Nothing to show: the mask still goes, or it would hold the close button.
+    if (items.empty()) return SetUIMask(false);
     int32_t shown = param.empty() ? items.front().event_type() : EventTypeOf(param);
     if (events.current_show_type != 0) shown = events.current_show_type;
     if (const auto* event = events.EventConfigMaps.find(kEventSummon); event && c_text_title)

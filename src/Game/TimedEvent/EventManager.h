@@ -3,7 +3,7 @@
 // UPDATE_INFO_ALL once the event list has been read.
 //
 // The configuration maps are filled by the event list reply; until it is read they are empty and every event
-// is closed. The summon helpers below read only these maps and the summon places.
+// is closed. The summon look-ups below read only these maps and the summon places.
 
 #include <cstdint>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "Game/Campaign/DungeonManager.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/GuideReportPacker.h"
@@ -9,6 +10,9 @@
 #include "Game/Player/User.h"
 #include "Game/Story/StoryDialogUIDialog.h"
 #include "UserProtocol.pb.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Prompt.h"
@@ -163,6 +167,42 @@ TEST_F(GuideAgentTest, ATransportFailureDuringTheNewbieGuideRestartsTheTree) {
     GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
     GuideManager::onHttpFail(ServerShared::ResultCode{0}, "lost");
     EXPECT_FALSE(agent->needReloadData);
+}
+
+// Clearing the last stage of a map fires the map switch once, with the stage's stories and the next map's guide,
+// and the progress is kept on the device under the user id.
+TEST_F(GuideAgentTest, ANewlyClearedStageFiresTheMapSwitchOnce) {
+    testcontent::Content content;
+    content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon.csv",
+                 "dungeon_id,boss_monster_npc_id,normal_monster_npc_id_list,armor_drop_rate_when_offline_fight,"
+                 "bg_path,name,map_id\n1,9003,9001,10,bg,N,1\n2,9003,9001,10,bg,N,1\n3,9003,9001,10,bg,N,2\n");
+    content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon_map.csv",
+                 "dungeon_map_id,name,bg_path,switch_opr_guide_id,need_swipe_guide\n1,M,bg,7,0\n2,M,bg,0,0\n");
+    content.text("Assets/GameRes/Dat/cfg/guide/cfg_story_trigger.csv", "dungeon_id,begin,end\n2,31,32\n");
+    content.write();
+    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+    uitest::setUp();
+    Tavrel::LocalData::getInstance().clearData();
+    User::uid = "55";
+    int fired = 0;
+    agent->registerMethod("switched", [&fired](std::span<const engine::bt::Value>) -> engine::bt::Value {
+        ++fired;
+        return {};
+    });
+    load(R"xml(<Action call="setWatingSpecialTrigger(SpecialTriggerType::BOSS_FIGHT_FINISH)" status="true"/>
+      <Event name="SwitchingMap" bind="tmp,,"><Action call="switched()"/></Event>)xml");
+    agent->Trigger(SpecialTriggerType::NONE);
+    auto* guide = GuideManager::Instance();
+    DungeonManager::getInstance().set_cur_max_dungeon_id(3);
+    guide->StartChapterSwitchGuideIfNeeded();
+    uitest::frames(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(tmp(), 31) << "the cleared stage's first story";
+    EXPECT_EQ(guide->switch_opr_guide_id, 7);
+    EXPECT_EQ(Tavrel::LocalData::getInstance().getInt("55SwitchGuideProgress"), 2);
+    guide->StartChapterSwitchGuideIfNeeded();
+    uitest::frames(2);
+    EXPECT_EQ(fired, 1) << "once per cleared stage";
 }
 
 TEST(StoryText, TypingCountsCharactersWithMarkupAndPlaceholdersAreFilled) {

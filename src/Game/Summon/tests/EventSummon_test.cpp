@@ -4,6 +4,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -56,6 +58,8 @@ class EventSummon : public LotteryKit {
         LotteryKit::SetUp();
         // With CORVALA_CONTENT (a corvala-pack output) the screenshots get the packed pictures and figures.
         if (const char* packed = std::getenv("CORVALA_CONTENT")) lendPictures(packed);
+        engine::layout::setSpriteResolver(
+            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         for (const auto& [file, path] : kEventLayouts) addLayout(file, path);
         engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
             for (const char* folder :
@@ -83,11 +87,14 @@ class EventSummon : public LotteryKit {
     }
 
     void lendPictures(const std::filesystem::path& packed) {
-        for (const char* folder : {"assets/textures", "assets/gameres/spineobjecttemplates@"})
-            if (std::filesystem::exists(packed / folder))
-                std::filesystem::copy(
-                    packed / folder, content.shipped() / folder,
-                    std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        for (const char* item : {"assets/textures", "assets/gameres/spineobjecttemplates@", "assets/gameres/clips.ab",
+                                 "assets/gameres/figures.ab"}) {
+            if (!std::filesystem::exists(packed / item)) continue;
+            std::filesystem::create_directories((content.shipped() / item).parent_path());
+            std::filesystem::copy(
+                packed / item, content.shipped() / item,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        }
     }
     static std::string place(int id, const std::string& prices) {
         return "config_places { place_id: " + std::to_string(id) +
@@ -135,9 +142,9 @@ class EventSummon : public LotteryKit {
     }
 
     EventLimitSummonUIScene* open(std::optional<int> type = {}) {
-        // The scene stack never pops its bottom page.
+        // The scene stack never pops its bottom page; a fragment scene without a hero asks nothing of the server.
         if (Tavrel::SceneManager::instance().SceneCount() == 0) {
-            Tavrel::SceneManager::instance().pushScene("WishUIScene");
+            Tavrel::SceneManager::instance().pushScene("FragmentSummonUIScene", int32_t{0});
             settle();
         }
         if (type)
@@ -192,6 +199,7 @@ class EventSummon : public LotteryKit {
         {"src/framework/ui/text/ui/AlertOKUIDialog.xml", "Common/AlertOKUIDialog"},
         {"src/framework/ui/text/ui/ConfirmDialog.xml", "Prompt/ConfirmUIDialog"},
         {"src/Game/Hero/ui/HeroSkillItemsUIDialog.xml", "Hero/HeroSkillItemsUIDialog"},
+        {"src/Game/Summon/ui/FragmentSummonUIScene.xml", "Summon/FragmentSummonUIScene"},
     };
 };
 
@@ -245,6 +253,9 @@ TEST_F(EventSummon, TheGiftTabComesFromTheGiftEventWhenTheSummonEventHasNone) {
     EXPECT_EQ(scene->tabCount(), 0u);
     EXPECT_FALSE(scene->summonPanel()->node()->activeSelf());
     EXPECT_FALSE(scene->giftPanel()->node()->activeSelf());
+    EXPECT_FALSE(shown(scene, "Image_mask")) << "the close button stays free";
+    tap(scene, "Button_close");
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekSceneName(), "EventLimitSummonUIScene");
 }
 
 TEST_F(EventSummon, PricesDropTheRemainderButTheGoldPullAsksTheRoundedUpPrice) {
