@@ -110,6 +110,7 @@ TEST_F(ColdStart, AccountChangeAsksForTheSwitchInfoThenConfirms) {
     runFor(0.3);
     engine::Node* huawei = change->node()->findDeep("Button_huawei");
     ASSERT_TRUE(huawei);
+    huawei->setActive(true);  // the Huawei edition shows it
     huawei->getComponent<engine::Button>()->press();
     auto sentTestToken = [&] {
         for (const auto& r : requests())
