@@ -11,6 +11,8 @@
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ConfirmSwitchUIDialog.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -100,6 +102,24 @@ TEST_F(ColdStart, AccountChangeAsksForTheSwitchInfoThenConfirms) {
     EXPECT_TRUE(requested("lobby/out/passport_get_switch_info"));
     runFor(0.3);
     shot("confirm_switch.png");
+
+    // Off the phone the Huawei sign-in answers with the test token of the settings.
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    engine::Settings::instance().set("sdk.huawei_test_token", "hw-test-token");
+    Tavrel::PopUpManager::instance().AddPopUp<LoginChangeUIDialog>();
+    runFor(0.3);
+    engine::Node* huawei = change->node()->findDeep("Button_huawei");
+    ASSERT_TRUE(huawei);
+    huawei->setActive(true);  // the Huawei edition shows it
+    huawei->getComponent<engine::Button>()->press();
+    auto sentTestToken = [&] {
+        for (const auto& r : requests())
+            if (r.starts_with("lobby/out/passport_get_switch_info") &&
+                r.find("token=hw-test-token") != std::string::npos && r.find("bindtype=4") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(runUntil(sentTestToken));
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST(Region, OffModeAnswersAtOnceAndKeepsRegionTwo) {
 }
 
 TEST(LoginStartup, SecondWaveWaitsForTheFirstAndUnknownNamesAreRefused) {
+    // Only the steps of this test run: the features linked in plug real ones that would post requests.
+    for (const std::string& name : LoginStartup::names()) LoginStartup::add(name, [] {});
     std::vector<std::string> order;
     LoginStartup::add("HeroProxy.Initialize", [&] { order.push_back("hero"); });
     LoginStartup::addGate("User.initialize", [&](std::function<void()> done) {
