@@ -5,7 +5,9 @@ set(CORVALA_OPTIONS
   -fwrapv -ffp-contract=off)
 set(CORVALA_LINK_OPTIONS)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  list(APPEND CORVALA_OPTIONS -Wno-unused-private-field)
+  # Objects come from a cache that every checkout shares: their debug lines name files relative to the build
+  # folder, so stack traces point into the checkout that runs them rather than the one that compiled them.
+  list(APPEND CORVALA_OPTIONS -Wno-unused-private-field -fdebug-compilation-dir=.)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     list(APPEND CORVALA_OPTIONS -gline-tables-only)
   endif()

@@ -20,15 +20,19 @@ constexpr size_t kReceiveBufferSize = 131072;
 
 // The one worker thread that runs every socket of the process. Made on first use and never torn down, so
 // completions that arrive while the process ends find it still there.
+// Both parts stay reachable from here, so a leak checker does not take them for lost.
+struct Worker {
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> guard{context.get_executor()};
+};
+
 asio::io_context& worker() {
-    static asio::io_context* io = [] {
-        auto* context = new asio::io_context(1);
-        auto* guard = new asio::executor_work_guard<asio::io_context::executor_type>(context->get_executor());
-        (void)guard;
-        std::thread([context] { context->run(); }).detach();
-        return context;
+    static Worker* running = [] {
+        auto* made = new Worker;
+        std::thread([made] { made->context.run(); }).detach();
+        return made;
     }();
-    return *io;
+    return running->context;
 }
 
 // Lets completions through until the socket is closed; close waits for one that is running.

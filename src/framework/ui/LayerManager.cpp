@@ -2,9 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
+#include "framework/core/Scheduler.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/effects/UIEffects.h"
+#include "framework/ui/text/NoticeBarUIFlow.h"
 
 namespace Tavrel {
 
@@ -33,6 +35,15 @@ void DepthSortUIRoot::awake() {
     auto* canvas = node()->getOrAddComponent<engine::Canvas>();
     canvas->setCamera(camera);
     setDepth(depth_);
+    if (!sizeWatched_) {
+        sizeWatched_ = true;
+        Scheduler::getInstance().RegisterSecond({this, &DepthSortUIRoot::checkScreenSize});
+    }
+}
+
+void DepthSortUIRoot::checkScreenSize() {
+    const engine::Rect r = node()->rect();
+    UICamera::checkSize(r.width, r.height);
 }
 
 void DepthSortUIRoot::setDepth(int depth) {

@@ -36,8 +36,12 @@ class DepthSortUIRoot : public engine::Cloneable<DepthSortUIRoot> {
     void awake() override;
 
   private:
+    // Once a second: the first root's size is the UI's screen size (UICamera).
+    void checkScreenSize();
+
     int depth_ = 0;
     engine::Ref<engine::Camera> camera_;
+    static inline bool sizeWatched_ = false;
 };
 
 class LayerManager {
