@@ -34,10 +34,11 @@ bool pumpUntil(const std::function<bool()>& done, int maxFrames = 3000) {
 void passSeconds(double seconds) {
     for (double t = 0; t < seconds; t += 1) {
         engine::Clock::instance().skip(std::min(1.0, seconds - t));
-        // Connect outcomes arrive from the network thread in real time: give it room even on a busy machine.
-        for (int i = 0; i < 10; ++i) {
+        // Each frame also steps the clock, so the count stays small; connect outcomes arrive from the network
+        // thread in real time, so the waits give it room even on a busy machine.
+        for (int i = 0; i < 3; ++i) {
             engine::World::instance().frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 }
