@@ -25,9 +25,11 @@ struct Entry {
 
 class Scheduler {
   public:
+    // Never destroyed: tasks still waiting when the process ends keep their frames reachable, and no task's
+    // locals are destroyed after the statics they use.
     static Scheduler& instance() {
-        static Scheduler s;
-        return s;
+        static Scheduler* s = new Scheduler;
+        return *s;
     }
 
     TaskHandle start(Node* node, Component* component, Task task, std::string name) {
