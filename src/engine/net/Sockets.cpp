@@ -116,6 +116,8 @@ class AsioTcpSocket : public TcpSocket, public std::enable_shared_from_this<Asio
         asio::post(worker(), [self] {
             std::error_code ignored;
             self->socket_.close(ignored);
+            // The handler often holds its owner, which holds this socket: letting it go ends that cycle.
+            self->receiver_ = nullptr;
         });
     }
 
@@ -248,6 +250,8 @@ class AsioUdpSocket : public UdpSocket, public std::enable_shared_from_this<Asio
         asio::post(worker(), [self] {
             std::error_code ignored;
             self->socket_.close(ignored);
+            // The handler often holds its owner, which holds this socket: letting it go ends that cycle.
+            self->receiver_ = nullptr;
         });
     }
 
