@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EventProtocol.pb.h"
+#include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Hero/HeroComposeDebris.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
@@ -201,6 +202,25 @@ TEST_F(HeroWidgets, ShardPiecesAreHeldOnlyWithACountAboveZero) {
     group->showDebris({});
     for (const auto& piece : group->pieces()) EXPECT_FALSE(piece->have());
     group->node()->destroy();
+}
+
+TEST_F(HeroWidgets, ReadOnlySkillDialogKeepsOneSlotMarkUntilItHides) {
+    SkillViewUIDialog::Open(10001);
+    playertest::frames(2);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<SkillViewUIDialog>();
+    ASSERT_TRUE(dialog && Tavrel::PopUpManager::instance().IsShow(dialog));
+    EXPECT_EQ(text(dialog->panel()->row(), "Text_skill_name"), skillName(10001));
+    engine::Node* slot = engine::Node::create("slot", dialog->node());
+    const int errors = engine::log::errorCount();
+    dialog->PlayToggleEffect(slot);
+    dialog->PlayToggleEffect(slot);
+    playertest::frames(2);
+    EXPECT_EQ(engine::log::errorCount(), errors) << "the mark is found";
+    EXPECT_TRUE(dialog->hasToggleEffect());
+    EXPECT_EQ(slot->getComponentsInChildren<BattleEffectPicture>().size(), 1u) << "a second mark replaces the first";
+    tap(dialog, "Button_close");
+    playertest::frames(2);
+    EXPECT_FALSE(dialog->hasToggleEffect());
 }
 
 }  // namespace
