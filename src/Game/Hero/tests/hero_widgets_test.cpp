@@ -212,7 +212,8 @@ TEST_F(HeroWidgets, ReadOnlySkillDialogKeepsOneSlotMarkUntilItHides) {
     auto* dialog = Tavrel::UIManager::instance().GetUI<SkillViewUIDialog>();
     ASSERT_TRUE(dialog && Tavrel::PopUpManager::instance().IsShow(dialog));
     EXPECT_EQ(text(dialog->panel()->row(), "Text_skill_name"), skillName(10001));
-    engine::Node* slot = engine::Node::create("slot", dialog->node());
+    engine::Ref<SkillViewUIDialog> held = dialog;
+    engine::Node* slot = engine::Node::create("slot", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
     const int errors = engine::log::errorCount();
     dialog->PlayToggleEffect(slot);
     dialog->PlayToggleEffect(slot);
@@ -222,7 +223,9 @@ TEST_F(HeroWidgets, ReadOnlySkillDialogKeepsOneSlotMarkUntilItHides) {
     EXPECT_EQ(slot->getComponentsInChildren<BattleEffectPicture>().size(), 1u) << "a second mark replaces the first";
     tap(dialog, "Button_close");
     playertest::frames(2);
-    EXPECT_FALSE(dialog->hasToggleEffect());
+    EXPECT_TRUE(slot->getComponentsInChildren<BattleEffectPicture>().empty()) << "the mark goes with the dialog";
+    if (held) EXPECT_FALSE(held->hasToggleEffect());
+    slot->destroy();
 }
 
 TEST_F(HeroWidgets, GreetingWaitsForOpenPopUpsAndPlaysOncePerStart) {
