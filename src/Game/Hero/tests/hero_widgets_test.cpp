@@ -1,12 +1,15 @@
 // The skill list dialog opened by summon and event screens, the main hero's skill container, the slot and
-// description widgets of the skill panels, and the shard pieces of a hero to compose, with the sample roster
-// and tables.
+// description widgets of the skill panels, the read-only skill dialog's slot mark, the shard pieces of a hero
+// to compose and the greeting voice, with the sample roster and tables.
 
 #include <gtest/gtest.h>
 
 #include "EventProtocol.pb.h"
+#include "Game/Battle/BattleWidgetEffects.h"
+#include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroComposeDebris.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroTables.h"
 #include "Game/Hero/SkillWidgets.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/ThingFactory.h"
@@ -201,6 +204,57 @@ TEST_F(HeroWidgets, ShardPiecesAreHeldOnlyWithACountAboveZero) {
     group->showDebris({});
     for (const auto& piece : group->pieces()) EXPECT_FALSE(piece->have());
     group->node()->destroy();
+}
+
+TEST_F(HeroWidgets, ReadOnlySkillDialogKeepsOneSlotMarkUntilItHides) {
+    SkillViewUIDialog::Open(10001);
+    playertest::frames(2);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<SkillViewUIDialog>();
+    ASSERT_TRUE(dialog && Tavrel::PopUpManager::instance().IsShow(dialog));
+    EXPECT_EQ(text(dialog->panel()->row(), "Text_skill_name"), skillName(10001));
+    engine::Ref<SkillViewUIDialog> held = dialog;
+    engine::Node* slot = engine::Node::create("slot", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+    const int errors = engine::log::errorCount();
+    dialog->PlayToggleEffect(slot);
+    dialog->PlayToggleEffect(slot);
+    playertest::frames(2);
+    EXPECT_EQ(engine::log::errorCount(), errors) << "the mark is found";
+    EXPECT_TRUE(dialog->hasToggleEffect());
+    EXPECT_EQ(slot->getComponentsInChildren<BattleEffectPicture>().size(), 1u) << "a second mark replaces the first";
+    tap(dialog, "Button_close");
+    playertest::frames(2);
+    EXPECT_TRUE(slot->getComponentsInChildren<BattleEffectPicture>().empty()) << "the mark goes with the dialog";
+    if (held) EXPECT_FALSE(held->hasToggleEffect());
+    slot->destroy();
+}
+
+TEST_F(HeroWidgets, GreetingWaitsForOpenPopUpsAndPlaysOncePerStart) {
+    HelloConfigManager& table = HelloConfig::getManager();
+    ASSERT_EQ(table.rateSum(), 4) << "the sample rates are 1 and 3";
+    EXPECT_EQ(table.pick(0)->voice, "hello_1");
+    for (int r : {1, 2, 3}) EXPECT_EQ(table.pick(r)->voice, "hello_2") << r;
+
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    auto greetings = [&] {
+        return std::count_if(heard.begin(), heard.end(),
+                             [](const std::string& n) { return n.rfind("Hello/", 0) == 0; });
+    };
+    SkillUIDialog::Open(10001);
+    playertest::frames(2);
+    HelloHero::PlayHelloSound();
+    playertest::frames(90);
+    EXPECT_EQ(greetings(), 0) << "held back while a pop-up is open";
+    EXPECT_FALSE(HelloHero::ShowedHello());
+
+    tap(Tavrel::UIManager::instance().GetUI<SkillUIDialog>(), "Button_close");
+    playertest::frames(70);
+    EXPECT_EQ(greetings(), 1) << "played at the first retry with no pop-up";
+    EXPECT_TRUE(HelloHero::ShowedHello());
+    HelloHero::PlayHelloSound();
+    playertest::frames(70);
+    EXPECT_EQ(greetings(), 1) << "once per start";
+    Tavrel::AudioManager::observePlays({});
 }
 
 }  // namespace
