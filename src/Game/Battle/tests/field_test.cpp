@@ -212,3 +212,14 @@ TEST_F(PreviewTest, APrepareThatTriggersTooSoonLogsAndDoesNotZoom) {
     EXPECT_FALSE(test_ext->shapeshifted());
     EXPECT_NEAR(f.enemy->localScale().x, 1, 1e-4);
 }
+
+TEST_F(PreviewTest, WithoutScreenShakeAHitShakesItsTargetAndPutsItBack) {
+    p->setLayoutAttribute("needTargetShake", "true");
+    const glm::vec2 rest = f.foe->anchoredPosition();
+    p->doTest();
+    frames(0.4);
+    EXPECT_FALSE(test_ext->shaking()) << "the field stays still";
+    EXPECT_NE(f.foe->anchoredPosition(), rest) << "the first target shakes on its hit";
+    frames(1);
+    EXPECT_EQ(f.foe->anchoredPosition(), rest);
+}

@@ -38,6 +38,11 @@ TEST_F(SceneTest, AFullFightPlaysOnScreenAndAsksForItsResultOnce) {
     auto* front = dynamic_cast<NormalMonsterBattleUI*>(control.getEntity(10));
     ASSERT_NE(front, nullptr);
     EXPECT_NE(front->figure(), nullptr);
+    IPSM_Extension* field = control.getPSME();
+    ASSERT_NE(field, nullptr) << "the scene's layout carries the battlefield extension";
+    ASSERT_NE(field->getTargetGroup(front->transform(), false), nullptr);
+    EXPECT_EQ(field->getTargetGroup(front->transform(), false)->name(), "Avatar_Spine_EnemyGroupUITpl");
+    EXPECT_EQ(field->getTargetGroup(front->transform(), true)->name(), "PlayerGroupUITpl");
     EXPECT_FALSE(scene->battleReport()->lines().empty());
     EXPECT_TRUE(shot("battle_monsters.png"));
     auto* hero = control.getEntity(0);
