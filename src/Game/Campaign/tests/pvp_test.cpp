@@ -49,6 +49,7 @@ TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMo
     PVPBattleUIScene* scene = start();
     ASSERT_NE(scene, nullptr);
     frames(3);
+    EXPECT_TRUE(shot("pvp_fight.png"));
     ASSERT_NE(scene->battleReport(), nullptr);
     EXPECT_FALSE(scene->battleReport()->lines().empty()) << "the hidden log already holds the replay's lines";
     frames(60);
