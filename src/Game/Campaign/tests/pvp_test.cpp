@@ -21,7 +21,7 @@ class ReplayScene : public BattleScreenTest {
         frames(0.1);
         report = sampleReport();
         PVPBattleUIScene::showBattle(
-            "Blue", "Red", &report, false, {PVPFightAward{9, "", -3}}, [this] { ++closed; }, FightResultType::PVP);
+            "Blue", "Red", &report, false, {PVPFightAward{2, "", -3}}, [this] { ++closed; }, FightResultType::PVP);
         frames(0.1);
         auto* scene = Tavrel::UIManager::instance().GetUI<PVPBattleUIScene>();
         if (!scene) return nullptr;
@@ -49,6 +49,7 @@ TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMo
     PVPBattleUIScene* scene = start();
     ASSERT_NE(scene, nullptr);
     frames(3);
+    EXPECT_TRUE(shot("pvp_fight.png"));
     ASSERT_NE(scene->battleReport(), nullptr);
     EXPECT_FALSE(scene->battleReport()->lines().empty()) << "the hidden log already holds the replay's lines";
     frames(60);
@@ -60,11 +61,12 @@ TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMo
     EXPECT_TRUE(shown(dialog, "Group_Stronger")) << "a lost fight offers the ways of getting stronger";
     EXPECT_TRUE(shown(dialog, "pvp_award"));
     EXPECT_TRUE(shot("pvp_result_lost.png"));
+    engine::Ref<PVPBattleUIScene> held(scene);
     dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
     frames(0.5);
     EXPECT_EQ(opened, 1) << "closing the dialog pops the scene, which hands nothing on again";
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(scene->IsShow());
+    EXPECT_TRUE(!held || !held->IsShow());
 }
 
 TEST_F(ReplayScene, LeavingEarlyStopsTheReplayAndStillOpensTheResultOnce) {
