@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +39,18 @@ inline fs::path tool(const std::string& name) {
     }
     return name;
 }
+
+// A logged-in client always has timers, heartbeats and socket work pending. Like the client itself, the test
+// process ends at once after its tests instead of tearing the process-wide singletons down one by one.
+class ExitAtOnce : public testing::Environment {
+  public:
+    void TearDown() override {
+        bool passed = testing::UnitTest::GetInstance()->Passed();
+        std::fflush(nullptr);
+        std::_Exit(passed ? 0 : 1);
+    }
+};
+inline const testing::Environment* const kExitAtOnce = testing::AddGlobalTestEnvironment(new ExitAtOnce);
 
 class ColdStart : public testing::Test {
   protected:

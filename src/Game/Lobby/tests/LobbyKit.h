@@ -120,7 +120,8 @@ class LobbyKit : public ::testing::Test {
         uitest::frames(kSettleFrames);
         engine::Window::close();
     }
-    static constexpr int kSettleFrames = 150;
+    // A little over the waiting indicator's half second and its ten-second safety timer.
+    static constexpr int kSettleFrames = 60 * 11;
 
     // The texts of the toasts now on screen.
     std::vector<std::string> toasts() const {
