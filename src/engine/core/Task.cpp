@@ -25,9 +25,10 @@ struct Entry {
 
 class Scheduler {
   public:
+    // Never torn down: tasks still waiting when the process ends keep their frames reachable from here.
     static Scheduler& instance() {
-        static Scheduler s;
-        return s;
+        static Scheduler* s = new Scheduler;
+        return *s;
     }
 
     TaskHandle start(Node* node, Component* component, Task task, std::string name) {
