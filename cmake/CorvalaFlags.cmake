@@ -5,8 +5,8 @@ set(CORVALA_OPTIONS
   -fwrapv -ffp-contract=off)
 set(CORVALA_LINK_OPTIONS)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # Objects come from a cache that every checkout shares: their debug lines name files relative to the build
-  # folder, so stack traces point into the checkout that runs them rather than the one that compiled them.
+  # Objects come from a cache that every checkout shares: they record no build folder. (Source names in their
+  # debug lines are still those of the checkout that compiled them.)
   list(APPEND CORVALA_OPTIONS -Wno-unused-private-field -fdebug-compilation-dir=.)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     list(APPEND CORVALA_OPTIONS -gline-tables-only)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Factory.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Raycast.h"
 
 namespace engine {
@@ -26,9 +27,20 @@ Camera* CameraImage::camera() {
     return c;
 }
 
+// The camera that draws this image on the screen: its root canvas's. The root is scaled for the screen first,
+// as drawing would do, so the first frame already films the right place.
+Camera* CameraImage::screenCamera() const {
+    if (auto canvas = node()->getComponentInParent<Canvas>()) {
+        Canvas* root = canvas->rootCanvas();
+        root->applyScaling();
+        if (Camera* c = root->camera()) return c;
+    }
+    return cameraFor(*node());
+}
+
 void CameraImage::follow() {
     Camera* filming = camera();
-    Camera* screen = cameraFor(*node());
+    Camera* screen = screenCamera();
     if (!filming || !screen) return;
     const Rect r = node()->rect();
     const glm::vec2 low = node()->toWorld({r.x, r.y});

@@ -37,6 +37,8 @@ class CameraImage : public Cloneable<CameraImage, Graphic> {
     void populateMesh(Mesh& mesh) override;
 
   private:
+    Camera* screenCamera() const;
+
     Ref<Camera> camera_;
     Shared<Texture> texture_;
 };

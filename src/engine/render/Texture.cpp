@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -56,7 +58,11 @@ Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::str
 }
 
 Shared<Texture> Texture::renderTarget(int width, int height, std::string name) {
-    auto texture = Shared<Texture>::make(width, height, std::move(name));
+    // Made small and then sized: its pixels live in the renderer only.
+    auto texture = Shared<Texture>::make(1, 1, std::move(name));
+    texture->width_ = std::clamp(width, 1, kMaxRenderTargetSide);
+    texture->height_ = std::clamp(height, 1, kMaxRenderTargetSide);
+    texture->pixels_.clear();
     texture->renderTarget_ = true;
     return texture;
 }
@@ -85,6 +91,10 @@ const Shared<Texture>& Texture::grey() const {
 }
 
 bool Texture::savePng(const std::string& path) const {
+    if (renderTarget_) {
+        log::error("cannot save {}: the texture {} is drawn by a camera and has no pixels here", path, name_);
+        return false;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
                                                               height_, 32, width_ * kChannels, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {

@@ -20,8 +20,9 @@ class Texture : public Object {
     // Decodes a PNG (or any format the image library reads); null with a logged error when it can't.
     static Shared<Texture> fromFile(const std::string& path);
     static Shared<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string name = {});
-    // A texture that a camera draws into (Camera::setTargetTexture). Renderers keep its pixels on their side;
-    // the in-memory pixels stay transparent unless a renderer reads them back.
+    // A texture that a camera draws into (Camera::setTargetTexture). Renderers keep its pixels on their side:
+    // it has none in memory (pixels() is empty), and neither side may exceed kMaxRenderTargetSide.
+    static constexpr int kMaxRenderTargetSide = 4096;
     static Shared<Texture> renderTarget(int width, int height, std::string name = {});
     bool isRenderTarget() const { return renderTarget_; }
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "UITestKit.h"
 #include "engine/assets/AssetCodec.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Window.h"
 #include "engine/render/CameraImage.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/PathConst.h"
@@ -193,6 +198,54 @@ TEST(UIEffectCameras, BuiltInCameraImagesFilmTheirSlotsLayerOverTheViewport) {
     EXPECT_EQ(image->rect().height, 300) << "it fills the viewport";
     const std::uint32_t ui = UIEffectCameraSlots::cullingMaskOfUICameras();
     for (int layer = 0; layer < 32; ++layer) EXPECT_EQ((ui >> layer) & 1u, layer < 15 || layer > 18 ? 1u : 0u);
+}
+
+// A list on the UI layer: its rows carry effects on the camera image's layer, which the UI camera leaves out.
+TEST(UIEffectCameras, AListsEffectsShowThroughTheCameraImageClippedByItsViewport) {
+    namespace fs = std::filesystem;
+    auto* window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    setUp();
+    engine::Node* screenRoot = engine::Node::create("RankUIDialog(Clone)");
+    screenRoot->setSizeDelta({720, 1280});
+    screenRoot->addComponent<Screen>();
+    LayerManager::instance().addToLayer(screenRoot, LayerType::UI);
+    auto plate = [](engine::Node* parent, const char* name, glm::vec2 at, glm::vec2 size, engine::Color color) {
+        engine::Node* n = engine::Node::create(name, parent);
+        n->setAnchoredPosition(at);
+        n->setSizeDelta(size);
+        n->addComponent<engine::Image>()->setColor(color);
+        return n;
+    };
+    plate(screenRoot, "panel", {0, 0}, {520, 700}, engine::Color::rgba8(246, 240, 226));
+    engine::Node* viewport = plate(screenRoot, "Viewport", {0, -20}, {440, 480}, engine::Color::rgba8(220, 210, 190));
+    viewport->addComponent<engine::Mask>();
+    engine::Node* content = engine::Node::create("Content", viewport);
+    content->setSizeDelta({440, 480});
+    content->setAnchoredPosition({0, 60});  // scrolled: the top row reaches above the viewport
+    for (int row = 0; row < 4; ++row) {
+        engine::Node* r = plate(content, "row", {0, 180.0f - row * 130}, {400, 110}, engine::Color::rgba8(120, 90, 60));
+        engine::Node* glow = plate(r, "glow", {150, 0}, {90, 90}, engine::Color::rgba8(255, 220, 40));
+        glow->addComponent<engine::ParticleSystem>();
+    }
+    UIEffectScrollViewCamera camera;
+    camera.Show(content, true, true);
+    frames(2);
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    const fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build/shots";
+    fs::create_directories(dir);
+    shot->savePng((dir / "list-effects.png").string());
+    auto at = [&](glm::vec2 ui) {
+        const int x = static_cast<int>(ui.x + 360), y = 1280 - 1 - static_cast<int>(ui.y + 640);
+        const auto* p = &shot->pixels()[static_cast<std::size_t>(y * shot->width() + x) * 4];
+        return glm::ivec3{p[0], p[1], p[2]};
+    };
+    // The second row's glow, inside the viewport, shows; the top row's glow pokes out above it and is cut.
+    EXPECT_EQ(at({150, -20 + 60 + 50}), glm::ivec3(255, 220, 40));
+    EXPECT_EQ(at({150, 221}), glm::ivec3(246, 240, 226)) << "above the viewport: the panel";
+    EXPECT_EQ(at({150, 219}), glm::ivec3(255, 220, 40)) << "just inside the viewport's top edge";
+    engine::Window::close();
 }
 
 }  // namespace
