@@ -298,7 +298,7 @@ class ChildClient : public ClientSide {
         if (failed) {
             pid_ = 0;
             end();
-            throw ClientError("the client program " + args[0] + " could not be started");
+            throw ClientLost("the client program " + args[0] + " could not be started");
         }
         toasts_.carryOver();
         sounds_.carryOver();
@@ -307,7 +307,7 @@ class ChildClient : public ClientSide {
     }
 
     json order(const json& what) {
-        if (pid_ <= 0) throw ClientError("the client is not running");
+        if (pid_ <= 0) throw ClientLost("the client is not running");
         if (!wire::writeLine(ordersFd_, what.dump())) lost(what.value("op", ""));
         return answer(what.value("op", ""));
     }

@@ -303,7 +303,9 @@ void SummonRewardUIScene::_ShowRewardOneByOne() {
 }
 
 void SummonRewardUIScene::_ShowRewardHero() {
-    if (_index_show >= static_cast<int>(_lst_thing.size())) return;
+    // A reveal still under way when the scene hid finds its cells gone (hiding lets them go).
+    if (_index_show >= static_cast<int>(_lst_thing.size()) || _index_show >= static_cast<int>(_lst_reward.size()))
+        return;
     const ThingPtr& thing = _lst_thing[_index_show];
     auto row = HeroConfig::Get(thing->thing_id());
     const std::string name = row ? row->name() : thing->name();
