@@ -8,5 +8,5 @@
 class EventSummonUIScene {
   public:
     // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("link activities"); }
+    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("link summon"); }
 };

@@ -46,7 +46,7 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     uitest::frames(3);
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
-    EXPECT_EQ(shown, (std::vector<std::string>{"link activities", "link activities", "first charge"}))
+    EXPECT_EQ(shown, (std::vector<std::string>{"link summon", "seven-day login", "first charge"}))
         << "linked summon (9), linked login (8), first charge (5)";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
