@@ -95,7 +95,7 @@ class ChildClient : public ClientSide {
         start_ = start;
         settings_.assign(start.settings.begin(), start.settings.end());
         fs::path work = start.dataDir.parent_path();
-        if (start_.contentDir.empty()) start_.contentDir = pack(work / "content");
+        if (start_.contentDir.empty()) start_.contentDir = packSampleContent(work / "content");
         settingsFile_ = work / "settings.json";
         writeSettings();
         spawn();
@@ -250,14 +250,6 @@ class ChildClient : public ClientSide {
         return out.str();
     }
 
-    // The sample content packed into `out` (the content a journey's client loads unless --content names one).
-    static fs::path pack(const fs::path& out) {
-        fs::path packer = besideMe("corvala-pack");
-        int status = runQuietly({packer.string(), "--source", kSourceDir, "--out", out.string()});
-        if (status != 0) throw ClientError("packing the sample content into " + out.string() + " failed");
-        return out;
-    }
-
     void writeSettings() {
         std::ifstream in(fs::path(kSourceDir) / "content" / "settings.sample.json");
         std::stringstream text;
@@ -365,6 +357,12 @@ class ChildClient : public ClientSide {
 };
 
 }  // namespace
+
+fs::path packSampleContent(const fs::path& out) {
+    int status = runQuietly({besideMe("corvala-pack").string(), "--source", kSourceDir, "--out", out.string()});
+    if (status != 0) throw ClientError("packing the sample content into " + out.string() + " failed");
+    return out;
+}
 
 std::unique_ptr<ClientSide> makeClientSide() { return std::make_unique<ChildClient>(); }
 

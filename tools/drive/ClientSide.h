@@ -116,4 +116,8 @@ class ClientSide {
 // The client side linked into the driver.
 std::unique_ptr<ClientSide> makeClientSide();
 
+// Packs the sample content into `out` with corvala-pack, beside this program, and returns `out`; throws
+// ClientError when the packer fails.
+std::filesystem::path packSampleContent(const std::filesystem::path& out);
+
 }  // namespace drive
