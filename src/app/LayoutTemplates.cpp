@@ -57,7 +57,9 @@ std::optional<engine::layout::Document> packedLayout(const std::string& path) {
 void installLayoutTemplates() {
     // An Include names another layout by its class; it comes from the packed templates like a screen.
     engine::layout::setSource([](std::string_view className) -> std::optional<engine::layout::Source> {
-        std::string path = Tavrel::UIManager::instance().GetUIPath(className);
+        // A packed Include may name the template by its asset path.
+        bool byPath = className.find('/') != std::string_view::npos;
+        std::string path = byPath ? std::string(className) : Tavrel::UIManager::instance().GetUIPath(className);
         if (path.empty())
             if (auto listed = Tavrel::UIObjectTemplateFileList::Instance().GetAssetPath(std::string(className)))
                 path = *listed;

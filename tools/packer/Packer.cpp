@@ -161,13 +161,12 @@ class Gatherer {
     void layout(const fs::path& file) {
         Layout layout;
         if (!readLayout(file, layout, problems_)) return;
-        std::vector<std::string> refs;
-        collectReferences(layout.root, refs);
-        add({layout.assetPath, engine::AssetKind::Template, engine::encodeTemplate(layout.root), file, refs});
         for (const auto& use : layout.textKeys) keyUses_.push_back({use.key, file, use.line});
+        layouts_.push_back(std::move(layout));
     }
 
     void finish() {
+        packLayouts();
         for (const auto& use : keyUses_)
             if (!english_.count(use.key))
                 problems_.add(use.file, use.line,
@@ -220,6 +219,33 @@ class Gatherer {
         for (const auto& c : node.components)
             for (const auto& [k, v] : c.fields) refs.push_back(v);
         for (const auto& child : node.children) collectReferences(child, refs);
+    }
+
+    // An Include names a layout by its class. Where the class's template is not the file of that name (a row
+    // template kept in another screen's folder), the Include also carries the template's asset path, since the
+    // client finds templates by file name.
+    void packLayouts() {
+        std::map<std::string, std::string> byClass;
+        for (const auto& l : layouts_) byClass.emplace(l.root.name, l.assetPath);
+        std::function<void(engine::TemplateNode&)> resolve = [&](engine::TemplateNode& node) {
+            for (auto& c : node.components) {
+                if (c.type != "Include") continue;
+                auto layout =
+                    std::find_if(c.fields.begin(), c.fields.end(), [](const auto& f) { return f.first == "layout"; });
+                if (layout == c.fields.end()) continue;
+                auto found = byClass.find(layout->second);
+                if (found != byClass.end() && fs::path(found->second).stem().string() != layout->second)
+                    c.fields.emplace_back("path", found->second);
+            }
+            for (auto& child : node.children) resolve(child);
+        };
+        for (auto& l : layouts_) {
+            resolve(l.root);
+            std::vector<std::string> refs;
+            collectReferences(l.root, refs);
+            add({l.assetPath, engine::AssetKind::Template, engine::encodeTemplate(l.root), l.file, refs});
+        }
+        layouts_.clear();
     }
 
     void add(Item item) {
@@ -438,6 +464,7 @@ class Gatherer {
 
     Problems& problems_;
     std::vector<Item> items_;
+    std::vector<Layout> layouts_;
     std::vector<LooseFile> loose_;
     std::map<std::string, fs::path> byPath_;
     std::map<std::string, EnglishText> english_;

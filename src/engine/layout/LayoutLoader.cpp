@@ -172,7 +172,9 @@ Node* include(const Element& e, Node* parent, BuildContext& ctx) {
         log::error("{}: layouts nest deeper than {} (an Include loop?)", a.where(), kMaxIncludeDepth);
         return nullptr;
     }
-    auto src = registry().source ? registry().source(name) : std::nullopt;
+    // A packed Include may carry the included template's own path, where it is not found by its class.
+    std::string packed = e.get("path");
+    auto src = registry().source ? registry().source(packed.empty() ? name : packed) : std::nullopt;
     if (!src) {
         log::error("{}: no layout {} to include", a.where(), name);
         return nullptr;

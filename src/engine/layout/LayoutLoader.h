@@ -77,6 +77,7 @@ struct Source {
     // A layout already read (from a packed template); used in place of the text when set.
     std::optional<Document> document;
 };
+// The source gets the class an Include names, or the asset path that a packed Include carries.
 void setSource(std::function<std::optional<Source>(std::string_view className)> source);
 // Sprites by name (asset packages); a miss is logged and the image goes without.
 void setSpriteResolver(std::function<Shared<Sprite>(std::string_view name)> resolver);

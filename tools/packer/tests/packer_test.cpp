@@ -93,6 +93,31 @@ TEST_F(PackerTest, PacksContentThatTheClientLoads) {
               (std::vector<std::string>{"assets/gameres/pictures/icon.ab"}));
 }
 
+TEST_F(PackerTest, AnIncludeOfATemplateKeptUnderAnotherNameCarriesItsPath) {
+    write("src/Game/Mail/ui/ItemMailRowUITpl.xml",
+          "<Template name=\"ItemMailRowUITpl\" path=\"Mail/Tpl/PanelMailRowUITpl\"><Text key=\"t\"/></Template>\n");
+    write("src/Game/Mail/ui/ItemMailIconUITpl.xml",
+          "<Template name=\"ItemMailIconUITpl\" path=\"Mail/ItemMailIconUITpl\"/>\n");
+    write("src/Game/Mail/ui/MailListUIDialog.xml",
+          "<Dialog name=\"MailListUIDialog\" path=\"Mail/MailListUIDialog\">\n"
+          "  <Include layout=\"ItemMailRowUITpl\" key=\"row\"/>\n"
+          "  <Include layout=\"ItemMailIconUITpl\" key=\"icon\"/>\n"
+          "</Dialog>\n");
+    auto report = run();
+    ASSERT_TRUE(report.ok()) << report.problems.front();
+    Tavrel::FilePathHelper::setFolders((root / "data").string(), out.string());
+    auto& front = Tavrel::AssetsLoadManager::Instance();
+    front.Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+    auto layout =
+        front.LoadSync<engine::TemplateAsset>("Assets/GameRes/UIObjectTemplates/Mail/MailListUIDialog.objecttemplate");
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->root().children.size(), 2u);
+    const auto& row = layout->root().children[0].components[0];
+    ASSERT_TRUE(row.field("path"));
+    EXPECT_EQ(*row.field("path"), "Assets/GameRes/UIObjectTemplates/Mail/Tpl/PanelMailRowUITpl.objecttemplate");
+    EXPECT_FALSE(layout->root().children[1].components[0].field("path"));
+}
+
 TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
     struct Case {
         std::string file, text, expected;
