@@ -2,6 +2,7 @@
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Campaign/DungeonMap.h"
+#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/GameHelper.h"
@@ -32,6 +33,7 @@ void CommonMonsterBattleUIScene::OnAwake() {
     control.psme = c_psm_extension.get();
     control.enemygroupuitpl = nodeOf(c_avatar_spine_enemygroupuitpl);
     control.playergroupuitpl = nodeOf(c_playergroupuitpl);
+    PlayerGroupSlots::hideBeyondTeamSize(control.playergroupuitpl.get());
     control.clear_anim = nodeOf(c_clear_aniamtion);
     control.timeout_anim = nodeOf(c_timeout_aniamtion);
     control.defeat_anim = nodeOf(c_defeat_animation);
