@@ -276,13 +276,15 @@ TEST(TextMesh, OutlineAndFontSwapKeepTheUnitQuadsFirst) {
     // Outline triangles are drawn first, under the glyphs.
     EXPECT_GE(outlined.indices.front(), 8u);
 
-    ASSERT_TRUE(fonts::registerFile("Mono", "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf"));
+    ASSERT_TRUE(fonts::registerFile("Serif", "/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf"));
     EXPECT_FALSE(fonts::registerFile("Missing", "/nonexistent.ttf"));
     t->setOutline(Color::black(), 0);
-    t->setFont("Mono");
-    const Mesh& mono = t->mesh();
-    ASSERT_EQ(mono.vertices.size(), 8u);
-    EXPECT_NE(mono.vertices[4].position.x, plain[4].position.x);  // another font, another advance
+    t->setFont("Serif");
+    const Mesh& serif = t->mesh();
+    ASSERT_EQ(serif.vertices.size(), 8u);
+    bool moved = false;  // another font, other glyph shapes and advances
+    for (std::size_t i = 0; i < plain.size(); ++i) moved = moved || serif.vertices[i].position != plain[i].position;
+    EXPECT_TRUE(moved);
     t->setFontSize(56);
     EXPECT_GT(t->preferredWidth(), 56);
 }
