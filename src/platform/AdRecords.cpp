@@ -48,10 +48,7 @@ int AdState::GetMultipleNumber(int type, int pos_id) const {
 }
 
 void AdCommonConfig::FromRow(const Tavrel::DataRow& row) {
-    ad_login_gift1_gold = row.getInt32(0);
-    ad_login_gift1_offline_time = row.getInt32(1);
-    ad_login_gift2_gold = row.getInt32(2);
-    ad_login_gift2_offline_time = row.getInt32(3);
+    row.read(0, ad_login_gift1_gold, ad_login_gift1_offline_time, ad_login_gift2_gold, ad_login_gift2_offline_time);
 }
 
 const AdCommonConfig& AdCommonConfig::Instance() {

@@ -3,12 +3,8 @@
 namespace Tavrel {
 
 void ExtraPackTriggerConfig::FromRow(const DataRow& row) {
-    id = row.getInt32(0);
-    wifi_trigger_level = row.getInt32(1);
-    focre_trigger_level = row.getInt32(2);
-    wifi_trigger_dungeon_id = row.getInt32(3);
-    focre_trigger_dungeon_id = row.getInt32(4);
-    start_game_focre_downlaod = row.getBool(5);
+    row.read(0, id, wifi_trigger_level, focre_trigger_level, wifi_trigger_dungeon_id, focre_trigger_dungeon_id,
+             start_game_focre_downlaod);
 }
 
 bool ExtraPackTriggerConfig::dueFor(int32_t level, int32_t dungeon, bool wifi) const {

@@ -1,37 +1,23 @@
 #include "Game/Battle/SkillTables.h"
 
 void SkillBuffConfig::FromRow(const Tavrel::DataRow& row) {
-    bid = row.getInt32(0);
-    buff_anim = row.getString(1);
-    buff_trigger_anim = row.getString(2);
+    row.read(0, bid, buff_anim, buff_trigger_anim);
     _name.setKey(row.getString(3));
     icon = row.getString(4);
     _info.setKey(row.getString(5));
     stack_count_max = row.getInt32(6);
 }
 
-void SkillContinerConfig::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    open_level = row.getInt32(1);
-}
+void SkillContinerConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, index, open_level); }
 
 void SkillEffectContentConfig::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    eid = row.getInt32(1);
-    damage_type = row.getInt32(2);
+    row.read(0, index, eid, damage_type);
     _content.setKey(row.getString(3));
 }
 
 void SkillEffectConfig::FromRow(const Tavrel::DataRow& row) {
-    eid = row.getInt32(0);
-    bundle_anim = row.getStringArray(1);
-    bundle_trigger_time = row.getFloat32(2);
-    hit_anim = row.getStringArray(3);
-    hit_trigger_time = row.getFloat32(4);
-    effect_play_delay = row.getFloat32(5);
-    shake_target = row.getBool(6);
-    shake_screen = row.getBool(7);
-    accumulational_effect_play_delay = row.getFloat32(8);
+    row.read(0, eid, bundle_anim, bundle_trigger_time, hit_anim, hit_trigger_time, effect_play_delay, shake_target,
+             shake_screen, accumulational_effect_play_delay);
 }
 
 std::map<int32_t, std::string>& SkillEffectConfig::commonContents() {
@@ -74,12 +60,5 @@ void SkillEffectConfigManager::OnConfigAllLoaded() {
 void NpcConfig::FromRow(const Tavrel::DataRow& row) {
     npc_id = row.getInt32(0);
     _name.setKey(row.getString(1));
-    avatar_path = row.getString(2);
-    spine_name = row.getString(3);
-    role = row.getInt32(4);
-    job = row.getInt32(5);
-    level = row.getInt32(6);
-    skill_id_list = row.getInt32Array(7);
-    skill_id_normal_attack = row.getInt32(8);
-    hp = row.getInt32(9);
+    row.read(2, avatar_path, spine_name, role, job, level, skill_id_list, skill_id_normal_attack, hp);
 }

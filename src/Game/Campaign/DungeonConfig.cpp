@@ -3,13 +3,8 @@
 #include "framework/ui/text/Lang.h"
 
 void DungeonConfig::FromRow(const Tavrel::DataRow& row) {
-    dungeon_id = row.getInt32(0);
-    boss_monster_npc_id = row.getInt32(1);
-    normal_monster_npc_id_list = row.getInt32Array(2);
-    armor_drop_rate_when_offline_fight = row.getInt32(3);
-    bg_path = row.getString(4);
-    _name = row.getString(5);
-    map_id = row.getInt32(6);
+    row.read(0, dungeon_id, boss_monster_npc_id, normal_monster_npc_id_list, armor_drop_rate_when_offline_fight,
+             bg_path, _name, map_id);
 }
 
 const std::string& DungeonConfig::name() {
@@ -42,7 +37,4 @@ int DungeonConfigManager::GetMapId(int dungeon_id) const {
     return row ? row->map_id : 1;
 }
 
-void DungeonAreaToMaxMapConfig::FromRow(const Tavrel::DataRow& row) {
-    area = row.getInt32(0);
-    max_map = row.getInt32(1);
-}
+void DungeonAreaToMaxMapConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, area, max_map); }

@@ -5,11 +5,7 @@
 #include "framework/ui/text/Lang.h"
 
 void DungeonMapConfig::FromRow(const Tavrel::DataRow& row) {
-    dungeon_map_id = row.getInt32(0);
-    _name = row.getString(1);
-    bg_path = row.getString(2);
-    switch_opr_guide_id = row.getInt32(3);
-    need_swipe_guide = row.getBool(4);
+    row.read(0, dungeon_map_id, _name, bg_path, switch_opr_guide_id, need_swipe_guide);
 }
 
 const std::string& DungeonMapConfig::name() {
@@ -20,15 +16,9 @@ const std::string& DungeonMapConfig::name() {
     return _name;
 }
 
-void DungeonMapToLandConfig::FromRow(const Tavrel::DataRow& row) {
-    map = row.getInt32(0);
-    land = row.getInt32(1);
-}
+void DungeonMapToLandConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, map, land); }
 
-void FastFightCostConfig::FromRow(const Tavrel::DataRow& row) {
-    count = row.getInt32(0);
-    cost = row.getInt32(1);
-}
+void FastFightCostConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, count, cost); }
 
 void FastFightCostConfigManager::OnConfigLoaded(const int& key, FastFightCostConfig& config) {
     _max_count = std::max(_max_count, config.count);
@@ -38,7 +28,4 @@ engine::Ptr<FastFightCostConfig> FastFightCostConfigManager::getConfigByCurrentC
     return GetConfig(std::min(current_count + 1, _max_count));
 }
 
-void MapConstConfig::FromRow(const Tavrel::DataRow& row) {
-    max_map_id = row.getInt32(0);
-    max_area_id = row.getInt32(1);
-}
+void MapConstConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, max_map_id, max_area_id); }

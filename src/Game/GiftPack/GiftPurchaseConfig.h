@@ -13,12 +13,7 @@ struct GiftPurchaseConfig : Tavrel::ConfigRow<GiftPurchaseConfig, GiftPurchaseCo
     float price = 0;        // dollars, shown when the store does not know the product
     std::string reward_str;
 
-    void FromRow(const Tavrel::DataRow& row) override {
-        cfg_id = row.getInt32(0);
-        change_cfg_id = row.getInt32(1);
-        price = row.getFloat32(2);
-        reward_str = row.getString(3);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, cfg_id, change_cfg_id, price, reward_str); }
 };
 
 struct GiftPurchaseConfigManager : Tavrel::GameConfigManager<int, GiftPurchaseConfig> {

@@ -14,11 +14,7 @@ struct VipConfig : Tavrel::ConfigRow<VipConfig, VipConfigManager, int32_t> {
     int32_t vip_exp = 0;               // total VIP experience at which the level is reached
     int32_t fast_fight_buy_count = 0;  // the day's fast-fight limit
 
-    void FromRow(const Tavrel::DataRow& row) override {
-        level = row.getInt32(0);
-        vip_exp = row.getInt32(1);
-        fast_fight_buy_count = row.getInt32(2);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, level, vip_exp, fast_fight_buy_count); }
 };
 
 struct VipConfigManager : Tavrel::GameConfigManager<int32_t, VipConfig> {

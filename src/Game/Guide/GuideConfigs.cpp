@@ -15,11 +15,7 @@ const std::string& localised(std::string& text, bool& done) {
 const std::string& GuideOperationConfig::text_content() { return localised(_text_content, _text_content_lang); }
 
 void GuideOperationConfig::FromRow(const Tavrel::DataRow& row) {
-    guide_id = row.getInt32(0);
-    optional = row.getBool(1);
-    show_mask = row.getBool(2);
-    show_circle = row.getBool(3);
-    time_delay = row.getFloat32(4);
+    row.read(0, guide_id, optional, show_mask, show_circle, time_delay);
     arrow_pos = row.getFloat32Array(5, "|");
     arrow_dir = row.getString(6);
     text_pos = row.getFloat32Array(7, "|");
@@ -27,9 +23,7 @@ void GuideOperationConfig::FromRow(const Tavrel::DataRow& row) {
     highlight_obj = row.getStringArray(9, "|");
     location_obj = row.getString(10);
     highlight_obj_size = row.getFloat32Array(11, "|");
-    dont_copy_obj = row.getBool(12);
-    ignore_original_action = row.getBool(13);
-    fullscreen = row.getBool(14);
+    row.read(12, dont_copy_obj, ignore_original_action, fullscreen);
 }
 
 const std::string& GuideStoryDialogConfig::character_name() { return localised(_character_name, _character_name_lang); }
@@ -49,8 +43,4 @@ void GuideStoryDialogConfig::FromRow(const Tavrel::DataRow& row) {
     text_anchor = row.getInt32(10);
 }
 
-void GuideAwardConfig::FromRow(const Tavrel::DataRow& row) {
-    award_id = row.getInt32(0);
-    notify_type = row.getInt32(1);
-    thing = row.getString(2);
-}
+void GuideAwardConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, award_id, notify_type, thing); }

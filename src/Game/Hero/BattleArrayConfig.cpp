@@ -19,11 +19,7 @@ std::vector<std::string> splitKeepingEmpty(const std::string& text, char separat
 }  // namespace
 
 void BattleArrayConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    type = row.getInt32(1);
-    team_alive_count = row.getInt32(2);
-    attribute_change_value = row.getString(3);
-    attribute_change_permillage = row.getString(4);
+    row.read(0, id, type, team_alive_count, attribute_change_value, attribute_change_permillage);
 }
 
 BattleArrayConfig::Bonuses BattleArrayConfig::parseBonuses(const std::string& cell) {

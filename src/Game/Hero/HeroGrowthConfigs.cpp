@@ -126,12 +126,7 @@ void JobGrowConfig::FromRow(const Tavrel::DataRow& row) {
     sta_grow = row.getInt32(4);
 }
 
-void HeroShouHuConfig::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    quality = row.getInt32(1);
-    awake = row.getInt32(2);
-    value = row.getFloat32(3);
-}
+void HeroShouHuConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, index, quality, awake, value); }
 
 float HeroShouHuConfigManager::GetValue(int32_t quality, int32_t awake) const {
     auto outer = _dic.find(quality);

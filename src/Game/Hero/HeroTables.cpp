@@ -13,10 +13,7 @@ const std::string& translated(std::string& text, bool& done) {
 }
 }  // namespace
 
-void HeroCountInBattleConfig::FromRow(const Tavrel::DataRow& row) {
-    level = row.getInt32(0);
-    count = row.getInt32(1);
-}
+void HeroCountInBattleConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, level, count); }
 
 void HeroCountInBattleConfigManager::OnConfigLoaded(const int32_t& key, HeroCountInBattleConfig& row) {
     if (row.count > count_max) count_max = row.count;
@@ -63,11 +60,7 @@ void HeroGroupConfigManager::OnConfigLoaded(const int32_t& key, HeroGroupConfig&
     _dic__hcid__lst_config[row.hcid].push_back(&row);
 }
 
-void HelloConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    voice = row.getString(1);
-    rate = row.getInt32(2);
-}
+void HelloConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, voice, rate); }
 
 int32_t HelloConfigManager::rateSum() const {
     int32_t sum = 0;
@@ -84,15 +77,6 @@ engine::Ptr<HelloConfig> HelloConfigManager::pick(int32_t r) const {
     return nullptr;
 }
 
-void VoiceActorNamesConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    CN = row.getString(1);
-    JP = row.getString(2);
-}
+void VoiceActorNamesConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, CN, JP); }
 
-void FunctionalSynthetizeHeroConfig::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    type = row.getInt32(1);
-    hero_id = row.getInt32(2);
-    weight = row.getInt32(3);
-}
+void FunctionalSynthetizeHeroConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, index, type, hero_id, weight); }

@@ -5,8 +5,7 @@
 const std::string& MoneyConfig::desc() { return localisedOnce(_desc, _desc_lang); }
 
 void MoneyConfig::FromRow(const Tavrel::DataRow& row) {
-    money_type = row.getInt32(0);
-    quality = row.getInt32(1);
+    row.read(0, money_type, quality);
     _desc = row.getString(2, "");
 }
 

@@ -4,11 +4,7 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
-void LevelOpenConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    level = row.getInt32(1);
-    need_level_desc_lang = row.getString(2);
-}
+void LevelOpenConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, level, need_level_desc_lang); }
 
 int LevelOpenConfig::RequiredLevel(ServerShared::LevelOpenID id) {
     auto row = Get(id);

@@ -14,13 +14,7 @@ struct MainBgConfig : Tavrel::ConfigRow<MainBgConfig, MainBgConfigManager, int> 
     std::string name;
     std::string choose_bg;
     std::string show_bg;
-    void FromRow(const Tavrel::DataRow& row) override {
-        id = row.getInt32(0);
-        goods_id = row.getInt32(1);
-        name = row.getString(2);
-        choose_bg = row.getString(3);
-        show_bg = row.getString(4);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, id, goods_id, name, choose_bg, show_bg); }
 };
 struct MainBgConfigManager : Tavrel::GameConfigManager<int, MainBgConfig> {
     MainBgConfigManager() : GameConfigManager("cfg/cfg_main_bg") {}

@@ -10,10 +10,7 @@ struct MainIconSortConfigManager;
 struct MainIconSortConfig : Tavrel::ConfigRow<MainIconSortConfig, MainIconSortConfigManager, int> {
     int icon_id = 0;
     std::string icon_name;
-    void FromRow(const Tavrel::DataRow& row) override {
-        icon_id = row.getInt32(0);
-        icon_name = row.getString(1);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, icon_id, icon_name); }
 };
 struct MainIconSortConfigManager : Tavrel::GameConfigManager<int, MainIconSortConfig> {
     MainIconSortConfigManager() : GameConfigManager("cfg/main_icon_sort/cfg_main_icon_sort") {}
@@ -24,11 +21,7 @@ struct MainIconPositionConfig : Tavrel::ConfigRow<MainIconPositionConfig, MainIc
     int sort_id = 0;
     int icon_position_x = 0;
     int icon_position_y = 0;
-    void FromRow(const Tavrel::DataRow& row) override {
-        sort_id = row.getInt32(0);
-        icon_position_x = row.getInt32(1);
-        icon_position_y = row.getInt32(2);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, sort_id, icon_position_x, icon_position_y); }
 };
 struct MainIconPositionConfigManager : Tavrel::GameConfigManager<int, MainIconPositionConfig> {
     MainIconPositionConfigManager() : GameConfigManager("cfg/main_icon_sort/cfg_main_icon_position") {}

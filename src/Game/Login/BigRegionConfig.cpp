@@ -5,16 +5,8 @@
 #include "framework/ui/text/Lang.h"
 
 void BigRegionConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    name_key = row.getString(1);
-    game_url = row.getString(2);
-    log_url = row.getString(3);
-    is_default = row.getBool(4);
-    need_ping = row.getBool(5);
-    test_game_url = row.getString(6);
-    test_log_url = row.getString(7);
-    short_name = row.getString(8);
-    ai_help_tag = row.getString(9);
+    row.read(0, id, name_key, game_url, log_url, is_default, need_ping, test_game_url, test_log_url, short_name,
+             ai_help_tag);
 }
 
 const std::string& BigRegionConfig::name() {

@@ -5,16 +5,8 @@
 #include "framework/core/TimeUtil.h"
 
 void NoticeConfig::FromRow(const Tavrel::DataRow& row) {
-    notice_id = row.getInt32(0);
-    notice_type = row.getInt32(1);
-    notify_level = row.getInt32(2);
-    priority = row.getInt32(3);
-    notify_type = row.getInt32(4);
-    loop_type = row.getInt32(5);
-    time_start = row.getInt32(6);
-    loop_count = row.getInt32(7);
-    time_interval = row.getInt32(8);
-    content = row.getStringArray(9);
+    row.read(0, notice_id, notice_type, notify_level, priority, notify_type, loop_type, time_start, loop_count,
+             time_interval, content);
 }
 
 int NoticeConfig::getStartTimeNext(int now) const {

@@ -13,10 +13,7 @@ struct UserLevelConfig : Tavrel::ConfigRow<UserLevelConfig, UserLevelConfigManag
     int64_t max_exp = 0;
 
     static UserLevelConfigManager& Manager() { return getManager(); }
-    void FromRow(const Tavrel::DataRow& row) override {
-        level = row.getInt32(0);
-        max_exp = row.getInt64(1);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, level, max_exp); }
 };
 
 struct UserLevelConfigManager : Tavrel::GameConfigManager<int32_t, UserLevelConfig> {

@@ -8,11 +8,7 @@ struct StoryTriggerConfig : Tavrel::ConfigRow<StoryTriggerConfig, StoryTriggerCo
     int dungeon_id = 0;
     int begin_shot_id = 0;
     int end_shot_id = 0;
-    void FromRow(const Tavrel::DataRow& row) override {
-        dungeon_id = row.getInt32(0);
-        begin_shot_id = row.getInt32(1);
-        end_shot_id = row.getInt32(2);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, dungeon_id, begin_shot_id, end_shot_id); }
 };
 struct StoryTriggerConfigManager : Tavrel::GameConfigManager<int, StoryTriggerConfig> {
     StoryTriggerConfigManager() : GameConfigManager("cfg/guide/cfg_story_trigger") {}

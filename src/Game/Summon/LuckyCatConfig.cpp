@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-void LuckyCatStepConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    cost = row.getInt32(1);
-    desc = row.getString(2);
-}
+void LuckyCatStepConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, cost, desc); }
 
 LuckyCatStepConfigManager& LuckyCatStepConfig::Manager() {
     auto& manager = getManager();

@@ -1,6 +1,3 @@
 #include "Game/Summon/TurntableConfig.h"
 
-void TurntableBuynumConfig::FromRow(const Tavrel::DataRow& row) {
-    buy_num = row.getInt32(0);
-    buy_money = row.getInt32(1);
-}
+void TurntableBuynumConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, buy_num, buy_money); }

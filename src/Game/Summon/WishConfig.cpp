@@ -14,12 +14,7 @@ constexpr double kPercent = 100.0;
 const std::string& WishConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void WishConfig::FromRow(const Tavrel::DataRow& row) {
-    wish_place_id = row.getInt32(0);
-    quality_level = row.getInt32(1);
-    up_rate = row.getInt32(2);
-    _name = row.getString(3);
-    icon = row.getString(4);
-    spine = row.getString(5);
+    row.read(0, wish_place_id, quality_level, up_rate, _name, icon, spine);
 }
 
 void WishWeightConfig::FromRow(const Tavrel::DataRow& row) {

@@ -63,41 +63,22 @@ const std::string& ITaskConfig::name() {
 }
 
 void TaskChainRow::FromRow(const Tavrel::DataRow& row) {
-    task_id = row.getInt32(0);
-    task_type = row.getInt32(1);
-    level_min_need = row.getInt32(2);
-    task_group = row.getInt32(3);
-    task_index = row.getInt32(4);
-    task_id_before = row.getInt32(5);
-    task_condition = row.getInt32(6);
-    task_value = row.getInt64(7);
-    reward = row.getString(8);
+    row.read(0, task_id, task_type, level_min_need, task_group, task_index, task_id_before, task_condition, task_value,
+             reward);
     setNameKey(row.getString(9));
-    content = row.getString(10);
-    content_param = row.getString(11);
-    link = row.getString(12);
+    row.read(10, content, content_param, link);
 }
 
 void TaskDailyRow::FromRow(const Tavrel::DataRow& row) {
-    task_id = row.getInt32(0);
-    task_type = row.getInt32(1);
+    row.read(0, task_id, task_type);
     is_daily = true;
-    task_condition = row.getInt32(2);
-    task_value = row.getInt64(3);
-    reward = row.getString(4);
-    active_value = row.getInt32(5);
+    row.read(2, task_condition, task_value, reward, active_value);
     setNameKey(row.getString(6));
-    content = row.getString(7);
-    content_param = row.getString(8);
-    link = row.getString(9);
+    row.read(7, content, content_param, link);
 }
 
 void TaskDailyActiveConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    active_value = row.getInt32(1);
-    reward = row.getString(2);
-    bounty_society_goods_count = row.getInt32(3);
-    reward_dungeon = row.getString(4);
+    row.read(0, cfg_id, active_value, reward, bounty_society_goods_count, reward_dungeon);
 }
 
 std::string TaskDailyActiveConfig::rewardFor(int dungeon_id) const {

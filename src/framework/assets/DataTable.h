@@ -65,7 +65,27 @@ class DataRow {
     // The cell text, or the given text after logging when the row has no such cell.
     std::string cellOr(int index, const std::string& missing) const;
 
+    // Reads consecutive cells, from column `first`, into the fields, each as its type asks (the getters above;
+    // lists split at "|"): `row.read(0, level, hero_exp_need, strength);` reads columns 0, 1 and 2.
+    template <class... T>
+    void read(int first, T&... fields) const {
+        int column = first;
+        (readCell(column++, fields), ...);
+    }
+
   private:
+    void readCell(int i, std::string& v) const { v = getString(i); }
+    void readCell(int i, std::int32_t& v) const { v = getInt32(i); }
+    void readCell(int i, std::int16_t& v) const { v = getInt16(i); }
+    void readCell(int i, std::int64_t& v) const { v = getInt64(i); }
+    void readCell(int i, std::uint8_t& v) const { v = getInt8(i); }
+    void readCell(int i, float& v) const { v = getFloat32(i); }
+    void readCell(int i, double& v) const { v = getDouble(i); }
+    void readCell(int i, bool& v) const { v = getBool(i); }
+    void readCell(int i, std::vector<std::string>& v) const { v = getStringArray(i); }
+    void readCell(int i, std::vector<std::int32_t>& v) const { v = getInt32Array(i); }
+    void readCell(int i, std::vector<float>& v) const { v = getFloat32Array(i); }
+
     template <class T>
     T lenient(int index) const;
     FieldList _fields;

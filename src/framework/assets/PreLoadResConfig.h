@@ -16,11 +16,7 @@ class PreLoadResConfig : public ConfigRow<PreLoadResConfig, PreLoadResConfigMana
     std::int32_t cfg_id = 0;
     std::int32_t res_type = 0;
     std::string respath;
-    void FromRow(const DataRow& row) override {
-        cfg_id = row.getInt32(0);
-        res_type = row.getInt32(1);
-        respath = row.getString(2);
-    }
+    void FromRow(const DataRow& row) override { row.read(0, cfg_id, res_type, respath); }
 };
 
 class PreLoadResConfigManager : public GameConfigManager<std::int32_t, PreLoadResConfig> {

@@ -85,6 +85,25 @@ TEST(CsvTest, ReadersByIndexAreLenient) {
     EXPECT_THROW(row.getInt8(0), CsvConversionError) << "getInt8 by index is strict";
 }
 
+TEST(CsvTest, ReadFillsConsecutiveColumnsByTheFieldsTypes) {
+    auto table = CSVService::parse("k\nskip,7,2.5,0.1,0,name,1|2|3,a|b\n", "cfg/t");
+    std::int32_t whole = 0;
+    float single = 0;
+    double twice = 0;
+    bool flag = true;
+    std::string text;
+    std::vector<std::int32_t> numbers;
+    std::vector<std::string> words;
+    table.getDataRow(0).read(1, whole, single, twice, flag, text, numbers, words);
+    EXPECT_EQ(whole, 7);
+    EXPECT_FLOAT_EQ(single, 2.5f);
+    EXPECT_DOUBLE_EQ(twice, 0.1) << "a double column keeps double precision";
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(text, "name");
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(words, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(CsvTest, ArraysAndNamedReadersAreStrict) {
     auto table = CSVService::parse("id,list,words,f,n\n1,1|2||3|,a;b,\"1,000.5\",x\n", "t");
     const DataRow& row = table.getDataRow(0);
