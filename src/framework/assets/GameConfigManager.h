@@ -8,7 +8,7 @@
 // during the load).
 //
 //   struct VipConfig : IGameConfig { int id = 0; std::string name;
-//       void FromRow(const DataRow& row) override { id = row.getInt32(0); name = row.getString(1); } };
+//       void FromRow(const DataRow& row) override { row.read(0, id, name); } };
 //   struct VipConfigManager : GameConfigManager<int, VipConfig> { VipConfigManager() : GameConfigManager("cfg/cfg_vip")
 //   {} }; ConfigSingleton<VipConfigManager>::Instance().GetConfig(3)
 
