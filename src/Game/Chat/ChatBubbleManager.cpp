@@ -4,24 +4,13 @@
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
-#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/LocalisedText.h"
 
 void ChatBubbleConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    _name = row.getString(1);
-    quality = row.getInt32(2);
-    icon_thing = row.getString(3);
-    icon_left = row.getString(4);
-    icon_right = row.getString(5);
+    row.read(0, id, _name, quality, icon_thing, icon_left, icon_right);
 }
 
-const std::string& ChatBubbleConfig::name() {
-    if (!_name_lang) {
-        _name = Lang::get(_name);
-        _name_lang = true;
-    }
-    return _name;
-}
+const std::string& ChatBubbleConfig::name() { return localisedOnce(_name, _name_lang); }
 
 std::string ChatBubbleClient::name() const { return config ? config->name() : std::string(); }
 

@@ -1,18 +1,8 @@
 #include "Game/Guide/GuideConfigs.h"
 
-#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/LocalisedText.h"
 
-namespace {
-const std::string& localised(std::string& text, bool& done) {
-    if (!done) {
-        text = Lang::get(text);
-        done = true;
-    }
-    return text;
-}
-}  // namespace
-
-const std::string& GuideOperationConfig::text_content() { return localised(_text_content, _text_content_lang); }
+const std::string& GuideOperationConfig::text_content() { return localisedOnce(_text_content, _text_content_lang); }
 
 void GuideOperationConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, guide_id, optional, show_mask, show_circle, time_delay);
@@ -26,21 +16,14 @@ void GuideOperationConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(12, dont_copy_obj, ignore_original_action, fullscreen);
 }
 
-const std::string& GuideStoryDialogConfig::character_name() { return localised(_character_name, _character_name_lang); }
-const std::string& GuideStoryDialogConfig::dialog() { return localised(_dialog, _dialog_lang); }
+const std::string& GuideStoryDialogConfig::character_name() {
+    return localisedOnce(_character_name, _character_name_lang);
+}
+const std::string& GuideStoryDialogConfig::dialog() { return localisedOnce(_dialog, _dialog_lang); }
 
 void GuideStoryDialogConfig::FromRow(const Tavrel::DataRow& row) {
-    dialog_id = row.getInt32(0);
-    next_dialog_id = row.getInt32(1);
-    bg = row.getString(2);
-    bgm = row.getString(3);
-    skippable = row.getBool(4);
-    character_spine = row.getString(5);
-    character_position = row.getInt32(6);
-    _character_name = row.getString(7);
-    _dialog = row.getString(8);
-    voice = row.getString(9);
-    text_anchor = row.getInt32(10);
+    row.read(0, dialog_id, next_dialog_id, bg, bgm, skippable, character_spine, character_position, _character_name,
+             _dialog, voice, text_anchor);
 }
 
 void GuideAwardConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, award_id, notify_type, thing); }

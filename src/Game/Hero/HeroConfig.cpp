@@ -2,7 +2,7 @@
 
 #include "Game/Battle/SkillConfig.h"
 #include "engine/util/Number.h"
-#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 enum Column {
@@ -95,13 +95,7 @@ void HeroConfig::FromRow(const Tavrel::DataRow& row) {
     voice_actors_name_id = row.getInt32(kVoiceActor);
 }
 
-const std::string& HeroConfig::name() {
-    if (!_name_lang) {
-        _name = Lang::get(_name);
-        _name_lang = true;
-    }
-    return _name;
-}
+const std::string& HeroConfig::name() { return localisedOnce(_name, _name_lang); }
 
 std::set<int32_t> HeroConfigManager::getConfigIdsSet() const {
     std::set<int32_t> ids;

@@ -1,7 +1,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 
 #include "engine/util/Number.h"
-#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 std::vector<std::string> splitBars(const std::string& cell) {
@@ -31,27 +31,14 @@ std::set<int32_t> parseSkillOpenSet(const std::string& cell) {
 }
 
 void AwakeStepRow::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    hero_quality_level = row.getInt32(1);
-    awake_count = row.getInt32(2);
-    coin_need = row.getInt32(3);
-    skill_open = row.getString(4);
-    stone_need = row.getInt32(5);
-    level_limit = row.getInt32(6);
-    level_add_attr_permillage = row.getInt32(7);
+    row.read(0, index, hero_quality_level, awake_count, coin_need, skill_open, stone_need, level_limit,
+             level_add_attr_permillage);
     hash_set_skill_open = parseSkillOpenSet(skill_open);
 }
 
 void MainHeroAwakeConfig::FromRow(const Tavrel::DataRow& row) {
-    awake_count = row.getInt32(0);
-    quality_level = row.getInt32(1);
-    hero_star = row.getInt32(2);
-    quality = row.getInt32(3);
-    hero_quality_level_need = row.getInt32(4);
-    hero_count_need = row.getInt32(5);
-    skill_open = row.getString(6);
-    potential = row.getInt32(7);
-    ignore_advance = row.getBool(8);
+    row.read(0, awake_count, quality_level, hero_star, quality, hero_quality_level_need, hero_count_need, skill_open,
+             potential, ignore_advance);
     hash_set_skill_open.clear();
     for (const std::string& piece : splitBars(skill_open))
         hash_set_skill_open.push_back(engine::parseLenient<int32_t>(piece, 0));
@@ -78,29 +65,12 @@ void MainHeroAwakeConfigManager::OnConfigLoaded(const int32_t& key, MainHeroAwak
 }
 
 void GodHeroConfig::FromRow(const Tavrel::DataRow& row) {
-    cid = row.getInt32(0);
-    is_open = row.getBool(1);
-    quality_level = row.getInt32(2);
-    potential = row.getInt32(3);
-    str_initial = row.getInt32(4);
-    agi_initial = row.getInt32(5);
-    int_initial = row.getInt32(6);
-    sta_initial = row.getInt32(7);
-    skill_ids = row.getString(8);
-    _name = row.getString(9);
-    avatar_path = row.getString(10);
-    bg_path = row.getString(11);
-    spine_name = row.getString(12);
+    row.read(0, cid, is_open, quality_level, potential, str_initial, agi_initial, int_initial, sta_initial, skill_ids,
+             _name, avatar_path, bg_path, spine_name);
     InitSkillId(skill_ids);
 }
 
-const std::string& GodHeroConfig::name() {
-    if (!_name_lang) {
-        _name = Lang::get(_name);
-        _name_lang = true;
-    }
-    return _name;
-}
+const std::string& GodHeroConfig::name() { return localisedOnce(_name, _name_lang); }
 
 std::set<int32_t> GodHeroConfigManager::getConfigIdsSet() const {
     std::set<int32_t> ids;
@@ -109,22 +79,10 @@ std::set<int32_t> GodHeroConfigManager::getConfigIdsSet() const {
 }
 
 void HeroLevelConfig::FromRow(const Tavrel::DataRow& row) {
-    level = row.getInt32(0);
-    hero_exp_need = row.getInt32(1);
-    hero_core_need = row.getInt32(2);
-    strength = row.getInt32(3);
-    agility = row.getInt32(4);
-    intelligence = row.getInt32(5);
-    stamina = row.getInt32(6);
+    row.read(0, level, hero_exp_need, hero_core_need, strength, agility, intelligence, stamina);
 }
 
-void JobGrowConfig::FromRow(const Tavrel::DataRow& row) {
-    job = row.getInt32(0);
-    str_grow = row.getInt32(1);
-    agi_grow = row.getInt32(2);
-    int_grow = row.getInt32(3);
-    sta_grow = row.getInt32(4);
-}
+void JobGrowConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, job, str_grow, agi_grow, int_grow, sta_grow); }
 
 void HeroShouHuConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, index, quality, awake, value); }
 

@@ -1,17 +1,7 @@
 #include "Game/Hero/HeroTables.h"
 
 #include "engine/util/Number.h"
-#include "framework/ui/text/Lang.h"
-
-namespace {
-const std::string& translated(std::string& text, bool& done) {
-    if (!done) {
-        text = Lang::get(text);
-        done = true;
-    }
-    return text;
-}
-}  // namespace
+#include "framework/ui/text/LocalisedText.h"
 
 void HeroCountInBattleConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, level, count); }
 
@@ -28,22 +18,17 @@ int32_t HeroCountInBattleConfigManager::getCountInBattleMax(int32_t level, int32
 }
 
 void HeroGroupConfig::FromRow(const Tavrel::DataRow& row) {
-    gid = row.getInt32(0);
-    _group_name = row.getString(1);
+    row.read(0, gid, _group_name);
     hero_ids.clear();
     for (const std::string& piece : row.getStringArray(2)) {
         if (engine::trimBlanks(piece).empty()) continue;
         hero_ids.push_back(engine::parseStrict<int32_t>(piece));
     }
-    attr_type_type = row.getInt32(3);
-    attr_type = row.getInt32(4);
-    attr_value = row.getInt32(5);
-    _content = row.getString(6);
-    hcid = row.getInt32(7);
+    row.read(3, attr_type_type, attr_type, attr_value, _content, hcid);
 }
 
-const std::string& HeroGroupConfig::group_name() { return translated(_group_name, _group_name_lang); }
-const std::string& HeroGroupConfig::content() { return translated(_content, _content_lang); }
+const std::string& HeroGroupConfig::group_name() { return localisedOnce(_group_name, _group_name_lang); }
+const std::string& HeroGroupConfig::content() { return localisedOnce(_content, _content_lang); }
 
 bool HeroGroupConfig::CheckActive(const std::set<int32_t>& lineup_cids) const {
     for (int32_t id : hero_ids)

@@ -1,7 +1,7 @@
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 
-#include "Game/Item/LocalisedText.h"
 #include "Game/Item/Thing.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 // God-shard items read their name, icon, quality and description from this table.

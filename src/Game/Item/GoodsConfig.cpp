@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Game/Item/LocalisedText.h"
 #include "Game/Item/Thing.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 constexpr int kNoColumn = -1;
@@ -41,10 +41,7 @@ void GoodsTreasureBoxConfig::FromRow(const Tavrel::DataRow& row) {
 
 void GoodsSkinConfig::FromRow(const Tavrel::DataRow& row) {
     readCommon(row, {1, 2, 3, 10, 11, 12, 13});
-    skin_cid = row.getInt32(5);
-    duration_time = row.getInt32(6);
-    give_goods_id = row.getInt32(7);
-    give_goods_count = row.getInt32(8);
+    row.read(5, skin_cid, duration_time, give_goods_id, give_goods_count);
 }
 
 void GoodsCustomBoxConfig::FromRow(const Tavrel::DataRow& row) {
@@ -54,24 +51,13 @@ void GoodsCustomBoxConfig::FromRow(const Tavrel::DataRow& row) {
 
 void GoodsHeroGiftConfig::FromRow(const Tavrel::DataRow& row) {
     readCommon(row, {1, 2, 3, 4, 5, 6, 7});
-    Sort = row.getInt32(8);
-    favor_hero = row.getString(9);
-    common_increase = row.getInt32(10);
-    favor_increase = row.getInt32(11);
+    row.read(8, Sort, favor_hero, common_increase, favor_increase);
 }
 
-void GoodsDiscountRateConfig::FromRow(const Tavrel::DataRow& row) {
-    goods_id = row.getInt32(0);
-    type = row.getInt32(1);
-    rate = row.getInt32(2);
-    scale = row.getInt32(3);
-}
+void GoodsDiscountRateConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, goods_id, type, rate, scale); }
 
 void GoodsTreasureBoxRewardConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    treasure_box_id = row.getInt32(1);
-    reward_str = row.getString(2);
-    weight = row.getInt32(3);
+    row.read(0, cfg_id, treasure_box_id, reward_str, weight);
 }
 
 GoodsConfigManager::GoodsConfigManager() {

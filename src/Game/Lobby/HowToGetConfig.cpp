@@ -1,15 +1,9 @@
 #include "Game/Lobby/HowToGetConfig.h"
 
-#include "Game/Item/LocalisedText.h"
+#include "framework/ui/text/LocalisedText.h"
 
 void HowToGetConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    thing_type = row.getInt32(1);
-    thing_id = row.getInt32(2);
-    _content = row.getString(3);
-    _link_text = row.getString(4);
-    link = row.getString(5);
-    gift_purchase_id = row.getInt32(6);
+    row.read(0, cfg_id, thing_type, thing_id, _content, _link_text, link, gift_purchase_id);
 }
 
 const std::string& HowToGetConfig::content() { return localisedOnce(_content, _content_lang); }

@@ -1,21 +1,10 @@
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 
-#include "Game/Item/LocalisedText.h"
+#include "framework/ui/text/LocalisedText.h"
 
 void LobbyGirlDialogConfig::FromRow(const Tavrel::DataRow& row) {
-    idx = row.getInt32(0);
-    skin_id = row.getInt32(1);
-    state = row.getInt32(2);
-    _girl_dialog = row.getString(3);
-    _switch_1 = row.getString(4);
-    _switch_2 = row.getString(5);
-    _after_1 = row.getString(6);
-    _after_2 = row.getString(7);
-    sound = row.getString(8);
-    sound_after_switch1 = row.getString(9);
-    sound_after_switch2 = row.getString(10);
-    award = row.getString(11);
-    favorability = row.getInt32(12);
+    row.read(0, idx, skin_id, state, _girl_dialog, _switch_1, _switch_2, _after_1, _after_2, sound, sound_after_switch1,
+             sound_after_switch2, award, favorability);
 }
 
 const std::string& LobbyGirlDialogConfig::girl_dialog() { return localisedOnce(_girl_dialog, _girl_dialog_lang); }

@@ -14,10 +14,4 @@ engine::Ptr<LuckyCatStepConfig> LuckyCatStepConfig::Find(int id) { return Manage
 
 void LuckyCatStepConfigManager::OnConfigLoaded(const int& key, LuckyCatStepConfig&) { max_id = std::max(max_id, key); }
 
-void LuckyCatWeightConfig::FromRow(const Tavrel::DataRow& row) {
-    idx = row.getInt32(0);
-    step = row.getInt32(1);
-    weight = row.getInt32(2);
-    low = row.getInt32(3);
-    high = row.getInt32(4);
-}
+void LuckyCatWeightConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, idx, step, weight, low, high); }

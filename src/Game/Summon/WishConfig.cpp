@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Game/Item/LocalisedText.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 constexpr double kPercent = 100.0;
@@ -17,12 +17,7 @@ void WishConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, wish_place_id, quality_level, up_rate, _name, icon, spine);
 }
 
-void WishWeightConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    place = row.getInt32(1);
-    thing = row.getString(2);
-    weight = row.getInt32(3);
-}
+void WishWeightConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, place, thing, weight); }
 
 WishWeightConfigManager& WishWeightConfigManager::getInstance() {
     auto& manager = WishWeightConfig::getManager();

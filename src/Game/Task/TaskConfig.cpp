@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/LocalisedText.h"
 #include "protocol/ServerShared.h"
 
 using ServerShared::TaskNewbieSubtype;
@@ -54,13 +55,7 @@ std::vector<std::string> split(const std::string& text, char by) {
 }
 }  // namespace
 
-const std::string& ITaskConfig::name() {
-    if (!_name_lang) {
-        _name = Lang::get(_name);
-        _name_lang = true;
-    }
-    return _name;
-}
+const std::string& ITaskConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void TaskChainRow::FromRow(const Tavrel::DataRow& row) {
     row.read(0, task_id, task_type, level_min_need, task_group, task_index, task_id_before, task_condition, task_value,
