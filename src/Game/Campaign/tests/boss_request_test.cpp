@@ -14,24 +14,15 @@
 #include "framework/net/HttpService.h"
 #include "framework/net/tests/PushTestKit.h"
 #include "framework/net/tests/RecordingHost.h"
+#include "framework/net/tests/ReplyBytes.h"
 
 namespace {
 
+using replybytes::refusal;
+using replybytes::success;
+using replybytes::varint;
+
 using Reply = loopback::LoopbackHttpServer::Reply;
-
-std::string varint(uint64_t value) {
-    std::string out;
-    do {
-        uint8_t byte = value & 0x7f;
-        value >>= 7;
-        if (value) byte |= 0x80;
-        out += static_cast<char>(byte);
-    } while (value);
-    return out;
-}
-
-std::string success(const google::protobuf::Message& msg) { return varint(1) + msg.SerializeAsString(); }
-std::string refusal(uint32_t code) { return varint(code) + varint(4) + "nope"; }
 
 constexpr const char* kTimeKey = "7LAST_MAX_DUNGEON_BOSS_TIME";
 

@@ -19,20 +19,12 @@
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/tests/RecordingHost.h"
+#include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/PopUpManager.h"
 
 namespace {
 
-std::string varint(uint64_t value) {
-    std::string out;
-    do {
-        uint8_t byte = value & 0x7f;
-        value >>= 7;
-        if (value) byte |= 0x80;
-        out += static_cast<char>(byte);
-    } while (value);
-    return out;
-}
+using replybytes::varint;
 
 // A form field of a posted body, decoded.
 std::string field(const std::string& body, const std::string& name) {

@@ -7,6 +7,7 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/NetWaitingUI.h"
+#include "framework/net/tests/ReplyBytes.h"
 
 using ServerShared::ResultCode;
 using Tavrel::HttpService;
@@ -14,22 +15,10 @@ using Tavrel::NetWaitingUI;
 
 namespace {
 
+using replybytes::refusal;
+using replybytes::varint;
+
 using Reply = loopback::LoopbackHttpServer::Reply;
-
-std::string varint(uint64_t value) {
-    std::string out;
-    do {
-        uint8_t byte = value & 0x7f;
-        value >>= 7;
-        if (value) byte |= 0x80;
-        out += static_cast<char>(byte);
-    } while (value);
-    return out;
-}
-
-std::string refusal(uint32_t code, const std::string& message) {
-    return varint(code) + varint(message.size()) + message;
-}
 
 // Records what the callbacks of one call saw.
 struct Caller : engine::Object {
