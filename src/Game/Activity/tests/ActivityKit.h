@@ -13,27 +13,14 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/tests/RecordingHost.h"
+#include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/text/Lang.h"
 
 namespace activitytest {
 
-inline std::string varint(uint64_t value) {
-    std::string out;
-    do {
-        uint8_t byte = value & 0x7f;
-        value >>= 7;
-        if (value) byte |= 0x80;
-        out.push_back(static_cast<char>(byte));
-    } while (value);
-    return out;
-}
-
-template <class M>
-std::string success(const M& message) {
-    return varint(1) + message.SerializeAsString();
-}
-
-inline std::string refusal(uint32_t code) { return varint(code) + varint(0); }
+using replybytes::success;
+using replybytes::varint;
+inline std::string refusal(uint32_t code) { return replybytes::refusal(code, ""); }
 
 class ActivityKit : public ::testing::Test {
   protected:
