@@ -157,7 +157,9 @@ class ChildClient : public ClientSide {
         json size = order({{"op", "screen-size"}});
         return {size.at(0).get<double>(), size.at(1).get<double>()};
     }
-    void open(const std::string& screen) override { order({{"op", "open"}, {"screen", screen}}); }
+    void open(const std::string& screen, bool withSample) override {
+        order({{"op", "open"}, {"screen", screen}, {"sample", withSample}});
+    }
     std::vector<std::string> screenClasses() override {
         return order({{"op", "classes"}}).get<std::vector<std::string>>();
     }

@@ -75,7 +75,8 @@ class ClientSide {
     // Every node a touch reaches now, in scene order, and the screen's size in pixels.
     virtual std::vector<TouchPoint> touchables() = 0;
     virtual std::pair<double, double> screenSize() = 0;
-    virtual void open(const std::string& screen) = 0;
+    // With `withSample`, a screen that the gallery has sample data for opens with it.
+    virtual void open(const std::string& screen, bool withSample = false) = 0;
     // Every registered screen class, and a close of every open dialog and page.
     virtual std::vector<std::string> screenClasses() = 0;
     virtual void closeScreens() = 0;

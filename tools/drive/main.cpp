@@ -91,7 +91,7 @@ int runGallery(const fs::path& outDir, std::string serverUrl, const std::string&
         std::string line;
         try {
             client->takeErrors();
-            client->open(name);
+            client->open(name, true);
             client->settle(kSettleSeconds);
             client->advance(kLookSeconds);
             client->screenshot(outDir / (name + ".png"));

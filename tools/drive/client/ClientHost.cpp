@@ -1,4 +1,5 @@
 #include "ClientHost.h"
+#include "GallerySamples.h"
 
 #include <chrono>
 #include <cmath>
@@ -340,7 +341,7 @@ json ClientHost::handle(const json& order) {
         return true;
     }
     if (op == "open") {
-        open(text("screen"));
+        if (!order.value("sample", false) || !openSample(text("screen"))) open(text("screen"));
         return true;
     }
     if (op == "set") {

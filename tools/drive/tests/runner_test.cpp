@@ -36,7 +36,7 @@ class PostingClient : public ClientSide {
     void dragAt(double, double, double, double) override {}
     std::vector<TouchPoint> touchables() override { return {}; }
     std::pair<double, double> screenSize() override { return {720, 1280}; }
-    void open(const std::string&) override {}
+    void open(const std::string&, bool) override {}
     std::vector<std::string> screenClasses() override { return {}; }
     void closeScreens() override {}
     void host(const std::string&, const std::vector<std::string>&) override {}

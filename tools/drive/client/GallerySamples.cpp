@@ -1,0 +1,122 @@
+#include "GallerySamples.h"
+
+#include <functional>
+#include <map>
+
+#include "Game/Hero/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroGroupUIDialogs.h"
+#include "Game/Hero/HeroInfoUIDialog.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/SetHeroPrivateNameUIDialog.h"
+#include "Game/Hero/SkillWidgets.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/ThingManager.h"
+#include "Game/Item/ui/CustomBoxUIDialog.h"
+#include "Game/Item/ui/ThingCountSelectUIDialog.h"
+#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Summon/SummonPlaceRewardUIDialog.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace drive {
+namespace {
+
+// Goods of the sample world: a summon ticket and a custom box.
+constexpr int kTicket = 3000004;
+constexpr int kCustomBox = 40001;
+constexpr int kSummonPlace = 1;
+constexpr int kFaq = 1;
+
+HeroRef firstHero() {
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    return heroes.empty() ? HeroRef() : heroes.front();
+}
+
+ProtoMessage::MsgThing thing(ThingType type, int id, int count) {
+    ProtoMessage::MsgThing t;
+    t.set_thing_type(static_cast<int>(type));
+    t.set_thing_id(id);
+    t.set_count(count);
+    return t;
+}
+
+ThingManager::Things sampleRewards() {
+    ThingManager::Things things;
+    *things.Add() = thing(ThingType::Money, 1, 5000);
+    *things.Add() = thing(ThingType::Money, 2, 120);
+    *things.Add() = thing(ThingType::Goods, kTicket, 3);
+    return things;
+}
+
+// The samples by screen class: each opens its screen the way the game does, with sample data.
+const std::map<std::string, std::function<void()>>& samples() {
+    static const std::map<std::string, std::function<void()>> table = {
+        {"AlertOKUIDialog", [] { Prompt::alertOK(Lang::get("HERO_LEVEL_MAX")); }},
+        {"AlertUIDialog",
+         [] { Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {}); }},
+        {"RewardUIDialog", [] { ThingManager::ShowThingsInDialog(sampleRewards()); }},
+        {"SummonRewardUIScene", [] { ThingManager::ShowThingsInScene(sampleRewards()); }},
+        {"TitleRewardUIDialog", [] { TitleRewardUIDialog::Open("1:1:5000|5:3000004:3"); }},
+        {"HowToGetUIDialog",
+         [] { HowToGetUIDialog::Open(makeThing(ThingType::Goods, thing(ThingType::Goods, kTicket, 1))); }},
+        {"CustomBoxUIDialog",
+         [] {
+             auto goods = GoodsManager::getInstance().getGoodsInfo(kCustomBox);
+             auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
+             if (!goods || !box) return;
+             box->SetGoodsInfo(goods);
+             Tavrel::PopUpManager::instance().AddPopUp(box);
+         }},
+        {"ThingCountSelectUIDialog",
+         [] {
+             auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
+             if (!picker) return;
+             picker->setThing(makeThing(ThingType::Goods, thing(ThingType::Goods, kTicket, 1)));
+             Tavrel::PopUpManager::instance().AddPopUp(picker);
+         }},
+        {"SummonPlaceRewardUIDialog", [] { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }},
+        {"FaqUIDialog", [] { FaqUIDialog::Open(kFaq); }},
+        {"HeroComposeSuccessUIScene",
+         [] {
+             if (auto hero = firstHero()) HeroComposeSuccessUIScene::Open(hero->cid);
+         }},
+        {"HeroGroupUIDialog",
+         [] {
+             if (auto hero = firstHero()) HeroGroupUIDialog::ShowDialog(hero);
+         }},
+        {"SetHeroPrivateNameUIDialog",
+         [] {
+             if (auto hero = firstHero()) SetHeroPrivateNameUIDialog::Open(hero->hid);
+         }},
+        {"HeroInfoUIDialog",
+         [] {
+             auto hero = firstHero();
+             if (!hero) return;
+             ProtoMessage::MsgOtherUserHeroInfoResult reply;
+             reply.set_result_code(1);
+             auto* info = reply.mutable_hero_info();
+             info->set_hid(hero->hid);
+             info->set_cid(hero->cid);
+             info->set_level(hero->level);
+             info->set_fight_value(hero->fight_value);
+             HeroInfoUIDialog::Open(reply);
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool openSample(const std::string& screen) {
+    auto it = samples().find(screen);
+    if (it == samples().end()) return false;
+    it->second();
+    return true;
+}
+
+}  // namespace drive
