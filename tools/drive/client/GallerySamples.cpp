@@ -3,10 +3,14 @@
 #include <functional>
 #include <map>
 
+#include "Game/Hero/AttributeChangeUIDialog.h"
+#include "Game/Hero/BattleArrayInfoUIDialog.h"
+#include "Game/Hero/CommonHeroSelectUIDialog.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
 #include "Game/Item/GoodsManager.h"
@@ -93,6 +97,34 @@ const std::map<std::string, std::function<void()>>& samples() {
          [] {
              if (auto hero = firstHero()) SetHeroPrivateNameUIDialog::Open(hero->hid);
          }},
+        {"AttributeChangeUIDialog",
+         [] { AttributeChangeUIDialog::alertAttribute(ServerShared::AttributeType::FIGHT, 1, 250); }},
+        {"BattleArrayInfoUIDialog", [] { BattleArrayInfoUIDialog::Open(BattleArrayInfoUIDialog::kMainLineup, 5); }},
+        {"CommonHeroSelectUIDialog",
+         [] {
+             CommonHeroSelectUIDialog::ShowParam param;
+             param.hero_info_list = HeroProxy::getInstance().getHeroSortList();
+             param.text_title = Lang::get("请选择");
+             param.text_button = Lang::get("OK");
+             CommonHeroSelectUIDialog::Open(param);
+         }},
+        {"HeroSkillItemsUIDialog",
+         [] {
+             if (auto hero = firstHero()) HeroSkillItemsUIDialog::Open(hero->cid);
+         }},
+        {"SkillUIDialog",
+         [] {
+             auto hero = firstHero();
+             if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
+                 SkillUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+         }},
+        {"SkillViewUIDialog",
+         [] {
+             auto hero = firstHero();
+             if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
+                 SkillViewUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+         }},
+        {"LinkConfirmUIDialog", [] { Prompt::alertLinkOKCancel(Lang::get("BAG_ADD_CAPACITY"), {}, {}); }},
         {"HeroInfoUIDialog",
          [] {
              auto hero = firstHero();
