@@ -1,5 +1,7 @@
 #include "Game/Hero/AttributeChangeUIDialog.h"
 
+#include <algorithm>
+
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroTables.h"
@@ -167,6 +169,9 @@ void AttributeChangeUIDialog::onFrame() {
 }
 
 void AttributeChangeUIDialog::onLineDone(const engine::Ref<AttributeChangeUITpl>& line) {
-    if (!_lst_tpl_updating.empty()) _lst_tpl_updating.pop_front();
+    // A line still rising when the display hid went back to the pool with the rest.
+    auto rising = std::find(_lst_tpl_updating.begin(), _lst_tpl_updating.end(), line);
+    if (rising == _lst_tpl_updating.end()) return;
+    _lst_tpl_updating.erase(rising);
     if (line) _pool.DespawnToHideLayer(line.get());
 }
