@@ -64,14 +64,13 @@ int ClientApp::run() {
     while (!world.quitRequested()) {
         auto begin = std::chrono::steady_clock::now();
         frame();
-        if (options_.headless) {
-            if (headlessLimit > 0 && engine::Clock::instance().realtimeSinceStartup() >= headlessLimit) {
-                bool saved = engine::Window::current()->screenshot(options_.screenshot);
-                engine::Window::close();
-                return saved ? 0 : 1;
-            }
-            continue;
+        if (options_.headless && headlessLimit > 0 &&
+            engine::Clock::instance().realtimeSinceStartup() >= headlessLimit) {
+            bool saved = engine::Window::current()->screenshot(options_.screenshot);
+            engine::Window::close();
+            return saved ? 0 : 1;
         }
+        // Headless frames keep the window's pace too, so the servers' answers arrive in the game time they take.
         auto spent = std::chrono::steady_clock::now() - begin;
         auto budget = std::chrono::duration<double>(kFrameSeconds);
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
