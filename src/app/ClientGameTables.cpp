@@ -1,6 +1,6 @@
 #include "app/ClientGameTables.h"
 
-#include "engine/core/NotBuiltYet.h"
+#include "Game/Armor/ArmorConfig.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "protocol/GameTables.h"
 
@@ -10,8 +10,9 @@ namespace {
 class ClientGameTables : public ServerShared::GameTables {
   public:
     std::optional<int32_t> armorIllusionPermillage(int32_t dress_type, int32_t illusion_level) const override {
-        NotBuiltYet("armor");
-        return std::nullopt;
+        auto row = ArmorIllusionConfig::Get(dress_type, illusion_level);
+        if (!row) return std::nullopt;
+        return row->attr_permillage;
     }
     int32_t userNameLengthMax() const override { return Tavrel::CommonGlobalConfig::Instance().USER_NAME_LENGTH_MAX; }
     std::span<const int32_t> skyStonePrices() const override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/Armor/ArmorProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -53,8 +54,7 @@ int64_t getThingCount(ThingType thing_type, int32_t thing_id) {
             NotBuiltYet("god awakening");
             return 0;
         case ThingType::ARMOR_ILLUSION_STONE:
-            NotBuiltYet("armor");
-            return 0;
+            return ArmorProxy::getInstance().GetArmorIllusionStoneCount(thing_id);
         default:
             return 0;
     }

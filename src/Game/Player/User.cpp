@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Armor/ArmorProxy.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Player/FaceFrameManager.h"
@@ -243,6 +244,10 @@ void User::SyncData(const MsgUserSyncData* data) {
             FaceFrameManager::getInstance().SyncData(data->has_face_frames() ? &data->face_frames() : nullptr);
         else if (holder == SyncHolder::HeroSkins)
             HeroSkinProxy::getInstance().SyncData(data->has_hero_skins() ? &data->hero_skins() : nullptr);
+        else if (holder == SyncHolder::Armors)
+            ArmorProxy::getInstance().SyncArmor(data->has_armors() ? &data->armors() : nullptr);
+        else if (holder == SyncHolder::ArmorIllusionStones)
+            ArmorProxy::getInstance().SyncArmorIllusionStone(data->rf_armor_illusion_stone());
         else if (syncReceivers()[i])
             syncReceivers()[i](*data);
     }

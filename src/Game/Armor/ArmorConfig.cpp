@@ -1,0 +1,215 @@
+#include "Game/Armor/ArmorConfig.h"
+
+#include <algorithm>
+
+#include "Game/Item/LocalisedText.h"
+#include "Game/Item/Thing.h"
+#include "engine/util/Number.h"
+#include "protocol/ServerShared.h"
+
+using ServerShared::AttributeFight;
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(at, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// Armor and illusion-stone items read their names, icons and levels from these tables.
+const bool kArmorThingRows = [] {
+    ThingRows::set(ThingType::Armor, [](int id) -> std::optional<ThingRow> {
+        auto row = ArmorConfig::Get(id);
+        if (!row) return std::nullopt;
+        auto attrs = std::make_shared<std::map<int, int>>();
+        for (const auto& [type, value] : row->main_attr) (*attrs)[type] = value;
+        return ThingRow{.name = row->name(), .icon = row->icon_path, .level = row->level, .main_attr = attrs};
+    });
+    ThingRows::set(ThingType::ARMOR_ILLUSION_STONE, [](int id) -> std::optional<ThingRow> {
+        auto row = ArmorIllusionStoneConfig::Get(id);
+        if (!row) return std::nullopt;
+        return ThingRow{
+            .name = row->name(), .icon = row->icon, .quality = row->quality, .description = row->description()};
+    });
+    return true;
+}();
+
+}  // namespace
+
+const std::string& ArmorConfig::name() { return localisedOnce(_name, _name_lang); }
+
+void ArmorConfig::FromRow(const Tavrel::DataRow& row) {
+    cfg_id = row.getInt32(0);
+    _name = row.getString(1);
+    icon_path = row.getString(2);
+    job_need = row.getInt32(3);
+    armor_part = row.getInt32(4);
+    level = row.getInt32(5);
+    main_attr_str = row.getString(6);
+    secondary_attr = row.getInt32(7);
+    sell_price = row.getInt32(8);
+    InitMainAttr();
+}
+
+void ArmorConfig::InitMainAttr() {
+    main_attr.clear();
+    score_base = 0;
+    if (main_attr_str.empty()) return;
+    for (std::string_view entry : split(main_attr_str, '|')) {
+        auto pair = split(entry, ':');
+        if (pair.size() != 2) continue;
+        auto type = engine::tryParseNumber<int32_t>(pair[0]);
+        auto value = engine::tryParseNumber<int32_t>(pair[1]);
+        if (!type || !value) continue;
+        main_attr.set(*type, *value);
+    }
+    for (const auto& [type, value] : main_attr) score_base += value * scoreRate(type);
+}
+
+int32_t ArmorConfig::scoreRate(int32_t attr_type) {
+    switch (static_cast<AttributeFight>(attr_type)) {
+        case AttributeFight::MAX_HP:
+            return 1;
+        case AttributeFight::MAX_MP:
+            return 3;
+        case AttributeFight::DEHIT:
+            return 2;
+        case AttributeFight::MAX_ATTACK:
+        case AttributeFight::DEFEND:
+        case AttributeFight::PHYSC_DEF:
+        case AttributeFight::MAGIC_DEF:
+        case AttributeFight::CRIT:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+std::vector<engine::Ptr<ArmorConfig>> ArmorConfigManager::GetLstArmorByLevel(int32_t level) {
+    const auto* rows = _dic__level__lst_config.find(level);
+    return rows ? *rows : std::vector<engine::Ptr<ArmorConfig>>{};
+}
+
+void ArmorConfigManager::OnConfigLoaded(const int32_t&, ArmorConfig& row) {
+    _dic__level__lst_config[row.level].push_back(engine::Ptr<ArmorConfig>(&row));
+}
+
+void ArmorDressPartConfig::FromRow(const Tavrel::DataRow& row) {
+    dress_part = row.getInt32(0);
+    name = row.getString(1);
+    strengthen_index = row.getInt32(2);
+    special_attr_type1 = row.getInt32(3);
+    special_attr_value_base1 = row.getInt32(4);
+    special_attr_type2 = row.getInt32(5);
+    special_attr_value_base2 = row.getInt32(6);
+}
+
+void ArmorQualityConfig::FromRow(const Tavrel::DataRow& row) {
+    quality = row.getInt32(0);
+    probability = row.getInt32(1);
+    value = row.getInt32(2);
+    secondary_attr = row.getInt32(3);
+}
+
+void ArmorStrengthenConfig::FromRow(const Tavrel::DataRow& row) {
+    level = row.getInt32(0);
+    coin = row.getInt32(1);
+    essence = row.getInt32(2);
+}
+
+engine::Ptr<ArmorIllusionConfig> ArmorIllusionConfig::Get(int32_t armor_part, int32_t illusion_level) {
+    return getManager().find(armor_part, illusion_level);
+}
+
+const std::string& ArmorIllusionConfig::name() { return localisedOnce(_name, _name_lang); }
+
+void ArmorIllusionConfig::FromRow(const Tavrel::DataRow& row) {
+    cfg_id = row.getInt32(0);
+    armor_part = row.getInt32(1);
+    illusion_level = row.getInt32(2);
+    attr_permillage = row.getInt32(3);
+    _name = row.getString(4);
+    icon = row.getString(5);
+}
+
+engine::Ptr<ArmorIllusionConfig> ArmorIllusionConfigManager::find(int32_t armor_part, int32_t illusion_level) const {
+    const auto* levels = _dic__part__level_config.find(armor_part);
+    if (!levels) return nullptr;
+    auto* const* row = levels->find(illusion_level);
+    return row ? engine::Ptr<ArmorIllusionConfig>(*row) : nullptr;
+}
+
+void ArmorIllusionConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionConfig& row) {
+    _dic__part__level_config[row.armor_part].set(row.illusion_level, &row);
+    if (std::find(hash_set_illusion_level.begin(), hash_set_illusion_level.end(), row.illusion_level) ==
+        hash_set_illusion_level.end())
+        hash_set_illusion_level.push_back(row.illusion_level);
+}
+
+const std::string& ArmorIllusionGroupConfig::name() { return localisedOnce(_name, _name_lang); }
+
+void ArmorIllusionGroupConfig::FromRow(const Tavrel::DataRow& row) {
+    cfg_id = row.getInt32(0);
+    illusion_level = row.getInt32(1);
+    dress_count = row.getInt32(2);
+    attr_type_type = row.getInt32(3);
+    attr_type = row.getInt32(4);
+    attr_value = row.getInt32(5);
+    _name = row.getString(6);
+}
+
+int32_t ArmorIllusionGroupConfigManager::GetDressCountMin(int32_t illusion_level) const {
+    const auto* least = _dic_level_count_min.find(illusion_level);
+    return least ? *least : 0;
+}
+
+void ArmorIllusionGroupConfigManager::ForEach(int32_t illusion_level,
+                                              const std::function<void(ArmorIllusionGroupConfig&)>& action) const {
+    const auto* rows = _dic__level__count_config.find(illusion_level);
+    if (!rows) return;
+    for (const auto& [count, row] : *rows) action(*row);
+}
+
+void ArmorIllusionGroupConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionGroupConfig& row) {
+    _dic__level__count_config[row.illusion_level].set(row.dress_count, &row);
+    auto* least = _dic_level_count_min.find(row.illusion_level);
+    if (!least)
+        _dic_level_count_min.set(row.illusion_level, row.dress_count);
+    else
+        *least = std::min(*least, row.dress_count);
+}
+
+engine::Ptr<ArmorIllusionStoneConfig> ArmorIllusionStoneConfig::Get(int32_t illusion_level, int32_t armor_part) {
+    return getManager().find(illusion_level, armor_part);
+}
+
+const std::string& ArmorIllusionStoneConfig::name() { return localisedOnce(_name, _name_lang); }
+const std::string& ArmorIllusionStoneConfig::description() { return localisedOnce(_description, _description_lang); }
+
+void ArmorIllusionStoneConfig::FromRow(const Tavrel::DataRow& row) {
+    cfg_id = row.getInt32(0);
+    illusion_level = row.getInt32(1);
+    armor_part = row.getInt32(2);
+    quality = row.getInt32(3);
+    _name = row.getString(4);
+    icon = row.getString(5);
+    _description = row.getString(6);
+}
+
+engine::Ptr<ArmorIllusionStoneConfig> ArmorIllusionStoneConfigManager::find(int32_t illusion_level,
+                                                                            int32_t armor_part) const {
+    const auto* parts = _dic__level__part_config.find(illusion_level);
+    if (!parts) return nullptr;
+    auto* const* row = parts->find(armor_part);
+    return row ? engine::Ptr<ArmorIllusionStoneConfig>(*row) : nullptr;
+}
+
+void ArmorIllusionStoneConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionStoneConfig& row) {
+    _dic__level__part_config[row.illusion_level].set(row.armor_part, &row);
+}
