@@ -4,6 +4,8 @@
 
 #include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ui/ArmorDetailUIDialog.h"
+#include "Game/Armor/ui/IconArmor.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Gem/RelicProxy.h"
 #include "Game/Gem/RelicStrengthenUIScene.h"
@@ -25,8 +27,10 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/Observer.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -35,6 +39,10 @@ namespace {
 std::string countText(int count, int capacity) { return std::to_string(count) + "/" + std::to_string(capacity); }
 
 engine::Node* contentOf(const engine::Ref<engine::GridLayoutGroup>& grid) { return grid ? grid->node() : nullptr; }
+
+void clearArmorCell(ItemBagArmor* cell) { cell->clear(); }
+
+const Tavrel::ScreenClass<ItemBagArmor> kArmorCell{ItemBagArmor::OBJECT_TEMPLATE_PATH};
 }  // namespace
 
 UIThing* PanelIcons::spawn(engine::Node* parent) {
@@ -144,22 +152,114 @@ void PanelBagDebris::_OnClickButton_exchange() {
     Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
 }
 
+namespace {
+// The cells of every bag come from one pool built from the cell's own template.
+Tavrel::SceneObjectPoolAutoSetTemplate<ItemBagArmor>& armorCells() {
+    static Tavrel::SceneObjectPoolAutoSetTemplate<ItemBagArmor> pool(
+        [] {
+            auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<ItemBagArmor>());
+            return Tavrel::uiHost().instantiateTemplate(path);
+        },
+        {}, {}, {}, {&clearArmorCell});
+    return pool;
+}
+}  // namespace
+
+void ItemBagArmor::OnAwake() {
+    ItemBagArmorUITplGen::OnAwake();
+    if (c_iconarmoruitpl) _ui_armor = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconArmor>(c_iconarmoruitpl->node());
+}
+
+void ItemBagArmor::OnHide() {
+    clear();
+    ItemBagArmorUITplGen::OnHide();
+}
+
+void ItemBagArmor::setArmorInfo(const HeroArmorPtr& armor) {
+    if (!armor) return;
+    string_id = armor->armor_id;
+    if (_ui_armor) _ui_armor->setInfo(armor);
+    if (c_text_level) c_text_level->setText("LV " + std::to_string(armor->level));
+}
+
+void ItemBagArmor::setClickCallBack(engine::Callback<void(const std::string&)> callback) {
+    if (_ui_armor) _ui_armor->armor_id_select_call_back = std::move(callback);
+}
+
+void ItemBagArmor::clear() {
+    string_id.clear();
+    if (_ui_armor) _ui_armor->clear();
+}
+
+void ItemBagArmor::setArmorIconEffectLocalOffset(float x, float y) {
+    if (!_ui_armor || !_ui_armor->icon_effect()) return;
+    auto at = _ui_armor->node()->anchoredPosition();
+    _ui_armor->icon_effect()->setAnchoredPosition({at.x + x, at.y + y});
+}
+
+void ItemBagArmor::AddQualityEffectIfNull() {
+    if (_ui_armor) _ui_armor->AddQualityEffectIfNull();
+}
+
 void PanelBagArmor::OnShow() {
     PanelBagArmorUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
-    ArmorProxy::getInstance().observer.attach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::refreshCount});
+    ArmorProxy::getInstance().observer.attach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::rebuild});
 }
 
 void PanelBagArmor::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
-    ArmorProxy::getInstance().observer.detach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::refreshCount});
+    ArmorProxy::getInstance().observer.detach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::rebuild});
+    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
+    armorCells().DespawnToHideLayer(static_cast<int>(id()));
+    _armors.reset();
     PanelBagArmorUITplGen::OnHide();
 }
+
+void PanelBagArmor::OnDestroyed() {
+    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
+    PanelBagArmorUITplGen::OnDestroyed();
+}
+
+std::vector<ItemBagArmor*> PanelBagArmor::cells() const { return armorCells().GetActive(static_cast<int>(id())); }
 
 void PanelBagArmor::refreshCount(const engine::Any&) {
     if (!c_text_count) return;
     c_text_count->setText(countText(static_cast<int>(ArmorProxy::getInstance().undressedArmorCount()),
                                     BagProxy::getInstance().GetArmorCapacity()));
+}
+
+void PanelBagArmor::rebuild(const engine::Any&) {
+    armorCells().DespawnToHideLayer(static_cast<int>(id()));
+    _step = 0;
+    _armors = ArmorProxy::getInstance().getUndressedArmors();
+    refreshCount();
+    if (!_armors->empty()) postSound("card_open");
+    if (auto* pump = Tavrel::Global::Instance()) pump->registerUpdate({this, &PanelBagArmor::step});
+}
+
+void PanelBagArmor::step() {
+    engine::Node* content = contentOf(c_content_thing);
+    for (int made = 0; _armors && _step < _armors->size() && made < kCellsPerFrame; ++made) {
+        const HeroArmorPtr& armor = (*_armors)[_step++];
+        ItemBagArmor* cell = armorCells().Spawn(content, static_cast<int>(id()));
+        if (!cell) break;
+        cell->node()->setName("Scene_Bag_Armor_" + armor->armor_id);
+        cell->setArmorInfo(armor);
+        cell->setClickCallBack({this, &PanelBagArmor::onArmorClick});
+        cell->node()->setAsLastSibling();
+    }
+    if (_armors && _step < _armors->size()) return;
+    _armors.reset();
+    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
+}
+
+void PanelBagArmor::onArmorClick(const std::string& armor_id) {
+    HeroArmorPtr armor = ArmorProxy::getInstance().getArmor(armor_id);
+    if (!armor) return;
+    Tavrel::PopUpOptions options;
+    options.param = armor;
+    Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>(options);
 }
 
 void PanelBagArmor::_OnClickButton_add_limit() {

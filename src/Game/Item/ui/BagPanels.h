@@ -2,9 +2,13 @@
 // The bag's tab panels. Each lists what the player owns of its kind under "Content_thing" and returns exactly
 // its own icons to the pool (its identity is the spawn group). Only the shown panel listens for changes.
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "Game/Armor/HeroArmor.h"
 #include "Game/Item/Thing.h"
+#include "ItemBagArmorUITplGen.h"
 #include "PanelBagArmorSpecialUITplGen.h"
 #include "PanelBagArmorUITplGen.h"
 #include "PanelBagDebrisUITplGen.h"
@@ -12,7 +16,10 @@
 #include "PanelBagGoodsUITplGen.h"
 #include "PanelBagRelicUITplGen.h"
 #include "engine/core/Any.h"
+#include "engine/core/Callback.h"
+#include "framework/core/SceneObjectPool.h"
 
+class IconArmor;
 class UIThing;
 
 // Icons of one panel, taken from and returned to the shared icon pool.
@@ -51,10 +58,37 @@ class PanelBagDebris : public UICodeGenerate::PanelBagDebrisUITplGen {
     PanelIcons _icons{static_cast<int>(id())};
 };
 
+// One armor of the bag's armor page: the armor icon and its level.
+class ItemBagArmor : public UICodeGenerate::ItemBagArmorUITplGen {
+  public:
+    std::string string_id;
+
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemBagArmor>(); }
+    void OnAwake() override;
+    void OnHide() override;
+    void setArmorInfo(const HeroArmorPtr& armor);
+    // The icon reports the armor id of a click.
+    void setClickCallBack(engine::Callback<void(const std::string&)> callback);
+    void clear();
+    void setArmorIconEffectLocalOffset(float x, float y);
+    void AddQualityEffectIfNull();
+    IconArmor* icon() const { return _ui_armor.get(); }
+
+  private:
+    engine::Ref<IconArmor> _ui_armor;
+};
+
+// The armor page lists the unworn armors in the store's order, five new cells a frame, so a full bag opens
+// without a long first frame.
 class PanelBagArmor : public UICodeGenerate::PanelBagArmorUITplGen {
   public:
+    static constexpr int kCellsPerFrame = 5;
+
     void OnShow() override;
     void OnHide() override;
+    void OnDestroyed() override;
+    // Cells shown so far, in order.
+    std::vector<ItemBagArmor*> cells() const;
 
   protected:
     void _OnClickButton_add_limit() override;
@@ -63,6 +97,12 @@ class PanelBagArmor : public UICodeGenerate::PanelBagArmorUITplGen {
 
   private:
     void refreshCount(const engine::Any& = {});
+    void rebuild(const engine::Any& = {});
+    void step();
+    void onArmorClick(const std::string& armor_id);
+
+    std::optional<std::vector<HeroArmorPtr>> _armors;
+    size_t _step = 0;
 };
 
 class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {

@@ -1,0 +1,49 @@
+#include "Game/Armor/ui/ArmorDetailUIDialog.h"
+
+#include "Game/Armor/ui/ArmorDetailWidgets.h"
+#include "Game/Item/BagProxy.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+const Tavrel::ScreenClass<ArmorDetailUIDialog> kDialog{ArmorDetailUIDialog::OBJECT_TEMPLATE_PATH};
+}  // namespace
+
+void ArmorDetailUIDialog::OnAwake() {
+    ArmorDetailUIDialogGen::OnAwake();
+    if (!c_panelarmordetailuitpl) return;
+    _panel_armor = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelArmorInfo>(c_panelarmordetailuitpl->node());
+    if (_panel_armor) _panel_armor->Is_view_mode = true;
+}
+
+void ArmorDetailUIDialog::OnShowDialog(const engine::Any& param) {
+    ArmorDetailUIDialogGen::OnShowDialog(param);
+    _armor_info = _show_param.is<HeroArmorPtr>() ? _show_param.get<HeroArmorPtr>() : nullptr;
+    if (_panel_armor) _panel_armor->updateArmorInfo(_armor_info);
+}
+
+void ArmorDetailUIDialog::_OnClickButton_close1() {
+    ArmorDetailUIDialogGen::_OnClickButton_close1();
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
+
+void ArmorDetailUIDialog::_OnClickButton_close2() {
+    ArmorDetailUIDialogGen::_OnClickButton_close2();
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
+
+void ArmorDetailUIDialog::_OnClickButton_sell() {
+    ArmorDetailUIDialogGen::_OnClickButton_sell();
+    Prompt::OKCancel options;
+    options.ok_click_callback = {this, &ArmorDetailUIDialog::onSellConfirmed};
+    Prompt::alertOKCancel(Lang::get("ARMOR_SELL_REQUEST"), std::move(options));
+}
+
+void ArmorDetailUIDialog::onSellConfirmed() {
+    if (!_armor_info) return;
+    BagCommand::SellArmors(_armor_info->armor_id);
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+}
