@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/Item/LocalisedText.h"
 #include "Game/Item/Thing.h"
 #include "engine/util/Number.h"
+#include "framework/ui/text/LocalisedText.h"
 #include "protocol/ServerShared.h"
 
 using ServerShared::AttributeFight;
@@ -45,15 +45,7 @@ const bool kArmorThingRows = [] {
 const std::string& ArmorConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void ArmorConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    _name = row.getString(1);
-    icon_path = row.getString(2);
-    job_need = row.getInt32(3);
-    armor_part = row.getInt32(4);
-    level = row.getInt32(5);
-    main_attr_str = row.getString(6);
-    secondary_attr = row.getInt32(7);
-    sell_price = row.getInt32(8);
+    row.read(0, cfg_id, _name, icon_path, job_need, armor_part, level, main_attr_str, secondary_attr, sell_price);
     InitMainAttr();
 }
 
@@ -101,27 +93,15 @@ void ArmorConfigManager::OnConfigLoaded(const int32_t&, ArmorConfig& row) {
 }
 
 void ArmorDressPartConfig::FromRow(const Tavrel::DataRow& row) {
-    dress_part = row.getInt32(0);
-    name = row.getString(1);
-    strengthen_index = row.getInt32(2);
-    special_attr_type1 = row.getInt32(3);
-    special_attr_value_base1 = row.getInt32(4);
-    special_attr_type2 = row.getInt32(5);
-    special_attr_value_base2 = row.getInt32(6);
+    row.read(0, dress_part, name, strengthen_index, special_attr_type1, special_attr_value_base1, special_attr_type2,
+             special_attr_value_base2);
 }
 
 void ArmorQualityConfig::FromRow(const Tavrel::DataRow& row) {
-    quality = row.getInt32(0);
-    probability = row.getInt32(1);
-    value = row.getInt32(2);
-    secondary_attr = row.getInt32(3);
+    row.read(0, quality, probability, value, secondary_attr);
 }
 
-void ArmorStrengthenConfig::FromRow(const Tavrel::DataRow& row) {
-    level = row.getInt32(0);
-    coin = row.getInt32(1);
-    essence = row.getInt32(2);
-}
+void ArmorStrengthenConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, level, coin, essence); }
 
 engine::Ptr<ArmorIllusionConfig> ArmorIllusionConfig::Get(int32_t armor_part, int32_t illusion_level) {
     return getManager().find(armor_part, illusion_level);
@@ -130,12 +110,7 @@ engine::Ptr<ArmorIllusionConfig> ArmorIllusionConfig::Get(int32_t armor_part, in
 const std::string& ArmorIllusionConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void ArmorIllusionConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    armor_part = row.getInt32(1);
-    illusion_level = row.getInt32(2);
-    attr_permillage = row.getInt32(3);
-    _name = row.getString(4);
-    icon = row.getString(5);
+    row.read(0, cfg_id, armor_part, illusion_level, attr_permillage, _name, icon);
 }
 
 engine::Ptr<ArmorIllusionConfig> ArmorIllusionConfigManager::find(int32_t armor_part, int32_t illusion_level) const {
@@ -155,13 +130,7 @@ void ArmorIllusionConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionCon
 const std::string& ArmorIllusionGroupConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void ArmorIllusionGroupConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    illusion_level = row.getInt32(1);
-    dress_count = row.getInt32(2);
-    attr_type_type = row.getInt32(3);
-    attr_type = row.getInt32(4);
-    attr_value = row.getInt32(5);
-    _name = row.getString(6);
+    row.read(0, cfg_id, illusion_level, dress_count, attr_type_type, attr_type, attr_value, _name);
 }
 
 int32_t ArmorIllusionGroupConfigManager::GetDressCountMin(int32_t illusion_level) const {
@@ -193,13 +162,7 @@ const std::string& ArmorIllusionStoneConfig::name() { return localisedOnce(_name
 const std::string& ArmorIllusionStoneConfig::description() { return localisedOnce(_description, _description_lang); }
 
 void ArmorIllusionStoneConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    illusion_level = row.getInt32(1);
-    armor_part = row.getInt32(2);
-    quality = row.getInt32(3);
-    _name = row.getString(4);
-    icon = row.getString(5);
-    _description = row.getString(6);
+    row.read(0, cfg_id, illusion_level, armor_part, quality, _name, icon, _description);
 }
 
 engine::Ptr<ArmorIllusionStoneConfig> ArmorIllusionStoneConfigManager::find(int32_t illusion_level,

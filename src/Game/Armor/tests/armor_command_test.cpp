@@ -8,6 +8,7 @@
 #include "framework/net/NetUtil.h"
 #include "framework/net/tests/PushTestKit.h"
 #include "framework/net/tests/RecordingHost.h"
+#include "framework/net/tests/ReplyBytes.h"
 
 using armortest::armor;
 using armortest::worn;
@@ -16,18 +17,7 @@ using Reply = loopback::LoopbackHttpServer::Reply;
 
 namespace {
 
-std::string varint(uint64_t value) {
-    std::string out;
-    do {
-        uint8_t byte = value & 0x7f;
-        value >>= 7;
-        if (value) byte |= 0x80;
-        out += static_cast<char>(byte);
-    } while (value);
-    return out;
-}
-
-std::string success(const google::protobuf::Message& msg) { return varint(1) + msg.SerializeAsString(); }
+using replybytes::success;
 
 ProtoMessage::MsgArmorChangedResult dressed(const std::string& id) {
     ProtoMessage::MsgArmorChangedResult result;

@@ -1,0 +1,202 @@
+// Armor icons, slots and the detail row from the packed sample content, headless: what each shows for the
+// strengthening, illusion and special cases, the equip flash of a changed piece, and a picture to look at.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Game/Armor/ArmorConfig.h"
+#include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ui/ArmorDetailWidgets.h"
+#include "Game/Armor/ui/ButtonArmorUITpl.h"
+#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Hero/tests/HeroShotKit.h"
+#include "Game/Item/ItemSprites.h"
+#include "engine/layout/LayoutKeys.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
+#include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/UITestKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ShotPage : Tavrel::UIScene {};
+const Tavrel::ScreenClass<ShotPage> kPage{"Shot/ArmorPage"};
+
+HeroArmorPtr piece(int cfg_id, int quality, int strengthen = 0, int illusion = 0, bool illusion_look = false) {
+    ProtoMessage::MsgArmorInfo msg;
+    msg.set_armor_id("p" + std::to_string(cfg_id) + "_" + std::to_string(strengthen) + "_" + std::to_string(illusion));
+    msg.set_cfg_id(cfg_id);
+    msg.set_quality(quality);
+    msg.set_score(100 + quality * 10);
+    msg.set_strengthen_level(strengthen);
+    msg.set_illusion_level(illusion);
+    msg.set_show_illusion_icon(illusion_look);
+    auto* attr = msg.add_secondary_attr();
+    attr->set_attr_type(1);
+    attr->set_attr_value(9);
+    auto armor = HeroArmorPtr::make();
+    armor->unpack(msg);
+    return armor;
+}
+
+class ArmorWidgets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::path pack = heroshot::packer();
+        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
+        heroshot::mountAndOpen(pack, out, window);
+        if (HasFatalFailure()) return;
+        uitest::setUp(
+            heroshot::englishTexts({"/src/Game/Armor/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv",
+                                    "/src/Game/Item/content/texts.en.csv"}));
+        Tavrel::UIManager::instance().Initialize(4);
+        Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + "Shot/ArmorPage", [] {
+            engine::Node* root = engine::Node::create("tpl");
+            root->setSizeDelta({720, 1280});
+            root->addComponent<engine::Image>()->setColor(engine::Color::rgba8(44, 39, 66));
+            return root;
+        });
+        Tavrel::SceneManager::instance().pushScene<ShotPage>();
+        engine::layout::setSpriteResolver([](std::string_view name) {
+            return ItemSprites::loadNow(std::string(name), Tavrel::AssetManager::kNoOwner);
+        });
+        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
+            for (const auto& [key, component] : keys.entries())
+                if (component) binder->bind(key, component.get());
+            return binder;
+        });
+        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
+            for (const char* folder : {"/src/Game/Armor/ui/", "/src/Game/Item/ui/"}) {
+                std::string path = std::string(CORVALA_SOURCE_DIR) + folder + std::string(name) + ".xml";
+                std::ifstream file(path);
+                if (!file) continue;
+                std::stringstream text;
+                text << file.rdbuf();
+                return engine::layout::Source{text.str(), path};
+            }
+            return std::nullopt;
+        });
+    }
+    void TearDown() override {
+        engine::Window::close();
+        std::error_code ignored;
+        fs::remove_all(out, ignored);
+    }
+
+    template <class T>
+    T* widget(const std::string& name, glm::vec2 pos) {
+        engine::Node* parent = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
+        engine::Node* root = engine::layout::instantiate(name, parent);
+        root->setAnchoredPosition(pos);
+        return root->addComponent<T>();
+    }
+    template <class T>
+    static T* bound(engine::Component* owner, std::string_view key) {
+        auto binder = owner->node()->getComponent<Tavrel::UIBinder>();
+        return binder ? binder->GetUIComponent<T>(key, false) : nullptr;
+    }
+    static bool shown(engine::Component* owner, std::string_view key) {
+        auto* c = bound<engine::Component>(owner, key);
+        return c && c->node()->activeSelf();
+    }
+
+    fs::path out = fs::temp_directory_path() / ("corvala_armor_shot_" + std::to_string(::getpid()));
+    engine::Window* window = nullptr;
+};
+
+TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCount) {
+    struct Case {
+        HeroArmorPtr armor;
+        int special = 0;
+        bool level_badge;
+        bool illusion_marks;
+        const char* picture_end;
+    };
+    const Case cases[] = {
+        {piece(10101, 1), 0, false, false, "Icon/Armor/weapon_1.png"},
+        {piece(10201, 2, 1), 0, true, false, "Icon/Armor/helmet_1.png"},
+        {piece(10101, 3, 5, 1), 0, true, true, "Icon/Armor/weapon_1.png"},
+        {piece(10101, 4, 8, 1, true), 0, true, true, "Icon/ArmorIllusion/weapon_t1.png"},
+        {piece(10501, 5), 1, false, false, "Icon/SpecialArmor/ring_1.png"},
+    };
+    float x = -280;
+    for (const auto& c : cases) {
+        auto* icon = widget<IconArmor>("IconArmorUITpl", {x, 420});
+        x += 140;
+        if (c.special == 0) {
+            icon->setInfo(c.armor);
+            EXPECT_EQ(icon->armor_id, c.armor->armor_id);
+        } else {
+            icon->setInfo(c.armor->icon, c.special, c.armor->quality, 0, 0, false, nullptr, nullptr);
+            EXPECT_TRUE(icon->icon_effect() && icon->icon_effect()->activeSelf()) << "a special piece glows";
+        }
+        EXPECT_EQ(shown(icon, "Image_levelbg"), c.level_badge) << c.armor->armor_id;
+        EXPECT_EQ(shown(icon, "Image_illusion_frm"), c.illusion_marks) << c.armor->armor_id;
+        EXPECT_EQ(shown(icon, "Image_illusion_level"), c.illusion_marks) << c.armor->armor_id;
+        EXPECT_TRUE(icon->picturePath().ends_with(c.picture_end)) << icon->picturePath();
+        if (c.level_badge)
+            EXPECT_EQ(bound<engine::Text>(icon, "Text_strengthenLevel")->text(),
+                      std::to_string(c.armor->strengthen_level));
+    }
+    auto* cleared = widget<IconArmor>("IconArmorUITpl", {-280, 260});
+    cleared->setInfo(piece(10101, 2));
+    cleared->clear();
+    EXPECT_TRUE(cleared->armor_id.empty());
+    EXPECT_FALSE(shown(cleared, "Image_icon"));
+
+    // A slot flashes for a new record only, and never during a redraw that asks for no effect.
+    auto* slot = widget<ButtonArmorUITpl>("ButtonArmorUITpl", {-140, 260});
+    slot->Initialize(1, false);
+    HeroArmorPtr first = piece(10102, 4, 3);
+    slot->setArmor(first, false, false);
+    EXPECT_FALSE(slot->equipEffectShown());
+    slot->reset();
+    slot->setArmor(first, true, false);
+    EXPECT_FALSE(slot->equipEffectShown()) << "the same record after a reset does not flash";
+    slot->reset();
+    slot->setArmor(piece(10102, 4, 4), true, false);
+    EXPECT_TRUE(slot->equipEffectShown()) << "a changed piece is a new record and flashes";
+    EXPECT_EQ(bound<engine::Text>(slot, "Text_level")->text(), "Lv.20");
+    auto* empty = widget<ButtonArmorUITpl>("ButtonArmorUITpl", {0, 260});
+    empty->Initialize(10, false);
+    empty->reset();
+    EXPECT_EQ(bound<engine::Text>(empty, "Text_slot_part")->text(), "Shoes");
+
+    // The detail row of a worn piece outside view mode offers undress and change; in view mode nothing.
+    auto* row = widget<ItemArmorSelect>("ArmorDetailUITpl", {0, -150});
+    HeroArmorPtr worn = piece(10201, 3, 2);
+    worn->is_dressed = true;
+    row->setInfo(worn, false);
+    EXPECT_TRUE(shown(row, "SceneObject_detail"));
+    EXPECT_FALSE(shown(row, "SceneObject_select"));
+    EXPECT_EQ(bound<engine::Text>(row, "Text_name")->text(), "Lv.10 Leather Cap +2");
+    EXPECT_EQ(bound<engine::Text>(row, "Text_exattr_name_1")->text(), "Strength");
+    EXPECT_EQ(bound<engine::Text>(row, "Text_exattr_value_2")->text(), "");
+    row->setInfo(worn, true);
+    EXPECT_FALSE(shown(row, "SceneObject_detail"));
+    EXPECT_FALSE(shown(row, "SceneObject_select"));
+    row->setInfo(nullptr, false);
+    EXPECT_EQ(row->armor(), worn) << "no piece keeps what the row showed";
+
+    uitest::frames(30);
+    fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";
+    fs::create_directories(dir);
+    EXPECT_TRUE(window->screenshot((dir / "armor_widgets.png").string()));
+}
+
+}  // namespace
