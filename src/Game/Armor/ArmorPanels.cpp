@@ -17,6 +17,7 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroUIScene.h"
 #include "Game/Item/GoodsConfig.h"
@@ -51,6 +52,7 @@ using ServerShared::LevelOpenID;
 
 namespace {
 const Tavrel::ScreenClass<PanelArmorUITpl> kPanel{"Hero/Tpl/PanelArmorUITpl"};
+const Tavrel::ScreenClass<PanelArmorViewUITpl> kViewPanel{PanelArmorViewUITpl::OBJECT_TEMPLATE_PATH};
 
 // Slot keys in order, with their parts; every slot loop and the ids auto-dress sends follow this order.
 constexpr int kSlotParts[] = {1, 2, 10, 4, 8, 5};
@@ -488,4 +490,75 @@ void PanelArmorUITpl::_OnClickButton_hero_armor() {
 void PanelArmorUITpl::_OnClickButton_get_dress() {
     PanelArmorUITplGen::_OnClickButton_get_dress();
     WishUIScene::Open();
+}
+
+void PanelArmorViewUITpl::OnAwake() {
+    PanelArmorViewUITplGen::OnAwake();
+    const engine::Ref<Tavrel::UIBinder> holders[] = {c_buttonarmoruitpl1, c_buttonarmoruitpl2, c_buttonarmoruitpl3,
+                                                     c_buttonarmoruitpl4, c_buttonarmoruitpl5, c_buttonarmoruitpl6};
+    for (size_t i = 0; i < std::size(kSlotParts); ++i) {
+        if (!holders[i]) continue;
+        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<ButtonArmorUITpl>(holders[i]->node());
+        if (!slot) continue;
+        slot->Initialize(kSlotParts[i], false);
+        slot->enabled = false;
+        _slots.set(kSlotParts[i], slot);
+    }
+}
+
+void PanelArmorViewUITpl::OnHide() {
+    if (_effect_select_armor)
+        if (auto* effects = Tavrel::UIEffectManager::Instance()) effects->Despawn(_effect_select_armor.get());
+    _effect_select_armor.reset();
+    PanelArmorViewUITplGen::OnHide();
+}
+
+ButtonArmorUITpl* PanelArmorViewUITpl::slot(int armor_part) const {
+    const auto* found = _slots.find(armor_part);
+    return found ? found->get() : nullptr;
+}
+
+void PanelArmorViewUITpl::UpdateHeroArmors(const HeroRef& hero) {
+    UpdateHeroArmors(hero ? ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid) : std::vector<HeroArmorPtr>{},
+                     hero);
+}
+
+void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero) {
+    for (const auto& [part, slot] : _slots)
+        if (slot) slot->reset();
+    engine::OrderedMap<int32_t, int32_t> counts;
+    for (const auto& armor : armors)
+        if (armor && armor->illusion_level >= 1) ++counts[armor->illusion_level];
+    for (const auto& armor : armors) {
+        if (!armor) continue;
+        ButtonArmorUITpl* button = slot(armor->armor_part);
+        if (!button) continue;
+        const int32_t* count = counts.find(armor->illusion_level);
+        const bool set_active =
+            armor->illusion_level >= 1 && count &&
+            *count >= ArmorIllusionGroupConfigManager::getInstance().GetDressCountMin(armor->illusion_level);
+        button->setArmor(armor, false, set_active);
+    }
+    show(c_uithinguitpl_relic, false);
+    postSound("card_open");
+    if (!hero) return;
+    setText(c_text_level, std::to_string(hero->level));
+    setText(c_text_fight_value, std::to_string(hero->fight_value));
+    setText(c_text_hp, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_HP)));
+    setText(c_text_attack, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_ATTACK)));
+    setText(c_text_defend, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::DEFEND)));
+}
+
+void PanelArmorViewUITpl::UpdateRelicLock(int32_t player_level) {
+    show(c_image_relic_lock, !Utils::CheckLevelOpen(static_cast<int32_t>(LevelOpenID::RELIC), player_level));
+}
+
+void PanelArmorViewUITpl::_OnClickButton_attribute() {
+    postSound("btn_addition");
+    if (auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>()) dialog->ShowAttribute();
+}
+
+void PanelArmorViewUITpl::_OnClickButton_relic() {
+    // The relic icon stays empty until relics are shown here, so there is nothing to open yet.
+    PanelArmorViewUITplGen::_OnClickButton_relic();
 }

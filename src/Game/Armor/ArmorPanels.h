@@ -13,6 +13,7 @@
 #include "Game/Armor/HeroArmor.h"
 #include "Game/Hero/HeroInfo.h"
 #include "PanelArmorUITplGen.h"
+#include "PanelArmorViewUITplGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/util/OrderedMap.h"
@@ -92,14 +93,28 @@ class PanelSpecialArmorUITpl : public Tavrel::UITemplate {
     }
 };
 
-class PanelArmorViewUITpl : public Tavrel::UITemplate {
+// Another player's armor of one hero, read-only: six slots that take no taps on their icons, the relic slot
+// and its lock, and the hero's figures. The attribute button reaches the hero info dialog.
+class PanelArmorViewUITpl : public UICodeGenerate::PanelArmorViewUITplGen {
   public:
     std::unique_ptr<engine::Component> cloneComponent() const override {
         return std::make_unique<PanelArmorViewUITpl>();
     }
-    // The other player's armour of the hero, read-only; the attribute button reaches the hero info dialog.
-    void UpdateHeroArmors(const HeroRef& hero) { NotBuiltYet("armour view"); }
-    void UpdateRelicLock(int32_t player_level) { NotBuiltYet("armour view"); }
+    void OnAwake() override;
+    void OnHide() override;
+    void UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero);
+    // The player's own hero: the pieces the armor store holds for it.
+    void UpdateHeroArmors(const HeroRef& hero);
+    void UpdateRelicLock(int32_t player_level);
+    ButtonArmorUITpl* slot(int armor_part) const;
+
+  protected:
+    void _OnClickButton_attribute() override;
+    void _OnClickButton_relic() override;
+
+  private:
+    engine::OrderedMap<int, engine::Ref<ButtonArmorUITpl>> _slots;
+    engine::Ref<Tavrel::EffectController> _effect_select_armor;
 };
 
 class PanelSpecialArmorViewUITpl : public Tavrel::UITemplate {

@@ -164,7 +164,15 @@ void HeroInfoUIDialog::_showPanel(Tavrel::UITemplate* panel) {
     _tab_show = panel;
     if (!panel) return;
     panel->node()->setActive(true);
-    if (panel == _panel_armor.get()) _panel_armor->UpdateHeroArmors(_hero_info);
+    if (panel == _panel_armor.get()) {
+        std::vector<HeroArmorPtr> armors;
+        for (const auto& info : _msg.armor_infos()) {
+            auto armor = HeroArmorPtr::make();
+            armor->unpack(info);
+            armors.push_back(armor);
+        }
+        _panel_armor->UpdateHeroArmors(armors, _hero_info);
+    }
     if (panel == _panel_skill.get()) _panel_skill->UpdateSkillInfo(_hero_info, _user_info.level());
     if (panel == _panel_train.get()) _panel_train->UpdateTrainInfo(_user_info.uid(), _hero_info);
     if (panel == _panel_gem.get()) _panel_gem->UpdateHeroInfo(_hero_info);

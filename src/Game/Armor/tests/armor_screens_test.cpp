@@ -1,0 +1,121 @@
+// The armor tab of the hero screen and another player's read-only armor, from the packed sample content with a
+// loopback game server: the one-key cost preview, auto-dress in slot order, and pictures to look at.
+
+#include <gtest/gtest.h>
+
+#include "Game/Armor/ArmorPanels.h"
+#include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ui/ArmorAttributesUIDialog.h"
+#include "Game/Armor/ui/ButtonArmorUITpl.h"
+#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Hero/HeroInfoUIDialog.h"
+#include "Game/Hero/HeroUIScene.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+ProtoMessage::MsgArmorInfo piece(const std::string& id, int cfg_id, int score, int strengthen = 0,
+                                 const std::string& wearer = "") {
+    ProtoMessage::MsgArmorInfo msg;
+    msg.set_armor_id(id);
+    msg.set_cfg_id(cfg_id);
+    msg.set_quality(3);
+    msg.set_score(score);
+    msg.set_strengthen_level(strengthen);
+    msg.set_is_dressed(!wearer.empty());
+    msg.set_dressed_hero_id(wearer);
+    return msg;
+}
+
+class ArmorScreens : public herotest::HeroScreens {
+  protected:
+    static constexpr const char* kLead = "7000000000";
+
+    void login(std::initializer_list<ProtoMessage::MsgArmorInfo> pieces) {
+        ProtoMessage::MsgLobbyUserInfoResult info;
+        for (const auto& p : pieces) *info.add_armor_info_list() = p;
+        ArmorProxy::getInstance().onUserInfoResult(info);
+    }
+    PanelArmorUITpl* openTab() {
+        HeroUIScene::Open();
+        playertest::frames(3);
+        auto* page = dynamic_cast<HeroUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+        return page ? page->node()->getComponentInChildren<PanelArmorUITpl>().get() : nullptr;
+    }
+};
+
+TEST_F(ArmorScreens, TheTabPreviewsWhatOneKeyCanPayAndAutoDressSendsBetterPiecesInSlotOrder) {
+    // The lead hero (job 1) wears a weak weapon; better unworn pieces wait for the weapon, helmet and shoes.
+    login({piece("W1", 10101, 100, 0, kLead), piece("W2", 10102, 300), piece("H1", 10202, 200), piece("S1", 11001, 90),
+           piece("BOW", 10103, 900)});
+    User::coin = 1000;
+    User::essence = 100;
+    PanelArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    // Targets 1 to 5 cost 100 coin and 5 essence a level; 1000 coin pays levels 1 to 4.
+    EXPECT_EQ(tab->coinNeed(), 1000);
+    EXPECT_EQ(tab->essenceNeed(), 50);
+    ASSERT_TRUE(tab->slot(1));
+    EXPECT_EQ(tab->slot(1)->getArmor()->armor_id, "W1");
+    EXPECT_FALSE(tab->slot(2)->getArmor());
+    shot("armor_tab.png");
+
+    tap(tab, "Button_autoequip");
+    auto posts = sent("lobby/out/auto_dress_armor");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["armor_id_list"], "W2|H1|S1") << "weapon, helmet, shoes; the bow is for another job";
+    EXPECT_EQ(posts[0]["hero_id"], kLead);
+}
+
+TEST_F(ArmorScreens, WithNothingAffordableThePreviewShowsTheFullCostAndAnEmptyHeroSendsNothing) {
+    login({piece("W1", 10101, 100, 0, kLead)});
+    User::coin = 50;
+    User::essence = 0;
+    PanelArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->coinNeed(), 100 + 200 + 300 + 400 + 500);
+    EXPECT_EQ(tab->essenceNeed(), 5 + 10 + 15 + 20 + 25);
+
+    login({});
+    ArmorProxy::getInstance().SyncArmor(&ProtoMessage::MsgArmorChangedResult::default_instance());
+    playertest::frames(1);
+    EXPECT_EQ(tab->coinNeed(), 0);
+    tap(tab, "Button_autoequip");
+    EXPECT_TRUE(sent("lobby/out/auto_dress_armor").empty()) << "no better piece anywhere";
+}
+
+TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndTheirIconsTakeNoTaps) {
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    reply.mutable_hero_info()->CopyFrom(
+        herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
+    reply.mutable_hero_info()->set_hid("9000000001");
+    *reply.add_armor_infos() = piece("R1", 10102, 300, 6, "9000000001");
+    *reply.add_armor_infos() = piece("R2", 10402, 250, 2, "9000000001");
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<HeroInfoUIDialog>();
+    ASSERT_TRUE(dialog);
+    ProtoMessage::MsgCoreUserInfo other;
+    other.set_name("Rival");
+    other.set_level(5);
+    dialog->SetUserInfo(other);
+    HeroInfoUIDialog::Open(reply);
+    playertest::frames(3);
+    auto* view = dialog->node()->getComponentInChildren<PanelArmorViewUITpl>().get();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->slot(1)->getArmor());
+    EXPECT_EQ(view->slot(1)->getArmor()->armor_id, "R1");
+    EXPECT_EQ(view->slot(4)->getArmor()->armor_id, "R2");
+    EXPECT_FALSE(view->slot(2)->getArmor());
+    EXPECT_FALSE(ArmorProxy::getInstance().getArmor("R1")) << "another player's pieces never enter the store";
+    shot("armor_view.png");
+    auto* icon_button = bound<engine::Button>(view->slot(1)->icon(), "Button_click");
+    ASSERT_TRUE(icon_button);
+    icon_button->press();
+    playertest::frames(2);
+    auto* attributes = Tavrel::UIManager::instance().GetUI<ArmorAttributesUIDialog>();
+    EXPECT_FALSE(attributes && Tavrel::PopUpManager::instance().IsShow(attributes));
+}
+
+}  // namespace
