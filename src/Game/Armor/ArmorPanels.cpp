@@ -1,6 +1,7 @@
 #include "Game/Armor/ArmorPanels.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorConfig.h"
@@ -93,6 +94,28 @@ int64_t fightAttr(const HeroInfo& hero, ServerShared::AttributeFight type) {
     return value ? *value : 0;
 }
 
+using Slots = engine::OrderedMap<int, engine::Ref<ButtonArmorUITpl>>;
+
+// The six slots on their holders, in slot order.
+Slots buildSlots(const std::array<engine::Ref<Tavrel::UIBinder>, std::size(kSlotParts)>& holders, bool red_dots) {
+    Slots slots;
+    for (size_t i = 0; i < holders.size(); ++i) {
+        if (!holders[i]) continue;
+        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<ButtonArmorUITpl>(holders[i]->node());
+        if (!slot) continue;
+        slot->Initialize(kSlotParts[i], red_dots);
+        slots.set(kSlotParts[i], slot);
+    }
+    return slots;
+}
+
+// A piece's illusion set glows when the wearer has enough pieces of exactly its level.
+bool illusionSetActive(const HeroArmor& armor, const engine::OrderedMap<int32_t, int32_t>& counts) {
+    if (armor.illusion_level < 1) return false;
+    const int32_t* count = counts.find(armor.illusion_level);
+    return count && *count >= ArmorIllusionGroupConfigManager::getInstance().GetDressCountMin(armor.illusion_level);
+}
+
 void popUp(Tavrel::PopUpOptions options, bool select) {
     if (select)
         Tavrel::PopUpManager::instance().AddPopUp<ArmorSelectUIDialog>(std::move(options));
@@ -103,16 +126,11 @@ void popUp(Tavrel::PopUpOptions options, bool select) {
 
 void PanelArmorUITpl::OnAwake() {
     PanelArmorUITplGen::OnAwake();
-    const engine::Ref<Tavrel::UIBinder> holders[] = {c_buttonarmoruitpl1, c_buttonarmoruitpl2, c_buttonarmoruitpl3,
-                                                     c_buttonarmoruitpl4, c_buttonarmoruitpl5, c_buttonarmoruitpl6};
-    for (size_t i = 0; i < std::size(kSlotParts); ++i) {
-        if (!holders[i]) continue;
-        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<ButtonArmorUITpl>(holders[i]->node());
-        if (!slot) continue;
-        slot->Initialize(kSlotParts[i], true);
-        slot->SetClickCallBack({this, &PanelArmorUITpl::_onClickArmorSlot});
-        _dic__type__armor_slot.set(kSlotParts[i], slot);
-    }
+    _dic__type__armor_slot = buildSlots({c_buttonarmoruitpl1, c_buttonarmoruitpl2, c_buttonarmoruitpl3,
+                                         c_buttonarmoruitpl4, c_buttonarmoruitpl5, c_buttonarmoruitpl6},
+                                        true);
+    for (const auto& [part, slot] : _dic__type__armor_slot)
+        if (slot) slot->SetClickCallBack({this, &PanelArmorUITpl::_onClickArmorSlot});
     const int owner = static_cast<int>(ownerKey());
     if (c_image_coin) c_image_coin->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyCoin), owner));
     if (c_image_essence) c_image_essence->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyEssence), owner));
@@ -199,11 +217,7 @@ void PanelArmorUITpl::_UpdateArmor(const engine::Any&) {
     for (const auto& armor : worn) {
         const auto* slot = _dic__type__armor_slot.find(armor->armor_part);
         if (!slot || !*slot) continue;
-        const int32_t* count = counts.find(armor->illusion_level);
-        const bool set_active =
-            armor->illusion_level >= 1 && count &&
-            *count >= ArmorIllusionGroupConfigManager::getInstance().GetDressCountMin(armor->illusion_level);
-        (*slot)->setArmor(armor, _if_need_equip_effect, set_active);
+        (*slot)->setArmor(armor, _if_need_equip_effect, illusionSetActive(*armor, counts));
         (*slot)->SetClickCallBack({this, &PanelArmorUITpl::OnSelectArmor});
         _if_empty = false;
         if (armor->strengthen_level < User::level) _if_level_max = false;
@@ -494,16 +508,11 @@ void PanelArmorUITpl::_OnClickButton_get_dress() {
 
 void PanelArmorViewUITpl::OnAwake() {
     PanelArmorViewUITplGen::OnAwake();
-    const engine::Ref<Tavrel::UIBinder> holders[] = {c_buttonarmoruitpl1, c_buttonarmoruitpl2, c_buttonarmoruitpl3,
-                                                     c_buttonarmoruitpl4, c_buttonarmoruitpl5, c_buttonarmoruitpl6};
-    for (size_t i = 0; i < std::size(kSlotParts); ++i) {
-        if (!holders[i]) continue;
-        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<ButtonArmorUITpl>(holders[i]->node());
-        if (!slot) continue;
-        slot->Initialize(kSlotParts[i], false);
-        slot->enabled = false;
-        _slots.set(kSlotParts[i], slot);
-    }
+    _slots = buildSlots({c_buttonarmoruitpl1, c_buttonarmoruitpl2, c_buttonarmoruitpl3, c_buttonarmoruitpl4,
+                         c_buttonarmoruitpl5, c_buttonarmoruitpl6},
+                        false);
+    for (const auto& [part, slot] : _slots)
+        if (slot) slot->enabled = false;
 }
 
 void PanelArmorViewUITpl::OnHide() {
@@ -533,11 +542,7 @@ void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armo
         if (!armor) continue;
         ButtonArmorUITpl* button = slot(armor->armor_part);
         if (!button) continue;
-        const int32_t* count = counts.find(armor->illusion_level);
-        const bool set_active =
-            armor->illusion_level >= 1 && count &&
-            *count >= ArmorIllusionGroupConfigManager::getInstance().GetDressCountMin(armor->illusion_level);
-        button->setArmor(armor, false, set_active);
+        button->setArmor(armor, false, illusionSetActive(*armor, counts));
     }
     show(c_uithinguitpl_relic, false);
     postSound("card_open");
