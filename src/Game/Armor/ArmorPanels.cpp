@@ -431,13 +431,13 @@ void PanelArmorUITpl::_OnClickButton_one_key_strengthen() {
     int coin = 0, essence = 0, coin_full = 0, essence_full = 0;
     simulate(ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid), coin, essence, coin_full, essence_full,
              &_hash_set_can_strengthen);
-    ArmorProxy::getInstance().OnStrengthenArmorSucc = {this, &PanelArmorUITpl::OnStrengthenArmorSucc};
+    ArmorProxy::getInstance().OnStrengthenArmorSucc.add({this, &PanelArmorUITpl::OnStrengthenArmorSucc});
     ArmorCommand::OneKeyStrengthenArmor(hero->hid,
                                         Tavrel::CommonGlobalConfig::Instance().ARMOR_ONE_KEY_STHENGTHEN_COUNT);
 }
 
 void PanelArmorUITpl::OnStrengthenArmorSucc() {
-    ArmorProxy::getInstance().OnStrengthenArmorSucc = {};
+    ArmorProxy::getInstance().OnStrengthenArmorSucc.remove({this, &PanelArmorUITpl::OnStrengthenArmorSucc});
     postSound("effect_qianghua");
     if (auto* effects = Tavrel::UIEffectManager::Instance())
         for (int part : _hash_set_can_strengthen)

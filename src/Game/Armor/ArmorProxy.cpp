@@ -130,7 +130,7 @@ void ArmorProxy::SyncArmorIllusionStone(
 
 void ArmorProxy::OnStrengthenArmor(const ProtoMessage::MsgUserSyncData& result) {
     User::SyncData(&result);
-    if (OnStrengthenArmorSucc) OnStrengthenArmorSucc();
+    OnStrengthenArmorSucc.run();
 }
 
 void ArmorProxy::onFusionArmor(const ProtoMessage::MsgRewardAndSyncResult& result) {

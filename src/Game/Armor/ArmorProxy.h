@@ -23,6 +23,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
+#include "framework/core/CallbackList.h"
 #include "framework/core/Observer.h"
 
 class ArmorProxy : public engine::Object {
@@ -44,7 +45,8 @@ class ArmorProxy : public engine::Object {
     bool in_make_scene = false;
     // The piece the illusion panel works on.
     std::string armor_id_illusion;
-    engine::Callback<void()> OnStrengthenArmorSucc;
+    // Run after a strengthening reply was applied; the armor tab and the strengthening scene add themselves.
+    Tavrel::CallbackList OnStrengthenArmorSucc{"armor strengthened"};
     engine::Callback<void()> OnArmorMakeInfoLoad;
 
     // Applying server data.
