@@ -176,3 +176,20 @@ engine::Ptr<ArmorIllusionStoneConfig> ArmorIllusionStoneConfigManager::find(int3
 void ArmorIllusionStoneConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionStoneConfig& row) {
     _dic__level__part_config[row.illusion_level].set(row.armor_part, &row);
 }
+
+void ArmorSpecialMakeConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, level, exp, star); }
+
+engine::Ptr<ArmorSpecialMakeConfig> ArmorSpecialMakeConfigManager::GetMakeConfigByExp(int32_t make_exp) const {
+    engine::Ptr<ArmorSpecialMakeConfig> reached;
+    for (const auto& [level, row] : GetAllConfig()) {
+        if (!row) continue;
+        if (make_exp < row->exp) break;
+        reached = row.get();
+    }
+    return reached;
+}
+
+int32_t ArmorSpecialMakeConfigManager::GetMakeStarByExp(int32_t make_exp) const {
+    auto row = GetMakeConfigByExp(make_exp);
+    return row ? row->star : 1;
+}

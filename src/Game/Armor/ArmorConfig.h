@@ -22,6 +22,7 @@ struct ArmorStrengthenConfigManager;
 struct ArmorIllusionConfigManager;
 struct ArmorIllusionGroupConfigManager;
 struct ArmorIllusionStoneConfigManager;
+struct ArmorSpecialMakeConfigManager;
 
 // One armor type. The name column holds a text key, localised on the first read and kept.
 struct ArmorConfig : Tavrel::ConfigRow<ArmorConfig, ArmorConfigManager, int32_t> {
@@ -196,4 +197,22 @@ struct ArmorIllusionStoneConfigManager : Tavrel::GameConfigManager<int32_t, Armo
 
   private:
     engine::OrderedMap<int32_t, engine::OrderedMap<int32_t, ArmorIllusionStoneConfig*>> _dic__level__part_config;
+};
+
+// One special-making level: the make experience it needs and the star of what it makes.
+struct ArmorSpecialMakeConfig : Tavrel::ConfigRow<ArmorSpecialMakeConfig, ArmorSpecialMakeConfigManager, int32_t> {
+    int32_t level = 0;
+    int32_t exp = 0;
+    int32_t star = 0;
+    void FromRow(const Tavrel::DataRow& row) override;
+};
+
+struct ArmorSpecialMakeConfigManager : Tavrel::GameConfigManager<int32_t, ArmorSpecialMakeConfig> {
+    ArmorSpecialMakeConfigManager() : GameConfigManager("cfg/armor/cfg_armor_special_make") {}
+    static ArmorSpecialMakeConfigManager& getInstance() { return ArmorSpecialMakeConfig::getManager(); }
+    static ArmorSpecialMakeConfigManager& Instance() { return getInstance(); }
+    // The last row, in table order, whose experience the given experience reaches; none before the first.
+    engine::Ptr<ArmorSpecialMakeConfig> GetMakeConfigByExp(int32_t make_exp) const;
+    // That row's star; 1 before the first row.
+    int32_t GetMakeStarByExp(int32_t make_exp) const;
 };

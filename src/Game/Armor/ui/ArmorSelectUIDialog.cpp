@@ -9,7 +9,6 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
-#include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
@@ -70,9 +69,7 @@ void ItemArmorSelectUITpl::_OnClickButton_select() {
 
 void ArmorSelectUIDialog::OnAwake() {
     ArmorSelectUIDialogGen::OnAwake();
-    if (!c_itemarmorselectuitpl) return;
-    _template = Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemArmorSelectUITpl>(c_itemarmorselectuitpl->node());
-    c_itemarmorselectuitpl->node()->setActive(false);
+    _views.adopt(c_itemarmorselectuitpl);
 }
 
 void ArmorSelectUIDialog::OnShowDialog(const engine::Any& param) {
@@ -97,23 +94,12 @@ void ArmorSelectUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void ArmorSelectUIDialog::refill() {
-    if (!_template || !c_content_armor_select) return;
-    while (_views.size() < _data.size()) {
-        engine::Node* copy = _template->node()->clone(c_content_armor_select->node());
-        auto* cell = copy ? copy->getComponent<ItemArmorSelectUITpl>().get() : nullptr;
-        if (!cell) {
-            engine::log::error("view doesn't have this hashcode, code = {}", _views.size());
-            return;
-        }
-        cell->Binding();
+    _views.clear();
+    for (const auto& armor : _data) {
+        ItemArmorSelectUITpl* cell = _views.take(c_content_armor_select ? c_content_armor_select->node() : nullptr);
+        if (!cell) return;
         cell->func_click = {this, &ArmorSelectUIDialog::_DressArmor};
-        _views.push_back(cell);
-    }
-    for (size_t i = 0; i < _views.size(); ++i) {
-        if (!_views[i]) continue;
-        const bool used = i < _data.size();
-        _views[i]->node()->setActive(used);
-        if (used) _views[i]->SetArmor(_data[i]);
+        cell->SetArmor(armor);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "ArmorSelectUIDialogGen.h"
 #include "Game/Armor/HeroArmor.h"
+#include "Game/Armor/ui/ArmorRows.h"
 #include "Game/Hero/HeroInfo.h"
 #include "ItemArmorSelectUITplGen.h"
 #include "engine/core/Callback.h"
@@ -50,7 +51,7 @@ class ArmorSelectUIDialog : public UICodeGenerate::ArmorSelectUIDialogGen {
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
     const std::vector<HeroArmorPtr>& listed() const { return _data; }
-    const std::vector<engine::Ref<ItemArmorSelectUITpl>>& cells() const { return _views; }
+    const std::vector<engine::Ref<ItemArmorSelectUITpl>>& cells() const { return _views.shown(); }
 
   private:
     void _DressArmor(const std::string& armor_id);
@@ -58,6 +59,5 @@ class ArmorSelectUIDialog : public UICodeGenerate::ArmorSelectUIDialogGen {
 
     HeroArmorPtr _cur_dressed_armor;
     std::vector<HeroArmorPtr> _data;
-    std::vector<engine::Ref<ItemArmorSelectUITpl>> _views;
-    engine::Ref<ItemArmorSelectUITpl> _template;
+    ArmorRows<ItemArmorSelectUITpl> _views;
 };
