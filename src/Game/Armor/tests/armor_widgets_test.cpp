@@ -9,6 +9,7 @@
 
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/HeroArmorSlot.h"
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/ui/IconArmor.h"
@@ -192,6 +193,28 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     EXPECT_FALSE(shown(row, "SceneObject_select"));
     row->setInfo(nullptr, false);
     EXPECT_EQ(row->armor(), worn) << "no piece keeps what the row showed";
+
+    // The template slot display: without a piece only the text clears; a click reports the part.
+    struct Clicks : engine::Object {
+        std::vector<int> parts;
+        void on(int part) { parts.push_back(part); }
+    } clicks;
+    engine::Node* holder =
+        engine::Node::create("slot", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+    auto* display = holder->addComponent<HeroArmorSlot>();
+    display->icon = engine::Node::create("icon", holder)->addComponent<engine::Image>();
+    display->txt_strengthen_level = engine::Node::create("level", holder)->addComponent<engine::Text>();
+    display->armor_part_type = 4;
+    display->click_call_back = {&clicks, &Clicks::on};
+    display->setArmor(piece(10401, 3, 3));
+    EXPECT_EQ(display->txt_strengthen_level->text(), "+3");
+    display->setArmor(nullptr);
+    EXPECT_EQ(display->txt_strengthen_level->text(), "");
+    EXPECT_TRUE(display->icon->node()->activeSelf()) << "the icon keeps its last state";
+    display->hideArmorIcon();
+    EXPECT_FALSE(display->icon->node()->activeSelf());
+    display->onClick();
+    EXPECT_EQ(clicks.parts, std::vector<int>{4});
 
     uitest::frames(30);
     fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";

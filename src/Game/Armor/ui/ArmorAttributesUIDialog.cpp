@@ -147,7 +147,8 @@ void ArmorAttributesUIDialog::OnShowDialog(const engine::Any& param) {
                                                                });
         for (size_t i = filled; i < _lst_attr_group.size(); ++i)
             if (_lst_attr_group[i]) _lst_attr_group[i]->node()->setActive(false);
-    } else if (armor.illusion_level < 1) {
+    } else {
+        // An unworn piece counts toward no set, so no set rows show rather than another piece's.
         for (auto& row : _lst_attr_group)
             if (row) row->node()->setActive(false);
     }
