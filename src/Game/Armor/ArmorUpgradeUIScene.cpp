@@ -18,6 +18,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/EffectController.h"
+#include "framework/core/Global.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -121,7 +122,12 @@ void ArmorUpgradeUIScene::_OnArmorChange(const engine::Any&) {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     _armor_select = hero ? ArmorProxy::getInstance().getArmorDressed(hero->hid, _armor_part_type) : nullptr;
     if (!_armor_select) {
-        if (Tavrel::SceneManager::instance().PeekScene() == this) Tavrel::SceneManager::instance().popScene();
+        // The scene may still be on its way onto the stack; it leaves once it is on top.
+        if (auto* pump = Tavrel::Global::Instance())
+            pump->nextFrame({this, [this] {
+                                 if (Tavrel::SceneManager::instance().PeekScene() == this)
+                                     Tavrel::SceneManager::instance().popScene();
+                             }});
         return;
     }
     if (main_armor) main_armor->setInfo(_armor_select);

@@ -15,6 +15,7 @@
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Hero/tests/HeroShotKit.h"
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/ui/BagPanels.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
@@ -193,6 +194,10 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     EXPECT_FALSE(shown(row, "SceneObject_select"));
     row->setInfo(nullptr, false);
     EXPECT_EQ(row->armor(), worn) << "no piece keeps what the row showed";
+
+    auto* cell = widget<ItemBagArmor>("ItemBagArmorUITpl", {200, 260});
+    cell->setArmorInfo(piece(10501, 4));
+    EXPECT_EQ(bound<engine::Text>(cell, "Text_level")->text(), "LV 10");
 
     // The template slot display: without a piece only the text clears; a click reports the part.
     struct Clicks : engine::Object {

@@ -23,6 +23,8 @@ void ArmorDetailUIDialog::OnShowDialog(const engine::Any& param) {
     ArmorDetailUIDialogGen::OnShowDialog(param);
     _armor_info = _show_param.is<HeroArmorPtr>() ? _show_param.get<HeroArmorPtr>() : nullptr;
     if (_panel_armor) _panel_armor->updateArmorInfo(_armor_info);
+    // Nothing to sell without a piece.
+    if (c_button_sell) c_button_sell->node()->setActive(_armor_info != nullptr);
 }
 
 void ArmorDetailUIDialog::_OnClickButton_close1() {
