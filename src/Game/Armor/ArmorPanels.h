@@ -1,5 +1,5 @@
 #pragma once
-// The armour and special-armour tabs of the hero screen and of another player's hero info. They read the
+// The armour tabs of the hero screen and of another player's hero info. They read the
 // shown hero themselves. The armour tab's pieces are still to come; its level-up, attribute and bond buttons
 // work already.
 
@@ -28,17 +28,6 @@ class PanelArmorUITpl : public UICodeGenerate::PanelArmorUITplGen {
     void onLevelUp();
 };
 
-class PanelSpecialArmorUITpl : public Tavrel::UITemplate {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSpecialArmorUITpl>();
-    }
-    void OnShow() override {
-        UITemplate::OnShow();
-        NotBuiltYet("special armour panel");
-    }
-};
-
 class PanelArmorViewUITpl : public Tavrel::UITemplate {
   public:
     std::unique_ptr<engine::Component> cloneComponent() const override {
@@ -47,12 +36,4 @@ class PanelArmorViewUITpl : public Tavrel::UITemplate {
     // The other player's armour of the hero, read-only; the attribute button reaches the hero info dialog.
     void UpdateHeroArmors(const HeroRef& hero) { NotBuiltYet("armour view"); }
     void UpdateRelicLock(int32_t player_level) { NotBuiltYet("armour view"); }
-};
-
-class PanelSpecialArmorViewUITpl : public Tavrel::UITemplate {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSpecialArmorViewUITpl>();
-    }
-    void UpdateHeroShow(const HeroRef& hero) { NotBuiltYet("special armour view"); }
 };

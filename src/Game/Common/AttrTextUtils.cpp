@@ -5,6 +5,24 @@
 
 namespace Utils {
 
+std::string getStrAttrType(int32_t attr_type_type, int32_t attr_type, bool merge_attack) {
+    using ServerShared::AttributeFight;
+    using ServerShared::AttributeType;
+    switch (static_cast<AttributeType>(attr_type_type)) {
+        case AttributeType::BASE:
+            return AttributeShow::baseName(attr_type);
+        case AttributeType::FIGHT: {
+            auto fight = static_cast<AttributeFight>(attr_type);
+            bool attack = fight == AttributeFight::MIN_ATTACK || fight == AttributeFight::MAX_ATTACK;
+            return attack && merge_attack ? Lang::get("ATTACK") : AttributeShow::fightName(attr_type);
+        }
+        case AttributeType::SPECIAL:
+            return AttributeShow::specialName(attr_type);
+        default:
+            return {};
+    }
+}
+
 std::string GetStrAttrShow(int32_t attr_type_type, int32_t attr_type, int32_t attr_value, bool merge_attack) {
     using ServerShared::AttributeFight;
     using ServerShared::AttributeType;

@@ -8,6 +8,10 @@
 
 namespace Utils {
 
+// The localised name of an attribute of kind 1 (base), 2 (fight) or 3 (special); any other kind gives the empty
+// text. With merge_attack the minimum and maximum attack are both named "ATTACK".
+std::string getStrAttrType(int32_t attr_type_type, int32_t attr_type, bool merge_attack);
+
 // Kinds 1 (base), 2 (fight) and 3 (special); any other kind gives the empty text. With merge_attack the
 // minimum and maximum attack are both named "ATTACK".
 std::string GetStrAttrShow(int32_t attr_type_type, int32_t attr_type, int32_t attr_value, bool merge_attack);

@@ -2,6 +2,8 @@
 // The bag's tab panels. Each lists what the player owns of its kind under "Content_thing" and returns exactly
 // its own icons to the pool (its identity is the spawn group). Only the shown panel listens for changes.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Item/Thing.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Any.h"
 
 class UIThing;
+class IconArmorSpecialPool;
 
 // Icons of one panel, taken from and returned to the shared icon pool.
 class PanelIcons {
@@ -83,8 +86,25 @@ class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {
 class PanelBagGem : public UICodeGenerate::PanelBagGemUITplGen {
   public:
     void OnShow() override;
+    void OnHide() override;
+
+  private:
+    void refresh(const engine::Any& = {});
+    void onGemClick(int cfg_id);
+
+    PanelIcons _icons{static_cast<int>(id())};
 };
+
 class PanelBagArmorSpecialUITpl : public UICodeGenerate::PanelBagArmorSpecialUITplGen {
   public:
+    PanelBagArmorSpecialUITpl();
+    ~PanelBagArmorSpecialUITpl() override;
     void OnShow() override;
+    void OnHide() override;
+
+  private:
+    void refresh(const engine::Any& = {});
+    void onArmorClick(const std::string& armor_id);
+
+    std::unique_ptr<IconArmorSpecialPool> _pool;
 };
