@@ -36,22 +36,9 @@ std::string attrText(const GemAttrConfig& attr) {
 }  // namespace
 
 void GemConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
-    _name = row.getString(1);
-    _name_simple = row.getString(2);
-    gem_type = row.getInt32(3);
-    level = row.getInt32(4);
-    job_1_auto_equip_rule = row.getInt32(5);
-    job_2_auto_equip_rule = row.getInt32(6);
-    job_3_auto_equip_rule = row.getInt32(7);
-    etype = row.getString(8);
-    attr_str = row.getString(9);
-    upgrade_need_coin = row.getInt32(10);
-    upgrade_need_gid = row.getInt32(11);
-    upgrade_need_count = row.getInt32(12);
-    quality = row.getInt32(13);
-    icon = row.getString(14);
-    _description = row.getString(15);
+    row.read(0, cfg_id, _name, _name_simple, gem_type, level, job_1_auto_equip_rule, job_2_auto_equip_rule,
+             job_3_auto_equip_rule, etype, attr_str, upgrade_need_coin, upgrade_need_gid, upgrade_need_count, quality,
+             icon, _description);
 }
 
 void GemConfig::DoInitialize() {

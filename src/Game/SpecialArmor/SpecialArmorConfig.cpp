@@ -4,16 +4,8 @@
 #include "protocol/GameUtils.h"
 
 void ArmorSpecialConfig::FromRow(const Tavrel::DataRow& row) {
-    type = row.getInt32(0);
-    _name = row.getString(1);
-    icon_path = row.getString(2);
-    attr_special_type = row.getInt32(3);
-    attr_special_value = row.getInt32(4);
-    attr_upgrade_value = row.getInt32(5);
-    attr_special_type2 = row.getInt32(6);
-    attr_special_value2 = row.getInt32(7);
-    attr_upgrade_value2 = row.getInt32(8);
-    _desc = row.getString(9);
+    row.read(0, type, _name, icon_path, attr_special_type, attr_special_value, attr_upgrade_value, attr_special_type2,
+             attr_special_value2, attr_upgrade_value2, _desc);
 }
 
 const std::string& ArmorSpecialConfig::name() {
@@ -40,15 +32,9 @@ int32_t ArmorSpecialConfig::value2At(int32_t star) const {
     return ServerShared::GameUtils::calculateArmorSpecialStarValue(attr_special_value2, star, attr_upgrade_value2);
 }
 
-void ArmorSpecialExpConfig::FromRow(const Tavrel::DataRow& row) {
-    star = row.getInt32(0);
-    exp = row.getInt32(1);
-}
+void ArmorSpecialExpConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, star, exp); }
 
-void ArmorSpecialExpOldConfig::FromRow(const Tavrel::DataRow& row) {
-    star = row.getInt32(0);
-    exp = row.getInt32(1);
-}
+void ArmorSpecialExpOldConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, star, exp); }
 
 namespace SpecialArmorStars {
 

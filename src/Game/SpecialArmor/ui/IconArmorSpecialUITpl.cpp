@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
+#include "framework/core/StringUtil.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
@@ -44,7 +45,9 @@ void IconArmorSpecialUITpl::SetInfo(const SpecialArmorPtr& shown, bool show_name
     SetInfo(config ? config->icon_path : std::string(), shown->star);
     show(c_text_name, show_name);
     if (c_text_name)
-        c_text_name->setText(config ? Tavrel::ColorUtil::makeRichTextColor(config->name(), kQuality) : std::string());
+        c_text_name->setText(
+            config ? Tavrel::ColorUtil::makeRichTextColor(Tavrel::StringUtil::LimitLength(config->name()), kQuality)
+                   : std::string());
 }
 
 void IconArmorSpecialUITpl::SetInfo(const std::string& icon_path, int star) {

@@ -32,46 +32,51 @@ T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
     return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
 }
 
-void showArmor(const engine::Ref<IconArmorSpecialUITpl>& icon, const engine::Ref<engine::Text>& level,
-               const SpecialArmorPtr& armor) {
-    if (icon) icon->SetInfo(armor, true);
-    if (level) level->setText(armor ? "+" + std::to_string(armor->star) : std::string());
-}
-
 void despawnEffect(engine::Ref<Tavrel::EffectController>& effect) {
     if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && effect) effects->Despawn(effect.get());
     effect.reset();
 }
 
-engine::Ref<IconArmorSpecialUITpl> iconOf(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return addTo<IconArmorSpecialUITpl>(binder);
-}
-
 }  // namespace
 
-void ItemSpecialArmorUITpl::OnAwake() {
+void SpecialArmorSlot::OnAwake() {
+    if (_bound) return;
+    _bound = true;
     ItemSpecialArmorUITplGen::OnAwake();
-    _icon = iconOf(c_iconarmorspecialuitpl);
+    _icon = addTo<IconArmorSpecialUITpl>(c_iconarmorspecialuitpl);
+}
+
+void SpecialArmorSlot::ensureBound() {
+    if (!_bound && node()) OnAwake();
+}
+
+void SpecialArmorSlot::setArmor(const SpecialArmorPtr& shown) {
+    if (!shown) return;
+    ensureBound();
+    _armor = shown;
+    if (_icon) _icon->SetInfo(shown, true);
+    if (c_text_level) c_text_level->setText("+" + std::to_string(shown->star));
+}
+
+void SpecialArmorSlot::reset() {
+    ensureBound();
+    _armor = nullptr;
+    if (_icon) _icon->clear();
+    if (c_text_level) c_text_level->setText("");
+}
+
+void ItemSpecialArmorUITpl::OnAwake() {
+    if (_bound) return;
+    SpecialArmorSlot::OnAwake();
     if (_icon) _icon->armor_id_select_call_back = {this, &ItemSpecialArmorUITpl::_SelectArmor};
 }
 
 void ItemSpecialArmorUITpl::Initialize(int part) {
+    ensureBound();
     _armor_type = part;
     if (c_image_red_point)
         Tavrel::RedDotManager::getInstance().RegistRedDotSceneObject(SpecialArmorProxy::kSlotRedDot,
                                                                      std::to_string(part), c_image_red_point->node());
-}
-
-void ItemSpecialArmorUITpl::setArmor(const SpecialArmorPtr& shown) {
-    if (!shown) return;
-    _armor = shown;
-    showArmor(_icon, c_text_level, shown);
-}
-
-void ItemSpecialArmorUITpl::reset() {
-    _armor = nullptr;
-    if (_icon) _icon->clear();
-    if (c_text_level) c_text_level->setText("");
 }
 
 engine::Node* ItemSpecialArmorUITpl::icon_slot_tans() const {
@@ -91,26 +96,14 @@ void ItemSpecialArmorUITpl::_SelectArmor(const std::string&) {
 }
 
 void ItemSpecialArmorUITpl::_OnClickToggle_armor(bool on) {
-    ItemSpecialArmorUITplGen::_OnClickToggle_armor(on);
+    SpecialArmorSlot::_OnClickToggle_armor(on);
     func_click(_armor_type);
 }
 
 void ItemSpecialArmorViewUITpl::OnAwake() {
-    ItemSpecialArmorUITplGen::OnAwake();
-    _icon = iconOf(c_iconarmorspecialuitpl);
+    if (_bound) return;
+    SpecialArmorSlot::OnAwake();
     if (c_image_red_point) c_image_red_point->node()->setActive(false);
-}
-
-void ItemSpecialArmorViewUITpl::setArmor(const SpecialArmorPtr& shown) {
-    if (!shown) return;
-    _armor = shown;
-    showArmor(_icon, c_text_level, shown);
-}
-
-void ItemSpecialArmorViewUITpl::reset() {
-    _armor = nullptr;
-    if (_icon) _icon->clear();
-    if (c_text_level) c_text_level->setText("");
 }
 
 void PanelSpecialArmorUITpl::OnAwake() {
@@ -211,6 +204,7 @@ void PanelSpecialArmorViewUITpl::OnAwake() {
     for (int part = 1; part <= PanelSpecialArmorUITpl::kSlotCount; ++part) {
         auto* slot = addTo<ItemSpecialArmorViewUITpl>(binders[part - 1]);
         if (!slot) continue;
+        slot->ensureBound();
         slot->armor_type = part;
         _dic__type__armor_slot[part] = slot;
     }

@@ -21,8 +21,26 @@ class EffectController;
 }
 class IconArmorSpecialUITpl;
 
-// One part's slot on the tab: the worn armor's icon and "+star"; its red dot is the part's better-armor dot.
-class ItemSpecialArmorUITpl : public UICodeGenerate::ItemSpecialArmorUITplGen {
+// A slot of either panel: the worn armor's icon with its name, and "+star". A panel may fill its slots before
+// they are first shown, so a slot binds its widgets on first use, once.
+class SpecialArmorSlot : public UICodeGenerate::ItemSpecialArmorUITplGen {
+  public:
+    void OnAwake() override;
+    void ensureBound();
+    // None changes nothing.
+    void setArmor(const SpecialArmorPtr& shown);
+    void reset();
+    const SpecialArmorPtr& armor() const { return _armor; }
+
+  protected:
+    engine::Ref<IconArmorSpecialUITpl> _icon;
+    SpecialArmorPtr _armor;
+    bool _bound = false;
+};
+
+// One part's slot on the tab; its red dot is the part's better-armor dot. A filled slot opens the armor's info,
+// an empty one the select dialog for its part.
+class ItemSpecialArmorUITpl : public SpecialArmorSlot {
   public:
     engine::Callback<void(int)> func_click;
 
@@ -31,10 +49,6 @@ class ItemSpecialArmorUITpl : public UICodeGenerate::ItemSpecialArmorUITplGen {
     }
     void OnAwake() override;
     void Initialize(int part);
-    // None changes nothing.
-    void setArmor(const SpecialArmorPtr& shown);
-    void reset();
-    const SpecialArmorPtr& armor() const { return _armor; }
     int part() const { return _armor_type; }
     engine::Node* icon_slot_tans() const;
 
@@ -44,13 +58,11 @@ class ItemSpecialArmorUITpl : public UICodeGenerate::ItemSpecialArmorUITplGen {
   private:
     void _SelectArmor(const std::string& armor_id);
 
-    engine::Ref<IconArmorSpecialUITpl> _icon;
-    SpecialArmorPtr _armor;
     int _armor_type = 0;
 };
 
 // The read-only slot: no red dot, no selection; taps only make their sounds.
-class ItemSpecialArmorViewUITpl : public UICodeGenerate::ItemSpecialArmorUITplGen {
+class ItemSpecialArmorViewUITpl : public SpecialArmorSlot {
   public:
     engine::Callback<void(int)> func_click;  // never set or called
     int armor_type = 0;
@@ -59,13 +71,6 @@ class ItemSpecialArmorViewUITpl : public UICodeGenerate::ItemSpecialArmorUITplGe
         return std::make_unique<ItemSpecialArmorViewUITpl>();
     }
     void OnAwake() override;
-    void setArmor(const SpecialArmorPtr& shown);
-    void reset();
-    const SpecialArmorPtr& armor() const { return _armor; }
-
-  private:
-    engine::Ref<IconArmorSpecialUITpl> _icon;
-    SpecialArmorPtr _armor;
 };
 
 class PanelSpecialArmorUITpl : public UICodeGenerate::PanelSpecialArmorUITplGen {

@@ -107,6 +107,7 @@ void SpecialArmorSelectUIDialog::OnShowDialog(const engine::Any& param) {
         ItemSpecialArmorSelectUITpl* row = _pool->Spawn(content, group);
         if (!row) break;
         row->node()->setAsLastSibling();
+        row->node()->setName("ItemSpecialArmorSelectUITpl_" + armor->armor_id);
         row->SetArmor(armor);
         row->func_click = {this, &SpecialArmorSelectUIDialog::_OnArmorSelect};
     }
