@@ -20,11 +20,6 @@ void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 
-engine::Node* iconTemplate() {
-    auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<IconArmorSpecialUITpl>());
-    return Tavrel::uiHost().instantiateTemplate(path);
-}
-
 void clearIcon(IconArmorSpecialUITpl* icon) {
     icon->clear();
     icon->armor = nullptr;
@@ -96,4 +91,4 @@ void IconArmorSpecialUITpl::onPointerClick(engine::PointerEventData&) {
     postSound("btn_choose");
 }
 
-IconArmorSpecialPool::IconArmorSpecialPool() : SceneObjectPoolAutoSetTemplate(&iconTemplate, {}, {}, {}, &clearIcon) {}
+IconArmorSpecialPool::IconArmorSpecialPool() : ScreenTemplatePool(&clearIcon) {}

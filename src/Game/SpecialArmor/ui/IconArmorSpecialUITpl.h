@@ -9,11 +9,11 @@
 
 #include <string>
 
+#include "Game/Common/ScreenTemplatePool.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "IconArmorSpecialUITplGen.h"
 #include "engine/core/Callback.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/core/SceneObjectPool.h"
 
 class IconArmorSpecialUITpl : public UICodeGenerate::IconArmorSpecialUITplGen, public engine::IPointerClickHandler {
   public:
@@ -41,7 +41,7 @@ class IconArmorSpecialUITpl : public UICodeGenerate::IconArmorSpecialUITplGen, p
 };
 
 // Copies of the icon's screen template; an icon going back is cleared and forgets its tap callback.
-class IconArmorSpecialPool : public Tavrel::SceneObjectPoolAutoSetTemplate<IconArmorSpecialUITpl> {
+class IconArmorSpecialPool : public ScreenTemplatePool<IconArmorSpecialUITpl> {
   public:
     IconArmorSpecialPool();
 };

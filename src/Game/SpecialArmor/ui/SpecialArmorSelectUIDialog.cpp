@@ -28,11 +28,6 @@ std::string attributeLine(int32_t type, int32_t value) {
            AttributeShow::GetAttrSpecialValueShow(type, value);
 }
 
-engine::Node* rowTemplate() {
-    auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<ItemSpecialArmorSelectUITpl>());
-    return Tavrel::uiHost().instantiateTemplate(path);
-}
-
 void clearRow(ItemSpecialArmorSelectUITpl* row) {
     row->clear();
     row->func_click = {};
@@ -81,8 +76,7 @@ void ItemSpecialArmorSelectUITpl::_OnClickButton_change() {
 }
 
 SpecialArmorSelectUIDialog::SpecialArmorSelectUIDialog()
-    : _pool(std::make_unique<Tavrel::SceneObjectPoolAutoSetTemplate<ItemSpecialArmorSelectUITpl>>(
-          &rowTemplate, nullptr, nullptr, nullptr, &clearRow)) {}
+    : _pool(std::make_unique<ScreenTemplatePool<ItemSpecialArmorSelectUITpl>>(&clearRow)) {}
 
 SpecialArmorSelectUIDialog::~SpecialArmorSelectUIDialog() { _pool->UnloadAllAsset(); }
 

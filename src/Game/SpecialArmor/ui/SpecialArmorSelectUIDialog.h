@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "Game/Common/ScreenTemplatePool.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "ItemSpecialArmorSelectUITplGen.h"
 #include "SpecialArmorSelectUIDialogGen.h"
 #include "engine/core/Callback.h"
-#include "framework/core/SceneObjectPool.h"
 #include "framework/ui/effects/UIEffects.h"
 
 class IconArmorSpecialUITpl;
@@ -53,5 +53,5 @@ class SpecialArmorSelectUIDialog : public UICodeGenerate::SpecialArmorSelectUIDi
 
     Tavrel::UIEffectScrollViewCamera _ui_effect_scroll_view_camera;
     int32_t _armor_type = 0;
-    std::unique_ptr<Tavrel::SceneObjectPoolAutoSetTemplate<ItemSpecialArmorSelectUITpl>> _pool;
+    std::unique_ptr<ScreenTemplatePool<ItemSpecialArmorSelectUITpl>> _pool;
 };
