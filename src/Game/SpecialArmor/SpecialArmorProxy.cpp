@@ -111,7 +111,8 @@ void SpecialArmorProxy::_InsertArmor(const ProtoMessage::MsgSpecialArmor& msg) {
 }
 
 void SpecialArmorProxy::_InsertArmor(const SpecialArmorPtr& armor) {
-    _dic_armor.erase(armor->armor_id);
+    // An id already held leaves its index first, so that no index keeps the old object beside the new one.
+    _RemoveArmor(armor->armor_id);
     _dic_armor.set(armor->armor_id, armor);
     if (armor->is_dressed)
         _dic___type___hid__dressed_armor[armor->type].set(armor->dressed_hero_id, armor);

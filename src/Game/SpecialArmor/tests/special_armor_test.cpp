@@ -115,13 +115,16 @@ TEST_F(SpecialArmorStore, ChangesMoveArmorsBetweenTheWearerAndTheList) {
     EXPECT_EQ(counter.calls, 3);
 }
 
-TEST_F(SpecialArmorStore, AChangeOfAnArmorNotHeldInsertsIt) {
+TEST_F(SpecialArmorStore, AnArmorSentTwiceIsHeldOnce) {
     ProtoMessage::MsgSpecialArmorListResult change;
     *change.add_new_armor_info_list() = armor("n", 2, 1);
-    *change.add_new_armor_info_list() = armor("n", 2, 1);
+    *change.add_new_armor_info_list() = armor("n", 2, 3, 0, kHero);
     *change.add_changed_armor_info_list() = armor("m", 2, 2);
     store().SyncArmor(change);
-    EXPECT_EQ(ids(store().GetUndressedArmorByPart(2)), (std::vector<std::string>{"m", "n"}));
+    // The second copy of "n" is the one held, worn; the change of "m", never held, inserts it.
+    EXPECT_EQ(ids(store().GetUndressedArmorByPart(2)), (std::vector<std::string>{"m"}));
+    EXPECT_EQ(store().GetArmorDressed(kHero, 2)->star, 3);
+    EXPECT_EQ(store().GetArmor("n")->star, 3);
 }
 
 TEST_F(SpecialArmorStore, TheBetterArmorRuleCountsStarsOnly) {
