@@ -51,6 +51,8 @@ void ArmorGemUIDialog::OnAwake() {
     ArmorGemUIDialogGen::OnAwake();
     if (c_uithinguitpl_gem)
         ui_thing_gem = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThing>(c_uithinguitpl_gem->node());
+    // Until a slot's gem is shown there is nothing to draw.
+    show(c_uithinguitpl_gem, false);
 }
 
 void ArmorGemUIDialog::OnShowDialog(const engine::Any& param) {
@@ -86,6 +88,7 @@ void ArmorGemUIDialog::refreshGem(const engine::Any&) {
     // A slot gone or a gem not in the table: what was shown stays.
     if (!gem) return;
     cfg_id = gem->cfg_id;
+    show(c_uithinguitpl_gem, true);
     if (ui_thing_gem) ui_thing_gem->showThing(gem->cfg_id, gem->iconFullPath(), gem->quality, ThingType::Gem, 1);
     if (c_text_name) c_text_name->setText(Tavrel::ColorUtil::makeRichTextColor(gem->name(), gem->quality));
     if (c_text_attr) c_text_attr->setText(gem->getAttrDesc());

@@ -52,6 +52,8 @@ void GemOneKeyUpgradeUIDialog::OnHideDialog() {
 void GemOneKeyUpgradeUIDialog::OnShowDialog(const engine::Any& param) {
     GemOneKeyUpgradeUIDialogGen::OnShowDialog(param);
     const auto* given = param.tryGet<engine::Ptr<GemConfig>>();
+    // Without a gem there is nothing to preview.
+    show(c_uithinguitpl_gem_need, given && *given);
     if (!given || !*given) return;
     auto row = *given;
     cfg_id = row->cfg_id;
