@@ -5,10 +5,12 @@
 #include "Game/Gem/GemConfig.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemRedDotManager.h"
+#include "Game/Gem/HeroGemCommand.h"
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/tests/ItemTables.h"
 #include "Game/Player/User.h"
+#include "HeroProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
@@ -195,6 +197,57 @@ TEST_F(Gems, TheChoiceListPutsHigherLevelsFirst) {
     std::vector<int> order;
     for (const auto& gem : check.gems) order.push_back(gem->cfg_id);
     EXPECT_EQ(order, (std::vector<int>{103, 101, 203, 201}));
+}
+
+TEST_F(Gems, SlotRepliesRewriteTheHeroThenAnnounce) {
+    ProtoMessage::MsgHeroInfoResult heroes;
+    auto* info = heroes.add_hero_infos();
+    info->set_hid("7000000000");
+    info->set_cid(1000);
+    HeroProxy::getInstance().SyncHeros(&heroes, true);
+    std::vector<std::string> order;
+    struct Recorder : engine::Object {
+        std::vector<std::string>* order;
+        void gems(const engine::Any&) { order->push_back("gems"); }
+        void hero(const engine::Any&) { order->push_back("hero"); }
+        void slot(const engine::Any&) { order->push_back("slot"); }
+        void set(const engine::Any&) { order->push_back("set"); }
+    } recorder;
+    recorder.order = &order;
+    auto& bus = Observer::getInstance();
+    bus.attach(ObserverCode::GEM_CHANGE, {&recorder, &Recorder::gems}, false);
+    bus.attach(ObserverCode::UPDATE_HERO_GEM_INFO, {&recorder, &Recorder::hero}, false);
+    bus.attach(ObserverCode::ADD_GEM_SLOT, {&recorder, &Recorder::slot}, false);
+    bus.attach(ObserverCode::ADD_GEM_TO_SLOT, {&recorder, &Recorder::set}, false);
+
+    ProtoMessage::MsgHeroGemSlotResult reply;
+    reply.mutable_hero_info()->set_hid("7000000000");
+    reply.mutable_hero_info()->set_gem_attr("1:0|2:0");
+    HeroGemProxy::Instance().onAddGemSlot(reply);
+    EXPECT_EQ(order, (std::vector<std::string>{"slot", "gems", "hero"}));
+    EXPECT_EQ(HeroProxy::getInstance().getHero(std::string("7000000000"))->dic_gem_slot.size(), 2u);
+
+    order.clear();
+    reply.mutable_hero_info()->set_gem_attr("1:101|2:0");
+    auto* gem = reply.add_gem_infos();
+    gem->set_cfg_id(101);
+    gem->set_count(3);
+    HeroGemProxy::Instance().onAddGemToSlot(reply);
+    EXPECT_EQ(order, (std::vector<std::string>{"gems", "hero", "set"}));
+    EXPECT_EQ(GemManager::getInstance().getGemCount(101), 3);
+
+    // A hero the client does not hold: nothing changes, the slot code still fires.
+    order.clear();
+    reply.mutable_hero_info()->set_hid("7000000099");
+    HeroGemProxy::Instance().onAddGemSlot(reply);
+    EXPECT_EQ(order, (std::vector<std::string>{"slot"}));
+
+    // The in-slot upgrade replaces the whole store with the reply's gems.
+    auto before = gems({{102, 2}, {201, 5}});
+    GemManager::getInstance()._updateGems(&before.gem_infos());
+    reply.mutable_hero_info()->set_hid("7000000000");
+    HeroGemProxy::Instance().onUpgradeGemInHeroResult(reply);
+    EXPECT_EQ(heldIds(), (std::vector<int>{101}));
 }
 
 }  // namespace
