@@ -59,7 +59,7 @@ class SpecialArmorProxy : public engine::Object {
     void CheckRedDot();
 
     SpecialArmorPtr GetArmor(const std::string& armor_id) const;
-    // Part 1's unworn armors, then part 2's, and so on, each in its stored order.
+    // The unworn armors of part type 1, then of type 2, and so on, each in its stored order.
     std::vector<SpecialArmorPtr> GetUndressedArmorAll() const;
     // Sorts the part's unworn list by the natural order and returns it; a part without entries gives an empty
     // list.

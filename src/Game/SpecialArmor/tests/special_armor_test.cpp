@@ -146,7 +146,7 @@ TEST_F(SpecialArmorStore, TheBetterArmorRuleCountsStarsOnly) {
                     .empty();
     };
 
-    // Part 1: the same star with more exp is no better. Part 2: more stars are.
+    // On part type 1 the same star with more exp is no better; on type 2 more stars are.
     load({armor("w1", 1, 3, 0, kHero), armor("u1", 1, 3, 90), armor("w2", 2, 1, 0, kHero), armor("u2", 2, 2)});
     EXPECT_FALSE(store().IfHasBetterSpecalArmorToHeroPart(*hero, 1));
     EXPECT_TRUE(store().IfHasBetterSpecalArmorToHeroPart(*hero, 2));
