@@ -3,8 +3,8 @@
 // strengthening with its cost, auto-dress and undress-all, the hero's figures and level-up block, and buttons
 // to the hero's attributes, skin and bonds. Auto-dress chooses the pieces itself (the best unworn piece of each
 // part that beats the worn one) and the server only dresses them. The tab redraws when the armor store, the
-// hero, the goods or the money change, while it is shown. Also the special-armor stand-ins and the read-only
-// armor panel of another player's hero.
+// hero, the goods or the money change, while it is shown. Also the read-only armor panel of another
+// player's hero.
 
 #include <memory>
 #include <string>
@@ -15,7 +15,6 @@
 #include "PanelArmorUITplGen.h"
 #include "PanelArmorViewUITplGen.h"
 #include "engine/core/Any.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/ui/UITemplate.h"
 
@@ -82,17 +81,6 @@ class PanelArmorUITpl : public UICodeGenerate::PanelArmorUITplGen {
     engine::Ref<Tavrel::EffectController> _effect_select_armor;
 };
 
-class PanelSpecialArmorUITpl : public Tavrel::UITemplate {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSpecialArmorUITpl>();
-    }
-    void OnShow() override {
-        UITemplate::OnShow();
-        NotBuiltYet("special armour panel");
-    }
-};
-
 // Another player's armor of one hero, read-only: six slots that take no taps on their icons, the relic slot
 // and its lock, and the hero's figures. The attribute button reaches the hero info dialog.
 class PanelArmorViewUITpl : public UICodeGenerate::PanelArmorViewUITplGen {
@@ -115,12 +103,4 @@ class PanelArmorViewUITpl : public UICodeGenerate::PanelArmorViewUITplGen {
   private:
     engine::OrderedMap<int, engine::Ref<ButtonArmorUITpl>> _slots;
     engine::Ref<Tavrel::EffectController> _effect_select_armor;
-};
-
-class PanelSpecialArmorViewUITpl : public Tavrel::UITemplate {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSpecialArmorViewUITpl>();
-    }
-    void UpdateHeroShow(const HeroRef& hero) { NotBuiltYet("special armour view"); }
 };

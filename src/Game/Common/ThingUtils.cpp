@@ -4,12 +4,14 @@
 
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Gem/GemManager.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
+#include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
@@ -42,14 +44,12 @@ int64_t getThingCount(ThingType thing_type, int32_t thing_id) {
         case ThingType::FaceFrame:
             return FaceFrameManager::getInstance().GetCount(thing_id);
         case ThingType::Gem:
-            NotBuiltYet("gems");
-            return 0;
+            return GemManager::getInstance().getGemCount(thing_id);
         case ThingType::SkyStone:
             NotBuiltYet("sky tower");
             return 0;
         case ThingType::SpecialArmor:
-            NotBuiltYet("special armor");
-            return 0;
+            return SpecialArmorProxy::getInstance().undressedCount(thing_id);
         case ThingType::GodDebris:
             NotBuiltYet("god awakening");
             return 0;

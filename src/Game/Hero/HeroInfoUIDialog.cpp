@@ -15,6 +15,7 @@
 #include "Game/HeroGrowth/TrainPanels.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -176,7 +177,15 @@ void HeroInfoUIDialog::_showPanel(Tavrel::UITemplate* panel) {
     if (panel == _panel_skill.get()) _panel_skill->UpdateSkillInfo(_hero_info, _user_info.level());
     if (panel == _panel_train.get()) _panel_train->UpdateTrainInfo(_user_info.uid(), _hero_info);
     if (panel == _panel_gem.get()) _panel_gem->UpdateHeroInfo(_hero_info);
-    if (panel == _panel_special_armor.get()) _panel_special_armor->UpdateHeroShow(_hero_info);
+    if (panel == _panel_special_armor.get()) {
+        std::vector<SpecialArmorPtr> armors;
+        for (const auto& msg : _msg.special_armor_infos()) {
+            auto armor = SpecialArmorPtr::make();
+            armor->Unpack(msg);
+            armors.push_back(armor);
+        }
+        _panel_special_armor->UpdateHeroShow(_hero_info, armors);
+    }
 }
 
 void HeroInfoUIDialog::OnHideDialog() {

@@ -18,6 +18,7 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Player/User.h"
+#include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

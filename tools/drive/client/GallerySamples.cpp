@@ -3,6 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "Game/Gem/GemManager.h"
+#include "Game/Gem/ui/ArmorGemUIDialog.h"
+#include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 #include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/CommonHeroSelectUIDialog.h"
@@ -21,6 +24,10 @@
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/SpecialArmor/SpecialArmorProxy.h"
+#include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
+#include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
+#include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -85,6 +92,34 @@ const std::map<std::string, std::function<void()>>& samples() {
          }},
         {"SummonPlaceRewardUIDialog", [] { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }},
         {"FaqUIDialog", [] { FaqUIDialog::Open(kFaq); }},
+        {"SpecialArmorInfoUIDialog",
+         [] {
+             auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
+             auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
+             if (armors.empty() || !info) return;
+             Tavrel::PopUpManager::instance().AddPopUp(info, {.param = armors.front()});
+             info->SetShow();
+         }},
+        {"SpecialArmorSelectUIDialog",
+         [] { Tavrel::PopUpManager::instance().AddPopUp<SpecialArmorSelectUIDialog>({.param = int32_t{1}}); }},
+        {"SpecialArmorDevourUIScene",
+         [] {
+             auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
+             if (!armors.empty()) SpecialArmorDevourUIScene::Open(armors.front());
+         }},
+        {"GemOneKeyUpgradeUIDialog",
+         [] {
+             auto gems = GemManager::getInstance().GetGems();
+             if (!gems.empty())
+                 Tavrel::PopUpManager::instance().AddPopUp<GemOneKeyUpgradeUIDialog>({.param = gems.front()->config});
+         }},
+        {"ArmorGemUIDialog",
+         [] {
+             auto hero = firstHero();
+             if (!hero || hero->dic_gem_slot.empty()) return;
+             HeroProxy::getInstance().setShowHero(hero, false);
+             Tavrel::PopUpManager::instance().AddPopUp<ArmorGemUIDialog>({.param = hero->dic_gem_slot.begin()->first});
+         }},
         {"HeroComposeSuccessUIScene",
          [] {
              if (auto hero = firstHero()) HeroComposeSuccessUIScene::Open(hero->cid);

@@ -7,6 +7,9 @@
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PictureUtils.h"
+#include "Game/Gem/GemConfig.h"
+#include "Game/Gem/GemManager.h"
 #include "Game/Gem/RelicProxy.h"
 #include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
@@ -19,10 +22,14 @@
 #include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
+#include "Game/Item/ui/DialogBagGemInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/ui/UIThing.h"
-#include "engine/core/NotBuiltYet.h"
+#include "Game/Player/User.h"
+#include "Game/SpecialArmor/SpecialArmorProxy.h"
+#include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
+#include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
@@ -37,6 +44,8 @@
 
 namespace {
 std::string countText(int count, int capacity) { return std::to_string(count) + "/" + std::to_string(capacity); }
+
+constexpr const char* kMoneyIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
 
 engine::Node* contentOf(const engine::Ref<engine::GridLayoutGroup>& grid) { return grid ? grid->node() : nullptr; }
 
@@ -323,10 +332,80 @@ void PanelBagRelic::_OnClickButton_strengthen() {
 
 void PanelBagGem::OnShow() {
     PanelBagGemUITplGen::OnShow();
-    NotBuiltYet("gems");
+    Observer::getInstance().attach(ObserverCode::GEM_CHANGE, {this, &PanelBagGem::refresh});
 }
+
+void PanelBagGem::OnHide() {
+    Observer::getInstance().detach(ObserverCode::GEM_CHANGE, {this, &PanelBagGem::refresh});
+    _icons.despawnAll();
+    PanelBagGemUITplGen::OnHide();
+}
+
+void PanelBagGem::refresh(const engine::Any&) {
+    _icons.despawnAll();
+    const auto gems = GemManager::getInstance().GetGems();
+    for (const HeroGemPtr& gem : gems) {
+        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        if (!icon) return;
+        icon->node()->setName("Scene_Bag_Gem_" + std::to_string(gem->cfg_id));
+        icon->showThing(gem->cfg_id, GemConfig::kIconFolder + gem->config->icon, gem->config->quality, ThingType::Gem,
+                        gem->count, false, true, gem->config->name(), "");
+        icon->func_click = {this, &PanelBagGem::onGemClick};
+    }
+    if (c_text_count) c_text_count->setText(std::to_string(User::gem_ticket));
+    if (c_image_gem_ticket_icon)
+        c_image_gem_ticket_icon->setSprite(Utils::loadSprite(
+            kMoneyIconFolder + std::to_string(static_cast<int>(ServerShared::MoneyType::GEM_TICKET)) + ".png",
+            static_cast<int>(ownerKey())));
+    if (!GemManager::getInstance().dic_gem.empty()) postSound("card_open");
+}
+
+void PanelBagGem::onGemClick(int cfg_id) {
+    auto row = GemConfig::Get(cfg_id);
+    if (!row) return;
+    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagGemInfo>();
+    if (!detail) return;
+    Tavrel::PopUpManager::instance().AddPopUp(detail);
+    detail->setGemInfo(row);
+}
+
+PanelBagArmorSpecialUITpl::PanelBagArmorSpecialUITpl() : _pool(std::make_unique<IconArmorSpecialPool>()) {}
+
+PanelBagArmorSpecialUITpl::~PanelBagArmorSpecialUITpl() { _pool->UnloadAllAsset(); }
 
 void PanelBagArmorSpecialUITpl::OnShow() {
     PanelBagArmorSpecialUITplGen::OnShow();
-    NotBuiltYet("special armor");
+    Observer::getInstance().attach(ObserverCode::UPDATE_SPECIAL_ARMOR, {this, &PanelBagArmorSpecialUITpl::refresh});
+}
+
+void PanelBagArmorSpecialUITpl::OnHide() {
+    Observer::getInstance().detach(ObserverCode::UPDATE_SPECIAL_ARMOR, {this, &PanelBagArmorSpecialUITpl::refresh});
+    _pool->DespawnToHideLayer(static_cast<int>(id()));
+    PanelBagArmorSpecialUITplGen::OnHide();
+}
+
+void PanelBagArmorSpecialUITpl::refresh(const engine::Any&) {
+    const int group = static_cast<int>(id());
+    _pool->DespawnToHideLayer(group);
+    const auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
+    engine::Node* content = contentOf(c_content_thing);
+    if (!content) return;
+    for (const SpecialArmorPtr& armor : armors) {
+        IconArmorSpecialUITpl* icon = _pool->Spawn(content, group);
+        if (!icon) return;
+        icon->node()->setAsLastSibling();
+        icon->node()->setName("Scene_Bag_SpecialArmor_" + armor->armor_id);
+        icon->SetInfo(armor, true);
+        icon->armor_id_select_call_back = {this, &PanelBagArmorSpecialUITpl::onArmorClick};
+    }
+    if (!armors.empty()) postSound("card_open");
+}
+
+void PanelBagArmorSpecialUITpl::onArmorClick(const std::string& armor_id) {
+    SpecialArmorPtr armor = SpecialArmorProxy::getInstance().GetArmor(armor_id);
+    if (!armor) return;
+    auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
+    if (!info) return;
+    Tavrel::PopUpManager::instance().AddPopUp(info, {.param = armor});
+    info->SetShow();
 }

@@ -3,6 +3,7 @@
 // its own icons to the pool (its identity is the spawn group). Only the shown panel listens for changes.
 
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 class IconArmor;
 class UIThing;
+class IconArmorSpecialPool;
 
 // Icons of one panel, taken from and returned to the shared icon pool.
 class PanelIcons {
@@ -123,8 +125,25 @@ class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {
 class PanelBagGem : public UICodeGenerate::PanelBagGemUITplGen {
   public:
     void OnShow() override;
+    void OnHide() override;
+
+  private:
+    void refresh(const engine::Any& = {});
+    void onGemClick(int cfg_id);
+
+    PanelIcons _icons{static_cast<int>(id())};
 };
+
 class PanelBagArmorSpecialUITpl : public UICodeGenerate::PanelBagArmorSpecialUITplGen {
   public:
+    PanelBagArmorSpecialUITpl();
+    ~PanelBagArmorSpecialUITpl() override;
     void OnShow() override;
+    void OnHide() override;
+
+  private:
+    void refresh(const engine::Any& = {});
+    void onArmorClick(const std::string& armor_id);
+
+    std::unique_ptr<IconArmorSpecialPool> _pool;
 };

@@ -78,7 +78,7 @@ void TipsUIFlow::fill(const ThingPtr& thing) {
             setCountLine(thing);
             std::string content;
             if (auto row = GemConfig::Get(thing->thing_id())) {
-                content = row->description;
+                content = row->description();
                 if (!row->attr_list.empty()) content = withFirstValue(content, row->attr_list.front().attr_add_value);
             }
             return setContent(content);

@@ -1,0 +1,151 @@
+#include "Game/Gem/GemManager.h"
+
+#include <algorithm>
+
+#include "Game/Item/Thing.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "UserProtocol.pb.h"
+#include "framework/core/Observer.h"
+#include "framework/net/GameService.h"
+#include "framework/net/NetUtil.h"
+#include "framework/net/NotifyService.h"
+#include "framework/net/ResultCode.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+
+constexpr uint32_t kSuccess = 1;
+
+const bool kHooks = [] {
+    LoginStartup::add("GemManager.initialize", [] { GemManager::getInstance().initialize(); });
+    ThingRows::set(ThingType::Gem, [](int id) -> std::optional<ThingRow> {
+        auto row = GemConfig::Get(id);
+        if (!row) return std::nullopt;
+        return ThingRow{
+            .name = row->name(), .icon = row->icon, .quality = row->quality, .description = row->description()};
+    });
+    return true;
+}();
+
+void announce() { Observer::getInstance().update(ObserverCode::GEM_CHANGE); }
+
+}  // namespace
+
+HeroGem::HeroGem(const ProtoMessage::MsgCoreGemInfo& info)
+    : cfg_id(info.cfg_id()), count(info.count()), config(GemConfig::Get(info.cfg_id())) {}
+
+GemManager& GemManager::getInstance() {
+    static GemManager instance;
+    return instance;
+}
+
+void GemManager::initialize() {
+    if (_init) return;
+    _init = true;
+    User::setInfoReceiver(User::InfoHolder::Gems, {this, &GemManager::onUserInfoResult});
+    User::setSyncReceiver(User::SyncHolder::Gems, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                                       SyncGems(block.has_gems() ? &block.gems() : nullptr);
+                                                   }});
+    Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_GEM_CHANGE,
+                                          {this, [this](Tavrel::NetData& data) { _onGemChange(data); }});
+}
+
+void GemManager::onUserInfoResult(const ProtoMessage::MsgLobbyUserInfoResult& result) {
+    _updateGems(&result.gem_info_list());
+}
+
+void GemManager::SyncGems(const ProtoMessage::MsgCoreGemInfoResult* result) {
+    if (!result) return;
+    _updateGems(&result->gem_infos());
+    _removeGems(&result->deleted_gem_cfg_id_list());
+    announce();
+}
+
+void GemManager::_onGemChange(Tavrel::NetData& data) {
+    ProtoMessage::MsgCoreGemInfoResult result;
+    Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
+    if (result.result_code() != kSuccess) {
+        Prompt::autoAlert(
+            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
+        return;
+    }
+    _updateGems(&result.gem_infos());
+}
+
+void GemManager::_onGemChange(const ProtoMessage::MsgCoreGemInfoResult& result) { _updateGems(&result.gem_infos()); }
+
+void GemManager::_updateGems(const GemInfos* gem_infos) {
+    if (!gem_infos) return;
+    std::vector<const ProtoMessage::MsgCoreGemInfo*> sorted;
+    for (const auto& info : *gem_infos) sorted.push_back(&info);
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->cfg_id() < b->cfg_id(); });
+    for (const auto* info : sorted) {
+        if (info->count() == 0) {
+            dic_gem.erase(info->cfg_id());
+            continue;
+        }
+        auto gem = HeroGemPtr::make(*info);
+        if (gem->config) dic_gem.set(info->cfg_id(), gem);
+    }
+    announce();
+}
+
+void GemManager::_removeGems(const google::protobuf::RepeatedField<int32_t>* ids) {
+    if (!ids) return;
+    for (int32_t id : *ids) dic_gem.erase(id);
+}
+
+void GemManager::resetGems(const GemInfos* gem_infos) {
+    if (!gem_infos) return;
+    dic_gem.clear();
+    for (const auto& info : *gem_infos) {
+        if (info.count() < 1) continue;
+        auto gem = HeroGemPtr::make(info);
+        if (gem->config) dic_gem.set(info.cfg_id(), gem);
+    }
+    announce();
+}
+
+int64_t GemManager::getGemCount(int32_t cfg_id) const {
+    const HeroGemPtr* gem = dic_gem.find(cfg_id);
+    return gem ? (*gem)->count : 0;
+}
+
+std::vector<HeroGemPtr> GemManager::GetGems() const {
+    std::vector<HeroGemPtr> gems;
+    for (const auto& [id, gem] : dic_gem)
+        if (gem->count > 0) gems.push_back(gem);
+    std::stable_sort(gems.begin(), gems.end(),
+                     [](const HeroGemPtr& a, const HeroGemPtr& b) { return a->cfg_id < b->cfg_id; });
+    return gems;
+}
+
+std::vector<HeroGemPtr> GemManager::getUsefulGems(int32_t hero_job) const {
+    std::vector<HeroGemPtr> gems;
+    for (const auto& [id, gem] : dic_gem)
+        if (gem->config && gem->config->suitsJob(hero_job)) gems.push_back(gem);
+    return gems;
+}
+
+std::map<int32_t, int32_t> GemManager::getGemsInArmor(
+    const google::protobuf::RepeatedPtrField<ProtoMessage::MsgAttributeSingle>& gem_attr) {
+    std::map<int32_t, int32_t> values;
+    for (const auto& attr : gem_attr) values[attr.attr_type()] = attr.attr_value();
+    return values;
+}
+
+void GemManager::requestGemUpgrade(int32_t cfg_id, int32_t count) {
+    GameService::HttpPost<ProtoMessage::MsgCoreGemInfoResult>(
+        "lobby/out/gem_upgrade", User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
+        {this, [this](const ProtoMessage::MsgCoreGemInfoResult& result) { _onGemChange(result); }}, {}, true, false,
+        true);
+}
+
+void GemManager::requestGemOneKeyUpgrade(int32_t cfg_id) {
+    GameService::HttpPost<ProtoMessage::MsgCoreGemInfoResult>(
+        "lobby/out/gem_one_key_upgrade", User::packHttpParam({{"cfg_id", cfg_id}}),
+        {this, [this](const ProtoMessage::MsgCoreGemInfoResult& result) { _onGemChange(result); }}, {}, true, false,
+        true);
+}

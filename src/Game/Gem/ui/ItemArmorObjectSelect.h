@@ -1,0 +1,33 @@
+#pragma once
+// A two-sided selection row: an entry at an even index fills the left side, one at an odd index the right side
+// (only that side shows). A tap on the row or its icon reports the entry's id.
+
+#include <memory>
+#include <string>
+
+#include "Game/Gem/GemConfig.h"
+#include "ItemObjectSelectUITplGen.h"
+#include "engine/core/Callback.h"
+#include "engine/ui/EventSystem.h"
+
+class UIThing;
+
+class ItemArmorObjectSelect : public UICodeGenerate::ItemObjectSelectUITplGen, public engine::IPointerClickHandler {
+  public:
+    std::string select_id;  // the entry's id as text
+    engine::Callback<void(const std::string&)> func_click;
+
+    std::unique_ptr<engine::Component> cloneComponent() const override {
+        return std::make_unique<ItemArmorObjectSelect>();
+    }
+    void OnAwake() override;
+    void onPointerClick(engine::PointerEventData&) override { func_click(select_id); }
+    void setGemInfo(engine::Ptr<GemConfig> gem, int index, bool selected, int count);
+    bool selected() const;
+
+  private:
+    void ensureBound();
+
+    engine::Ref<UIThing> _icon_left;
+    engine::Ref<UIThing> _icon_right;
+};

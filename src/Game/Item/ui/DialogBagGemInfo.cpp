@@ -1,0 +1,69 @@
+#include "Game/Item/ui/DialogBagGemInfo.h"
+
+#include "Game/Common/AttrTextUtils.h"
+#include "Game/Gem/ui/DialogGemUpgrade.h"
+#include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
+#include "Game/Item/ui/UIThing.h"
+#include "Game/Lobby/FaqUIDialog.h"
+#include "engine/text/Text.h"
+#include "framework/core/ColorUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+const Tavrel::ScreenClass<DialogBagGemInfo> kDetail{"Bag/BagJewelDetailUIDialog"};
+
+template <class T>
+void show(const engine::Ref<T>& widget, bool on) {
+    if (widget) widget->node()->setActive(on);
+}
+
+void setAttribute(const engine::Ref<engine::Text>& type, const engine::Ref<engine::Text>& value,
+                  const GemAttrConfig* attr) {
+    show(type, attr != nullptr);
+    show(value, attr != nullptr);
+    if (!attr) return;
+    if (type) type->setText(Utils::getStrAttrType(attr->attr_type, attr->attr_add_type, false));
+    if (value) value->setText("+" + std::to_string(attr->attr_add_value));
+}
+
+}  // namespace
+
+void DialogBagGemInfo::OnAwake() {
+    BagJewelDetailUIDialogGen::OnAwake();
+    if (!c_uithinguitpl) return;
+    auto found = c_uithinguitpl->node()->getComponent<UIThing>();
+    ui_thing = found ? found.get() : c_uithinguitpl->node()->addComponent<UIThing>();
+}
+
+void DialogBagGemInfo::setGemInfo(engine::Ptr<GemConfig> row) {
+    _gem_config = row;
+    if (!row) return;
+    if (ui_thing) ui_thing->showThing(row->cfg_id, row->iconFullPath(), row->quality, ThingType::Gem, 1);
+    if (c_text_name) c_text_name->setText(Tavrel::ColorUtil::makeRichTextColor(row->name(), row->quality));
+    const auto& attrs = row->attr_list;
+    setAttribute(c_text_attrtype1, c_text_attrvalue1, attrs.empty() ? nullptr : &attrs[0]);
+    setAttribute(c_text_attrtype2, c_text_attrvalue2, attrs.size() < 2 ? nullptr : &attrs[1]);
+}
+
+void DialogBagGemInfo::_OnClickButton_upgrade() {
+    BagJewelDetailUIDialogGen::_OnClickButton_upgrade();
+    if (!_gem_config) return;
+    const int32_t cfg_id = _gem_config->cfg_id;
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+    Tavrel::PopUpManager::instance().AddPopUp<DialogGemUpgrade>({.param = cfg_id});
+}
+
+void DialogBagGemInfo::_OnClickButton_one_key_upgrade() {
+    BagJewelDetailUIDialogGen::_OnClickButton_one_key_upgrade();
+    if (!_gem_config) return;
+    auto row = _gem_config;
+    Tavrel::PopUpManager::instance().RemovePopUp(this);
+    Tavrel::PopUpManager::instance().AddPopUp<GemOneKeyUpgradeUIDialog>({.param = row});
+}
+
+void DialogBagGemInfo::_OnClickButton_help() {
+    BagJewelDetailUIDialogGen::_OnClickButton_help();
+    FaqUIDialog::Open(kHelpEntry);
+}
