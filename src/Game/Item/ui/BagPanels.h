@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Item/Thing.h"
+#include "Game/Relic/RelicInfo.h"
 #include "PanelBagArmorSpecialUITplGen.h"
 #include "PanelBagArmorUITplGen.h"
 #include "PanelBagDebrisUITplGen.h"
@@ -77,6 +78,8 @@ class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {
 
   private:
     void refreshCount(const engine::Any& = {});
+    void rebuild(const engine::Any& = {});
+    void onRelicClick(const RelicInfoPtr& relic);
 };
 
 // The gem and special-armor panels list the stores of their own features.
