@@ -27,17 +27,8 @@ const std::string& RelicConfig::name() { return localisedOnce(_name, _name_done)
 const std::string& RelicConfig::desc() { return localisedOnce(_desc, _desc_done); }
 
 void RelicConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    quality = row.getInt32(1);
-    quality_level_init = row.getInt32(2);
-    quality_level_max = row.getInt32(3);
-    attr_fixd_type_type = row.getInt32(4);
-    attr_fixd_type = row.getInt32(5);
-    attr_fixd_value = row.getInt32(6);
-    attr_exclusive_id = row.getInt32(7);
-    _name = row.getString(8);
-    icon_path = row.getString(9);
-    _desc = row.getString(10);
+    row.read(0, id, quality, quality_level_init, quality_level_max, attr_fixd_type_type, attr_fixd_type,
+             attr_fixd_value, attr_exclusive_id, _name, icon_path, _desc);
 }
 
 RelicConfigManager& RelicConfig::Manager() {
@@ -49,14 +40,8 @@ RelicConfigManager& RelicConfig::Manager() {
 engine::Ptr<RelicConfig> RelicConfig::Find(int32_t id) { return findLoaded<RelicConfig>(id); }
 
 void RelicQualityLevelConfig::FromRow(const Tavrel::DataRow& row) {
-    quality_level = row.getInt32(0);
-    quality = row.getInt32(1);
-    attr_random_count = row.getInt32(2);
-    need_same_count = row.getInt32(3);
-    need_all_count = row.getInt32(4);
-    need_quality_level = row.getInt32(5);
-    attr_param = row.getInt32(6);
-    content = row.getString(7);
+    row.read(0, quality_level, quality, attr_random_count, need_same_count, need_all_count, need_quality_level,
+             attr_param, content);
 }
 
 engine::Ptr<RelicQualityLevelConfig> RelicQualityLevelConfig::Find(int32_t level) {
@@ -64,11 +49,7 @@ engine::Ptr<RelicQualityLevelConfig> RelicQualityLevelConfig::Find(int32_t level
 }
 
 void RelicAttrRandomConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    attr_type_type = row.getInt32(1);
-    attr_type = row.getInt32(2);
-    attr_value = row.getInt32(3);
-    reset_weight = row.getInt32(4);
+    row.read(0, id, attr_type_type, attr_type, attr_value, reset_weight);
 }
 
 RelicAttrRandomConfigManager& RelicAttrRandomConfig::Manager() {
@@ -84,13 +65,7 @@ engine::Ptr<RelicAttrRandomConfig> RelicAttrRandomConfig::Find(int32_t id) {
 const std::string& RelicAttrExclusiveConfig::desc() { return localisedOnce(_desc, _desc_done); }
 
 void RelicAttrExclusiveConfig::FromRow(const Tavrel::DataRow& row) {
-    id = row.getInt32(0);
-    job = row.getInt32(1);
-    hero = row.getInt32(2);
-    attr_type_type = row.getInt32(3);
-    attr_type = row.getInt32(4);
-    attr_value = row.getInt32(5);
-    _desc = row.getString(6);
+    row.read(0, id, job, hero, attr_type_type, attr_type, attr_value, _desc);
 }
 
 engine::Ptr<RelicAttrExclusiveConfig> RelicAttrExclusiveConfig::Find(int32_t id) {
@@ -98,8 +73,5 @@ engine::Ptr<RelicAttrExclusiveConfig> RelicAttrExclusiveConfig::Find(int32_t id)
 }
 
 void FunctionalSynthetizeRelicConfig::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    type = row.getInt32(1);
-    relic_id = row.getInt32(2);
-    weight = row.getInt32(3);
+    row.read(0, index, type, relic_id, weight);
 }
