@@ -7,6 +7,7 @@
 #include "Game/Summon/TurntableProxy.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/TrialProxy.h"
+#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -77,7 +78,8 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
                 pushSceneOf("HeroComposeSuccessUIScene", "hero compose", things[0].thing_id(), false);
             break;
         case ThingGiveNotifyType::WISH_SUMMON:
-            engine::NotBuiltYetScreen("wishing fountain");
+            if (auto* fountain = Tavrel::UIManager::instance().GetUI<TreviFountainUIScene>())
+                fountain->PlayEffect(things);
             break;
         default:
             break;

@@ -59,7 +59,7 @@
 #include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
 #include "Game/TimedEvent/EventUIDialog.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
-#include "Game/TreviFountain/TreviFountainUIScene.h"
+#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

@@ -1,10 +1,16 @@
 #pragma once
-// Requests of the wishing fountain.
+// The wishing fountain's calls. None blocks input or has a failure handler of its own: a refusal takes the usual
+// result-code toast and changes nothing.
 
-#include "engine/core/NotBuiltYet.h"
+#include <cstdint>
 
-class TreviFountainCommand {
-  public:
-    // Reads the fountain's summon place from the summon configuration; run after each configuration reply.
-    static void Initialize() { NotBuiltYet("wishing fountain"); }
-};
+namespace TreviFountainCommand {
+
+// The configs, then the player's info; run after each summon configuration load.
+void Initialize();
+void RequestGetConfig();
+void RequestGetInfo();
+// Claims one feedback reward; the reply is the player's info again.
+void RequestGetReward(int32_t reward_id);
+
+}  // namespace TreviFountainCommand
