@@ -1,7 +1,7 @@
 #include "Game/Relic/RelicConfigs.h"
 
-#include "Game/Item/LocalisedText.h"
 #include "Game/Item/Thing.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 template <class Row>
