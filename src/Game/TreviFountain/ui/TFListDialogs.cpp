@@ -74,7 +74,8 @@ void ItemTFGiftUITpl::SetInfo(const TreviFountainProxy::GiftConfig& pack, int32_
     const bool sold_out = left < 1;
     show(c_button_buy, !sold_out);
     show(c_button_buyed, sold_out);
-    if (!sold_out) c_text_price->setText(product ? charge.GetLocalizationPriceText(product) : std::string());
+    // Before the store's catalogue has arrived the button still says what it does.
+    if (!sold_out) c_text_price->setText(product ? charge.GetLocalizationPriceText(product) : Lang::get("TF_BUY"));
     c_text_count->setText(Colors::makeRichTextColor(
         Lang::get("剩余次数：") + std::to_string(left) + "/" + std::to_string(pack.limit_buy_count()),
         sold_out ? Colors::TEXT_RED : Colors::TEXT_GREEN));
