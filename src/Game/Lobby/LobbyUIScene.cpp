@@ -21,7 +21,7 @@
 #include "Game/Outland/OutlandEntranceUIDialog.h"
 #include "Game/Outland/OutlandMainUIScene.h"
 #include "Game/Player/User.h"
-#include "Game/Relic/RelicStrengthenUIScene.h"
+#include "Game/Relic/ui/RelicStrengthenUIScene.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"

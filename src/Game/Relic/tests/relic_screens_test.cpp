@@ -12,8 +12,11 @@
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
 #include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
+#include "Game/Relic/ui/RelicStrengthenUIScene.h"
 #include "Game/Relic/ui/UIThingRelic.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -209,6 +212,107 @@ TEST_F(RelicScreens, TheBagTabListsUnwornRelicsAndOpensOne) {
     auto* info = Tavrel::UIManager::instance().GetUI<RelicInfoUIDialog>();
     ASSERT_TRUE(showing(info));
     EXPECT_EQ(info->relic(), icons[0]->relic());
+}
+
+void addRelics(std::initializer_list<std::tuple<const char*, int, int>> relics) {
+    ProtoMessage::MsgRelicChangedResult more;
+    for (auto [id, cfg, level] : relics) {
+        auto* info = more.add_changed_relic_infos();
+        info->set_relic_id(id);
+        info->set_cfg_id(cfg);
+        info->set_quality_level(level);
+        info->set_attr_random_ids("1");
+    }
+    RelicProxy::getInstance().OnUpdateInfo(more);
+}
+
+class RelicForge : public RelicScreens {
+  protected:
+    RelicStrengthenUIScene* open(const RelicInfoPtr& target) {
+        RelicStrengthenUIScene::Open(target);
+        playertest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<RelicStrengthenUIScene>();
+    }
+    // The list items that take a pick, by relic id.
+    static std::vector<std::string> unlocked(const RelicStrengthenUIScene* forge) {
+        std::vector<std::string> out;
+        for (auto* item : forge->items())
+            if (!item->locked()) out.push_back(item->relic_id());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(RelicForge, ATargetUnlocksOnlyItsMaterialsAndTwoPicksArmTheButton) {
+    auto* forge = open(relic("9100000002"));
+    ASSERT_TRUE(forge);
+    EXPECT_EQ(unlocked(forge), (std::vector<std::string>{"9100000002", "9100000003", "9100000004"}))
+        << "the target itself and the two other N chalices";
+    EXPECT_EQ(text(forge, "Text_relic_need"), "Needs 2 relics of the same kind and level.");
+    auto* strengthen = bound<engine::Button>(forge, "Button_strengthen");
+    EXPECT_FALSE(strengthen->interactable());
+    shot("relic_forge_target.png");
+
+    forge->OnItemClick(relic("9100000003"));
+    forge->OnItemClick(relic("9100000004"));
+    EXPECT_EQ(unlocked(forge), (std::vector<std::string>{"9100000002", "9100000003", "9100000004"}))
+        << "picked relics stay open for unpicking; no other relic can join";
+    EXPECT_TRUE(strengthen->interactable());
+    shot("relic_forge_ready.png");
+    tap(forge, "Button_strengthen");
+    auto fields = sent("lobby/out/relic_strengthen");
+    ASSERT_EQ(fields.size(), 1u) << "N materials need no confirmation";
+    EXPECT_EQ(fields[0]["relic_id_to"], "9100000002");
+    EXPECT_EQ(fields[0]["relic_ids_from"], "9100000003|9100000004");
+}
+
+TEST_F(RelicForge, PicksThatCannotServeAreRefused) {
+    auto* forge = open(nullptr);
+    ASSERT_TRUE(forge);
+    EXPECT_EQ(unlocked(forge).size(), forge->items().size()) << "without a target every relic is open";
+    EXPECT_FALSE(shown(forge, "Button_strengthen"));
+    addRelics({{"9100000009", 101, 9}});
+    forge->OnItemClick(relic("9100000009"));
+    EXPECT_FALSE(forge->target());
+    forge->OnItemClick(relic("9100000008"));
+    forge->OnItemClick(relic("9100000001"));
+    EXPECT_TRUE(forge->materials().empty()) << "a worn relic is no material";
+    forge->OnItemClick(relic("9100000008"));
+    EXPECT_FALSE(forge->target()) << "picking the target again clears it";
+    EXPECT_EQ(toasts, (std::vector<std::string>{"This relic is at its highest level.",
+                                                "A worn relic cannot be used as material."}));
+}
+
+TEST_F(RelicForge, StrongMaterialsAskFirst) {
+    addRelics({{"9100000009", 103, 4}, {"9100000010", 103, 4}});
+    auto* forge = open(relic("9100000008"));
+    forge->OnItemClick(relic("9100000009"));
+    forge->OnItemClick(relic("9100000010"));
+    tap(forge, "Button_strengthen");
+    EXPECT_TRUE(sent("lobby/out/relic_strengthen").empty()) << "SR materials wait for the confirmation";
+    auto* confirm = Tavrel::UIManager::instance().GetUI("ConfirmDialog");
+    ASSERT_TRUE(confirm);
+    tap(confirm, "Button_confirm");
+    EXPECT_EQ(sent("lobby/out/relic_strengthen").size(), 1u);
+}
+
+TEST_F(RelicForge, TheAutomaticStrengtheningSendsWhatStaysTicked) {
+    addRelics({{"9100000009", 102, 2}, {"9100000010", 102, 2}});
+    Tavrel::PopUpManager::instance().AddPopUp<RelicAutoStrengthenUIDialog>();
+    playertest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<RelicAutoStrengthenUIDialog>();
+    ASSERT_TRUE(showing(dialog));
+    ASSERT_EQ(dialog->items().size(), 2u);
+    EXPECT_EQ(dialog->items()[0]->relic_id_auto_strengthen, "9100000005,9100000010,9100000009");
+    EXPECT_TRUE(dialog->items()[0]->is_on() && dialog->items()[1]->is_on());
+    shot("relic_auto_strengthen.png");
+    dialog->items()[1]->node()->findDeep("Toggle_select")->getComponent<engine::Toggle>()->setIsOn(false);
+    tap(dialog, "Button_ok");
+    auto fields = sent("lobby/out/relic_strengthen");
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]["relic_ids_from"], "9100000010|9100000009");
+    EXPECT_TRUE(sent("lobby/out/relics_strengthen").empty());
+    EXPECT_FALSE(showing(dialog));
 }
 
 }  // namespace
