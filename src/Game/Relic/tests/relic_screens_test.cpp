@@ -10,11 +10,13 @@
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
+#include "Game/Relic/ui/RelicResetUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
 #include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
 #include "Game/Relic/ui/RelicStrengthenUIScene.h"
 #include "Game/Relic/ui/UIThingRelic.h"
 #include "engine/ui/Toggle.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -313,6 +315,79 @@ TEST_F(RelicForge, TheAutomaticStrengtheningSendsWhatStaysTicked) {
     EXPECT_EQ(fields[0]["relic_ids_from"], "9100000010|9100000009");
     EXPECT_TRUE(sent("lobby/out/relics_strengthen").empty());
     EXPECT_FALSE(showing(dialog));
+}
+
+class RelicReset : public RelicScreens {
+  protected:
+    static constexpr int32_t kPrice = 100;
+    RelicResetUIDialog* open(const std::string& id, int32_t points) {
+        Tavrel::CommonGlobalConfig::Instance().RELIC_SET_OPTIONAL_ATTR_CONSUME = kPrice;
+        RelicProxy::getInstance().user_relic_reset_info.optional_value = points;
+        RelicResetUIDialog::Open(relic(id));
+        playertest::frames(20);
+        return Tavrel::UIManager::instance().GetUI<RelicResetUIDialog>();
+    }
+    static std::vector<bool> rows(const RelicResetUIDialog* dialog, const char* prefix) {
+        std::vector<bool> out;
+        for (int i = 1; i <= 3; ++i) out.push_back(shown(dialog, prefix + std::to_string(i)));
+        return out;
+    }
+    static bool optionalOpen(const RelicResetUIDialog* dialog) {
+        return dialog->node()
+            ->findDeep("Attr_before_1")
+            ->findDeep("BtnOptional")
+            ->getComponent<engine::Button>()
+            ->interactable();
+    }
+};
+
+TEST_F(RelicReset, ARollShowsBesideTheCurrentAttributesUntilCancelled) {
+    ProtoMessage::MsgRelicResetOperateResult roll;
+    roll.set_random_attr("4|5|6");
+    roll.mutable_user_relic_reset_info()->set_optional_value(60);
+    server.reply("lobby/out/relic_reset_operate", roll);
+    auto* dialog = open("9100000005", 50);
+    ASSERT_TRUE(showing(dialog));
+    EXPECT_EQ(rows(dialog, "Attr_before_"), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(rows(dialog, "Attr_After_"), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(text(dialog, "Text_optional"), "50/100");
+    EXPECT_FALSE(optionalOpen(dialog)) << "too few points";
+    tap(dialog, "Button_reset");
+    EXPECT_EQ(sent("lobby/out/relic_reset_operate").size(), 1u);
+    EXPECT_EQ(rows(dialog, "Attr_After_"), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(shown(dialog, "Button_save"));
+    EXPECT_FALSE(shown(dialog, "Button_reset"));
+    EXPECT_EQ(text(dialog, "Text_optional"), "60/100");
+    shot("relic_reset_rolled.png");
+    tap(dialog, "Button_cancel");
+    EXPECT_EQ(rows(dialog, "Attr_After_"), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(shown(dialog, "Button_reset"));
+    EXPECT_EQ(text(dialog, "Text_optional"), "60/100") << "the points stay as the roll left them";
+    EXPECT_TRUE(sent("lobby/out/relic_reset_save").empty());
+}
+
+TEST_F(RelicReset, PointsAtThePriceOpenTheOptionalAttributes) {
+    auto* dialog = open("9100000005", kPrice + 40);
+    EXPECT_TRUE(optionalOpen(dialog));
+    EXPECT_EQ(text(dialog, "Text_optional"), "140/100");
+    EXPECT_FLOAT_EQ(bound<engine::Image>(dialog, "Optional_progress")->fillAmount(), 1.0f);
+    dialog->node()->findDeep("Attr_before_1")->findDeep("BtnOptional")->getComponent<engine::Button>()->press();
+    playertest::frames(3);
+    auto* optional = Tavrel::UIManager::instance().GetUI<RelicOptionalAttrUIDialog>();
+    ASSERT_TRUE(showing(optional));
+    EXPECT_EQ(optional->rowCount(), RelicAttrRandomConfig::Manager().ConfigMap().size() - 1)
+        << "every row but the one replaced, the relic's other attribute included";
+    shot("relic_optional_attr.png");
+    tap(optional, "Button_save");
+    EXPECT_TRUE(sent("lobby/out/relic_set_optional_attr").empty()) << "nothing is picked";
+    EXPECT_TRUE(showing(optional));
+    optional->Select(7);
+    tap(optional, "Button_save");
+    auto fields = sent("lobby/out/relic_set_optional_attr");
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]["attr_index"], "0");
+    EXPECT_EQ(fields[0]["attr_id"], "7");
+    EXPECT_FALSE(showing(optional)) << "the relic change of the reply closes it";
 }
 
 }  // namespace
