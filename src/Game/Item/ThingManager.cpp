@@ -78,8 +78,12 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
                 pushSceneOf("HeroComposeSuccessUIScene", "hero compose", things[0].thing_id(), false);
             break;
         case ThingGiveNotifyType::WISH_SUMMON:
-            if (auto* fountain = Tavrel::UIManager::instance().GetUI<TreviFountainUIScene>())
+            // A wish's result plays on the fountain; should the page be gone, the items still show.
+            if (auto* fountain = dynamic_cast<TreviFountainUIScene*>(
+                    Tavrel::UIManager::instance().peekUI(Tavrel::screenClassName<TreviFountainUIScene>())))
                 fountain->PlayEffect(things);
+            else
+                ShowThingsInDialog(things);
             break;
         default:
             break;

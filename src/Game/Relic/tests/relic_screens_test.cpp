@@ -20,6 +20,8 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 
@@ -85,6 +87,18 @@ TEST_F(RelicScreens, TheInfoDialogOffersWhatTheOwnerMayDo) {
 
     dialog = open<RelicInfoUIDialog>(nullptr);
     EXPECT_FALSE(showing(dialog)) << "without a relic the dialog closes";
+}
+
+TEST_F(RelicScreens, TheRelicSlotDotShowsForLineupHeroesWithoutARelic) {
+    auto& dots = Tavrel::RedDotManager::instance();
+    auto lit = [&dots](const char* cid) {
+        return !dots.GetReasonsSource(Tavrel::RedDotNodes::HERO__RELIC_SLOT, "", cid).empty();
+    };
+    EXPECT_TRUE(lit("1002")) << "in the lineup, bare, with unworn relics in the bag";
+    EXPECT_FALSE(lit("1000")) << "wears the horn";
+    Observer::getInstance().update(ObserverCode::UPDATE_HERO_INFO,
+                                   engine::Any(HeroProxy::getInstance().getHero(std::string("7000000003"))));
+    EXPECT_FALSE(lit("1003")) << "not in the lineup";
 }
 
 TEST_F(RelicScreens, AttributeRowsFollowTheRandomAttributes) {
