@@ -28,6 +28,21 @@ void ActivityTreviFountainTaskConfig::FromRow(const Tavrel::DataRow& row) {
     is_daily = true;
 }
 
+void TreviFountainIllusionStoneChangeConfig::FromRow(const Tavrel::DataRow& row) {
+    // Any flag cell other than "0" is true.
+    stone_id = row.getInt32(0);
+    can_hecheng = row.getString(1) != "0";
+    row.read(2, hecheng_stone_cost, hecheng_score_cost, hecheng_stone_id);
+    can_zhihuan = row.getString(5) != "0";
+    row.read(6, zhihuan_stone_cost, zhihuan_score_cost, zhihuan_stone_id);
+}
+
+engine::Ptr<TreviFountainIllusionStoneChangeConfig> TreviFountainIllusionStoneChangeConfig::Find(int32_t stone_id) {
+    auto& manager = getManager();
+    manager.Load();
+    return manager.GetConfig(stone_id);
+}
+
 ActivityCommonConfig& ActivityCommonConfig::Instance() {
     return Tavrel::ConfigSingleton<ActivityCommonConfig>::Instance();
 }

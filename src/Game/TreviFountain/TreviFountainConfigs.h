@@ -31,6 +31,32 @@ struct ActivityTreviFountainTaskConfig : ITaskConfig,
 };
 using ActivityTreviFountainTaskConfigManager = TaskTableManager<ActivityTreviFountainTaskConfig>;
 
+// What the fountain's illusion-stone exchange takes and gives for one stone kind: synthesis (kinds 1 to 12) and
+// displacement (kinds 13 to 18) each cost stones of the kind and wish goods.
+struct TreviFountainIllusionStoneChangeConfigManager;
+struct TreviFountainIllusionStoneChangeConfig
+    : Tavrel::ConfigRow<TreviFountainIllusionStoneChangeConfig, TreviFountainIllusionStoneChangeConfigManager,
+                        int32_t> {
+    int32_t stone_id = 0;
+    bool can_hecheng = false;
+    int32_t hecheng_stone_cost = 0;
+    // Item strings joined by "|"; the first item is the cost.
+    std::string hecheng_score_cost;
+    // Stone ids joined by "|"; the first is shown as the result.
+    std::string hecheng_stone_id;
+    bool can_zhihuan = false;
+    int32_t zhihuan_stone_cost = 0;
+    std::string zhihuan_score_cost;
+    std::string zhihuan_stone_id;
+    void FromRow(const Tavrel::DataRow& row) override;
+    static engine::Ptr<TreviFountainIllusionStoneChangeConfig> Find(int32_t stone_id);
+};
+struct TreviFountainIllusionStoneChangeConfigManager
+    : Tavrel::GameConfigManager<int32_t, TreviFountainIllusionStoneChangeConfig> {
+    TreviFountainIllusionStoneChangeConfigManager()
+        : GameConfigManager("cfg/trevi_fountain/cfg_trevi_fountain_illusion_stone_change") {}
+};
+
 class ActivityCommonConfig : public Tavrel::SingletonGameConfigBase {
   public:
     ActivityCommonConfig() : SingletonGameConfigBase("cfg/activity/cfg_activity_common") {}
