@@ -106,6 +106,7 @@ void TFChooseBigBonusUIDialog::OnShowDialog(const engine::Any& param) {
             _select_thing->SetSelectByWish();
         } else {
             _select_thing->SetNoItem();
+            _select_thing->HideThingAll();
         }
     }
     for (const auto& row : TreviFountainProxy::OpenBigBonusChoices(_place_id)) {
