@@ -685,6 +685,8 @@ void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonActive() {
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonRedPoint(const engine::Any&) {
+    // The fountain's season arrives after the bar first shows, with the player's fountain info.
+    if (setWanted(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().IsOpen())) layOut();
     setRedPointVisible(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().EventShowRedDot());
 }
 
