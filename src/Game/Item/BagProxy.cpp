@@ -2,11 +2,11 @@
 
 #include "BlendProtocol.pb.h"
 #include "Game/Armor/ArmorProxy.h"
-#include "Game/Gem/RelicProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "Game/Relic/RelicProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"

@@ -7,6 +7,7 @@
 #include "Game/Summon/TurntableProxy.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/TrialProxy.h"
+#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -77,7 +78,12 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
                 pushSceneOf("HeroComposeSuccessUIScene", "hero compose", things[0].thing_id(), false);
             break;
         case ThingGiveNotifyType::WISH_SUMMON:
-            engine::NotBuiltYetScreen("wishing fountain");
+            // A wish's result plays on the fountain; should the page be gone, the items still show.
+            if (auto* fountain = dynamic_cast<TreviFountainUIScene*>(
+                    Tavrel::UIManager::instance().peekUI(Tavrel::screenClassName<TreviFountainUIScene>())))
+                fountain->PlayEffect(things);
+            else
+                ShowThingsInDialog(things);
             break;
         default:
             break;

@@ -16,8 +16,6 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendsUIDialog.h"
-#include "Game/Gem/TreviFountainProxy.h"
-#include "Game/Gem/TreviFountainUIScene.h"
 #include "Game/GiftPack/CustomGiftPackageUIDialog.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/EventFirstChargeUIDialog.h"
@@ -60,6 +58,8 @@
 #include "Game/TimedEvent/EventAurivelUIScene.h"
 #include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
 #include "Game/TimedEvent/EventUIDialog.h"
+#include "Game/TreviFountain/TreviFountainProxy.h"
+#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -685,6 +685,8 @@ void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonActive() {
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonRedPoint(const engine::Any&) {
+    // The fountain's season arrives after the bar first shows, with the player's fountain info.
+    if (setWanted(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().IsOpen())) layOut();
     setRedPointVisible(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().EventShowRedDot());
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Game/Gem/RelicProxy.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Holiday/ActivityHolidayCommand.h"
@@ -10,6 +9,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/RankProxy.h"
+#include "Game/Relic/RelicProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Game/Gem/TreviFountainCommand.h"
+#include "Game/TreviFountain/TreviFountainCommand.h"
 
 using ProtoMessage::MsgSummonConfigResult;
 using ServerShared::SummonPlaceID;

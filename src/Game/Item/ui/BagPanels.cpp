@@ -10,8 +10,6 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Gem/GemConfig.h"
 #include "Game/Gem/GemManager.h"
-#include "Game/Gem/RelicProxy.h"
-#include "Game/Gem/RelicStrengthenUIScene.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/BagProxy.h"
@@ -27,6 +25,10 @@
 #include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Player/User.h"
+#include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/ui/RelicInfoUIDialog.h"
+#include "Game/Relic/ui/RelicStrengthenUIScene.h"
+#include "Game/Relic/ui/UIThingRelic.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
@@ -293,13 +295,35 @@ void PanelBagArmor::_OnClickButton_sell_out() {
 void PanelBagRelic::OnShow() {
     PanelBagRelicUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount}, false);
-    Observer::getInstance().attach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::refreshCount});
+    Observer::getInstance().attach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::rebuild});
 }
 
 void PanelBagRelic::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount});
-    Observer::getInstance().detach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::refreshCount});
+    Observer::getInstance().detach(ObserverCode::RELIC_UPDATE, {this, &PanelBagRelic::rebuild});
+    UIThingRelicPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     PanelBagRelicUITplGen::OnHide();
+}
+
+void PanelBagRelic::rebuild(const engine::Any&) {
+    constexpr float kFullOpacity = 1.0f;
+    auto& pool = UIThingRelicPool::getInstance();
+    const int group = static_cast<int>(id());
+    pool.DespawnToHideLayer(group);
+    if (engine::Node* content = contentOf(c_content_thing)) {
+        for (const RelicInfoPtr& relic : RelicProxy::getInstance().GetLstRelicUndress()) {
+            UIThingRelic* icon = pool.Spawn(content, group);
+            if (!icon) continue;
+            icon->node()->setAsLastSibling();
+            icon->SetRelic(relic, kFullOpacity);
+            icon->act_relic_click = {this, &PanelBagRelic::onRelicClick};
+        }
+    }
+    refreshCount();
+}
+
+void PanelBagRelic::onRelicClick(const RelicInfoPtr& relic) {
+    if (relic) RelicInfoUIDialog::Open(relic);
 }
 
 void PanelBagRelic::refreshCount(const engine::Any&) {

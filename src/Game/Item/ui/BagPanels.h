@@ -2,13 +2,14 @@
 // The bag's tab panels. Each lists what the player owns of its kind under "Content_thing" and returns exactly
 // its own icons to the pool (its identity is the spawn group). Only the shown panel listens for changes.
 
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/Armor/HeroArmor.h"
 #include "Game/Item/Thing.h"
+#include "Game/Relic/RelicInfo.h"
 #include "ItemBagArmorUITplGen.h"
 #include "PanelBagArmorSpecialUITplGen.h"
 #include "PanelBagArmorUITplGen.h"
@@ -119,6 +120,8 @@ class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {
 
   private:
     void refreshCount(const engine::Any& = {});
+    void rebuild(const engine::Any& = {});
+    void onRelicClick(const RelicInfoPtr& relic);
 };
 
 // The gem and special-armor panels list the stores of their own features.

@@ -1,8 +1,8 @@
 #include "Game/Item/ui/BagSaleUIDialog.h"
 
 #include "Game/Armor/ArmorProxy.h"
-#include "Game/Gem/RelicProxy.h"
 #include "Game/Item/BagProxy.h"
+#include "Game/Relic/RelicProxy.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
@@ -138,7 +138,7 @@ const SaleKind& RelicSellUIDialog::kind() const { return kRelicSale; }
 std::vector<SalePiece> RelicSellUIDialog::pieces() const {
     std::vector<SalePiece> list;
     for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
-        if (relic) list.push_back({relic->relic_id, relic->quality});
+        if (relic) list.push_back({relic->relic_id, relic->quality()});
     return list;
 }
 

@@ -1,8 +1,8 @@
 #include "Game/Item/ui/TipsRelicUIFlow.h"
 
-#include "Game/Gem/RelicAttributeFixdUITpl.h"
-#include "Game/Gem/UIThingRelic.h"
 #include "Game/Item/ui/TipsFlows.h"
+#include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
+#include "Game/Relic/ui/UIThingRelic.h"
 
 namespace {
 const Tavrel::ScreenClass<TipsRelicUIFlow> kRelicTips{"Common/TipsRelicUIFlow"};
@@ -16,9 +16,9 @@ void TipsRelicUIFlow::SetRelic(const RelicInfoPtr& relic, int pos_x, int pos_y) 
     if (!tip) return;
     if (tip->_icon_relic) tip->_icon_relic->SetRelic(relic, kFullOpacity);
     if (tip->_relic_attr) tip->_relic_attr->SetRelic(relic);
-    if (tip->c_text_name) tip->c_text_name->setText(relic->config_relic.name);
-    if (tip->c_text_content) tip->c_text_content->setText(relic->config_relic.desc);
-    if (tip->c_text_attr_exclusive) tip->c_text_attr_exclusive->setText(relic->attr_exclusive_desc_two_row);
+    if (tip->c_text_name) tip->c_text_name->setText(relic->name());
+    if (tip->c_text_content) tip->c_text_content->setText(relic->desc());
+    if (tip->c_text_attr_exclusive) tip->c_text_attr_exclusive->setText(relic->attr_exclusive_desc_two_row());
     tip->node()->setLocalScale({1, 1, 1});
     tip->SetVisible(true);
     tip->node()->setLocalPosition({static_cast<float>(pos_x), static_cast<float>(pos_y)});

@@ -3,7 +3,7 @@
 // opens at a position of the tips layer that the caller works out, refreshes in place when shown again, and
 // closes on the next single touch.
 
-#include "Game/Gem/RelicProxy.h"
+#include "Game/Relic/RelicProxy.h"
 #include "TipsRelicUIFlowGen.h"
 #include "engine/core/Ref.h"
 

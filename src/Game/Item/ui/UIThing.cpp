@@ -1,9 +1,9 @@
 #include "Game/Item/ui/UIThing.h"
 
-#include "Game/Gem/RelicProxy.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ui/TipsRelicUIFlow.h"
 #include "Game/Item/ui/TipsUIFlow.h"
+#include "Game/Relic/RelicProxy.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Raycast.h"

@@ -1,0 +1,77 @@
+#include "Game/Relic/RelicConfigs.h"
+
+#include "Game/Item/Thing.h"
+#include "framework/ui/text/LocalisedText.h"
+
+namespace {
+template <class Row>
+engine::Ptr<Row> findLoaded(int32_t key) {
+    auto& manager = Row::getManager();
+    manager.Load();
+    return manager.GetConfig(key);
+}
+
+// Relic items take their name, icon, colour and description from the relic table.
+const bool kRelicRows = [] {
+    ThingRows::set(ThingType::Relic, [](int id) -> std::optional<ThingRow> {
+        auto row = RelicConfig::Find(id);
+        if (!row) return std::nullopt;
+        return ThingRow{
+            .name = row->name(), .icon = row->icon_path, .quality = row->quality, .description = row->desc()};
+    });
+    return true;
+}();
+}  // namespace
+
+const std::string& RelicConfig::name() { return localisedOnce(_name, _name_done); }
+const std::string& RelicConfig::desc() { return localisedOnce(_desc, _desc_done); }
+
+void RelicConfig::FromRow(const Tavrel::DataRow& row) {
+    row.read(0, id, quality, quality_level_init, quality_level_max, attr_fixd_type_type, attr_fixd_type,
+             attr_fixd_value, attr_exclusive_id, _name, icon_path, _desc);
+}
+
+RelicConfigManager& RelicConfig::Manager() {
+    auto& manager = getManager();
+    manager.Load();
+    return manager;
+}
+
+engine::Ptr<RelicConfig> RelicConfig::Find(int32_t id) { return findLoaded<RelicConfig>(id); }
+
+void RelicQualityLevelConfig::FromRow(const Tavrel::DataRow& row) {
+    row.read(0, quality_level, quality, attr_random_count, need_same_count, need_all_count, need_quality_level,
+             attr_param, content);
+}
+
+engine::Ptr<RelicQualityLevelConfig> RelicQualityLevelConfig::Find(int32_t level) {
+    return findLoaded<RelicQualityLevelConfig>(level);
+}
+
+void RelicAttrRandomConfig::FromRow(const Tavrel::DataRow& row) {
+    row.read(0, id, attr_type_type, attr_type, attr_value, reset_weight);
+}
+
+RelicAttrRandomConfigManager& RelicAttrRandomConfig::Manager() {
+    auto& manager = getManager();
+    manager.Load();
+    return manager;
+}
+
+engine::Ptr<RelicAttrRandomConfig> RelicAttrRandomConfig::Find(int32_t id) {
+    return findLoaded<RelicAttrRandomConfig>(id);
+}
+
+const std::string& RelicAttrExclusiveConfig::desc() { return localisedOnce(_desc, _desc_done); }
+
+void RelicAttrExclusiveConfig::FromRow(const Tavrel::DataRow& row) {
+    row.read(0, id, job, hero, attr_type_type, attr_type, attr_value, _desc);
+}
+
+engine::Ptr<RelicAttrExclusiveConfig> RelicAttrExclusiveConfig::Find(int32_t id) {
+    return findLoaded<RelicAttrExclusiveConfig>(id);
+}
+
+void FunctionalSynthetizeRelicConfig::FromRow(const Tavrel::DataRow& row) {
+    row.read(0, index, type, relic_id, weight);
+}

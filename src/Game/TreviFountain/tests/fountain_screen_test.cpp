@@ -1,0 +1,129 @@
+// The fountain page over the sample season: the wish buttons' dots and cost colours by the stones held, the
+// ordinary rewards it has room for, and the big bonus's name with its count. Pictures go to build/shots.
+
+#include <gtest/gtest.h>
+
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Summon/SummonConfigManager.h"
+#include "Game/Summon/SummonProxy.h"
+#include "Game/TreviFountain/TreviFountainProxy.h"
+#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+using herotest::HeroScreens;
+constexpr int kStone = 3000070;
+constexpr int kPlace = 200;
+
+class FountainScreen : public HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        if (IsSkipped()) return;
+        playertest::addLayouts(
+            {playertest::sourceDir() / "src/Game/TreviFountain/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+        // The sample place's weights: a big bonus and four ordinary rewards.
+        for (auto [cfg, type, thing] : {std::tuple{20001, kPlace, "6:1007:1"},
+                                        {20004, 4, "7:1002:5"},
+                                        {20005, 2, "5:10002:2"},
+                                        {20006, 1, "5:10001:2"},
+                                        {20007, 1, "1:1:5000"}}) {
+            auto* row = summon.add_config_weights();
+            row->set_cfg_id(cfg);
+            row->set_place(kPlace);
+            row->set_type(type);
+            row->set_thing(thing);
+            row->set_weight(10);
+        }
+        auto* floor = summon.add_config_floors();
+        floor->set_reward_type(kPlace);
+        floor->set_count_floors(50);
+        ProtoMessage::MsgActivityTreviFountainConfigResult fountain;
+        auto* season = fountain.add_config_global();
+        season->set_season(1);
+        season->set_open_time(Tavrel::TimeUtil::now() - 60);
+        season->set_end_time(Tavrel::TimeUtil::now() + 3600);
+        season->set_place_id(kPlace);
+        season->set_is_open(true);
+        // A summon configuration load asks for the fountain's configs again.
+        server.reply("lobby/out/trevi_fountain_get_config", fountain);
+        SummonConfigManager::FromMsg(summon);
+        playertest::settle();
+    }
+    static void stones(int count) {
+        google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo> list;
+        auto* goods = list.Add();
+        goods->set_cfg_id(kStone);
+        goods->set_count(count);
+        GoodsManager::getInstance().onGoodsList(list);
+    }
+    TreviFountainUIScene* open() {
+        TreviFountainUIScene::Open();
+        playertest::frames(5);
+        return Tavrel::UIManager::instance().GetUI<TreviFountainUIScene>();
+    }
+    ProtoMessage::MsgSummonConfigResult summon;
+};
+
+TEST_F(FountainScreen, WishDotsAndCostsFollowTheStonesHeld) {
+    struct Case {
+        int held;
+        bool once, ten;
+        bool one_red, ten_red;
+    };
+    const Case cases[] = {
+        {0, false, false, true, true}, {9, true, false, false, true}, {10, false, true, false, false}};
+    stones(0);
+    auto* page = open();
+    ASSERT_TRUE(page);
+    for (const auto& c : cases) {
+        stones(c.held);
+        playertest::frames(1);
+        EXPECT_EQ(shown(page, "Image_wish_once_rp"), c.once) << c.held;
+        EXPECT_EQ(shown(page, "Image_wish_ten_rp"), c.ten) << c.held;
+        EXPECT_EQ(text(page, "Text_one").find("#FF3838") != std::string::npos, c.one_red) << c.held;
+        EXPECT_EQ(text(page, "Text_ten").find("#FF3838") != std::string::npos, c.ten_red) << c.held;
+    }
+}
+
+TEST_F(FountainScreen, OrdinaryRewardsFillAtMostFiveIconsAndACountNamesTheBigBonus) {
+    // Seven ordinary rewards, and a big bonus of five items chosen.
+    for (int i = 0; i < 3; ++i) {
+        auto* row = summon.add_config_weights();
+        row->set_cfg_id(20100 + i);
+        row->set_place(kPlace);
+        row->set_type(1);
+        row->set_thing("5:10003:1");
+        row->set_weight(10);
+    }
+    auto* bonus = summon.add_config_weights();
+    bonus->set_cfg_id(20200);
+    bonus->set_place(kPlace);
+    bonus->set_type(kPlace);
+    bonus->set_thing("5:3000064:5");
+    bonus->set_weight(1);
+    SummonConfigManager::FromMsg(summon);
+    playertest::settle();
+    ProtoMessage::MsgSummonInfoResult info;
+    auto* place = info.add_summon_info_list();
+    place->set_summon_place(kPlace);
+    place->set_count_floors(60);
+    place->set_wish_type("200:20200");
+    SummonProxy::getInstance().UpdateSummonPlaceInfo(info);
+    auto* page = open();
+    ASSERT_TRUE(page);
+    int icons = 0;
+    for (int i = 1; i <= 5; ++i) icons += shown(page, "normal_bonus_" + std::to_string(i));
+    EXPECT_EQ(icons, 5);
+    EXPECT_EQ(text(page, "Text_baodi_tips"), "-10 more wishes guarantee Relic Ticket*5")
+        << "past the floor the count is shown as it comes";
+    EXPECT_TRUE(shown(page, "Button_change_big_bonus"));
+    EXPECT_FALSE(shown(page, "Button_set_big_bonus"));
+    shot("fountain_big_bonus.png");
+}
+
+}  // namespace
