@@ -4,6 +4,7 @@
 
 #include "Game/Common/HoldRepeat.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/AwakenWheel.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
@@ -39,17 +40,8 @@ class Wheel : public HeroScreens {
         if (IsSkipped() || HasFatalFailure()) return;
         playertest::addLayouts(
             {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
-        holdGoods({{kRoses, 3}, {kLanterns, 0}});
+        growthtest::holdGoods({{kRoses, 3}, {kLanterns, 0}});
         HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(std::string("7000000004")), true);
-    }
-    void holdGoods(const std::vector<std::pair<int, int>>& counts) {
-        google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo> list;
-        for (auto [id, count] : counts) {
-            auto* goods = list.Add();
-            goods->set_cfg_id(id);
-            goods->set_count(count);
-        }
-        GoodsManager::getInstance().onGoodsList(list);
     }
     PanelAwakenUITpl* open() {
         engine::Node* root = engine::layout::instantiate(
@@ -121,7 +113,7 @@ TEST_F(Wheel, AGiftClickSendsTheGiftAndAnEmptySlotOpensTheWayToGetIt) {
     EXPECT_EQ(sent("lobby/out/add_hero_awake_exp").size(), 1u) << "none held: nothing sent";
     playertest::frames(3);
     EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<HowToGetUIDialog>());
-    holdGoods({{kLanterns, 7}});
+    growthtest::holdGoods({{kLanterns, 7}});
     EXPECT_EQ(text(lanterns.get(), "Text_count"), "7") << "the count follows the goods store";
 }
 
@@ -134,7 +126,7 @@ TEST_F(Wheel, AHeldSlotRepeatsUntilTheGoodsRunOut) {
     // The store keeps 3 roses, as the server has not answered with a goods change: every repeat finds stock.
     playertest::frames(52);
     EXPECT_EQ(sent("lobby/out/add_hero_awake_exp").size(), 2u) << "repeats at frames 40 and 51";
-    holdGoods({{kRoses, 0}});
+    growthtest::holdGoods({{kRoses, 0}});
     playertest::frames(20);
     EXPECT_EQ(sent("lobby/out/add_hero_awake_exp").size(), 2u) << "an empty stock stops the repeat";
     roses->OnPointerExit(press);
