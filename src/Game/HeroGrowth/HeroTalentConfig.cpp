@@ -1,15 +1,13 @@
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 
-#include "Game/Item/LocalisedText.h"
 #include "engine/util/Number.h"
+#include "framework/ui/text/LocalisedText.h"
 
 using ServerShared::AttributeParse;
 using ServerShared::HeroTalent;
 using ServerShared::JobType;
 
 namespace {
-constexpr int kCid = 0, kName = 1, kValues = 2, kRates = 3, kCost = 4;
-
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::string::size_type start = 0;
@@ -58,11 +56,7 @@ JobType HeroTalentEx::ToJobType(HeroTalent talent) {
 const std::string& HeroTalentConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void HeroTalentConfig::FromRow(const Tavrel::DataRow& row) {
-    cid = row.getInt32(kCid);
-    _name = row.getString(kName);
-    attribute_change_value = row.getString(kValues);
-    arrtibute_change_rate = row.getString(kRates);
-    cost = row.getString(kCost);
+    row.read(0, cid, _name, attribute_change_value, arrtibute_change_rate, cost);
 }
 
 void HeroTalentConfig::Parse() {
