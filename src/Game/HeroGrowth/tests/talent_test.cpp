@@ -4,9 +4,9 @@
 
 #include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/HeroGrowth/HeroTalentUITpl.h"
+#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/HowToGetUIDialog.h"

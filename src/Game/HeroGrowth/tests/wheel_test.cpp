@@ -4,8 +4,8 @@
 
 #include "Game/Common/HoldRepeat.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/AwakenWheel.h"
+#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
 #include "engine/layout/LayoutLoader.h"
