@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -49,9 +50,10 @@ int64_t getThingCount(ThingType thing_type, int32_t thing_id) {
         case ThingType::SpecialArmor:
             NotBuiltYet("special armor");
             return 0;
-        case ThingType::GodDebris:
-            NotBuiltYet("god awakening");
-            return 0;
+        case ThingType::GodDebris: {
+            ThingPtr stack = HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(thing_id);
+            return stack ? stack->count() : 0;
+        }
         case ThingType::ARMOR_ILLUSION_STONE:
             NotBuiltYet("armor");
             return 0;
