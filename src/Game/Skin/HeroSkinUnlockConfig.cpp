@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int kId = 0;
+constexpr int kAvatarName = 4;
 constexpr int kSpineName = 5;
 constexpr int kAvatarIconSmall = 7;
 constexpr int kIsAdvanced = 8;
@@ -33,6 +34,7 @@ bool unlocksAtAwake(const std::string& cond, int32_t awake) {
 
 void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
     id = row.getInt32(kId);
+    avatar_name = row.getString(kAvatarName);
     spine_name = row.getString(kSpineName);
     avatar_icon_small = row.getString(kAvatarIconSmall);
     is_advanced = row.getBool(kIsAdvanced);

@@ -11,6 +11,7 @@ struct HeroSkinUnlockConfigManager;
 
 struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUnlockConfigManager, int32_t> {
     int32_t id = 0;
+    std::string avatar_name;        // text key of the skin's name
     std::string spine_name;         // the figure the skin shows
     std::string avatar_icon_small;  // small avatar icon, also the player's face when chosen
     bool is_advanced = false;

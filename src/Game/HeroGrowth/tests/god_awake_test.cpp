@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/HeroGrowth/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
+#include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
+#include "engine/ui/Button.h"
 #include "framework/core/Observer.h"
 #include "framework/net/NetUtil.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -154,6 +158,53 @@ TEST_F(GodAwake, StepRequestsApplyTheReplyBeforeTheirCallback) {
     EXPECT_EQ(sent_up[0]["hid"], "7000000007");
     playertest::frames(2);
     EXPECT_EQ(god_awake_seen, 3);
+}
+
+TEST_F(GodAwake, BeforeTheAdvanceTheHeroIsChainedAndTheButtonWaitsForTheShards) {
+    playertest::addLayouts(
+        {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+    setHero("7000000007", 5, 0, false);
+    hold({{1007, 19}});
+    HeroGodAwakeUIScene::Open("1007");
+    playertest::frames(3);
+    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(shown(scene, "Spine_suolian_parent"));
+    EXPECT_FALSE(shown(scene, "SceneObject_star"));
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awakening");
+    EXPECT_EQ(text(scene, "Text_btn"), "Break through");
+    EXPECT_FALSE(shown(scene, "Text_coin"));
+    EXPECT_FALSE(bound<engine::Button>(scene, "Button_god_awake")->interactable()) << "19 of 20 shards";
+    EXPECT_EQ(text(scene->slot(0), "Text_level"), "Breakthrough");
+    EXPECT_EQ(text(scene, "Text_unlock_hero_name"), "Ascended Yara");
+    EXPECT_TRUE(shown(scene->slot(0), "Image_lock"));
+    EXPECT_TRUE(shown(scene->slot(1), "Image_lock"));
+    shot("god_awake_chained.png");
+
+    hold({{1007, 20}});
+    scene->_RefreshWithHeroInfo();
+    EXPECT_TRUE(bound<engine::Button>(scene, "Button_god_awake")->interactable());
+    tap(scene, "Button_god_awake");
+    auto sent_up = sent("lobby/out/hero_advance");
+    ASSERT_EQ(sent_up.size(), 1u);
+    EXPECT_EQ(sent_up[0]["hid"], "7000000007");
+}
+
+TEST_F(GodAwake, AnAdvancedHeroWaitingForItsAwakeCountShowsWhyAndSendsNothing) {
+    playertest::addLayouts(
+        {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+    setHero("7000000007", 2, 2, true);
+    hold({{1007, 999}});
+    HeroGodAwakeUIScene::Open("1007");
+    playertest::frames(3);
+    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(shown(scene, "Text_god_awake_tips"));
+    EXPECT_EQ(text(scene, "Text_god_awake_tips"), "Awaken the hero to 3 stars first (now 2)");
+    EXPECT_FALSE(bound<engine::Button>(scene, "Button_god_awake")->interactable());
+    const std::vector<AwakeStarType> expected = {AwakeStarType::CLOUR, AwakeStarType::CLOUR, AwakeStarType::EMPTY,
+                                                 AwakeStarType::EMPTY, AwakeStarType::EMPTY};
+    for (int i = 0; i < HeroGodAwakeUIScene::kStars; ++i) EXPECT_EQ(scene->star(i)->shown(), expected[i]) << i;
 }
 
 }  // namespace
