@@ -5,6 +5,7 @@
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Gem/GemManager.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -50,9 +51,10 @@ int64_t getThingCount(ThingType thing_type, int32_t thing_id) {
             return 0;
         case ThingType::SpecialArmor:
             return SpecialArmorProxy::getInstance().undressedCount(thing_id);
-        case ThingType::GodDebris:
-            NotBuiltYet("god awakening");
-            return 0;
+        case ThingType::GodDebris: {
+            ThingPtr stack = HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(thing_id);
+            return stack ? stack->count() : 0;
+        }
         case ThingType::ARMOR_ILLUSION_STONE:
             return ArmorProxy::getInstance().GetArmorIllusionStoneCount(thing_id);
         default:

@@ -13,8 +13,15 @@ struct VipConfig : Tavrel::ConfigRow<VipConfig, VipConfigManager, int32_t> {
     int32_t level = 0;
     int32_t vip_exp = 0;               // total VIP experience at which the level is reached
     int32_t fast_fight_buy_count = 0;  // the day's fast-fight limit
+    int32_t hero_train_type_open = 0;  // the highest training tier the level opens
 
-    void FromRow(const Tavrel::DataRow& row) override { row.read(0, level, vip_exp, fast_fight_buy_count); }
+    void FromRow(const Tavrel::DataRow& row) override {
+        row.read(0, level, vip_exp, fast_fight_buy_count);
+        hero_train_type_open = row.getInt32(kHeroTrainTypeOpen);
+    }
+
+  private:
+    static constexpr int kHeroTrainTypeOpen = 6;
 };
 
 struct VipConfigManager : Tavrel::GameConfigManager<int32_t, VipConfig> {
@@ -30,6 +37,13 @@ struct VipConfigManager : Tavrel::GameConfigManager<int32_t, VipConfig> {
             found = row.get();
         }
         return found;
+    }
+    // The level of the first row, in table order, that opens the training tier; -1 when none does.
+    int32_t getHeroTrainOpenLevel(int32_t train_type) {
+        Load();
+        for (const auto& [level, row] : ConfigMap())
+            if (row->hero_train_type_open >= train_type) return row->level;
+        return -1;
     }
     // The highest VIP level of the table; 0 for an empty table.
     int32_t level_max() {

@@ -371,8 +371,8 @@ int64_t HeroProxy::getFightValue(const std::string& team) const {
 }
 
 int64_t HeroProxy::GetTrainPower(const HeroInfo& hero) const {
-    ProtoMessage::MsgHeroTrainInfo train = HeroTrainProxy::getInstance().getTrainInfo(hero.hid);
-    int64_t sum = int64_t{train.strength()} + train.agility() + train.intelligence() + train.stamina() + 1;
+    int64_t sum = 1;
+    for (const auto& [type, entry] : HeroTrainProxy::getInstance().getTrainInfo(hero.hid)) sum += entry.attr_value;
     return (int64_t{hero.awake_info->star()} + 1) * sum;
 }
 

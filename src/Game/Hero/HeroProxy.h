@@ -28,6 +28,9 @@
 #include "engine/util/OrderedMap.h"
 #include "framework/net/HttpForm.h"
 
+struct HeroTalentConfig;
+class IGoodsConfig;
+
 template <class... Args>
 class HeroEvent {
   public:
@@ -147,6 +150,9 @@ class HeroProxy : public engine::Object {
     bool IsCommonLevelEnough(ServerShared::HeroTalent talent);
     // Whether the talent table has a row for the talent's next level.
     bool TalentHasNextLevel(ServerShared::HeroTalent talent);
+    // Whether the goods held pay for the talent's next level; without one: false, a count of 0 and no goods row.
+    bool IsTalentCostEnough(ServerShared::HeroTalent talent, int32_t& current_count,
+                            engine::Ptr<HeroTalentConfig>& next_config, engine::Ptr<IGoodsConfig>& igoods_config);
     void CheckHeroTalentRedDot();
     void CheckGemRedDot(const engine::Any& ignored = {});
     // For a gem slot of the shown hero (0: its first empty slot): whether the how-to-get path for the slot's

@@ -10,9 +10,9 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
+#include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -82,7 +82,20 @@ bool HeroProxy::IsCommonLevelEnough(HeroTalent talent) {
 }
 
 bool HeroProxy::TalentHasNextLevel(HeroTalent talent) {
-    return HeroTalentConfigManager::getInstance().HasNextLevel(talent, GetHeroTalentLevel(talent));
+    engine::Ptr<HeroTalentConfig> next;
+    return HeroTalentConfigManager::getInstance().HasNextLevel(talent, GetHeroTalentLevel(talent), next);
+}
+
+bool HeroProxy::IsTalentCostEnough(HeroTalent talent, int32_t& current_count,
+                                   engine::Ptr<HeroTalentConfig>& next_config,
+                                   engine::Ptr<IGoodsConfig>& igoods_config) {
+    current_count = 0;
+    igoods_config = nullptr;
+    if (!HeroTalentConfigManager::getInstance().HasNextLevel(talent, GetHeroTalentLevel(talent), next_config))
+        return false;
+    igoods_config = GoodsConfigManager::getInstance().getConfig(next_config->cost_id);
+    current_count = GoodsManager::getInstance().getGoodsCount(next_config->cost_id);
+    return current_count >= next_config->cost_count;
 }
 
 bool HeroProxy::IsHeroTalentCanLevelUp(HeroTalent talent, std::string& lang_error, bool check_cost) {
@@ -96,8 +109,11 @@ bool HeroProxy::IsHeroTalentCanLevelUp(HeroTalent talent, std::string& lang_erro
         return false;
     }
     if (!check_cost) return true;
-    // The cost of the next level is a column of the talent table, which comes with the talents themselves.
-    NotBuiltYet("hero talents");
+    int32_t held = 0;
+    engine::Ptr<HeroTalentConfig> next;
+    engine::Ptr<IGoodsConfig> goods;
+    if (IsTalentCostEnough(talent, held, next, goods)) return true;
+    lang_error = Lang::format("GOODS_NOT_ENOUGH", goods ? goods->name() : std::string());
     return false;
 }
 

@@ -10,8 +10,8 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/SkillWidgets.h"
+#include "Game/HeroGrowth/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/HeroAwakenCompleteUIScene.h"
-#include "Game/HeroGrowth/ItemHeroAwakenStarBarUITpl.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
@@ -173,7 +173,7 @@ void bindSlots(Panel* panel, const std::array<engine::Ref<Tavrel::UIBinder>, 6>&
 void bindBars(const std::array<engine::Ref<Tavrel::UIBinder>, SkillSlots::kBars>& binders, SkillSlots::Bars& bars) {
     for (std::size_t i = 0; i < binders.size(); ++i) {
         bars[i] = addTo<ItemHeroAwakenStarBarUITpl>(binders[i]);
-        if (bars[i]) bars[i]->SetSlots(static_cast<int>(i) + 1);
+        if (bars[i]) bars[i]->setStarCount(static_cast<int32_t>(i) + 1);
     }
 }
 

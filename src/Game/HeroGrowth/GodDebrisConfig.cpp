@@ -1,7 +1,6 @@
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 
 #include "Game/Item/Thing.h"
-#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 // God-shard items read their name, icon, quality and description from this table.
@@ -14,17 +13,12 @@ const bool kGodDebrisRows = [] {
     });
     return true;
 }();
+
+constexpr int kNoColumn = -1;
+const GoodsColumns kColumns{2, 3, 4, 5, kNoColumn, 6, 7};
 }  // namespace
 
-const std::string& GodDebrisConfig::name() { return localisedOnce(_name, _name_lang); }
-const std::string& GodDebrisConfig::description() { return localisedOnce(_description, _description_lang); }
-
 void GodDebrisConfig::FromRow(const Tavrel::DataRow& row) {
-    cfg_id = row.getInt32(0);
+    readCommon(row, kColumns);
     position_count = row.getInt32(1);
-    quality = row.getInt32(2);
-    restore = row.getInt32(3);
-    _name = row.getString(4);
-    icon = row.getString(5);
-    _description = row.getString(6);
 }

@@ -1,29 +1,19 @@
 #pragma once
-// The god-shard table, keyed by god-shard id (the config id of the hero it belongs to). Name and description
-// cells hold text keys, localised on first read.
+// The god-shard table, keyed by god-shard id (the config id of the god hero it belongs to). It shares the goods
+// tables' common columns (read by the same reader); name and description hold text keys, localised on first
+// read. max_count is read and used nowhere.
 
-#include <string>
-
+#include "Game/Item/GoodsConfig.h"
 #include "framework/assets/GameConfigManager.h"
 
 struct GodDebrisConfigManager;
-struct GodDebrisConfig : Tavrel::ConfigRow<GodDebrisConfig, GodDebrisConfigManager, int> {
-    int cfg_id = 0;
-    // God shards a god awakening step takes.
+struct GodDebrisConfig : Tavrel::ConfigRow<GodDebrisConfig, GodDebrisConfigManager, int>, GoodsCommonFields {
+    // God shards the advance takes.
     int position_count = 0;
-    int quality = 0;
-    // Sell-back value of one god shard, in star stones.
-    int restore = 0;
-    // File name in the face icon folder.
-    std::string icon;
-    const std::string& name();
-    const std::string& description();
     void FromRow(const Tavrel::DataRow& row) override;
-
-  private:
-    std::string _name, _description;
-    bool _name_lang = false, _description_lang = false;
 };
 struct GodDebrisConfigManager : Tavrel::GameConfigManager<int, GodDebrisConfig> {
     GodDebrisConfigManager() : GameConfigManager("cfg/god_awake/cfg_god_debris") {}
+    static GodDebrisConfigManager& getInstance() { return GodDebrisConfig::getManager(); }
+    static GodDebrisConfigManager& Instance() { return getInstance(); }
 };

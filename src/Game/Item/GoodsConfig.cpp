@@ -10,22 +10,22 @@ constexpr int kNoColumn = -1;
 
 }  // namespace
 
-const std::string& GoodsRowBase::name() { return localisedOnce(_name, _name_lang); }
-const std::string& GoodsRowBase::description() { return localisedOnce(_description, _description_lang); }
+const std::string& GoodsCommonFields::name() { return localisedOnce(_name, _name_lang); }
+const std::string& GoodsCommonFields::description() { return localisedOnce(_description, _description_lang); }
 
-std::string GoodsRowBase::icon_path() const {
-    return std::string(kThingIconFolder) + (iconInGoodsFolder() ? "Goods/" : "") + _icon;
+void GoodsCommonFields::readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns) {
+    cfg_id = row.getInt32(0);
+    max_count = row.getInt32(columns.max_count);
+    quality = row.getInt32(columns.quality);
+    restore = row.getInt32(columns.restore);
+    _name = row.getString(columns.name);
+    show_in_bag = columns.show_in_bag == kNoColumn || row.getString(columns.show_in_bag) != "0";
+    icon = row.getString(columns.icon);
+    _description = row.getString(columns.description);
 }
 
-void GoodsRowBase::readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns) {
-    _cfg_id = row.getInt32(0);
-    _max_count = row.getInt32(columns.max_count);
-    _quality = row.getInt32(columns.quality);
-    _restore = row.getInt32(columns.restore);
-    _name = row.getString(columns.name);
-    _show_in_bag = columns.show_in_bag == kNoColumn || row.getString(columns.show_in_bag) != "0";
-    _icon = row.getString(columns.icon);
-    _description = row.getString(columns.description);
+std::string GoodsRowBase::icon_path() const {
+    return std::string(kThingIconFolder) + (iconInGoodsFolder() ? "Goods/" : "") + _common.icon;
 }
 
 void GoodsFunctionalConfig::FromRow(const Tavrel::DataRow& row) {

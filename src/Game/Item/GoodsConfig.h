@@ -42,29 +42,41 @@ struct GoodsColumns {
     int max_count, quality, restore, name, show_in_bag, icon, description;
 };
 
+// The columns that goods rows and god-shard rows share, read by their positions; the key is column 0.
+struct GoodsCommonFields {
+    int cfg_id = 0, max_count = 0, quality = 0, restore = 0;
+    bool show_in_bag = true;
+    std::string icon;
+
+    void readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns);
+    const std::string& name();
+    const std::string& description();
+
+  private:
+    std::string _name, _description;
+    bool _name_lang = false, _description_lang = false;
+};
+
 // The common part of every goods row.
 class GoodsRowBase : public IGoodsConfig, public Tavrel::IGameConfig {
   public:
-    int cfg_id() const override { return _cfg_id; }
-    int max_count() const override { return _max_count; }
-    int quality() const override { return _quality; }
-    int restore() const override { return _restore; }
-    const std::string& name() override;
-    const std::string& icon() const override { return _icon; }
-    const std::string& description() override;
+    int cfg_id() const override { return _common.cfg_id; }
+    int max_count() const override { return _common.max_count; }
+    int quality() const override { return _common.quality; }
+    int restore() const override { return _common.restore; }
+    const std::string& name() override { return _common.name(); }
+    const std::string& icon() const override { return _common.icon; }
+    const std::string& description() override { return _common.description(); }
     std::string icon_path() const override;
-    bool show_in_bag() const override { return _show_in_bag; }
+    bool show_in_bag() const override { return _common.show_in_bag; }
 
   protected:
-    void readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns);
+    void readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns) { _common.readCommon(row, columns); }
     // Skin vouchers keep their icons one folder higher than other goods.
     virtual bool iconInGoodsFolder() const { return true; }
 
   private:
-    int _cfg_id = 0, _max_count = 0, _quality = 0, _restore = 0;
-    bool _show_in_bag = true;
-    std::string _name, _icon, _description;
-    bool _name_lang = false, _description_lang = false;
+    GoodsCommonFields _common;
 };
 
 template <class Row>

@@ -11,6 +11,7 @@ struct HeroSkinUnlockConfigManager;
 
 struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUnlockConfigManager, int32_t> {
     int32_t id = 0;
+    std::string avatar_name;        // text key of the skin's name
     std::string spine_name;         // the figure the skin shows
     std::string avatar_icon_small;  // small avatar icon, also the player's face when chosen
     bool is_advanced = false;
@@ -18,10 +19,16 @@ struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUn
     bool is_default = false;
     std::string audio_folder_name, audio_name;  // the skin's voice; empty without one
     int32_t audio_random_count = 0;             // recorded variants, numbered from 1; 0 or 1: one file
+    // Unlock conditions, "type:..." each; type 1 (reaching an awake count) is "1:count".
+    std::string unlock_cond1, unlock_cond2;
 
     void FromRow(const Tavrel::DataRow& row) override;
 };
 
 struct HeroSkinUnlockConfigManager : Tavrel::GameConfigManager<int32_t, HeroSkinUnlockConfig> {
     HeroSkinUnlockConfigManager() : GameConfigManager("cfg/hero/cfg_hero_skin_unlock") {}
+    static HeroSkinUnlockConfigManager& getInstance() { return HeroSkinUnlockConfig::getManager(); }
+    // The hero's first skin, in table order, that either condition unlocks on reaching the awake count; null
+    // when none does.
+    engine::Ptr<HeroSkinUnlockConfig> GetAwakeSkin(int32_t hero_cid, int32_t awake) const;
 };

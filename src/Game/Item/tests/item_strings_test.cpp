@@ -24,7 +24,8 @@ class ItemStrings : public ::testing::Test {
                      "cfg_id,position_count,max_count,quality,restore,name,icon,description\n"
                      "1001,30,999,4,5,SHARD,1001.png,SD\n");
         tables.table("cfg/god_awake/cfg_god_debris",
-                     "cfg_id,position_count,quality,restore,name,icon,description\n1001,20,2,9,GOD,g1001.png,GD\n");
+                     "cfg_id,position_count,max_count,quality,restore,name,icon,description\n"
+                     "1001,20,999,2,9,GOD,g1001.png,GD\n");
     }
     ItemTables tables;
 };

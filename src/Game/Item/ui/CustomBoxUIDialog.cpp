@@ -93,8 +93,7 @@ void ItemBagCustomBoxTpl::_OnCountUpdate() {
 }
 
 void ItemBagCustomBoxTpl::startHold(ClickType type) {
-    _frame_down = 0;
-    _frame_once = 0;
+    _hold.start();
     _type = type;
     if (auto* pump = Tavrel::Global::Instance()) pump->registerUpdate({this, &ItemBagCustomBoxTpl::step});
 }
@@ -109,18 +108,13 @@ void ItemBagCustomBoxTpl::step() {
         if (pump) pump->unregisterUpdate({this, &ItemBagCustomBoxTpl::step});
         return;
     }
-    if (++_frame_down < AUTO_CLICK_THREE_FRAME) return;
-    ++_frame_once;
-    int spacing = _frame_down < AUTO_CLICK_FIVE_FRAME  ? AUTO_CLICK_THREE_FRAME_ONCE
-                  : _frame_down < AUTO_CLICK_TEN_FRAME ? AUTO_CLICK_FIVE_FRAME_ONCE
-                                                       : AUTO_CLICK_TEN_FRAME_ONCE;
-    if (_frame_once <= spacing) return;
+    if (!_hold.due()) return;
     // With no box left the how-to-get dialog opens once and the repeat stops.
     if (!_goods || !Utils::checkThingEnough(ServerShared::ThingType::Goods, _goods->getCfgId(), 1, true)) {
         if (pump) pump->unregisterUpdate({this, &ItemBagCustomBoxTpl::step});
         return;
     }
-    _frame_once = 0;
+    _hold.fired();
     if (_type == ClickType::ADD) _OnClickButton_Add();
     if (_type == ClickType::Reduce) _OnClickButton_Del();
 }

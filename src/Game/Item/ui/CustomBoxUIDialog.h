@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CustomBoxUIDialogGen.h"
+#include "Game/Common/HoldRepeat.h"
 #include "Game/Item/Goods.h"
 #include "ItemBagCustomBoxUITplGen.h"
 #include "engine/ui/EventSystem.h"
@@ -16,12 +17,6 @@ class UIThing;
 
 class ItemBagCustomBoxTpl : public UICodeGenerate::ItemBagCustomBoxUITplGen {
   public:
-    static constexpr int AUTO_CLICK_THREE_FRAME = 30;
-    static constexpr int AUTO_CLICK_THREE_FRAME_ONCE = 10;
-    static constexpr int AUTO_CLICK_FIVE_FRAME = 90;
-    static constexpr int AUTO_CLICK_FIVE_FRAME_ONCE = 6;
-    static constexpr int AUTO_CLICK_TEN_FRAME = 150;
-    static constexpr int AUTO_CLICK_TEN_FRAME_ONCE = 3;
     enum class ClickType { None = 0, ADD = 1, Reduce = 2 };
 
     void OnAwake() override;
@@ -48,7 +43,7 @@ class ItemBagCustomBoxTpl : public UICodeGenerate::ItemBagCustomBoxUITplGen {
     int _count = 0;
     GoodsPtr _goods;
     std::string _target_things_desc;
-    int _frame_down = 0, _frame_once = 0;
+    HoldRepeat _hold;
     ClickType _type = ClickType::None;
     int _idx = 0;
     std::function<void(int, int)> _set_choose_count;

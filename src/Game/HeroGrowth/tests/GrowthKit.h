@@ -1,0 +1,22 @@
+#pragma once
+// Helpers shared by the hero growth tests.
+
+#include <utility>
+#include <vector>
+
+#include "Game/Item/GoodsManager.h"
+
+namespace growthtest {
+
+// Puts these goods counts in the goods store, as a goods list reply would.
+inline void holdGoods(const std::vector<std::pair<int, int>>& counts) {
+    google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo> list;
+    for (auto [id, count] : counts) {
+        auto* goods = list.Add();
+        goods->set_cfg_id(id);
+        goods->set_count(count);
+    }
+    GoodsManager::getInstance().onGoodsList(list);
+}
+
+}  // namespace growthtest
