@@ -12,13 +12,14 @@
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillPanels.h"
+#include "Game/HeroArchive/ui/FavorabilityOverViewUIDialog.h"
+#include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroGrowth/TrainPanels.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Player/User.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -323,7 +324,11 @@ void HeroUIScene::_OnClickButton_viewchange() {
 void HeroUIScene::_OnClickButton_Favorabliity() {
     HeroUISceneGen::_OnClickButton_Favorabliity();
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_FAVORABILITY))) return;
-    engine::NotBuiltYetScreen("favorability");
+    if (!_cur_showed_hero) return;
+    if (_cur_showed_hero->is_main_hero)
+        FavorabilityOverViewUIDialog::Open();
+    else
+        HeroFavorabilityUIDialog::Open(_cur_showed_hero->hid);
 }
 
 void HeroUIScene::_OnClickButton_job() {
