@@ -7,17 +7,8 @@ const std::string& FavorabilityLevelConfig::condition_name() {
 }
 
 void FavorabilityLevelConfig::FromRow(const Tavrel::DataRow& row) {
-    level = row.getInt32(0);
-    condition_value = row.getInt32(1);
-    _condition_name = row.getString(2);
-    color = row.getString(3);
-    need_vowed = row.getInt32(4);
-    attr_fixd_type_type = row.getInt32(5);
-    attr_fixd_type = row.getInt32(6);
-    attr_fixd_value = row.getInt32(7);
-    attr_fixd_type_type2 = row.getInt32(8);
-    attr_fixd_type2 = row.getInt32(9);
-    attr_fixd_value2 = row.getInt32(10);
+    row.read(0, level, condition_value, _condition_name, color, need_vowed, attr_fixd_type_type, attr_fixd_type,
+             attr_fixd_value, attr_fixd_type_type2, attr_fixd_type2, attr_fixd_value2);
 }
 
 void FavorabilityLevelConfigManager::OnConfigAllLoaded() {
@@ -34,26 +25,15 @@ void FavorabilityLevelConfigManager::OnConfigAllLoaded() {
 }
 
 void HeroFavorabilityAttrConfig::FromRow(const Tavrel::DataRow& row) {
-    clid = row.getInt32(0);
-    attr_fixd_value = row.getInt32(1);
-    attr_fixd_value2 = row.getInt32(2);
+    row.read(0, clid, attr_fixd_value, attr_fixd_value2);
 }
 
 void MainHeroFavorabilityAttrConfig::FromRow(const Tavrel::DataRow& row) {
-    index = row.getInt32(0);
-    attr_fixd_type_type1 = row.getInt32(1);
-    attr_fixd_type1 = row.getInt32(2);
-    attr_fixd_value1 = row.getInt32(3);
-    attr_fixd_type_type2 = row.getInt32(4);
-    attr_fixd_type2 = row.getInt32(5);
-    attr_fixd_value2 = row.getInt32(6);
+    row.read(0, index, attr_fixd_type_type1, attr_fixd_type1, attr_fixd_value1, attr_fixd_type_type2, attr_fixd_type2,
+             attr_fixd_value2);
 }
 
 const std::string& HeroFavorabilityConfig::dialog() { return localisedOnce(_dialog, _dialog_lang); }
 const std::string& HeroFavorabilityConfig::dialog_book() { return localisedOnce(_dialog_book, _dialog_book_lang); }
 
-void HeroFavorabilityConfig::FromRow(const Tavrel::DataRow& row) {
-    cid = row.getInt32(0);
-    _dialog = row.getString(1);
-    _dialog_book = row.getString(2);
-}
+void HeroFavorabilityConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cid, _dialog, _dialog_book); }
