@@ -31,17 +31,19 @@ const Tavrel::ScreenClass<HeroFavorabilityUIDialog> kDialog{"HeroFavorability/He
 constexpr const char* kOverflowAsk = "会有部分好感度溢出，是否继续";
 constexpr const char* kGiveAnyway = "继续赠送";
 constexpr const char* kLevelTitle = "女神属性加成";
-constexpr const char* kIconsEnter = "tubiaochuchang";
-constexpr const char* kAttrEnter = "shuxingchuchang";
-constexpr const char* kGiftsEnter = "liwuchuchang";
+constexpr const char* kIconsClip = "tubiaochuchang";
+constexpr const char* kAttrClip = "shuxingchuchang";
+constexpr const char* kGiftsClip = "liwuchuchang";
 
 FavorabilityLevelConfigManager& levels() { return FavorabilityLevelConfigManager::getInstance(); }
 
-// Plays a state of the node's clip player; a node without one just stays as it is.
+// Plays an exit state of the node's clip player, whose clip ends by hiding the node; a node without a clip
+// player is hidden at once.
 template <class W>
-void playState(const engine::Ref<W>& widget, const char* state) {
+void playExit(const engine::Ref<W>& widget, const char* state) {
     if (!widget) return;
-    if (auto player = widget->node()->template getComponent<engine::ClipPlayer>()) player->play(state);
+    auto player = widget->node()->template getComponent<engine::ClipPlayer>();
+    if (!player || !player->play(state)) widget->node()->setActive(false);
 }
 
 // Hides and shows again, so that what plays on enable starts over.
@@ -315,7 +317,7 @@ void HeroFavorabilityUIDialog::_CheckRedDot() {
 
 void HeroFavorabilityUIDialog::_OnClickbtn_show_gifts() {
     HeroFavorabilityUIDialogGen::_OnClickbtn_show_gifts();
-    playState(c_button_all, kIconsEnter);
+    playExit(c_button_all, kIconsClip);
     replay(c_send_hero_gifts);
     _ShowViewGiftsSend();
 }
@@ -390,14 +392,14 @@ void HeroFavorabilityUIDialog::_OnGoodsCountChange(const engine::Any&) {
 void HeroFavorabilityUIDialog::_OnClickbutton_back_gifts() {
     HeroFavorabilityUIDialogGen::_OnClickbutton_back_gifts();
     replay(c_button_all);
-    playState(c_send_hero_gifts, kGiftsEnter);
+    playExit(c_send_hero_gifts, kGiftsClip);
 }
 
 // ---- bonuses
 
 void HeroFavorabilityUIDialog::_OnClickbtn_show_attr() {
     HeroFavorabilityUIDialogGen::_OnClickbtn_show_attr();
-    playState(c_button_all, kIconsEnter);
+    playExit(c_button_all, kIconsClip);
     replay(c_attr_view);
     _ShowHeroFavorLevelAttr();
 }
@@ -480,7 +482,7 @@ void HeroFavorabilityUIDialog::_ShowMainHeroAttrs() {
 void HeroFavorabilityUIDialog::_OnClickbutton_back_attr() {
     HeroFavorabilityUIDialogGen::_OnClickbutton_back_attr();
     replay(c_button_all);
-    playState(c_attr_view, kAttrEnter);
+    playExit(c_attr_view, kAttrClip);
 }
 
 // ---- vow
