@@ -1,6 +1,6 @@
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 
-#include "Game/Item/LocalisedText.h"
+#include "framework/ui/text/LocalisedText.h"
 
 const std::string& FavorabilityLevelConfig::condition_name() {
     return localisedOnce(_condition_name, _condition_name_lang);

@@ -5,6 +5,7 @@ constexpr int kId = 0;
 constexpr int kSpineName = 5;
 constexpr int kAvatarIconSmall = 7;
 constexpr int kIsAdvanced = 8;
+constexpr int kAvatarQuality = 9;
 constexpr int kHeroCid = 10;
 constexpr int kIsDefault = 11;
 constexpr int kAudioFolder = 19;
@@ -17,6 +18,7 @@ void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
     spine_name = row.getString(kSpineName);
     avatar_icon_small = row.getString(kAvatarIconSmall);
     is_advanced = row.getBool(kIsAdvanced);
+    avatar_quality = row.getString(kAvatarQuality).empty() ? 0 : row.getInt32(kAvatarQuality);
     hero_cid = row.getInt32Array(kHeroCid);
     is_default = row.getBool(kIsDefault);
     audio_folder_name = row.getString(kAudioFolder);
