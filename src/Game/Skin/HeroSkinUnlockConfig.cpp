@@ -3,6 +3,7 @@
 namespace {
 constexpr int kId = 0;
 constexpr int kSpineName = 5;
+constexpr int kAvatarIconB = 6;
 constexpr int kAvatarIconSmall = 7;
 constexpr int kIsAdvanced = 8;
 constexpr int kAvatarQuality = 9;
@@ -16,6 +17,7 @@ constexpr int kAudioRandomCount = 21;
 void HeroSkinUnlockConfig::FromRow(const Tavrel::DataRow& row) {
     id = row.getInt32(kId);
     spine_name = row.getString(kSpineName);
+    avatar_icon_b = row.getString(kAvatarIconB);
     avatar_icon_small = row.getString(kAvatarIconSmall);
     is_advanced = row.getBool(kIsAdvanced);
     avatar_quality = row.getString(kAvatarQuality).empty() ? 0 : row.getInt32(kAvatarQuality);

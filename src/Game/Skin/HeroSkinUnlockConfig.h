@@ -12,6 +12,7 @@ struct HeroSkinUnlockConfigManager;
 struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUnlockConfigManager, int32_t> {
     int32_t id = 0;
     std::string spine_name;         // the figure the skin shows
+    std::string avatar_icon_b;      // the portrait, a file of the hero picture folder
     std::string avatar_icon_small;  // small avatar icon, also the player's face when chosen
     bool is_advanced = false;
     int32_t avatar_quality = 0;     // the skin's quality: the palace counts its skin stars by it
