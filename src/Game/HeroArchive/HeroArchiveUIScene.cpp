@@ -2,6 +2,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
+#include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
@@ -32,10 +33,13 @@ void HeroArchiveUIScene::OnAwake() {
     if (c_heroarchivepaneluitpl)
         _panel_archive =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroArchivePanelUITpl>(c_heroarchivepaneluitpl->node());
-    // The skin collections, the palace and the talents have no panel here yet.
+    if (c_heropalacepaneluitpl)
+        _panel_palace =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroPalacePanelUITpl>(c_heropalacepaneluitpl->node());
+    // The skin collections and the talents have no panel here yet.
     _panel_dict = {{c_toggle_tab_acrhive.get(), _panel_archive},
                    {c_toggle_tab_skin.get(), nullptr},
-                   {c_toggle_tab_palace.get(), nullptr},
+                   {c_toggle_tab_palace.get(), _panel_palace},
                    {c_toggle_tab_talent.get(), nullptr}};
     show(c_toggle_tab_palace, !Tavrel::AssetsHost::isReview());
 }
@@ -132,8 +136,9 @@ void HeroArchiveUIScene::_OnClickToggle_tab_palace(bool on) {
     if (!on) return;
     const bool open = Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_PALACE)) &&
                       Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_PALACE);
-    if (open) engine::NotBuiltYetScreen("hero palace");
-    _Refuse(c_toggle_tab_palace.get());
+    if (!open) return _Refuse(c_toggle_tab_palace.get());
+    postSound(kSwitchSound);
+    ShowPanel(c_toggle_tab_palace.get(), true);
 }
 
 void HeroArchiveUIScene::_OnClickToggle_tab_talent(bool on) {

@@ -16,6 +16,7 @@ namespace engine {
 class Toggle;
 }
 class HeroArchivePanelUITpl;
+class HeroPalacePanelUITpl;
 
 class HeroArchiveUIScene : public UICodeGenerate::HeroArchiveUISceneGen {
   public:
@@ -35,6 +36,7 @@ class HeroArchiveUIScene : public UICodeGenerate::HeroArchiveUISceneGen {
     engine::Toggle* GetCurActiveToggle() const;
     void RefreshHeroArchive();
     HeroArchivePanelUITpl* codex() const { return _panel_archive; }
+    HeroPalacePanelUITpl* palaceTab() const { return _panel_palace; }
 
   protected:
     void _OnClickToggle_tab_acrhive(bool on) override;
@@ -52,6 +54,7 @@ class HeroArchiveUIScene : public UICodeGenerate::HeroArchiveUISceneGen {
 
     std::vector<Tab> _panel_dict;
     HeroArchivePanelUITpl* _panel_archive = nullptr;
+    HeroPalacePanelUITpl* _panel_palace = nullptr;
     engine::Toggle* _cur_toggle = nullptr;
     bool _need_refresh = true;
 };

@@ -96,3 +96,81 @@ TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodex) {
 }
 
 }  // namespace
+
+#include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
+#include "UserProtocol.pb.h"
+
+namespace {
+
+class PalaceTab : public Archive {
+  protected:
+    void SetUp() override {
+        Archive::SetUp();
+        Tavrel::CommonGlobalConfig::Instance().LINEUP_ONE_AWAKE_STR_ADD_GLARENESS = 10;
+        ProtoMessage::MsgLobbyUserInfoResult user;
+        auto* lia = user.add_palace_info_list();
+        lia->set_cid(1001);
+        lia->set_awake_lineup_star("1|2|3");
+        HeroPalaceProxy::getInstance().OnUserInfoResult(user);
+    }
+    HeroPalacePanelUITpl* openTab() {
+        auto* scene = open();
+        if (!scene) return nullptr;
+        auto* toggle = bound<engine::Toggle>(scene, "Toggle_tab_palace");
+        if (!toggle) return nullptr;
+        toggle->setIsOn(true);
+        playertest::frames(3);
+        return scene->palaceTab();
+    }
+};
+
+TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
+    HeroPalaceProxy::getInstance().record_show_quality_level = 6;  // SSR: Lia 1001 and Nessa 1011
+    auto* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->node()->activeInHierarchy());
+    std::vector<std::string> names;
+    for (auto* icon : tab->icons()) names.push_back(icon->node()->name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Scene_HeroPalaceInfo1001_Name", "Scene_HeroPalaceInfo1011_Name",
+                                               "Scene_HeroPalaceInfo2041_Name"}));
+    for (auto* icon : tab->icons()) {
+        const bool lined = icon->cid() == 1001;
+        EXPECT_EQ(text(icon, "Text_contribution_value"), lined ? "30" : "0") << icon->cid();
+    }
+    EXPECT_EQ(text(tab, "Text_total_glareness"), "Glareness: 30");
+    EXPECT_EQ(text(tab, "Text_progress"), "Next gear: 30/50");
+    playertest::frames(60);
+    shot("hero_archive_palace.png");
+
+    tap(tab, "Button_addition");
+    EXPECT_TRUE(shown(tab, "Glareness_show"));
+    EXPECT_EQ(tab->gearRows().size(), 6u);
+    shot("hero_archive_palace_gears.png");
+}
+
+TEST_F(PalaceTab, TheTopQualityTabWaitsForLevelSixty) {
+    auto* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    HeroPalaceProxy::getInstance().record_show_quality_level = 1;
+    bound<engine::Toggle>(tab, "Toggle_7")->setIsOn(true);
+    playertest::frames(2);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Opens at level 60.");
+    EXPECT_EQ(HeroPalaceProxy::getInstance().record_show_quality_level, 1);
+    User::level = 60;
+    bound<engine::Toggle>(tab, "Toggle_6")->setIsOn(true);
+    bound<engine::Toggle>(tab, "Toggle_7")->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_EQ(HeroPalaceProxy::getInstance().record_show_quality_level, 7);
+}
+
+TEST(PalaceGearList, TheListMovesToTheGearReached) {
+    EXPECT_FALSE(HeroPalacePanelUITpl::ListPositionFor(0, 12));
+    EXPECT_FALSE(HeroPalacePanelUITpl::ListPositionFor(1, 12));
+    EXPECT_FLOAT_EQ(*HeroPalacePanelUITpl::ListPositionFor(5, 12), 624.289f);
+    EXPECT_FLOAT_EQ(*HeroPalacePanelUITpl::ListPositionFor(10, 12), 924.289f);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroUIScene.h"
+#include "Game/HeroArchive/ui/ArchivePictures.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Player/User.h"
@@ -34,15 +35,9 @@ const Tavrel::ScreenClass<HeroArchiveIconUITpl> kIcon{"Main/HeroArchive/HeroArch
 const Tavrel::ScreenClass<HeroArchivePanelUITpl> kPanel{"Main/HeroArchive/HeroArchivePanelUITpl"};
 constexpr const char* kStarColour = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
 constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_red.png";
-constexpr const char* kQualityFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQuality/";
 constexpr int kMainHeroStarOffset = 5;
 constexpr int32_t kMainRole = static_cast<int32_t>(ServerShared::HeroRole::MAIN);
 constexpr int32_t kPlaceSsr = 6, kPlaceSsrPlus = 7, kPlaceUr = 11;
-
-const char* qualityName(int32_t quality) {
-    static const char* const names[] = {"WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED", "PINK"};
-    return quality >= 1 && quality <= 7 ? names[quality - 1] : nullptr;
-}
 
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {
@@ -181,18 +176,14 @@ void HeroArchiveIconUITpl::_InitJob(int32_t job) {
 }
 
 void HeroArchiveIconUITpl::_InitImage(const HeroConfig& config) {
-    engine::Ptr<HeroSkinUnlockConfig> skin = HeroSkinUnlockConfig::Get(HeroProxy::getInstance().GetSkinCid(config.cid));
-    if (!skin || !c_image_hero) return;
-    if (auto picture = Tavrel::UIManager::GetPicTuresHero(skin->avatar_icon_b, static_cast<int>(ownerKey())))
-        c_image_hero->setSprite(picture);
+    if (!c_image_hero || !HeroSkinUnlockConfig::Get(HeroProxy::getInstance().GetSkinCid(config.cid))) return;
+    if (auto picture = ArchivePictures::portrait(config.cid, ownerKey())) c_image_hero->setSprite(picture);
     c_image_hero->setGrey(!_is_hero);
 }
 
 void HeroArchiveIconUITpl::_InitQuality(int32_t quality) {
     if (!c_image_bg) return;
-    const char* name = qualityName(quality);
-    const std::string file = std::string(kQualityFolder) + (name ? name : std::to_string(quality)) + "_BG.png";
-    if (auto picture = Utils::loadSprite(file, ownerKey())) c_image_bg->setSprite(picture);
+    if (auto picture = ArchivePictures::qualityBackground(quality, ownerKey())) c_image_bg->setSprite(picture);
 }
 
 void HeroArchiveIconUITpl::_InitQualityLevel(int32_t level) {
