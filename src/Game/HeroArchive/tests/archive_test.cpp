@@ -174,3 +174,112 @@ TEST(PalaceGearList, TheListMovesToTheGearReached) {
 }
 
 }  // namespace
+
+#include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/HeroArchive/HeroPalaceUIScene.h"
+#include "Game/HeroArchive/ui/HeroPalacePanels.h"
+#include "Game/Skin/HeroSkinProxy.h"
+
+namespace {
+
+class PalacePage : public PalaceTab {
+  protected:
+    HeroPalaceUIScene* openFor(int32_t cid) {
+        HeroPalaceProxy::getInstance().SetShowHero(cid);
+        HeroPalaceUIScene::Open();
+        playertest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<HeroPalaceUIScene>();
+    }
+};
+
+TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
+    auto* page = openFor(1001);  // Lia: awake 5, stars 1 to 3 lit
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(page, "Text_hero_name"), "Lia");
+    EXPECT_FALSE(shown(page, "Button_Lineup_hero"));
+    EXPECT_TRUE(shown(page, "Image_quality_high"));
+    EXPECT_TRUE(sent("lobby/out/lineup_hero").empty()) << "lined up already";
+    auto* awake = page->awakePanel();
+    ASSERT_NE(awake, nullptr);
+    const int32_t max = HeroAwakeConfig::getManager().getAwakeCountMax(HeroConfig::Get(1001)->quality_level);
+    EXPECT_EQ(static_cast<int32_t>(awake->rows().size()), max);
+    playertest::frames(30);
+    shot("hero_palace_awake.png");
+
+    tap(awake, "Button_star_2");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "This star is lit already.");
+    EXPECT_TRUE(sent("lobby/out/lineup_awake_star").empty());
+    if (max >= 4) {
+        ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+        reply.set_result_code(1);
+        reply.mutable_palace_info()->set_cid(1001);
+        reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4");
+        server.reply("lobby/out/lineup_awake_star", reply);
+        tap(awake, "Button_star_4");
+        auto posts = sent("lobby/out/lineup_awake_star");
+        ASSERT_EQ(posts.size(), 1u);
+        EXPECT_EQ(posts[0]["star_pos"], "4");
+        EXPECT_TRUE(HeroPalaceProxy::getInstance().GetHeroPalace(1001)->IfLineUpAwakeStar(4));
+        EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the reply landed";
+    }
+}
+
+TEST_F(PalacePage, AnOwnedHeroNotInThePalaceIsLinedUpOnceOnShow) {
+    ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_palace_info()->set_cid(1003);
+    server.reply("lobby/out/lineup_hero", reply);
+    auto* page = openFor(1003);
+    ASSERT_NE(page, nullptr);
+    auto posts = sent("lobby/out/lineup_hero");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["cid"], "1003");
+    playertest::frames(2);
+    EXPECT_FALSE(shown(page, "Button_Lineup_hero"));
+    EXPECT_TRUE(shown(page, "Image_quality_high"));
+}
+
+TEST_F(PalacePage, AHeroNotOwnedStaysOutAndHasNothingToLight) {
+    auto* page = openFor(2041);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(sent("lobby/out/lineup_hero").empty());
+    EXPECT_TRUE(shown(page, "Button_Lineup_hero"));
+    tap(page, "Button_onekey_collect");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Nothing left to light for this hero.");
+    EXPECT_TRUE(sent("lobby/out/onekey_lineup_all_hero").empty());
+}
+
+TEST_F(PalacePage, SkinRowsRunFromTheBestQualityAndLightOnlyWhatIsOwned) {
+    ProtoMessage::MsgHeroSkinInfoResult skins;
+    skins.set_result_code(1);
+    for (int id : {1001, 20015}) {
+        auto* skin = skins.add_info_list();
+        skin->set_skin_cid(id);
+        skin->set_is_had(true);
+    }
+    HeroSkinProxy::getInstance().SyncData(&skins);
+    auto* page = openFor(1001);
+    ASSERT_NE(page, nullptr);
+    bound<engine::Toggle>(page, "Toggle_skin")->setIsOn(true);
+    playertest::frames(2);
+    auto rows = page->skinPanel()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->quality(), 6);
+    EXPECT_EQ(rows[1]->quality(), 4);
+    shot("hero_palace_skin.png");
+    tap(rows[0], "Button_lineup");
+    EXPECT_EQ(toasts.back(), "Every skin of this quality is lit already.") << "no red skin owned";
+    tap(rows[1], "Button_lineup");
+    auto posts = sent("lobby/out/lineup_skin_star");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["skin_quality"], "4");
+
+    bound<engine::Toggle>(page, "Toggle_story")->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_EQ(toasts.back(), "This story is not open yet.");
+    EXPECT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::MLCS)) << "the panel stays";
+}
+
+}  // namespace

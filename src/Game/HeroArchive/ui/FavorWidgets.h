@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the favorability screens share for their bound widgets.
+// Small helpers the favorability and palace screens share for their bound widgets.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +8,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/UIBinder.h"
 
 namespace FavorWidgets {
 
@@ -27,6 +29,12 @@ template <class W>
 void setRedPoint(const engine::Ref<W>& widget, bool shown) {
     if (!widget) return;
     if (engine::Node* dot = widget->node()->findDeep(kRedPoint)) dot->setActive(shown);
+}
+
+// The attribute row on an included row template, made on first use.
+template <class Row>
+Row* attributeRow(const engine::Ref<Tavrel::UIBinder>& binder) {
+    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<Row>(binder->node()) : nullptr;
 }
 
 // A fill between 0 and 1; a zero threshold of table data reads as empty rather than dividing by it.

@@ -11,6 +11,7 @@
 #include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
 #include "Game/HeroArchive/ui/ArchivePictures.h"
+#include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
@@ -31,15 +32,6 @@
 namespace {
 const Tavrel::ScreenClass<HeroPalacePanelUITpl> kPanel{"Main/HeroArchive/HeroPalacePanelUITpl"};
 constexpr int32_t kMainRole = static_cast<int32_t>(ServerShared::HeroRole::MAIN);
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
-
-ItemAttributeUITpl* attributeRow(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemAttributeUITpl>(binder->node()) : nullptr;
-}
 
 HeroPalaceProxy& palace() { return HeroPalaceProxy::getInstance(); }
 }  // namespace
@@ -63,14 +55,14 @@ void HeroPalaceIconUITpl::Show(HeroConfig& row) {
         std::pair{c_image_frame_huang, c_image_huang_child}, std::pair{c_image_frame_hong, c_image_hong_child}};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const bool mine = static_cast<int32_t>(i) + 1 == static_cast<int32_t>(colour);
-        show(frames[i].first, mine);
+        FavorWidgets::setShown(frames[i].first, mine);
         if (!mine) continue;
         if (frames[i].first) frames[i].first->setGrey(!record);
         if (frames[i].second) frames[i].second->setGrey(!record);
     }
-    show(c_image_hero_job_1, row.job == 1);
-    show(c_image_hero_job_2, row.job == 2);
-    show(c_image_hero_job_3, row.job == 3);
+    FavorWidgets::setShown(c_image_hero_job_1, row.job == 1);
+    FavorWidgets::setShown(c_image_hero_job_2, row.job == 2);
+    FavorWidgets::setShown(c_image_hero_job_3, row.job == 3);
     if (c_image_hero) c_image_hero->setGrey(!record);
     if (c_text_contribution_value)
         c_text_contribution_value->setText(record ? std::to_string(record->GetContributionGlareness()) : "0");
@@ -86,15 +78,15 @@ void HeroPalaceIconUITpl::_OnClickButton_Click() {
 
 void GlarenessConditionUITpl::ShowConfig(const GlarenessConfig& row, bool already_reached) {
     const std::string reach = Lang::format("GLARENESS_REACH_VALUE", row.start_value);
-    show(c_not_achive_value, !already_reached);
-    show(c_achive_value, already_reached);
+    FavorWidgets::setShown(c_not_achive_value, !already_reached);
+    FavorWidgets::setShown(c_achive_value, already_reached);
     auto& text = already_reached ? c_text_reach_value_2 : c_text_reach_value_1;
     if (text) text->setText(reach);
     const auto& first = already_reached ? c_itemattributeuitpl3 : c_itemattributeuitpl1;
     const auto& second = already_reached ? c_itemattributeuitpl4 : c_itemattributeuitpl2;
-    if (ItemAttributeUITpl* a = attributeRow(first))
+    if (ItemAttributeUITpl* a = FavorWidgets::attributeRow<ItemAttributeUITpl>(first))
         a->SetAttribute(row.attr_type_type, row.attr_type, row.attr_value, true);
-    if (ItemAttributeUITpl* b = attributeRow(second))
+    if (ItemAttributeUITpl* b = FavorWidgets::attributeRow<ItemAttributeUITpl>(second))
         b->SetAttribute(row.attr_type_type2, row.attr_type2, row.attr_value2, true);
 }
 
@@ -106,16 +98,18 @@ void HeroPalacePanelUITpl::OnAwake() {
         if (!mask) return;
         auto* button = Tavrel::SceneObjectEx::AddComponentIfNeeded<engine::Button>(mask->node());
         button->onClick.add({mask.get(), [mask, pane] {
-                                 show(mask, false);
-                                 show(pane, false);
+                                 FavorWidgets::setShown(mask, false);
+                                 FavorWidgets::setShown(pane, false);
                              }});
     };
     closer(c_image_mask_1, c_glareness_show);
     closer(c_image_mask_2, c_total_attribute);
     if (c_heropalaceiconuitpl) _pool_icons.SetTemplateObjectTemplate(c_heropalaceiconuitpl->node());
     if (c_glarenessconditionuitpl) _pool_gears.SetTemplateObjectTemplate(c_glarenessconditionuitpl->node());
-    _total_rows = {attributeRow(c_itemattributeuitpl_t1), attributeRow(c_itemattributeuitpl_t2),
-                   attributeRow(c_itemattributeuitpl_t3), attributeRow(c_itemattributeuitpl_t4)};
+    _total_rows = {FavorWidgets::attributeRow<ItemAttributeUITpl>(c_itemattributeuitpl_t1),
+                   FavorWidgets::attributeRow<ItemAttributeUITpl>(c_itemattributeuitpl_t2),
+                   FavorWidgets::attributeRow<ItemAttributeUITpl>(c_itemattributeuitpl_t3),
+                   FavorWidgets::attributeRow<ItemAttributeUITpl>(c_itemattributeuitpl_t4)};
     const std::array<engine::Ref<engine::Image>, kQualityTabs> dots = {
         c_image_reddot_1, c_image_reddot_2, c_image_reddot_3, c_image_reddot_4,
         c_image_reddot_5, c_image_reddot_6, c_image_reddot_7};
@@ -145,10 +139,10 @@ void HeroPalacePanelUITpl::OnShowPanel(const engine::Any&) {
 }
 
 void HeroPalacePanelUITpl::_RefeshInfo() {
-    show(c_image_mask_1, false);
-    show(c_image_mask_2, false);
-    show(c_glareness_show, false);
-    show(c_total_attribute, false);
+    FavorWidgets::setShown(c_image_mask_1, false);
+    FavorWidgets::setShown(c_image_mask_2, false);
+    FavorWidgets::setShown(c_glareness_show, false);
+    FavorWidgets::setShown(c_total_attribute, false);
     const int32_t level = palace().record_show_quality_level == 0 ? 1 : palace().record_show_quality_level;
     _RefreshGlareness();
     ShowPanelByQualityLevel(level, true);
@@ -190,10 +184,10 @@ void HeroPalacePanelUITpl::_RefreshHeroPalace(int32_t quality_level) {
 
 void HeroPalacePanelUITpl::_RefreshColorBg() {
     const int32_t level = palace().record_show_quality_level;
-    show(c_img_hong, level == 6 || level == 7);
-    show(c_img_huang, level == 4 || level == 5);
-    show(c_img_zi, level == 2 || level == 3);
-    show(c_img_lan, level == 1);
+    FavorWidgets::setShown(c_img_hong, level == 6 || level == 7);
+    FavorWidgets::setShown(c_img_huang, level == 4 || level == 5);
+    FavorWidgets::setShown(c_img_zi, level == 2 || level == 3);
+    FavorWidgets::setShown(c_img_lan, level == 1);
 }
 
 void HeroPalacePanelUITpl::_OnQualityToggle(int32_t level, bool on) {
@@ -221,7 +215,7 @@ void HeroPalacePanelUITpl::_OnClickButton_addition() {
     const bool now = !c_glareness_show->node()->activeSelf();
     c_glareness_show->node()->setActive(now);
     if (!now) return;
-    show(c_image_mask_1, true);
+    FavorWidgets::setShown(c_image_mask_1, true);
     _RefreshCondition();
 }
 
@@ -267,8 +261,8 @@ void HeroPalacePanelUITpl::_RefreshTotalAttribute() {
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (_total_rows[i])
             _total_rows[i]->SetAttribute(shown[i].first, shown[i].second, sum(shown[i].first, shown[i].second), true);
-    show(c_total_attribute, true);
-    show(c_image_mask_2, true);
+    FavorWidgets::setShown(c_total_attribute, true);
+    FavorWidgets::setShown(c_image_mask_2, true);
 }
 
 void HeroPalacePanelUITpl::_OnClickButton_help() {
