@@ -12,6 +12,10 @@
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillPanels.h"
+#include "Game/HeroArchive/FavorabilityConfigs.h"
+#include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/ui/FavorabilityOverViewUIDialog.h"
+#include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroGrowth/TrainPanels.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Lobby/FunctionName.h"
@@ -19,7 +23,6 @@
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -121,6 +124,11 @@ void HeroUIScene::OnShowScene(const engine::Any& param) {
     Observer::getInstance().attach(ObserverCode::HERO_SHOW_CHANGE, {this, &HeroUIScene::_updateHeroShow}, true);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroUIScene::_onHeroBaseInfo}, true);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &HeroUIScene::_onHeroAttribute}, false);
+    Observer& favor = FavorabilityProxy::getInstance().observer;
+    favor.attach(FavorabilityProxy::UPDATE_HERO_FAVOR_INFO, {this, &HeroUIScene::_OnFavorDataChange}, false);
+    favor.attach(FavorabilityProxy::HERO_TAKE_VOW_SUCCESS, {this, &HeroUIScene::_OnFavorDataChange}, false);
+    favor.attach(FavorabilityProxy::HERO_SET_PRIVATE_NAME_SUCCESS, {this, &HeroUIScene::_OnChangeHeroPrivateName},
+                 false);
     _chooseTab(param);
     postSound("bgm_main");
     if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
@@ -158,6 +166,10 @@ void HeroUIScene::OnHideScene() {
     Observer::getInstance().detach(ObserverCode::HERO_SHOW_CHANGE, {this, &HeroUIScene::_updateHeroShow});
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroUIScene::_onHeroBaseInfo});
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &HeroUIScene::_onHeroAttribute});
+    Observer& favor = FavorabilityProxy::getInstance().observer;
+    favor.detach(FavorabilityProxy::UPDATE_HERO_FAVOR_INFO, {this, &HeroUIScene::_OnFavorDataChange});
+    favor.detach(FavorabilityProxy::HERO_TAKE_VOW_SUCCESS, {this, &HeroUIScene::_OnFavorDataChange});
+    favor.detach(FavorabilityProxy::HERO_SET_PRIVATE_NAME_SUCCESS, {this, &HeroUIScene::_OnChangeHeroPrivateName});
     if (c_sceneobject_heroinfo && !c_sceneobject_heroinfo->node()->activeSelf()) _OnClickButton_viewchange();
     _panel_control.HideAllPanels();
     HeroUISceneGen::OnHideScene();
@@ -273,12 +285,26 @@ void HeroUIScene::_updateFavorButton(const HeroInfo* hero) {
     const bool open = hero && levelReached(ServerShared::LevelOpenID::HERO_FAVORABILITY) &&
                       Utils::CheckFunctionOpen(ServerShared::FunctionName::HERO_FAVORABILITY);
     setShown(c_button_favorabliity, open);
-    const bool vowed = open && hero->vowed;
+    FavorabilityInfoPtr favor = open ? FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(hero->hid) : nullptr;
+    const bool vowed = favor && favor->vowed;
     if (open) {
         setShown(c_img_unvowed, !vowed && !hero->is_main_hero);
         setShown(c_img_vowed, vowed || hero->is_main_hero);
     }
+    const int32_t vow_at = FavorabilityLevelConfigManager::getInstance().vowed_favor;
+    // The heart fills toward the vow; a table without a vow level leaves it empty.
+    if (!vowed && c_img_unvowed)
+        c_img_unvowed->setFillAmount(favor && vow_at > 0 ? static_cast<float>(favor->favor_value) / vow_at : 0.0f);
     setShown(c_button_set_private_name, vowed);
+}
+
+void HeroUIScene::_OnFavorDataChange(const engine::Any&) {
+    _updateFavorButton(HeroProxy::getInstance().getShowHero().get());
+}
+
+void HeroUIScene::_OnChangeHeroPrivateName(const engine::Any&) {
+    if (HeroRef hero = HeroProxy::getInstance().getShowHero())
+        if (c_text_hero_name) c_text_hero_name->setText(hero->name());
 }
 
 void HeroUIScene::_updateArrow() {
@@ -324,7 +350,11 @@ void HeroUIScene::_OnClickButton_viewchange() {
 void HeroUIScene::_OnClickButton_Favorabliity() {
     HeroUISceneGen::_OnClickButton_Favorabliity();
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_FAVORABILITY))) return;
-    engine::NotBuiltYetScreen("favorability");
+    if (!_cur_showed_hero) return;
+    if (_cur_showed_hero->is_main_hero)
+        FavorabilityOverViewUIDialog::Open();
+    else
+        HeroFavorabilityUIDialog::Open(_cur_showed_hero->hid);
 }
 
 void HeroUIScene::_OnClickButton_job() {

@@ -76,6 +76,8 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen, public Tavrel::IPanel
     void _updateQuality(const HeroInfo& hero);
     void _updateBG(const HeroInfo& hero);
     void _updateFavorButton(const HeroInfo* hero);
+    void _OnFavorDataChange(const engine::Any& = {});
+    void _OnChangeHeroPrivateName(const engine::Any& = {});
     void _updateArrow();
     void _clearHeroShow();
     void _onTap();

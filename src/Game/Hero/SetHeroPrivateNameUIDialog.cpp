@@ -35,7 +35,8 @@ void SetHeroPrivateNameUIDialog::OnShowDialog(const engine::Any& param) {
     _hero_hid = param.getOr<std::string>("");
     if (_hero_hid.empty()) return;
     HeroRef hero = HeroProxy::getInstance().getHero(_hero_hid);
-    const int64_t last = FavorabilityProxy::getInstance().lastRenameTime(_hero_hid);
+    FavorabilityInfoPtr record = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(_hero_hid);
+    const int64_t last = record ? record->last_rename_time : 0;
     const int64_t now = Tavrel::TimeUtil::now();
     const int64_t interval = Tavrel::CommonGlobalConfig::Instance().VOWED_HERO_RENAME_INTERVAL;
     std::string tips = Lang::get(kEvery30Days);

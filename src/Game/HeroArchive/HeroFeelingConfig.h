@@ -10,10 +10,7 @@ struct HeroFeelingConfigManager;
 struct HeroFeelingConfig : Tavrel::ConfigRow<HeroFeelingConfig, HeroFeelingConfigManager, int32_t> {
     int32_t star = 0;
     int32_t feeling = 0;  // threshold of this star
-    void FromRow(const Tavrel::DataRow& row) override {
-        star = row.getInt32(0);
-        feeling = row.getInt32(1);
-    }
+    void FromRow(const Tavrel::DataRow& row) override { row.read(0, star, feeling); }
 };
 
 struct HeroFeelingConfigManager : Tavrel::GameConfigManager<int32_t, HeroFeelingConfig> {

@@ -1,5 +1,8 @@
 #include "Game/Skin/HeroSkinProxy.h"
 
+#include <algorithm>
+
+#include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "framework/net/GameService.h"
@@ -18,6 +21,19 @@ void HeroSkinProxy::SyncData(const ProtoMessage::MsgHeroSkinInfoResult* result) 
         }
         _had[info.skin_cid()] = HeroSkinInfo{info.skin_cid(), HeroSkinUnlockConfig::Get(info.skin_cid())};
     }
+    if (result->info_list_size() == 0) return;
+    engine::Ptr<HeroSkinUnlockConfig> first = HeroSkinUnlockConfig::Get(result->info_list(0).skin_cid());
+    if (first && !first->hero_cid.empty())
+        HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::SKIN, first->hero_cid.front());
+}
+
+std::vector<HeroSkinInfo> HeroSkinProxy::GetSkinsForHcid(int32_t hero_cid) const {
+    std::vector<HeroSkinInfo> skins;
+    for (const auto& [id, skin] : _had)
+        if (skin.config && std::find(skin.config->hero_cid.begin(), skin.config->hero_cid.end(), hero_cid) !=
+                               skin.config->hero_cid.end())
+            skins.push_back(skin);
+    return skins;
 }
 
 engine::Ptr<HeroSkinRecord> HeroSkinProxy::GetSkin(int skin_cid) {

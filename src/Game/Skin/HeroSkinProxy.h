@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "HeroProtocol.pb.h"
@@ -28,7 +29,10 @@ struct HeroSkinRecord {
 class HeroSkinProxy : public Singleton<HeroSkinProxy>, public engine::Object {
   public:
     const engine::OrderedMap<int32_t, HeroSkinInfo>& GetHadSkinDic() const { return _had; }
-    // Adds the owned skins of a skin part; nothing when absent or refused.
+    // The owned skins whose row lists the hero, in the order they were stored.
+    std::vector<HeroSkinInfo> GetSkinsForHcid(int32_t hero_cid) const;
+    // Adds the owned skins of a skin part; nothing when absent or refused. The palace then rechecks the skin-star
+    // dot of the first updated skin's hero.
     void SyncData(const ProtoMessage::MsgHeroSkinInfoResult* result);
     // The last report of a skin; null before the server told anything of it.
     static engine::Ptr<HeroSkinRecord> GetSkin(int skin_cid);

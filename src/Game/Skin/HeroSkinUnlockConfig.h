@@ -13,8 +13,10 @@ struct HeroSkinUnlockConfig : Tavrel::ConfigRow<HeroSkinUnlockConfig, HeroSkinUn
     int32_t id = 0;
     std::string avatar_name;        // text key of the skin's name
     std::string spine_name;         // the figure the skin shows
+    std::string avatar_icon_b;      // the portrait, a file of the hero picture folder
     std::string avatar_icon_small;  // small avatar icon, also the player's face when chosen
     bool is_advanced = false;
+    int32_t avatar_quality = 0;     // the skin's quality: the palace counts its skin stars by it
     std::vector<int32_t> hero_cid;  // the first stands for the skin's hero
     bool is_default = false;
     std::string audio_folder_name, audio_name;  // the skin's voice; empty without one

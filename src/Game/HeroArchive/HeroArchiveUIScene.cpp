@@ -1,0 +1,149 @@
+#include "Game/HeroArchive/HeroArchiveUIScene.h"
+
+#include "Game/Common/GateUtils.h"
+#include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
+#include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Lobby/MainMenuUITpl.h"
+#include "engine/core/NotBuiltYet.h"
+#include "engine/ui/Toggle.h"
+#include "framework/assets/AssetsHost.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+const Tavrel::ScreenClass<HeroArchiveUIScene> kScene{"Main/HeroArchive/HeroArchiveUIScene"};
+constexpr const char* kSwitchSound = "btn_switch1";
+
+bool levelOpen(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
+
+template <class W>
+void show(const engine::Ref<W>& widget, bool shown) {
+    if (widget) widget->node()->setActive(shown);
+}
+}  // namespace
+
+void HeroArchiveUIScene::Open(const std::string&) { Tavrel::SceneManager::instance().pushScene<HeroArchiveUIScene>(); }
+
+void HeroArchiveUIScene::OnAwake() {
+    HeroArchiveUISceneGen::OnAwake();
+    if (c_heroarchivepaneluitpl)
+        _panel_archive =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroArchivePanelUITpl>(c_heroarchivepaneluitpl->node());
+    if (c_heropalacepaneluitpl)
+        _panel_palace =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroPalacePanelUITpl>(c_heropalacepaneluitpl->node());
+    // The skin collections and the talents have no panel here yet.
+    _panel_dict = {{c_toggle_tab_acrhive.get(), _panel_archive},
+                   {c_toggle_tab_skin.get(), nullptr},
+                   {c_toggle_tab_palace.get(), _panel_palace},
+                   {c_toggle_tab_talent.get(), nullptr}};
+    show(c_toggle_tab_palace, !Tavrel::AssetsHost::isReview());
+}
+
+void HeroArchiveUIScene::OnPush(const engine::Any& param) {
+    HeroArchiveUISceneGen::OnPush(param);
+    for (const Tab& tab : _panel_dict)
+        if (tab.toggle) tab.toggle->setIsOnWithoutNotify(false);
+    if (c_toggle_tab_acrhive) c_toggle_tab_acrhive->setIsOnWithoutNotify(true);
+    ShowPanel(c_toggle_tab_acrhive.get(), true);
+    _need_refresh = false;
+}
+
+void HeroArchiveUIScene::OnShowScene(const engine::Any& param) {
+    show(c_toggle_tab_talent, levelOpen(ServerShared::LevelOpenID::HERO_TALENT));
+    HeroArchiveUISceneGen::OnShowScene(param);
+    if (_need_refresh) RefreshHeroArchive();
+    _need_refresh = true;
+    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
+        menu->Show(c_mainmenu_slot->node());
+        menu->setHighLightPos(MainMenuHighLightPos::HERO);
+    }
+    show(c_toggle_tab_skin, !Tavrel::AssetsHost::isReview());
+}
+
+void HeroArchiveUIScene::OnPop() {
+    HeroArchiveUISceneGen::OnPop();
+    HideAllUI();
+}
+
+const HeroArchiveUIScene::Tab* HeroArchiveUIScene::_TabOf(const engine::Toggle* toggle) const {
+    for (const Tab& tab : _panel_dict)
+        if (tab.toggle == toggle) return &tab;
+    return nullptr;
+}
+
+engine::Toggle* HeroArchiveUIScene::GetCurActiveToggle() const {
+    for (const Tab& tab : _panel_dict)
+        if (tab.panel && tab.panel->panelNode() && tab.panel->panelNode()->activeSelf()) return tab.toggle;
+    return nullptr;
+}
+
+void HeroArchiveUIScene::HideAllUI() {
+    for (const Tab& tab : _panel_dict) {
+        if (!tab.panel || !tab.panel->panelNode() || !tab.panel->panelNode()->activeSelf()) continue;
+        tab.panel->panelNode()->setActive(false);
+        tab.panel->OnHidePanel();
+    }
+}
+
+void HeroArchiveUIScene::ShowPanel(engine::Toggle* toggle, bool is_showing_reshow, const engine::Any& param) {
+    if (toggle == GetCurActiveToggle() && !is_showing_reshow) return;
+    const Tab* tab = _TabOf(toggle);
+    if (!tab || !tab->panel) return;
+    HideAllUI();
+    if (tab->panel->panelNode()) tab->panel->panelNode()->setActive(true);
+    tab->panel->OnShowPanel(param);
+    _cur_toggle = toggle;
+}
+
+void HeroArchiveUIScene::RefreshHeroArchive() {
+    if (_panel_archive) _panel_archive->Refresh();
+}
+
+void HeroArchiveUIScene::_Refuse(engine::Toggle* refused) {
+    if (_cur_toggle) _cur_toggle->setIsOnWithoutNotify(true);
+    if (refused) {
+        refused->setIsOnWithoutNotify(false);
+        // Toggling the group's holder redraws the toggles in their restored states.
+        if (engine::Node* holder = refused->node()->parent()) {
+            holder->setActive(false);
+            holder->setActive(true);
+        }
+    }
+}
+
+void HeroArchiveUIScene::_OnClickToggle_tab_acrhive(bool on) {
+    if (!on) return;
+    postSound(kSwitchSound);
+    ShowPanel(c_toggle_tab_acrhive.get(), true);
+}
+
+void HeroArchiveUIScene::_OnClickToggle_tab_skin(bool on) {
+    if (!on) return;
+    const bool open =
+        Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN_COLLECT)) &&
+        Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_SKIN_COLLECT) &&
+        !Tavrel::AssetsHost::isReview();
+    if (open) engine::NotBuiltYetScreen("skin collections");
+    _Refuse(c_toggle_tab_skin.get());
+}
+
+void HeroArchiveUIScene::_OnClickToggle_tab_palace(bool on) {
+    if (!on) return;
+    const bool open = Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_PALACE)) &&
+                      Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_PALACE);
+    if (!open) return _Refuse(c_toggle_tab_palace.get());
+    postSound(kSwitchSound);
+    ShowPanel(c_toggle_tab_palace.get(), true);
+}
+
+void HeroArchiveUIScene::_OnClickToggle_tab_talent(bool on) {
+    if (!on) return;
+    postSound(kSwitchSound);
+    engine::NotBuiltYetScreen("hero talents");
+    _Refuse(c_toggle_tab_talent.get());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The palace page of one hero, the one the palace store shows: its figure, name and quality, the account-wide
+// glareness bar, the lineup and light-all buttons, and the panels of its awake stars and skin stars. Showing it
+// for an owned hero not yet in the palace lines the hero up at once. Opened from the archive's palace tab:
+//
+//   HeroPalaceProxy::getInstance().SetShowHero(cid);
+//   HeroPalaceUIScene::Open();
+
+#include <cstdint>
+
+#include "HeroPalaceUISceneGen.h"
+#include "engine/core/Any.h"
+
+namespace Tavrel {
+class ISpineHero;
+}
+class HeroPalaceXcbhPanelUITpl;
+class HeroPalaceMlcsPanelUITpl;
+
+class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen {
+  public:
+    static constexpr int XCBH = 1;  // awake stars
+    static constexpr int MLCS = 2;  // skin stars
+    static constexpr int GSJJ = 3;  // story
+    static constexpr int kFaqId = 181013;
+
+    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroPalaceUIScene>(); }
+    static void Open();
+
+    void OnAwake() override;
+    void OnShowScene(const engine::Any& param = {}) override;
+    void OnHideScene() override;
+
+    void Refresh(bool refresh_spine);
+    void ShowPanel(int type);
+    bool IfPanelShowed(int type) const;
+    HeroPalaceXcbhPanelUITpl* awakePanel() const { return _awake; }
+    HeroPalaceMlcsPanelUITpl* skinPanel() const { return _skin; }
+    void _RefreshInfo(const engine::Any& = {});
+
+  protected:
+    void _OnClickButton_back() override;
+    void _OnClickButton_help() override;
+    void _OnClickButton_Lineup_hero() override;
+    void _OnClickButton_onekey_collect() override;
+    void _OnClickToggle_awake(bool on) override;
+    void _OnClickToggle_skin(bool on) override;
+    void _OnClickToggle_story(bool on) override;
+
+  private:
+    void _RefreshWithHeroSpine(const engine::Any& = {});
+    void _RefreshHeroSpine();
+    void _LineUpHero();
+    void _CheckRedDot();
+    void _OnToggle(int type, const char* log_name);
+
+    HeroPalaceXcbhPanelUITpl* _awake = nullptr;
+    HeroPalaceMlcsPanelUITpl* _skin = nullptr;
+    Tavrel::ISpineHero* _spine_hero = nullptr;
+    int _shown_type = XCBH;
+};

@@ -1,0 +1,285 @@
+// The hero archive page over the sample world: the codex lists owned and missing heroes by job, its icons open
+// the hero page or the fragment summon, and tabs whose panels are still to come keep the codex shown.
+
+#include <gtest/gtest.h>
+
+#include "Game/Hero/HeroUIScene.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/HeroArchive/HeroArchiveUIScene.h"
+#include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
+#include "Game/Summon/SummonProxy.h"
+#include "engine/ui/Toggle.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+class Archive : public herotest::HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        auto src = playertest::sourceDir() / "src";
+        playertest::addLayouts({src / "Game/HeroArchive/ui", src / "Game/Hero/ui", src / "Game/Lobby/ui",
+                                src / "Game/Player/ui", src / "Game/Item/ui", src / "Game/Summon/ui",
+                                src / "framework/ui/text/ui"});
+    }
+    HeroArchiveUIScene* open() {
+        HeroArchiveUIScene::Open();
+        playertest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<HeroArchiveUIScene>();
+    }
+    static std::vector<std::string> names(const std::vector<HeroArchiveIconUITpl*>& icons, bool owned) {
+        std::vector<std::string> out;
+        for (auto* icon : icons)
+            if (icon->isHero() == owned) out.push_back(icon->node()->name());
+        return out;
+    }
+};
+
+TEST_F(Archive, TheCodexListsOwnedHeroesFirstThenTheMissingOnesOfReachableQuality) {
+    auto* scene = open();
+    ASSERT_NE(scene, nullptr);
+    auto* codex = scene->codex();
+    ASSERT_NE(codex, nullptr);
+    auto owned = names(codex->items(), true);
+    ASSERT_EQ(owned.size(), HeroProxy::getInstance().getHeroList().size());
+    EXPECT_EQ(owned.front(), "Scene_HeroArchive_HeroInfo_main_Name") << "the main hero comes first";
+    // 2041 (quality level 6) before 2038 (5): the all filter sorts missing heroes by quality level.
+    EXPECT_EQ(names(codex->items(), false),
+              (std::vector<std::string>{"HeroArchiveIconUITpl2041", "HeroArchiveIconUITpl2038"}));
+    EXPECT_TRUE(shown(codex, "Go_los_title"));
+    playertest::frames(60);
+    shot("hero_archive_codex.png");
+
+    tap(codex, "Button_archer");
+    EXPECT_EQ(codex->jobType(), 2);
+    for (auto* icon : codex->items()) EXPECT_EQ(HeroConfig::Get(icon->cid())->job, 2) << icon->node()->name();
+    EXPECT_EQ(names(codex->items(), false), (std::vector<std::string>{"HeroArchiveIconUITpl2038"}));
+    tap(codex, "Button_wizard");
+    EXPECT_FALSE(shown(codex, "Go_los_title")) << "no missing wizard";
+}
+
+TEST_F(Archive, ThePlayersReachLimitsTheMissingHeroes) {
+    User::level = 1;
+    SummonProxy::getInstance().max_place_id = 0;
+    EXPECT_EQ(HeroArchivePanelUITpl::CalculateHeroQualityLevel() >= 5, true);
+    SummonProxy::getInstance().max_place_id = 11;
+    EXPECT_EQ(HeroArchivePanelUITpl::CalculateHeroQualityLevelOld(), 8);
+    EXPECT_EQ(HeroArchivePanelUITpl::CalculateHeroQualityLevel(), 8);
+    SummonProxy::getInstance().max_place_id = 3;
+    EXPECT_EQ(HeroArchivePanelUITpl::CalculateHeroQualityLevelOld(), 5);
+}
+
+TEST_F(Archive, IconsOpenTheHeroPageOrTheFragmentSummon) {
+    auto* scene = open();
+    ASSERT_NE(scene, nullptr);
+    HeroArchiveIconUITpl* lia = nullptr;
+    for (auto* icon : scene->codex()->items())
+        if (icon->node()->name() == "Scene_HeroArchive_HeroInfo_1001_Name") lia = icon;
+    ASSERT_NE(lia, nullptr);
+    tap(lia, "Button_click");
+    playertest::frames(3);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "HeroUIScene");
+    EXPECT_EQ(HeroProxy::getInstance().getShowHero()->cid, 1001);
+}
+
+TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodex) {
+    auto* scene = open();
+    ASSERT_NE(scene, nullptr);
+    auto* talent = bound<engine::Toggle>(scene, "Toggle_tab_talent");
+    ASSERT_TRUE(talent);
+    talent->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_TRUE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn());
+    EXPECT_FALSE(talent->isOn());
+    EXPECT_TRUE(scene->codex()->node()->activeSelf());
+}
+
+}  // namespace
+
+#include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
+#include "UserProtocol.pb.h"
+
+namespace {
+
+class PalaceTab : public Archive {
+  protected:
+    void SetUp() override {
+        Archive::SetUp();
+        Tavrel::CommonGlobalConfig::Instance().LINEUP_ONE_AWAKE_STR_ADD_GLARENESS = 10;
+        ProtoMessage::MsgLobbyUserInfoResult user;
+        auto* lia = user.add_palace_info_list();
+        lia->set_cid(1001);
+        lia->set_awake_lineup_star("1|2|3");
+        HeroPalaceProxy::getInstance().OnUserInfoResult(user);
+    }
+    HeroPalacePanelUITpl* openTab() {
+        auto* scene = open();
+        if (!scene) return nullptr;
+        auto* toggle = bound<engine::Toggle>(scene, "Toggle_tab_palace");
+        if (!toggle) return nullptr;
+        toggle->setIsOn(true);
+        playertest::frames(3);
+        return scene->palaceTab();
+    }
+};
+
+TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
+    HeroPalaceProxy::getInstance().record_show_quality_level = 6;  // SSR: Lia 1001 and Nessa 1011
+    auto* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->node()->activeInHierarchy());
+    std::vector<std::string> names;
+    for (auto* icon : tab->icons()) names.push_back(icon->node()->name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Scene_HeroPalaceInfo1001_Name", "Scene_HeroPalaceInfo1011_Name",
+                                               "Scene_HeroPalaceInfo2041_Name"}));
+    for (auto* icon : tab->icons()) {
+        const bool lined = icon->cid() == 1001;
+        EXPECT_EQ(text(icon, "Text_contribution_value"), lined ? "30" : "0") << icon->cid();
+    }
+    EXPECT_EQ(text(tab, "Text_total_glareness"), "Glareness: 30");
+    EXPECT_EQ(text(tab, "Text_progress"), "Next gear: 30/50");
+    playertest::frames(60);
+    shot("hero_archive_palace.png");
+
+    tap(tab, "Button_addition");
+    EXPECT_TRUE(shown(tab, "Glareness_show"));
+    EXPECT_EQ(tab->gearRows().size(), 6u);
+    shot("hero_archive_palace_gears.png");
+}
+
+TEST_F(PalaceTab, TheTopQualityTabWaitsForLevelSixty) {
+    auto* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    HeroPalaceProxy::getInstance().record_show_quality_level = 1;
+    bound<engine::Toggle>(tab, "Toggle_7")->setIsOn(true);
+    playertest::frames(2);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Opens at level 60.");
+    EXPECT_EQ(HeroPalaceProxy::getInstance().record_show_quality_level, 1);
+    User::level = 60;
+    bound<engine::Toggle>(tab, "Toggle_6")->setIsOn(true);
+    bound<engine::Toggle>(tab, "Toggle_7")->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_EQ(HeroPalaceProxy::getInstance().record_show_quality_level, 7);
+}
+
+TEST(PalaceGearList, TheListMovesToTheGearReached) {
+    EXPECT_FALSE(HeroPalacePanelUITpl::ListPositionFor(0, 12));
+    EXPECT_FALSE(HeroPalacePanelUITpl::ListPositionFor(1, 12));
+    EXPECT_FLOAT_EQ(*HeroPalacePanelUITpl::ListPositionFor(5, 12), 624.289f);
+    EXPECT_FLOAT_EQ(*HeroPalacePanelUITpl::ListPositionFor(10, 12), 924.289f);
+}
+
+}  // namespace
+
+#include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/HeroArchive/HeroPalaceUIScene.h"
+#include "Game/HeroArchive/ui/HeroPalacePanels.h"
+#include "Game/Skin/HeroSkinProxy.h"
+
+namespace {
+
+class PalacePage : public PalaceTab {
+  protected:
+    HeroPalaceUIScene* openFor(int32_t cid) {
+        HeroPalaceProxy::getInstance().SetShowHero(cid);
+        HeroPalaceUIScene::Open();
+        playertest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<HeroPalaceUIScene>();
+    }
+};
+
+TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
+    auto* page = openFor(1001);  // Lia: awake 5, stars 1 to 3 lit
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(page, "Text_hero_name"), "Lia");
+    EXPECT_FALSE(shown(page, "Button_Lineup_hero"));
+    EXPECT_TRUE(shown(page, "Image_quality_high"));
+    EXPECT_TRUE(sent("lobby/out/lineup_hero").empty()) << "lined up already";
+    auto* awake = page->awakePanel();
+    ASSERT_NE(awake, nullptr);
+    const int32_t max = HeroAwakeConfig::getManager().getAwakeCountMax(HeroConfig::Get(1001)->quality_level);
+    EXPECT_EQ(static_cast<int32_t>(awake->rows().size()), max);
+    playertest::frames(30);
+    shot("hero_palace_awake.png");
+
+    tap(awake, "Button_star_2");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "This star is lit already.");
+    EXPECT_TRUE(sent("lobby/out/lineup_awake_star").empty());
+    if (max >= 4) {
+        ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+        reply.set_result_code(1);
+        reply.mutable_palace_info()->set_cid(1001);
+        reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4");
+        server.reply("lobby/out/lineup_awake_star", reply);
+        tap(awake, "Button_star_4");
+        auto posts = sent("lobby/out/lineup_awake_star");
+        ASSERT_EQ(posts.size(), 1u);
+        EXPECT_EQ(posts[0]["star_pos"], "4");
+        EXPECT_TRUE(HeroPalaceProxy::getInstance().GetHeroPalace(1001)->IfLineUpAwakeStar(4));
+        EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the reply landed";
+    }
+}
+
+TEST_F(PalacePage, AnOwnedHeroNotInThePalaceIsLinedUpOnceOnShow) {
+    ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_palace_info()->set_cid(1003);
+    server.reply("lobby/out/lineup_hero", reply);
+    auto* page = openFor(1003);
+    ASSERT_NE(page, nullptr);
+    auto posts = sent("lobby/out/lineup_hero");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["cid"], "1003");
+    playertest::frames(2);
+    EXPECT_FALSE(shown(page, "Button_Lineup_hero"));
+    EXPECT_TRUE(shown(page, "Image_quality_high"));
+}
+
+TEST_F(PalacePage, AHeroNotOwnedStaysOutAndHasNothingToLight) {
+    auto* page = openFor(2041);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(sent("lobby/out/lineup_hero").empty());
+    EXPECT_TRUE(shown(page, "Button_Lineup_hero"));
+    tap(page, "Button_onekey_collect");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Nothing left to light for this hero.");
+    EXPECT_TRUE(sent("lobby/out/onekey_lineup_all_hero").empty());
+}
+
+TEST_F(PalacePage, SkinRowsRunFromTheBestQualityAndLightOnlyWhatIsOwned) {
+    ProtoMessage::MsgHeroSkinInfoResult skins;
+    skins.set_result_code(1);
+    for (int id : {1001, 20015}) {
+        auto* skin = skins.add_info_list();
+        skin->set_skin_cid(id);
+        skin->set_is_had(true);
+    }
+    HeroSkinProxy::getInstance().SyncData(&skins);
+    auto* page = openFor(1001);
+    ASSERT_NE(page, nullptr);
+    bound<engine::Toggle>(page, "Toggle_skin")->setIsOn(true);
+    playertest::frames(2);
+    auto rows = page->skinPanel()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->quality(), 6);
+    EXPECT_EQ(rows[1]->quality(), 4);
+    shot("hero_palace_skin.png");
+    tap(rows[0], "Button_lineup");
+    EXPECT_EQ(toasts.back(), "Every skin of this quality is lit already.") << "no red skin owned";
+    tap(rows[1], "Button_lineup");
+    auto posts = sent("lobby/out/lineup_skin_star");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["skin_quality"], "4");
+
+    bound<engine::Toggle>(page, "Toggle_story")->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_EQ(toasts.back(), "This story is not open yet.");
+    EXPECT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::MLCS)) << "the panel stays";
+}
+
+}  // namespace
