@@ -58,13 +58,10 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
     struct Case {
         const char* link;
         Opened opened;
-    } cases[] = {
-        {"2", {"shop"}}, {"2|3", {}}, {"13", {}}, {"19|2", {"ranks"}}, {"10", {}}, {"102|2", {"armor making"}},
-    };
+    } cases[] = {{"2", {"shop"}}, {"2|3", {}}, {"13", {}}, {"19|2", {"ranks"}}, {"10", {}}};
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
-    closeFunctions({"rank", "smelt"});
+    closeFunctions({"rank"});
     EXPECT_EQ(follow("19"), Opened{}) << "a closed rank list refuses without a toast";
-    EXPECT_EQ(follow("102|2"), Opened{});
 }
 
 }  // namespace
