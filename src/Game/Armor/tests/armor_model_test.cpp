@@ -1,6 +1,7 @@
 #include "ArmorWorld.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/HeroArmor.h"
+#include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 
 using armortest::addAttr;
@@ -106,6 +107,28 @@ TEST_F(ArmorModel, ArmorItemsTakeTheirRowFromTheArmorTable) {
     ThingPtr thing = ThingFactory::create(msg);
     ASSERT_TRUE(thing);
     EXPECT_TRUE(thing->icon_path().ends_with("Icon/Armor/axe.png")) << thing->icon_path();
+}
+
+TEST_F(ArmorModel, AReplacedPieceIsInheritedFromOnlyWhenItCarriesSomethingToPassOn) {
+    struct Case {
+        int quality, strengthen, illusion;
+        bool gem;
+        bool inherits;
+    };
+    const Case cases[] = {
+        {5, 0, 0, false, false}, {6, 0, 0, false, true}, {3, 2, 0, false, true},
+        {3, 0, 1, false, true},  {3, 0, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        auto msg = armor("w", 1001, 100, c.strengthen, c.quality);
+        msg.set_illusion_level(c.illusion);
+        if (c.gem) addAttr(msg.mutable_gem_attr(), 1, 5);
+        auto worn = HeroArmorPtr::make();
+        worn->unpack(msg);
+        EXPECT_EQ(ArmorSelectUIDialog::passesOn(worn), c.inherits)
+            << "quality " << c.quality << " strengthen " << c.strengthen << " illusion " << c.illusion;
+    }
+    EXPECT_FALSE(ArmorSelectUIDialog::passesOn(nullptr)) << "an empty slot only dresses";
 }
 
 }  // namespace

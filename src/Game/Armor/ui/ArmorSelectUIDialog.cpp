@@ -103,13 +103,16 @@ void ArmorSelectUIDialog::refill() {
     }
 }
 
+bool ArmorSelectUIDialog::passesOn(const HeroArmorPtr& worn) {
+    return worn && ServerShared::GameUtils::canInheritFrom(worn->strengthen_level, worn->quality,
+                                                           !worn->gem_attr.empty(), worn->illusion_level);
+}
+
 void ArmorSelectUIDialog::_DressArmor(const std::string& armor_id) {
     HeroArmorPtr armor = ArmorProxy::getInstance().getArmor(armor_id);
     if (!armor || !hero_select) return;
-    const auto& worn = _cur_dressed_armor;
-    if (worn && ServerShared::GameUtils::canInheritFrom(worn->strengthen_level, worn->quality, !worn->gem_attr.empty(),
-                                                        worn->illusion_level))
-        ArmorCommand::inheritArmor(worn, armor, true, hero_select->hid);
+    if (passesOn(_cur_dressed_armor))
+        ArmorCommand::inheritArmor(_cur_dressed_armor, armor, true, hero_select->hid);
     else
         ArmorCommand::dressArmor(hero_select->hid, armor);
     Tavrel::PopUpManager::instance().RemovePopUp(this);

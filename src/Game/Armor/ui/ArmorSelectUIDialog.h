@@ -50,6 +50,9 @@ class ArmorSelectUIDialog : public UICodeGenerate::ArmorSelectUIDialogGen {
 
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
+    // Whether a pick replacing this worn piece inherits from it: it carries strengthening, a quality above
+    // orange, gems or an illusion.
+    static bool passesOn(const HeroArmorPtr& worn);
     const std::vector<HeroArmorPtr>& listed() const { return _data; }
     const std::vector<engine::Ref<ItemArmorSelectUITpl>>& cells() const { return _views.shown(); }
 
