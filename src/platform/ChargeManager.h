@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ChargeProtocol.pb.h"
+#include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
@@ -45,6 +46,8 @@ class ChargeManager : public engine::Object {
     // Posts the product list request; the reply replaces the catalogue.
     void requestAllProductInfo();
     void _onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result);
+    // The login user data carries the product list too.
+    void onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) { _onAllProductInfo(result.product_info()); }
 
     // The price text to show: the store's when known, else the server's.
     std::string GetLocalizationPriceText(const Product& product) const;

@@ -25,6 +25,7 @@
 #include "framework/net/NotifyService.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/ChargeManager.h"
 #include "platform/GameSDKManager.h"
 #include "platform/HostActivity.h"
 
@@ -37,6 +38,14 @@ using ServerShared::MoneyType;
 namespace {
 
 constexpr const char* kPngSuffix = ".png";
+
+// The store's product list comes with the user data as well as with its own request.
+const bool kChargeProducts = [] {
+    auto& charge = ChargeManager::getInstance();
+    User::setInfoReceiver(User::InfoHolder::ChargeProducts,
+                          {&charge, [&charge](const MsgLobbyUserInfoResult& result) { charge.onGetUserInfo(result); }});
+    return true;
+}();
 
 std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)>& infoReceivers() {
     static std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)> receivers;

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 ProtoMessage::MsgArmorInfo piece(const std::string& id, int cfg_id, int quality, int strengthen = 0,
                                  const std::string& wearer = "", int illusion = 0) {
     ProtoMessage::MsgArmorInfo msg;

@@ -5,6 +5,7 @@
 #include "Game/Player/UserLevelConfig.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "PlayerFixture.h"
+#include "platform/ChargeManager.h"
 
 using namespace playertest;
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -73,6 +74,18 @@ TEST_F(PlayerTest, UserDataLoadSendsItsFormAndAppliesTheReply) {
     EXPECT_TRUE(FaceFrameManager::getInstance().RedPoint());
     EXPECT_EQ(engine::PlayerPrefs::getString(User::KEY_LAST_USER_ID), "7");
     EXPECT_EQ(engine::PlayerPrefs::getString(User::KEY_LAST_USER_NAME), "Sample Player");
+}
+
+TEST_F(PlayerTest, TheUserDataBringsTheStoresProductList) {
+    auto reply = sampleUser();
+    auto* product = reply.mutable_product_info()->add_products();
+    product->set_cfg_id(102);
+    product->set_product_id("corvala.gold.300");
+    EXPECT_FALSE(ChargeManager::getInstance().getChargeConfig(102));
+    User::_onGetUserInfo(reply);
+    auto known = ChargeManager::getInstance().getChargeConfig(102);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->product_id(), "corvala.gold.300");
 }
 
 TEST_F(PlayerTest, FirstLoadSetsTheLevelQuietlyAndALaterOneAnnouncesIt) {
