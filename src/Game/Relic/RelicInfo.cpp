@@ -37,12 +37,12 @@ RelicInfo::RelicInfo(const IThing& thing) {
 RelicInfo::RelicInfo(int32_t cfg, int32_t level) : cfg_id(cfg), quality_level(level) { _InitConfig(false); }
 
 void RelicInfo::_InitConfig(bool if_quality_level_init) {
-    config_relic = RelicConfig::Find(cfg_id);
+    config_relic = RelicConfig::Get(cfg_id);
     if (if_quality_level_init && config_relic) quality_level = config_relic->quality_level_init;
     config_attr_exclusive = config_relic && config_relic->attr_exclusive_id != 0
-                                ? RelicAttrExclusiveConfig::Find(config_relic->attr_exclusive_id)
+                                ? RelicAttrExclusiveConfig::Get(config_relic->attr_exclusive_id)
                                 : nullptr;
-    config_quality_level = RelicQualityLevelConfig::Find(quality_level);
+    config_quality_level = RelicQualityLevelConfig::Get(quality_level);
 }
 
 void RelicInfo::FromProto(const ProtoMessage::MsgRelicInfo& message) {
@@ -53,7 +53,7 @@ void RelicInfo::FromProto(const ProtoMessage::MsgRelicInfo& message) {
     lst_config_random.clear();
     for (std::string_view piece : splitBars(attr_random_ids)) {
         auto id = engine::tryParseNumber<int32_t>(piece);
-        lst_config_random.push_back(id ? RelicAttrRandomConfig::Find(*id) : nullptr);
+        lst_config_random.push_back(id ? RelicAttrRandomConfig::Get(*id) : nullptr);
     }
     _InitConfig(false);
 }
@@ -62,7 +62,7 @@ engine::Shared<RelicInfo> RelicInfo::Copy() const { return engine::Shared<RelicI
 
 void RelicInfo::SetQualityLevel(int32_t level) {
     quality_level = level;
-    config_quality_level = RelicQualityLevelConfig::Find(level);
+    config_quality_level = RelicQualityLevelConfig::Get(level);
 }
 
 bool RelicInfo::IfQualityLevelMax() const { return config_relic && quality_level >= config_relic->quality_level_max; }

@@ -178,7 +178,7 @@ void RelicResetUIDialog::_OnResetOperate(const engine::Any& rolled) {
         show(_list_attr_after[i], shown);
         if (!shown || !_list_attr_after[i]) continue;
         auto id = engine::tryParseNumber<int32_t>(ids[i]);
-        if (auto row = id ? RelicAttrRandomConfig::Find(*id) : nullptr)
+        if (auto row = id ? RelicAttrRandomConfig::Get(*id) : nullptr)
             showRandom(*_list_attr_after[i], *row, *_relic_info);
     }
     _RefreshPoints();
