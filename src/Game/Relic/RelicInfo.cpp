@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/Common/AttrTextUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/Thing.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
@@ -10,17 +11,6 @@
 
 namespace {
 constexpr int32_t kLevelN = 1, kLevelR = 2, kLevelSR = 4;
-
-std::vector<std::string_view> splitBars(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    if (text.empty()) return pieces;
-    for (std::size_t from = 0;;) {
-        std::size_t bar = text.find('|', from);
-        pieces.push_back(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-        if (bar == std::string_view::npos) return pieces;
-        from = bar + 1;
-    }
-}
 
 const std::string& emptyText() {
     static const std::string none;
@@ -51,7 +41,7 @@ void RelicInfo::FromProto(const ProtoMessage::MsgRelicInfo& message) {
     quality_level = message.quality_level();
     dressed_hid = message.dressed_hid();
     lst_config_random.clear();
-    for (std::string_view piece : splitBars(attr_random_ids)) {
+    for (std::string_view piece : Utils::splitPieces(attr_random_ids, '|')) {
         auto id = engine::tryParseNumber<int32_t>(piece);
         lst_config_random.push_back(id ? RelicAttrRandomConfig::Get(*id) : nullptr);
     }
