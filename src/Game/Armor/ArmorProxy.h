@@ -22,9 +22,14 @@
 #include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/CallbackList.h"
 #include "framework/core/Observer.h"
+
+namespace Game {
+class UIThingSelectable;
+}
 
 class ArmorProxy : public engine::Object {
   public:
@@ -45,6 +50,8 @@ class ArmorProxy : public engine::Object {
     bool in_make_scene = false;
     // The piece the illusion panel works on.
     std::string armor_id_illusion;
+    // The stone picked for the wishing fountain's stone exchange; empty until a pick is confirmed.
+    engine::Ref<Game::UIThingSelectable> current_select;
     // Run after a strengthening reply was applied; the armor tab and the strengthening scene add themselves.
     Tavrel::CallbackList OnStrengthenArmorSucc{"armor strengthened"};
     engine::Callback<void()> OnArmorMakeInfoLoad;

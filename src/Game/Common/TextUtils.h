@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Utils {
 
@@ -18,6 +19,9 @@ std::string GetSubStringByByteLength(std::string_view text, int width);
 std::string formatSecondsToHHNNSS(int64_t seconds, bool hasWord);
 // Hours and minutes, two digits each.
 std::string formatSecondsToHHNN(int64_t seconds, bool hasWord);
+// The pieces between separators, empty ones kept ("1||2" gives three); an empty text gives none. The pieces
+// point into `text`.
+std::vector<std::string_view> splitPieces(std::string_view text, char separator);
 // Roman numerals; 0 or less gives the empty text.
 std::string parseRoman(int32_t number);
 

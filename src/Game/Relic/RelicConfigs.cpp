@@ -5,16 +5,21 @@
 
 namespace {
 template <class Row>
-engine::Ptr<Row> findLoaded(int32_t key) {
+auto& loadedManager() {
     auto& manager = Row::getManager();
     manager.Load();
-    return manager.GetConfig(key);
+    return manager;
+}
+
+template <class Row>
+engine::Ptr<Row> findLoaded(int32_t key) {
+    return loadedManager<Row>().GetConfig(key);
 }
 
 // Relic items take their name, icon, colour and description from the relic table.
 const bool kRelicRows = [] {
     ThingRows::set(ThingType::Relic, [](int id) -> std::optional<ThingRow> {
-        auto row = RelicConfig::Find(id);
+        auto row = RelicConfig::Get(id);
         if (!row) return std::nullopt;
         return ThingRow{
             .name = row->name(), .icon = row->icon_path, .quality = row->quality, .description = row->desc()};
@@ -31,20 +36,16 @@ void RelicConfig::FromRow(const Tavrel::DataRow& row) {
              attr_fixd_value, attr_exclusive_id, _name, icon_path, _desc);
 }
 
-RelicConfigManager& RelicConfig::Manager() {
-    auto& manager = getManager();
-    manager.Load();
-    return manager;
-}
+RelicConfigManager& RelicConfig::Manager() { return loadedManager<RelicConfig>(); }
 
-engine::Ptr<RelicConfig> RelicConfig::Find(int32_t id) { return findLoaded<RelicConfig>(id); }
+engine::Ptr<RelicConfig> RelicConfig::Get(int32_t id) { return findLoaded<RelicConfig>(id); }
 
 void RelicQualityLevelConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, quality_level, quality, attr_random_count, need_same_count, need_all_count, need_quality_level,
              attr_param, content);
 }
 
-engine::Ptr<RelicQualityLevelConfig> RelicQualityLevelConfig::Find(int32_t level) {
+engine::Ptr<RelicQualityLevelConfig> RelicQualityLevelConfig::Get(int32_t level) {
     return findLoaded<RelicQualityLevelConfig>(level);
 }
 
@@ -52,13 +53,9 @@ void RelicAttrRandomConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, attr_type_type, attr_type, attr_value, reset_weight);
 }
 
-RelicAttrRandomConfigManager& RelicAttrRandomConfig::Manager() {
-    auto& manager = getManager();
-    manager.Load();
-    return manager;
-}
+RelicAttrRandomConfigManager& RelicAttrRandomConfig::Manager() { return loadedManager<RelicAttrRandomConfig>(); }
 
-engine::Ptr<RelicAttrRandomConfig> RelicAttrRandomConfig::Find(int32_t id) {
+engine::Ptr<RelicAttrRandomConfig> RelicAttrRandomConfig::Get(int32_t id) {
     return findLoaded<RelicAttrRandomConfig>(id);
 }
 
@@ -68,10 +65,24 @@ void RelicAttrExclusiveConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, job, hero, attr_type_type, attr_type, attr_value, _desc);
 }
 
-engine::Ptr<RelicAttrExclusiveConfig> RelicAttrExclusiveConfig::Find(int32_t id) {
+engine::Ptr<RelicAttrExclusiveConfig> RelicAttrExclusiveConfig::Get(int32_t id) {
     return findLoaded<RelicAttrExclusiveConfig>(id);
 }
 
 void FunctionalSynthetizeRelicConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, index, type, relic_id, weight);
+}
+
+RelicQualityLevelConfigManager& RelicQualityLevelConfig::Manager() { return loadedManager<RelicQualityLevelConfig>(); }
+
+RelicAttrExclusiveConfigManager& RelicAttrExclusiveConfig::Manager() {
+    return loadedManager<RelicAttrExclusiveConfig>();
+}
+
+FunctionalSynthetizeRelicConfigManager& FunctionalSynthetizeRelicConfig::Manager() {
+    return loadedManager<FunctionalSynthetizeRelicConfig>();
+}
+
+engine::Ptr<FunctionalSynthetizeRelicConfig> FunctionalSynthetizeRelicConfig::Get(int32_t index) {
+    return findLoaded<FunctionalSynthetizeRelicConfig>(index);
 }

@@ -30,8 +30,8 @@ struct RelicConfig : Tavrel::ConfigRow<RelicConfig, RelicConfigManager, int32_t>
     const std::string& desc();
     void FromRow(const Tavrel::DataRow& row) override;
     static RelicConfigManager& Manager();
-    // The row, loading the table first; null when there is none.
-    static engine::Ptr<RelicConfig> Find(int32_t id);
+    // Lookups load the table first; a key without a row gives null.
+    static engine::Ptr<RelicConfig> Get(int32_t id);
 
   private:
     std::string _name, _desc;
@@ -54,7 +54,8 @@ struct RelicQualityLevelConfig : Tavrel::ConfigRow<RelicQualityLevelConfig, Reli
     int32_t attr_param = 0;
     std::string content;
     void FromRow(const Tavrel::DataRow& row) override;
-    static engine::Ptr<RelicQualityLevelConfig> Find(int32_t level);
+    static RelicQualityLevelConfigManager& Manager();
+    static engine::Ptr<RelicQualityLevelConfig> Get(int32_t level);
 };
 struct RelicQualityLevelConfigManager : Tavrel::GameConfigManager<int32_t, RelicQualityLevelConfig> {
     RelicQualityLevelConfigManager() : GameConfigManager("cfg/relic/cfg_relic_quality_level") {}
@@ -69,7 +70,7 @@ struct RelicAttrRandomConfig : Tavrel::ConfigRow<RelicAttrRandomConfig, RelicAtt
     int32_t reset_weight = 0;
     void FromRow(const Tavrel::DataRow& row) override;
     static RelicAttrRandomConfigManager& Manager();
-    static engine::Ptr<RelicAttrRandomConfig> Find(int32_t id);
+    static engine::Ptr<RelicAttrRandomConfig> Get(int32_t id);
 };
 struct RelicAttrRandomConfigManager : Tavrel::GameConfigManager<int32_t, RelicAttrRandomConfig> {
     RelicAttrRandomConfigManager() : GameConfigManager("cfg/relic/cfg_relic_attr_random") {}
@@ -88,7 +89,8 @@ struct RelicAttrExclusiveConfig
     int32_t attr_value = 0;
     const std::string& desc();
     void FromRow(const Tavrel::DataRow& row) override;
-    static engine::Ptr<RelicAttrExclusiveConfig> Find(int32_t id);
+    static RelicAttrExclusiveConfigManager& Manager();
+    static engine::Ptr<RelicAttrExclusiveConfig> Get(int32_t id);
 
   private:
     std::string _desc;
@@ -106,6 +108,8 @@ struct FunctionalSynthetizeRelicConfig
     int32_t relic_id = 0;
     int32_t weight = 0;
     void FromRow(const Tavrel::DataRow& row) override;
+    static FunctionalSynthetizeRelicConfigManager& Manager();
+    static engine::Ptr<FunctionalSynthetizeRelicConfig> Get(int32_t index);
 };
 struct FunctionalSynthetizeRelicConfigManager : Tavrel::GameConfigManager<int32_t, FunctionalSynthetizeRelicConfig> {
     FunctionalSynthetizeRelicConfigManager() : GameConfigManager("cfg/goods/cfg_functional_synthetize_relic") {}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/Common/AttrTextUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/Thing.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
@@ -10,17 +11,6 @@
 
 namespace {
 constexpr int32_t kLevelN = 1, kLevelR = 2, kLevelSR = 4;
-
-std::vector<std::string_view> splitBars(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    if (text.empty()) return pieces;
-    for (std::size_t from = 0;;) {
-        std::size_t bar = text.find('|', from);
-        pieces.push_back(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-        if (bar == std::string_view::npos) return pieces;
-        from = bar + 1;
-    }
-}
 
 const std::string& emptyText() {
     static const std::string none;
@@ -37,12 +27,12 @@ RelicInfo::RelicInfo(const IThing& thing) {
 RelicInfo::RelicInfo(int32_t cfg, int32_t level) : cfg_id(cfg), quality_level(level) { _InitConfig(false); }
 
 void RelicInfo::_InitConfig(bool if_quality_level_init) {
-    config_relic = RelicConfig::Find(cfg_id);
+    config_relic = RelicConfig::Get(cfg_id);
     if (if_quality_level_init && config_relic) quality_level = config_relic->quality_level_init;
     config_attr_exclusive = config_relic && config_relic->attr_exclusive_id != 0
-                                ? RelicAttrExclusiveConfig::Find(config_relic->attr_exclusive_id)
+                                ? RelicAttrExclusiveConfig::Get(config_relic->attr_exclusive_id)
                                 : nullptr;
-    config_quality_level = RelicQualityLevelConfig::Find(quality_level);
+    config_quality_level = RelicQualityLevelConfig::Get(quality_level);
 }
 
 void RelicInfo::FromProto(const ProtoMessage::MsgRelicInfo& message) {
@@ -51,9 +41,9 @@ void RelicInfo::FromProto(const ProtoMessage::MsgRelicInfo& message) {
     quality_level = message.quality_level();
     dressed_hid = message.dressed_hid();
     lst_config_random.clear();
-    for (std::string_view piece : splitBars(attr_random_ids)) {
+    for (std::string_view piece : Utils::splitPieces(attr_random_ids, '|')) {
         auto id = engine::tryParseNumber<int32_t>(piece);
-        lst_config_random.push_back(id ? RelicAttrRandomConfig::Find(*id) : nullptr);
+        lst_config_random.push_back(id ? RelicAttrRandomConfig::Get(*id) : nullptr);
     }
     _InitConfig(false);
 }
@@ -62,7 +52,7 @@ engine::Shared<RelicInfo> RelicInfo::Copy() const { return engine::Shared<RelicI
 
 void RelicInfo::SetQualityLevel(int32_t level) {
     quality_level = level;
-    config_quality_level = RelicQualityLevelConfig::Find(level);
+    config_quality_level = RelicQualityLevelConfig::Get(level);
 }
 
 bool RelicInfo::IfQualityLevelMax() const { return config_relic && quality_level >= config_relic->quality_level_max; }

@@ -37,7 +37,7 @@ void TreviFountainIllusionStoneChangeConfig::FromRow(const Tavrel::DataRow& row)
     row.read(6, zhihuan_stone_cost, zhihuan_score_cost, zhihuan_stone_id);
 }
 
-engine::Ptr<TreviFountainIllusionStoneChangeConfig> TreviFountainIllusionStoneChangeConfig::Find(int32_t stone_id) {
+engine::Ptr<TreviFountainIllusionStoneChangeConfig> TreviFountainIllusionStoneChangeConfig::Get(int32_t stone_id) {
     auto& manager = getManager();
     manager.Load();
     return manager.GetConfig(stone_id);

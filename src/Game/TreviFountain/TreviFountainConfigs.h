@@ -49,7 +49,7 @@ struct TreviFountainIllusionStoneChangeConfig
     std::string zhihuan_score_cost;
     std::string zhihuan_stone_id;
     void FromRow(const Tavrel::DataRow& row) override;
-    static engine::Ptr<TreviFountainIllusionStoneChangeConfig> Find(int32_t stone_id);
+    static engine::Ptr<TreviFountainIllusionStoneChangeConfig> Get(int32_t stone_id);
 };
 struct TreviFountainIllusionStoneChangeConfigManager
     : Tavrel::GameConfigManager<int32_t, TreviFountainIllusionStoneChangeConfig> {

@@ -4,6 +4,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
@@ -21,22 +22,11 @@ using ServerShared::TaskState;
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
 constexpr int32_t kRareWeight = 5;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    if (text.empty()) return pieces;
-    for (std::size_t from = 0;;) {
-        std::size_t at = text.find(separator, from);
-        pieces.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return pieces;
-        from = at + 1;
-    }
-}
-
 // "id:count|id:count"; an entry that is not two integers is passed over.
 std::map<int32_t, int32_t> unpackCounts(const std::string& packed) {
     std::map<int32_t, int32_t> counts;
-    for (std::string_view entry : split(packed, '|')) {
-        auto fields = split(entry, ':');
+    for (std::string_view entry : Utils::splitPieces(packed, '|')) {
+        auto fields = Utils::splitPieces(entry, ':');
         if (fields.size() != 2) continue;
         auto id = engine::tryParseNumber<int32_t>(fields[0]);
         auto count = engine::tryParseNumber<int32_t>(fields[1]);
@@ -91,7 +81,7 @@ void TreviFountainProxy::OnGetInfo(const ProtoMessage::MsgActivityTreviFountainI
     _dic_every_day_gift_buy_count = unpackCounts(info.every_day_gift_buy());
     already_wish_times = info.wish_times();
     lst_reward_got.clear();
-    for (std::string_view piece : split(info.reward_got(), '|'))
+    for (std::string_view piece : Utils::splitPieces(info.reward_got(), '|'))
         if (auto id = engine::tryParseNumber<int32_t>(piece)) lst_reward_got.push_back(*id);
     _summon_place = info.summon_place();
     Observer::getInstance().update(ObserverCode::TREVI_FOUNTAIN_UPDATE_INFO);

@@ -24,6 +24,12 @@
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/ui/RelicInfoUIDialog.h"
+#include "Game/Relic/ui/RelicResetUIDialog.h"
+#include "Game/Relic/ui/RelicSelectUIDialog.h"
+#include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
+#include "Game/Relic/ui/RelicStrengthenUIScene.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
@@ -54,6 +60,12 @@ ProtoMessage::MsgThing thing(ThingType type, int id, int count) {
     t.set_thing_id(id);
     t.set_count(count);
     return t;
+}
+
+// The sample player's highest unworn relic.
+RelicInfoPtr firstRelic() {
+    auto relics = RelicProxy::getInstance().GetLstRelicUndress();
+    return relics.empty() ? RelicInfoPtr() : relics.front();
 }
 
 ThingManager::Things sampleRewards() {
@@ -160,6 +172,31 @@ const std::map<std::string, std::function<void()>>& samples() {
                  SkillViewUIDialog::Open(hero->hero_config->lst_skill_ids.front());
          }},
         {"LinkConfirmUIDialog", [] { Prompt::alertLinkOKCancel(Lang::get("BAG_ADD_CAPACITY"), {}, {}); }},
+        {"RelicInfoUIDialog",
+         [] {
+             if (auto relic = firstRelic()) RelicInfoUIDialog::Open(relic);
+         }},
+        {"RelicResetUIDialog",
+         [] {
+             if (auto relic = firstRelic()) RelicResetUIDialog::Open(relic);
+         }},
+        {"RelicStrengthenUIScene",
+         [] {
+             if (auto relic = firstRelic()) RelicStrengthenUIScene::Open(relic);
+         }},
+        {"RelicStrengthenSuccessUIDialog",
+         [] {
+             auto relic = firstRelic();
+             if (!relic) return;
+             auto after = relic->Copy();
+             after->SetQualityLevel(relic->quality_level + 1);
+             RelicStrengthenSuccessUIDialog::Show(relic, after);
+         }},
+        {"RelicSelectUIDialog",
+         [] {
+             if (auto hero = firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+             RelicSelectUIDialog::Open();
+         }},
         {"HeroInfoUIDialog",
          [] {
              auto hero = firstHero();

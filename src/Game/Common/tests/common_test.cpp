@@ -75,6 +75,14 @@ TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
     EXPECT_EQ(Utils::GetSubStringByByteLength("abc", 0), "a");
 }
 
+TEST(TextHelpers, PiecesKeepEmptyOnesBetweenSeparators) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(Utils::splitPieces("1||2", '|'), (Pieces{"1", "", "2"}));
+    EXPECT_EQ(Utils::splitPieces("7", '|'), (Pieces{"7"}));
+    EXPECT_EQ(Utils::splitPieces("a:", ':'), (Pieces{"a", ""}));
+    EXPECT_TRUE(Utils::splitPieces("", '|').empty());
+}
+
 TEST(ThingCounts, ShortageOpensNothingWithoutTheDialogFlagAndSummonNeedCountsTheTenPrice) {
     User::gold = 30;
     EXPECT_EQ(Utils::getThingCount(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD)),

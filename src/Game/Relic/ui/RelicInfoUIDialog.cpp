@@ -77,7 +77,7 @@ void RelicInfoUIDialog::_OnClickButton_exchange() {
     RelicInfoUIDialogGen::_OnClickButton_exchange();
     if (!_relic || !_relic->is_dressed()) return;
     Tavrel::PopUpManager::instance().RemovePopUp(this);
-    Tavrel::PopUpManager::instance().AddPopUp<RelicSelectUIDialog>();
+    RelicSelectUIDialog::Open();
 }
 
 void RelicInfoUIDialog::_OnClickButton_undress() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/AttrTextUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Item/GoodsManager.h"
@@ -40,17 +41,6 @@ engine::Ref<ItemAttributeUITpl> rowOn(const engine::Ref<Tavrel::UIBinder>& neste
 
 void showRandom(ItemAttributeUITpl& row, const RelicAttrRandomConfig& config, const RelicInfo& relic) {
     row.SetAttribute(config.attr_type_type, config.attr_type, relic.ScaledValue(config.attr_value), false);
-}
-
-std::vector<std::string_view> splitBars(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    if (text.empty()) return pieces;
-    for (std::size_t from = 0;;) {
-        std::size_t bar = text.find('|', from);
-        pieces.push_back(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-        if (bar == std::string_view::npos) return pieces;
-        from = bar + 1;
-    }
 }
 
 int32_t optionalPrice() { return Tavrel::CommonGlobalConfig::Instance().RELIC_SET_OPTIONAL_ATTR_CONSUME; }
@@ -172,13 +162,13 @@ void RelicResetUIDialog::_OnResetOperate(const engine::Any& rolled) {
     show(c_obj_empty, false);
     show(c_button_save, true);
     show(c_button_cancel, true);
-    auto ids = splitBars(*text);
+    auto ids = Utils::splitPieces(*text, '|');
     for (std::size_t i = 0; i < kRows; ++i) {
         const bool shown = i < ids.size();
         show(_list_attr_after[i], shown);
         if (!shown || !_list_attr_after[i]) continue;
         auto id = engine::tryParseNumber<int32_t>(ids[i]);
-        if (auto row = id ? RelicAttrRandomConfig::Find(*id) : nullptr)
+        if (auto row = id ? RelicAttrRandomConfig::Get(*id) : nullptr)
             showRandom(*_list_attr_after[i], *row, *_relic_info);
     }
     _RefreshPoints();
@@ -282,7 +272,7 @@ void RelicOptionalAttrUIDialog::SetInfo(const RelicInfoPtr& relic, int32_t chang
     _pool_optional_attrs.DespawnAllToHideLayer();
     _dic_attr_id_to_tpl.clear();
     if (!relic) return;
-    auto pieces = splitBars(relic->attr_random_ids);
+    auto pieces = Utils::splitPieces(relic->attr_random_ids, '|');
     const std::string_view replaced =
         change_attr_index >= 0 && static_cast<std::size_t>(change_attr_index) < pieces.size()
             ? pieces[static_cast<std::size_t>(change_attr_index)]

@@ -15,6 +15,8 @@ const Tavrel::ScreenClass<ItemRelicSelectUITpl> kSelectItem{"Relic/Tpl/ItemRelic
 constexpr float kFullOpacity = 1.0f;
 }  // namespace
 
+void RelicSelectUIDialog::Open() { Tavrel::PopUpManager::instance().AddPopUp<RelicSelectUIDialog>(); }
+
 void ItemRelicSelectUITpl::OnAwake() {
     ItemRelicSelectUITplGen::OnAwake();
     if (c_relicattributefixduitpl)

@@ -36,6 +36,7 @@ class ItemRelicSelectUITpl : public UICodeGenerate::ItemRelicSelectUITplGen {
 class RelicSelectUIDialog : public UICodeGenerate::RelicSelectUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Relic/RelicSelectUIDialog";
+    static void Open();
 
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
