@@ -20,6 +20,7 @@
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
@@ -79,11 +80,17 @@ void ItemArmorMakeSelectUITpl::Binding() {
         _icon_armor_normal->Binding();
         _icon_armor_normal->call_back = {this, &ItemArmorMakeSelectUITpl::onIconClick};
     }
+    if (c_iconarmorspecialuitpl)
+        _icon_armor_special =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<IconArmorSpecialUITpl>(c_iconarmorspecialuitpl->node());
+    if (_icon_armor_special)
+        _icon_armor_special->armor_id_select_call_back = {this, [this](const std::string&) { onIconClick(); }};
 }
 
 void ItemArmorMakeSelectUITpl::setArmorInfo(const engine::Ptr<ArmorConfig>& config) {
     Binding();
     _armor_config = config;
+    _special_config = nullptr;
     if (!config) return;
     if (_icon_armor_normal)
         _icon_armor_normal->setInfo(config->icon_path, 0, kOrangeQuality, 0, 0, false, config, nullptr);
@@ -104,6 +111,26 @@ void ItemArmorMakeSelectUITpl::setArmorInfo(const engine::Ptr<ArmorConfig>& conf
     show(c_iconarmorspecialuitpl, false);
 }
 
+void ItemArmorMakeSelectUITpl::setArmorInfo(const engine::Ptr<ArmorSpecialConfig>& config) {
+    Binding();
+    _special_config = config;
+    _armor_config = nullptr;
+    if (!config) return;
+    const int32_t star =
+        ArmorSpecialMakeConfigManager::getInstance().GetMakeStarByExp(ArmorProxy::getInstance().armor_make_exp());
+    const std::pair<int32_t, int32_t> attrs[] = {{config->attr_special_type, config->value1At(star)},
+                                                 {config->attr_special_type2, config->value2At(star)}};
+    const engine::Ref<engine::Text> names[] = {c_text_attr_name1, c_text_attr_name2};
+    const engine::Ref<engine::Text> values[] = {c_text_attr_value1, c_text_attr_value2};
+    for (int i = 0; i < kAttrRows; ++i) {
+        if (names[i]) names[i]->setText(Lang::get(AttributeShow::specialKey(attrs[i].first)));
+        if (values[i]) values[i]->setText(AttributeShow::GetAttrSpecialValueShow(attrs[i].first, attrs[i].second));
+    }
+    if (_icon_armor_special) _icon_armor_special->SetInfo(config->icon_path, star);
+    show(c_iconarmorspecialuitpl, true);
+    if (c_iconarmor01uitpl) c_iconarmor01uitpl->node()->setActive(false);
+}
+
 void ItemArmorMakeSelectUITpl::SetToggleState(bool on) {
     if (c_toggle_armor) c_toggle_armor->setIsOnWithoutNotify(on);
 }
@@ -115,6 +142,7 @@ void ItemArmorMakeSelectUITpl::onIconClick() {
 void ItemArmorMakeSelectUITpl::_OnClickToggle_armor(bool on) {
     if (!on) return;
     ItemArmorMakeSelectUITplGen::_OnClickToggle_armor(on);
+    if (func_click && _special_config) func_click(_special_config->type);
     if (func_click && _armor_config) func_click(_armor_config->cfg_id);
 }
 
@@ -205,8 +233,18 @@ void PanelArmorMakeUITpl::_UpdateArmorList() {
     if (_is_play_effect) return;
     _lst_icon.clear();
     if (!_if_make_normal) {
-        // Special armor types and their pictures come with the special armor feature.
-        NotBuiltYet("special armor");
+        int default_type = 0;
+        for (const auto& [type, config] : ArmorSpecialConfig::ConfigMap()) {
+            ItemArmorMakeSelectUITpl* row = _lst_icon.take(c_content_make ? c_content_make->node() : nullptr);
+            if (!row) return;
+            row->func_click = {this, &PanelArmorMakeUITpl::_onItemSelect};
+            row->setArmorInfo(engine::Ptr<ArmorSpecialConfig>(config.get()));
+            row->SetToggleState(false);
+            if (default_type == 0) default_type = type;
+        }
+        if (default_type == 0 || _lst_icon.shown().empty()) return;
+        _onItemSelect(default_type);
+        _lst_icon.shown().front()->SetToggleState(true);
         return;
     }
     const int32_t level = Utils::GetArmorCanMakeLevel(DungeonManager::getInstance().cur_max_dungeon_id());
@@ -235,6 +273,13 @@ void PanelArmorMakeUITpl::_onItemSelect(int cfg_id) {
         if (_icon_armor)
             _icon_armor->showThing(cfg_id, std::string(IconArmor::kArmorFolder) + config->icon_path, kOrangeQuality,
                                    ThingType::Armor, 1, false, false);
+    } else {
+        auto config = ArmorSpecialConfig::Get(cfg_id);
+        if (!config) return;
+        if (c_text_level_name) c_text_level_name->setText(Lang::format("CHOOSE_SPECIAL_ARMOR", config->name()));
+        if (_icon_armor)
+            _icon_armor->showThing(cfg_id, config->iconFullPath(), IconArmorSpecialUITpl::kQuality,
+                                   ThingType::SpecialArmor, 1, false, false);
     }
     _current_count = 1;
     _CheckAddAndReduceBtnState();

@@ -12,6 +12,7 @@
 #include "ArmorMakeUISceneGen.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ui/ArmorRows.h"
+#include "Game/SpecialArmor/SpecialArmorConfig.h"
 #include "ItemArmorMakeSelectUITplGen.h"
 #include "PanelArmorMakeUITplGen.h"
 #include "engine/core/Any.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/UITemplate.h"
 
 class IconArmor;
+class IconArmorSpecialUITpl;
 class UIThing;
 class PanelFusionUITpl;
 
@@ -41,6 +43,8 @@ class ItemArmorMakeSelectUITpl : public UICodeGenerate::ItemArmorMakeSelectUITpl
     void OnAwake() override;
     void Binding();
     void setArmorInfo(const engine::Ptr<ArmorConfig>& config);
+    // A special-armor type at the star the player's make experience reaches.
+    void setArmorInfo(const engine::Ptr<ArmorSpecialConfig>& config);
     void SetToggleState(bool on);
     const engine::Ptr<ArmorConfig>& config() const { return _armor_config; }
 
@@ -51,7 +55,9 @@ class ItemArmorMakeSelectUITpl : public UICodeGenerate::ItemArmorMakeSelectUITpl
     void onIconClick();
 
     engine::Ptr<ArmorConfig> _armor_config;
+    engine::Ptr<ArmorSpecialConfig> _special_config;
     engine::Ref<IconArmor> _icon_armor_normal;
+    engine::Ref<IconArmorSpecialUITpl> _icon_armor_special;
     bool _hasInit = false;
 };
 
