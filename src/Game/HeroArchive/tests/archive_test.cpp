@@ -222,6 +222,15 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
         EXPECT_EQ(posts[0]["star_pos"], "4");
         EXPECT_TRUE(HeroPalaceProxy::getInstance().GetHeroPalace(1001)->IfLineUpAwakeStar(4));
         EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the reply landed";
+        // In the order drawn.
+        std::vector<float> reds;
+        engine::Node* grid = awake->node()->findDeep("Content_layout");
+        for (std::size_t i = 0; i < grid->childCount(); ++i)
+            if (engine::Node* row = grid->child(i); row->activeSelf())
+                reds.push_back(row->findDeep("Text_all_hero")->getComponent<engine::Text>()->color().r);
+        ASSERT_GE(reds.size(), 5u);
+        EXPECT_EQ(reds[3], 1.0f) << "star 4 is lit now";
+        EXPECT_EQ(reds[4], 0.5f);
     }
 }
 
