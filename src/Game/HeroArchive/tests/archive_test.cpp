@@ -178,7 +178,9 @@ TEST(PalaceGearList, TheListMovesToTheGearReached) {
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
+#include "Game/HeroArchive/ui/HeroPalaceStory.h"
 #include "Game/Skin/HeroSkinProxy.h"
+#include "framework/assets/AudioManager.h"
 
 namespace {
 
@@ -284,11 +286,35 @@ TEST_F(PalacePage, SkinRowsRunFromTheBestQualityAndLightOnlyWhatIsOwned) {
     auto posts = sent("lobby/out/lineup_skin_star");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0]["skin_quality"], "4");
+}
 
+TEST_F(PalacePage, AClosedStoryKeepsThePanelAndAnOpenOnePlaysItsVoiceLines) {
+    auto* page = openFor(1002);  // Borin's story is closed
+    ASSERT_NE(page, nullptr);
     bound<engine::Toggle>(page, "Toggle_story")->setIsOn(true);
     playertest::frames(2);
+    ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "This story is not open yet.");
-    EXPECT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::MLCS)) << "the panel stays";
+    EXPECT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::XCBH)) << "the panel stays";
+
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(2);
+    page = openFor(1001);
+    ASSERT_NE(page, nullptr);
+    bound<engine::Toggle>(page, "Toggle_story")->setIsOn(true);
+    playertest::frames(2);
+    ASSERT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::GSJJ));
+    auto* story = page->storyPanel();
+    EXPECT_EQ(text(story, "Text_story_title"), "The archer of the eastern gate");
+    ASSERT_EQ(story->voices().size(), 3u);
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    tap(story->voices().at(1), "Button_Voice");
+    Tavrel::AudioManager::observePlays({});
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "HeroVoice/knight_1.ogg"), heard.end());
+    for (auto& [index, row] : story->voices()) EXPECT_EQ(shown(row, "SceneObject_choose"), index == 1) << index;
+    playertest::frames(10);
+    shot("hero_palace_story.png");
 }
 
 }  // namespace
