@@ -83,16 +83,25 @@ TEST_F(Archive, IconsOpenTheHeroPageOrTheFragmentSummon) {
     EXPECT_EQ(HeroProxy::getInstance().getShowHero()->cid, 1001);
 }
 
-TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodex) {
+TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodexAndTheTalentTabShowsTheTalents) {
+    User::level = 60;
     auto* scene = open();
     ASSERT_NE(scene, nullptr);
+    auto* skin = bound<engine::Toggle>(scene, "Toggle_tab_skin");
+    ASSERT_TRUE(skin);
+    skin->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_TRUE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn()) << "the skin collections are still to come";
+    EXPECT_FALSE(skin->isOn());
+    EXPECT_TRUE(scene->codex()->node()->activeSelf());
+
     auto* talent = bound<engine::Toggle>(scene, "Toggle_tab_talent");
     ASSERT_TRUE(talent);
     talent->setIsOn(true);
-    playertest::frames(2);
-    EXPECT_TRUE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn());
-    EXPECT_FALSE(talent->isOn());
-    EXPECT_TRUE(scene->codex()->node()->activeSelf());
+    playertest::frames(3);
+    EXPECT_FALSE(scene->codex()->node()->activeSelf());
+    EXPECT_TRUE(shown(scene, "HeroTalentUITpl"));
+    shot("hero_archive_talent.png");
 }
 
 }  // namespace
