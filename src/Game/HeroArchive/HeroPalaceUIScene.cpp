@@ -118,8 +118,9 @@ void HeroPalaceUIScene::_RefreshInfo(const engine::Any&) {
 
 void HeroPalaceUIScene::_RefreshHeroSpine() {
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
-    if (!c_spine_parent_transform) return;
     const int32_t cid = palace().GetShowHeroCid();
+    // No hero chosen yet (or one the tables do not know): the page shows no figure.
+    if (!c_spine_parent_transform || !HeroConfig::Get(cid)) return;
     const bool lined = palace().GetHeroPalace(cid) != nullptr;
     _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
         SpineHeroUtil::GetSpineNameByHeroCid(cid), c_spine_parent_transform->node(), lined,
