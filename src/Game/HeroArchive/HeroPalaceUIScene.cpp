@@ -53,6 +53,7 @@ void HeroPalaceUIScene::OnAwake() {
     if (c_heropalacegsjjpaneluitpl)
         _story =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroPalaceGsjjPanelUITpl>(c_heropalacegsjjpaneluitpl->node());
+    Tavrel::PanelToggleControlOwnerManager::Regist("HeroPalaceUIScene", this);
     if (_awake) _awake->parent = this;
     if (_skin) _skin->parent = this;
 }
@@ -148,7 +149,7 @@ void HeroPalaceUIScene::ShowPanel(int type) {
     if (c_toggle_story) c_toggle_story->setIsOnWithoutNotify(type == GSJJ);
 }
 
-bool HeroPalaceUIScene::IfPanelShowed(int type) const {
+bool HeroPalaceUIScene::IfPanelShowed(int type) {
     if (type == XCBH) return _awake && _awake->node()->activeSelf();
     if (type == MLCS) return _skin && _skin->node()->activeSelf();
     if (type == GSJJ) return _story && _story->node()->activeSelf();

@@ -10,6 +10,7 @@
 
 #include "HeroPalaceUISceneGen.h"
 #include "engine/core/Any.h"
+#include "framework/ui/widgets/PanelToggleControl.h"
 
 namespace Tavrel {
 class ISpineHero;
@@ -18,7 +19,7 @@ class HeroPalaceXcbhPanelUITpl;
 class HeroPalaceMlcsPanelUITpl;
 class HeroPalaceGsjjPanelUITpl;
 
-class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen {
+class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen, public Tavrel::IPanelToggleControlOwner {
   public:
     static constexpr int XCBH = 1;  // awake stars
     static constexpr int MLCS = 2;  // skin stars
@@ -33,8 +34,9 @@ class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen {
     void OnHideScene() override;
 
     void Refresh(bool refresh_spine);
-    void ShowPanel(int type);
-    bool IfPanelShowed(int type) const;
+    // The guide asks the page by its name "HeroPalaceUIScene" which panel shows.
+    void ShowPanel(int type) override;
+    bool IfPanelShowed(int type) override;
     HeroPalaceXcbhPanelUITpl* awakePanel() const { return _awake; }
     HeroPalaceMlcsPanelUITpl* skinPanel() const { return _skin; }
     HeroPalaceGsjjPanelUITpl* storyPanel() const { return _story; }
