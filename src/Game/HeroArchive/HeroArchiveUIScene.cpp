@@ -1,8 +1,11 @@
 #include "Game/HeroArchive/HeroArchiveUIScene.h"
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Hero/AttributeWidgets.h"
+#include "Game/Hero/IconHero02UITpl.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
+#include "Game/HeroGrowth/HeroTalentUITpl.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
@@ -36,11 +39,14 @@ void HeroArchiveUIScene::OnAwake() {
     if (c_heropalacepaneluitpl)
         _panel_palace =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroPalacePanelUITpl>(c_heropalacepaneluitpl->node());
-    // The skin collections and the talents have no panel here yet.
+    Tavrel::IUIPanel* talent = nullptr;
+    if (c_herotalentuitpl)
+        talent = Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroTalentUITpl>(c_herotalentuitpl->node());
+    // The skin collections have no panel here yet.
     _panel_dict = {{c_toggle_tab_acrhive.get(), _panel_archive},
                    {c_toggle_tab_skin.get(), nullptr},
                    {c_toggle_tab_palace.get(), _panel_palace},
-                   {c_toggle_tab_talent.get(), nullptr}};
+                   {c_toggle_tab_talent.get(), talent}};
     show(c_toggle_tab_palace, !Tavrel::AssetsHost::isReview());
 }
 
@@ -144,6 +150,5 @@ void HeroArchiveUIScene::_OnClickToggle_tab_palace(bool on) {
 void HeroArchiveUIScene::_OnClickToggle_tab_talent(bool on) {
     if (!on) return;
     postSound(kSwitchSound);
-    engine::NotBuiltYetScreen("hero talents");
-    _Refuse(c_toggle_tab_talent.get());
+    ShowPanel(c_toggle_tab_talent.get(), true);
 }

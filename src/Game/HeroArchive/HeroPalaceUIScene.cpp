@@ -4,7 +4,9 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/HeroArchive/HeroStoryConfig.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
+#include "Game/HeroArchive/ui/HeroPalaceStory.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -48,6 +50,10 @@ void HeroPalaceUIScene::OnAwake() {
     if (c_heropalacemlcspaneluitpl)
         _skin =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroPalaceMlcsPanelUITpl>(c_heropalacemlcspaneluitpl->node());
+    if (c_heropalacegsjjpaneluitpl)
+        _story =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroPalaceGsjjPanelUITpl>(c_heropalacegsjjpaneluitpl->node());
+    Tavrel::PanelToggleControlOwnerManager::Regist("HeroPalaceUIScene", this);
     if (_awake) _awake->parent = this;
     if (_skin) _skin->parent = this;
 }
@@ -113,8 +119,9 @@ void HeroPalaceUIScene::_RefreshInfo(const engine::Any&) {
 
 void HeroPalaceUIScene::_RefreshHeroSpine() {
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
-    if (!c_spine_parent_transform) return;
     const int32_t cid = palace().GetShowHeroCid();
+    // No hero chosen yet (or one the tables do not know): the page shows no figure.
+    if (!c_spine_parent_transform || !HeroConfig::Get(cid)) return;
     const bool lined = palace().GetHeroPalace(cid) != nullptr;
     _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
         SpineHeroUtil::GetSpineNameByHeroCid(cid), c_spine_parent_transform->node(), lined,
@@ -128,29 +135,36 @@ void HeroPalaceUIScene::_LineUpHero() {
 }
 
 void HeroPalaceUIScene::ShowPanel(int type) {
-    if (type != XCBH && type != MLCS) return;
+    if (type != XCBH && type != MLCS && type != GSJJ) return;
     _shown_type = type;
     // A panel shown already redraws; one being shown draws itself when it comes up.
     if (type == XCBH && _awake && _awake->node()->activeSelf()) _awake->_RefreshInfo();
     if (type == MLCS && _skin && _skin->node()->activeSelf()) _skin->_RefreshInfo();
+    if (type == GSJJ && _story && _story->node()->activeSelf()) _story->RefreshInfo();
     if (_awake) _awake->node()->setActive(type == XCBH);
     if (_skin) _skin->node()->setActive(type == MLCS);
+    if (_story) _story->node()->setActive(type == GSJJ);
     if (c_toggle_awake) c_toggle_awake->setIsOnWithoutNotify(type == XCBH);
     if (c_toggle_skin) c_toggle_skin->setIsOnWithoutNotify(type == MLCS);
-    if (c_toggle_story) c_toggle_story->setIsOnWithoutNotify(false);
+    if (c_toggle_story) c_toggle_story->setIsOnWithoutNotify(type == GSJJ);
 }
 
-bool HeroPalaceUIScene::IfPanelShowed(int type) const {
+bool HeroPalaceUIScene::IfPanelShowed(int type) {
     if (type == XCBH) return _awake && _awake->node()->activeSelf();
     if (type == MLCS) return _skin && _skin->node()->activeSelf();
+    if (type == GSJJ) return _story && _story->node()->activeSelf();
     return false;
+}
+
+bool HeroPalaceUIScene::_CheckStoryOpen() const {
+    engine::Ptr<HeroStoryConfig> story = HeroStoryConfig::Get(palace().GetShowHeroCid());
+    return story && story->is_open != 0;
 }
 
 void HeroPalaceUIScene::_OnToggle(int type, const char* log_name) {
     postSound("btn_switch1");
     Tavrel::LogService::LogButtonClick(log_name);
-    if (type == GSJJ) {
-        // The hero stories are not in the tables yet, so every story counts as not open.
+    if (type == GSJJ && !_CheckStoryOpen()) {
         Prompt::autoAlert(Lang::get("HERO_PALACE_STORY_NOT_OPEN"));
         ShowPanel(_shown_type);
         return;

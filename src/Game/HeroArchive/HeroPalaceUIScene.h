@@ -1,6 +1,6 @@
 #pragma once
 // The palace page of one hero, the one the palace store shows: its figure, name and quality, the account-wide
-// glareness bar, the lineup and light-all buttons, and the panels of its awake stars and skin stars. Showing it
+// glareness bar, the lineup and light-all buttons, and the panels of its awake stars, skin stars and story. Showing it
 // for an owned hero not yet in the palace lines the hero up at once. Opened from the archive's palace tab:
 //
 //   HeroPalaceProxy::getInstance().SetShowHero(cid);
@@ -10,14 +10,16 @@
 
 #include "HeroPalaceUISceneGen.h"
 #include "engine/core/Any.h"
+#include "framework/ui/widgets/PanelToggleControl.h"
 
 namespace Tavrel {
 class ISpineHero;
 }
 class HeroPalaceXcbhPanelUITpl;
 class HeroPalaceMlcsPanelUITpl;
+class HeroPalaceGsjjPanelUITpl;
 
-class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen {
+class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen, public Tavrel::IPanelToggleControlOwner {
   public:
     static constexpr int XCBH = 1;  // awake stars
     static constexpr int MLCS = 2;  // skin stars
@@ -32,10 +34,12 @@ class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen {
     void OnHideScene() override;
 
     void Refresh(bool refresh_spine);
-    void ShowPanel(int type);
-    bool IfPanelShowed(int type) const;
+    // The guide asks the page by its name "HeroPalaceUIScene" which panel shows.
+    void ShowPanel(int type) override;
+    bool IfPanelShowed(int type) override;
     HeroPalaceXcbhPanelUITpl* awakePanel() const { return _awake; }
     HeroPalaceMlcsPanelUITpl* skinPanel() const { return _skin; }
+    HeroPalaceGsjjPanelUITpl* storyPanel() const { return _story; }
     void _RefreshInfo(const engine::Any& = {});
 
   protected:
@@ -53,9 +57,12 @@ class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen {
     void _LineUpHero();
     void _CheckRedDot();
     void _OnToggle(int type, const char* log_name);
+    // The story opens when the hero has a story row that is open.
+    bool _CheckStoryOpen() const;
 
     HeroPalaceXcbhPanelUITpl* _awake = nullptr;
     HeroPalaceMlcsPanelUITpl* _skin = nullptr;
+    HeroPalaceGsjjPanelUITpl* _story = nullptr;
     Tavrel::ISpineHero* _spine_hero = nullptr;
     int _shown_type = XCBH;
 };

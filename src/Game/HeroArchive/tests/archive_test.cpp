@@ -83,16 +83,25 @@ TEST_F(Archive, IconsOpenTheHeroPageOrTheFragmentSummon) {
     EXPECT_EQ(HeroProxy::getInstance().getShowHero()->cid, 1001);
 }
 
-TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodex) {
+TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodexAndTheTalentTabShowsTheTalents) {
+    User::level = 60;
     auto* scene = open();
     ASSERT_NE(scene, nullptr);
+    auto* skin = bound<engine::Toggle>(scene, "Toggle_tab_skin");
+    ASSERT_TRUE(skin);
+    skin->setIsOn(true);
+    playertest::frames(2);
+    EXPECT_TRUE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn()) << "the skin collections are still to come";
+    EXPECT_FALSE(skin->isOn());
+    EXPECT_TRUE(scene->codex()->node()->activeSelf());
+
     auto* talent = bound<engine::Toggle>(scene, "Toggle_tab_talent");
     ASSERT_TRUE(talent);
     talent->setIsOn(true);
-    playertest::frames(2);
-    EXPECT_TRUE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn());
-    EXPECT_FALSE(talent->isOn());
-    EXPECT_TRUE(scene->codex()->node()->activeSelf());
+    playertest::frames(3);
+    EXPECT_FALSE(scene->codex()->node()->activeSelf());
+    EXPECT_TRUE(shown(scene, "HeroTalentUITpl"));
+    shot("hero_archive_talent.png");
 }
 
 }  // namespace
@@ -178,7 +187,9 @@ TEST(PalaceGearList, TheListMovesToTheGearReached) {
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
+#include "Game/HeroArchive/ui/HeroPalaceStory.h"
 #include "Game/Skin/HeroSkinProxy.h"
+#include "framework/assets/AudioManager.h"
 
 namespace {
 
@@ -222,6 +233,15 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
         EXPECT_EQ(posts[0]["star_pos"], "4");
         EXPECT_TRUE(HeroPalaceProxy::getInstance().GetHeroPalace(1001)->IfLineUpAwakeStar(4));
         EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the reply landed";
+        // In the order drawn.
+        std::vector<float> reds;
+        engine::Node* grid = awake->node()->findDeep("Content_layout");
+        for (std::size_t i = 0; i < grid->childCount(); ++i)
+            if (engine::Node* row = grid->child(i); row->activeSelf())
+                reds.push_back(row->findDeep("Text_all_hero")->getComponent<engine::Text>()->color().r);
+        ASSERT_GE(reds.size(), 5u);
+        EXPECT_EQ(reds[3], 1.0f) << "star 4 is lit now";
+        EXPECT_EQ(reds[4], 0.5f);
     }
 }
 
@@ -275,11 +295,35 @@ TEST_F(PalacePage, SkinRowsRunFromTheBestQualityAndLightOnlyWhatIsOwned) {
     auto posts = sent("lobby/out/lineup_skin_star");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0]["skin_quality"], "4");
+}
 
+TEST_F(PalacePage, AClosedStoryKeepsThePanelAndAnOpenOnePlaysItsVoiceLines) {
+    auto* page = openFor(1002);  // Borin's story is closed
+    ASSERT_NE(page, nullptr);
     bound<engine::Toggle>(page, "Toggle_story")->setIsOn(true);
     playertest::frames(2);
+    ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "This story is not open yet.");
-    EXPECT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::MLCS)) << "the panel stays";
+    EXPECT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::XCBH)) << "the panel stays";
+
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(2);
+    page = openFor(1001);
+    ASSERT_NE(page, nullptr);
+    bound<engine::Toggle>(page, "Toggle_story")->setIsOn(true);
+    playertest::frames(2);
+    ASSERT_TRUE(page->IfPanelShowed(HeroPalaceUIScene::GSJJ));
+    auto* story = page->storyPanel();
+    EXPECT_EQ(text(story, "Text_story_title"), "The archer of the eastern gate");
+    ASSERT_EQ(story->voices().size(), 3u);
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    tap(story->voices().at(1), "Button_Voice");
+    Tavrel::AudioManager::observePlays({});
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "HeroVoice/knight_1.ogg"), heard.end());
+    for (auto& [index, row] : story->voices()) EXPECT_EQ(shown(row, "SceneObject_choose"), index == 1) << index;
+    playertest::frames(10);
+    shot("hero_palace_story.png");
 }
 
 }  // namespace

@@ -365,15 +365,24 @@ TEST_F(Favorability, TheBonusPanelListsLevelsTotalsAndTheVowBonus) {
 }
 
 TEST_F(Favorability, TheVowDialogShowsItsConditionsAndAVowEndsInTheVowScene) {
-    record(kLia).favor_value = 1200;  // above the threshold: the met variant shows only at it exactly
+    record(kLia).favor_value = 900;
     auto* hero_dialog = openHero(kLia);
     ASSERT_NE(hero_dialog, nullptr);
     tap(hero_dialog, "btn_show_vow");
     auto* vow = showing<HeroVowUIDialog>();
     ASSERT_NE(vow, nullptr);
-    EXPECT_FALSE(shown(vow, "archvie_value_1"));
     EXPECT_TRUE(shown(vow, "not_archvie_value_1"));
-    EXPECT_EQ(text(vow, "not_archvie_value_1"), "Favor reaches 1000 (now 1200)");
+    tap(vow, "button_vow");
+    EXPECT_EQ(toasts.back(), "Not enough favor for the vow yet.");
+    Tavrel::PopUpManager::instance().RemovePopUp(vow);
+
+    record(kLia).favor_value = 1200;  // above the threshold, which meets the condition as well
+    tap(hero_dialog, "btn_show_vow");
+    vow = showing<HeroVowUIDialog>();
+    ASSERT_NE(vow, nullptr);
+    EXPECT_TRUE(shown(vow, "archvie_value_1"));
+    EXPECT_FALSE(shown(vow, "not_archvie_value_1"));
+    EXPECT_EQ(text(vow, "archvie_value_1"), "Favor reaches 1000 (now 1200)");
     EXPECT_TRUE(shown(vow, "archvie_goods_1"));
     EXPECT_EQ(text(vow, "player_name"), "Sample Player");
     shot("hero_vow.png");

@@ -95,7 +95,8 @@ void HeroPalaceXcbhPanelUITpl::OnDestroyed() {
 }
 
 void HeroPalaceXcbhPanelUITpl::_RefreshInfo() {
-    _pool.DespawnToHideLayer(static_cast<int>(id()));
+    // Rows are made anew on every refresh.
+    _pool.UnloadAllAsset();
     const int32_t cid = palace().GetShowHeroCid();
     engine::Ptr<HeroPalace> record = palace().GetHeroPalace(cid);
     engine::Ptr<HeroConfig> config = HeroConfig::Get(cid);

@@ -62,8 +62,8 @@ void HeroVowUIDialog::_Refresh() {
     if (vowed) return;
 
     const int32_t vow_at = FavorabilityLevelConfigManager::getInstance().vowed_favor;
-    // The condition reads as met only at the threshold itself: a favor past it shows the unmet line.
-    const bool favor_met = favor == vow_at;
+    // Favor past the threshold meets the condition too: the vow button accepts it.
+    const bool favor_met = favor >= vow_at;
     FavorWidgets::setShown(c_archvie_value_1, favor_met);
     FavorWidgets::setShown(c_archvie_value_2, favor_met);
     FavorWidgets::setShown(c_not_archvie_value_1, !favor_met);
