@@ -202,14 +202,15 @@ void HeroGodAwakeUIScene::_ShowHeroInfo() {
     if (c_image_job && row)
         c_image_job->setSprite(Utils::loadSprite(kJobIconPrefix + std::to_string(row->job) + ".png", ownerKey()));
     _DestroySpineHero();
-    const bool advanced = hero && hero->if_advance;
+    // A hero the roster does not hold has no figure to show.
+    if (!hero) return;
+    const bool advanced = hero->if_advance;
     if (c_sceneobject_hero_skin) {
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
             SpineHeroUtil::GetSpineNameByGodAwake(_hero_cid), c_sceneobject_hero_skin->node(), advanced,
             advanced ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
         if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->setScale(kFigureScale);
     }
-    if (!hero) return;
     const std::string voice =
         Utils::GetSpineSoundName(hero->skin_cid != 0 ? hero->skin_cid : HeroProxy::DefaultSkinId(hero->cid));
     if (auto* audio = Tavrel::AudioManager::Instance(); audio && !voice.empty()) audio->PlaySound(voice);

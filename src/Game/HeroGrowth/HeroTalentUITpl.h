@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroInfo.h"
 #include "HeroTalentUITplGen.h"
@@ -21,7 +22,6 @@
 
 struct HeroTalentConfig;
 class IconHero02UITpl;
-class PropertyDisplayUITpl;
 
 class HeroTalentUITpl : public UICodeGenerate::HeroTalentUITplGen, public Tavrel::IUIPanel {
   public:

@@ -21,8 +21,6 @@ using ServerShared::AttributeBase;
 namespace {
 // Goods held for the training red dot, though one training takes one.
 constexpr int kRedDotItems = 20;
-constexpr AttributeBase kAttributes[] = {AttributeBase::STRENGTH, AttributeBase::AGILITY, AttributeBase::INTELLIGENCE,
-                                         AttributeBase::STAMINA};
 
 HeroTrainProxy& proxy() { return HeroTrainProxy::getInstance(); }
 
@@ -37,8 +35,8 @@ void setAll(TrainInfoMap& attrs, const ProtoMessage::MsgHeroTrainInfo& info, boo
     const int32_t values[] = {info.strength(), info.agility(), info.intelligence(), info.stamina()};
     const int32_t changes[] = {info.strength_change(), info.agility_change(), info.intelligence_change(),
                                info.stamina_change()};
-    for (std::size_t i = 0; i < std::size(kAttributes); ++i)
-        attrs[kAttributes[i]].SetInfo(values[i], with_changes ? changes[i] : 0);
+    for (std::size_t i = 0; i < std::size(kTrainAttributes); ++i)
+        attrs[kTrainAttributes[i]].SetInfo(values[i], with_changes ? changes[i] : 0);
 }
 
 template <class Reply>
@@ -67,7 +65,7 @@ void HeroTrainProxy::Initialize() {
 TrainInfoMap& HeroTrainProxy::entries(const std::string& hid) {
     auto [it, fresh] = _dic___hid___attr_type__train_info.try_emplace(hid);
     if (fresh)
-        for (AttributeBase type : kAttributes) it->second.set(type, HeroTrainInfo{type, 0, 0});
+        for (AttributeBase type : kTrainAttributes) it->second.set(type, HeroTrainInfo{type, 0, 0});
     return it->second;
 }
 

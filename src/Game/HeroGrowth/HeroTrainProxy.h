@@ -37,6 +37,16 @@ struct HeroTrainInfo {
 };
 using TrainInfoMap = engine::OrderedMap<ServerShared::AttributeBase, HeroTrainInfo>;
 
+// The trained attributes, in the order every screen lists them, and the text key that names each.
+inline constexpr ServerShared::AttributeBase kTrainAttributes[] = {
+    ServerShared::AttributeBase::STRENGTH, ServerShared::AttributeBase::AGILITY,
+    ServerShared::AttributeBase::INTELLIGENCE, ServerShared::AttributeBase::STAMINA};
+inline const char* trainAttributeKey(ServerShared::AttributeBase type) {
+    constexpr const char* keys[] = {"NONE", "STRENGTH", "AGILITY", "INTELLIGENCE", "STAMINA"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(keys) ? keys[index] : keys[0];
+}
+
 // The player's auto-training settings; the server applies the saved ones to a one-key run.
 struct AutoTrainSetting {
     static inline int32_t max_try_time = 100;

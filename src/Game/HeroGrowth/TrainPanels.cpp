@@ -36,7 +36,6 @@ const Tavrel::ScreenClass<PanelTrainViewUITpl> kViewPanel{"Hero/Tpl/PanelTrainVi
 const Tavrel::ScreenClass<ItemTrainAttributeUITpl> kRow{"Hero/Tpl/ItemTrainAttributeUITpl"};
 const Tavrel::ScreenClass<AutoTrainSettingUIDialog> kSettings{"Hero/AutoTrainSettingUIDialog"};
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
-constexpr const char* kAttributeKeys[] = {"NONE", "STRENGTH", "AGILITY", "INTELLIGENCE", "STAMINA"};
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
@@ -48,12 +47,11 @@ void setBar(const engine::Ref<engine::Slider>& bar, int32_t value) {
 
 template <class Panel>
 TrainRows bindRows(const std::array<engine::Ref<Tavrel::UIBinder>, 4>& binders) {
-    constexpr AttributeBase order[] = {AttributeBase::STRENGTH, AttributeBase::AGILITY, AttributeBase::INTELLIGENCE,
-                                       AttributeBase::STAMINA};
     TrainRows rows;
     for (std::size_t i = 0; i < binders.size(); ++i)
         if (binders[i])
-            rows[order[i]] = Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemTrainAttributeUITpl>(binders[i]->node());
+            rows[kTrainAttributes[i]] =
+                Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemTrainAttributeUITpl>(binders[i]->node());
     return rows;
 }
 
@@ -83,8 +81,7 @@ void ItemTrainAttributeUITpl::setInfo(const HeroTrainInfo& info, bool show_chang
         for (const auto& bar : {c_slider_value, c_slider_add, c_slider_minus})
             if (bar) bar->setRange(0, static_cast<float>(_train_max));
     }
-    const auto type = static_cast<std::size_t>(info.attr_type);
-    setText(c_text_attr_type, Lang::get(type < std::size(kAttributeKeys) ? kAttributeKeys[type] : "NONE"));
+    setText(c_text_attr_type, Lang::get(trainAttributeKey(info.attr_type)));
     setText(c_text_attr_value, std::to_string(info.attr_value) + "/" + std::to_string(_train_max));
     const bool at_max = info.attr_value >= _train_max;
     const bool plain = !show_change || (at_max && info.attr_change == 0);

@@ -1,0 +1,97 @@
+// The inherit dialogs: choosing the two heroes, the confirm sequence and the result, over the sample roster.
+
+#include <gtest/gtest.h>
+
+#include "Game/Hero/IconHero02UITpl.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/HeroGrowth/HeroInheritDialogs.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+using herotest::HeroScreens;
+
+class Inherit : public HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        playertest::addLayouts(
+            {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+    }
+    HeroInheritUIDialog* open() {
+        HeroInheritUIDialog::Open();
+        playertest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<HeroInheritUIDialog>();
+    }
+};
+
+TEST_F(Inherit, SlotsTakeTwoHeroesAndConfirmSendsOneTransferAfterTheEffect) {
+    HeroInheritUIDialog* dialog = open();
+    ASSERT_TRUE(dialog);
+    for (IconHero02UITpl* icon : dialog->listed()) EXPECT_FALSE(icon->heroInfo()->is_main_hero);
+    auto& store = HeroProxy::getInstance();
+    EXPECT_FALSE(bound<engine::Button>(dialog, "Button_Confirm")->interactable());
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000011")));
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000009")));
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000004")));
+    EXPECT_EQ(dialog->slots()[0], "7000000011");
+    EXPECT_EQ(dialog->slots()[1], "7000000009") << "a third hero finds no empty slot";
+    dialog->RefreshUI();
+    for (IconHero02UITpl* icon : dialog->listed())
+        EXPECT_NE(icon->heroInfo()->hid, "7000000011") << "slotted heroes are not listed";
+    dialog->OnClickArrayHeroFace(store.getMainHero(), 0);
+    EXPECT_EQ(dialog->slots()[0], "7000000011");
+    ASSERT_TRUE(bound<engine::Button>(dialog, "Button_Confirm")->interactable());
+    tap(dialog, "Button_Confirm");
+    tap(dialog, "Button_Confirm");
+    EXPECT_TRUE(sent("lobby/out/inherit_hero_attribute_new").empty()) << "the transfer waits for the effect";
+    playertest::frames(100);
+    auto transfers = sent("lobby/out/inherit_hero_attribute_new");
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0]["to_hid"], "7000000009");
+    EXPECT_EQ(transfers[0]["from_hid"], "7000000011");
+}
+
+TEST_F(Inherit, ClosingDuringTheEffectSendsNothing) {
+    HeroInheritUIDialog* dialog = open();
+    ASSERT_TRUE(dialog);
+    auto& store = HeroProxy::getInstance();
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000011")));
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000009")));
+    dialog->RefreshUI();
+    tap(dialog, "Button_Confirm");
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(120);
+    EXPECT_TRUE(sent("lobby/out/inherit_hero_attribute_new").empty());
+}
+
+TEST_F(Inherit, TheTipMovesTheBetterHerosGrowthOntoTheOneJustPlaced) {
+    HeroInheritTipsUIDialog::Open({"7000000004", "7000000011"});
+    playertest::frames(3);
+    auto* tips = Tavrel::UIManager::instance().GetUI<HeroInheritTipsUIDialog>();
+    ASSERT_TRUE(tips);
+    EXPECT_NE(text(tips, "Text_tips").find("Nessa"), std::string::npos);
+    ProtoMessage::MsgHeroInheritResult reply;
+    reply.set_result_code(1);
+    for (const char* hid : {"7000000004", "7000000004", "7000000011"}) {
+        auto* info = reply.add_hero_infos();
+        info->set_hid(hid);
+        info->set_cid(std::string(hid) == "7000000004" ? 1004 : 1011);
+        info->set_level(20);
+        reply.add_hero_train();
+    }
+    server.reply("lobby/out/inherit_hero_attribute_new", reply);
+    tap(tips, "Button_inherit");
+    auto transfers = sent("lobby/out/inherit_hero_attribute_new");
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0]["to_hid"], "7000000004");
+    EXPECT_EQ(transfers[0]["from_hid"], "7000000011");
+    playertest::frames(3);
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow(tips)) << "a success closes the tip";
+    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<HeroInheritSuccessUIDialog>());
+}
+
+}  // namespace
