@@ -3,6 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ui/ArmorAttributesUIDialog.h"
+#include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
@@ -52,6 +55,15 @@ constexpr int kFaq = 1;
 HeroRef firstHero() {
     auto heroes = HeroProxy::getInstance().getHeroSortList();
     return heroes.empty() ? HeroRef() : heroes.front();
+}
+
+// The first armor piece a hero of the sample world wears.
+HeroArmorPtr firstWornArmor() {
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        auto worn = ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid);
+        if (!worn.empty()) return worn.front();
+    }
+    return {};
 }
 
 ProtoMessage::MsgThing thing(ThingType type, int id, int count) {
@@ -104,6 +116,17 @@ const std::map<std::string, std::function<void()>>& samples() {
          }},
         {"SummonPlaceRewardUIDialog", [] { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }},
         {"FaqUIDialog", [] { FaqUIDialog::Open(kFaq); }},
+        {"ArmorDetailUIDialog",
+         [] {
+             auto armors = ArmorProxy::getInstance().getUndressedArmors();
+             if (!armors.empty())
+                 Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>({.param = armors.front()});
+         }},
+        {"ArmorAttributesUIDialog",
+         [] {
+             if (auto armor = firstWornArmor())
+                 Tavrel::PopUpManager::instance().AddPopUp<ArmorAttributesUIDialog>({.param = armor});
+         }},
         {"SpecialArmorInfoUIDialog",
          [] {
              auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
