@@ -170,7 +170,7 @@ class DrawListBuilder {
         const glm::mat3& toWorld = g.node()->localToWorld();
         const glm::mat3 toScreen = toScreen_ * toWorld;
         openBatch(texture, grey);
-        if (item.masks < 0) {
+        if (item.masks < 0 || withinHardMasks(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)])) {
             const auto base = static_cast<std::uint32_t>(list_.vertices_.size());
             for (const Vertex& v : mesh.vertices) list_.vertices_.push_back(shade(v, toScreen, item.alpha, grey));
             for (std::uint32_t i : mesh.indices) list_.indices_.push_back(base + i);
@@ -179,6 +179,23 @@ class DrawListBuilder {
         }
         list_.batches_.back().indexCount =
             static_cast<std::uint32_t>(list_.indices_.size()) - list_.batches_.back().firstIndex;
+    }
+
+    // A mesh that no mask cuts keeps its shared corners: the software rasteriser draws a quad of two loose
+    // triangles with gaps, which eats the strokes of small glyphs.
+    static bool withinHardMasks(const Mesh& mesh, const glm::mat3& toWorld, const std::vector<Mask*>& masks) {
+        for (Mask* m : masks) {
+            if (m->softness() > 0) return false;
+            const std::vector<glm::vec2> outline = m->worldOutline();
+            for (const Vertex& v : mesh.vertices) {
+                const glm::vec2 p = glm::vec2(toWorld * glm::vec3(v.position, 1));
+                for (std::size_t e = 0; e < outline.size(); ++e) {
+                    const glm::vec2 a = outline[e], edge = outline[(e + 1) % outline.size()] - a, d = p - a;
+                    if (edge.x * d.y - edge.y * d.x < 0) return false;
+                }
+            }
+        }
+        return true;
     }
 
     void drawClipped(const Mesh& mesh, const glm::mat3& toWorld, const std::vector<Mask*>& masks, float alpha,

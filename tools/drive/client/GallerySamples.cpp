@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Gem/GemManager.h"
@@ -12,6 +13,7 @@
 #include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/CommonHeroSelectUIDialog.h"
+#include "Game/Hero/HeroAttributeUIDialog.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
@@ -126,6 +128,24 @@ const std::map<std::string, std::function<void()>>& samples() {
          [] {
              if (auto armor = firstWornArmor())
                  Tavrel::PopUpManager::instance().AddPopUp<ArmorAttributesUIDialog>({.param = armor});
+         }},
+        {"ArmorUpgradeUIScene",
+         [] {
+             auto armor = firstWornArmor();
+             auto wearer = armor ? HeroProxy::getInstance().getHero(armor->dressed_hero_id) : HeroRef();
+             if (!wearer) return;
+             HeroProxy::getInstance().setShowHero(wearer, false);
+             ArmorUpgradeUIScene::Open(armor->armor_part);
+         }},
+        {"HeroAttributeUIDialog",
+         [] {
+             if (auto hero = firstHero()) HeroAttributeUIDialog::Open({hero, true});
+         }},
+        {"HeroAttributeViewUIDialog",
+         [] {
+             if (auto hero = firstHero())
+                 Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeViewUIDialog>(
+                     {.param = HeroProxy::HeroAttribute{hero, false}});
          }},
         {"SpecialArmorInfoUIDialog",
          [] {

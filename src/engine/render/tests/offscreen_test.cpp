@@ -138,7 +138,7 @@ TEST(SoftMask, FadesOverItsSoftnessInsideTheEdgeAndKeepsHardHits) {
 
     mask->setSoftness(0);
     list.build();
-    EXPECT_EQ(list.vertices().size(), 6u) << "a hard mask cuts nothing inside its outline";
+    EXPECT_EQ(list.vertices().size(), 4u) << "a hard mask cuts nothing inside its outline and keeps shared corners";
 }
 
 // A quad of two inline pictures: one still, one of three frames.

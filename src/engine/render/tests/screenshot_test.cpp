@@ -138,3 +138,40 @@ TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
     EXPECT_EQ(corner.r, 20);
     Window::close();
 }
+
+// Small glyphs inside a scroll view's mask draw exactly as they do outside one: a hard mask that does not cut a
+// text leaves its quads whole (the software rasteriser draws loose tiny triangles with gaps).
+TEST(Screenshot, TextWhollyInsideAMaskDrawsAsWithoutIt) {
+    constexpr int kSmallWidth = 405, kSmallHeight = 720;
+    Window* window =
+        Window::open({.width = kSmallWidth, .height = kSmallHeight, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    uitest::UiScene ui;
+    ui.camera->setBackgroundColor(Color::rgba8(20, 30, 60));
+    const glm::vec2 size{120, 36};
+    constexpr float kApart = 192;  // whole pixels at this window's scale
+    constexpr int kInk = 120;
+    addText(ui, "open", {-kApart, 0}, size, "Lv.10", 20);
+    Node* viewport = ui.add("viewport", {kApart, 0}, {300, 300});
+    viewport->addComponent<Mask>();
+    addText(ui, "masked", {0, 0}, size, "Lv.10", 20)->node()->setParent(viewport, false);
+
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    // The inked pixels of the two boxes, kApart * 2 units (a whole number of pixels) apart; the two may differ
+    // by a sub-pixel shift.
+    const float scale = static_cast<float>(kSmallWidth) / kWidth;
+    const int half = static_cast<int>(size.x * scale / 2), halfHeight = static_cast<int>(size.y * scale / 2);
+    const int apart = static_cast<int>(kApart * 2 * scale);
+    const int left = kSmallWidth / 2 - apart / 2, middle = kSmallHeight / 2;
+    int lit = 0, litMasked = 0;
+    for (int y = middle - halfHeight; y < middle + halfHeight; ++y)
+        for (int x = left - half; x < left + half; ++x) {
+            const Rgba a = pixel(*shot, {x, y});
+            const Rgba b = pixel(*shot, {x + apart, y});
+            lit += a.r > kInk;
+            litMasked += b.r > kInk;
+        }
+    EXPECT_GT(lit, 10) << "the open text shows";
+    EXPECT_NEAR(litMasked, lit, lit / 10) << "the masked text keeps its strokes";
+}
