@@ -105,7 +105,11 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
     });
     Prompt::observeToasts([this](const std::string& text) { toasts_.push_back(text); });
     Tavrel::AudioManager::observePlays([this](const std::string& name) { sounds_.push_back(name); });
-    engine::audio::listen([this](std::string_view event) { sounds_.emplace_back(event); });
+    // A middleware event posted frame after frame ("bgm_up" while no effect plays) is kept once: a journey reads
+    // what changed, and an hour in the campaign would otherwise keep every frame's.
+    engine::audio::listen([this](std::string_view event) {
+        if (sounds_.empty() || sounds_.back() != event) sounds_.emplace_back(event);
+    });
 
     error = app::applyOptions(options);
     if (!error.empty()) return false;
