@@ -128,12 +128,12 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
 }
 
 void ClientHost::frame() {
+    pace();
+    work();
+}
+
+void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
-    // Disk reads on background threads finish before game time moves on, as on a quick device, so that a run
-    // does not depend on how busy the machine is.
-    auto deadline = Clock::now() + kBackgroundWaitLimit;
-    while (engine::AssetPackage::backgroundWorkInFlight() > 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(kBackgroundPoll);
     // While a transfer is out, game time runs no faster than real time: a reply that takes real milliseconds
     // then costs as much game time as on a device, not the hundreds of frames an empty scene steps meanwhile.
     if (engine::HttpClient::inFlightEverywhere() > 0) {
@@ -142,6 +142,15 @@ void ClientHost::frame() {
         std::this_thread::sleep_until(lastFrame_ + step);
     }
     lastFrame_ = Clock::now();
+}
+
+void ClientHost::work() {
+    using Clock = std::chrono::steady_clock;
+    // Disk reads on background threads finish before game time moves on, as on a quick device, so that a run
+    // does not depend on how busy the machine is.
+    auto deadline = Clock::now() + kBackgroundWaitLimit;
+    while (engine::AssetPackage::backgroundWorkInFlight() > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(kBackgroundPoll);
     app_->frame();
 }
 
@@ -311,8 +320,9 @@ json ClientHost::handle(const json& order) {
     if (op == "frame-times") {
         json out = json::array();
         for (int i = order.at("frames").get<int>(); i > 0 && !app::ClientApp::restartRequested(); --i) {
+            pace();  // waiting for real time to catch up is no part of the frame
             auto began = std::chrono::steady_clock::now();
-            frame();
+            work();
             std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
             out.push_back(spent.count());
         }
