@@ -16,6 +16,7 @@ namespace {
 constexpr float kFitSlack = 0.5f;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr float kTabEms = 2;
+constexpr char16_t kFirstRightToLeft = 0x0590;  // Hebrew; surrogates of right-to-left scripts lie above too
 
 bool isMark(char32_t cp) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
@@ -258,11 +259,14 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     };
     // Right-to-left glyphs come from the shaper in visual order, each cluster on its own unit; the line puts
     // the units themselves in the order they show.
+    // Every right-to-left letter lies at or above kFirstRightToLeft, so most texts skip the bidi pass.
     std::u16string plain;
-    plain.reserve(u.size());
-    for (const auto& unit : u) plain.push_back(unit.unit);
     bidi::Levels levels;
-    if (bidi::hasRightToLeft(plain)) levels = bidi::levels(plain);
+    if (std::any_of(u.begin(), u.end(), [](const ShapedUnit& unit) { return unit.unit >= kFirstRightToLeft; })) {
+        plain.reserve(u.size());
+        for (const auto& unit : u) plain.push_back(unit.unit);
+        if (bidi::hasRightToLeft(plain)) levels = bidi::levels(plain);
+    }
     const bool reorder = std::any_of(levels.unit.begin(), levels.unit.end(), [](std::uint8_t l) { return l > 0; });
     std::vector<std::size_t> order;
     auto unitColor = [&](const ShapedUnit& unit) {
