@@ -80,10 +80,12 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
     for (const std::string& name : client->screenClasses()) {
         if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
         try {
+            // The opening and its first frame: the frame's own time, without the driver's wait for real time
+            // to catch up with a request that the opening sent.
             auto began = Clock::now();
             client->open(name);
-            client->frameTimes(1);
             double spent = millisecondsSince(began);
+            for (double frame : client->frameTimes(1)) spent += frame;
             ++opened;
             if (spent > worst) worst = spent, slowest = name;
             client->settle(kSettleSeconds);

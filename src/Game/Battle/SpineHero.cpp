@@ -78,11 +78,8 @@ void SpineHero::loadFigure() {
         return;
     }
     engine::Shared<engine::Texture> texture;
-    if (auto png = assets.LoadSync<engine::PictureAsset>(base + ".png", node()->id())) {
-        const auto& bytes = png->png();
-        texture = engine::Texture::fromBytes(
-            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), skeleton);
-    }
+    if (auto png = assets.LoadSync<engine::PictureAsset>(base + ".png", node()->id()))
+        texture = engine::Texture::ofPicture(*png);
     engine::Node* holder = engine::Node::create("Figure", node());
     holder->setSizeDelta(data->size());
     holder->addComponent<engine::FigureGraphic>()->setFigure(data, texture);

@@ -15,9 +15,7 @@ engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner
     if (auto found = decoded.find(path); found != decoded.end()) return found->second;
     auto picture = Tavrel::AssetManager::Instance().LoadSync<engine::PictureAsset>(path, static_cast<int>(owner_key));
     if (!picture) return nullptr;
-    const auto& png = picture->png();
-    auto texture = engine::Texture::fromBytes(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), path);
+    auto texture = engine::Texture::ofPicture(*picture);
     if (!texture) return nullptr;
     auto sprite = engine::Sprite::whole(texture, path);
     decoded[path] = sprite;

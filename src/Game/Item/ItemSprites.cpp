@@ -1,7 +1,5 @@
 #include "Game/Item/ItemSprites.h"
 
-#include <span>
-
 #include "engine/assets/Asset.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
@@ -9,9 +7,7 @@
 namespace {
 engine::Shared<engine::Sprite> spriteOf(const std::shared_ptr<engine::PictureAsset>& picture) {
     if (!picture) return nullptr;
-    const std::string& png = picture->png();
-    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
-    auto texture = engine::Texture::fromBytes(bytes, picture->name());
+    auto texture = engine::Texture::ofPicture(*picture);
     return texture ? engine::Sprite::whole(texture, picture->name()) : nullptr;
 }
 }  // namespace

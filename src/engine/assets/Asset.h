@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Texture;
+
 class Asset {
   public:
     Asset(AssetKind kind, std::string name);
@@ -67,12 +69,20 @@ class PictureAsset : public Asset {
     const std::string& png() const { return png_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The picture decoded, kept while the asset lives so that every screen showing it shares one texture
+    // (engine::Texture::ofPicture decodes and keeps it).
+    const std::shared_ptr<Texture>& decoded() const { return decoded_; }
+    void keepDecoded(std::shared_ptr<Texture> texture) { decoded_ = std::move(texture); }
 
   protected:
-    void releasePayload() override { std::string().swap(png_); }
+    void releasePayload() override {
+        std::string().swap(png_);
+        decoded_.reset();
+    }
 
   private:
     std::string png_;
+    std::shared_ptr<Texture> decoded_;
     int width_;
     int height_;
 };

@@ -8,6 +8,7 @@ namespace engine {
 
 Component::Component(const Component& other)
     : Object(other),
+      kinds_(other.kinds_),
       enabled_(other.enabled_),
       wantsUpdate_(other.wantsUpdate_),
       wantsLateUpdate_(other.wantsLateUpdate_) {}
@@ -51,31 +52,35 @@ void Component::wantLateUpdate(bool on) {
         World::instance().lateUpdates_.remove(lateSlot_);
 }
 
+void Component::logCaught(const char* hook, const char* what) const noexcept {
+    log::write(LogLevel::Error, fmt::format("caught in {}.{}: {}", typeName(typeid(*this)), hook, what));
+}
+
 void Component::runAwake() {
     if (awoken_) return;
     awoken_ = true;
-    guarded(typeName(typeid(*this)) + ".awake", [this] { awake(); });
+    runGuarded("awake", [this] { awake(); });
 }
 
 void Component::runEnable() {
     if (live_ || destroying_) return;
     live_ = true;
     World::instance().componentLive(this, true);
-    guarded(typeName(typeid(*this)) + ".onEnable", [this] { onEnable(); });
+    runGuarded("onEnable", [this] { onEnable(); });
 }
 
 void Component::runDisable() {
     if (!live_) return;
     live_ = false;
     World::instance().componentLive(this, false);
-    guarded(typeName(typeid(*this)) + ".onDisable", [this] { onDisable(); });
+    runGuarded("onDisable", [this] { onDisable(); });
 }
 
 void Component::runDestroy() {
     runDisable();
     if (!awoken_) return;
     awoken_ = false;
-    guarded(typeName(typeid(*this)) + ".onDestroy", [this] { onDestroy(); });
+    runGuarded("onDestroy", [this] { onDestroy(); });
 }
 
 }  // namespace engine

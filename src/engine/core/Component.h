@@ -11,7 +11,10 @@
 //   onDestroy()   once, when it or its node is destroyed, if awake() had run
 // What a hook throws is logged with the component's type and the frame goes on.
 
+#include <cstdint>
+#include <exception>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -20,7 +23,30 @@ namespace engine {
 
 class Node;
 class CloneMap;
+class LayoutSource;
 class World;
+
+// The component kinds that the per-frame walks (drawing, hit-testing, layout) look for, one bit each. A type
+// test by dynamic_cast compares type names and cost more than the rest of a walk, so each kind marks itself in
+// its constructor and the walks test a bit. A kind's header pairs it with its class through ComponentKindOf.
+namespace kind {
+inline constexpr std::uint32_t kGraphic = 1u << 0;
+inline constexpr std::uint32_t kText = 1u << 1;
+inline constexpr std::uint32_t kImage = 1u << 2;
+inline constexpr std::uint32_t kCanvas = 1u << 3;
+inline constexpr std::uint32_t kCanvasGroup = 1u << 4;
+inline constexpr std::uint32_t kMask = 1u << 5;
+inline constexpr std::uint32_t kLayoutSource = 1u << 6;
+inline constexpr std::uint32_t kLayoutGroup = 1u << 7;
+inline constexpr std::uint32_t kContentSizeFitter = 1u << 8;
+inline constexpr std::uint32_t kLayoutElement = 1u << 9;
+}  // namespace kind
+
+// The kind bit of exactly T (not of classes derived from it); 0 for classes without one.
+template <class T>
+struct ComponentKindOf {
+    static constexpr std::uint32_t bit = 0;
+};
 
 class Component : public Object {
   public:
@@ -33,6 +59,10 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+
+    // The kind bits of this component (see engine::kind): every kind it is, its bases' too.
+    std::uint32_t kinds() const { return kinds_; }
+    bool isKind(std::uint32_t bits) const { return (kinds_ & bits) != 0; }
 
     // Deferred: the component goes at the end of the frame, and Refs to it test false from then on.
     void destroy();
@@ -53,6 +83,9 @@ class Component : public Object {
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+    // From the constructor of a kind, before the component is added to a node.
+    void addKinds(std::uint32_t bits) { kinds_ |= bits; }
+
     // Call from the constructor: only components that ask are visited each frame.
     void wantUpdate(bool on);
     void wantLateUpdate(bool on);
@@ -60,13 +93,28 @@ class Component : public Object {
   private:
     friend class Node;
     friend class World;
+    friend class LayoutSource;  // marks the component that answers layout questions
 
     void runAwake();
     void runEnable();
     void runDisable();
     void runDestroy();
+    // Runs one of the hooks; what it throws is logged with the component's type and the hook's name, which
+    // are spelt out only then.
+    template <class F>
+    void runGuarded(const char* hook, F&& f) noexcept {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            logCaught(hook, e.what());
+        } catch (...) {
+            logCaught(hook, "unknown exception");
+        }
+    }
+    void logCaught(const char* hook, const char* what) const noexcept;
 
     Node* node_ = nullptr;
+    std::uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -77,6 +125,21 @@ class Component : public Object {
     int updateSlot_ = -1;
     int lateSlot_ = -1;
 };
+
+// c as a T, or null: a bit test for the kinds that have a bit, dynamic_cast for the others.
+template <class T>
+T* componentAs(Component* c) {
+    constexpr std::uint32_t bit = ComponentKindOf<std::remove_const_t<T>>::bit;
+    if constexpr (bit != 0) {
+        if (!c || !c->isKind(bit)) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 // Gives a component kind its clone through its copy constructor.
 template <class Derived, class Base = Component>

@@ -195,11 +195,21 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
 void Node::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    componentKinds_ |= c->kinds_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         c->runAwake();
         if (c->enabled_ && activeInHierarchy_ && !c->destroying_) c->runEnable();
     }
+}
+
+void Node::removeComponent(const Component* component) {
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [component](auto& p) { return p.get() == component; });
+    if (it == components_.end()) return;
+    components_.erase(it);
+    componentKinds_ = 0;
+    for (auto& c : components_) componentKinds_ |= c->kinds_;
 }
 
 void Node::destroy() {
@@ -228,8 +238,8 @@ void Node::destroyTree() {
 
 void Node::markDirty() {
     ++placementVersion_;
-    if (worldDirty_) return;
-    worldDirty_ = true;
+    if (worldDirty_ && rectDirty_) return;  // and so is everything below
+    worldDirty_ = rectDirty_ = true;
     for (auto& c : children_) c->markDirty();
 }
 
@@ -283,6 +293,7 @@ std::unique_ptr<Node> Node::cloneTree(CloneMap& map) const {
         }
         map.add(c.get(), cc.get());
         cc->node_ = copy.get();
+        copy->componentKinds_ |= cc->kinds_;
         copy->components_.push_back(std::move(cc));
     }
     for (auto& child : children_) {
@@ -360,13 +371,16 @@ void Node::setSizeWithCurrentAnchors(int axis, float size) {
 }
 
 Rect Node::rect() const {
+    if (!rectDirty_) return rect_;
     glm::vec2 size = sizeDelta_;
     if (parent_) {
         Rect p = parent_->rect();
         size.x += p.width * (anchorMax_.x - anchorMin_.x);
         size.y += p.height * (anchorMax_.y - anchorMin_.y);
     }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectDirty_ = false;
+    return rect_;
 }
 
 glm::vec2 Node::localPosition() const {

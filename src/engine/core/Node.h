@@ -112,7 +112,7 @@ class Node final : public Object {
     template <class T>
     Ptr<T> getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+            if (T* t = componentAs<T>(c.get()); t && !c->destroying()) return t;
         return nullptr;
     }
     template <class T>
@@ -144,6 +144,9 @@ class Node final : public Object {
     Component* component(std::size_t index) const {
         return index < components_.size() ? components_[index].get() : nullptr;
     }
+    // Whether any component here (a leaving one too) has one of these kind bits (engine::kind): lets a walk
+    // pass over a node without looking at its components.
+    bool hasComponentKind(std::uint32_t bits) const { return (componentKinds_ & bits) != 0; }
 
     // Destruction waits for the end of the frame: until then the node is skipped by look-ups and updates but its
     // memory stays valid; afterwards every Ref to it or its components tests false.
@@ -215,6 +218,7 @@ class Node final : public Object {
     explicit Node(std::string name);
 
     void attach(std::unique_ptr<Component> component);
+    void removeComponent(const Component* component);
     std::unique_ptr<Node> detach();
     void refreshActive(bool parentActive);
     void deactivateComponents();
@@ -225,7 +229,7 @@ class Node final : public Object {
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get())) out.push_back(t);
         for (auto& child : children_) child->collect<T>(out, includeInactive);
     }
 
@@ -239,6 +243,7 @@ class Node final : public Object {
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentKinds_ = 0;
     std::vector<Callback<void()>> beforeDestroy_;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
@@ -250,7 +255,10 @@ class Node final : public Object {
     glm::vec3 localEuler_{0, 0, 0};
     float localZ_ = 0;
 
+    // Placement caches, each cleared here and below on any change (a clean node has clean ancestors).
     mutable bool worldDirty_ = true;
+    mutable bool rectDirty_ = true;
+    mutable Rect rect_;
     mutable glm::mat3 localToWorld_{1.0f};
     mutable float worldZ_ = 0;
     std::uint64_t placementVersion_ = 0;

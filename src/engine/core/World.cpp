@@ -7,21 +7,6 @@
 #include "engine/core/Task.h"
 
 namespace engine {
-namespace {
-
-// Runs a component hook; the origin text is built only when something was thrown.
-template <class F>
-void runHook(Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        log::error("caught in {}.{}: {}", typeName(typeid(*c)), hook, e.what());
-    } catch (...) {
-        log::error("caught in {}.{}: unknown exception", typeName(typeid(*c)), hook);
-    }
-}
-
-}  // namespace
 
 World& World::instance() {
     static World* world = new World;  // lives for the process; scene objects may outlive static destructors
@@ -76,12 +61,12 @@ void World::frame() {
     for (auto& call : calls) guarded("next-frame call", [&] { call(); });
     runStarts();
     updates_.run([](Component* c) {
-        if (!c->node_->destroying_) runHook(c, "update", [c] { c->update(); });
+        if (!c->node_->destroying_) c->runGuarded("update", [c] { c->update(); });
     });
     runHooks(Phase::Update);
     detail::tickTasks(false);
     lateUpdates_.run([](Component* c) {
-        if (!c->node_->destroying_) runHook(c, "lateUpdate", [c] { c->lateUpdate(); });
+        if (!c->node_->destroying_) c->runGuarded("lateUpdate", [c] { c->lateUpdate(); });
     });
     runHooks(Phase::LateUpdate);
     detail::tickTasks(true);
@@ -97,7 +82,7 @@ void World::runStarts() {
         Component* c = pendingStart_[i].get();
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        runHook(c, "start", [c] { c->start(); });
+        c->runGuarded("start", [c] { c->start(); });
     }
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](const Ref<Component>& r) {
@@ -165,8 +150,10 @@ void World::scheduleDestroy(Component* component) {
 void World::notifyDestroy(Node* node) {
     for (auto& cb : node->beforeDestroy_) guarded("before-destroy of " + node->name_, [&] { cb(); });
     node->beforeDestroy_.clear();
-    auto listeners = destroyListeners_;
-    for (auto& [id, fn] : listeners) guarded("destroy listener", [&] { fn(node); });
+    if (!destroyListeners_.empty()) {
+        auto listeners = destroyListeners_;  // a listener may remove itself
+        for (auto& [id, fn] : listeners) guarded("destroy listener", [&] { fn(node); });
+    }
     for (auto& child : node->children_) notifyDestroy(child.get());
 }
 
@@ -178,10 +165,7 @@ void World::runDestroys() {
             Component* c = ref.get();
             if (!c) continue;
             c->runDestroy();
-            Node* owner = c->node_;
-            auto& list = owner->components_;
-            auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-            if (it != list.end()) list.erase(it);
+            c->node_->removeComponent(c);
         }
         auto nodes = std::move(pendingDestroyNodes_);
         pendingDestroyNodes_.clear();

@@ -151,6 +151,10 @@ void HttpClient::start(HttpRequest request, Done done) {
     CURL* key = transfer->easy;
     impl_->transfers.emplace(key, std::move(transfer));
     ++everywhere;
+    // Sent now rather than at the next poll, so that a quick reply is there for the next frame: a chain of
+    // requests that each wait for the one before costs a frame a link, not two.
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
 }
 
 void HttpClient::poll() {

@@ -37,7 +37,7 @@ class Canvas : public Cloneable<Canvas> {
     // World units per UI unit at the design size with the default camera.
     static constexpr float kWorldPerUiUnit = 0.01f;
 
-    Canvas() = default;
+    Canvas() { addKinds(kind::kCanvas); }
 
     bool overrideSorting() const { return overrideSorting_; }
     void setOverrideSorting(bool on) { overrideSorting_ = on; }
@@ -92,6 +92,11 @@ class Canvas : public Cloneable<Canvas> {
     glm::vec2 reference_ = kDesignSize;
     float match_ = 0.5f;
     float appliedScale_ = 1;
+};
+
+template <>
+struct ComponentKindOf<Canvas> {
+    static constexpr std::uint32_t bit = kind::kCanvas;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 
 class CanvasGroup : public Cloneable<CanvasGroup> {
   public:
+    CanvasGroup() { addKinds(kind::kCanvasGroup); }
+
     float alpha() const { return alpha_; }
     void setAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
     bool interactable() const { return interactable_; }
@@ -31,6 +33,11 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
+};
+
+template <>
+struct ComponentKindOf<CanvasGroup> {
+    static constexpr std::uint32_t bit = kind::kCanvasGroup;
 };
 
 }  // namespace engine

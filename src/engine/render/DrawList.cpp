@@ -3,6 +3,7 @@
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -75,36 +76,179 @@ void split(const std::vector<Vertex>& poly, glm::vec2 a, glm::vec2 b, std::vecto
 
 class DrawListBuilder {
   public:
-    explicit DrawListBuilder(DrawList& list) : list_(list) {}
-
-    void run() {
-        list_.passes_.clear();
-        list_.batches_.clear();
-        list_.vertices_.clear();
-        list_.indices_.clear();
-        list_.drawn_.clear();
+    void run(DrawList& list) {
+        list_ = &list;
+        list_->passes_.clear();
+        same_ = true;
+        cellFrame_ = static_cast<long long>(Clock::instance().realtimeSinceStartup() * material::kCellFramesPerSecond);
+        std::size_t index = 0;
         const auto cameras = Camera::allByDepth();
         for (Camera* camera : cameras)
-            if (camera->targetTexture()) pass(*camera);
+            if (camera->targetTexture()) pass(*camera, index++);
         for (Camera* camera : cameras)
-            if (!camera->targetTexture()) pass(*camera);
+            if (!camera->targetTexture()) pass(*camera, index++);
+        // The last build drew more passes than this one.
+        if (same_ && index < previous_.size()) truncate(previous_[index].start);
+        current_.resize(index);
+        previous_.swap(current_);
+        list_ = nullptr;
     }
 
   private:
-    void pass(Camera& camera) {
-        DrawPass pass;
-        pass.camera = &camera;
-        pass.target = camera.targetTexture().get();
-        pass.pixelRect = camera.pixelRect();
-        if (camera.clearMode() == ClearMode::Color) pass.clear = camera.backgroundColor();
-        pass.firstBatch = static_cast<std::uint32_t>(list_.batches_.size());
+    // Where one graphic's (or pass's) output starts in the list.
+    struct Marks {
+        std::uint32_t vertices = 0, indices = 0, batches = 0, drawn = 0;
+    };
+
+    // Everything the output of one walk item depends on, so that the next build can tell whether it would
+    // draw the same. The graphic is named by id: a new graphic may take a destroyed one's address.
+    struct Drawn {
+        ObjectId graphic = 0;
+        std::uint64_t rebuilds = 0;
+        glm::mat3 toWorld{1.0f};
+        float alpha = 0;
+        int masks = -1;
+        bool grey = false;
+        const Texture* texture = nullptr;
+        const Texture* cells = nullptr;
+        long long cellFrame = 0;
+        Marks at;
+
+        bool sameDrawing(const Drawn& o) const {
+            return graphic == o.graphic && rebuilds == o.rebuilds && toWorld == o.toWorld && alpha == o.alpha &&
+                   masks == o.masks && grey == o.grey && texture == o.texture && cells == o.cells &&
+                   cellFrame == o.cellFrame;
+        }
+    };
+
+    // A pass as drawn: its camera's placing, the masks of its walk, and its items in draw order.
+    struct Pass {
+        ObjectId camera = 0;
+        const Texture* target = nullptr;
+        Rect pixelRect;
+        std::optional<Color> clear;
+        glm::mat3 toScreen{1.0f};
+        std::vector<std::uint32_t> masks;  // every mask's id, shape, softness, placing and rectangle, by mask set
+        std::vector<Drawn> items;
+        Marks start, end;
+
+        bool sameSetUp(const Pass& o) const {
+            return camera == o.camera && target == o.target && pixelRect.x == o.pixelRect.x &&
+                   pixelRect.y == o.pixelRect.y && pixelRect.width == o.pixelRect.width &&
+                   pixelRect.height == o.pixelRect.height && clear == o.clear && toScreen == o.toScreen;
+        }
+    };
+
+    Marks marks() const {
+        return {static_cast<std::uint32_t>(list_->vertices_.size()), static_cast<std::uint32_t>(list_->indices_.size()),
+                static_cast<std::uint32_t>(list_->batches_.size()), static_cast<std::uint32_t>(list_->drawn_.size())};
+    }
+
+    // Drops the last build's output from m on; what follows is drawn afresh.
+    void truncate(const Marks& m) {
+        list_->vertices_.resize(m.vertices);
+        list_->indices_.resize(m.indices);
+        list_->batches_.resize(m.batches);
+        list_->drawn_.resize(m.drawn);
+        same_ = false;
+    }
+
+    void pass(Camera& camera, std::size_t index) {
+        if (current_.size() <= index) current_.resize(index + 1);
+        Pass& now = current_[index];
+        now.camera = camera.id();
+        now.target = camera.targetTexture().get();
+        now.pixelRect = camera.pixelRect();
+        now.clear =
+            camera.clearMode() == ClearMode::Color ? std::optional<Color>(camera.backgroundColor()) : std::nullopt;
         walkCamera(camera, walk_);
-        toScreen_ = screenMatrix(camera, pass.pixelRect);
+        toScreen_ = screenMatrix(camera, now.pixelRect);
+        now.toScreen = toScreen_;
+        describeMasks(now.masks);
+        now.items.clear();
+
+        const Pass* before = index < previous_.size() ? &previous_[index] : nullptr;
+        if (same_ && !(before && before->sameSetUp(now) && before->masks == now.masks))
+            truncate(before ? before->start : marks());
+        now.start = same_ ? before->start : marks();
+        firstBatch_ = now.start.batches;
+
         for (auto& bucket : walk_.buckets)
-            for (auto& item : bucket.items) draw(item);
-        pass.batchCount = static_cast<std::uint32_t>(list_.batches_.size()) - pass.firstBatch;
-        list_.passes_.push_back(pass);
-        batchOpen_ = false;
+            for (auto& item : bucket.items) {
+                Drawn d = describe(item);
+                const std::size_t k = now.items.size();
+                if (same_) {
+                    if (k < before->items.size() && before->items[k].sameDrawing(d)) {
+                        d.at = before->items[k].at;
+                        now.items.push_back(d);
+                        continue;
+                    }
+                    truncate(k < before->items.size() ? before->items[k].at : before->end);
+                    repairOpenBatch();
+                }
+                d.at = marks();
+                now.items.push_back(d);
+                draw(item);
+            }
+        // The last build drew more items in this pass.
+        if (same_ && now.items.size() < before->items.size()) {
+            truncate(before->items[now.items.size()].at);
+            repairOpenBatch();
+        }
+        now.end = same_ ? before->end : marks();
+
+        DrawPass out;
+        out.camera = &camera;
+        out.target = now.target;
+        out.pixelRect = now.pixelRect;
+        out.clear = now.clear;
+        out.firstBatch = now.start.batches;
+        out.batchCount = now.end.batches - now.start.batches;
+        list_->passes_.push_back(out);
+    }
+
+    // After a cut inside a pass, its last batch stays open and counts only the indices that are left.
+    void repairOpenBatch() {
+        auto& batches = list_->batches_;
+        if (batches.size() <= firstBatch_) return;
+        batches.back().indexCount = static_cast<std::uint32_t>(list_->indices_.size()) - batches.back().firstIndex;
+    }
+
+    void describeMasks(std::vector<std::uint32_t>& out) const {
+        out.clear();
+        auto put = [&out](float f) { out.push_back(std::bit_cast<std::uint32_t>(f)); };
+        for (const auto& set : walk_.maskSets) {
+            out.push_back(static_cast<std::uint32_t>(set.size()));
+            for (const Mask* m : set) {
+                const auto id = static_cast<std::uint64_t>(m->id());
+                out.insert(out.end(), {static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(id >> 32),
+                                       static_cast<std::uint32_t>(m->shape())});
+                put(m->softness());
+                const Rect r = m->node()->rect();
+                for (float f : {r.x, r.y, r.width, r.height}) put(f);
+                const glm::mat3& world = m->node()->localToWorld();
+                for (int c = 0; c < 3; ++c)
+                    for (int k = 0; k < 3; ++k) put(world[c][k]);
+            }
+        }
+    }
+
+    Drawn describe(const WalkItem& item) const {
+        Graphic& g = *item.graphic;
+        Drawn d;
+        d.graphic = g.id();
+        d.alpha = item.alpha;
+        if (item.alpha <= 0) return d;  // draws nothing, whatever its mesh
+        d.rebuilds = (g.mesh(), g.rebuildCount());
+        d.toWorld = g.node()->localToWorld();
+        d.masks = item.masks;
+        d.grey = g.greyMaterial();
+        d.texture = g.mainTexture();
+        if (g.cellsMaterial()) {
+            d.cells = g.cellTexture();
+            if (d.cells) d.cellFrame = cellFrame_;
+        }
+        return d;
     }
 
     // World to screen pixels for this camera, as one affine matrix.
@@ -121,8 +265,8 @@ class DrawListBuilder {
         Graphic& g = *item.graphic;
         const Mesh& mesh = g.mesh();
         if (mesh.empty()) return;
-        list_.drawn_.push_back(&g);
-        const Texture* cells = g.material() == material::kCells ? g.cellTexture() : nullptr;
+        list_->drawn_.push_back(&g);
+        const Texture* cells = g.cellsMaterial() ? g.cellTexture() : nullptr;
         if (!cells) {
             drawMesh(item, mesh, g.mainTexture());
             return;
@@ -133,12 +277,11 @@ class DrawListBuilder {
     }
 
     // The triangles whose corners all name a cell, with their coordinates turned into the cell texture's
-    // (v from the top) at this moment's frame, apart from the others.
+    // (v from the top) at this build's frame, apart from the others.
     void splitCells(const Mesh& mesh, Mesh& plain, Mesh& celled) const {
         plain.clear();
         celled.clear();
-        const auto frame =
-            static_cast<long long>(Clock::instance().realtimeSinceStartup() * material::kCellFramesPerSecond);
+        const long long frame = cellFrame_;
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
             const Vertex* corner[3];
             bool isCell = true;
@@ -166,19 +309,26 @@ class DrawListBuilder {
     void drawMesh(const WalkItem& item, const Mesh& mesh, const Texture* texture) {
         if (mesh.empty()) return;
         Graphic& g = *item.graphic;
-        const bool grey = material::isGrey(g.material());
+        const bool grey = g.greyMaterial();
         const glm::mat3& toWorld = g.node()->localToWorld();
         const glm::mat3 toScreen = toScreen_ * toWorld;
         openBatch(texture, grey);
         if (item.masks < 0 || withinHardMasks(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)])) {
-            const auto base = static_cast<std::uint32_t>(list_.vertices_.size());
-            for (const Vertex& v : mesh.vertices) list_.vertices_.push_back(shade(v, toScreen, item.alpha, grey));
-            for (std::uint32_t i : mesh.indices) list_.indices_.push_back(base + i);
+            auto& vertices = list_->vertices_;
+            auto& indices = list_->indices_;
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            vertices.resize(vertices.size() + mesh.vertices.size());
+            Vertex* to = vertices.data() + base;
+            for (const Vertex& v : mesh.vertices) *to++ = shade(v, toScreen, item.alpha, grey);
+            const std::size_t first = indices.size();
+            indices.resize(first + mesh.indices.size());
+            std::uint32_t* index = indices.data() + first;
+            for (std::uint32_t i : mesh.indices) *index++ = base + i;
         } else {
             drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
         }
-        list_.batches_.back().indexCount =
-            static_cast<std::uint32_t>(list_.indices_.size()) - list_.batches_.back().firstIndex;
+        list_->batches_.back().indexCount =
+            static_cast<std::uint32_t>(list_->indices_.size()) - list_->batches_.back().firstIndex;
     }
 
     // A mesh that no mask cuts keeps its shared corners: the software rasteriser draws a quad of two loose
@@ -247,10 +397,10 @@ class DrawListBuilder {
     }
 
     void emit(const std::vector<Vertex>& poly, float alpha, bool grey) {
-        const auto base = static_cast<std::uint32_t>(list_.vertices_.size());
-        for (const Vertex& v : poly) list_.vertices_.push_back(shade(v, toScreen_, alpha, grey));
+        const auto base = static_cast<std::uint32_t>(list_->vertices_.size());
+        for (const Vertex& v : poly) list_->vertices_.push_back(shade(v, toScreen_, alpha, grey));
         for (std::uint32_t k = 1; k + 1 < poly.size(); ++k)
-            list_.indices_.insert(list_.indices_.end(), {base, base + k, base + k + 1});
+            list_->indices_.insert(list_->indices_.end(), {base, base + k, base + k + 1});
     }
 
     static Vertex shade(Vertex v, const glm::mat3& m, float alpha, bool grey) {
@@ -263,19 +413,23 @@ class DrawListBuilder {
         return v;
     }
 
+    // Batches of the current pass start at firstBatch_; a graphic joins the last one when it draws alike.
     void openBatch(const Texture* texture, bool grey) {
-        if (batchOpen_) {
-            const DrawBatch& last = list_.batches_.back();
+        auto& batches = list_->batches_;
+        if (batches.size() > firstBatch_) {
+            const DrawBatch& last = batches.back();
             if (last.texture == texture && last.grey == grey) return;
         }
-        list_.batches_.push_back({texture, grey, static_cast<std::uint32_t>(list_.indices_.size()), 0});
-        batchOpen_ = true;
+        batches.push_back({texture, grey, static_cast<std::uint32_t>(list_->indices_.size()), 0});
     }
 
-    DrawList& list_;
+    DrawList* list_ = nullptr;
+    std::vector<Pass> previous_, current_;
+    bool same_ = true;         // the output so far is the last build's, unchanged
+    long long cellFrame_ = 0;  // the frame of pictures inside texts, for the whole build
+    std::size_t firstBatch_ = 0;
     WalkResult walk_;
     glm::mat3 toScreen_{1.0f};
-    bool batchOpen_ = false;
     std::vector<std::vector<glm::vec2>> outlines_;
     std::vector<Vertex> poly_;
     std::vector<Vertex> scratch_;
@@ -286,6 +440,14 @@ class DrawListBuilder {
     Mesh plain_, celled_;
 };
 
-void DrawList::build() { DrawListBuilder(*this).run(); }
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+DrawList::DrawList(DrawList&&) noexcept = default;
+DrawList& DrawList::operator=(DrawList&&) noexcept = default;
+
+void DrawList::build() {
+    if (!builder_) builder_ = std::make_unique<DrawListBuilder>();
+    builder_->run(*this);
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // passes drawing those textures see this frame's pictures.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,18 @@ struct DrawPass {
     std::uint32_t batchCount = 0;
 };
 
+class DrawListBuilder;
+
 class DrawList {
   public:
-    // Rebuilds from the current scene and screen size. Meshes are rebuilt only where dirty.
+    DrawList();
+    ~DrawList();
+    DrawList(DrawList&&) noexcept;
+    DrawList& operator=(DrawList&&) noexcept;
+
+    // Rebuilds from the current scene and screen size. Meshes are rebuilt only where dirty, and the output is
+    // kept from the first graphic on whose drawing differs from the last build: an unchanged frame costs the
+    // walk and a comparison per graphic, not the copying of every vertex.
     void build();
 
     const std::vector<DrawPass>& passes() const { return passes_; }
@@ -53,6 +63,7 @@ class DrawList {
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Graphic*> drawn_;
+    std::unique_ptr<DrawListBuilder> builder_;  // what the last build drew, and its scratch storage
     friend class DrawListBuilder;
 };
 

@@ -11,6 +11,8 @@ Graphic::Graphic(const Graphic& other)
       color_(other.color_),
       raycastTarget_(other.raycastTarget_),
       material_(other.material_),
+      grey_(other.grey_),
+      cells_(other.cells_),
       hitFilter_(other.hitFilter_) {}
 
 void Graphic::setColor(Color color) {
@@ -19,7 +21,11 @@ void Graphic::setColor(Color color) {
     setVerticesDirty();
 }
 
-void Graphic::setMaterial(std::string name) { material_ = std::move(name); }
+void Graphic::setMaterial(std::string name) {
+    grey_ = material::isGrey(name);
+    cells_ = name == material::kCells;
+    material_ = std::move(name);
+}
 
 bool Graphic::hitTest(glm::vec2 worldPoint) const {
     if (!node()) return false;

@@ -26,7 +26,7 @@ class Canvas;
 
 class Graphic : public Component {
   public:
-    Graphic() = default;
+    Graphic() { addKinds(kind::kGraphic); }
     Graphic(const Graphic& other);
 
     Color color() const { return color_; }
@@ -45,6 +45,9 @@ class Graphic : public Component {
     // One of the names in engine/render/Material.h; unknown names draw as the default.
     const std::string& material() const { return material_; }
     void setMaterial(std::string name);
+    // What the material name means to the drawing, worked out when it is set.
+    bool greyMaterial() const { return grey_; }
+    bool cellsMaterial() const { return cells_; }
 
     // The texture the mesh samples; the white texture when there is none.
     virtual const Texture* mainTexture() const;
@@ -79,6 +82,8 @@ class Graphic : public Component {
     Color color_;
     bool raycastTarget_ = true;
     std::string material_{material::kDefault};
+    bool grey_ = false;
+    bool cells_ = false;
     std::function<bool(glm::vec2)> hitFilter_;
     std::vector<Callback<void(Mesh&)>> modifiers_;
     std::vector<Callback<void()>> rebuiltListeners_;
@@ -86,6 +91,11 @@ class Graphic : public Component {
     Rect builtRect_{};
     bool dirty_ = true;
     std::uint64_t rebuilds_ = 0;
+};
+
+template <>
+struct ComponentKindOf<Graphic> {
+    static constexpr std::uint32_t bit = kind::kGraphic;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ enum class FillOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 class Image : public Cloneable<Image, Graphic> {
   public:
+    Image() { addKinds(kind::kImage); }
+
     const Shared<Sprite>& sprite() const { return sprite_; }
     void setSprite(Shared<Sprite> sprite);
 
@@ -59,6 +61,11 @@ class Image : public Cloneable<Image, Graphic> {
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     bool fillCenter_ = true;
+};
+
+template <>
+struct ComponentKindOf<Image> {
+    static constexpr std::uint32_t bit = kind::kImage;
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class Mask : public Cloneable<Mask> {
   public:
     static constexpr int kEllipseSegments = 48;
 
+    Mask() { addKinds(kind::kMask); }
+
     MaskShape shape() const { return shape_; }
     void setShape(MaskShape shape) { shape_ = shape; }
 
@@ -39,6 +41,11 @@ class Mask : public Cloneable<Mask> {
   private:
     MaskShape shape_ = MaskShape::Rect;
     float softness_ = 0;
+};
+
+template <>
+struct ComponentKindOf<Mask> {
+    static constexpr std::uint32_t bit = kind::kMask;
 };
 
 }  // namespace engine

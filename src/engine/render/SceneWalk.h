@@ -21,7 +21,7 @@ struct WalkItem {
 };
 
 struct WalkBucket {
-    Canvas* canvas;  // the sorting canvas
+    Canvas* canvas = nullptr;  // the sorting canvas
     std::vector<WalkItem> items;
     std::size_t treeOrder = 0;
 };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,8 +15,12 @@ namespace {
 constexpr int kChannels = 4;
 
 Shared<Texture> fromSurface(SDL_Surface* loaded, std::string name) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most pictures decode as RGBA already; only the others are converted.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         log::error("texture {}: {}", name, SDL_GetError());
         return nullptr;
@@ -55,6 +60,14 @@ Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::str
         return nullptr;
     }
     return fromSurface(loaded, std::move(name));
+}
+
+Shared<Texture> Texture::ofPicture(PictureAsset& picture) {
+    if (const auto& kept = picture.decoded()) return Shared<Texture>(kept);
+    const std::string& png = picture.png();
+    auto texture = fromBytes({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, picture.name());
+    if (texture) picture.keepDecoded(texture.shared());
+    return texture;
 }
 
 Shared<Texture> Texture::renderTarget(int width, int height, std::string name) {

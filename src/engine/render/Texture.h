@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class PictureAsset;
+
 class Texture : public Object {
   public:
     // width x height pixels, 4 bytes each (R, G, B, A, rows from the top), all transparent.
@@ -20,6 +22,9 @@ class Texture : public Object {
     // Decodes a PNG (or any format the image library reads); null with a logged error when it can't.
     static Shared<Texture> fromFile(const std::string& path);
     static Shared<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string name = {});
+    // A packed picture, decoded on its first use and shared by every later one while the asset lives: a list
+    // of items decodes the frame they all wear once. Null when the picture cannot be decoded.
+    static Shared<Texture> ofPicture(PictureAsset& picture);
     // A texture that a camera draws into (Camera::setTargetTexture). Renderers keep its pixels on their side:
     // it has none in memory (pixels() is empty), and neither side may exceed kMaxRenderTargetSide.
     static constexpr int kMaxRenderTargetSide = 4096;

@@ -16,16 +16,17 @@ constexpr float kUnlimited = 1e7f;
 }  // namespace
 
 // Parsing and shaping survive layout changes (size of the rectangle, alignment, colour of the whole text).
+// The shaping is shared with other texts that show the same words alike.
 struct Text::Cache {
     bool parsedValid = false;
     richtext::Parsed parsed;
     bool shapedValid = false;
     float shapedScale = 0;
     float shapedRaster = 0;
-    ShapedText shaped;
+    std::shared_ptr<const ShapedText> shaped;
 };
 
-Text::Text() : cache_(std::make_unique<Cache>()) {}
+Text::Text() : cache_(std::make_unique<Cache>()) { addKinds(kind::kText); }
 Text::Text(const Text& other)
     : Cloneable<Text, Graphic>(other),
       text_(other.text_),
@@ -151,7 +152,9 @@ float Text::fitScale() {
     const Rect rect = node()->rect();
     auto fitsAt = [&](int size) {
         const LayoutSettings s = settingsFor(static_cast<float>(size) / fontSize_, rect);
-        return layoutText(shapeText(c.parsed, s), s, false).fits;
+        return layoutText(*shapeShared(text_, richText_, s, [&c]() -> const richtext::Parsed& { return c.parsed; }), s,
+                          false)
+            .fits;
     };
     int lo = bestMin_, hi = bestMax_;
     if (fitsAt(hi)) return static_cast<float>(hi) / fontSize_;
@@ -166,14 +169,14 @@ float Text::fitScale() {
 }
 
 void Text::populateMesh(Mesh& mesh) {
-    auto& c = cache();
+    auto& c = *cache_;
     rasterScale_ = currentRasterScale();
     const float scale = fitScale();
     const LayoutSettings s = settingsFor(scale, node()->rect());
     for (int attempt = 0; attempt < 2; ++attempt) {
         reshapeIfNeeded(s);
         const std::uint64_t generation = FontStore::instance().atlasGeneration();
-        LayoutResult r = layoutText(c.shaped, s);
+        LayoutResult r = layoutText(*c.shaped, s);
         // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
         if (FontStore::instance().atlasGeneration() != generation && attempt == 0) continue;
         mesh = std::move(r.mesh);
@@ -186,13 +189,13 @@ void Text::populateMesh(Mesh& mesh) {
 }
 
 void Text::reshapeIfNeeded(const LayoutSettings& s) {
-    auto& c = cache();
+    auto& c = *cache_;
     FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
     const std::uint64_t fonts = FontStore::instance().fontsGeneration();
     if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale && fontsGeneration_ == fonts)
         return;
     fontsGeneration_ = fonts;
-    c.shaped = shapeText(c.parsed, s);
+    c.shaped = shapeShared(text_, richText_, s, [this]() -> const richtext::Parsed& { return cache().parsed; });
     c.shapedScale = s.sizeScale;
     c.shapedRaster = s.rasterScale;
     c.shapedValid = true;
@@ -200,8 +203,12 @@ void Text::reshapeIfNeeded(const LayoutSettings& s) {
 
 float Text::currentRasterScale() const {
     constexpr float kMinScale = 0.05f;
-    auto canvas = node() ? node()->getComponentInParent<Canvas>() : nullptr;
-    const float scale = canvas ? canvas->screenScale() : 1.f;
+    // The root canvas scales for the screen: the topmost canvas above, found in one walk up.
+    Canvas* top = nullptr;
+    for (const Node* n = node(); n; n = n->parent())
+        if (n->hasComponentKind(kind::kCanvas))
+            if (auto canvas = n->getComponent<Canvas>()) top = canvas.get();
+    const float scale = top ? top->screenScale() : 1.f;
     return scale > kMinScale ? scale : 1.f;
 }
 
@@ -212,7 +219,7 @@ bool Text::meshStale() const {
 }
 
 glm::vec2 Text::preferredSize(glm::vec2 extents) {
-    auto& c = cache();
+    auto& c = *cache_;
     if (const float current = currentRasterScale(); current != rasterScale_) {
         rasterScale_ = current;
         setVerticesDirty();
@@ -223,7 +230,7 @@ glm::vec2 Text::preferredSize(glm::vec2 extents) {
     if (extents.x < 0) s.hOverflow = HorizontalOverflow::Overflow;
     if (extents.y < 0) s.vOverflow = VerticalOverflow::Overflow;
     reshapeIfNeeded(s);
-    const LayoutResult r = layoutText(c.shaped, s, false);
+    const LayoutResult r = layoutText(*c.shaped, s, false);
     return {std::ceil(r.size.x), std::ceil(r.size.y)};
 }
 

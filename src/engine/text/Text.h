@@ -128,4 +128,9 @@ class Text : public Cloneable<Text, Graphic> {
     std::unique_ptr<Cache> cache_;
 };
 
+template <>
+struct ComponentKindOf<Text> {
+    static constexpr std::uint32_t bit = kind::kText;
+};
+
 }  // namespace engine

@@ -16,6 +16,7 @@ namespace {
 constexpr float kFitSlack = 0.5f;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr float kTabEms = 2;
+constexpr char16_t kFirstRightToLeft = 0x0590;  // Hebrew; surrogates of right-to-left scripts lie above too
 
 bool isMark(char32_t cp) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
@@ -102,7 +103,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         for (std::size_t k = 0; k < len; ++k) {
             auto& u = out.units[i + k];
             u.unit = text.text[i + k];
-            u.color = st.color ? Color{st.color->r, st.color->g, st.color->b, st.color->a * s.color.a} : s.color;
+            if (st.color) u.tint = *st.color;
             u.tinted = st.color.has_value();
             u.ascent = primary->ascent(px);
             u.descent = primary->descent(px);
@@ -162,6 +163,7 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     const float maxWidth = s.rect.width;
 
     std::vector<Line> lines;
+    lines.reserve(4);
     Line line;
     float x = 0;
     std::size_t lastBreak = SIZE_MAX;  // a break is allowed after this unit
@@ -231,7 +233,11 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     const float atlasSize = static_cast<float>(store.atlas()->width());
     const int outlinePx = static_cast<int>(std::lround(s.outlineWidth * rs));
 
-    std::vector<Vertex> unitQuads(u.size() * 4), extraQuads, outlineQuads;
+    // Units' quads go straight into the mesh; extra glyphs and outlines follow them.
+    Mesh& mesh = out.mesh;
+    mesh.vertices.resize(u.size() * 4);
+    std::vector<Vertex>& unitQuads = mesh.vertices;
+    std::vector<Vertex> extraQuads, outlineQuads;
     auto quad = [&](std::vector<Vertex>& out4, std::size_t at, const AtlasGlyph& g, glm::vec2 pen, Color c) {
         const float x0 = snap(pen.x + g.left / rs), y1 = snap(pen.y + g.top / rs);
         const float x1 = x0 + g.width / rs, y0 = y1 - g.height / rs;
@@ -253,12 +259,19 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     };
     // Right-to-left glyphs come from the shaper in visual order, each cluster on its own unit; the line puts
     // the units themselves in the order they show.
+    // Every right-to-left letter lies at or above kFirstRightToLeft, so most texts skip the bidi pass.
     std::u16string plain;
-    plain.reserve(u.size());
-    for (const auto& unit : u) plain.push_back(unit.unit);
-    const bidi::Levels levels = bidi::levels(plain);
+    bidi::Levels levels;
+    if (std::any_of(u.begin(), u.end(), [](const ShapedUnit& unit) { return unit.unit >= kFirstRightToLeft; })) {
+        plain.reserve(u.size());
+        for (const auto& unit : u) plain.push_back(unit.unit);
+        if (bidi::hasRightToLeft(plain)) levels = bidi::levels(plain);
+    }
     const bool reorder = std::any_of(levels.unit.begin(), levels.unit.end(), [](std::uint8_t l) { return l > 0; });
     std::vector<std::size_t> order;
+    auto unitColor = [&](const ShapedUnit& unit) {
+        return unit.tinted ? unit.tint.withAlpha(unit.tint.a * s.color.a) : s.color;
+    };
     float top = blockTop;
     glm::vec2 pen{s.rect.x, blockTop};
     for (std::size_t l = 0; l < kept; ++l) {
@@ -277,12 +290,13 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
                 const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * rs * 64));
                 const AtlasGlyph* g = store.glyph(sg.face, sg.id, size64, sg.style, 0);
                 if (!g || g->width <= 0) continue;
-                const Color c = g->color ? Color{1, 1, 1, u[i].color.a} : u[i].color;
+                const Color color = unitColor(u[i]);
+                const Color c = g->color ? Color{1, 1, 1, color.a} : color;
                 const glm::vec2 at = pen + sg.offset;
                 quad(gi == 0 ? unitQuads : extraQuads, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
                 if (outlinePx > 0 && !g->color) {
                     if (const AtlasGlyph* o = store.glyph(sg.face, sg.id, size64, sg.style, outlinePx))
-                        quad(outlineQuads, SIZE_MAX, *o, at, s.outlineColor.withAlpha(s.outlineColor.a * u[i].color.a));
+                        quad(outlineQuads, SIZE_MAX, *o, at, s.outlineColor.withAlpha(s.outlineColor.a * color.a));
                 }
             }
             pen.x += u[i].advance;
@@ -291,8 +305,6 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     }
     for (std::size_t i = out.visible; i < u.size(); ++i) emptyQuad(i, pen, 0);
 
-    Mesh& mesh = out.mesh;
-    mesh.vertices = std::move(unitQuads);
     mesh.vertices.insert(mesh.vertices.end(), extraQuads.begin(), extraQuads.end());
     const auto outlineBase = static_cast<std::uint32_t>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), outlineQuads.begin(), outlineQuads.end());
@@ -302,6 +314,7 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
             mesh.indices.insert(mesh.indices.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
         }
     };
+    mesh.indices.reserve(mesh.vertices.size() / 4 * 6);
     addIndices(outlineBase, static_cast<std::uint32_t>(outlineQuads.size() / 4));
     addIndices(0, outlineBase / 4);
     return out;

@@ -6,7 +6,10 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -32,8 +35,8 @@ struct ShapedUnit {
     float advance = 0;
     float ascent = 0;
     float descent = 0;
-    Color color;
-    bool tinted = false;  // a colour tag set the colour
+    Color tint;           // a colour tag's colour, its alpha to be multiplied by the text's
+    bool tinted = false;  // a colour tag set the colour; otherwise the unit takes the text's colour
     std::vector<ShapedGlyph> glyphs;
 };
 
@@ -68,7 +71,13 @@ struct LayoutResult {
     bool fits = true;      // nothing was cut and no line is wider than the rectangle
 };
 
+// Shaping reads the font, style, size and size scale of the settings, not the colour or the rectangle.
 ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& settings);
+// The same, shared by every text that shows this source (UTF-8, before parsing) with these settings in the
+// fonts loaded now: a list that says "Lv. 10" on every row shapes it once, and a screen opened again shapes
+// nothing. parse is called only when the shaping is not there. A bounded number of recent shapings is kept.
+std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
+                                              const std::function<const richtext::Parsed&()>& parse);
 // buildMesh false: only the sizes and counts.
 LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& settings, bool buildMesh = true);
 

@@ -81,7 +81,7 @@ void detail::calculateSubtree(Node* node, int axis) {
     }
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);
-        if (auto* source = dynamic_cast<LayoutSource*>(c); source && c->enabled() && !c->destroying())
+        if (auto* source = componentAs<LayoutSource>(c); source && c->enabled() && !c->destroying())
             source->calculateLayout(axis);
     }
 }
@@ -101,7 +101,7 @@ LayoutSizes detail::readSizes(Node* node, int axis) {
     }
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);
-        auto* source = dynamic_cast<LayoutSource*>(c);
+        auto* source = componentAs<LayoutSource>(c);
         if (!source || !c->enabled() || c->destroying()) continue;
         int p = source->layoutPriority();
         min.offer(p, source->minSize(axis));

@@ -30,11 +30,23 @@ class LayoutSource {
     virtual float flexibleSize(int axis) const { return -1; }
     // Runs before the sizes of an axis are read; groups sum their children here.
     virtual void calculateLayout(int axis) {}
+
+  protected:
+    // self is the component that answers (this object): it is marked, so that layouts find it without a type
+    // test. Derive from the component class before this one, so that it is built first.
+    explicit LayoutSource(Component* self) { self->addKinds(kind::kLayoutSource); }
+};
+
+template <>
+struct ComponentKindOf<LayoutSource> {
+    static constexpr std::uint32_t bit = kind::kLayoutSource;
 };
 
 class LayoutElement : public Cloneable<LayoutElement>, public LayoutSource {
   public:
     static constexpr int kDefaultPriority = 1;
+
+    LayoutElement() : LayoutSource(this) { addKinds(kind::kLayoutElement); }
 
     bool ignoreLayout() const { return ignoreLayout_; }
     void setIgnoreLayout(bool on);
@@ -69,6 +81,11 @@ class LayoutElement : public Cloneable<LayoutElement>, public LayoutSource {
     float preferred_[2] = {-1, -1};
     float flexible_[2] = {-1, -1};
     std::function<float(int)> provider_;
+};
+
+template <>
+struct ComponentKindOf<LayoutElement> {
+    static constexpr std::uint32_t bit = kind::kLayoutElement;
 };
 
 namespace layout {

@@ -34,7 +34,10 @@ std::uint64_t rectSignature(const Node* node, std::uint64_t h) {
 
 // LayoutGroup
 
-LayoutGroup::LayoutGroup() { wantLateUpdate(true); }
+LayoutGroup::LayoutGroup() : LayoutSource(this) {
+    addKinds(kind::kLayoutGroup);
+    wantLateUpdate(true);
+}
 
 void LayoutGroup::setPadding(Padding padding) {
     padding_ = padding;
@@ -337,7 +340,10 @@ void GridLayoutGroup::setLayout(int axis) {
 
 // Fitter
 
-ContentSizeFitter::ContentSizeFitter() { wantLateUpdate(true); }
+ContentSizeFitter::ContentSizeFitter() {
+    addKinds(kind::kContentSizeFitter);
+    wantLateUpdate(true);
+}
 
 void ContentSizeFitter::setFit(Fit horizontal, Fit vertical) {
     fit_[0] = horizontal;
@@ -380,11 +386,11 @@ namespace {
 
 void placeSubtree(Node* node, int axis) {
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(node->component(i)); fitter && fitter->enabled())
+        if (auto* fitter = componentAs<ContentSizeFitter>(node->component(i)); fitter && fitter->enabled())
             fitter->setLayout(axis);
     }
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
-        if (auto* group = dynamic_cast<LayoutGroup*>(node->component(i)); group && group->enabled())
+        if (auto* group = componentAs<LayoutGroup>(node->component(i)); group && group->enabled())
             group->setLayout(axis);
     }
     for (std::size_t i = 0; i < node->childCount(); ++i) {
@@ -396,8 +402,8 @@ void placeSubtree(Node* node, int axis) {
 void noteDone(Node* node) {
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);
-        if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->layoutDone();
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->layoutDone();
+        if (auto* g = componentAs<LayoutGroup>(c)) g->layoutDone();
+        if (auto* f = componentAs<ContentSizeFitter>(c)) f->layoutDone();
     }
     for (std::size_t i = 0; i < node->childCount(); ++i) noteDone(node->child(i));
 }
@@ -406,7 +412,7 @@ bool hasLayout(const Node* node) {
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);
         if (!c->enabled()) continue;
-        if (dynamic_cast<LayoutGroup*>(c) || dynamic_cast<ContentSizeFitter*>(c)) return true;
+        if (componentAs<LayoutGroup>(c) || componentAs<ContentSizeFitter>(c)) return true;
     }
     return false;
 }

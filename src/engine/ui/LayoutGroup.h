@@ -176,6 +176,15 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
     std::uint64_t seen_ = 0;
 };
 
+template <>
+struct ComponentKindOf<LayoutGroup> {
+    static constexpr std::uint32_t bit = kind::kLayoutGroup;
+};
+template <>
+struct ComponentKindOf<ContentSizeFitter> {
+    static constexpr std::uint32_t bit = kind::kContentSizeFitter;
+};
+
 namespace layout {
 
 // Lays out the subtree of node now: sizes bottom-up, then placement top-down, widths before heights.

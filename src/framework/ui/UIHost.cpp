@@ -33,8 +33,7 @@ void UIHost::unloadAsync(long long ownerKey) { AssetManager::Instance().UnloadAs
 engine::Shared<engine::Sprite> UIHost::loadSprite(const std::string& path, int ownerKey) {
     auto picture = AssetManager::Instance().LoadSync<engine::PictureAsset>(path, ownerKey);
     if (!picture) return nullptr;
-    const std::string& png = picture->png();
-    auto texture = engine::Texture::fromBytes({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, path);
+    auto texture = engine::Texture::ofPicture(*picture);
     return texture ? engine::Sprite::whole(texture, path) : nullptr;
 }
 

@@ -105,7 +105,11 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
     });
     Prompt::observeToasts([this](const std::string& text) { toasts_.push_back(text); });
     Tavrel::AudioManager::observePlays([this](const std::string& name) { sounds_.push_back(name); });
-    engine::audio::listen([this](std::string_view event) { sounds_.emplace_back(event); });
+    // A middleware event posted frame after frame ("bgm_up" while no effect plays) is kept once: a journey reads
+    // what changed, and an hour in the campaign would otherwise keep every frame's.
+    engine::audio::listen([this](std::string_view event) {
+        if (sounds_.empty() || sounds_.back() != event) sounds_.emplace_back(event);
+    });
 
     error = app::applyOptions(options);
     if (!error.empty()) return false;
@@ -124,12 +128,12 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
 }
 
 void ClientHost::frame() {
+    pace();
+    work();
+}
+
+void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
-    // Disk reads on background threads finish before game time moves on, as on a quick device, so that a run
-    // does not depend on how busy the machine is.
-    auto deadline = Clock::now() + kBackgroundWaitLimit;
-    while (engine::AssetPackage::backgroundWorkInFlight() > 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(kBackgroundPoll);
     // While a transfer is out, game time runs no faster than real time: a reply that takes real milliseconds
     // then costs as much game time as on a device, not the hundreds of frames an empty scene steps meanwhile.
     if (engine::HttpClient::inFlightEverywhere() > 0) {
@@ -138,6 +142,15 @@ void ClientHost::frame() {
         std::this_thread::sleep_until(lastFrame_ + step);
     }
     lastFrame_ = Clock::now();
+}
+
+void ClientHost::work() {
+    using Clock = std::chrono::steady_clock;
+    // Disk reads on background threads finish before game time moves on, as on a quick device, so that a run
+    // does not depend on how busy the machine is.
+    auto deadline = Clock::now() + kBackgroundWaitLimit;
+    while (engine::AssetPackage::backgroundWorkInFlight() > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(kBackgroundPoll);
     app_->frame();
 }
 
@@ -307,8 +320,9 @@ json ClientHost::handle(const json& order) {
     if (op == "frame-times") {
         json out = json::array();
         for (int i = order.at("frames").get<int>(); i > 0 && !app::ClientApp::restartRequested(); --i) {
+            pace();  // waiting for real time to catch up is no part of the frame
             auto began = std::chrono::steady_clock::now();
-            frame();
+            work();
             std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
             out.push_back(spent.count());
         }

@@ -33,6 +33,10 @@ class ClientHost {
         std::string waiting;  // what was still pending
     };
     void frame();
+    // A frame is paced, then worked: pacing holds game time to real time while a transfer is out, work waits
+    // for the disk reads in flight and runs the frame.
+    void pace();
+    void work();
     void frames(double seconds);
     bool idle(std::string* waiting = nullptr) const;
     Settled settle(double maxSeconds);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "UiScene.h"
+#include "engine/assets/Asset.h"
+#include "engine/net/Picture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -164,4 +166,20 @@ TEST(DrawListBuild, BatchesByTextureAndRebuildsOnlyDirtyMeshes) {
     const double raster = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("build and software raster at 720 x 1280: %.2f ms\n", raster);
     Window::close();
+}
+
+TEST(TextureOfPicture, DecodesOncePerAssetInItsPixelsAndLetsGoWithTheAsset) {
+    Picture picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    ASSERT_FALSE(png.empty());
+    PictureAsset asset("Assets/Pic/Two.png", std::string(png.begin(), png.end()), 2, 1);
+    Shared<Texture> first = Texture::ofPicture(asset);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->pixels(), picture.rgba);
+    EXPECT_EQ(Texture::ofPicture(asset).get(), first.get());  // the icon every row wears is decoded once
+
+    asset.destroy();
+    EXPECT_FALSE(asset.decoded());
+    EXPECT_FALSE(Texture::ofPicture(asset));   // nothing left to decode
+    EXPECT_EQ(first->pixels(), picture.rgba);  // holders keep what they had
 }

@@ -150,6 +150,19 @@ TEST(TextMesh, RebuildsOnlyWhenChangedAndTellsListeners) {
     EXPECT_EQ(notices, 3);
 }
 
+TEST(TextMesh, ColourAndFadeReachGlyphsDrawnBeforeAndTagsKeepTheirs) {
+    Text* t = makeText("a<color=#0000ff>b</color>");
+    t->mesh();  // shaped and drawn white first
+    t->setColor(Color{1, 0, 0, 0.5f});
+    const Mesh& m = t->mesh();
+    EXPECT_EQ(m.vertices[0].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(m.vertices[4].color, (Color{0, 0, 1, 0.5f}));  // the tag's colour, faded with the text
+
+    // Another text with the same words shares the shaping, not the colour.
+    Text* other = makeText("a<color=#0000ff>b</color>");
+    EXPECT_EQ(other->mesh().vertices[0].color, Color::white());
+}
+
 TEST(TextLayout, WrapsTruncatesAndMeasures) {
     Text* t = makeText("one two three four five six seven eight nine ten", {120, 1000});
     t->setFontSize(20);

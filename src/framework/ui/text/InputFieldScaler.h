@@ -30,6 +30,8 @@ class InputFieldScaler : public engine::Cloneable<InputFieldScaler>,
     static constexpr float kOneLineHeight = 54;
     static constexpr float kMaxAddedHeight = 133;
 
+    InputFieldScaler() : LayoutSource(this) {}
+
     bool fixedWidth = true;
     bool keepInitWidthSize = true;
     int _priority = 1;

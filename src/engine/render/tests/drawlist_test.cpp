@@ -1,0 +1,143 @@
+// A draw list built again keeps what did not change: after every kind of change it holds exactly what a new
+// list builds from the same scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiScene.h"
+#include "engine/core/World.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/text/Text.h"
+
+using namespace engine;
+
+namespace {
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.color == b.color && a.uv == b.uv && a.uv1 == b.uv1;
+}
+
+// Every field of both lists, with the first difference named.
+void expectSameLists(const DrawList& kept, const DrawList& fresh, const std::string& step) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(kept.passes().size(), fresh.passes().size());
+    for (std::size_t i = 0; i < kept.passes().size(); ++i) {
+        const DrawPass &a = kept.passes()[i], &b = fresh.passes()[i];
+        EXPECT_EQ(a.camera, b.camera);
+        EXPECT_EQ(a.firstBatch, b.firstBatch);
+        EXPECT_EQ(a.batchCount, b.batchCount);
+    }
+    ASSERT_EQ(kept.batches().size(), fresh.batches().size());
+    for (std::size_t i = 0; i < kept.batches().size(); ++i) {
+        const DrawBatch &a = kept.batches()[i], &b = fresh.batches()[i];
+        EXPECT_TRUE(a.texture == b.texture && a.grey == b.grey && a.firstIndex == b.firstIndex &&
+                    a.indexCount == b.indexCount)
+            << "batch " << i;
+    }
+    ASSERT_EQ(kept.vertices().size(), fresh.vertices().size());
+    for (std::size_t i = 0; i < kept.vertices().size(); ++i)
+        ASSERT_TRUE(sameVertex(kept.vertices()[i], fresh.vertices()[i])) << "vertex " << i;
+    EXPECT_EQ(kept.indices(), fresh.indices());
+    EXPECT_EQ(kept.drawn(), fresh.drawn());
+}
+
+}  // namespace
+
+TEST(DrawListReuse, KeptOutputMatchesAFreshBuildAfterEveryKindOfChange) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    uitest::UiScene second(50, 1, "Second");
+    auto sprite = Sprite::whole(Shared<Texture>::make(8, 8));
+
+    std::vector<Image*> images;
+    std::vector<Text*> texts;
+    for (int i = 0; i < 6; ++i) {
+        Node* row = ui.add("row", {0, 400.f - 120 * i}, {600, 100});
+        images.push_back(row->addComponent<Image>());
+        Text* label = ui.add("label", {0, 0}, {300, 40}, row)->addComponent<Text>();
+        label->setText("Row " + std::to_string(i));
+        texts.push_back(label);
+        Image* icon = ui.add("icon", {-250, 0}, {60, 60}, row)->addComponent<Image>();
+        icon->setSprite(sprite);
+        images.push_back(icon);
+    }
+    Node* clipped = ui.add("clipped", {0, -400}, {300, 200});
+    Mask* mask = clipped->addComponent<Mask>();
+    mask->setSoftness(12);
+    Image* inside = ui.add("inside", {100, 0}, {300, 300}, clipped)->addComponent<Image>();
+    CanvasGroup* group = images[2]->node()->addComponent<CanvasGroup>();
+    Node* popup = ui.add("popup", {0, 0}, {200, 200});
+    Canvas* popupCanvas = popup->addComponent<Canvas>();
+    popupCanvas->setOverrideSorting(true);
+    popup->addComponent<Image>();
+    second.add("other", {0, 0}, {100, 100})->addComponent<Image>();
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"nothing", [] {}},
+        {"a row moves",
+         [&] {
+             images[4]->node()->setAnchoredPosition({20, 0});
+         }},
+        {"an image recolours", [&] { images[0]->setColor(Color::rgba8(255, 0, 0)); }},
+        {"a text recolours", [&] { texts[1]->setColor(Color::rgba8(0, 255, 0)); }},
+        {"a text says more", [&] { texts[5]->setText("Row five, longer"); }},
+        {"the last text goes dark", [&] { texts[5]->setEnabled(false); }},
+        {"rows swap", [&] { images[0]->node()->setAsLastSibling(); }},
+        {"a group fades out", [&] { group->setAlpha(0); }},
+        {"it fades back", [&] { group->setAlpha(0.5f); }},
+        {"the mask moves",
+         [&] {
+             clipped->setAnchoredPosition({30, -380});
+         }},
+        {"the mask hardens", [&] { mask->setSoftness(0); }},
+        {"the clipped image grows",
+         [&] {
+             inside->node()->setSizeDelta({400, 400});
+         }},
+        {"an icon turns grey", [&] { images[3]->setMaterial(std::string(material::kGrey)); }},
+        {"the popup sorts below", [&] { popupCanvas->setSortingOrder(-1); }},
+        {"a row is added",
+         [&] {
+             ui.add("late", {0, 0}, {50, 50}, images[2]->node())->addComponent<Image>();
+         }},
+        {"a row is destroyed", [&] { images[8]->node()->destroy(); }},
+        {"the camera moves",
+         [&] {
+             ui.cameraNode->setWorldPosition({0.5f, 0});
+         }},
+        {"the second camera goes", [&] { second.camera->setEnabled(false); }},
+        {"the screen turns", [&] { screen::setSize(1280, 720); }},
+        {"nothing again", [] {}},
+    };
+    DrawList kept;
+    kept.build();
+    for (const auto& [step, change] : steps) {
+        change();
+        World::instance().frame();
+        kept.build();
+        DrawList fresh;
+        fresh.build();
+        expectSameLists(kept, fresh, step);
+    }
+    screen::setSize(720, 1280);
+}
+
+TEST(DrawListReuse, AnUnchangedFrameRebuildsNoMesh) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    Text* text = ui.add("label", {0, 0}, {300, 40})->addComponent<Text>();
+    text->setText("Idle");
+    DrawList list;
+    list.build();
+    const std::uint64_t built = text->rebuildCount();
+    const auto vertices = list.vertices();
+    list.build();
+    EXPECT_EQ(text->rebuildCount(), built);
+    ASSERT_EQ(list.vertices().size(), vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_TRUE(sameVertex(list.vertices()[i], vertices[i]));
+}
