@@ -53,7 +53,8 @@ TEST_F(ColdStart, ServerChoiceListsTheEntriesAndRefusesAClosedOne) {
 
 TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
     ASSERT_TRUE(runUntil(loginScreenShown));
-    runFor(0.5);
+    // The notice list comes with its own reply, which a loaded machine may deliver after the login screen.
+    ASSERT_TRUE(runUntil([] { return !NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo().empty(); }));
     ASSERT_EQ(NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo().size(), 1u);
     Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>();
     runFor(0.3);
