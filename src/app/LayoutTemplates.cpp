@@ -80,12 +80,7 @@ void installLayoutTemplates() {
     engine::layout::setSpriteResolver(
         [](std::string_view name) { return Utils::loadSprite(std::string(name), kLayoutOwnerKey); });
     if (!engine::layout::hasKind("HyperlinkText")) engine::layout::registerKind("HyperlinkText", {buildHyperlinkText});
-    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-        auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-        for (const auto& [key, component] : keys.entries())
-            if (component) binder->bind(key, component.get());
-        return binder;
-    });
+    Tavrel::UIBinder::installAsLayoutBinder();
 }
 
 engine::Node* instantiateLayoutTemplate(const std::string& path) {

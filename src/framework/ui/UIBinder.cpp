@@ -1,5 +1,6 @@
 #include "framework/ui/UIBinder.h"
 
+#include "engine/layout/LayoutLoader.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/UIWidgetAccess.h"
 #include "framework/ui/text/Lang.h"
@@ -77,6 +78,15 @@ void UIBinder::resetFont(engine::Component* text) {
         w.setFontSize(text, size);
     else
         engine::log::error("Text123");
+}
+
+void UIBinder::installAsLayoutBinder() {
+    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
+        auto* binder = root->getOrAddComponent<UIBinder>();
+        for (const auto& [key, component] : keys.entries())
+            if (component) binder->bind(key, component.get());
+        return binder;
+    });
 }
 
 }  // namespace Tavrel

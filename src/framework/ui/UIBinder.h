@@ -27,6 +27,9 @@ class UIBinder : public engine::Cloneable<UIBinder> {
     // Fonts that keep their face whatever the language (number and decoration fonts).
     static inline std::vector<std::string> ignorFonts;
 
+    // Makes every layout root that is built carry a binder holding its keyed widgets (screens and tests alike).
+    static void installAsLayoutBinder();
+
     using ItemMap = std::vector<std::pair<std::string, engine::Ref<engine::Component>>>;
 
     // Binds (or rebinds) a key; done by the layout loader, or by code-built templates.

@@ -76,12 +76,7 @@ class ArmorWidgets : public ::testing::Test {
         engine::layout::setSpriteResolver([](std::string_view name) {
             return ItemSprites::loadNow(std::string(name), Tavrel::AssetManager::kNoOwner);
         });
-        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-            for (const auto& [key, component] : keys.entries())
-                if (component) binder->bind(key, component.get());
-            return binder;
-        });
+        Tavrel::UIBinder::installAsLayoutBinder();
         engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
             for (const char* folder : {"/src/Game/Armor/ui/", "/src/Game/Item/ui/"}) {
                 std::string path = std::string(CORVALA_SOURCE_DIR) + folder + std::string(name) + ".xml";

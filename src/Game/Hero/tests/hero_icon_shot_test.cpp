@@ -23,6 +23,7 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/UIScene.h"
 #include "framework/ui/tests/UITestKit.h"
 
@@ -70,12 +71,7 @@ class HeroIconShot : public ::testing::Test {
         engine::layout::setSpriteResolver([](std::string_view name) {
             return IconHero02UITpl::pictureSprite(std::string(name), Tavrel::AssetManager::kNoOwner);
         });
-        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-            for (const auto& [key, component] : keys.entries())
-                if (component) binder->bind(key, component.get());
-            return binder;
-        });
+        Tavrel::UIBinder::installAsLayoutBinder();
         engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
             std::string path = std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/ui/" + std::string(name) + ".xml";
             std::ifstream file(path);

@@ -104,12 +104,7 @@ class BagShots : public ::testing::Test {
         });
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
-        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-            for (const auto& [key, component] : keys.entries())
-                if (component) binder->bind(key, component.get());
-            return binder;
-        });
+        Tavrel::UIBinder::installAsLayoutBinder();
         for (auto& [name, path] : kLayouts) {
             std::string layout = name;
             Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),

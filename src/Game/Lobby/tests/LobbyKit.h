@@ -71,12 +71,7 @@ inline void findLayoutsInSources() {
         }
         return std::nullopt;
     });
-    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-        auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-        for (const auto& [key, component] : keys.entries())
-            if (component) binder->bind(key, component.get());
-        return binder;
-    });
+    Tavrel::UIBinder::installAsLayoutBinder();
 }
 
 // Every text shown under a node, active ones only.

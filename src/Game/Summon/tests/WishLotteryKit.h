@@ -15,6 +15,7 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/tests/PushTestKit.h"
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/text/Prompt.h"
 
 namespace lotterytest {
@@ -73,12 +74,7 @@ class LotteryKit : public ::testing::Test {
             }
             return std::nullopt;
         });
-        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-            for (const auto& [key, component] : keys.entries())
-                if (component) binder->bind(key, component.get());
-            return binder;
-        });
+        Tavrel::UIBinder::installAsLayoutBinder();
         server.setResponder([this](const loopback::LoopbackHttpServer::Seen& seen) {
             std::lock_guard guard(lock);
             auto found = replies.find(seen.path.substr(1));

@@ -92,12 +92,7 @@ class SummonScreens : public ::testing::Test {
         uitest::setUp(lobbytest::englishTexts());
         Tavrel::UIManager::instance().Initialize(8);
         engine::layout::setSource(findLayout);
-        engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-            auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-            for (const auto& [key, component] : keys.entries())
-                if (component) binder->bind(key, component.get());
-            return binder;
-        });
+        Tavrel::UIBinder::installAsLayoutBinder();
         for (auto& [name, path] : kLayouts) {
             std::string layout = name;
             Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),

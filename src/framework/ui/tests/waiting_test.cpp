@@ -16,12 +16,7 @@
 namespace {
 
 void useTheRealLayout() {
-    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-        auto* binder = root->getOrAddComponent<Tavrel::UIBinder>();
-        for (const auto& [key, component] : keys.entries())
-            if (component) binder->bind(key, component.get());
-        return binder;
-    });
+    Tavrel::UIBinder::installAsLayoutBinder();
     Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath("Main/Other/NetWaitingUI"), [] {
         return engine::layout::loadFile(corvala_source_path("src/framework/ui/waiting/ui/NetWaitingUIView.xml"),
                                         nullptr);
