@@ -93,5 +93,5 @@ class HeroPalacePanelUITpl : public UICodeGenerate::HeroPalacePanelUITplGen, pub
 
     Tavrel::SceneObjectPool<HeroPalaceIconUITpl> _pool_icons;
     Tavrel::SceneObjectPool<GlarenessConditionUITpl> _pool_gears;
-    std::array<ItemAttributeUITpl*, 4> _total_rows{};
+    std::array<engine::Ref<ItemAttributeUITpl>, 4> _total_rows{};
 };
