@@ -7,6 +7,8 @@ namespace drive {
 namespace {
 
 constexpr const char* kLoginScreen = "LoginUIScene";
+// The game scene of the login; the back key is handled only from the lobby on, so not under this one.
+constexpr const char* kLoginGameScene = "top game scene: LoginGameScene";
 constexpr size_t kTrailLength = 15;
 constexpr int kMaxSettleRounds = 200;
 // Under spoilt replies a login may fail for a while; it is tried again at most this often.
@@ -184,7 +186,9 @@ void Monkey::checkInput() {
         settle(step);
         takeErrors(step);
         // A tap must still open a screen, and the back key must still close what it opened. Some taps open
-        // nothing and some screens keep the back key for themselves, so a few are tried.
+        // nothing and some screens keep the back key for themselves, so a few are tried. Before the lobby the
+        // game does not handle the back key at all, so there a tap that changes what is shown is enough.
+        const bool backKeyHandled = client_.shownScreens().find(kLoginGameScene) == std::string::npos;
         int opened = 0;
         for (int i = 0; i < kInputTries; ++i) {
             std::vector<TouchPoint> points = client_.touchables();
@@ -200,6 +204,7 @@ void Monkey::checkInput() {
             settle(step);
             std::string after = client_.shownScreens();
             if (after == before) continue;
+            if (!backKeyHandled) return;
             ++opened;
             client_.back();
             settle(step);
