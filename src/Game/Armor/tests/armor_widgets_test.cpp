@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
@@ -13,7 +11,6 @@
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/ui/IconArmor.h"
-#include "Game/Hero/tests/HeroShotKit.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ui/BagPanels.h"
 #include "engine/layout/LayoutKeys.h"
@@ -29,6 +26,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 
 namespace fs = std::filesystem;
@@ -58,36 +56,20 @@ HeroArmorPtr piece(int cfg_id, int quality, int strengthen = 0, int illusion = 0
 class ArmorWidgets : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path pack = heroshot::packer();
+        fs::path pack = shotkit::packer();
         if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        heroshot::mountAndOpen(pack, out, window);
+        shotkit::mountAndOpen(pack, out, window);
         if (HasFatalFailure()) return;
         uitest::setUp(
-            heroshot::englishTexts({"/src/Game/Armor/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv",
-                                    "/src/Game/Item/content/texts.en.csv"}));
+            shotkit::englishTexts({"/src/Game/Armor/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv",
+                                   "/src/Game/Item/content/texts.en.csv"}));
         Tavrel::UIManager::instance().Initialize(4);
-        Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + "Shot/ArmorPage", [] {
-            engine::Node* root = engine::Node::create("tpl");
-            root->setSizeDelta({720, 1280});
-            root->addComponent<engine::Image>()->setColor(engine::Color::rgba8(44, 39, 66));
-            return root;
-        });
+        shotkit::addPlainPage("Shot/ArmorPage", engine::Color::rgba8(44, 39, 66));
         Tavrel::SceneManager::instance().pushScene<ShotPage>();
         engine::layout::setSpriteResolver([](std::string_view name) {
             return ItemSprites::loadNow(std::string(name), Tavrel::AssetManager::kNoOwner);
         });
-        Tavrel::UIBinder::installAsLayoutBinder();
-        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
-            for (const char* folder : {"/src/Game/Armor/ui/", "/src/Game/Item/ui/"}) {
-                std::string path = std::string(CORVALA_SOURCE_DIR) + folder + std::string(name) + ".xml";
-                std::ifstream file(path);
-                if (!file) continue;
-                std::stringstream text;
-                text << file.rdbuf();
-                return engine::layout::Source{text.str(), path};
-            }
-            return std::nullopt;
-        });
+        shotkit::findLayoutsIn({"/src/Game/Armor/ui/", "/src/Game/Item/ui/"});
     }
     void TearDown() override {
         engine::Window::close();
@@ -217,9 +199,7 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     EXPECT_EQ(clicks.parts, std::vector<int>{4});
 
     uitest::frames(30);
-    fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(window->screenshot((dir / "armor_widgets.png").string()));
+    EXPECT_TRUE(shotkit::save(window, "armor_widgets.png"));
 }
 
 }  // namespace

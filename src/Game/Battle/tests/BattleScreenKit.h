@@ -16,6 +16,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/tests/ShotKit.h"
 
 namespace battletest {
 
@@ -62,11 +63,7 @@ class BattleScreenTest : public ::testing::Test {
     }
 
     engine::Node* uiLayer() const { return Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI); }
-    bool shot(const std::string& name) {
-        const auto dir = playertest::sourceDir() / "build" / "shots";
-        std::filesystem::create_directories(dir);
-        return window->screenshot((dir / name).string());
-    }
+    bool shot(const std::string& name) { return shotkit::save(window, name); }
 
     playertest::TestHost* host = nullptr;
     engine::Window* window = nullptr;

@@ -25,6 +25,7 @@
 #include "framework/net/tests/PushTestKit.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UITemplate.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -105,9 +106,7 @@ class HeroScreens : public ::testing::Test {
     }
     void shot(const std::string& name) {
         playertest::frames(3);
-        fs::path dir = playertest::sourceDir() / "build" / "shots";
-        fs::create_directories(dir);
-        EXPECT_TRUE(window->screenshot((dir / name).string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
     // A pointer event over a node, for the drag handlers.
     static engine::PointerEventData pointerOver(engine::Node* node) {

@@ -3,12 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/tests/HeroShotKit.h"
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroAttributes.h"
@@ -25,6 +20,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIScene.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 
 namespace fs = std::filesystem;
@@ -47,39 +43,21 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
     return msg;
 }
 
-// The feature's English texts, so that names read as the player sees them.
-std::vector<std::pair<std::string, std::string>> englishTexts() {
-    return heroshot::englishTexts({"/src/Game/Hero/content/texts.en.csv"});
-}
-
 class HeroIconShot : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path pack = heroshot::packer();
+        fs::path pack = shotkit::packer();
         if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        heroshot::mountAndOpen(pack, out, window);
+        shotkit::mountAndOpen(pack, out, window);
         if (HasFatalFailure()) return;
-        uitest::setUp(englishTexts());
+        uitest::setUp(shotkit::englishTexts({"/src/Game/Hero/content/texts.en.csv"}));
         Tavrel::UIManager::instance().Initialize(4);
-        Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + "Shot/HeroPage", [] {
-            engine::Node* root = engine::Node::create("tpl");
-            root->setSizeDelta({720, 1280});
-            root->addComponent<engine::Image>()->setColor(engine::Color::rgba8(44, 52, 70));
-            return root;
-        });
+        shotkit::addPlainPage("Shot/HeroPage", engine::Color::rgba8(44, 52, 70));
         Tavrel::SceneManager::instance().pushScene<ShotPage>();
         engine::layout::setSpriteResolver([](std::string_view name) {
             return IconHero02UITpl::pictureSprite(std::string(name), Tavrel::AssetManager::kNoOwner);
         });
-        Tavrel::UIBinder::installAsLayoutBinder();
-        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
-            std::string path = std::string(CORVALA_SOURCE_DIR) + "/src/Game/Hero/ui/" + std::string(name) + ".xml";
-            std::ifstream file(path);
-            if (!file) return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return engine::layout::Source{text.str(), path};
-        });
+        shotkit::findLayoutsIn({"/src/Game/Hero/ui/"});
         User::name = "Sample Player";
     }
     void TearDown() override {
@@ -161,9 +139,7 @@ TEST_F(HeroIconShot, SampleHeroesAndAttributeTexts) {
 
     uitest::frames(30);
     EXPECT_EQ(heroes.front()->hid, "7000000000") << "the main hero sorts first";
-    fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(window->screenshot((dir / "hero_icons.png").string()));
+    EXPECT_TRUE(shotkit::save(window, "hero_icons.png"));
 }
 
 }  // namespace

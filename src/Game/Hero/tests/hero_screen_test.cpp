@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/tests/HeroShotKit.h"
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Hero/HeroProxy.h"
@@ -29,6 +25,7 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 
 namespace fs = std::filesystem;
@@ -48,16 +45,16 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
 }
 
 std::vector<std::pair<std::string, std::string>> englishTexts() {
-    return heroshot::englishTexts(
+    return shotkit::englishTexts(
         {"/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv", "/src/Game/Lobby/content/texts.en.csv"});
 }
 
 class HeroScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path pack = heroshot::packer();
+        fs::path pack = shotkit::packer();
         if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        heroshot::mountAndOpen(pack, out, window);
+        shotkit::mountAndOpen(pack, out, window);
         if (HasFatalFailure()) return;
         uitest::setUp(englishTexts());
         playertest::addLayouts({playertest::sourceDir() / "src/Game/Hero/ui",
@@ -112,9 +109,7 @@ class HeroScreen : public ::testing::Test {
     }
     void shot(const std::string& name) {
         uitest::frames(3);
-        fs::path dir = fs::path(CORVALA_SOURCE_DIR) / "build" / "shots";
-        fs::create_directories(dir);
-        EXPECT_TRUE(window->screenshot((dir / name).string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
 
     fs::path out = fs::temp_directory_path() / ("corvala_hero_screen_" + std::to_string(::getpid()));

@@ -8,8 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "Game/Common/PictureUtils.h"
@@ -26,6 +24,7 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/ShotKit.h"
 
 namespace fs = std::filesystem;
 
@@ -56,13 +55,6 @@ inline constexpr int kTimedPlayFrames = 90;
 // Some fixed moment: 2026-12-28 12:00 UTC.
 inline constexpr double kWallStart = 1798459200;
 
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The packed content: CORVALA_CONTENT when set, else the checkout's sample content packed once per process (each
 // test runs in a process of its own, so every pack is removed at the end of its test).
 inline std::string packedContent() {
@@ -92,19 +84,9 @@ class BagShots : public ::testing::Test {
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_TRUE(window);
         // This feature's layouts, then those of the reward dialog and the confirmations.
-        fs::path item_ui = fs::path(CORVALA_TEST_DIR).parent_path() / "ui";
-        fs::path lobby_ui = fs::path(CORVALA_TEST_DIR).parent_path().parent_path() / "Lobby" / "ui";
-        fs::path prompt_ui = fs::path(CORVALA_SOURCE_DIR) / "src" / "framework" / "ui" / "text" / "ui";
-        engine::layout::setSource([=](std::string_view name) -> std::optional<engine::layout::Source> {
-            for (const auto& folder : {item_ui, lobby_ui, prompt_ui}) {
-                fs::path file = folder / (std::string(name) + ".xml");
-                if (fs::exists(file)) return engine::layout::Source{readFile(file), file.string()};
-            }
-            return std::nullopt;
-        });
+        shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Lobby/ui", "src/framework/ui/text/ui"});
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
-        Tavrel::UIBinder::installAsLayoutBinder();
         for (auto& [name, path] : kLayouts) {
             std::string layout = name;
             Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),
@@ -156,11 +138,7 @@ class BagShots : public ::testing::Test {
 
     void shot(const std::string& name) {
         frames();
-        const char* out = std::getenv("CORVALA_SHOT_DIR");
-        fs::path dir = out ? out : fs::temp_directory_path();
-        auto picture = window->capture();
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(picture->savePng((dir / name).string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
 
     fs::path data;

@@ -19,18 +19,14 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 
 namespace lobbytest {
 
 namespace fs = std::filesystem;
 
-inline std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using shotkit::readText;
 
 inline fs::path source(const std::string& relative) { return fs::path(CORVALA_SOURCE_DIR) / relative; }
 
@@ -62,18 +58,6 @@ inline std::vector<std::pair<std::string, std::string>> englishTexts() {
     return all;
 }
 
-// Nested layouts by class name, from any feature's ui folder, bound the way the screen framework binds.
-inline void findLayoutsInSources() {
-    engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
-        for (const auto& feature : fs::directory_iterator(source("src/Game"))) {
-            fs::path file = feature.path() / "ui" / (std::string(name) + ".xml");
-            if (fs::exists(file)) return engine::layout::Source{readText(file), file.string()};
-        }
-        return std::nullopt;
-    });
-    Tavrel::UIBinder::installAsLayoutBinder();
-}
-
 // Every text shown under a node, active ones only.
 inline std::vector<std::string> textsUnder(engine::Node* node) {
     std::vector<std::string> out;
@@ -96,7 +80,7 @@ class LobbyKit : public ::testing::Test {
         host = uitest::setUp(englishTexts());
         Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
         Tavrel::UIManager::instance().Initialize(cacheSize);
-        findLayoutsInSources();
+        shotkit::findLayoutsAnywhere();
         // The sample player is past the new-player guide.
         GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
         addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
@@ -124,9 +108,7 @@ class LobbyKit : public ::testing::Test {
     }
     void shot(const std::string& name) {
         uitest::frames(3);
-        fs::path dir = source("build/shots");
-        fs::create_directories(dir);
-        EXPECT_TRUE(window->screenshot((dir / name).string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
 
     // Screens kept parked; 0 destroys a screen as soon as it is removed.

@@ -27,11 +27,13 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpForm.h"
 #include "framework/net/HttpService.h"
+#include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "google/protobuf/message.h"
@@ -63,30 +65,13 @@ inline std::map<std::string, std::string> englishTexts() {
 
 // Registers every layout under the given folders as the template of its `path`.
 inline void addLayouts(const std::vector<fs::path>& folders) {
-    engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
-        auto* binder = root->addComponent<Tavrel::UIBinder>();
-        for (const auto& [key, component] : keys.entries()) binder->bind(key, component.get());
-        return binder;
-    });
-    engine::layout::setSource([](std::string_view className) -> std::optional<engine::layout::Source> {
-        for (const auto& e : fs::recursive_directory_iterator(sourceDir() / "src")) {
-            if (e.path().filename() != std::string(className) + ".xml") continue;
-            std::ifstream in(e.path());
-            std::stringstream body;
-            body << in.rdbuf();
-            return engine::layout::Source{body.str(), e.path().string()};
-        }
-        return std::nullopt;
-    });
+    shotkit::findLayoutsAnywhere();
     const std::regex pathAttr("path=\"([^\"]+)\"");
     for (const auto& folder : folders) {
         for (const auto& e : fs::directory_iterator(folder)) {
             if (e.path().extension() != ".xml") continue;
-            std::ifstream in(e.path());
-            std::stringstream body;
-            body << in.rdbuf();
             std::smatch m;
-            std::string text = body.str();
+            std::string text = shotkit::readText(e.path());
             if (!std::regex_search(text, m, pathAttr)) continue;
             std::string file = e.path().string();
             Tavrel::UITemplateSource::add(std::string(Tavrel::UIManager::kTemplateFolder) + m[1].str(),
@@ -97,16 +82,11 @@ inline void addLayouts(const std::vector<fs::path>& folders) {
 
 // Packs the sample content once per process into a folder of its own and mounts it.
 inline bool mountSampleContent() {
-    fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    fs::path pack = shotkit::packer();
+    if (pack.empty()) return false;
     fs::path out = fs::temp_directory_path() / ("corvala_player_" + std::to_string(::getpid()));
     static const testcontent::ProcessFolder cleanup{out};
-    std::string command = (build / "bin" / "corvala-pack").string() + " --out " + (out / "shipped").string() + " " +
-                          sourceDir().string() + " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    fs::create_directories(out / "data");
-    Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
-    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
-    return true;
+    return shotkit::packAndMount(pack, out);
 }
 
 struct TestHost : Tavrel::UIHost {
@@ -130,18 +110,18 @@ class Server {
         http.setResponder([this](const Seen& seen) {
             std::lock_guard guard(lock);
             auto found = replies.find(seen.path.substr(1));
-            if (found == replies.end()) return loopback::LoopbackHttpServer::Reply{200, std::string(1, '\x01')};
+            if (found == replies.end()) return loopback::LoopbackHttpServer::Reply{200, replybytes::varint(1)};
             return loopback::LoopbackHttpServer::Reply{found->second.first, found->second.second};
         });
         GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(http.port) + "/");
     }
     void reply(const std::string& path, const google::protobuf::Message& message) {
         std::lock_guard guard(lock);
-        replies[path] = {200, std::string(1, '\x01') + message.SerializeAsString()};
+        replies[path] = {200, replybytes::success(message)};
     }
     void refuse(const std::string& path, uint8_t code) {
         std::lock_guard guard(lock);
-        replies[path] = {200, std::string(1, static_cast<char>(code)) + std::string(1, '\0')};
+        replies[path] = {200, replybytes::refusal(code, "")};
     }
     void fail(const std::string& path) {
         std::lock_guard guard(lock);

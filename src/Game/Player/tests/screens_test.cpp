@@ -1,7 +1,5 @@
 // The profile screens with the sample player: what they show, what they send, and a headless picture of each
-// (written to $CORVALA_SHOT_DIR, else the temporary folder).
-
-#include <cstdlib>
+// (written to build/shots).
 
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
@@ -37,9 +35,7 @@ class Screens : public PlayerTest {
 
     void shot(const std::string& name) {
         frames(3);
-        const char* dir = std::getenv("CORVALA_SHOT_DIR");
-        fs::path out = fs::path(dir ? dir : fs::temp_directory_path().string()) / name;
-        EXPECT_TRUE(window->screenshot(out.string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
     std::string textOf(Tavrel::UITemplate* ui, std::string_view key) {
         auto* t = bound<engine::Text>(ui, key);

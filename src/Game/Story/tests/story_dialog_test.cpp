@@ -36,7 +36,7 @@ class StoryDialog : public ::testing::Test {
         ASSERT_NE(window, nullptr);
         uitest::setUp(lobbytest::englishTexts());
         Tavrel::UIManager::instance().Initialize(4);
-        lobbytest::findLayoutsInSources();
+        shotkit::findLayoutsAnywhere();
         lobbytest::addLayout("src/Game/Story/ui/StoryDialogUIDialog.xml", "Story/StoryDialogUIDialog");
     }
     void TearDown() override {

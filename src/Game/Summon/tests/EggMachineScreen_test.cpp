@@ -25,7 +25,7 @@ class EggMachineScreen : public LotteryKit {
         config.set_every_day_limit_count(3);
         EggMachineManager::Instance().global_config = config;
         ProtoMessage::MsgEggMachineInfo info;
-        reply("lobby/out/get_egg_machine_info", ok(info));
+        reply("lobby/out/get_egg_machine_info", replybytes::success(info));
     }
     EggMachineUIDialog* open() {
         EggMachineUIDialog::Open();
@@ -36,7 +36,7 @@ class EggMachineScreen : public LotteryKit {
         ProtoMessage::MsgEggMachineHandleResult result;
         result.mutable_info()->set_use_num(1);
         result.set_award(things);
-        reply("lobby/out/egg_machine_handle", ok(result));
+        reply("lobby/out/egg_machine_handle", replybytes::success(result));
     }
     bool rewardsOpen() {
         auto* dialog = Tavrel::UIManager::instance().GetUI<RewardUIDialog>();

@@ -84,10 +84,10 @@ TEST_F(EggMachine, ARefusedConfigIsIgnoredAndTheResetPushReplacesTheTurnsQuietly
     ProtoMessage::MsgEggMachineGlobalConfigResult refused_config;
     refused_config.set_result_code(17);
     refused_config.mutable_config()->set_is_open(true);
-    reply("lobby/out/get_egg_machine_config", ok(refused_config));
+    reply("lobby/out/get_egg_machine_config", replybytes::success(refused_config));
     ProtoMessage::MsgEggMachineInfo info;
     info.set_use_num(2);
-    reply("lobby/out/get_egg_machine_info", ok(info));
+    reply("lobby/out/get_egg_machine_info", replybytes::success(info));
     manager.Initialize();
     manager.Initialize();
     settle();

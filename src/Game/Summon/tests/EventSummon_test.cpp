@@ -26,6 +26,7 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/AlertDialogs.h"
 
 using namespace lotterytest;
@@ -61,14 +62,8 @@ class EventSummon : public LotteryKit {
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         for (const auto& [file, path] : kEventLayouts) addLayout(file, path);
-        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
-            for (const char* folder :
-                 {"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Summon/ui", "src/Game/TimedEvent/ui"}) {
-                auto file = source(folder) / (std::string(name) + ".xml");
-                if (std::filesystem::exists(file)) return engine::layout::Source{readText(file), file.string()};
-            }
-            return std::nullopt;
-        });
+        shotkit::findLayoutsIn(
+            {"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Summon/ui", "src/Game/TimedEvent/ui"});
         User::gold = 1000;
         SummonConfigManager::FromMsg(parse<ProtoMessage::MsgSummonConfigResult>(
             place(kSsrPlace, "can_use_gold: true cost_gold_one: 301 cost_gold_ten: 2700") +

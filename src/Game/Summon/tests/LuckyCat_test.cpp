@@ -32,13 +32,13 @@ TEST_F(LuckyCat, APullSendsTheStepAndHandsTheAwardBeforeTheNewState) {
     auto& manager = LuckyCatManager::Instance();
     manager.AddDataListener({&listener, &Listener::onInfo});
     ProtoMessage::MsgLuckyCatInfo start;
-    reply("lobby/out/get_lucky_cat_info", ok(start));
+    reply("lobby/out/get_lucky_cat_info", replybytes::success(start));
     manager.ReloadInfo();
     settle();
     ProtoMessage::MsgLuckyCatHandleResult pulled;
     pulled.mutable_info()->set_step(1);
     pulled.set_award(1234);
-    reply("lobby/out/lucky_cat_handle", ok(pulled));
+    reply("lobby/out/lucky_cat_handle", replybytes::success(pulled));
     manager.Handle(1, {&listener, &Listener::onAward});
     settle();
     ASSERT_EQ(sent("lobby/out/lucky_cat_handle").size(), 1u);

@@ -17,7 +17,8 @@ class TurntableScreen : public LotteryKit {
   protected:
     void SetUp() override {
         LotteryKit::SetUp();
-        reply("lobby/out/get_turntable_info", refused(17));  // the panel draws from what the proxy holds
+        reply("lobby/out/get_turntable_info",
+              replybytes::refusal(17, ""));  // the panel draws from what the proxy holds
     }
     TurntableUITpl* show() {
         engine::Node* layer = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);

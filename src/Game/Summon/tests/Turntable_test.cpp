@@ -40,7 +40,7 @@ TEST_F(Turntable, InitialisingLoadsThePricesAndTheSlotsOnce) {
     info.set_advcount(2);
     info.set_refreshtime(4000000000u);  // past the signed range: kept as the signed value
     for (int i = 1; i <= 8; ++i) info.add_infos()->set_cfg_id(i);
-    reply("lobby/out/get_turntable_info", ok(info));
+    reply("lobby/out/get_turntable_info", replybytes::success(info));
     TurntableProxy::Initialize();
     TurntableProxy::Initialize();
     settle();
@@ -59,7 +59,7 @@ TEST_F(Turntable, ASpinStoresItsSlotAndTheCountsAndClearsTheDot) {
     ProtoMessage::MsgTurntableRewardResult spin;
     spin.set_reward_cfgid(8);
     spin.set_advcount(2);
-    reply("lobby/out/receive_turntable_reward", ok(spin));
+    reply("lobby/out/receive_turntable_reward", replybytes::success(spin));
     TurntableCommand::Instance().RequestReceiveTurntableReward();
     settle();
     EXPECT_EQ(proxy.now_cfgid, 8);
@@ -70,7 +70,7 @@ TEST_F(Turntable, ASpinStoresItsSlotAndTheCountsAndClearsTheDot) {
     ProtoMessage::MsgTurntableCountResult bought;
     bought.set_buynum(3);
     bought.set_advcount(1);
-    reply("lobby/out/buy_turntable_num", ok(bought));
+    reply("lobby/out/buy_turntable_num", replybytes::success(bought));
     proxy.BuyTurntablenum(3);
     settle();
     ASSERT_EQ(sent("lobby/out/buy_turntable_num").size(), 1u);

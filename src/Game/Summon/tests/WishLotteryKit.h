@@ -15,7 +15,9 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/tests/PushTestKit.h"
+#include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/UIBinder.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Prompt.h"
 
 namespace lotterytest {
@@ -25,20 +27,7 @@ using lobbytest::readText;
 using lobbytest::source;
 using lobbytest::textsUnder;
 
-inline std::string varint(uint64_t value) {
-    std::string out;
-    do {
-        uint8_t byte = value & 0x7f;
-        value >>= 7;
-        if (value) byte |= 0x80;
-        out += static_cast<char>(byte);
-    } while (value);
-    return out;
-}
-
-// The body of a successful reply carrying the message.
-inline std::string ok(const google::protobuf::Message& message) { return varint(1) + message.SerializeAsString(); }
-inline std::string refused(uint32_t code) { return varint(code) + varint(0); }
+using replybytes::varint;
 
 // Every feature's English texts, the lottery's own folder included.
 inline std::vector<std::pair<std::string, std::string>> englishTexts() {
@@ -67,14 +56,7 @@ class LotteryKit : public ::testing::Test {
         Tavrel::UIManager::instance().Initialize(8);
         for (const auto& [file, path] : kLayouts) addLayout(file, path);
         // An Include finds the nested layout by its class among the features' layout folders.
-        engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
-            for (const char* folder : {"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Summon/ui"}) {
-                auto file = source(folder) / (std::string(name) + ".xml");
-                if (std::filesystem::exists(file)) return engine::layout::Source{readText(file), file.string()};
-            }
-            return std::nullopt;
-        });
-        Tavrel::UIBinder::installAsLayoutBinder();
+        shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Summon/ui"});
         server.setResponder([this](const loopback::LoopbackHttpServer::Seen& seen) {
             std::lock_guard guard(lock);
             auto found = replies.find(seen.path.substr(1));
@@ -115,9 +97,7 @@ class LotteryKit : public ::testing::Test {
     }
     void shot(const std::string& name) {
         uitest::frames(3);
-        auto dir = source("build/shots");
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(window->screenshot((dir / name).string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
 
     static inline const std::vector<std::pair<const char*, const char*>> kTables = {

@@ -38,7 +38,7 @@ class WishScreen : public LotteryKit {
         BagProxy::getInstance().OnBagInfoResult(bag);
     }
     WishUIScene* open(const ProtoMessage::MsgWishInfoResult& info) {
-        reply("lobby/out/wish_get_info", ok(info));
+        reply("lobby/out/wish_get_info", replybytes::success(info));
         Tavrel::SceneManager::instance().pushScene<WishUIScene>();
         settle();
         return Tavrel::UIManager::instance().GetUI<WishUIScene>();
@@ -108,7 +108,7 @@ TEST_F(FullDressBag, AWishOnlyToasts) {
 
 TEST_F(WishScreen, ARefusedWishLiftsTheCoverAndStillToasts) {
     auto* scene = open(chain(1, "1|2|3|4|5"));
-    reply("lobby/out/wish_request", refused(17));
+    reply("lobby/out/wish_request", replybytes::refusal(17, ""));
     tapWish(scene);
     ASSERT_EQ(sent("lobby/out/wish_request").size(), 1u);
     EXPECT_FALSE(covered(scene));

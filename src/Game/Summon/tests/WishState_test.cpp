@@ -62,7 +62,7 @@ TEST_F(WishState, RequestsPostTheirFieldsAndAWishReplyFiresOnlyItsRewards) {
     thing->set_thing_type(1);
     thing->set_thing_id(1);
     thing->set_count(3000);
-    reply("lobby/out/wish_request", ok(wish));
+    reply("lobby/out/wish_request", replybytes::success(wish));
     WishCommand::RequestWish(10);
     settle();
     ASSERT_EQ(sent("lobby/out/wish_request").size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(WishState, RequestsPostTheirFieldsAndAWishReplyFiresOnlyItsRewards) {
 
     ProtoMessage::MsgWishInfoResult top;
     *top.mutable_wish_info() = chain(4, "1|2|3|4|5");
-    reply("lobby/out/wish_jump", ok(top));
+    reply("lobby/out/wish_jump", replybytes::success(top));
     WishCommand::WishJump();
     settle();
     EXPECT_EQ(WishProxy::getInstance().place_index, 4);
@@ -82,7 +82,7 @@ TEST_F(WishState, RequestsPostTheirFieldsAndAWishReplyFiresOnlyItsRewards) {
 
 TEST_F(WishState, ARefusedWishLeavesTheChain) {
     WishProxy::getInstance().OnGetInfo(chain(1, "1|2|3"), false);
-    reply("lobby/out/wish_request", refused(17));
+    reply("lobby/out/wish_request", replybytes::refusal(17, ""));
     WishCommand::RequestWish(1);
     settle();
     EXPECT_EQ(WishProxy::getInstance().place_index, 1);

@@ -34,6 +34,7 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "platform/ChargeManager.h"
 
 namespace {
@@ -55,17 +56,6 @@ const char* kLayouts[][2] = {
     {"SummonLoopEffectUITpl", "Summon/Effect/SummonLoopEffectUITpl"},
     {"SummonShortEffectUITpl", "Summon/Effect/SummonShortEffectUITpl"},
 };
-
-// Every layout of the checkout by class name.
-std::optional<engine::layout::Source> findLayout(std::string_view name) {
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(CORVALA_SOURCE_DIR) / "src")) {
-        if (entry.path().filename() != std::string(name) + ".xml") continue;
-        if (entry.path().parent_path().filename() != "ui") continue;
-        return engine::layout::Source{readSource(fs::relative(entry.path(), CORVALA_SOURCE_DIR).string()),
-                                      entry.path().string()};
-    }
-    return std::nullopt;
-}
 
 template <class M>
 M parse(const std::string& text) {
@@ -91,8 +81,7 @@ class SummonScreens : public ::testing::Test {
         ASSERT_TRUE(window);
         uitest::setUp(lobbytest::englishTexts());
         Tavrel::UIManager::instance().Initialize(8);
-        engine::layout::setSource(findLayout);
-        Tavrel::UIBinder::installAsLayoutBinder();
+        shotkit::findLayoutsAnywhere();
         for (auto& [name, path] : kLayouts) {
             std::string layout = name;
             Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(path),

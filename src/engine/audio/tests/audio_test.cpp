@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/tests/SilentWav.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 
@@ -8,23 +9,9 @@ using namespace engine;
 
 namespace {
 
-// A WAV of the given length of silence at 1000 bytes per second.
+// A WAV of the given length of silence.
 std::shared_ptr<AudioClipAsset> wav(double seconds) {
-    auto put32 = [](std::string& s, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    std::string data(static_cast<std::size_t>(seconds * 1000), '\0');
-    std::string b = "RIFF";
-    put32(b, 36 + static_cast<std::uint32_t>(data.size()));
-    b += "WAVEfmt ";
-    put32(b, 16);
-    b += std::string("\x01\x00\x01\x00", 4);
-    put32(b, 1000);
-    put32(b, 1000);
-    b += std::string("\x01\x00\x08\x00", 4);
-    b += "data";
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    return std::make_shared<AudioClipAsset>("clip", b + data, AudioFormat::Wav);
+    return std::make_shared<AudioClipAsset>("clip", audiotest::silentWav(seconds), AudioFormat::Wav);
 }
 
 TEST(AudioTest, SourcesKeepTimeByTheClockWithoutADevice) {

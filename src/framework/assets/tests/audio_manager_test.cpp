@@ -5,6 +5,7 @@
 
 #include "TestContent.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/tests/SilentWav.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -15,22 +16,7 @@ using testcontent::Content;
 
 namespace {
 
-std::string wav(double seconds) {
-    auto put32 = [](std::string& s, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    std::string data(static_cast<std::size_t>(seconds * 1000), '\0');
-    std::string b = "RIFF";
-    put32(b, 36 + static_cast<std::uint32_t>(data.size()));
-    b += "WAVEfmt ";
-    put32(b, 16);
-    b += std::string("\x01\x00\x01\x00", 4);
-    put32(b, 1000);
-    put32(b, 1000);
-    b += std::string("\x01\x00\x08\x00", 4) + "data";
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    return b + data;
-}
+using audiotest::silentWav;
 
 class AudioManagerTest : public ::testing::Test {
   protected:
@@ -38,7 +24,7 @@ class AudioManagerTest : public ::testing::Test {
         setenv("CORVALA_AUDIO", "off", 1);
         engine::Clock::instance().useSteps(0.1, 0);
         for (auto name : {"story/a.ogg", "story/b.ogg", "story/c.ogg"})
-            c.asset(std::string(AudioManager::baseSoundPath) + name, engine::AssetKind::Audio, wav(1.0));
+            c.asset(std::string(AudioManager::baseSoundPath) + name, engine::AssetKind::Audio, silentWav(1.0));
         c.write();
         AssetsLoadManager::Instance().Initialize(AssetMode::ASSET_BUNDLE);
         listener = engine::audio::listen([this](std::string_view e) { events.emplace_back(e); });
@@ -143,7 +129,7 @@ TEST_F(AudioManagerTest, VolumesAndMusic) {
     m->SoundMuted(true);
     EXPECT_FLOAT_EQ(m->spawnedAudio()[0]->audioSource->volume(), 0.f);
     EXPECT_FLOAT_EQ(m->CurrentSoundVolume(), 0.f);
-    c.asset(std::string(AudioManager::baseMusicPath) + "theme.ogg", engine::AssetKind::Audio, wav(1.0));
+    c.asset(std::string(AudioManager::baseMusicPath) + "theme.ogg", engine::AssetKind::Audio, silentWav(1.0));
     c.write();
     m->PlayMusic("theme.ogg");
     for (int i = 0; i < 200 && !m->IsMusicPlaying("theme.ogg"); ++i) {

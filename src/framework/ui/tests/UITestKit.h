@@ -75,6 +75,20 @@ inline void addTemplate(const std::string& relativePath, std::vector<Child> chil
                                   [children] { return buildTemplate(children); });
 }
 
+// The confirmation dialog and the toast, keyed as their layouts key them.
+inline void addPromptTemplates() {
+    addTemplate("Prompt/ConfirmUIDialog", {{"Button_cancel"},
+                                           {"Button_close"},
+                                           {"Button_confirm"},
+                                           {"Button_waiting"},
+                                           {"Text_Cancel"},
+                                           {"Text_Confirm"},
+                                           {"Text_content"},
+                                           {"Text_title"},
+                                           {"Text_waiting"}});
+    addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
+}
+
 template <class T>
 T* childOf(Tavrel::UITemplate* ui, std::string_view key) {
     auto binder = ui->node()->getComponent<Tavrel::UIBinder>();

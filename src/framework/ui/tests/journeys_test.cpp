@@ -72,16 +72,7 @@ class Journeys : public ::testing::Test {
             addTemplate(std::string("Test/") + name, {{"Text_title", "  HELLO\t"}});
         for (auto name : {"DialogA", "DialogB", "LoginPopUp"})
             addTemplate(std::string("Test/") + name, {{"Button_close"}, {"Text_title", "HELLO"}});
-        addTemplate("Prompt/ConfirmUIDialog", {{"Button_cancel"},
-                                               {"Button_close"},
-                                               {"Button_confirm"},
-                                               {"Button_waiting"},
-                                               {"Text_Cancel"},
-                                               {"Text_Confirm"},
-                                               {"Text_content"},
-                                               {"Text_title"},
-                                               {"Text_waiting"}});
-        addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
+        addPromptTemplates();
     }
     std::string text(UITemplate* ui, std::string_view key) { return childOf<FakeText>(ui, key)->text(); }
     void click(UITemplate* ui, std::string_view key) { childOf<FakeButton>(ui, key)->press(); }

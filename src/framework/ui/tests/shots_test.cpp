@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/LanguageUIDialog.h"
 #include "framework/ui/text/Prompt.h"
@@ -154,12 +155,7 @@ class Shots : public ::testing::Test {
                {"JP", "日本語"}});
         UIManager::instance().Initialize(4);
         addShotTemplates();
-        UITemplateSource::add(UIManager::fullTemplatePath("Shot/Page"), [] {
-            engine::Node* root = engine::Node::create("tpl");
-            root->setSizeDelta({720, 1280});
-            root->addComponent<engine::Image>()->setColor(engine::Color::rgba8(40, 70, 110));
-            return root;
-        });
+        shotkit::addPlainPage("Shot/Page", engine::Color::rgba8(40, 70, 110));
         SceneManager::instance().pushScene<ShotPage>();
     }
     void TearDown() override {
@@ -168,9 +164,7 @@ class Shots : public ::testing::Test {
     }
     void shot(const std::string& name) {
         frames(2);
-        std::filesystem::path dir = std::filesystem::path(CORVALA_SOURCE_DIR) / "build" / "shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(window->screenshot((dir / name).string()));
+        EXPECT_TRUE(shotkit::save(window, name));
     }
     engine::Window* window = nullptr;
 };

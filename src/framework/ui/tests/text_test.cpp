@@ -117,16 +117,7 @@ class Language : public ::testing::Test {
         std::vector<Child> keys{{"Button_close"}, {"Button_confirm"}, {"Text_Confirm"}, {"Text_title"}};
         for (auto [key, value] : LanguageUIDialog::kToggles) keys.push_back({std::string(key)});
         addTemplate("CharacterSetting/LanguageUIDialog", keys);
-        addTemplate("Prompt/ConfirmUIDialog", {{"Button_cancel"},
-                                               {"Button_close"},
-                                               {"Button_confirm"},
-                                               {"Button_waiting"},
-                                               {"Text_Cancel"},
-                                               {"Text_Confirm"},
-                                               {"Text_content"},
-                                               {"Text_title"},
-                                               {"Text_waiting"}});
-        addTemplate("Common/AutoAlertUIFlow", {{"Text_msg"}});
+        addPromptTemplates();
         addTemplate("Test/Page", {});
         SceneManager::instance().pushScene<LanguagePage>();
     }

@@ -1,0 +1,142 @@
+#pragma once
+// What the headless screenshot tests share: the sample content packed beside the test program and mounted with
+// a portrait window open, the English texts of chosen content folders, nested layouts found in chosen ui
+// folders, a plain page to draw widgets on, and pictures written under build/shots to look at.
+//
+//   fs::path pack = shotkit::packer();
+//   if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
+//   shotkit::mountAndOpen(pack, out, window);
+//   shotkit::findLayoutsIn({"/src/Game/Hero/ui/"});
+//   ...
+//   EXPECT_TRUE(shotkit::save(window, "hero_icons.png"));
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/FilePathHelper.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateSource.h"
+
+namespace shotkit {
+
+namespace fs = std::filesystem;
+
+// The content packer of the build this test program belongs to, or empty when it is not built.
+inline fs::path packer() {
+    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); dir.has_parent_path() && dir != "/";
+         dir = dir.parent_path())
+        if (fs::exists(dir / "bin" / "corvala-pack")) return dir / "bin" / "corvala-pack";
+    return {};
+}
+
+// A path from the checkout ("src/Game/Hero/ui", with or without a leading slash) in this checkout.
+inline fs::path inSource(std::string_view relative) {
+    while (relative.starts_with('/')) relative.remove_prefix(1);
+    return fs::path(CORVALA_SOURCE_DIR) / relative;
+}
+
+inline std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream body;
+    body << in.rdbuf();
+    return body.str();
+}
+
+// The key,text rows of these texts tables (paths from the checkout), in file order.
+inline std::vector<std::pair<std::string, std::string>> englishTexts(std::initializer_list<const char*> files) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const char* file : files) {
+        std::ifstream in(inSource(file));
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            auto comma = line.find(',');
+            if (comma == std::string::npos) continue;
+            std::string text = line.substr(comma + 1);
+            if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
+            texts.emplace_back(line.substr(0, comma), text);
+        }
+    }
+    return texts;
+}
+
+// Packs the sample content with the packer into out/shipped and mounts it, with out/data as the player's
+// folder; false when the packer fails.
+inline bool packAndMount(const fs::path& pack, const fs::path& out) {
+    fs::remove_all(out);
+    std::string command =
+        pack.string() + " --out " + (out / "shipped").string() + " " + CORVALA_SOURCE_DIR + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    fs::create_directories(out / "data");
+    Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
+    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+    return true;
+}
+
+// The same, then the headless portrait window.
+inline void mountAndOpen(const fs::path& pack, const fs::path& out, engine::Window*& window) {
+    ASSERT_TRUE(packAndMount(pack, out)) << "the sample content did not pack";
+    window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+}
+
+// Layouts named by class (an Include, or engine::layout::instantiate) are read from the first of these ui
+// folders (paths from the checkout) that has them, and their roots get the screen framework's binder.
+inline void findLayoutsIn(std::vector<std::string> folders) {
+    engine::layout::setSource([folders](std::string_view name) -> std::optional<engine::layout::Source> {
+        for (const std::string& folder : folders) {
+            fs::path file = inSource(folder) / (std::string(name) + ".xml");
+            if (fs::exists(file)) return engine::layout::Source{readText(file), file.string()};
+        }
+        return std::nullopt;
+    });
+    Tavrel::UIBinder::installAsLayoutBinder();
+}
+
+// The same, from any ui folder under src/.
+inline void findLayoutsAnywhere() {
+    engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
+        const std::string file = std::string(name) + ".xml";
+        for (const auto& entry : fs::recursive_directory_iterator(inSource("src"))) {
+            if (entry.path().filename() != file || entry.path().parent_path().filename() != "ui") continue;
+            return engine::layout::Source{readText(entry.path()), entry.path().string()};
+        }
+        return std::nullopt;
+    });
+    Tavrel::UIBinder::installAsLayoutBinder();
+}
+
+// A screen-sized page of one colour, as the template at this asset path, for widgets to be drawn on.
+inline void addPlainPage(const std::string& templatePath, engine::Color colour) {
+    Tavrel::UITemplateSource::add(Tavrel::UIManager::fullTemplatePath(templatePath), [colour] {
+        engine::Node* root = engine::Node::create("tpl");
+        root->setSizeDelta({720, 1280});
+        root->addComponent<engine::Image>()->setColor(colour);
+        return root;
+    });
+}
+
+// Writes what the window shows to build/shots/<name> in the checkout, where pictures are looked at.
+inline bool save(engine::Window* window, const std::string& name) {
+    fs::path dir = inSource("build/shots");
+    fs::create_directories(dir);
+    return window->screenshot((dir / name).string());
+}
+
+}  // namespace shotkit
