@@ -4,23 +4,12 @@
 
 #include "Game/Item/Thing.h"
 #include "engine/util/Number.h"
-#include "framework/ui/text/LocalisedText.h"
+#include "framework/core/TextSplit.h"
 #include "protocol/ServerShared.h"
 
 using ServerShared::AttributeFight;
 
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(at, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
 
 // Armor and illusion-stone items read their names, icons and levels from these tables.
 const bool kArmorThingRows = [] {
@@ -42,8 +31,6 @@ const bool kArmorThingRows = [] {
 
 }  // namespace
 
-const std::string& ArmorConfig::name() { return localisedOnce(_name, _name_lang); }
-
 void ArmorConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, _name, icon_path, job_need, armor_part, level, main_attr_str, secondary_attr, sell_price);
     InitMainAttr();
@@ -53,8 +40,8 @@ void ArmorConfig::InitMainAttr() {
     main_attr.clear();
     score_base = 0;
     if (main_attr_str.empty()) return;
-    for (std::string_view entry : split(main_attr_str, '|')) {
-        auto pair = split(entry, ':');
+    for (std::string_view entry : Tavrel::splitViews(main_attr_str, '|')) {
+        auto pair = Tavrel::splitViews(entry, ':');
         if (pair.size() != 2) continue;
         auto type = engine::tryParseNumber<int32_t>(pair[0]);
         auto value = engine::tryParseNumber<int32_t>(pair[1]);
@@ -107,8 +94,6 @@ engine::Ptr<ArmorIllusionConfig> ArmorIllusionConfig::Get(int32_t armor_part, in
     return getManager().find(armor_part, illusion_level);
 }
 
-const std::string& ArmorIllusionConfig::name() { return localisedOnce(_name, _name_lang); }
-
 void ArmorIllusionConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, armor_part, illusion_level, attr_permillage, _name, icon);
 }
@@ -126,8 +111,6 @@ void ArmorIllusionConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionCon
         hash_set_illusion_level.end())
         hash_set_illusion_level.push_back(row.illusion_level);
 }
-
-const std::string& ArmorIllusionGroupConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void ArmorIllusionGroupConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, illusion_level, dress_count, attr_type_type, attr_type, attr_value, _name);
@@ -157,9 +140,6 @@ void ArmorIllusionGroupConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusi
 engine::Ptr<ArmorIllusionStoneConfig> ArmorIllusionStoneConfig::Get(int32_t illusion_level, int32_t armor_part) {
     return getManager().find(illusion_level, armor_part);
 }
-
-const std::string& ArmorIllusionStoneConfig::name() { return localisedOnce(_name, _name_lang); }
-const std::string& ArmorIllusionStoneConfig::description() { return localisedOnce(_description, _description_lang); }
 
 void ArmorIllusionStoneConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, illusion_level, armor_part, quality, _name, icon, _description);

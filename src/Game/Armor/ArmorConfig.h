@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct ArmorConfigManager;
 struct ArmorDressPartConfigManager;
@@ -39,14 +40,13 @@ struct ArmorConfig : Tavrel::ConfigRow<ArmorConfig, ArmorConfigManager, int32_t>
     // Sum of each main attribute's value times the score rate of its type.
     int32_t score_base = 0;
 
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
     static int32_t scoreRate(int32_t attr_type);
 
   private:
     void InitMainAttr();
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct ArmorConfigManager : Tavrel::GameConfigManager<int32_t, ArmorConfig> {
@@ -114,12 +114,11 @@ struct ArmorIllusionConfig : Tavrel::ConfigRow<ArmorIllusionConfig, ArmorIllusio
 
     using ConfigRow::Get;
     static engine::Ptr<ArmorIllusionConfig> Get(int32_t armor_part, int32_t illusion_level);
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct ArmorIllusionConfigManager : Tavrel::GameConfigManager<int32_t, ArmorIllusionConfig> {
@@ -144,12 +143,11 @@ struct ArmorIllusionGroupConfig
     int32_t attr_type_type = 0;
     int32_t attr_type = 0;
     int32_t attr_value = 0;
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct ArmorIllusionGroupConfigManager : Tavrel::GameConfigManager<int32_t, ArmorIllusionGroupConfig> {
@@ -179,13 +177,12 @@ struct ArmorIllusionStoneConfig
 
     using ConfigRow::Get;
     static engine::Ptr<ArmorIllusionStoneConfig> Get(int32_t illusion_level, int32_t armor_part);
-    const std::string& name();
-    const std::string& description();
+    const std::string& name() { return _name.get(); }
+    const std::string& description() { return _description.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name, _description;
-    bool _name_lang = false, _description_lang = false;
+    Tavrel::LocalisedText _name, _description;
 };
 
 struct ArmorIllusionStoneConfigManager : Tavrel::GameConfigManager<int32_t, ArmorIllusionStoneConfig> {

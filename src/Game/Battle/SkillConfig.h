@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Battle/LangText.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct SkillConfigManager;
 struct SkillConfig : Tavrel::ConfigRow<SkillConfig, SkillConfigManager, int32_t> {
@@ -30,7 +30,7 @@ struct SkillConfig : Tavrel::ConfigRow<SkillConfig, SkillConfigManager, int32_t>
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    LangText _name, _info;
+    Tavrel::LocalisedText _name, _info;
 };
 struct SkillConfigManager : Tavrel::GameConfigManager<int32_t, SkillConfig> {
     SkillConfigManager() : GameConfigManager("cfg/skill/cfg_skill") {}

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/Battle/LangText.h"
 #include "Game/Battle/SkillConfig.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct SkillBuffConfigManager;
 struct SkillBuffConfig : Tavrel::ConfigRow<SkillBuffConfig, SkillBuffConfigManager, int32_t> {
@@ -27,7 +27,7 @@ struct SkillBuffConfig : Tavrel::ConfigRow<SkillBuffConfig, SkillBuffConfigManag
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    LangText _name, _info;
+    Tavrel::LocalisedText _name, _info;
 };
 struct SkillBuffConfigManager : Tavrel::GameConfigManager<int32_t, SkillBuffConfig> {
     SkillBuffConfigManager() : GameConfigManager("cfg/skill/cfg_skill_buff") {}
@@ -57,7 +57,7 @@ struct SkillEffectContentConfig
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    LangText _content;
+    Tavrel::LocalisedText _content;
 };
 struct SkillEffectContentConfigManager : Tavrel::GameConfigManager<int32_t, SkillEffectContentConfig> {
     SkillEffectContentConfigManager() : GameConfigManager("cfg/skill/cfg_skill_effect_content") {}
@@ -112,7 +112,7 @@ struct NpcConfig : Tavrel::ConfigRow<NpcConfig, NpcConfigManager, int32_t> {
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    LangText _name;
+    Tavrel::LocalisedText _name;
 };
 struct NpcConfigManager : Tavrel::GameConfigManager<int32_t, NpcConfig> {
     NpcConfigManager() : GameConfigManager("cfg/cfg_npc") {}

@@ -1,13 +1,9 @@
 #include "Game/Campaign/DungeonConfig.h"
 
-#include "framework/ui/text/LocalisedText.h"
-
 void DungeonConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, dungeon_id, boss_monster_npc_id, normal_monster_npc_id_list, armor_drop_rate_when_offline_fight,
              bg_path, _name, map_id);
 }
-
-const std::string& DungeonConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void DungeonConfigManager::OnConfigLoaded(const int& key, DungeonConfig& config) {
     auto& list = _map_id___dungeon_id_list_dic[config.map_id];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct DungeonConfigManager;
 
@@ -24,11 +25,10 @@ struct DungeonConfig : Tavrel::ConfigRow<DungeonConfig, DungeonConfigManager, in
 
     void FromRow(const Tavrel::DataRow& row) override;
     // The localised stage name, looked up once.
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct DungeonConfigManager : Tavrel::GameConfigManager<int, DungeonConfig> {

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/ui/text/LocalisedText.h"
-
 void DungeonMapConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, dungeon_map_id, _name, bg_path, switch_opr_guide_id, need_swipe_guide);
 }
-
-const std::string& DungeonMapConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void DungeonMapToLandConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, map, land); }
 

@@ -6,6 +6,7 @@
 
 #include "framework/assets/GameConfigManager.h"
 #include "framework/assets/SingletonGameConfigBase.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct DungeonMapConfigManager;
 
@@ -18,11 +19,10 @@ struct DungeonMapConfig : Tavrel::ConfigRow<DungeonMapConfig, DungeonMapConfigMa
 
     void FromRow(const Tavrel::DataRow& row) override;
     // The localised map name, looked up once.
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct DungeonMapConfigManager : Tavrel::GameConfigManager<int, DungeonMapConfig> {

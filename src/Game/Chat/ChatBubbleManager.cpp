@@ -4,13 +4,10 @@
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
-#include "framework/ui/text/LocalisedText.h"
 
 void ChatBubbleConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, _name, quality, icon_thing, icon_left, icon_right);
 }
-
-const std::string& ChatBubbleConfig::name() { return localisedOnce(_name, _name_lang); }
 
 std::string ChatBubbleClient::name() const { return config ? config->name() : std::string(); }
 

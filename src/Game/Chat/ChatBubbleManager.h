@@ -11,6 +11,7 @@
 #include "engine/util/OrderedMap.h"
 #include "framework/assets/GameConfigManager.h"
 #include "framework/core/Singleton.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct ChatBubbleConfigManager;
 
@@ -18,12 +19,11 @@ struct ChatBubbleConfig : Tavrel::ConfigRow<ChatBubbleConfig, ChatBubbleConfigMa
     int32_t id = 0;
     int32_t quality = 0;
     std::string icon_thing, icon_left, icon_right;
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct ChatBubbleConfigManager : Tavrel::GameConfigManager<int32_t, ChatBubbleConfig> {

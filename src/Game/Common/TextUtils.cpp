@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/util/Utf8.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
 
 namespace Utils {
@@ -86,14 +87,8 @@ std::string GetGreenText(const std::string& text) { return "<color=#00ff00>" + t
 std::string GetRedText(const std::string& text) { return "<color=#ff0000>" + text + "</color>"; }
 
 std::vector<std::string_view> splitPieces(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    if (text.empty()) return pieces;
-    for (std::size_t from = 0;;) {
-        std::size_t at = text.find(separator, from);
-        pieces.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return pieces;
-        from = at + 1;
-    }
+    if (text.empty()) return {};
+    return Tavrel::splitViews(text, separator);
 }
 
 }  // namespace Utils

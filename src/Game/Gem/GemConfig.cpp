@@ -3,6 +3,7 @@
 #include "Game/Common/AttrTextUtils.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -10,23 +11,6 @@ namespace {
 constexpr int kFight = 2;
 constexpr int kMinAttack = 3;
 constexpr int kMaxAttack = 4;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-        pieces.push_back(text.substr(start, at - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-const std::string& translated(std::string& text, bool& done) {
-    if (!done) {
-        text = Lang::get(text);
-        done = true;
-    }
-    return text;
-}
 
 std::string attrText(const GemAttrConfig& attr) {
     return Utils::getStrAttrType(attr.attr_type, attr.attr_add_type, false) + " + " +
@@ -44,8 +28,8 @@ void GemConfig::FromRow(const Tavrel::DataRow& row) {
 void GemConfig::DoInitialize() {
     attr_list.clear();
     if (attr_str.empty()) return;
-    for (const std::string& piece : split(attr_str, '|')) {
-        auto parts = split(piece, ':');
+    for (const std::string& piece : Tavrel::splitText(attr_str, '|')) {
+        auto parts = Tavrel::splitText(piece, ':');
         auto type = parts.size() == 3 ? engine::tryParseNumber<int32_t>(parts[0]) : std::nullopt;
         auto add_type = parts.size() == 3 ? engine::tryParseNumber<int32_t>(parts[1]) : std::nullopt;
         auto value = parts.size() == 3 ? engine::tryParseNumber<int32_t>(parts[2]) : std::nullopt;
@@ -56,10 +40,6 @@ void GemConfig::DoInitialize() {
         attr_list.push_back({*type, *add_type, *value});
     }
 }
-
-const std::string& GemConfig::name() { return translated(_name, _name_lang); }
-const std::string& GemConfig::name_simple() { return translated(_name_simple, _name_simple_lang); }
-const std::string& GemConfig::description() { return translated(_description, _description_lang); }
 
 bool GemConfig::suitsJob(int32_t job) const {
     if (job == 1) return job_1_auto_equip_rule > 0;

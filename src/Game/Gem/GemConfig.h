@@ -13,6 +13,7 @@
 
 #include "engine/util/OrderedMap.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct GemAttrConfig {
     int attr_type = 0;      // 1 base, 2 fight, 3 special
@@ -43,9 +44,9 @@ struct GemConfig : Tavrel::ConfigRow<GemConfig, GemConfigManager, int32_t> {
     static GemConfigManager& Manager() { return getManager(); }
 
     // Localised on first read.
-    const std::string& name();
-    const std::string& name_simple();
-    const std::string& description();
+    const std::string& name() { return _name.get(); }
+    const std::string& name_simple() { return _name_simple.get(); }
+    const std::string& description() { return _description.get(); }
     std::string iconFullPath() const { return kIconFolder + icon; }
     // Whether the gem suits a hero of that job; jobs other than 1 and 2 read the third column.
     bool suitsJob(int32_t job) const;
@@ -61,8 +62,7 @@ struct GemConfig : Tavrel::ConfigRow<GemConfig, GemConfigManager, int32_t> {
     void DoInitialize();
 
   private:
-    std::string _name, _name_simple, _description;
-    bool _name_lang = false, _name_simple_lang = false, _description_lang = false;
+    Tavrel::LocalisedText _name, _name_simple, _description;
 };
 
 struct GemConfigManager : Tavrel::GameConfigManager<int32_t, GemConfig> {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct GuideOperationConfigManager;
 struct GuideOperationConfig : Tavrel::ConfigRow<GuideOperationConfig, GuideOperationConfigManager, int> {
@@ -24,13 +25,11 @@ struct GuideOperationConfig : Tavrel::ConfigRow<GuideOperationConfig, GuideOpera
     bool ignore_original_action = false;
     bool fullscreen = false;
 
-    const std::string& text_content();
-    void set_text_content(std::string text) { _text_content = std::move(text); }
+    const std::string& text_content() { return _text_content.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _text_content;
-    bool _text_content_lang = false;
+    Tavrel::LocalisedText _text_content;
 };
 struct GuideOperationConfigManager : Tavrel::GameConfigManager<int, GuideOperationConfig> {
     GuideOperationConfigManager() : GameConfigManager("cfg/guide/cfg_guide_operation") {}
@@ -51,15 +50,13 @@ struct GuideStoryDialogConfig : Tavrel::ConfigRow<GuideStoryDialogConfig, GuideS
     std::string voice;
     int text_anchor = 0;
 
-    const std::string& character_name();
-    const std::string& dialog();
-    void set_dialog(std::string text) { _dialog = std::move(text); }
+    const std::string& character_name() { return _character_name.get(); }
+    const std::string& dialog() { return _dialog.get(); }
     bool isTextStory() const { return bg == "{black}"; }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _character_name, _dialog;
-    bool _character_name_lang = false, _dialog_lang = false;
+    Tavrel::LocalisedText _character_name, _dialog;
 };
 struct GuideStoryDialogConfigManager : Tavrel::GameConfigManager<int, GuideStoryDialogConfig> {
     GuideStoryDialogConfigManager() : GameConfigManager("cfg/guide/cfg_guide_story_dialog") {}

@@ -2,20 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
+#include "framework/core/TextSplit.h"
 
 namespace {
 constexpr std::size_t kEntryParts = 3;
 
-std::vector<std::string> splitKeepingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 }  // namespace
 
 void BattleArrayConfig::FromRow(const Tavrel::DataRow& row) {
@@ -25,8 +16,8 @@ void BattleArrayConfig::FromRow(const Tavrel::DataRow& row) {
 BattleArrayConfig::Bonuses BattleArrayConfig::parseBonuses(const std::string& cell) {
     Bonuses bonuses;
     if (cell.empty()) return bonuses;
-    for (const std::string& entry : splitKeepingEmpty(cell, '|')) {
-        std::vector<std::string> parts = splitKeepingEmpty(entry, ':');
+    for (const std::string& entry : Tavrel::splitText(cell, '|')) {
+        std::vector<std::string> parts = Tavrel::splitText(entry, ':');
         if (parts.size() < kEntryParts) continue;
         auto group = engine::tryParseNumber<int32_t>(parts[0]);
         auto attribute = engine::tryParseNumber<int32_t>(parts[1]);

@@ -2,7 +2,7 @@
 
 #include "Game/Battle/SkillConfig.h"
 #include "engine/util/Number.h"
-#include "framework/ui/text/LocalisedText.h"
+#include "framework/core/TextSplit.h"
 
 namespace {
 enum Column {
@@ -28,23 +28,13 @@ enum Column {
     kVoiceActor
 };
 
-std::vector<std::string> splitKeepingEmpty(const std::string& text, char bar) {
-    std::vector<std::string> pieces;
-    std::string::size_type start = 0;
-    while (true) {
-        auto end = text.find(bar, start);
-        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return pieces;
-        start = end + 1;
-    }
-}
 }  // namespace
 
 void HeroSkillLists::InitSkillId(const std::string& skill_ids) {
     lst_skill_ids.clear();
     lst_skill_ids_active.clear();
     lst_skill_ids_passive.clear();
-    for (const std::string& piece : splitKeepingEmpty(skill_ids, '|')) {
+    for (const std::string& piece : Tavrel::splitText(skill_ids, '|')) {
         // A piece that is not a skill id is a broken table: the load fails with the text.
         auto id = engine::parseStrict<int32_t>(piece);
         lst_skill_ids.push_back(id);
@@ -86,7 +76,7 @@ void HeroConfig::FromRow(const Tavrel::DataRow& row) {
     sta_initial = row.getInt32(kSta);
     fight_power_initial = row.getInt32(kFightPowerInitial);
     skill_ids = row.getString(kSkillIds);
-    _name = row.getString(kName);
+    row.read(kName, _name);
     avatar_path = row.getString(kAvatarPath);
     bg_path = row.getString(kBgPath);
     spine_name = row.getString(kSpineName);
@@ -94,8 +84,6 @@ void HeroConfig::FromRow(const Tavrel::DataRow& row) {
     recover = row.getString(kRecover);
     voice_actors_name_id = row.getInt32(kVoiceActor);
 }
-
-const std::string& HeroConfig::name() { return localisedOnce(_name, _name_lang); }
 
 std::set<int32_t> HeroConfigManager::getConfigIdsSet() const {
     std::set<int32_t> ids;

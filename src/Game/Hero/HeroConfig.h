@@ -12,6 +12,7 @@
 
 #include "Game/Hero/HeroEnums.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct HeroConfigManager;
 
@@ -48,14 +49,13 @@ struct HeroConfig : Tavrel::ConfigRow<HeroConfig, HeroConfigManager, int32_t>, H
     int32_t voice_actors_name_id = 0;
 
     // The translated name, cached after the first read.
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     bool isMain() const { return role == static_cast<int32_t>(ServerShared::HeroRole::MAIN); }
 
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct HeroConfigManager : Tavrel::GameConfigManager<int32_t, HeroConfig> {

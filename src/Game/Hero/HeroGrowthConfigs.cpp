@@ -1,24 +1,11 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 
 #include "engine/util/Number.h"
-#include "framework/ui/text/LocalisedText.h"
-
-namespace {
-std::vector<std::string> splitBars(const std::string& cell) {
-    std::vector<std::string> pieces;
-    std::string::size_type start = 0;
-    while (true) {
-        auto end = cell.find('|', start);
-        pieces.push_back(cell.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return pieces;
-        start = end + 1;
-    }
-}
-}  // namespace
+#include "framework/core/TextSplit.h"
 
 std::vector<int32_t> parseSkillOpenOrder(const std::string& cell) {
     std::vector<int32_t> slots;
-    for (const std::string& piece : splitBars(cell)) {
+    for (const std::string& piece : Tavrel::splitText(cell, '|')) {
         auto slot = engine::tryParseNumber<int32_t>(piece);
         if (slot && *slot != 0) slots.push_back(*slot);
     }
@@ -40,7 +27,7 @@ void MainHeroAwakeConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, awake_count, quality_level, hero_star, quality, hero_quality_level_need, hero_count_need, skill_open,
              potential, ignore_advance);
     hash_set_skill_open.clear();
-    for (const std::string& piece : splitBars(skill_open))
+    for (const std::string& piece : Tavrel::splitText(skill_open, '|'))
         hash_set_skill_open.push_back(engine::parseLenient<int32_t>(piece, 0));
 }
 
@@ -69,8 +56,6 @@ void GodHeroConfig::FromRow(const Tavrel::DataRow& row) {
              _name, avatar_path, bg_path, spine_name);
     InitSkillId(skill_ids);
 }
-
-const std::string& GodHeroConfig::name() { return localisedOnce(_name, _name_lang); }
 
 std::set<int32_t> GodHeroConfigManager::getConfigIdsSet() const {
     std::set<int32_t> ids;

@@ -14,6 +14,7 @@
 
 #include "Game/Hero/HeroConfig.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 constexpr int32_t kSkillNeverOpens = 999999;
 
@@ -134,7 +135,7 @@ struct GodHeroConfig : Tavrel::ConfigRow<GodHeroConfig, GodHeroConfigManager, in
     std::string skill_ids;
     std::string avatar_path, bg_path, spine_name;
 
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
     // Whether advancing the hero is open; false for a hero without a row.
     static bool IsOpen(int32_t hero_cid) {
@@ -143,8 +144,7 @@ struct GodHeroConfig : Tavrel::ConfigRow<GodHeroConfig, GodHeroConfigManager, in
     }
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 struct GodHeroConfigManager : Tavrel::GameConfigManager<int32_t, GodHeroConfig> {
     GodHeroConfigManager() : GameConfigManager("cfg/god_awake/cfg_god_hero") {}

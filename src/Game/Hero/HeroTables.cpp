@@ -1,7 +1,6 @@
 #include "Game/Hero/HeroTables.h"
 
 #include "engine/util/Number.h"
-#include "framework/ui/text/LocalisedText.h"
 
 void HeroCountInBattleConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, level, count); }
 
@@ -26,9 +25,6 @@ void HeroGroupConfig::FromRow(const Tavrel::DataRow& row) {
     }
     row.read(3, attr_type_type, attr_type, attr_value, _content, hcid);
 }
-
-const std::string& HeroGroupConfig::group_name() { return localisedOnce(_group_name, _group_name_lang); }
-const std::string& HeroGroupConfig::content() { return localisedOnce(_content, _content_lang); }
 
 bool HeroGroupConfig::CheckActive(const std::set<int32_t>& lineup_cids) const {
     for (int32_t id : hero_ids)

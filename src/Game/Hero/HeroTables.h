@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct HeroCountInBattleConfigManager;
 // Lineup slots open from a player level on.
@@ -43,15 +44,14 @@ struct HeroGroupConfig : Tavrel::ConfigRow<HeroGroupConfig, HeroGroupConfigManag
     int32_t attr_value = 0;
     int32_t hcid = 0;
 
-    const std::string& group_name();
-    const std::string& content();
+    const std::string& group_name() { return _group_name.get(); }
+    const std::string& content() { return _content.get(); }
     // Every member is in the set; a group without members is active.
     bool CheckActive(const std::set<int32_t>& lineup_cids) const;
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _group_name, _content;
-    bool _group_name_lang = false, _content_lang = false;
+    Tavrel::LocalisedText _group_name, _content;
 };
 struct HeroGroupConfigManager : Tavrel::GameConfigManager<int32_t, HeroGroupConfig> {
     HeroGroupConfigManager() : GameConfigManager("cfg/hero/cfg_hero_group") {}

@@ -1,11 +1,5 @@
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 
-#include "framework/ui/text/LocalisedText.h"
-
-const std::string& FavorabilityLevelConfig::condition_name() {
-    return localisedOnce(_condition_name, _condition_name_lang);
-}
-
 void FavorabilityLevelConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, level, condition_value, _condition_name, color, need_vowed, attr_fixd_type_type, attr_fixd_type,
              attr_fixd_value, attr_fixd_type_type2, attr_fixd_type2, attr_fixd_value2);
@@ -32,8 +26,5 @@ void MainHeroFavorabilityAttrConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, index, attr_fixd_type_type1, attr_fixd_type1, attr_fixd_value1, attr_fixd_type_type2, attr_fixd_type2,
              attr_fixd_value2);
 }
-
-const std::string& HeroFavorabilityConfig::dialog() { return localisedOnce(_dialog, _dialog_lang); }
-const std::string& HeroFavorabilityConfig::dialog_book() { return localisedOnce(_dialog_book, _dialog_book_lang); }
 
 void HeroFavorabilityConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cid, _dialog, _dialog_book); }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 // One attribute bonus of a table row.
 struct FavorAttrSlot {
@@ -34,15 +35,14 @@ struct FavorabilityLevelConfig : Tavrel::ConfigRow<FavorabilityLevelConfig, Favo
     int32_t attr_fixd_type_type2 = 0, attr_fixd_type2 = 0, attr_fixd_value2 = 0;
 
     // The level's name, translated on first read.
-    const std::string& condition_name();
+    const std::string& condition_name() { return _condition_name.get(); }
     bool needsVow() const { return need_vowed == 1; }
     FavorAttrSlot slot1() const { return {attr_fixd_type_type, attr_fixd_type, attr_fixd_value}; }
     FavorAttrSlot slot2() const { return {attr_fixd_type_type2, attr_fixd_type2, attr_fixd_value2}; }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _condition_name;
-    bool _condition_name_lang = false;
+    Tavrel::LocalisedText _condition_name;
 };
 
 struct FavorabilityLevelConfigManager : Tavrel::GameConfigManager<int32_t, FavorabilityLevelConfig> {
@@ -104,13 +104,12 @@ struct HeroFavorabilityConfigManager;
 // A hero's texts: the line it says in the vow scene, and a second line no screen shows.
 struct HeroFavorabilityConfig : Tavrel::ConfigRow<HeroFavorabilityConfig, HeroFavorabilityConfigManager, int32_t> {
     int32_t cid = 0;
-    const std::string& dialog();
-    const std::string& dialog_book();
+    const std::string& dialog() { return _dialog.get(); }
+    const std::string& dialog_book() { return _dialog_book.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _dialog, _dialog_book;
-    bool _dialog_lang = false, _dialog_book_lang = false;
+    Tavrel::LocalisedText _dialog, _dialog_book;
 };
 
 struct HeroFavorabilityConfigManager : Tavrel::GameConfigManager<int32_t, HeroFavorabilityConfig> {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct HeroStoryConfigManager;
 
@@ -16,13 +17,12 @@ struct HeroStoryConfig : Tavrel::ConfigRow<HeroStoryConfig, HeroStoryConfigManag
     std::string voice_path;      // clip paths below the sound folder, without ".ogg", joined by '|'
 
     // Translated on first read and kept.
-    const std::string& story_title();
-    const std::string& story_content();
+    const std::string& story_title() { return _story_title.get(); }
+    const std::string& story_content() { return _story_content.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _story_title, _story_content;
-    bool _story_title_lang = false, _story_content_lang = false;
+    Tavrel::LocalisedText _story_title, _story_content;
 };
 
 struct HeroStoryConfigManager : Tavrel::GameConfigManager<int32_t, HeroStoryConfig> {

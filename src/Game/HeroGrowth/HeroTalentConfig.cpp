@@ -1,24 +1,13 @@
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 
 #include "engine/util/Number.h"
-#include "framework/ui/text/LocalisedText.h"
+#include "framework/core/TextSplit.h"
 
 using ServerShared::AttributeParse;
 using ServerShared::HeroTalent;
 using ServerShared::JobType;
 
 namespace {
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
 void sumInto(HeroTalentConfigManager::AttrMap& map, const std::vector<AttributeParse>& entries) {
     for (const AttributeParse& entry : entries)
         map[{static_cast<int32_t>(entry.big_type()), entry.small_type()}] = entry.value();
@@ -53,8 +42,6 @@ JobType HeroTalentEx::ToJobType(HeroTalent talent) {
     }
 }
 
-const std::string& HeroTalentConfig::name() { return localisedOnce(_name, _name_lang); }
-
 void HeroTalentConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cid, _name, attribute_change_value, arrtibute_change_rate, cost);
 }
@@ -62,7 +49,7 @@ void HeroTalentConfig::FromRow(const Tavrel::DataRow& row) {
 void HeroTalentConfig::Parse() {
     talent = static_cast<HeroTalent>(cid / kLevelsPerTalent);
     level = cid % kLevelsPerTalent;
-    const std::vector<std::string> parts = split(cost, ':');
+    const std::vector<std::string> parts = Tavrel::splitText(cost, ':');
     cost_id = engine::parseLenient<int32_t>(parts[0], 0);
     cost_count = parts.size() > 1 ? engine::parseLenient<int32_t>(parts[1], 0) : 0;
     _Parse(attribute_values, attribute_change_value, false);
@@ -72,7 +59,7 @@ void HeroTalentConfig::Parse() {
 void HeroTalentConfig::_Parse(std::vector<AttributeParse>& target, const std::string& attr, bool is_rate) {
     target.clear();
     if (attr.empty()) return;
-    for (const std::string& item : split(attr, '|')) {
+    for (const std::string& item : Tavrel::splitText(attr, '|')) {
         AttributeParse entry(item, is_rate);
         if (!is_rate && entry.IsMinAttackOrMaxAttack()) {
             auto attack = std::find_if(target.begin(), target.end(),

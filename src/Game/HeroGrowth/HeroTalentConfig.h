@@ -17,6 +17,7 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroEnums.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 // Talents by job and back: the talent of a job is job + 1, with fixed fallbacks for other values.
 namespace HeroTalentEx {
@@ -40,14 +41,13 @@ struct HeroTalentConfig : Tavrel::ConfigRow<HeroTalentConfig, HeroTalentConfigMa
     std::vector<ServerShared::AttributeParse> attribute_values;
     std::vector<ServerShared::AttributeParse> attribute_rates;
 
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
     void Parse();
     static void _Parse(std::vector<ServerShared::AttributeParse>& target, const std::string& attr, bool is_rate);
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct HeroTalentConfigManager : Tavrel::GameConfigManager<int32_t, HeroTalentConfig> {

@@ -9,6 +9,7 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "engine/util/Number.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
@@ -77,7 +78,7 @@ int GoodsFunctional::getMaxUseCount() const {
         case GoodsFunctionType::SYNTHETIZE_HERO:
         case GoodsFunctionType::CULTIVATION_DAN:
         case GoodsFunctionType::SYNTHETIZE_RELIC: {
-            auto parts = ThingFactory::split(_config->function_param, '|');
+            auto parts = Tavrel::splitText(_config->function_param, '|');
             if (parts.size() < 2) return -1;
             divisor = engine::parseStrict<int32_t>(parts[0]);
             break;

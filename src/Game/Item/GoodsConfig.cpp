@@ -3,25 +3,21 @@
 #include <stdexcept>
 
 #include "Game/Item/Thing.h"
-#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 constexpr int kNoColumn = -1;
 
 }  // namespace
 
-const std::string& GoodsCommonFields::name() { return localisedOnce(_name, _name_lang); }
-const std::string& GoodsCommonFields::description() { return localisedOnce(_description, _description_lang); }
-
 void GoodsCommonFields::readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns) {
     cfg_id = row.getInt32(0);
     max_count = row.getInt32(columns.max_count);
     quality = row.getInt32(columns.quality);
     restore = row.getInt32(columns.restore);
-    _name = row.getString(columns.name);
+    row.read(columns.name, _name);
     show_in_bag = columns.show_in_bag == kNoColumn || row.getString(columns.show_in_bag) != "0";
     icon = row.getString(columns.icon);
-    _description = row.getString(columns.description);
+    row.read(columns.description, _description);
 }
 
 std::string GoodsRowBase::icon_path() const {

@@ -11,6 +11,7 @@
 #include "engine/util/OrderedMap.h"
 #include "framework/assets/GameConfigManager.h"
 #include "framework/core/Singleton.h"
+#include "framework/ui/text/LocalisedText.h"
 
 enum class GoodsType : int {
     TREASURE_BOX = 1,
@@ -49,12 +50,11 @@ struct GoodsCommonFields {
     std::string icon;
 
     void readCommon(const Tavrel::DataRow& row, const GoodsColumns& columns);
-    const std::string& name();
-    const std::string& description();
+    const std::string& name() { return _name.get(); }
+    const std::string& description() { return _description.get(); }
 
   private:
-    std::string _name, _description;
-    bool _name_lang = false, _description_lang = false;
+    Tavrel::LocalisedText _name, _description;
 };
 
 // The common part of every goods row.

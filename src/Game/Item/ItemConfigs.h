@@ -4,17 +4,17 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct MoneyConfigManager;
 struct MoneyConfig : Tavrel::ConfigRow<MoneyConfig, MoneyConfigManager, int> {
     int money_type = 0;
     int quality = 0;
-    const std::string& desc();
+    const std::string& desc() { return _desc.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _desc;
-    bool _desc_lang = false;
+    Tavrel::LocalisedText _desc;
 };
 struct MoneyConfigManager : Tavrel::GameConfigManager<int, MoneyConfig> {
     MoneyConfigManager() : GameConfigManager("cfg/cfg_money") {}
@@ -30,13 +30,12 @@ struct DebrisConfig : Tavrel::ConfigRow<DebrisConfig, DebrisConfigManager, int> 
     // Sell-back value of one shard, in star stones.
     int restore = 0;
     std::string icon;
-    const std::string& name();
-    const std::string& description();
+    const std::string& name() { return _name.get(); }
+    const std::string& description() { return _description.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name, _description;
-    bool _name_lang = false, _description_lang = false;
+    Tavrel::LocalisedText _name, _description;
 };
 struct DebrisConfigManager : Tavrel::GameConfigManager<int, DebrisConfig> {
     DebrisConfigManager() : GameConfigManager("cfg/cfg_debris") {}

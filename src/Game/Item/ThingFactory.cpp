@@ -4,19 +4,9 @@
 #include <cctype>
 
 #include "engine/util/Number.h"
+#include "framework/core/TextSplit.h"
 
 namespace ThingFactory {
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
 
 ThingPtr create(const ProtoMessage::MsgThing* msg) {
     if (!msg) return nullptr;
@@ -30,7 +20,7 @@ std::vector<ThingPtr> create(const google::protobuf::RepeatedPtrField<ProtoMessa
     return things;
 }
 
-ThingPtr create(const std::string& thing_desc_str) { return create(split(thing_desc_str, ':')); }
+ThingPtr create(const std::string& thing_desc_str) { return create(Tavrel::splitText(thing_desc_str, ':')); }
 
 ThingPtr create(const ThingFields& thing_desc) {
     if (thing_desc.empty()) return nullptr;
@@ -43,7 +33,7 @@ std::optional<std::vector<ThingPtr>> CreateThings(const std::string* thing_desc_
     const std::string& text = *thing_desc_str;
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return std::nullopt;
     std::vector<ThingPtr> things;
-    for (const auto& part : split(text, '|')) things.push_back(create(part));
+    for (const auto& part : Tavrel::splitText(text, '|')) things.push_back(create(part));
     if (!merge) return things;
     for (std::size_t j = 0; j < things.size(); ++j) {
         if (!things[j]) continue;

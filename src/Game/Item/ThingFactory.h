@@ -30,7 +30,4 @@ inline std::optional<std::vector<ThingPtr>> CreateThings(const std::string& thin
     return CreateThings(&thing_desc_str, merge);
 }
 
-// Splits on every separator, keeping empty parts.
-std::vector<std::string> split(const std::string& text, char separator);
-
 }  // namespace ThingFactory

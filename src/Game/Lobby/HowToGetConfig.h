@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct HowToGetConfigManager;
 
@@ -17,12 +18,11 @@ struct HowToGetConfig : Tavrel::ConfigRow<HowToGetConfig, HowToGetConfigManager,
 
     void FromRow(const Tavrel::DataRow& row) override;
     // The texts, localised on first read.
-    const std::string& content();
-    const std::string& link_text();
+    const std::string& content() { return _content.get(); }
+    const std::string& link_text() { return _link_text.get(); }
 
   private:
-    std::string _content, _link_text;
-    bool _content_lang = false, _link_text_lang = false;
+    Tavrel::LocalisedText _content, _link_text;
 };
 
 struct HowToGetConfigManager : Tavrel::GameConfigManager<int, HowToGetConfig> {

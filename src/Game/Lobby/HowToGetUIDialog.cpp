@@ -10,6 +10,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/HowToGetConfig.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
@@ -60,7 +61,7 @@ void ItemHowToGetUITpl::show() {
 void ItemHowToGetUITpl::_OnClickButton_link() {
     ItemHowToGetUITplGen::_OnClickButton_link();
     if (_link.empty()) return;
-    auto parts = ThingFactory::split(_link, '|');
+    auto parts = Tavrel::splitText(_link, '|');
     int type = 0;
     const std::string& head = parts[0];
     if (std::from_chars(head.data(), head.data() + head.size(), type).ec != std::errc()) return;

@@ -1,17 +1,9 @@
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 
-#include "framework/ui/text/LocalisedText.h"
-
 void LobbyGirlDialogConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, idx, skin_id, state, _girl_dialog, _switch_1, _switch_2, _after_1, _after_2, sound, sound_after_switch1,
              sound_after_switch2, award, favorability);
 }
-
-const std::string& LobbyGirlDialogConfig::girl_dialog() { return localisedOnce(_girl_dialog, _girl_dialog_lang); }
-const std::string& LobbyGirlDialogConfig::switch_1() { return localisedOnce(_switch_1, _switch_1_lang); }
-const std::string& LobbyGirlDialogConfig::switch_2() { return localisedOnce(_switch_2, _switch_2_lang); }
-const std::string& LobbyGirlDialogConfig::girl_dialog_after_switch1() { return localisedOnce(_after_1, _after_1_lang); }
-const std::string& LobbyGirlDialogConfig::girl_dialog_after_switch2() { return localisedOnce(_after_2, _after_2_lang); }
 
 const std::vector<LobbyGirlDialogConfig*>* LobbyGirlDialogConfigManager::Get(int skin_id) const {
     auto found = _by_skin.find(skin_id);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct LobbyGirlDialogConfigManager;
 
@@ -20,16 +21,14 @@ struct LobbyGirlDialogConfig : Tavrel::ConfigRow<LobbyGirlDialogConfig, LobbyGir
     int favorability = 0;
 
     void FromRow(const Tavrel::DataRow& row) override;
-    const std::string& girl_dialog();
-    const std::string& switch_1();
-    const std::string& switch_2();
-    const std::string& girl_dialog_after_switch1();
-    const std::string& girl_dialog_after_switch2();
+    const std::string& girl_dialog() { return _girl_dialog.get(); }
+    const std::string& switch_1() { return _switch_1.get(); }
+    const std::string& switch_2() { return _switch_2.get(); }
+    const std::string& girl_dialog_after_switch1() { return _after_1.get(); }
+    const std::string& girl_dialog_after_switch2() { return _after_2.get(); }
 
   private:
-    std::string _girl_dialog, _switch_1, _switch_2, _after_1, _after_2;
-    bool _girl_dialog_lang = false, _switch_1_lang = false, _switch_2_lang = false, _after_1_lang = false,
-         _after_2_lang = false;
+    Tavrel::LocalisedText _girl_dialog, _switch_1, _switch_2, _after_1, _after_2;
 };
 
 struct LobbyGirlDialogConfigManager : Tavrel::GameConfigManager<int, LobbyGirlDialogConfig> {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct FaceFrameConfigManager;
 
@@ -17,15 +18,14 @@ struct FaceFrameConfig : Tavrel::ConfigRow<FaceFrameConfig, FaceFrameConfigManag
     std::string icon;       // picture file name inside the frame folder
 
     // Localised on first read.
-    const std::string& name();
-    const std::string& desc();
+    const std::string& name() { return _name.get(); }
+    const std::string& desc() { return _desc.get(); }
     static FaceFrameConfigManager& Manager() { return getManager(); }
 
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name, _desc;
-    bool _name_lang = false, _desc_lang = false;
+    Tavrel::LocalisedText _name, _desc;
 };
 
 struct FaceFrameConfigManager : Tavrel::GameConfigManager<int32_t, FaceFrameConfig> {

@@ -1,7 +1,6 @@
 #include "Game/Relic/RelicConfigs.h"
 
 #include "Game/Item/Thing.h"
-#include "framework/ui/text/LocalisedText.h"
 
 namespace {
 template <class Row>
@@ -27,9 +26,6 @@ const bool kRelicRows = [] {
     return true;
 }();
 }  // namespace
-
-const std::string& RelicConfig::name() { return localisedOnce(_name, _name_done); }
-const std::string& RelicConfig::desc() { return localisedOnce(_desc, _desc_done); }
 
 void RelicConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, quality, quality_level_init, quality_level_max, attr_fixd_type_type, attr_fixd_type,
@@ -58,8 +54,6 @@ RelicAttrRandomConfigManager& RelicAttrRandomConfig::Manager() { return loadedMa
 engine::Ptr<RelicAttrRandomConfig> RelicAttrRandomConfig::Get(int32_t id) {
     return findLoaded<RelicAttrRandomConfig>(id);
 }
-
-const std::string& RelicAttrExclusiveConfig::desc() { return localisedOnce(_desc, _desc_done); }
 
 void RelicAttrExclusiveConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, job, hero, attr_type_type, attr_type, attr_value, _desc);

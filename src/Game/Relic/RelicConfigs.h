@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct RelicConfigManager;
 struct RelicConfig : Tavrel::ConfigRow<RelicConfig, RelicConfigManager, int32_t> {
@@ -26,16 +27,15 @@ struct RelicConfig : Tavrel::ConfigRow<RelicConfig, RelicConfigManager, int32_t>
     int32_t attr_exclusive_id = 0;
     std::string icon_path;
 
-    const std::string& name();
-    const std::string& desc();
+    const std::string& name() { return _name.get(); }
+    const std::string& desc() { return _desc.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
     static RelicConfigManager& Manager();
     // Lookups load the table first; a key without a row gives null.
     static engine::Ptr<RelicConfig> Get(int32_t id);
 
   private:
-    std::string _name, _desc;
-    bool _name_done = false, _desc_done = false;
+    Tavrel::LocalisedText _name, _desc;
 };
 struct RelicConfigManager : Tavrel::GameConfigManager<int32_t, RelicConfig> {
     RelicConfigManager() : GameConfigManager("cfg/relic/cfg_relic") {}
@@ -87,14 +87,13 @@ struct RelicAttrExclusiveConfig
     int32_t attr_type_type = 0;
     int32_t attr_type = 0;
     int32_t attr_value = 0;
-    const std::string& desc();
+    const std::string& desc() { return _desc.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
     static RelicAttrExclusiveConfigManager& Manager();
     static engine::Ptr<RelicAttrExclusiveConfig> Get(int32_t id);
 
   private:
-    std::string _desc;
-    bool _desc_done = false;
+    Tavrel::LocalisedText _desc;
 };
 struct RelicAttrExclusiveConfigManager : Tavrel::GameConfigManager<int32_t, RelicAttrExclusiveConfig> {
     RelicAttrExclusiveConfigManager() : GameConfigManager("cfg/relic/cfg_relic_attr_exclusive") {}

@@ -1,27 +1,10 @@
 #include "Game/SpecialArmor/SpecialArmorConfig.h"
 
-#include "framework/ui/text/Lang.h"
 #include "protocol/GameUtils.h"
 
 void ArmorSpecialConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, type, _name, icon_path, attr_special_type, attr_special_value, attr_upgrade_value, attr_special_type2,
              attr_special_value2, attr_upgrade_value2, _desc);
-}
-
-const std::string& ArmorSpecialConfig::name() {
-    if (!_name_lang) {
-        _name = Lang::get(_name);
-        _name_lang = true;
-    }
-    return _name;
-}
-
-const std::string& ArmorSpecialConfig::desc() {
-    if (!_desc_lang) {
-        _desc = Lang::get(_desc);
-        _desc_lang = true;
-    }
-    return _desc;
 }
 
 int32_t ArmorSpecialConfig::value1At(int32_t star) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct ArmorSpecialConfigManager;
 struct ArmorSpecialExpConfigManager;
@@ -25,8 +26,8 @@ struct ArmorSpecialConfig : Tavrel::ConfigRow<ArmorSpecialConfig, ArmorSpecialCo
     int32_t attr_upgrade_value2 = 0;
 
     // Localised on first read.
-    const std::string& name();
-    const std::string& desc();
+    const std::string& name() { return _name.get(); }
+    const std::string& desc() { return _desc.get(); }
     std::string iconFullPath() const { return kIconFolder + icon_path; }
     // The attributes' values at a star: star 1 gives the base values.
     int32_t value1At(int32_t star) const;
@@ -35,8 +36,7 @@ struct ArmorSpecialConfig : Tavrel::ConfigRow<ArmorSpecialConfig, ArmorSpecialCo
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name, _desc;
-    bool _name_lang = false, _desc_lang = false;
+    Tavrel::LocalisedText _name, _desc;
 };
 
 struct ArmorSpecialConfigManager : Tavrel::GameConfigManager<int32_t, ArmorSpecialConfig> {

@@ -11,6 +11,7 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/Scheduler.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
@@ -115,7 +116,7 @@ void EggMachineUIDialog::_OnHandled(const std::string& award) {
 void EggMachineUIDialog::_DropBall() {
     if (!IsShow()) return _ShowAward();
     Tavrel::uiHost().postSound("effect_niudan_jiangli", node());
-    auto fields = ThingFactory::split(_award, ':');
+    auto fields = Tavrel::splitText(_award, ':');
     const int goods_id = fields.size() > 1 ? engine::tryParseNumber<int>(fields[1]).value_or(0) : 0;
     // A goods that is none of the four tickets has no colour: the ball keeps its picture.
     if (int colour = ballColour(goods_id)) _SetBall(colour);

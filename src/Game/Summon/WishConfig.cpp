@@ -5,13 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "framework/ui/text/LocalisedText.h"
-
 namespace {
 constexpr double kPercent = 100.0;
 }
-
-const std::string& WishConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void WishConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, wish_place_id, quality_level, up_rate, _name, icon, spine);

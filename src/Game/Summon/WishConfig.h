@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct WishConfigManager;
 struct WishConfig : Tavrel::ConfigRow<WishConfig, WishConfigManager, int> {
@@ -20,12 +21,11 @@ struct WishConfig : Tavrel::ConfigRow<WishConfig, WishConfigManager, int> {
     std::string spine;
 
     // The localised place name.
-    const std::string& name();
+    const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 
 struct WishConfigManager : Tavrel::GameConfigManager<int, WishConfig> {

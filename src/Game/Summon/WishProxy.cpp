@@ -4,6 +4,7 @@
 #include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/core/Observer.h"
+#include "framework/core/TextSplit.h"
 #include "framework/net/GameService.h"
 
 namespace {
@@ -30,7 +31,7 @@ void WishProxy::OnGetInfo(const ProtoMessage::MsgWishInfo& info, bool notify) {
     place_index = info.place_index();
     refresh_time = info.refresh_time();
     lst_place_id.clear();
-    for (const auto& part : ThingFactory::split(info.open_place(), '|')) {
+    for (const auto& part : Tavrel::splitText(info.open_place(), '|')) {
         if (auto id = engine::tryParseNumber<int32_t>(part)) lst_place_id.push_back(static_cast<int32_t>(*id));
     }
     place_index_last = static_cast<int32_t>(lst_place_id.size()) - 1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/LocalisedText.h"
 #include "protocol/ServerShared.h"
 
 using ServerShared::TaskNewbieSubtype;
@@ -43,19 +43,7 @@ constexpr char kDungeonEntrySeparator = '#';
 constexpr char kDungeonFieldSeparator = '*';
 constexpr std::size_t kDungeonFields = 3;
 
-std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        auto at = text.find(by, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 }  // namespace
-
-const std::string& ITaskConfig::name() { return localisedOnce(_name, _name_lang); }
 
 void TaskChainRow::FromRow(const Tavrel::DataRow& row) {
     row.read(0, task_id, task_type, level_min_need, task_group, task_index, task_id_before, task_condition, task_value,
@@ -78,8 +66,8 @@ void TaskDailyActiveConfig::FromRow(const Tavrel::DataRow& row) {
 
 std::string TaskDailyActiveConfig::rewardFor(int dungeon_id) const {
     if (reward_dungeon.empty()) return reward;
-    for (const auto& entry : split(reward_dungeon, kDungeonEntrySeparator)) {
-        auto fields = split(entry, kDungeonFieldSeparator);
+    for (const auto& entry : Tavrel::splitText(reward_dungeon, kDungeonEntrySeparator)) {
+        auto fields = Tavrel::splitText(entry, kDungeonFieldSeparator);
         if (fields.size() < kDungeonFields) continue;
         int low = std::atoi(fields[0].c_str());
         int high = std::atoi(fields[1].c_str());

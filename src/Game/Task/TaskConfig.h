@@ -17,6 +17,7 @@
 
 #include "engine/util/OrderedMap.h"
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 // One task row; a table without a column for a member leaves it at its default.
 struct ITaskConfig {
@@ -46,15 +47,11 @@ struct ITaskConfig {
     int user_back_active_value = 0;
 
     // The localised name; the key is looked up on first read and the text kept.
-    const std::string& name();
-    void setNameKey(std::string key) {
-        _name = std::move(key);
-        _name_lang = false;
-    }
+    const std::string& name() { return _name.get(); }
+    void setNameKey(std::string key) { _name.setKey(std::move(key)); }
 
   private:
-    std::string _name;
-    bool _name_lang = false;
+    Tavrel::LocalisedText _name;
 };
 using TaskConfigPtr = std::shared_ptr<ITaskConfig>;
 

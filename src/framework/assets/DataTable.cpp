@@ -6,6 +6,7 @@
 
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/CsvNumbers.h"
+#include "framework/ui/text/LocalisedText.h"
 
 namespace Tavrel {
 
@@ -71,6 +72,8 @@ std::string DataRow::cellOr(int index, const std::string& missing) const {
     AssetsLog::error(fmt::format("DataRow:getString index:{}, _values:{}", index, _values.size()));
     return missing;
 }
+
+void DataRow::readCell(int i, LocalisedText& v) const { v.setKey(getString(i)); }
 
 template <class T>
 T DataRow::lenient(int index) const {

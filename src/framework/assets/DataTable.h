@@ -20,6 +20,8 @@ class CsvConversionError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class LocalisedText;
+
 using FieldList = std::shared_ptr<const std::vector<std::string>>;
 
 class DataRow {
@@ -66,7 +68,8 @@ class DataRow {
     std::string cellOr(int index, const std::string& missing) const;
 
     // Reads consecutive cells, from column `first`, into the fields, each as its type asks (the getters above;
-    // lists split at "|"): `row.read(0, level, hero_exp_need, strength);` reads columns 0, 1 and 2.
+    // lists split at "|", a LocalisedText as its key): `row.read(0, level, hero_exp_need, strength);` reads
+    // columns 0, 1 and 2.
     template <class... T>
     void read(int first, T&... fields) const {
         int column = first;
@@ -85,6 +88,7 @@ class DataRow {
     void readCell(int i, std::vector<std::string>& v) const { v = getStringArray(i); }
     void readCell(int i, std::vector<std::int32_t>& v) const { v = getInt32Array(i); }
     void readCell(int i, std::vector<float>& v) const { v = getFloat32Array(i); }
+    void readCell(int i, LocalisedText& v) const;
 
     template <class T>
     T lenient(int index) const;

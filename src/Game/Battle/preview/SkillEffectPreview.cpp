@@ -8,6 +8,7 @@
 #include "framework/assets/CsvNumbers.h"
 #include "framework/core/Constants.h"
 #include "framework/core/Global.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/effects/UIParticleSystem.h"
 #include "framework/ui/text/AnimatedText.h"
@@ -20,16 +21,6 @@ const engine::Registered<engine::Component, TestP> kTestP{"TestP"};
 engine::Task waitThen(float seconds, std::function<void()> call) {
     if (seconds > 0) co_await engine::seconds(seconds);
     call();
-}
-
-std::vector<std::string> split(std::string_view text, char by) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(by, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
 }
 
 std::optional<float> number(std::string_view text) {
@@ -73,8 +64,8 @@ bool TestP::setLayoutAttribute(std::string_view name, std::string_view value) {
     if (name == "targets") {
         targets.clear();
         _target_names.clear();
-        for (const std::string& entry : split(value, '|')) {
-            auto parts = split(entry, ':');
+        for (const std::string& entry : Tavrel::splitText(value, '|')) {
+            auto parts = Tavrel::splitText(entry, ':');
             if (parts.size() > 3 || parts[0].empty()) return false;
             parts.resize(3);
             _target_names.push_back(parts[0]);
@@ -84,7 +75,7 @@ bool TestP::setLayoutAttribute(std::string_view name, std::string_view value) {
     }
     if (name == "repeatDelayList") {
         repeatDelayList.clear();
-        for (const std::string& entry : split(value, '|')) {
+        for (const std::string& entry : Tavrel::splitText(value, '|')) {
             auto parsed = number(entry);
             if (!parsed) return false;
             repeatDelayList.push_back(*parsed);

@@ -5,22 +5,17 @@
 #include "Game/Item/ui/UIThing.h"
 #include "engine/core/Settings.h"
 #include "framework/core/Observer.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"
 #include "platform/AppInfo.h"
 
 namespace {
 const Tavrel::ScreenClass<EventGengxinUIDialog> kNotice{EventGengxinUIDialog::PREFAB_PATH};
 
+// The pieces between separators; an empty text gives none.
 std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> out;
-    if (text.empty()) return out;
-    std::size_t start = 0;
-    for (;;) {
-        auto at = text.find(by, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
+    if (text.empty()) return {};
+    return Tavrel::splitText(text, by);
 }
 }  // namespace
 

@@ -8,20 +8,8 @@
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "engine/text/Text.h"
 #include "framework/assets/AudioManager.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
-
-namespace {
-// Splits on '|', keeping empty pieces: an empty text is one empty piece.
-std::vector<std::string> splitKeepingEmpty(std::string_view text) {
-    std::vector<std::string> pieces;
-    while (true) {
-        const std::size_t bar = text.find('|');
-        pieces.emplace_back(text.substr(0, bar));
-        if (bar == std::string_view::npos) return pieces;
-        text.remove_prefix(bar + 1);
-    }
-}
-}  // namespace
 
 void HeroVoiceUITpl::SetInfo(int index, const std::string& caption_key, const std::string& voice_path,
                              engine::Callback<void(int)> set_choose_voice) {
@@ -68,8 +56,8 @@ void HeroPalaceGsjjPanelUITpl::RefreshInfo() {
     if (!story) return;
     FavorWidgets::setText(c_text_story_title, story->story_title());
     FavorWidgets::setText(c_text_story, story->story_content());
-    const std::vector<std::string> captions = splitKeepingEmpty(story->voice_lang_key);
-    const std::vector<std::string> paths = splitKeepingEmpty(story->voice_path);
+    const std::vector<std::string> captions = Tavrel::splitText(story->voice_lang_key, '|');
+    const std::vector<std::string> paths = Tavrel::splitText(story->voice_path, '|');
     if (captions.size() != paths.size() || captions.empty()) return;
     engine::Node* parent = c_voice_content ? c_voice_content->node() : nullptr;
     for (std::size_t i = 0; i < captions.size(); ++i)

@@ -8,6 +8,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "framework/core/Global.h"
 #include "framework/core/InputManager.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
@@ -133,7 +134,7 @@ void CustomBoxUIDialog::SetGoodsInfo(const GoodsPtr& goods) {
     if (c_text_title) c_text_title->setText(Lang::get("CUSTOM_BOX_TITLE"));
     if (_custom_box) _custom_box->showThing(ThingFactory::create("5:" + std::to_string(goods->getCfgId()) + ":0"));
     _RefreshTextChoose();
-    auto choices = ThingFactory::split(row->optional_id, '|');
+    auto choices = Tavrel::splitText(row->optional_id, '|');
     if (c_text_tips) c_text_tips->setText(Lang::format("CUSTOM_BOX_TIPS", static_cast<int>(choices.size())));
     engine::Node* content = c_content_rows ? c_content_rows->node() : nullptr;
     std::string path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<ItemBagCustomBoxTpl>());

@@ -14,6 +14,7 @@
 #include "Game/Task/TaskUIDialog.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
+#include "framework/core/TextSplit.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
@@ -74,16 +75,10 @@ void show(const Ref& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 
+// The pieces between separators; an empty text gives none.
 std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> out;
-    if (text.empty()) return out;
-    std::size_t start = 0;
-    for (;;) {
-        auto at = text.find(by, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
+    if (text.empty()) return {};
+    return Tavrel::splitText(text, by);
 }
 
 // Progress text and bar of a row. A best-rank main task shows 1/1 once the rank is within the target.

@@ -2,6 +2,7 @@
 
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/CSVService.h"
+#include "framework/ui/text/LocalisedText.h"
 
 using namespace Tavrel;
 
@@ -102,6 +103,21 @@ TEST(CsvTest, ReadFillsConsecutiveColumnsByTheFieldsTypes) {
     EXPECT_EQ(text, "name");
     EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(words, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(CsvTest, ATextKeyColumnReadsAsItsKeyAndShowsItsTextFromFirstUse) {
+    LangBase::setTableReader([](const std::string& table) -> LangBase::Rows {
+        if (table.ends_with("_en")) return {{"ARMOR_1", "Iron Helm"}, {"ARMOR_2", "Oak Shield"}};
+        return {};
+    });
+    auto table = CSVService::parse("k\n1,ARMOR_1,5\n", "cfg/t");
+    std::int32_t id = 0, level = 0;
+    LocalisedText name;
+    table.getDataRow(0).read(0, id, name, level);
+    EXPECT_EQ(level, 5) << "the text column takes one cell like any other";
+    EXPECT_EQ(name.get(), "Iron Helm");
+    name.setKey("ARMOR_2");
+    EXPECT_EQ(name.get(), "Oak Shield") << "a new key is looked up again";
 }
 
 TEST(CsvTest, ArraysAndNamedReadersAreStrict) {

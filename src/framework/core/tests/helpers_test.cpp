@@ -11,6 +11,7 @@
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/RandomPickUtil.h"
 #include "framework/core/StringUtil.h"
+#include "framework/core/TextSplit.h"
 
 using namespace Tavrel;
 
@@ -63,6 +64,22 @@ TEST(StringUtil, ShortLimitForEastAsianLanguages) {
     StringUtil::SetLanguageProvider([] { return std::string("JP"); });
     EXPECT_EQ(StringUtil::GetLimitLenght(), 5);
     EXPECT_EQ(StringUtil::LimitLength("abcdef"), "abcde...");
+}
+
+TEST(TextSplit, KeepsEveryPieceSoFieldsKeepTheirPlaces) {
+    using Pieces = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        char separator;
+        Pieces expected;
+    };
+    for (const auto& c :
+         {Case{"1:1:500", ':', {"1", "1", "500"}}, Case{"a||b", '|', {"a", "", "b"}}, Case{"", '|', {""}},
+          Case{"|", '|', {"", ""}}, Case{"a|", '|', {"a", ""}}, Case{"no separator", '|', {"no separator"}}}) {
+        EXPECT_EQ(splitText(c.text, c.separator), c.expected) << c.text;
+        auto views = splitViews(c.text, c.separator);
+        EXPECT_EQ(Pieces(views.begin(), views.end()), c.expected) << c.text;
+    }
 }
 
 TEST(MathUtil, RandomAndWeightTables) {
