@@ -4,32 +4,6 @@
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 
-namespace {
-enum Column {
-    kCid,
-    kRole,
-    kJob,
-    kMain,
-    kQuality,
-    kQualityLevel,
-    kPotential,
-    kStr,
-    kAgi,
-    kInt,
-    kSta,
-    kFightPowerInitial,
-    kSkillIds,
-    kName,
-    kAvatarPath,
-    kBgPath,
-    kSpineName,
-    kSpineIndex,
-    kRecover,
-    kVoiceActor
-};
-
-}  // namespace
-
 void HeroSkillLists::InitSkillId(const std::string& skill_ids) {
     lst_skill_ids.clear();
     lst_skill_ids_active.clear();
@@ -63,26 +37,9 @@ int32_t HeroSkillLists::getSkillIdPassiveOpenCount(const std::set<int32_t>& open
 }
 
 void HeroConfig::FromRow(const Tavrel::DataRow& row) {
-    cid = row.getInt32(kCid);
-    role = row.getInt32(kRole);
-    job = row.getInt32(kJob);
-    main = row.getInt32(kMain);
-    quality = row.getInt32(kQuality);
-    quality_level = row.getInt32(kQualityLevel);
-    potential = row.getInt32(kPotential);
-    str_initial = row.getInt32(kStr);
-    agi_initial = row.getInt32(kAgi);
-    int_initial = row.getInt32(kInt);
-    sta_initial = row.getInt32(kSta);
-    fight_power_initial = row.getInt32(kFightPowerInitial);
-    skill_ids = row.getString(kSkillIds);
-    row.read(kName, _name);
-    avatar_path = row.getString(kAvatarPath);
-    bg_path = row.getString(kBgPath);
-    spine_name = row.getString(kSpineName);
-    spine_index = row.getString(kSpineIndex);
-    recover = row.getString(kRecover);
-    voice_actors_name_id = row.getInt32(kVoiceActor);
+    row.read(0, cid, role, job, main, quality, quality_level, potential, str_initial, agi_initial, int_initial,
+             sta_initial, fight_power_initial, skill_ids, _name, avatar_path, bg_path, spine_name, spine_index, recover,
+             voice_actors_name_id);
 }
 
 std::set<int32_t> HeroConfigManager::getConfigIdsSet() const {
