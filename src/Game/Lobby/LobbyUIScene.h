@@ -61,7 +61,6 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     void _ChangeBg(const engine::Any& name);
     void _OnHeroUpdate(const engine::Any& = {});
     void _CheckGirlDialog();
-    void _ShowGirlState(LobbyGirlDialogUITpl* overlay, bool open, int state);
     void _OnDialogFinished();
     void OnClickHeroCallback();
     void releaseFigure();

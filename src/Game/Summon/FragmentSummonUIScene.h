@@ -47,7 +47,6 @@ class FragmentSummonUIScene : public UICodeGenerate::FragmentSummonUISceneGen {
     void _showTab(bool skill);
     void _openSkin();
     void _onSkinInfoLoaded();
-    void _onComposed();
 
     int32_t _cfg_id = 0;
     int _held = 0, _needed = 0;
