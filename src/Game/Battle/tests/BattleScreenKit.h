@@ -41,8 +41,7 @@ class BattleScreenTest : public ::testing::Test {
         host = made.get();
         Tavrel::setUIHost(std::move(made));
         ASSERT_TRUE(playertest::mountSampleContent());
-        auto texts = playertest::englishTexts();
-        LangBase::setTableReader([texts](const std::string&) { return LangBase::Rows(texts.begin(), texts.end()); });
+        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
         useCheckoutLayouts();

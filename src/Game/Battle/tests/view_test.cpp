@@ -11,6 +11,7 @@
 #include "Game/Battle/tests/BattleLayouts.h"
 #include "engine/platform/Window.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 
 using namespace battletest;
@@ -23,19 +24,6 @@ std::string readSource(const std::string& relative) {
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
-}
-
-// The English texts of every feature, as the packer merges them.
-std::vector<std::pair<std::string, std::string>> englishTexts() {
-    std::vector<std::pair<std::string, std::string>> all;
-    for (const auto& feature : fs::directory_iterator(fs::path(CORVALA_SOURCE_DIR) / "src/Game")) {
-        if (!fs::exists(feature.path() / "content/texts.en.csv")) continue;
-        std::string csv = readSource(fs::relative(feature.path() / "content/texts.en.csv", CORVALA_SOURCE_DIR));
-        csv.replace(0, csv.find('\n'), "name,value");
-        auto rows = LangBase::readCsvRows(csv);
-        all.insert(all.end(), rows.begin(), rows.end());
-    }
-    return all;
 }
 
 MsgLobbyBattleReport sampleReport() {
@@ -67,7 +55,7 @@ class BattleViewTest : public ::testing::Test {
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
-        host = uitest::setUp(englishTexts());
+        host = uitest::setUp(shotkit::allEnglishTexts());
         auto& global = Tavrel::CommonGlobalConfig::Instance();
         global.BATTLE_ACTIVE_COUNT = 3;
         global.BATTLE_TEAM_HERO_COUNT_MAX = 6;

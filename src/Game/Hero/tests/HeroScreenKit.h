@@ -52,8 +52,7 @@ class HeroScreens : public ::testing::Test {
         if (!playertest::mountSampleContent()) GTEST_SKIP() << "corvala-pack is not built";
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
-        auto english = playertest::englishTexts();
-        uitest::setUp({english.begin(), english.end()});
+        uitest::setUp(shotkit::allEnglishTexts());
         playertest::addLayouts(
             {playertest::sourceDir() / "src/Game/Hero/ui", playertest::sourceDir() / "src/Game/Lobby/ui",
              playertest::sourceDir() / "src/Game/Player/ui", playertest::sourceDir() / "src/framework/ui/text/ui"});

@@ -43,21 +43,6 @@ inline void addLayout(const std::string& relativeXml, const std::string& templat
     });
 }
 
-inline std::vector<std::pair<std::string, std::string>> englishTexts() {
-    std::vector<std::pair<std::string, std::string>> all;
-    std::vector<fs::path> files{source("content/texts.en.csv")};
-    for (const auto& feature : fs::directory_iterator(source("src/Game")))
-        if (fs::exists(feature.path() / "content/texts.en.csv"))
-            files.push_back(feature.path() / "content/texts.en.csv");
-    for (const auto& file : files) {
-        std::string csv = readText(file);
-        csv.replace(0, csv.find('\n'), "name,value");  // the packer renames the columns so
-        auto rows = LangBase::readCsvRows(csv);
-        all.insert(all.end(), rows.begin(), rows.end());
-    }
-    return all;
-}
-
 // Every text shown under a node, active ones only.
 inline std::vector<std::string> textsUnder(engine::Node* node) {
     std::vector<std::string> out;
@@ -77,7 +62,7 @@ class LobbyKit : public ::testing::Test {
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
-        host = uitest::setUp(englishTexts());
+        host = uitest::setUp(shotkit::allEnglishTexts());
         Tavrel::LocalData::getInstance().clearData();  // the device store lives in a file; start each test afresh
         Tavrel::UIManager::instance().Initialize(cacheSize);
         shotkit::findLayoutsAnywhere();

@@ -18,11 +18,7 @@ class PlayerTest : public ::testing::Test {
         host = made.get();
         Tavrel::setUIHost(std::move(made));
         ASSERT_TRUE(mountSampleContent());
-        auto texts = englishTexts();
-        LangBase::setTableReader([texts](const std::string&) {
-            LangBase::Rows rows(texts.begin(), texts.end());
-            return rows;
-        });
+        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
         addLayouts({sourceDir() / "src/Game/Player/ui", sourceDir() / "src/framework/ui/text/ui"});
         if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
         User::pid = "p1";

@@ -21,7 +21,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/CSVService.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/net/GameService.h"
@@ -44,24 +43,6 @@ namespace fs = std::filesystem;
 using Seen = loopback::LoopbackHttpServer::Seen;
 
 inline fs::path sourceDir() { return fs::path(CORVALA_SOURCE_DIR); }
-
-// The texts of every texts.en.csv in the checkout.
-inline std::map<std::string, std::string> englishTexts() {
-    std::map<std::string, std::string> texts;
-    auto read = [&texts](const fs::path& file) {
-        std::ifstream in(file);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            auto cells = Tavrel::CSVService::parseLine(line);
-            if (cells.size() >= 2) texts[cells[0]] = cells[1];
-        }
-    };
-    for (const auto& e : fs::recursive_directory_iterator(sourceDir() / "src"))
-        if (e.path().filename() == "texts.en.csv") read(e.path());
-    read(sourceDir() / "content" / "texts.en.csv");
-    return texts;
-}
 
 // Registers every layout under the given folders as the template of its `path`.
 inline void addLayouts(const std::vector<fs::path>& folders) {

@@ -34,7 +34,7 @@ class StoryDialog : public ::testing::Test {
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
-        uitest::setUp(lobbytest::englishTexts());
+        uitest::setUp(shotkit::allEnglishTexts());
         Tavrel::UIManager::instance().Initialize(4);
         shotkit::findLayoutsAnywhere();
         lobbytest::addLayout("src/Game/Story/ui/StoryDialogUIDialog.xml", "Story/StoryDialogUIDialog");

@@ -51,7 +51,7 @@ class SummonWorld : public ::testing::Test {
   protected:
     void SetUp() override {
         packSampleTables(content);
-        uitest::setUp(lobbytest::englishTexts());
+        uitest::setUp(shotkit::allEnglishTexts());
         lobbytest::addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }

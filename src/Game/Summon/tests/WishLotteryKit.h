@@ -29,16 +29,6 @@ using lobbytest::textsUnder;
 
 using replybytes::varint;
 
-// Every feature's English texts, the lottery's own folder included.
-inline std::vector<std::pair<std::string, std::string>> englishTexts() {
-    auto all = lobbytest::englishTexts();
-    std::string csv = readText(source("src/Game/Summon/lottery/content/texts.en.csv"));
-    csv.replace(0, csv.find('\n'), "name,value");
-    auto rows = LangBase::readCsvRows(csv);
-    all.insert(all.end(), rows.begin(), rows.end());
-    return all;
-}
-
 class LotteryKit : public ::testing::Test {
   protected:
     static constexpr int kSettleFrames = 150;
@@ -51,7 +41,7 @@ class LotteryKit : public ::testing::Test {
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_NE(window, nullptr);
-        host = uitest::setUp(englishTexts());
+        host = uitest::setUp(shotkit::allEnglishTexts());
         Tavrel::LocalData::getInstance().clearData();
         Tavrel::UIManager::instance().Initialize(8);
         for (const auto& [file, path] : kLayouts) addLayout(file, path);

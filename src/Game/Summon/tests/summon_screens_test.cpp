@@ -79,7 +79,7 @@ class SummonScreens : public ::testing::Test {
         }
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
         ASSERT_TRUE(window);
-        uitest::setUp(lobbytest::englishTexts());
+        uitest::setUp(shotkit::allEnglishTexts());
         Tavrel::UIManager::instance().Initialize(8);
         shotkit::findLayoutsAnywhere();
         for (auto& [name, path] : kLayouts) {

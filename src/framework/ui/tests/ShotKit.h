@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/text/Lang.h"
 
 namespace shotkit {
 
@@ -58,20 +60,36 @@ inline std::string readText(const fs::path& path) {
     return body.str();
 }
 
-// The key,text rows of these texts tables (paths from the checkout), in file order.
-inline std::vector<std::pair<std::string, std::string>> englishTexts(std::initializer_list<const char*> files) {
-    std::vector<std::pair<std::string, std::string>> texts;
+// The key,text rows of one texts table, read as the client reads its packed text tables (whose columns the
+// packer names "name" and "value").
+inline LangBase::Rows textsOf(const fs::path& file) {
+    std::string csv = readText(file);
+    if (csv.empty()) return {};
+    csv.replace(0, csv.find('\n'), "name,value");
+    return LangBase::readCsvRows(csv);
+}
+
+// The rows of these texts tables (paths from the checkout), in file order.
+inline LangBase::Rows englishTexts(std::initializer_list<const char*> files) {
+    LangBase::Rows texts;
     for (const char* file : files) {
-        std::ifstream in(inSource(file));
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            auto comma = line.find(',');
-            if (comma == std::string::npos) continue;
-            std::string text = line.substr(comma + 1);
-            if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
-            texts.emplace_back(line.substr(0, comma), text);
-        }
+        auto rows = textsOf(inSource(file));
+        texts.insert(texts.end(), rows.begin(), rows.end());
+    }
+    return texts;
+}
+
+// Every English text of the checkout: the shared content's, then each texts.en.csv under src/ in path order.
+inline LangBase::Rows allEnglishTexts() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(inSource("src")))
+        if (entry.path().filename() == "texts.en.csv") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    files.insert(files.begin(), inSource("content/texts.en.csv"));
+    LangBase::Rows texts;
+    for (const auto& file : files) {
+        auto rows = textsOf(file);
+        texts.insert(texts.end(), rows.begin(), rows.end());
     }
     return texts;
 }
