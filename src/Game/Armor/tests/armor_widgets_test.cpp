@@ -53,7 +53,7 @@ HeroArmorPtr piece(int cfg_id, int quality, int strengthen = 0, int illusion = 0
     return armor;
 }
 
-class ArmorWidgets : public ::testing::Test {
+class ArmorWidgets : public shotkit::WidgetShots {
   protected:
     void SetUp() override {
         fs::path pack = shotkit::packer();
@@ -71,19 +71,6 @@ class ArmorWidgets : public ::testing::Test {
         });
         shotkit::findLayoutsIn({"/src/Game/Armor/ui/", "/src/Game/Item/ui/"});
     }
-    void TearDown() override {
-        engine::Window::close();
-        std::error_code ignored;
-        fs::remove_all(out, ignored);
-    }
-
-    template <class T>
-    T* widget(const std::string& name, glm::vec2 pos) {
-        engine::Node* parent = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
-        engine::Node* root = engine::layout::instantiate(name, parent);
-        root->setAnchoredPosition(pos);
-        return root->addComponent<T>();
-    }
     template <class T>
     static T* bound(engine::Component* owner, std::string_view key) {
         auto binder = owner->node()->getComponent<Tavrel::UIBinder>();
@@ -93,9 +80,6 @@ class ArmorWidgets : public ::testing::Test {
         auto* c = bound<engine::Component>(owner, key);
         return c && c->node()->activeSelf();
     }
-
-    fs::path out = fs::temp_directory_path() / ("corvala_armor_shot_" + std::to_string(::getpid()));
-    engine::Window* window = nullptr;
 };
 
 TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCount) {

@@ -43,7 +43,7 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
     return msg;
 }
 
-class HeroIconShot : public ::testing::Test {
+class HeroIconShot : public shotkit::WidgetShots {
   protected:
     void SetUp() override {
         fs::path pack = shotkit::packer();
@@ -60,20 +60,6 @@ class HeroIconShot : public ::testing::Test {
         shotkit::findLayoutsIn({"/src/Game/Hero/ui/"});
         User::name = "Sample Player";
     }
-    void TearDown() override {
-        engine::Window::close();
-        std::error_code ignored;
-        fs::remove_all(out, ignored);
-    }
-
-    // A template built from its layout, each nested template with its own binder, as the packer lays them out.
-    template <class T>
-    T* widget(const std::string& name, glm::vec2 pos) {
-        engine::Node* parent = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
-        engine::Node* root = engine::layout::instantiate(name, parent);
-        root->setAnchoredPosition(pos);
-        return root->addComponent<T>();
-    }
     IconHero02UITpl* icon(glm::vec2 pos) { return widget<IconHero02UITpl>("IconHero02UITpl", pos); }
     engine::Text* text(glm::vec2 pos, const std::string& value) {
         engine::Node* n =
@@ -86,9 +72,6 @@ class HeroIconShot : public ::testing::Test {
         t->setText(value);
         return t;
     }
-
-    fs::path out = fs::temp_directory_path() / ("corvala_hero_shot_" + std::to_string(::getpid()));
-    engine::Window* window = nullptr;
 };
 
 TEST_F(HeroIconShot, SampleHeroesAndAttributeTexts) {

@@ -11,6 +11,7 @@
 //   EXPECT_TRUE(shotkit::save(window, "hero_icons.png"));
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "engine/render/Image.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
@@ -149,6 +151,29 @@ inline void addPlainPage(const std::string& templatePath, engine::Color colour) 
         return root;
     });
 }
+
+// A fixture for pictures of widgets: a packed-content folder of the test's own (removed at the end), the
+// window, and widgets made from their layouts on the UI layer. A SetUp calls mountAndOpen(packer(), out, window).
+class WidgetShots : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        engine::Window::close();
+        std::error_code ignored;
+        fs::remove_all(out, ignored);
+    }
+
+    // The layout of this class, instantiated on the UI layer at pos, with a T added to its root.
+    template <class T>
+    T* widget(const std::string& layout, glm::vec2 pos) {
+        engine::Node* parent = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
+        engine::Node* root = engine::layout::instantiate(layout, parent);
+        root->setAnchoredPosition(pos);
+        return root->addComponent<T>();
+    }
+
+    fs::path out = fs::temp_directory_path() / ("corvala_shots_" + std::to_string(::getpid()));
+    engine::Window* window = nullptr;
+};
 
 // Writes what the window shows to build/shots/<name> in the checkout, where pictures are looked at.
 inline bool save(engine::Window* window, const std::string& name) {
