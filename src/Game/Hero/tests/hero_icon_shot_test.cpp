@@ -117,7 +117,7 @@ TEST_F(HeroIconShot, SampleHeroesAndAttributeTexts) {
     defence->SetAttribute(ServerShared::AttributeFight::DEFEND, 1000, 10);
     auto* pierce = widget<ItemAttributeFightUITpl>("ItemAttributeFightUITpl", {180, -520});
     pierce->SetAttribute(ServerShared::AttributeSpecial::DEFEND_IGNORE, 1100);
-    auto* talent = widget<PropertyDisplayUITpl>("PropertyDisplayUITpl", {150, -600});
+    auto* talent = widget<PropertyDisplayUITpl>("PropertyDisplayUITpl", {150, -40});
     talent->SetInfo(ServerShared::AttributeParse("3:1:125", true), 50, false);
 
     uitest::frames(30);
