@@ -1,5 +1,6 @@
 #include "GallerySamples.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -16,11 +17,17 @@
 #include "Game/Hero/HeroAttributeUIDialog.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
+#include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
+#include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingManager.h"
@@ -80,6 +87,57 @@ ProtoMessage::MsgThing thing(ThingType type, int id, int count) {
 RelicInfoPtr firstRelic() {
     auto relics = RelicProxy::getInstance().GetLstRelicUndress();
     return relics.empty() ? RelicInfoPtr() : relics.front();
+}
+
+// The first hero of the roster with a god awakening.
+HeroRef firstGodHero() {
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (GodHeroConfig::Get(hero->cid)) return hero;
+    return {};
+}
+
+// The first hero of the roster whose favor has passed level 1: the push that raised it from the level below.
+void openFavorLevelChange() {
+    auto& favor = FavorabilityProxy::getInstance();
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        FavorabilityInfoPtr info = favor.GetHeroFavorabilityInfo(hero->hid);
+        if (!info || info->GetFavorLevel() < 2) continue;
+        Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
+            {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
+        if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
+            dialog->SetInfo(hero->hid, info->favor_value, info->GetFavorLevel() - 1, info->GetFavorLevel(),
+                            info->vowed);
+        return;
+    }
+}
+
+ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intelligence, int stamina) {
+    ProtoMessage::MsgHeroTrainInfo t;
+    t.set_strength(strength);
+    t.set_agility(agility);
+    t.set_intelligence(intelligence);
+    t.set_stamina(stamina);
+    return t;
+}
+
+// The second hero of the roster took the first one's training and levels.
+void openInheritSuccess() {
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    if (heroes.size() < 2) return;
+    constexpr int kLevelsBefore = 10;
+    HeroInheritSuccessUIDialog::ViewData data;
+    data.hid = heroes[1]->hid;
+    data.old_level = std::max(1, heroes[1]->level - kLevelsBefore);
+    data.old_train_info = training(30, 20, 10, 40);
+    data.now_train_info = training(90, 80, 70, 60);
+    HeroInheritSuccessUIDialog::Open(data);
+}
+
+// The first unworn relic with random attributes, whose reforge replaces one of them.
+RelicInfoPtr relicWithRandomAttributes() {
+    for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
+        if (!relic->attr_random_ids.empty()) return relic;
+    return {};
 }
 
 ThingManager::Things sampleRewards() {
@@ -239,6 +297,28 @@ const std::map<std::string, std::function<void()>>& samples() {
          [] {
              if (auto hero = firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
              RelicSelectUIDialog::Open();
+         }},
+        {"FavorLevelChangeUIDialog", openFavorLevelChange},
+        {"HeroGodAwakeUIScene",
+         [] {
+             if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));
+         }},
+        {"HeroInheritSuccessUIDialog", openInheritSuccess},
+        {"HeroInheritTipsUIDialog",
+         [] {
+             // The strongest bench hero passes its growth to the weakest, just placed.
+             std::vector<HeroRef> bench;
+             for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+                 if (!hero->is_main_hero) bench.push_back(hero);
+             if (bench.size() >= 2) HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
+         }},
+        {"RelicOptionalAttrUIDialog",
+         [] {
+             auto relic = relicWithRandomAttributes();
+             if (!relic) return;
+             Tavrel::PopUpManager::instance().AddPopUp<RelicOptionalAttrUIDialog>();
+             if (auto* dialog = Tavrel::UIManager::instance().GetUI<RelicOptionalAttrUIDialog>())
+                 dialog->SetInfo(relic, 0);
          }},
         {"HeroInfoUIDialog",
          [] {
