@@ -8,6 +8,7 @@
 #include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
+#include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
@@ -16,9 +17,11 @@
 #include "Game/Hero/CommonHeroSelectUIDialog.h"
 #include "Game/Hero/HeroAttributeUIDialog.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
+#include "Game/Hero/HeroLevelUpUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/IconHero02UITpl.h"
@@ -26,6 +29,7 @@
 #include "Game/Hero/SkillWidgets.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "Game/Item/GoodsManager.h"
@@ -35,7 +39,10 @@
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/LevelUpUIDialog.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
+#include "Game/Player/User.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicResetUIDialog.h"
@@ -46,11 +53,16 @@
 #include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
+#include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
+#include "framework/net/GameService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "update/UpdateScreens.h"
+#include "update/VersionLang.h"
 
 namespace drive {
 namespace {
@@ -96,19 +108,25 @@ HeroRef firstGodHero() {
     return {};
 }
 
-// The first hero of the roster whose favor has passed level 1: the push that raised it from the level below.
-void openFavorLevelChange() {
+// The first hero of the roster whose favor has passed level 1.
+HeroRef heroWithFavor() {
     auto& favor = FavorabilityProxy::getInstance();
     for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
         FavorabilityInfoPtr info = favor.GetHeroFavorabilityInfo(hero->hid);
-        if (!info || info->GetFavorLevel() < 2) continue;
-        Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
-            {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
-        if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
-            dialog->SetInfo(hero->hid, info->favor_value, info->GetFavorLevel() - 1, info->GetFavorLevel(),
-                            info->vowed);
-        return;
+        if (info && info->GetFavorLevel() >= 2) return hero;
     }
+    return {};
+}
+
+// The push that raised that hero's favor from the level below.
+void openFavorLevelChange() {
+    HeroRef hero = heroWithFavor();
+    if (!hero) return;
+    FavorabilityInfoPtr info = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(hero->hid);
+    Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
+        {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
+    if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
+        dialog->SetInfo(hero->hid, info->favor_value, info->GetFavorLevel() - 1, info->GetFavorLevel(), info->vowed);
 }
 
 ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intelligence, int stamina) {
@@ -138,6 +156,42 @@ RelicInfoPtr relicWithRandomAttributes() {
     for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
         if (!relic->attr_random_ids.empty()) return relic;
     return {};
+}
+
+// Owns the callbacks of the samples' requests for the whole run.
+engine::Object& requestOwner() {
+    static engine::Object owner;
+    return owner;
+}
+
+// The campaign chest: the gathered rewards the server answers with.
+void openOfflineReward() {
+    GameService::HttpPost<ProtoMessage::MsgDungeonOfflineAwardInfo>(
+        "lobby/out/drop_dungeon_reward", User::packHttpParam(),
+        {&requestOwner(),
+         [](const ProtoMessage::MsgDungeonOfflineAwardInfo& info) {
+             Tavrel::PopUpManager::instance().AddPopUp<DungeonOfflineRewardUIDialog>({.param = engine::Any(info)});
+         }},
+        {}, false, false, false);
+}
+
+// The first hero's next level, as the level-up button asks to confirm it.
+void openHeroLevelUp() {
+    auto hero = firstHero();
+    if (!hero) return;
+    auto now = HeroLevelConfig::Get(hero->level);
+    auto next = HeroLevelConfig::Get(hero->level + 1);
+    if (!now || !next) return;
+    HeroLevelUpUIDialog::open(*now, *next, now->hero_exp_need, now->hero_core_need, {&requestOwner(), [] {}});
+}
+
+// The first hero of the table the player does not own, as the hero archive opens it.
+void openFragmentSummon() {
+    for (int32_t cid : HeroConfigManager::getInstance().getConfigIdsSet()) {
+        if (HeroProxy::getInstance().checkHeroHave(cid)) continue;
+        FragmentSummonUIScene::Open(cid);
+        return;
+    }
 }
 
 ThingManager::Things sampleRewards() {
@@ -299,6 +353,32 @@ const std::map<std::string, std::function<void()>>& samples() {
              RelicSelectUIDialog::Open();
          }},
         {"FavorLevelChangeUIDialog", openFavorLevelChange},
+        {"DungeonOfflineRewardUIDialog", openOfflineReward},
+        {"HeroLevelUpUIDialog", openHeroLevelUp},
+        {"FragmentSummonUIScene", openFragmentSummon},
+        {"HeroFavorabilityUIDialog",
+         [] {
+             if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
+         }},
+        {"AlertEmptyUIDialog",
+         [] {
+             auto* alert = Tavrel::UIManager::instance().LoadUI<Tavrel::AlertEmptyUIDialog>();
+             if (!alert) return;
+             alert->setTitle(Lang::get("ALERT"));
+             alert->setText(Lang::get("NET_DISCONNECT_TIPS"));
+             Tavrel::PopUpManager::instance().AddPopUp(alert);
+         }},
+        {"ServerHaltUIDialog", [] { Prompt::alertServerHalt(Lang::get("NET_ERROR"), Lang::get("GAME_RESTART"), {}); }},
+        // The status check's answer while the servers are down carries the server's own text.
+        {"ServerStatusConfirmUIDialog",
+         [] { ServerStatusConfirmUIDialog::ShowConfirm("The servers are closed for maintenance until 12:00.", {}); }},
+        {"VersionConfirmUIDialog",
+         [] {
+             Tavrel::VersionConfirmUIDialog::ShowConfirm(
+                 VersionLang::get("VERSION_CHECK_WEB_DATA_ERROR"), [] {}, {}, true, "", "", "ALERT");
+         }},
+        // The player's level-change announcement, as the level the sample player has just reached arrives.
+        {"LevelUpUIDialog", [] { User::observer.update(User::OBSERVER_LEVEL_CHANGE); }},
         {"HeroGodAwakeUIScene",
          [] {
              if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));
