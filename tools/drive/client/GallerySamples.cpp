@@ -14,6 +14,7 @@
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 #include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/BattleArrayInfoUIDialog.h"
+#include "Game/Hero/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/CommonHeroSelectUIDialog.h"
 #include "Game/Hero/HeroAttributeUIDialog.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
@@ -194,6 +195,16 @@ void openFragmentSummon() {
     }
 }
 
+// A mode's own lineup, as a mode opens it: the heroes of the main lineup, with the substitute row.
+template <class Dialog>
+void openLineup() {
+    std::string team;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (hero->IsInBattle()) team += (team.empty() ? "" : "|") + hero->hid;
+    if (auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>())
+        dialog->show(team, true, {&requestOwner(), [](const std::vector<std::string>&) {}}, {}, true);
+}
+
 ThingManager::Things sampleRewards() {
     ThingManager::Things things;
     *things.Add() = thing(ThingType::Money, 1, 5000);
@@ -354,6 +365,8 @@ const std::map<std::string, std::function<void()>>& samples() {
          }},
         {"FavorLevelChangeUIDialog", openFavorLevelChange},
         {"DungeonOfflineRewardUIDialog", openOfflineReward},
+        {"CommonHeroArrayUIDialog", openLineup<CommonHeroArrayUIDialog>},
+        {"GuildASPLHeroArrayUIDialog", openLineup<GuildASPLHeroArrayUIDialog>},
         {"HeroLevelUpUIDialog", openHeroLevelUp},
         {"FragmentSummonUIScene", openFragmentSummon},
         {"HeroFavorabilityUIDialog",
