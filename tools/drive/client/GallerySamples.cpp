@@ -31,6 +31,7 @@
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
+#include "Game/HeroArchive/ui/HeroVowUIDialog.h"
 #include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "Game/Item/GoodsManager.h"
@@ -109,12 +110,12 @@ HeroRef firstGodHero() {
     return {};
 }
 
-// The first hero of the roster whose favor has passed level 1.
-HeroRef heroWithFavor() {
+// The first hero of the roster whose favor has passed level 1, optionally only among those not vowed yet.
+HeroRef heroWithFavor(bool unvowed = false) {
     auto& favor = FavorabilityProxy::getInstance();
     for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
         FavorabilityInfoPtr info = favor.GetHeroFavorabilityInfo(hero->hid);
-        if (info && info->GetFavorLevel() >= 2) return hero;
+        if (info && info->GetFavorLevel() >= 2 && !(unvowed && info->vowed)) return hero;
     }
     return {};
 }
@@ -369,6 +370,10 @@ const std::map<std::string, std::function<void()>>& samples() {
         {"GuildASPLHeroArrayUIDialog", openLineup<GuildASPLHeroArrayUIDialog>},
         {"HeroLevelUpUIDialog", openHeroLevelUp},
         {"FragmentSummonUIScene", openFragmentSummon},
+        {"HeroVowUIDialog",
+         [] {
+             if (auto hero = heroWithFavor(true)) HeroVowUIDialog::Open(hero->hid);
+         }},
         {"HeroFavorabilityUIDialog",
          [] {
              if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
