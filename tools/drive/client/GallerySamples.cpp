@@ -237,7 +237,13 @@ const std::map<std::string, std::function<void()>>& samples() {
          [] {
              auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
              if (!picker) return;
+             // Buying tickets for gold, as a shop sets the picker up.
+             constexpr int kTicketPrice = 50, kMostTickets = 20;
              picker->setThing(makeThing(ThingType::Goods, thing(ThingType::Goods, kTicket, 1)));
+             picker->price_single = kTicketPrice;
+             picker->count_max = kMostTickets;
+             picker->setCount(1);
+             picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
              Tavrel::PopUpManager::instance().AddPopUp(picker);
          }},
         {"SummonPlaceRewardUIDialog", [] { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }},
