@@ -59,6 +59,7 @@
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
@@ -372,6 +373,12 @@ const std::map<std::string, std::function<void()>>& samples() {
          }},
         {"FavorLevelChangeUIDialog", openFavorLevelChange},
         {"DungeonOfflineRewardUIDialog", openOfflineReward},
+        // A confirmation waits its turn for a page to show on: the lobby, as when armor is sold from it.
+        {"ConfirmDialog",
+         [] {
+             Tavrel::SceneManager::instance().pushScene("LobbyUIScene");
+             Prompt::alertOKCancel(Lang::get("ARMOR_SELL_REQUEST"));
+         }},
         {"CommonHeroArrayUIDialog", openLineup<CommonHeroArrayUIDialog>},
         {"GuildASPLHeroArrayUIDialog", openLineup<GuildASPLHeroArrayUIDialog>},
         {"HeroLevelUpUIDialog", openHeroLevelUp},
