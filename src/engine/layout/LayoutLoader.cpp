@@ -107,13 +107,18 @@ void place(Node* node, const Attributes& a) {
         element->setIgnoreLayout(true);
         return;
     }
-    // Inside a row or column: the size is the preferred size, 0 or none fills the cross axis.
+    // Inside a row or column: the size is the preferred size, 0 or none fills the cross axis. A sized axis is
+    // not flexible, whatever its content would stretch to: only `grow` takes a share of the free space.
     int main = mainAxisOf(parent);
     for (int axis = 0; axis < 2; ++axis) {
         float want = size ? (axis == 0 ? size->first : size->second) : 0;
-        if (want > 0) element->setPreferred(axis, want);
-        if (want > 0) element->setMin(axis, main == axis ? 0 : want);
-        if (want <= 0 && axis != main) element->setFlexible(axis, 1);
+        if (want > 0) {
+            element->setPreferred(axis, want);
+            element->setMin(axis, main == axis ? 0 : want);
+            element->setFlexible(axis, 0);
+        } else if (axis != main) {
+            element->setFlexible(axis, 1);
+        }
     }
     if (a.has("grow") && main >= 0) element->setFlexible(main, a.number("grow", 1));
 }

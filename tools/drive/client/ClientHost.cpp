@@ -368,6 +368,8 @@ json ClientHost::handle(const json& order) {
     if (op == "classes") return Tavrel::UIManager::registeredClasses();
     if (op == "close-all") {
         Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        // The start-up dead ends (a lost connection, a server halt) stay until a restart in the game.
+        Tavrel::SystemPopUpManager::instance().RemoveAllPopUp();
         Tavrel::SceneManager::instance().popAllScene();
         frame();
         return true;

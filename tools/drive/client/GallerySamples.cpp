@@ -1,5 +1,6 @@
 #include "GallerySamples.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -7,20 +8,32 @@
 #include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
+#include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 #include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/BattleArrayInfoUIDialog.h"
+#include "Game/Hero/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/CommonHeroSelectUIDialog.h"
 #include "Game/Hero/HeroAttributeUIDialog.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
+#include "Game/Hero/HeroLevelUpUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
+#include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
+#include "Game/HeroArchive/ui/HeroVowUIDialog.h"
+#include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
+#include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingManager.h"
@@ -28,7 +41,10 @@
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/LevelUpUIDialog.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
+#include "Game/Player/User.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicResetUIDialog.h"
@@ -39,11 +55,17 @@
 #include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
+#include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
+#include "framework/net/GameService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "update/UpdateScreens.h"
+#include "update/VersionLang.h"
 
 namespace drive {
 namespace {
@@ -82,6 +104,109 @@ RelicInfoPtr firstRelic() {
     return relics.empty() ? RelicInfoPtr() : relics.front();
 }
 
+// The first hero of the roster with a god awakening.
+HeroRef firstGodHero() {
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (GodHeroConfig::Get(hero->cid)) return hero;
+    return {};
+}
+
+// The first hero of the roster whose favor has passed level 1, optionally only among those not vowed yet.
+HeroRef heroWithFavor(bool unvowed = false) {
+    auto& favor = FavorabilityProxy::getInstance();
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        FavorabilityInfoPtr info = favor.GetHeroFavorabilityInfo(hero->hid);
+        if (info && info->GetFavorLevel() >= 2 && !(unvowed && info->vowed)) return hero;
+    }
+    return {};
+}
+
+// The push that raised that hero's favor from the level below.
+void openFavorLevelChange() {
+    HeroRef hero = heroWithFavor();
+    if (!hero) return;
+    FavorabilityInfoPtr info = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(hero->hid);
+    Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
+        {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
+    if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
+        dialog->SetInfo(hero->hid, info->favor_value, info->GetFavorLevel() - 1, info->GetFavorLevel(), info->vowed);
+}
+
+ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intelligence, int stamina) {
+    ProtoMessage::MsgHeroTrainInfo t;
+    t.set_strength(strength);
+    t.set_agility(agility);
+    t.set_intelligence(intelligence);
+    t.set_stamina(stamina);
+    return t;
+}
+
+// The second hero of the roster took the first one's training and levels.
+void openInheritSuccess() {
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    if (heroes.size() < 2) return;
+    constexpr int kLevelsBefore = 10;
+    HeroInheritSuccessUIDialog::ViewData data;
+    data.hid = heroes[1]->hid;
+    data.old_level = std::max(1, heroes[1]->level - kLevelsBefore);
+    data.old_train_info = training(30, 20, 10, 40);
+    data.now_train_info = training(90, 80, 70, 60);
+    HeroInheritSuccessUIDialog::Open(data);
+}
+
+// The first unworn relic with random attributes, whose reforge replaces one of them.
+RelicInfoPtr relicWithRandomAttributes() {
+    for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
+        if (!relic->attr_random_ids.empty()) return relic;
+    return {};
+}
+
+// Owns the callbacks of the samples' requests for the whole run.
+engine::Object& requestOwner() {
+    static engine::Object owner;
+    return owner;
+}
+
+// The campaign chest: the gathered rewards the server answers with.
+void openOfflineReward() {
+    GameService::HttpPost<ProtoMessage::MsgDungeonOfflineAwardInfo>(
+        "lobby/out/drop_dungeon_reward", User::packHttpParam(),
+        {&requestOwner(),
+         [](const ProtoMessage::MsgDungeonOfflineAwardInfo& info) {
+             Tavrel::PopUpManager::instance().AddPopUp<DungeonOfflineRewardUIDialog>({.param = engine::Any(info)});
+         }},
+        {}, false, false, false);
+}
+
+// The first hero's next level, as the level-up button asks to confirm it.
+void openHeroLevelUp() {
+    auto hero = firstHero();
+    if (!hero) return;
+    auto now = HeroLevelConfig::Get(hero->level);
+    auto next = HeroLevelConfig::Get(hero->level + 1);
+    if (!now || !next) return;
+    HeroLevelUpUIDialog::open(*now, *next, now->hero_exp_need, now->hero_core_need, {&requestOwner(), [] {}});
+}
+
+// The first hero of the table the player does not own, as the hero archive opens it.
+void openFragmentSummon() {
+    for (int32_t cid : HeroConfigManager::getInstance().getConfigIdsSet()) {
+        if (HeroProxy::getInstance().checkHeroHave(cid)) continue;
+        FragmentSummonUIScene::Open(cid);
+        return;
+    }
+}
+
+// A mode's own lineup, as a mode opens it: the heroes of the main lineup, with the substitute row.
+template <class Dialog>
+void openLineup() {
+    std::string team;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (hero->IsInBattle()) team += (team.empty() ? "" : "|") + hero->hid;
+    if (auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>())
+        dialog->show(team, true, {&requestOwner(), [](const std::vector<std::string>&) {}}, {}, true);
+}
+
 ThingManager::Things sampleRewards() {
     ThingManager::Things things;
     *things.Add() = thing(ThingType::Money, 1, 5000);
@@ -113,7 +238,13 @@ const std::map<std::string, std::function<void()>>& samples() {
          [] {
              auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
              if (!picker) return;
+             // Buying tickets for gold, as a shop sets the picker up.
+             constexpr int kTicketPrice = 50, kMostTickets = 20;
              picker->setThing(makeThing(ThingType::Goods, thing(ThingType::Goods, kTicket, 1)));
+             picker->price_single = kTicketPrice;
+             picker->count_max = kMostTickets;
+             picker->setCount(1);
+             picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
              Tavrel::PopUpManager::instance().AddPopUp(picker);
          }},
         {"SummonPlaceRewardUIDialog", [] { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }},
@@ -239,6 +370,66 @@ const std::map<std::string, std::function<void()>>& samples() {
          [] {
              if (auto hero = firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
              RelicSelectUIDialog::Open();
+         }},
+        {"FavorLevelChangeUIDialog", openFavorLevelChange},
+        {"DungeonOfflineRewardUIDialog", openOfflineReward},
+        // A confirmation waits its turn for a page to show on: the lobby, as when armor is sold from it.
+        {"ConfirmDialog",
+         [] {
+             Tavrel::SceneManager::instance().pushScene("LobbyUIScene");
+             Prompt::alertOKCancel(Lang::get("ARMOR_SELL_REQUEST"));
+         }},
+        {"CommonHeroArrayUIDialog", openLineup<CommonHeroArrayUIDialog>},
+        {"GuildASPLHeroArrayUIDialog", openLineup<GuildASPLHeroArrayUIDialog>},
+        {"HeroLevelUpUIDialog", openHeroLevelUp},
+        {"FragmentSummonUIScene", openFragmentSummon},
+        {"HeroVowUIDialog",
+         [] {
+             if (auto hero = heroWithFavor(true)) HeroVowUIDialog::Open(hero->hid);
+         }},
+        {"HeroFavorabilityUIDialog",
+         [] {
+             if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
+         }},
+        {"AlertEmptyUIDialog",
+         [] {
+             auto* alert = Tavrel::UIManager::instance().LoadUI<Tavrel::AlertEmptyUIDialog>();
+             if (!alert) return;
+             alert->setTitle(Lang::get("ALERT"));
+             alert->setText(Lang::get("NET_DISCONNECT_TIPS"));
+             Tavrel::PopUpManager::instance().AddPopUp(alert);
+         }},
+        {"ServerHaltUIDialog", [] { Prompt::alertServerHalt(Lang::get("NET_ERROR"), Lang::get("GAME_RESTART"), {}); }},
+        // The status check's answer while the servers are down carries the server's own text.
+        {"ServerStatusConfirmUIDialog",
+         [] { ServerStatusConfirmUIDialog::ShowConfirm("The servers are closed for maintenance until 12:00.", {}); }},
+        {"VersionConfirmUIDialog",
+         [] {
+             Tavrel::VersionConfirmUIDialog::ShowConfirm(
+                 VersionLang::get("VERSION_CHECK_WEB_DATA_ERROR"), [] {}, {}, true, "", "", "ALERT");
+         }},
+        // The player's level-change announcement, as the level the sample player has just reached arrives.
+        {"LevelUpUIDialog", [] { User::observer.update(User::OBSERVER_LEVEL_CHANGE); }},
+        {"HeroGodAwakeUIScene",
+         [] {
+             if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));
+         }},
+        {"HeroInheritSuccessUIDialog", openInheritSuccess},
+        {"HeroInheritTipsUIDialog",
+         [] {
+             // The strongest bench hero passes its growth to the weakest, just placed.
+             std::vector<HeroRef> bench;
+             for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+                 if (!hero->is_main_hero) bench.push_back(hero);
+             if (bench.size() >= 2) HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
+         }},
+        {"RelicOptionalAttrUIDialog",
+         [] {
+             auto relic = relicWithRandomAttributes();
+             if (!relic) return;
+             Tavrel::PopUpManager::instance().AddPopUp<RelicOptionalAttrUIDialog>();
+             if (auto* dialog = Tavrel::UIManager::instance().GetUI<RelicOptionalAttrUIDialog>())
+                 dialog->SetInfo(relic, 0);
          }},
         {"HeroInfoUIDialog",
          [] {

@@ -253,9 +253,13 @@ void HeroArchivePanelUITpl::_ScrollToTop() {
 
 void HeroArchivePanelUITpl::SetHighlight(const engine::Ref<engine::Button>& button) {
     if (!c_image_highlight || !button) return;
-    // The buttons' row may not have been laid out yet on the first showing.
-    if (engine::Node* row = button->node()->parent()) engine::layout::rebuildImmediate(row);
-    c_image_highlight->node()->setWorldPosition(button->node()->worldPosition());
+    // The highlight lies under the chosen button's label, so that it follows the button wherever its row puts it
+    // (on the first showing the row is laid out only after this call).
+    engine::Node* highlight = c_image_highlight->node();
+    c_image_highlight->setRaycastTarget(false);
+    highlight->setParent(button->node());
+    highlight->setAsFirstSibling();
+    highlight->stretch();
 }
 
 int32_t HeroArchivePanelUITpl::CalculateHeroQualityLevelOld() {

@@ -119,6 +119,25 @@ TEST_F(Loader, IncludesComponentsAndFaultsWithFileAndLine) {
     EXPECT_FALSE(layout::loadText("<Panel name=\"P\"/>", "P.xml", ui->root));
 }
 
+// A sized element keeps its size in a row or column however its content would stretch: the free space goes to
+// the elements that grow. A text without a size fills the cross axis of its row, which made the row, and
+// everything holding it, take a share of the free space.
+TEST_F(Loader, SizedElementsKeepTheirSizeAndOnlyGrowersTakeTheFreeSpace) {
+    const char* text = R"(<Dialog name="Sheet" size="400,1000">
+  <Row key="fixed" size="400,200"><Text text="a"/><Text text="b" size="100,36"/></Row>
+  <Column key="cells" size="0,300"><Row><Text text="c"/></Row></Column>
+  <Scroll key="rest" grow="1"><Column/></Scroll>
+</Dialog>)";
+    Node* sheet = layout::loadText(text, "X/ui/Sheet.xml", ui->root);
+    ASSERT_TRUE(sheet);
+    layout::rebuildImmediate(sheet);
+    auto keys = sheet->getComponent<LayoutKeys>();
+    EXPECT_EQ(keys->get<Component>("fixed")->node()->rect().height, 200);
+    EXPECT_EQ(keys->get<Component>("cells")->node()->rect().height, 300);
+    EXPECT_EQ(keys->get<Component>("rest")->node()->rect().height, 500);
+    EXPECT_EQ(keys->get<Component>("fixed")->node()->child(1)->rect().height, 36) << "a sized text in a row";
+}
+
 // Figure: a screen of 50 rows of 35 nodes each (the row and 34 images and texts) built from its layout.
 TEST_F(Loader, BuildsFiftyRowsOfThirtyFiveNodes) {
     std::string text = "<Scene name=\"Big\" anchor=\"stretch\"><Scroll grow=\"1\"><Column gap=\"4\">";
