@@ -21,6 +21,7 @@ struct WebRequest::Impl {
 
 namespace {
 constexpr long kConnectTimeoutMs = 15000;
+size_t liveRequests = 0;  // main thread only
 
 struct Pool {
     CURLM* multi = nullptr;
@@ -54,6 +55,7 @@ void finish(WebRequest::Impl& impl, std::string error) {
 }  // namespace
 
 WebRequest::WebRequest(std::string url) : impl_(std::make_shared<Impl>()) {
+    ++liveRequests;
     impl_->url = std::move(url);
     if (!platform::isWebUrl(impl_->url)) {
         impl_->done = true;
@@ -75,6 +77,7 @@ WebRequest::WebRequest(std::string url) : impl_(std::make_shared<Impl>()) {
 }
 
 WebRequest::~WebRequest() {
+    --liveRequests;
     if (impl_->easy) finish(*impl_, "cancel");
 }
 
@@ -91,6 +94,8 @@ const std::vector<uint8_t>& WebRequest::data() const { return impl_->body; }
 std::vector<uint8_t> WebRequest::takeData() { return std::move(impl_->body); }
 
 size_t WebRequest::inFlight() { return pool().running.size(); }
+
+size_t WebRequest::outstanding() { return liveRequests; }
 
 void WebRequest::pollAll() {
     auto& p = pool();

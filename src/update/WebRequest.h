@@ -29,8 +29,11 @@ class WebRequest {
 
     // Moves every running transfer on; installed as an engine hook on first use, callable from tests.
     static void pollAll();
-    // Transfers still running, for the journey driver's settle test.
+    // Transfers still running, for the journey driver's pacing.
     static size_t inFlight();
+    // Requests whose caller still holds them, done or not: a frame task that polls one has not yet seen its end,
+    // so the journey driver's settle test waits for these.
+    static size_t outstanding();
 
     struct Impl;
 

@@ -91,6 +91,9 @@ StandinServer::StandinServer(StandinOptions options) : options_(std::move(option
     for (const auto& folder : options_.replyFolders) replies_.loadFolder(folder);
     push_ = options_.pushSide ? std::move(options_.pushSide) : makePushSide();
     http_ = std::make_unique<httplib::Server>();
+    // A reply's head and body go out as separate writes; with Nagle's rule the body would wait for the
+    // client's delayed acknowledgement of the head, some 40 ms on loopback, as no real game server makes it wait.
+    http_->set_tcp_nodelay(true);
     route();
 }
 

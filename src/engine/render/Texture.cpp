@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 
@@ -43,6 +44,14 @@ Texture::Texture(int width, int height, std::string name)
       height_(height > 0 ? height : 1),
       pixels_(static_cast<std::size_t>(width_) * height_ * kChannels, 0) {}
 
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
+    : name_(std::move(name)),
+      width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
+      pixels_(std::move(rgba)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
+}
+
 Shared<Texture> Texture::fromFile(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
@@ -53,6 +62,8 @@ Shared<Texture> Texture::fromFile(const std::string& path) {
 }
 
 Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::string name) {
+    if (auto quick = png::read(bytes))
+        return Shared<Texture>::make(quick->width, quick->height, std::move(quick->rgba), std::move(name));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {

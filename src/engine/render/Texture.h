@@ -18,6 +18,8 @@ class Texture : public Object {
   public:
     // width x height pixels, 4 bytes each (R, G, B, A, rows from the top), all transparent.
     Texture(int width, int height, std::string name = {});
+    // Those pixels; `rgba` holds width × height × 4 bytes (checked: a short one is filled out transparent).
+    Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
 
     // Decodes a PNG (or any format the image library reads); null with a logged error when it can't.
     static Shared<Texture> fromFile(const std::string& path);

@@ -26,6 +26,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/HostActivity.h"
+#include "update/WebRequest.h"
 
 namespace drive {
 namespace {
@@ -136,7 +137,7 @@ void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
     // While a transfer is out, game time runs no faster than real time: a reply that takes real milliseconds
     // then costs as much game time as on a device, not the hundreds of frames an empty scene steps meanwhile.
-    if (engine::HttpClient::inFlightEverywhere() > 0) {
+    if (engine::HttpClient::inFlightEverywhere() > 0 || Tavrel::WebRequest::inFlight() > 0) {
         auto step = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(engine::Clock::instance().step()));
         std::this_thread::sleep_until(lastFrame_ + step);
@@ -161,7 +162,7 @@ void ClientHost::frames(double seconds) {
 }
 
 bool ClientHost::idle(std::string* waiting) const {
-    size_t transfers = engine::HttpClient::inFlightEverywhere();
+    size_t transfers = engine::HttpClient::inFlightEverywhere() + Tavrel::WebRequest::outstanding();
     size_t pushes = Tavrel::NotifyService::pushesWaiting();
     platform::StandinHost* host = platform::standinHost();
     bool callbacks = host && host->hasPending();

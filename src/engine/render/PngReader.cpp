@@ -1,0 +1,178 @@
+#include "engine/render/PngReader.h"
+
+#include <libdeflate.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace engine::png {
+namespace {
+
+constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t kChunkFrame = 12;  // length, type and checksum around a chunk's data
+constexpr std::size_t kHeaderBytes = 13;
+constexpr int kMaxSide = 16384;
+constexpr std::uint8_t kDepth8 = 8;
+constexpr std::uint8_t kColourRgb = 2;
+constexpr std::uint8_t kColourRgba = 6;
+constexpr int kRgbaBytes = 4;
+constexpr int kRgbBytes = 3;
+constexpr std::uint8_t kOpaque = 255;
+
+enum Filter : std::uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
+
+std::uint32_t bigEndian(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+struct Chunk {
+    std::string_view type;
+    std::span<const std::uint8_t> data;
+};
+
+// Walks the chunks after the signature; each comes out only when it is whole and its checksum matches.
+class Chunks {
+  public:
+    explicit Chunks(std::span<const std::uint8_t> bytes) : bytes_(bytes), at_(sizeof kSignature) {}
+
+    std::optional<Chunk> next() {
+        if (bytes_.size() - at_ < kChunkFrame) return std::nullopt;
+        const std::uint8_t* head = bytes_.data() + at_;
+        const std::size_t length = bigEndian(head);
+        if (length > bytes_.size() - at_ - kChunkFrame) return std::nullopt;
+        const std::uint8_t* typeAndData = head + 4;
+        const std::uint32_t stored = bigEndian(typeAndData + 4 + length);
+        if (libdeflate_crc32(0, typeAndData, 4 + length) != stored) return std::nullopt;
+        at_ += kChunkFrame + length;
+        return Chunk{{reinterpret_cast<const char*>(typeAndData), 4}, {typeAndData + 4, length}};
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_;
+};
+
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+libdeflate_decompressor* decompressor() {
+    thread_local std::unique_ptr<libdeflate_decompressor, FreeDecompressor> kept{libdeflate_alloc_decompressor()};
+    return kept.get();
+}
+
+int paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+// Undoes one row's filter: `out` gets the row's bytes from its filtered bytes `in` and the row above, `up`
+// (none for the first row, where the row above counts as zeros). Each loop is the filter's own, so that the
+// compiler can vectorise those that allow it.
+bool unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* up,
+              std::size_t rowBytes, std::size_t pixelBytes) {
+    switch (filter) {
+        case None:
+            std::memcpy(out, in, rowBytes);
+            return true;
+        case Sub:
+            std::memcpy(out, in, pixelBytes);
+            for (std::size_t i = pixelBytes; i < rowBytes; ++i)
+                out[i] = static_cast<std::uint8_t>(in[i] + out[i - pixelBytes]);
+            return true;
+        case Up:
+            if (!up) return unfilter(None, in, out, up, rowBytes, pixelBytes);
+            for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(in[i] + up[i]);
+            return true;
+        case Average:
+            if (!up) {
+                std::memcpy(out, in, pixelBytes);
+                for (std::size_t i = pixelBytes; i < rowBytes; ++i)
+                    out[i] = static_cast<std::uint8_t>(in[i] + (out[i - pixelBytes] >> 1));
+                return true;
+            }
+            for (std::size_t i = 0; i < pixelBytes; ++i) out[i] = static_cast<std::uint8_t>(in[i] + (up[i] >> 1));
+            for (std::size_t i = pixelBytes; i < rowBytes; ++i)
+                out[i] = static_cast<std::uint8_t>(in[i] + ((out[i - pixelBytes] + up[i]) >> 1));
+            return true;
+        case Paeth:
+            if (!up) return unfilter(Sub, in, out, up, rowBytes, pixelBytes);
+            for (std::size_t i = 0; i < pixelBytes; ++i) out[i] = static_cast<std::uint8_t>(in[i] + up[i]);
+            for (std::size_t i = pixelBytes; i < rowBytes; ++i)
+                out[i] = static_cast<std::uint8_t>(in[i] + paeth(out[i - pixelBytes], up[i], up[i - pixelBytes]));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::optional<Pixels> read(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
+        return std::nullopt;
+    Chunks chunks(bytes);
+    auto header = chunks.next();
+    if (!header || header->type != "IHDR" || header->data.size() != kHeaderBytes) return std::nullopt;
+    const std::uint8_t* h = header->data.data();
+    const std::uint32_t width = bigEndian(h), height = bigEndian(h + 4);
+    const std::uint8_t depth = h[8], colour = h[9], compression = h[10], filtering = h[11], interlace = h[12];
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    if (depth != kDepth8 || (colour != kColourRgba && colour != kColourRgb) || compression || filtering || interlace)
+        return std::nullopt;
+
+    // The image data may be split over several chunks; one chunk, the usual case, is inflated where it lies.
+    std::vector<std::uint8_t> joined;
+    std::span<const std::uint8_t> compressed;
+    int dataChunks = 0;
+    for (auto chunk = chunks.next();; chunk = chunks.next()) {
+        if (!chunk) return std::nullopt;
+        if (chunk->type == "IEND") break;
+        // Colour-key transparency of an RGB picture is left to the general library.
+        if (chunk->type == "tRNS") return std::nullopt;
+        if (chunk->type != "IDAT") continue;
+        if (++dataChunks == 2) joined.assign(compressed.begin(), compressed.end());
+        if (dataChunks >= 2)
+            joined.insert(joined.end(), chunk->data.begin(), chunk->data.end());
+        else
+            compressed = chunk->data;
+    }
+    if (dataChunks == 0) return std::nullopt;
+    if (dataChunks >= 2) compressed = joined;
+
+    const std::size_t pixelBytes = colour == kColourRgba ? kRgbaBytes : kRgbBytes;
+    const std::size_t rowBytes = width * pixelBytes;
+    std::vector<std::uint8_t> filtered(height * (rowBytes + 1));
+    std::size_t inflated = 0;
+    if (libdeflate_zlib_decompress(decompressor(), compressed.data(), compressed.size(), filtered.data(),
+                                   filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filtered.size())
+        return std::nullopt;
+
+    Pixels out{static_cast<int>(width), static_cast<int>(height), {}};
+    const std::size_t outRow = std::size_t{width} * kRgbaBytes;
+    out.rgba.resize(outRow * height);
+    // RGB rows are unfiltered into two rows that take turns, then given an opaque alpha.
+    std::vector<std::uint8_t> rgbRows(pixelBytes == kRgbBytes ? 2 * rowBytes : 0);
+    const std::uint8_t* up = nullptr;
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* in = filtered.data() + y * (rowBytes + 1);
+        std::uint8_t* row =
+            pixelBytes == kRgbaBytes ? out.rgba.data() + y * outRow : rgbRows.data() + (y % 2) * rowBytes;
+        if (!unfilter(in[0], in + 1, row, up, rowBytes, pixelBytes)) return std::nullopt;
+        up = row;
+        if (pixelBytes == kRgbaBytes) continue;
+        std::uint8_t* to = out.rgba.data() + y * outRow;
+        for (std::size_t x = 0; x < width; ++x, to += kRgbaBytes) {
+            std::memcpy(to, row + x * kRgbBytes, kRgbBytes);
+            to[kRgbBytes] = kOpaque;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine::png
