@@ -33,6 +33,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
 #include "framework/ui/tests/ShotKit.h"
+#include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "google/protobuf/message.h"
@@ -143,9 +144,7 @@ inline std::vector<std::pair<std::string, std::string>> form(const std::string& 
     return fields;
 }
 
-inline void frames(int n) {
-    for (int i = 0; i < n; ++i) engine::World::instance().frame();
-}
+using uitest::frames;
 
 // Runs frames until no request is in flight (and a few more for the callbacks).
 inline void settle() {
