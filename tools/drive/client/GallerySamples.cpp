@@ -10,6 +10,7 @@
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
+#include "Game/Campaign/FightResultUIDialog.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
@@ -37,6 +38,7 @@
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
@@ -209,10 +211,10 @@ void openLineup() {
 }
 
 // The statistics of an arena fight won: three heroes of the lineup against three of a rival's.
-void openBattleStatistics() {
+std::shared_ptr<Tongjiinfo> sampleStatistics() {
     constexpr int kSide = 3, kDefenderIds = 10, kDamageStep = 1400, kHealStep = 300, kHp = 5000;
     auto heroes = HeroProxy::getInstance().getHeroSortList();
-    if (heroes.size() < 2 * kSide) return;
+    if (heroes.size() < 2 * kSide) return nullptr;
     auto statistics = std::make_shared<Tongjiinfo>();
     statistics->iswin = true;
     statistics->otherface = std::make_shared<OtherFace>();
@@ -234,7 +236,7 @@ void openBattleStatistics() {
             (defender ? statistics->beattackdic : statistics->attackdic).set(defender ? kDefenderIds + i : i, record);
         }
     }
-    ZhandoutongjiUIDialog::Open(statistics);
+    return statistics;
 }
 
 ThingManager::Things sampleRewards() {
@@ -403,7 +405,19 @@ const std::map<std::string, std::function<void()>>& samples() {
          }},
         {"FavorLevelChangeUIDialog", openFavorLevelChange},
         {"DungeonOfflineRewardUIDialog", openOfflineReward},
-        {"ZhandoutongjiUIDialog", openBattleStatistics},
+        {"ZhandoutongjiUIDialog",
+         [] {
+             if (auto statistics = sampleStatistics()) ZhandoutongjiUIDialog::Open(statistics);
+         }},
+        {"FightResultUIDialog",
+         [] {
+             FightResultUIDialog::ViewData view;
+             view.result_type = FightResultType::PVP;
+             view.victory = true;
+             view.thing_award = ThingFactory::create(sampleRewards());
+             view.statistical = sampleStatistics();
+             FightResultUIDialog::Open(std::move(view));
+         }},
         // A confirmation waits its turn for a page to show on: the lobby, as when armor is sold from it.
         {"ConfirmDialog",
          [] {
