@@ -8,7 +8,9 @@
 #include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
+#include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
+#include "Game/Campaign/FightResultUIDialog.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
@@ -36,6 +38,7 @@
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
@@ -207,6 +210,35 @@ void openLineup() {
         dialog->show(team, true, {&requestOwner(), [](const std::vector<std::string>&) {}}, {}, true);
 }
 
+// The statistics of an arena fight won: three heroes of the lineup against three of a rival's.
+std::shared_ptr<Tongjiinfo> sampleStatistics() {
+    constexpr int kSide = 3, kDefenderIds = 10, kDamageStep = 1400, kHealStep = 300, kHp = 5000;
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    if (heroes.size() < 2 * kSide) return nullptr;
+    auto statistics = std::make_shared<Tongjiinfo>();
+    statistics->iswin = true;
+    statistics->otherface = std::make_shared<OtherFace>();
+    statistics->otherface->name = "Rival";
+    statistics->otherface->level = 30;
+    statistics->otherface->isattack = true;  // the player challenged the rival
+    for (int i = 0; i < kSide; ++i) {
+        for (bool defender : {false, true}) {
+            const HeroRef& hero = heroes[defender ? heroes.size() - 1 - i : static_cast<std::size_t>(i)];
+            auto record = std::make_shared<TongjiNature>();
+            record->cfgid = hero->cid;
+            record->path = HeroProxy::GetHeroAvatar(hero->cid, hero->skin_cid);
+            record->name = hero->name();
+            record->damage = (defender ? kSide - i : kSide + 1 - i) * kDamageStep;
+            record->triat = i == kSide - 1 ? kHealStep * (defender ? 1 : 2) : 0;
+            record->bedamage = (i + 1) * kDamageStep / 2;
+            record->hp_max = kHp;
+            record->hp_left = defender ? 0 : kHp - record->bedamage;
+            (defender ? statistics->beattackdic : statistics->attackdic).set(defender ? kDefenderIds + i : i, record);
+        }
+    }
+    return statistics;
+}
+
 ThingManager::Things sampleRewards() {
     ThingManager::Things things;
     *things.Add() = thing(ThingType::Money, 1, 5000);
@@ -373,6 +405,19 @@ const std::map<std::string, std::function<void()>>& samples() {
          }},
         {"FavorLevelChangeUIDialog", openFavorLevelChange},
         {"DungeonOfflineRewardUIDialog", openOfflineReward},
+        {"ZhandoutongjiUIDialog",
+         [] {
+             if (auto statistics = sampleStatistics()) ZhandoutongjiUIDialog::Open(statistics);
+         }},
+        {"FightResultUIDialog",
+         [] {
+             FightResultUIDialog::ViewData view;
+             view.result_type = FightResultType::PVP;
+             view.victory = true;
+             view.thing_award = ThingFactory::create(sampleRewards());
+             view.statistical = sampleStatistics();
+             FightResultUIDialog::Open(std::move(view));
+         }},
         // A confirmation waits its turn for a page to show on: the lobby, as when armor is sold from it.
         {"ConfirmDialog",
          [] {
