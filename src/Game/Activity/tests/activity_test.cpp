@@ -7,6 +7,7 @@
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Player/User.h"
+#include "engine/core/Clock.h"
 #include "framework/core/TimeUtil.h"
 
 using namespace activitytest;
@@ -109,6 +110,8 @@ TEST(ActivityRedDot, OnlyTheFirstTierInDisplayOrderDecides) {
 }
 
 TEST(ActivityWindows, BothBoundsAreInclusive) {
+    // The clock stands still, so that a second cannot turn between reading now and asking the windows.
+    engine::Clock::instance().useSteps(1.0 / 60, 1.7e9);
     std::int32_t now = Tavrel::TimeUtil::now();
     struct Case {
         int open, end;
