@@ -1,6 +1,8 @@
 // The client figures: the whole client as a process of its own (the journey driver's client side), against the
 // stand-in with the sample world on loopback, in stepped time.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 #include "ClientSide.h"
@@ -22,6 +24,7 @@ constexpr int kColdStarts = 3;
 constexpr int kBattleFrames = 20 * 60;
 constexpr double kWarmUpSeconds = 120;
 constexpr double kSoakChunkSeconds = 60;
+constexpr std::size_t kSlowestShown = 5;
 
 double millisecondsSince(Clock::time_point began) {
     return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
@@ -74,9 +77,7 @@ class Session {
 std::vector<Figure> screens(const std::string& server, const fs::path& work, const fs::path& content) {
     Session client(server, work, "screens", content);
     client.toCampaign();
-    double worst = 0;
-    std::string slowest;
-    int opened = 0;
+    std::vector<std::pair<double, std::string>> openings;
     for (const std::string& name : client->screenClasses()) {
         if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
         try {
@@ -86,8 +87,7 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
             client->open(name);
             double spent = millisecondsSince(began);
             for (double frame : client->frameTimes(1)) spent += frame;
-            ++opened;
-            if (spent > worst) worst = spent, slowest = name;
+            openings.emplace_back(spent, name);
             client->settle(kSettleSeconds);
             client->closeScreens();
             client->settle(kSettleSeconds);
@@ -98,7 +98,12 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
         }
     }
     client->takeErrors();
-    std::cerr << "# " << opened << " screens opened; the slowest: " << slowest << "\n";
+    std::stable_sort(openings.begin(), openings.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::cerr << "# " << openings.size() << " screens opened; the slowest:";
+    for (std::size_t i = 0; i < std::min(kSlowestShown, openings.size()); ++i)
+        std::cerr << " " << openings[i].second << " " << std::round(openings[i].first * 10) / 10 << " ms";
+    std::cerr << "\n";
+    double worst = openings.empty() ? 0 : openings.front().first;
     return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", client->memory().peak, "MB"}};
 }
 

@@ -20,6 +20,9 @@ constexpr std::uint8_t kColourRgba = 6;
 constexpr int kRgbaBytes = 4;
 constexpr int kRgbBytes = 3;
 constexpr std::uint8_t kOpaque = 255;
+// The inflated rows of pictures up to this size go into a buffer that each thread keeps, so that a screen full
+// of icons does not map and clear fresh memory for each one.
+constexpr std::size_t kKeptScratchBytes = std::size_t{8} << 20;
 
 enum Filter : std::uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 
@@ -60,6 +63,21 @@ struct FreeDecompressor {
 
 libdeflate_decompressor* decompressor() {
     thread_local std::unique_ptr<libdeflate_decompressor, FreeDecompressor> kept{libdeflate_alloc_decompressor()};
+    return kept.get();
+}
+
+// Room for `bytes` bytes, left as they were (every byte is written before it is read).
+std::uint8_t* scratch(std::size_t bytes, std::unique_ptr<std::uint8_t[]>& oneOff) {
+    thread_local std::unique_ptr<std::uint8_t[]> kept;
+    thread_local std::size_t keptBytes = 0;
+    if (bytes > kKeptScratchBytes) {
+        oneOff = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        return oneOff.get();
+    }
+    if (keptBytes < bytes) {
+        kept = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        keptBytes = bytes;
+    }
     return kept.get();
 }
 
@@ -146,11 +164,13 @@ std::optional<Pixels> read(std::span<const std::uint8_t> bytes) {
 
     const std::size_t pixelBytes = colour == kColourRgba ? kRgbaBytes : kRgbBytes;
     const std::size_t rowBytes = width * pixelBytes;
-    std::vector<std::uint8_t> filtered(height * (rowBytes + 1));
+    const std::size_t filteredBytes = height * (rowBytes + 1);
+    std::unique_ptr<std::uint8_t[]> oneOff;
+    std::uint8_t* filtered = scratch(filteredBytes, oneOff);
     std::size_t inflated = 0;
-    if (libdeflate_zlib_decompress(decompressor(), compressed.data(), compressed.size(), filtered.data(),
-                                   filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filtered.size())
+    if (libdeflate_zlib_decompress(decompressor(), compressed.data(), compressed.size(), filtered, filteredBytes,
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filteredBytes)
         return std::nullopt;
 
     Pixels out{static_cast<int>(width), static_cast<int>(height), {}};
@@ -160,7 +180,7 @@ std::optional<Pixels> read(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint8_t> rgbRows(pixelBytes == kRgbBytes ? 2 * rowBytes : 0);
     const std::uint8_t* up = nullptr;
     for (std::size_t y = 0; y < height; ++y) {
-        const std::uint8_t* in = filtered.data() + y * (rowBytes + 1);
+        const std::uint8_t* in = filtered + y * (rowBytes + 1);
         std::uint8_t* row =
             pixelBytes == kRgbaBytes ? out.rgba.data() + y * outRow : rgbRows.data() + (y % 2) * rowBytes;
         if (!unfilter(in[0], in + 1, row, up, rowBytes, pixelBytes)) return std::nullopt;
