@@ -355,6 +355,7 @@ TEST(PanelToggleControl, OneTabShowsAndChecksCanRefuse) {
         if (type == 3) check = [&] { return thirdOpen; };
         tabs.Regist(type, panels.back(), toggles.back(), check, [&](engine::Toggle*) { ++clicks; });
     }
+    EXPECT_FALSE(tabs.IfShowed(1) || tabs.IfShowed(2) || tabs.IfShowed(3)) << "no panel is set up before a show";
     tabs.Show(2);
     EXPECT_EQ(changes, 0) << "toggles switch without their events";
     EXPECT_TRUE(toggles[1]->isOn());

@@ -26,6 +26,9 @@ void PanelToggleControl::Regist(int type, UITemplate* panel, engine::Toggle* tog
     std::erase_if(_order, [&](auto& e) { return e->type == type || e->toggle == toggle || e->panel == panel; });
     _order.push_back(info);
     _type_dic[type] = info;
+    // A panel waits hidden until a show picks it: the screen's first activation would otherwise set up and fill
+    // every tab's panel, only for the show to hide all but one.
+    if (panel && type != _current_show_type) panel->SetVisible(false);
     if (!toggle) return;
     std::weak_ptr<Info> weak = info;
     toggle->onValueChanged.add({owner_.get(), [this, weak, act_click](bool on) {

@@ -1,8 +1,9 @@
 #pragma once
-// Tabs of a tabbed screen: each tab type pairs a panel with a toggle. Exactly one panel shows; the toggles are
-// switched to match without raising their events; a tab can be refused by its open check, and CheckOpen shows
-// or hides tab toggles by their checks. A plain member of its screen. Every show re-applies toggles and panels,
-// also for the tab already shown, and remembers the shown type.
+// Tabs of a tabbed screen: each tab type pairs a panel with a toggle. Exactly one panel shows, and none before
+// the first show (a registered panel waits hidden); the toggles are switched to match without raising their
+// events; a tab can be refused by its open check, and CheckOpen shows or hides tab toggles by their checks. A plain
+// member of its screen. Every show re-applies toggles and panels, also for the tab already shown, and remembers the
+// shown type.
 //
 // Also here: the guide's way to ask a named screen about its panels, and three toggle helpers.
 
