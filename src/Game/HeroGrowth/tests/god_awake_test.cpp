@@ -6,6 +6,7 @@
 #include "Game/HeroGrowth/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
+#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Observer.h"
 #include "framework/net/NetUtil.h"
@@ -161,8 +162,7 @@ TEST_F(GodAwake, StepRequestsApplyTheReplyBeforeTheirCallback) {
 }
 
 TEST_F(GodAwake, BeforeTheAdvanceTheHeroIsChainedAndTheButtonWaitsForTheShards) {
-    playertest::addLayouts(
-        {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+    growthtest::addGrowthLayouts();
     setHero("7000000007", 5, 0, false);
     hold({{1007, 19}});
     HeroGodAwakeUIScene::Open("1007");
@@ -191,8 +191,7 @@ TEST_F(GodAwake, BeforeTheAdvanceTheHeroIsChainedAndTheButtonWaitsForTheShards) 
 }
 
 TEST_F(GodAwake, AnAdvancedHeroWaitingForItsAwakeCountShowsWhyAndSendsNothing) {
-    playertest::addLayouts(
-        {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+    growthtest::addGrowthLayouts();
     setHero("7000000007", 2, 2, true);
     hold({{1007, 999}});
     HeroGodAwakeUIScene::Open("1007");

@@ -5,6 +5,7 @@
 #include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
+#include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -18,8 +19,7 @@ class Inherit : public HeroScreens {
     void SetUp() override {
         HeroScreens::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        playertest::addLayouts(
-            {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+        growthtest::addGrowthLayouts();
     }
     HeroInheritUIDialog* open() {
         HeroInheritUIDialog::Open();

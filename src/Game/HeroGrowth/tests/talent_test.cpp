@@ -39,8 +39,7 @@ class Talents : public HeroScreens {
     void SetUp() override {
         HeroScreens::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        playertest::addLayouts(
-            {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+        growthtest::addGrowthLayouts();
         growthtest::holdGoods({{10002, 5}, {10003, 3}});
     }
     static void setLevels(int common, int warrior, int archer, int wizard) {

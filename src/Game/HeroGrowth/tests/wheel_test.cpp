@@ -38,8 +38,7 @@ class Wheel : public HeroScreens {
     void SetUp() override {
         HeroScreens::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        playertest::addLayouts(
-            {playertest::sourceDir() / "src/Game/HeroGrowth/ui", playertest::sourceDir() / "src/Game/Item/ui"});
+        growthtest::addGrowthLayouts();
         growthtest::holdGoods({{kRoses, 3}, {kLanterns, 0}});
         HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(std::string("7000000004")), true);
     }
