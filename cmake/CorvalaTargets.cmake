@@ -10,14 +10,32 @@ function(corvala_whole out target)
   set(${out} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" PARENT_SCOPE)
 endfunction()
 
+# corvala_gallery_sources(<out> <file>...): those of the files that lie in a gallery/ folder under src/, judged
+# by the path inside the checkout (the checkout's own folder may have any name).
+function(corvala_gallery_sources out)
+  set(samples)
+  foreach(file IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${file})
+    if(rel MATCHES "^src/(.+/)?gallery/[^/]+\\.cpp$")
+      list(APPEND samples ${file})
+    endif()
+  endforeach()
+  set(${out} ${samples} PARENT_SCOPE)
+endfunction()
+
 # corvala_layer(NAME <target> DIRS <dir>... [LINK <lib>...] [EXCLUDE <regex>])
-# Every .cpp under the dirs, except those in tests/ folders, goes into one static library.
+# Every .cpp under the dirs, except those in tests/ and gallery/ folders, goes into one static library. Gallery
+# samples are built into the journey driver's client only (tools/drive).
 function(corvala_layer)
   cmake_parse_arguments(L "" "NAME;EXCLUDE" "DIRS;LINK" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(FILTER found EXCLUDE REGEX "/tests/")
+    corvala_gallery_sources(samples ${found})
+    if(samples)
+      list(REMOVE_ITEM found ${samples})
+    endif()
     if(L_EXCLUDE)
       list(FILTER found EXCLUDE REGEX "${L_EXCLUDE}")
     endif()

@@ -1,6 +1,6 @@
 #include "ClientHost.h"
-#include "GallerySamples.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/net/NotifyService.h"
+#include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -356,7 +357,15 @@ json ClientHost::handle(const json& order) {
         return true;
     }
     if (op == "open") {
-        if (!order.value("sample", false) || !openSample(text("screen"))) open(text("screen"));
+        const std::string screen = text("screen");
+        if (!order.value("sample", false)) {
+            open(screen);
+            return true;
+        }
+        const auto& twice = Tavrel::gallery::samples().twice;
+        if (std::find(twice.begin(), twice.end(), screen) != twice.end())
+            refuse("more than one gallery sample is written for " + screen);
+        if (!Tavrel::gallery::openSample(screen)) open(screen);
         return true;
     }
     if (op == "set") {

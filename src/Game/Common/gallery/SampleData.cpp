@@ -1,0 +1,59 @@
+#include "SampleData.h"
+
+namespace sample {
+
+HeroRef firstHero() {
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    return heroes.empty() ? HeroRef() : heroes.front();
+}
+
+ProtoMessage::MsgThing thing(ThingType type, int id, int count) {
+    ProtoMessage::MsgThing t;
+    t.set_thing_type(static_cast<int>(type));
+    t.set_thing_id(id);
+    t.set_count(count);
+    return t;
+}
+
+ThingManager::Things rewards() {
+    ThingManager::Things things;
+    *things.Add() = thing(ThingType::Money, 1, 5000);
+    *things.Add() = thing(ThingType::Money, 2, 120);
+    *things.Add() = thing(ThingType::Goods, kTicket, 3);
+    return things;
+}
+
+std::shared_ptr<Tongjiinfo> arenaStatistics() {
+    constexpr int kSide = 3, kDefenderIds = 10, kDamageStep = 1400, kHealStep = 300, kHp = 5000;
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    if (heroes.size() < 2 * kSide) return nullptr;
+    auto statistics = std::make_shared<Tongjiinfo>();
+    statistics->iswin = true;
+    statistics->otherface = std::make_shared<OtherFace>();
+    statistics->otherface->name = "Rival";
+    statistics->otherface->level = 30;
+    statistics->otherface->isattack = true;  // the player challenged the rival
+    for (int i = 0; i < kSide; ++i) {
+        for (bool defender : {false, true}) {
+            const HeroRef& hero = heroes[defender ? heroes.size() - 1 - i : static_cast<std::size_t>(i)];
+            auto record = std::make_shared<TongjiNature>();
+            record->cfgid = hero->cid;
+            record->path = HeroProxy::GetHeroAvatar(hero->cid, hero->skin_cid);
+            record->name = hero->name();
+            record->damage = (defender ? kSide - i : kSide + 1 - i) * kDamageStep;
+            record->triat = i == kSide - 1 ? kHealStep * (defender ? 1 : 2) : 0;
+            record->bedamage = (i + 1) * kDamageStep / 2;
+            record->hp_max = kHp;
+            record->hp_left = defender ? 0 : kHp - record->bedamage;
+            (defender ? statistics->beattackdic : statistics->attackdic).set(defender ? kDefenderIds + i : i, record);
+        }
+    }
+    return statistics;
+}
+
+engine::Object& requestOwner() {
+    static engine::Object owner;
+    return owner;
+}
+
+}  // namespace sample

@@ -1,0 +1,34 @@
+#pragma once
+// Sample data that several features' gallery samples share: the sample world's heroes, goods and a fight.
+// Built with the samples, into the journey driver's client only.
+
+#include <memory>
+
+#include "Game/Battle/BattleInterfaces.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/ThingManager.h"
+#include "engine/core/Object.h"
+
+namespace sample {
+
+// Goods of the sample world: a summon ticket and a custom box.
+constexpr int kTicket = 3000004;
+constexpr int kCustomBox = 40001;
+
+// The first hero of the sample player's sorted roster; null when the roster is empty.
+HeroRef firstHero();
+
+ProtoMessage::MsgThing thing(ThingType type, int id, int count);
+
+// Gold, diamonds and summon tickets, as a fight or a chest gives them.
+ThingManager::Things rewards();
+
+// The statistics of an arena fight won: three heroes of the lineup against three of a rival's; null when the
+// roster has fewer than six heroes.
+std::shared_ptr<Tongjiinfo> arenaStatistics();
+
+// Owns the callbacks of the samples' requests for the whole run.
+engine::Object& requestOwner();
+
+}  // namespace sample

@@ -1,0 +1,119 @@
+// Gallery samples of the hero screens, with the sample player's roster.
+#include <string>
+#include <vector>
+
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/Hero/AttributeChangeUIDialog.h"
+#include "Game/Hero/BattleArrayInfoUIDialog.h"
+#include "Game/Hero/CommonHeroArrayUIDialog.h"
+#include "Game/Hero/CommonHeroSelectUIDialog.h"
+#include "Game/Hero/HeroAttributeUIDialog.h"
+#include "Game/Hero/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroGroupUIDialogs.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroInfoUIDialog.h"
+#include "Game/Hero/HeroLevelUpUIDialog.h"
+#include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/SetHeroPrivateNameUIDialog.h"
+#include "Game/Hero/SkillWidgets.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+using sample::firstHero;
+
+namespace {
+
+// A mode's own lineup, as a mode opens it: the heroes of the main lineup, with the substitute row.
+template <class Dialog>
+void openLineup() {
+    std::string team;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (hero->IsInBattle()) team += (team.empty() ? "" : "|") + hero->hid;
+    if (auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>())
+        dialog->show(team, true, {&sample::requestOwner(), [](const std::vector<std::string>&) {}}, {}, true);
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(HeroAttributeUIDialog) {
+    if (auto hero = firstHero()) HeroAttributeUIDialog::Open({hero, true});
+}
+
+GALLERY_SAMPLE(HeroAttributeViewUIDialog) {
+    if (auto hero = firstHero())
+        Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeViewUIDialog>(
+            {.param = HeroProxy::HeroAttribute{hero, false}});
+}
+
+GALLERY_SAMPLE(HeroComposeSuccessUIScene) {
+    if (auto hero = firstHero()) HeroComposeSuccessUIScene::Open(hero->cid);
+}
+
+GALLERY_SAMPLE(HeroGroupUIDialog) {
+    if (auto hero = firstHero()) HeroGroupUIDialog::ShowDialog(hero);
+}
+
+GALLERY_SAMPLE(SetHeroPrivateNameUIDialog) {
+    if (auto hero = firstHero()) SetHeroPrivateNameUIDialog::Open(hero->hid);
+}
+
+GALLERY_SAMPLE(AttributeChangeUIDialog) {
+    AttributeChangeUIDialog::alertAttribute(ServerShared::AttributeType::FIGHT, 1, 250);
+}
+
+GALLERY_SAMPLE(BattleArrayInfoUIDialog) { BattleArrayInfoUIDialog::Open(BattleArrayInfoUIDialog::kMainLineup, 5); }
+
+GALLERY_SAMPLE(CommonHeroSelectUIDialog) {
+    CommonHeroSelectUIDialog::ShowParam param;
+    param.hero_info_list = HeroProxy::getInstance().getHeroSortList();
+    param.text_title = Lang::get("请选择");
+    param.text_button = Lang::get("OK");
+    CommonHeroSelectUIDialog::Open(param);
+}
+
+GALLERY_SAMPLE(HeroSkillItemsUIDialog) {
+    if (auto hero = firstHero()) HeroSkillItemsUIDialog::Open(hero->cid);
+}
+
+GALLERY_SAMPLE(SkillUIDialog) {
+    auto hero = firstHero();
+    if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
+        SkillUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+}
+
+GALLERY_SAMPLE(SkillViewUIDialog) {
+    auto hero = firstHero();
+    if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
+        SkillViewUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+}
+
+GALLERY_SAMPLE(CommonHeroArrayUIDialog) { openLineup<CommonHeroArrayUIDialog>(); }
+
+GALLERY_SAMPLE(GuildASPLHeroArrayUIDialog) { openLineup<GuildASPLHeroArrayUIDialog>(); }
+
+// The first hero's next level, as the level-up button asks to confirm it.
+GALLERY_SAMPLE(HeroLevelUpUIDialog) {
+    auto hero = firstHero();
+    if (!hero) return;
+    auto now = HeroLevelConfig::Get(hero->level);
+    auto next = HeroLevelConfig::Get(hero->level + 1);
+    if (!now || !next) return;
+    HeroLevelUpUIDialog::open(*now, *next, now->hero_exp_need, now->hero_core_need, {&sample::requestOwner(), [] {}});
+}
+
+// Another player's hero, as the server answers a look at it.
+GALLERY_SAMPLE(HeroInfoUIDialog) {
+    auto hero = firstHero();
+    if (!hero) return;
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    reply.set_result_code(1);
+    auto* info = reply.mutable_hero_info();
+    info->set_hid(hero->hid);
+    info->set_cid(hero->cid);
+    info->set_level(hero->level);
+    info->set_fight_value(hero->fight_value);
+    HeroInfoUIDialog::Open(reply);
+}

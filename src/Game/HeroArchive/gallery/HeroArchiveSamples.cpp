@@ -1,0 +1,42 @@
+// Gallery samples of the hero archive's favor and vow dialogs.
+#include "Game/Hero/HeroProxy.h"
+#include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
+#include "Game/HeroArchive/ui/HeroVowUIDialog.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+// The first hero of the roster whose favor has passed level 1, optionally only among those not vowed yet.
+HeroRef heroWithFavor(bool unvowed = false) {
+    auto& favor = FavorabilityProxy::getInstance();
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        FavorabilityInfoPtr info = favor.GetHeroFavorabilityInfo(hero->hid);
+        if (info && info->GetFavorLevel() >= 2 && !(unvowed && info->vowed)) return hero;
+    }
+    return {};
+}
+
+}  // namespace
+
+// The push that raised that hero's favor from the level below.
+GALLERY_SAMPLE(FavorLevelChangeUIDialog) {
+    HeroRef hero = heroWithFavor();
+    if (!hero) return;
+    FavorabilityInfoPtr info = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(hero->hid);
+    Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
+        {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
+    if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
+        dialog->SetInfo(hero->hid, info->favor_value, info->GetFavorLevel() - 1, info->GetFavorLevel(), info->vowed);
+}
+
+GALLERY_SAMPLE(HeroVowUIDialog) {
+    if (auto hero = heroWithFavor(true)) HeroVowUIDialog::Open(hero->hid);
+}
+
+GALLERY_SAMPLE(HeroFavorabilityUIDialog) {
+    if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
+}

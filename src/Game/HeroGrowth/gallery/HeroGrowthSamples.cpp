@@ -1,0 +1,56 @@
+// Gallery samples of the hero growth screens: the god awakening and the inheritance.
+#include <algorithm>
+#include <vector>
+
+#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/IconHero02UITpl.h"
+#include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
+#include "Game/HeroGrowth/HeroInheritDialogs.h"
+#include "framework/ui/GallerySample.h"
+
+namespace {
+
+// The first hero of the roster with a god awakening.
+HeroRef firstGodHero() {
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (GodHeroConfig::Get(hero->cid)) return hero;
+    return {};
+}
+
+ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intelligence, int stamina) {
+    ProtoMessage::MsgHeroTrainInfo t;
+    t.set_strength(strength);
+    t.set_agility(agility);
+    t.set_intelligence(intelligence);
+    t.set_stamina(stamina);
+    return t;
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(HeroGodAwakeUIScene) {
+    if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));
+}
+
+// The second hero of the roster took the first one's training and levels.
+GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
+    auto heroes = HeroProxy::getInstance().getHeroSortList();
+    if (heroes.size() < 2) return;
+    constexpr int kLevelsBefore = 10;
+    HeroInheritSuccessUIDialog::ViewData data;
+    data.hid = heroes[1]->hid;
+    data.old_level = std::max(1, heroes[1]->level - kLevelsBefore);
+    data.old_train_info = training(30, 20, 10, 40);
+    data.now_train_info = training(90, 80, 70, 60);
+    HeroInheritSuccessUIDialog::Open(data);
+}
+
+// The strongest bench hero passes its growth to the weakest, just placed.
+GALLERY_SAMPLE(HeroInheritTipsUIDialog) {
+    std::vector<HeroRef> bench;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (!hero->is_main_hero) bench.push_back(hero);
+    if (bench.size() >= 2) HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
+}

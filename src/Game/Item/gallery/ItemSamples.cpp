@@ -1,0 +1,30 @@
+// Gallery samples of the item dialogs.
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/ui/CustomBoxUIDialog.h"
+#include "Game/Item/ui/ThingCountSelectUIDialog.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+GALLERY_SAMPLE(CustomBoxUIDialog) {
+    auto goods = GoodsManager::getInstance().getGoodsInfo(sample::kCustomBox);
+    auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
+    if (!goods || !box) return;
+    box->SetGoodsInfo(goods);
+    Tavrel::PopUpManager::instance().AddPopUp(box);
+}
+
+// Buying tickets for gold, as a shop sets the picker up.
+GALLERY_SAMPLE(ThingCountSelectUIDialog) {
+    auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
+    if (!picker) return;
+    constexpr int kTicketPrice = 50, kMostTickets = 20;
+    picker->setThing(makeThing(ThingType::Goods, sample::thing(ThingType::Goods, sample::kTicket, 1)));
+    picker->price_single = kTicketPrice;
+    picker->count_max = kMostTickets;
+    picker->setCount(1);
+    picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
+    Tavrel::PopUpManager::instance().AddPopUp(picker);
+}

@@ -1,0 +1,27 @@
+// Gallery samples of the lobby's dialogs.
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/Item/Thing.h"
+#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/LevelUpUIDialog.h"
+#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Player/User.h"
+#include "framework/ui/GallerySample.h"
+
+namespace {
+constexpr int kFaq = 1;
+}
+
+GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
+
+GALLERY_SAMPLE(TitleRewardUIDialog) { TitleRewardUIDialog::Open("1:1:5000|5:3000004:3"); }
+
+GALLERY_SAMPLE(HowToGetUIDialog) {
+    HowToGetUIDialog::Open(makeThing(ThingType::Goods, sample::thing(ThingType::Goods, sample::kTicket, 1)));
+}
+
+GALLERY_SAMPLE(FaqUIDialog) { FaqUIDialog::Open(kFaq); }
+
+// The player's level-change announcement, as the level the sample player has just reached arrives.
+GALLERY_SAMPLE(LevelUpUIDialog) { User::observer.update(User::OBSERVER_LEVEL_CHANGE); }

@@ -1,0 +1,13 @@
+// Gallery samples of the login's server dialogs.
+#include "Game/Login/ui/ServerHaltUIDialog.h"
+#include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+GALLERY_SAMPLE(ServerHaltUIDialog) { Prompt::alertServerHalt(Lang::get("NET_ERROR"), Lang::get("GAME_RESTART"), {}); }
+
+// The status check's answer while the servers are down carries the server's own text.
+GALLERY_SAMPLE(ServerStatusConfirmUIDialog) {
+    ServerStatusConfirmUIDialog::ShowConfirm("The servers are closed for maintenance until 12:00.", {});
+}

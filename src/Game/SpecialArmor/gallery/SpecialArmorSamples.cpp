@@ -1,0 +1,25 @@
+// Gallery samples of the special armor screens, with the sample player's unworn pieces.
+#include "Game/SpecialArmor/SpecialArmorProxy.h"
+#include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
+#include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
+#include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+GALLERY_SAMPLE(SpecialArmorInfoUIDialog) {
+    auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
+    auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
+    if (armors.empty() || !info) return;
+    Tavrel::PopUpManager::instance().AddPopUp(info, {.param = armors.front()});
+    info->SetShow();
+}
+
+GALLERY_SAMPLE(SpecialArmorSelectUIDialog) {
+    Tavrel::PopUpManager::instance().AddPopUp<SpecialArmorSelectUIDialog>({.param = int32_t{1}});
+}
+
+GALLERY_SAMPLE(SpecialArmorDevourUIScene) {
+    auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
+    if (!armors.empty()) SpecialArmorDevourUIScene::Open(armors.front());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Gallery samples: how the gallery opens a screen that shows what it is given, with sample data, the way the game
+// opens it. Each feature keeps its samples in its own gallery/ folder (src/Game/Mail/gallery/MailSamples.cpp);
+// the build collects those files into the journey driver's client only, never into the game:
+//
+//   #include "framework/ui/GallerySample.h"
+//   GALLERY_SAMPLE(MailUIDialog) { MailUIDialog::Open(sampleMail()); }
+//
+// A dialog's sample first opens the page that opens it in the game, so the gallery shows it over that page.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/ui/UITemplate.h"
+
+namespace Tavrel::gallery {
+
+using OpenSample = void (*)();
+
+struct Samples {
+    std::map<std::string, OpenSample, std::less<>> open;
+    // Screens with more than one sample: the first is kept, and the gallery names them as failures.
+    std::vector<std::string> twice;
+};
+
+inline Samples& samples() {
+    static Samples registry;
+    return registry;
+}
+
+inline bool addSample(std::string screen, OpenSample open) {
+    auto [it, added] = samples().open.emplace(std::move(screen), open);
+    if (!added) samples().twice.push_back(it->first);
+    return added;
+}
+
+// Opens the screen with its sample; false when it has none.
+inline bool openSample(std::string_view screen) {
+    auto it = samples().open.find(screen);
+    if (it == samples().open.end()) return false;
+    it->second();
+    return true;
+}
+
+inline bool hasSample(std::string_view screen) { return samples().open.contains(screen); }
+
+}  // namespace Tavrel::gallery
+
+#define GALLERY_SAMPLE_JOIN2(a, b) a##b
+#define GALLERY_SAMPLE_JOIN(a, b) GALLERY_SAMPLE_JOIN2(a, b)
+// GALLERY_SAMPLE(ScreenClass) { ... }: the body opens ScreenClass with sample data. The class must be declared
+// (include its header), so a renamed screen fails to build instead of losing its sample.
+#define GALLERY_SAMPLE(Screen)                                                             \
+    static void GALLERY_SAMPLE_JOIN(gallerySample, __LINE__)();                            \
+    [[maybe_unused]] static const bool GALLERY_SAMPLE_JOIN(gallerySampleAdded, __LINE__) = \
+        ::Tavrel::gallery::addSample(::Tavrel::screenClassName<Screen>(),                  \
+                                     &GALLERY_SAMPLE_JOIN(gallerySample, __LINE__));       \
+    static void GALLERY_SAMPLE_JOIN(gallerySample, __LINE__)()

@@ -1,0 +1,30 @@
+// Gallery samples of the alerts and confirmations, with texts the game shows in them.
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+GALLERY_SAMPLE(Tavrel::AlertOKUIDialog) { Prompt::alertOK(Lang::get("HERO_LEVEL_MAX")); }
+
+GALLERY_SAMPLE(Tavrel::AlertUIDialog) {
+    Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {});
+}
+
+GALLERY_SAMPLE(Tavrel::LinkConfirmUIDialog) { Prompt::alertLinkOKCancel(Lang::get("BAG_ADD_CAPACITY"), {}, {}); }
+
+// A confirmation waits its turn for a page to show on: the lobby, as when armor is sold from it.
+GALLERY_SAMPLE(Tavrel::ConfirmDialog) {
+    Tavrel::SceneManager::instance().pushScene("LobbyUIScene");
+    Prompt::alertOKCancel(Lang::get("ARMOR_SELL_REQUEST"));
+}
+
+GALLERY_SAMPLE(Tavrel::AlertEmptyUIDialog) {
+    auto* alert = Tavrel::UIManager::instance().LoadUI<Tavrel::AlertEmptyUIDialog>();
+    if (!alert) return;
+    alert->setTitle(Lang::get("ALERT"));
+    alert->setText(Lang::get("NET_DISCONNECT_TIPS"));
+    Tavrel::PopUpManager::instance().AddPopUp(alert);
+}
