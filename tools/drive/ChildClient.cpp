@@ -144,6 +144,23 @@ class ChildClient : public ClientSide {
     }
     void back() override { order({{"op", "back"}}); }
     void tapAt(double x, double y) override { order({{"op", "tap-at"}, {"x", x}, {"y", y}}); }
+    void tapAtDesign(double x, double y) override { order({{"op", "tap-at"}, {"x", x}, {"y", y}, {"design", true}}); }
+    void dragAtDesign(double x, double y, double dx, double dy) override {
+        order({{"op", "drag-at"}, {"x", x}, {"y", y}, {"dx", dx}, {"dy", dy}, {"design", true}});
+    }
+    void tapDrawn(const std::string& target) override { order({{"op", "tap-drawn"}, {"target", target}}); }
+    std::optional<Drawn> drawn(const std::string& target) override {
+        json shown = order({{"op", "drawn"}, {"target", target}});
+        if (shown.is_null()) return std::nullopt;
+        Drawn out;
+        out.seen = shown.value("seen", false);
+        out.why = shown.value("why", "");
+        if (shown.contains("rect")) {
+            const json& r = shown["rect"];
+            out.x = r[0], out.y = r[1], out.width = r[2], out.height = r[3];
+        }
+        return out;
+    }
     void dragAt(double x, double y, double dx, double dy) override {
         order({{"op", "drag-at"}, {"x", x}, {"y", y}, {"dx", dx}, {"dy", dy}});
     }

@@ -4,7 +4,8 @@
 // the engine in (makeClientSide). Targets are node names or '/'-separated name paths ("MailUIDialog/Text_title").
 //
 // Actions throw drive::ClientError, saying what was there instead, when they cannot be done the way a player
-// would do them: a tap goes through hit-testing, so a covered, hidden or off-screen button fails.
+// would do them: a tap goes through hit-testing and touches only what a person sees, so a covered, hidden,
+// transparent, masked or off-screen button fails.
 
 #include <filesystem>
 #include <map>
@@ -43,6 +44,15 @@ struct TouchPoint {
     double x = 0, y = 0;
 };
 
+// What a person sees of a node: decided from the drawn frame (masks, scroll views, faded groups, the screen's
+// edge), and seen only where its pixels differ from those of the frame drawn without it.
+struct Drawn {
+    bool seen = false;
+    std::string why;                             // when not seen: what a person sees instead
+    double x = 0, y = 0, width = 0, height = 0;  // when seen: around the pixels that differ, in design units
+    bool contains(double px, double py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+};
+
 struct HostCall {
     std::string name;
     std::vector<std::string> args;
@@ -71,6 +81,12 @@ class ClientSide {
     virtual void back() = 0;
     // A tap, or a drag by `dx`, `dy`, at a point of the screen in pixels, whatever is there.
     virtual void tapAt(double x, double y) = 0;
+    // A tap, or a drag by `dx`, `dy`, at a design position (720 x 1280 units, origin lower left, y up), whatever
+    // is there.
+    virtual void tapAtDesign(double x, double y) = 0;
+    virtual void dragAtDesign(double x, double y, double dx, double dy) = 0;
+    // A tap at the middle of where `target` is drawn, whatever a touch reaches there; throws when it is not seen.
+    virtual void tapDrawn(const std::string& target) = 0;
     virtual void dragAt(double x, double y, double dx, double dy) = 0;
     // Every node a touch reaches now, in scene order, and the screen's size in pixels.
     virtual std::vector<TouchPoint> touchables() = 0;
@@ -94,6 +110,7 @@ class ClientSide {
     virtual std::optional<std::string> text(const std::string& target) = 0;
     // Shown on screen: active in the hierarchy, drawn, and inside the screen.
     virtual std::optional<bool> visible(const std::string& target) = 0;
+    virtual std::optional<Drawn> drawn(const std::string& target) = 0;
     // Everything since start, in order; the driver keeps its own place in each list.
     virtual std::vector<std::string> toasts() = 0;
     virtual std::vector<std::string> sounds() = 0;

@@ -21,15 +21,16 @@ struct Arity {
 
 // Words after the verb (after the kind, for expect).
 const std::map<std::string, Arity, std::less<>> kVerbs = {
-    {"login", {0, 0}}, {"tap", {1, 1}},     {"hold", {1, 2}},    {"drag", {3, 3}},     {"type", {2, 2}},
-    {"back", {0, 0}},  {"wait", {1, 1}},    {"open", {1, 1}},    {"reply", {1, kAny}}, {"fail", {2, 3}},
-    {"drop", {1, 1}},  {"push", {2, kAny}}, {"host", {1, kAny}}, {"set", {2, 2}},      {"restart", {0, 0}},
-    {"tree", {0, 1}},  {"shot", {1, 1}},
+    {"login", {0, 0}}, {"tap", {1, 1}},     {"hold", {1, 2}},    {"drag", {3, 3}},      {"type", {2, 2}},
+    {"back", {0, 0}},  {"wait", {1, 1}},    {"open", {1, 1}},    {"reply", {1, kAny}},  {"fail", {2, 3}},
+    {"drop", {1, 1}},  {"push", {2, kAny}}, {"host", {1, kAny}}, {"set", {2, 2}},       {"restart", {0, 0}},
+    {"tree", {0, 1}},  {"shot", {1, 1}},    {"tap-at", {2, 2}},  {"tap-drawn", {1, 1}}, {"drag-at", {4, 4}},
 };
 
 const std::map<std::string, Arity, std::less<>> kExpectations = {
-    {"screen", {1, 1}},     {"text", {2, 2}},          {"visible", {1, 1}}, {"hidden", {1, 1}},  {"toast", {1, 1}},
-    {"request", {1, kAny}}, {"no-request", {1, kAny}}, {"sound", {1, 1}},   {"host", {1, kAny}}, {"error", {1, 1}},
+    {"screen", {1, 1}},  {"text", {2, 2}},       {"visible", {1, 1}},       {"hidden", {1, 1}},
+    {"toast", {1, 1}},   {"request", {1, kAny}}, {"no-request", {1, kAny}}, {"sound", {1, 1}},
+    {"host", {1, kAny}}, {"error", {1, 1}},      {"drawn", {1, 1}},         {"over", {2, 2}},
 };
 
 [[noreturn]] void fail(const std::string& file, int line, const std::string& what) {
@@ -98,6 +99,8 @@ void checkNumbers(const Step& step) {
     if (step.verb == "wait") number(0);
     if (step.verb == "hold") number(1);
     if (step.verb == "drag") number(1), number(2);
+    if (step.verb == "tap-at") number(0), number(1);
+    if (step.verb == "drag-at") number(0), number(1), number(2), number(3);
     if (step.verb == "wait" && std::stod(step.args[0]) < 0) fail(step.file, step.line, "wait: time runs forward only");
 }
 

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <set>
 
@@ -11,8 +12,9 @@ constexpr size_t kMaxListed = 20;
 constexpr int kMaxSettleRounds = 1000;
 
 const std::set<std::string, std::less<>> kServerVerbs = {"reply", "fail", "drop", "push"};
-const std::set<std::string, std::less<>> kClientVerbs = {"login", "tap",  "hold", "drag", "type",   "back",
-                                                         "wait",  "open", "host", "set",  "restart"};
+const std::set<std::string, std::less<>> kClientVerbs = {"login",   "tap",    "hold",      "drag",   "type",
+                                                         "back",    "wait",   "open",      "host",   "set",
+                                                         "restart", "tap-at", "tap-drawn", "drag-at"};
 
 std::pair<std::string, std::string> firstWord(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t\n");
@@ -39,6 +41,10 @@ std::string listed(const std::vector<T>& items, size_t from, F&& show) {
 }
 
 std::string asIs(const std::string& text) { return "\"" + text + "\""; }
+
+std::string point(double x, double y) {
+    return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+}
 
 }  // namespace
 
@@ -116,6 +122,12 @@ void Runner::clientStep(const Step& step) {
         client_.login();
     else if (step.verb == "tap")
         client_.tap(args[0]);
+    else if (step.verb == "tap-at")
+        client_.tapAtDesign(std::stod(args[0]), std::stod(args[1]));
+    else if (step.verb == "drag-at")
+        client_.dragAtDesign(std::stod(args[0]), std::stod(args[1]), std::stod(args[2]), std::stod(args[3]));
+    else if (step.verb == "tap-drawn")
+        client_.tapDrawn(args[0]);
     else if (step.verb == "hold")
         client_.hold(args[0], args.size() > 1 ? std::stod(args[1]) : 1.0);
     else if (step.verb == "drag")
@@ -154,6 +166,18 @@ void Runner::expectation(const Step& step) {
         auto shown = client_.visible(args[0]);
         if (!shown) failStep(step, "there is no " + args[0], client_.tree(""));
         if (*shown != (kind == "visible")) failStep(step, args[0] + (*shown ? " is visible" : " is hidden"));
+    } else if (kind == "drawn") {
+        Drawn seen = drawnOrFail(step, args[0]);
+        if (!seen.seen) failStep(step, seen.why);
+    } else if (kind == "over") {
+        Drawn mark = drawnOrFail(step, args[0]), under = drawnOrFail(step, args[1]);
+        if (!mark.seen) failStep(step, mark.why);
+        if (!under.seen) failStep(step, under.why);
+        const double x = mark.x + mark.width / 2, y = mark.y + mark.height / 2;
+        if (!under.contains(x, y))
+            failStep(step, "the middle of " + args[0] + " lies outside " + args[1],
+                     args[0] + " is drawn around " + point(x, y) + ", " + args[1] + " from " + point(under.x, under.y) +
+                         " to " + point(under.x + under.width, under.y + under.height));
     } else if (kind == "toast" || kind == "sound") {
         auto seen = kind == "toast" ? client_.toasts() : client_.sounds();
         size_t& cursor = kind == "toast" ? toastCursor_ : soundCursor_;
@@ -190,6 +214,12 @@ void Runner::expectation(const Step& step) {
         }
         failStep(step, "no such error was logged", listed(pendingErrors_, 0, asIs));
     }
+}
+
+Drawn Runner::drawnOrFail(const Step& step, const std::string& target) {
+    auto seen = client_.drawn(target);
+    if (!seen) failStep(step, "there is no " + target, client_.tree(""));
+    return *seen;
 }
 
 void Runner::expectRequest(const Step& step, bool wanted) {

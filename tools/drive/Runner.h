@@ -32,6 +32,7 @@ class Runner {
     void clientStep(const Step& step);
     void expectation(const Step& step);
     void expectRequest(const Step& step, bool wanted);
+    Drawn drawnOrFail(const Step& step, const std::string& target);
     void settle(const Step& step);
     void checkErrors(const Step& step);
     bool serverIdle();

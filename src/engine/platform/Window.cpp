@@ -274,12 +274,18 @@ void Window::draw() {
 
 const DrawList& Window::lastDrawList() const { return impl_->list; }
 
-Shared<Texture> Window::capture() {
-    // The windowed back buffer is undefined after presenting, so draw again without presenting.
+const DrawList& Window::buildDrawList() {
     impl_->list.build();
+    return impl_->list;
+}
+
+Shared<Texture> Window::capture() { return capture(buildDrawList()); }
+
+Shared<Texture> Window::capture(const DrawList& list, const Rect* region) {
+    // The windowed back buffer is undefined after presenting, so draw again without presenting.
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
-    impl_->drawer->render(impl_->list, impl_->height);
+    impl_->drawer->render(list, impl_->height, region);
     SDL_RenderFlush(impl_->renderer);
     auto shot = Shared<Texture>::make(impl_->width, impl_->height, "screenshot");
     auto& pixels = shot->modify();

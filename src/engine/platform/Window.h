@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 
@@ -45,8 +46,14 @@ class Window {
     void draw();
     const DrawList& lastDrawList() const;
 
+    // Builds the current frame's draw list without drawing it, and returns it.
+    const DrawList& buildDrawList();
     // Draws the current frame and returns its pixels; null (logged) on failure.
     Shared<Texture> capture();
+    // Draws `list` (this window's, or a copy made from it) and returns the screen's pixels. With `region`
+    // (screen pixels, origin lower left) only that part of the screen is drawn, the rest stays black: quick
+    // enough to compare one widget's pixels several times a step.
+    Shared<Texture> capture(const DrawList& list, const Rect* region = nullptr);
     // Draws the current frame and writes it as a PNG. False (logged) on failure.
     bool screenshot(const std::string& path);
 

@@ -81,7 +81,7 @@ void flipInto(const DrawList& list, float h, std::vector<SDL_Vertex>& out) {
 }
 }  // namespace
 
-void WindowRenderer::render(const DrawList& list, int height) {
+void WindowRenderer::render(const DrawList& list, int height, const Rect* region) {
     ++frame_;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     std::vector<SDL_Vertex> vertices;
@@ -95,8 +95,13 @@ void WindowRenderer::render(const DrawList& list, int height) {
             flipInto(list, h, vertices);
             flippedFor = h;
         }
-        const SDL_Rect clip{static_cast<int>(pass.pixelRect.x), static_cast<int>(h - pass.pixelRect.yMax()),
-                            static_cast<int>(pass.pixelRect.width), static_cast<int>(pass.pixelRect.height)};
+        SDL_Rect clip{static_cast<int>(pass.pixelRect.x), static_cast<int>(h - pass.pixelRect.yMax()),
+                      static_cast<int>(pass.pixelRect.width), static_cast<int>(pass.pixelRect.height)};
+        if (region && !pass.target) {
+            const SDL_Rect part{static_cast<int>(region->x), static_cast<int>(h - region->yMax()),
+                                static_cast<int>(region->width), static_cast<int>(region->height)};
+            if (!SDL_IntersectRect(&clip, &part, &clip)) continue;
+        }
         SDL_RenderSetClipRect(renderer_, &clip);
         if (pass.clear) {
             // Written as it is, so a transparent clear really empties a target texture.

@@ -20,8 +20,9 @@ class WindowRenderer {
     WindowRenderer(const WindowRenderer&) = delete;
     WindowRenderer& operator=(const WindowRenderer&) = delete;
 
-    // Draws the list onto the renderer's target, which is height pixels tall (y is flipped).
-    void render(const DrawList& list, int height);
+    // Draws the list onto the renderer's target, which is height pixels tall (y is flipped). With `region`
+    // (pixels, origin lower left), the screen's passes draw only inside it.
+    void render(const DrawList& list, int height, const Rect* region = nullptr);
 
   private:
     struct Uploaded {

@@ -150,6 +150,7 @@ class DrawListBuilder {
         list_->indices_.resize(m.indices);
         list_->batches_.resize(m.batches);
         list_->drawn_.resize(m.drawn);
+        list_->drawnFirst_.resize(m.drawn);
         same_ = false;
     }
 
@@ -266,6 +267,7 @@ class DrawListBuilder {
         const Mesh& mesh = g.mesh();
         if (mesh.empty()) return;
         list_->drawn_.push_back(&g);
+        list_->drawnFirst_.push_back(static_cast<std::uint32_t>(list_->indices_.size()));
         const Texture* cells = g.cellsMaterial() ? g.cellTexture() : nullptr;
         if (!cells) {
             drawMesh(item, mesh, g.mainTexture());
@@ -444,6 +446,45 @@ DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 DrawList::DrawList(DrawList&&) noexcept = default;
 DrawList& DrawList::operator=(DrawList&&) noexcept = default;
+
+std::pair<std::uint32_t, std::uint32_t> DrawList::drawnIndices(std::size_t k) const {
+    const std::uint32_t first = drawnFirst_.at(k);
+    const auto end = k + 1 < drawnFirst_.size() ? drawnFirst_[k + 1] : static_cast<std::uint32_t>(indices_.size());
+    return {first, end - first};
+}
+
+DrawList DrawList::without(const std::function<bool(const Graphic&)>& leaveOut) const {
+    DrawList out;
+    out.passes_ = passes_;
+    out.vertices_ = vertices_;
+    // Which indices go; a graphic's indices are one run, and the runs follow the order drawn.
+    std::vector<bool> gone(indices_.size(), false);
+    std::uint32_t removed = 0;
+    for (std::size_t k = 0; k < drawn_.size(); ++k) {
+        auto [first, count] = drawnIndices(k);
+        if (leaveOut(*drawn_[k])) {
+            std::fill_n(gone.begin() + first, count, true);
+            removed += count;
+            continue;
+        }
+        out.drawn_.push_back(drawn_[k]);
+        out.drawnFirst_.push_back(first);
+    }
+    // Positions move down by the indices removed before them.
+    std::vector<std::uint32_t> before(indices_.size() + 1, 0);
+    for (std::size_t i = 0; i < indices_.size(); ++i) before[i + 1] = before[i] + (gone[i] ? 1 : 0);
+    for (auto& first : out.drawnFirst_) first -= before[first];
+    out.indices_.reserve(indices_.size() - removed);
+    for (const DrawBatch& batch : batches_) {
+        DrawBatch kept = batch;
+        kept.firstIndex = static_cast<std::uint32_t>(out.indices_.size());
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+            if (!gone[i]) out.indices_.push_back(indices_[i]);
+        kept.indexCount = static_cast<std::uint32_t>(out.indices_.size()) - kept.firstIndex;
+        out.batches_.push_back(kept);
+    }
+    return out;
+}
 
 void DrawList::build() {
     if (!builder_) builder_ = std::make_unique<DrawListBuilder>();

@@ -5,6 +5,7 @@
 // passes drawing those textures see this frame's pictures.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,11 @@ class DrawList {
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     // Graphics drawn, front-most last, in the order drawn.
     const std::vector<Graphic*>& drawn() const { return drawn_; }
+    // The part of indices() that drawn()[k] put there, as first index and count (0 when masks cut it all away).
+    std::pair<std::uint32_t, std::uint32_t> drawnIndices(std::size_t k) const;
+    // A copy of this build that draws everything but the graphics for which `leaveOut` holds, as the frame
+    // would look without them: what lies behind a graphic, to compare its pixels with.
+    DrawList without(const std::function<bool(const Graphic&)>& leaveOut) const;
 
   private:
     std::vector<DrawPass> passes_;
@@ -63,6 +69,7 @@ class DrawList {
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Graphic*> drawn_;
+    std::vector<std::uint32_t> drawnFirst_;     // where each drawn graphic's indices start
     std::unique_ptr<DrawListBuilder> builder_;  // what the last build drew, and its scratch storage
     friend class DrawListBuilder;
 };

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "SceneQuery.h"
+#include "Sight.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -225,15 +226,41 @@ engine::Node* ClientHost::target(const std::string& path) const {
 glm::vec2 ClientHost::tapPoint(const std::string& path) const {
     engine::Node* node = target(path);
     if (!node->activeInHierarchy()) refuse(path + " is hidden: " + pathOf(node) + " is not active");
+    // A person touches only what they see. What covers the target is named by hit-testing below, which says
+    // more than that its pixels do not show.
+    Sight seen = sight(node, path);
+    if (!seen.seen() && seen.kind != SightKind::Unseen) refuse(seen.why);
     glm::vec2 point;
     if (!screenCenter(node, point)) refuse(path + " is not under any camera");
     bool inside =
         point.x >= 0 && point.y >= 0 && point.x < engine::screen::width() && point.y < engine::screen::height();
     if (!inside) refuse(path + " is off screen: its middle is at " + where(point));
     engine::Node* hit = nullptr;
-    if (touchReaches(node, point, &hit)) return point;
-    if (!hit) refuse(path + " takes no touches: nothing is hit at " + where(point));
-    refuse(path + " is covered: a touch at " + where(point) + " hits " + pathOf(hit));
+    if (!touchReaches(node, point, &hit)) {
+        if (!hit) refuse(path + " takes no touches: nothing is hit at " + where(point));
+        refuse(path + " is covered: a touch at " + where(point) + " hits " + pathOf(hit));
+    }
+    if (!seen.seen()) refuse(seen.why);
+    return point;
+}
+
+json ClientHost::drawn(const std::string& path) const {
+    engine::Node* node = findTarget(path);
+    if (!node) return nullptr;
+    Sight seen = sight(node, path);
+    json out = {{"seen", seen.seen()}, {"why", seen.why}};
+    if (seen.seen()) {
+        glm::vec2 low = screenToDesign({seen.drawn.x, seen.drawn.y});
+        glm::vec2 high = screenToDesign({seen.drawn.xMax(), seen.drawn.yMax()});
+        out["rect"] = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return out;
+}
+
+void ClientHost::tapDrawn(const std::string& path) {
+    Sight seen = sight(target(path), path);
+    if (!seen.seen()) refuse(seen.why);
+    tapAt(seen.drawn.center());
 }
 
 void ClientHost::tap(const std::string& path) { tapAt(tapPoint(path)); }
@@ -311,12 +338,20 @@ json ClientHost::handle(const json& order) {
         return true;
     }
     if (op == "tap-at") {
-        tapAt(pointIn(order));
+        glm::vec2 point = pointIn(order);
+        tapAt(order.value("design", false) ? designToScreen(point) : point);
         return true;
     }
+    if (op == "tap-drawn") {
+        tapDrawn(text("target"));
+        return true;
+    }
+    if (op == "drawn") return drawn(text("target"));
     if (op == "drag-at") {
-        glm::vec2 from = pointIn(order);
-        dragBetween(from, from + glm::vec2(order.at("dx").get<float>(), order.at("dy").get<float>()));
+        const bool design = order.value("design", false);
+        glm::vec2 from = pointIn(order), by{order.at("dx").get<float>(), order.at("dy").get<float>()};
+        if (design) from = designToScreen(from), by = designToScreen(by);
+        dragBetween(from, from + by);
         return true;
     }
     if (op == "frame-times") {

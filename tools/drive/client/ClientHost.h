@@ -46,6 +46,10 @@ class ClientHost {
     glm::vec2 tapPoint(const std::string& path) const;
     void tap(const std::string& path);
     void tapAt(glm::vec2 point);
+    // What a person sees of the target: {seen, why, rect: [x, y, width, height] in design units}; null when
+    // there is no such node.
+    nlohmann::json drawn(const std::string& path) const;
+    void tapDrawn(const std::string& path);
     void hold(const std::string& path, double seconds);
     void drag(const std::string& path, double dx, double dy);
     void dragBetween(glm::vec2 from, glm::vec2 to);

@@ -33,6 +33,15 @@ class PostingClient : public ClientSide {
     void type(const std::string&, const std::string&) override {}
     void back() override {}
     void tapAt(double, double) override {}
+    void tapAtDesign(double x, double y) override {
+        post("at_" + std::to_string(int(x)) + "_" + std::to_string(int(y)), {});
+    }
+    void dragAtDesign(double, double, double, double) override {}
+    void tapDrawn(const std::string& target) override {
+        auto seen = drawn(target);
+        if (!seen || !seen->seen) throw ClientError(target + " is not seen");
+        tapAtDesign(seen->x + seen->width / 2, seen->y + seen->height / 2);
+    }
     void dragAt(double, double, double, double) override {}
     std::vector<TouchPoint> touchables() override { return {}; }
     std::pair<double, double> screenSize() override { return {720, 1280}; }
@@ -51,6 +60,13 @@ class PostingClient : public ClientSide {
     std::optional<bool> visible(const std::string& target) override {
         if (target != "Text_title") return std::nullopt;
         return true;
+    }
+    // A guide's hand over its button, a faded label, and nothing else drawn.
+    std::optional<Drawn> drawn(const std::string& target) override {
+        if (target == "Hand") return Drawn{true, "", 300, 600, 40, 40};
+        if (target == "Button_ok") return Drawn{true, "", 250, 580, 200, 100};
+        if (target == "Text_title") return Drawn{false, "Text_title is drawn fully transparent", 0, 0, 0, 0};
+        return std::nullopt;
     }
     std::vector<std::string> toasts() override { return toasts_; }
     std::vector<std::string> sounds() override { return {}; }
@@ -140,6 +156,16 @@ TEST_F(RunnerTest, ServerStepsAndRequestExpectationsPass) {
     EXPECT_EQ(client_->advanced, 3600);
 }
 
+TEST_F(RunnerTest, DrawnStepsTapWhereThingsAreDrawn) {
+    play(
+        "expect drawn Hand\n"
+        "expect over Hand Button_ok\n"
+        "tap-drawn Hand\n"
+        "expect request lobby/out/at_320_620\n"
+        "tap-at 12.5 40\n"
+        "expect request lobby/out/at_12_40\n");
+}
+
 TEST_F(RunnerTest, FailedStepsSayWhereAndWhatWasSeen) {
     struct Case {
         const char* journey;
@@ -162,6 +188,15 @@ TEST_F(RunnerTest, FailedStepsSayWhereAndWhatWasSeen) {
         {"tap Button_broken\n", "j:1: tap Button_broken: the client logged an error"},
         {"push 100022 google.protobuf.Int32Value { value: 1 }\n", "j:1: push 100022"},
         {"reply lobby/out/x MsgNothing\n", "j:1: reply lobby/out/x MsgNothing: the server refused: "},
+        {"expect drawn Text_title\n", "j:1: expect drawn Text_title: Text_title is drawn fully transparent"},
+        {"expect drawn Text_none\n", "j:1: expect drawn Text_none: there is no Text_none"},
+        {"expect over Button_ok Hand\n",
+         "j:1: expect over Button_ok Hand: the middle of Button_ok lies outside Hand\n  saw: Button_ok is drawn "
+         "around (350, 630), Hand from (300, 600) to (340, 640)"},
+        {"expect over Hand Text_title\n", "j:1: expect over Hand Text_title: Text_title is drawn fully transparent"},
+        {"tap-drawn Text_title\n", "j:1: tap-drawn Text_title: Text_title is not seen"},
+        {"tap-at 10\n", "j:1: tap-at takes 2 argument(s), not 1"},
+        {"tap-at ten 10\n", "j:1: tap-at: not a number: ten"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.journey);

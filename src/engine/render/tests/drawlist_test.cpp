@@ -44,6 +44,21 @@ void expectSameLists(const DrawList& kept, const DrawList& fresh, const std::str
         ASSERT_TRUE(sameVertex(kept.vertices()[i], fresh.vertices()[i])) << "vertex " << i;
     EXPECT_EQ(kept.indices(), fresh.indices());
     EXPECT_EQ(kept.drawn(), fresh.drawn());
+    for (std::size_t k = 0; k < kept.drawn().size() && k < fresh.drawn().size(); ++k)
+        EXPECT_EQ(kept.drawnIndices(k), fresh.drawnIndices(k)) << "drawn " << k;
+}
+
+// The triangles a list draws, pass by pass, as (texture, corner) in drawing order: two lists that draw the same
+// give the same, however their batches are cut.
+std::vector<std::pair<const Texture*, Vertex>> drawnCorners(const DrawList& list) {
+    std::vector<std::pair<const Texture*, Vertex>> out;
+    for (const DrawPass& pass : list.passes())
+        for (std::uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+            const DrawBatch& batch = list.batches()[b];
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+                out.emplace_back(batch.texture, list.vertices()[list.indices()[i]]);
+        }
+    return out;
 }
 
 }  // namespace
@@ -125,6 +140,49 @@ TEST(DrawListReuse, KeptOutputMatchesAFreshBuildAfterEveryKindOfChange) {
         expectSameLists(kept, fresh, step);
     }
     screen::setSize(720, 1280);
+}
+
+// A list without some graphics draws what a list built without them draws: what lies behind them.
+TEST(DrawListWithout, DrawsWhatAFreshBuildWithoutThoseGraphicsDraws) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    auto sprite = Sprite::whole(Shared<Texture>::make(8, 8));
+    std::vector<Node*> rows;
+    for (int i = 0; i < 4; ++i) {
+        Node* row = ui.add("row", {0, 300.f - 150 * i}, {600, 100});
+        row->addComponent<Image>();
+        ui.add("label", {0, 0}, {300, 40}, row)->addComponent<Text>()->setText("Row " + std::to_string(i));
+        ui.add("icon", {-250, 0}, {60, 60}, row)->addComponent<Image>()->setSprite(sprite);
+        rows.push_back(row);
+    }
+    Node* clipped = ui.add("clipped", {0, -400}, {300, 200});
+    clipped->addComponent<Mask>();
+    ui.add("inside", {100, 0}, {300, 300}, clipped)->addComponent<Image>();
+
+    for (Node* gone : {rows[0], rows[2], rows[3], clipped}) {
+        SCOPED_TRACE(gone->name() + " " + std::to_string(gone->siblingIndex()));
+        World::instance().frame();
+        DrawList list;
+        list.build();
+        auto below = [gone](const Graphic& g) {
+            for (const Node* n = g.node(); n; n = n->parent())
+                if (n == gone) return true;
+            return false;
+        };
+        DrawList without = list.without(below);
+        gone->setActive(false);
+        World::instance().frame();
+        DrawList fresh;
+        fresh.build();
+        gone->setActive(true);
+        const auto a = drawnCorners(without), b = drawnCorners(fresh);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            ASSERT_TRUE(a[i].first == b[i].first && sameVertex(a[i].second, b[i].second)) << "corner " << i;
+        ASSERT_EQ(without.drawn(), fresh.drawn());
+        for (std::size_t k = 0; k < fresh.drawn().size(); ++k)
+            EXPECT_EQ(without.drawnIndices(k).second, fresh.drawnIndices(k).second) << "drawn " << k;
+    }
 }
 
 TEST(DrawListReuse, AnUnchangedFrameRebuildsNoMesh) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "ClientHost.h"
 #include "engine/core/Log.h"
@@ -13,10 +14,13 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -118,6 +122,94 @@ TEST_F(ClientHostTest, CoveredHiddenAndOffScreenButtonsAreRefusedSayingWhy) {
     EXPECT_NE(refusal({{"op", "tap"}, {"target", "Button_ok"}}).find("is hidden"), std::string::npos);
     EXPECT_NE(refusal({{"op", "tap"}, {"target", "Button_gone"}}).find("there is no Button_gone"), std::string::npos);
     EXPECT_EQ(clicks.count, 0);
+}
+
+// A person touches only what they see: each way of drawing the button unseen fails `drawn`, and a tap, the
+// same way; put back, the button is seen again, where it is drawn.
+TEST_F(ClientHostTest, OnlyWhatIsSeenIsDrawnAndTapped) {
+    // A list of one row, scrolled so that the row sits below its viewport but still on the screen.
+    engine::Node* list = add("Scroll_list", {0, 300});
+    list->getComponent<engine::Image>()->setColor(engine::Color::rgba8(30, 30, 30));
+    engine::Node* viewport = engine::Node::create("Viewport", list);
+    viewport->stretch();
+    viewport->addComponent<engine::Mask>();
+    engine::Node* content = engine::Node::create("Content", viewport);
+    content->stretch();
+    auto* scroll = list->addComponent<engine::ScrollRect>();
+    scroll->setViewport(viewport);
+    scroll->setContent(content);
+    engine::Node* frame = add("Panel_frame", {0, -300});
+    frame->addComponent<engine::Mask>();
+    engine::Node* cover = add("Panel_cover", {0, -300});
+    cover->setActive(false);
+    auto* group = button->addComponent<engine::CanvasGroup>();
+    engine::Node* label = button->findDeep("Text_label", true);
+
+    struct Case {
+        const char* how;
+        std::function<void(bool)> unseen;  // true: hide the button that way; false: put it back
+        const char* why;
+    };
+    const Case cases[] = {
+        {"faded group", [&](bool on) { group->setAlpha(on ? 0 : 1); }, "is drawn fully transparent"},
+        {"colours of alpha 0",
+         [&](bool on) {
+             button->getComponent<engine::Image>()->setAlpha(on ? 0 : 1);
+             label->getComponent<engine::Text>()->setAlpha(on ? 0 : 1);
+         },
+         "is drawn fully transparent"},
+        {"off screen",
+         [&](bool on) {
+             button->setAnchoredPosition({on ? 5000.f : 0.f, 0});
+         },
+         "is off screen"},
+        {"scrolled away",
+         [&](bool on) {
+             button->setParent(on ? content : root, false);
+             button->setAnchoredPosition({0, on ? -200.f : 0.f});
+         },
+         "is clipped out of its scroll view UIRoot/Scroll_list"},
+        {"under a mask",
+         [&](bool on) {
+             button->setParent(on ? frame : root, false);
+             button->setAnchoredPosition({0, on ? 200.f : 0.f});
+         },
+         "is masked out: nothing of it lies inside the mask UIRoot/Panel_frame"},
+        {"covered",
+         [&](bool on) {
+             cover->setAnchoredPosition({0, 0});
+             cover->setAsLastSibling();
+             cover->setActive(on);
+         },
+         "do not differ from what lies behind it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.unseen(true);
+        json drawn = ask({{"op", "drawn"}, {"target", "Button_ok"}});
+        EXPECT_EQ(drawn["seen"], false);
+        EXPECT_NE(drawn["why"].get<std::string>().find(c.why), std::string::npos) << drawn["why"];
+        std::string why = refusal({{"op", "tap"}, {"target", "Button_ok"}});
+        if (std::string(c.how) == "covered")
+            EXPECT_NE(why.find("is covered: a touch at"), std::string::npos) << why;
+        else
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_NE(refusal({{"op", "tap-drawn"}, {"target", "Button_ok"}}), "no refusal");
+        c.unseen(false);
+        EXPECT_EQ(ask({{"op", "drawn"}, {"target", "Button_ok"}})["seen"], true);
+    }
+    EXPECT_EQ(clicks.count, 0);
+
+    // Seen: drawn over the button's own rectangle (200 x 100 in the middle of the 720 x 1280 design).
+    json drawn = ask({{"op", "drawn"}, {"target", "Button_ok"}});
+    ASSERT_EQ(drawn["seen"], true) << drawn["why"];
+    const double expected[] = {260, 590, 200, 100};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(drawn["rect"][i].get<double>(), expected[i], 2.0) << i;
+    ask({{"op", "tap-drawn"}, {"target", "Button_ok"}});
+    ask({{"op", "tap-at"}, {"x", 300}, {"y", 600}, {"design", true}});
+    ask({{"op", "tap-at"}, {"x", 100}, {"y", 100}, {"design", true}});  // nothing there
+    EXPECT_EQ(clicks.count, 2);
+    EXPECT_TRUE(ask({{"op", "drawn"}, {"target", "Button_none"}}).is_null());
 }
 
 TEST_F(ClientHostTest, SettlesWithNothingInFlightAndCollectsErrorsAndSettings) {
