@@ -4,6 +4,8 @@
 
 #include <google/protobuf/text_format.h>
 
+#include <sstream>
+
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
@@ -51,11 +53,15 @@ class EventSummon : public LotteryKit {
         for (const auto& [table, folder] : kEventTables)
             content.text(std::string("Assets/GameRes/Dat/") + table + ".csv",
                          readText(source(std::string(folder) + "/tables/" + table + ".csv")));
-        // A shard row for the featured hero.
+        // The featured hero's shard row, and one of a hundred shards, in place of the table's own.
+        std::string debris;
+        std::istringstream rows(readText(source("src/Game/Item/content/tables/cfg/cfg_debris.csv")));
+        for (std::string row; std::getline(rows, row);)
+            if (!row.starts_with("1007,") && !row.starts_with("1008,")) debris += row + "\n";
         content.text("Assets/GameRes/Dat/cfg/cfg_debris.csv",
-                     readText(source("src/Game/Item/content/tables/cfg/cfg_debris.csv")) +
-                         "1007,30,9999,6,50,DEBRIS_1001,1001.png,DEBRIS_DESC\n"
-                         "1008,100,9999,6,50,DEBRIS_1001,1001.png,DEBRIS_DESC\n");
+                     debris +
+                         "1007,30,9999,6,50,DEBRIS_1007,hero_1007.png,DEBRIS_DESC\n"
+                         "1008,100,9999,6,50,DEBRIS_1008,hero_1008.png,DEBRIS_DESC\n");
         LotteryKit::SetUp();
         // With CORVALA_CONTENT (a corvala-pack output) the screenshots get the packed pictures and figures.
         if (const char* packed = std::getenv("CORVALA_CONTENT")) lendPictures(packed);
