@@ -7,6 +7,7 @@
 #include "CommonProtocol.pb.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/ui/OperationGuideUIDialog.h"
+#include "Game/Login/LoginStartup.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "Game/Player/User.h"
@@ -15,7 +16,9 @@
 #include "app/LobbyGameScene.h"
 #include "app/LoginGameScene.h"
 #include "engine/core/NotBuiltYet.h"
+#include "framework/assets/AssetsHost.h"
 #include "framework/assets/AudioManager.h"
+#include "framework/assets/DynamicConfigManager.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/core/Constants.h"
 #include "framework/core/GameHelper.h"
@@ -173,6 +176,31 @@ class PlatformPromptPresenter : public platform::IPromptPresenter {
     }
 };
 
+// The table layer's game-server calls (the dynamic configs) and the account fields they carry.
+class AssetsRequests : public Tavrel::ICommonFormFields, public Tavrel::IGameRequests {
+  public:
+    std::vector<std::pair<std::string, std::string>> commonFields() const override {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, value] : User::packHttpParam()) out.emplace_back(name, value.text());
+        return out;
+    }
+    void post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+              std::function<void(const std::string& message)> on_success, std::function<void()> on_failure) override {
+        Tavrel::HttpForm form;
+        for (const auto& [name, value] : fields) form.emplace_back(name, value);
+        platform::ServerCall::postFullUrl(
+            platform::ServerCall::join(platform::ServerCall::hostAddress(), path), form,
+            [on_success = std::move(on_success),
+             on_failure = std::move(on_failure)](const platform::ServerReply& reply) {
+                if (reply.code == static_cast<uint32_t>(ServerShared::ResultCode::SUCCESS)) {
+                    if (on_success) on_success(reply.payload);
+                } else if (on_failure) {
+                    on_failure();
+                }
+            });
+    }
+};
+
 // A video mutes what plays and restores it after.
 void postAdSound(const std::string& event) {
     auto* audio = Tavrel::AudioManager::Instance();
@@ -211,6 +239,11 @@ void installHosts() {
     static PlatformPromptPresenter platformPrompts;
     platform::Prompts::setPresenter(&platformPrompts);
     AdWatch::setSoundPoster(&postAdSound);
+    static AssetsRequests assetsRequests;
+    Tavrel::AssetsHost::setCommonFormFields(&assetsRequests);
+    Tavrel::AssetsHost::setGameRequests(&assetsRequests);
+    LoginStartup::add("DynamicConfigManager.RefreshAllConfig",
+                      [] { Singleton<Tavrel::DynamicConfigManager>::Instance().RefreshAllConfig(); });
     CommonNotifyListener::installProgress();
 }
 
