@@ -7,19 +7,24 @@
 #include "CommonProtocol.pb.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/ui/OperationGuideUIDialog.h"
+#include "Game/Login/LoginStartup.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
+#include "Game/Player/User.h"
 #include "app/ClientApp.h"
 #include "app/LayoutTemplates.h"
 #include "app/LobbyGameScene.h"
 #include "app/LoginGameScene.h"
 #include "engine/core/NotBuiltYet.h"
+#include "framework/assets/AssetsHost.h"
 #include "framework/assets/AudioManager.h"
+#include "framework/assets/DynamicConfigManager.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/core/Constants.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/GameScene.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/StringUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/LayerManager.h"
@@ -28,6 +33,12 @@
 #include "framework/ui/UITemplateSource.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/AdsManager.h"
+#include "platform/AppInfo.h"
+#include "platform/PlatformPrompt.h"
+#include "platform/ServerCall.h"
+#include "update/VersionProxy.h"
+#include "update/VersionSystem.h"
 
 namespace app {
 namespace {
@@ -118,6 +129,86 @@ void loadTemplateUnderHiddenLayer(const std::string& path, std::function<void(en
         {&owner, [done = std::move(done)](const std::string&, engine::Node* node) { done(node); }}, hidden);
 }
 
+// The login requests carry the installed versions and the version server's answer; before that answer the server
+// type is unknown (-1), which the login treats as an ordinary build.
+int buildServerType() {
+    const auto& info = VersionProxy::Instance().version_info();
+    return info ? info->include_server_type : -1;
+}
+
+std::string versionOf(std::string_view which) {
+    if (which == "client") return platform::appVersionText();
+    if (which == "res") return Tavrel::VersionSystem::localLastResVersion().ver_str();
+    if (which == "newest_res") return Tavrel::VersionSystem::GetServerLastResVersion().ver_str();
+    return {};
+}
+
+Tavrel::HttpForm accountFields() { return User::packHttpParam(); }
+
+// What payment, ads and the host bridge ask the player goes through the game's own toasts and alerts.
+class PlatformPromptPresenter : public platform::IPromptPresenter {
+  public:
+    void show(const platform::PromptRecord& prompt) override {
+        using Kind = platform::PromptRecord::Kind;
+        const std::size_t index = platform::Prompts::record().size() - 1;
+        auto press = [index](bool ok) {
+            return Prompt::Action{&ProcessOwner::instance(), [index, ok] { platform::Prompts::answerAt(index, ok); }};
+        };
+        switch (prompt.kind) {
+            case Kind::Toast:
+                Prompt::autoAlert(prompt.text);
+                return;
+            case Kind::AlertOK:
+            case Kind::NetworkError:
+                Prompt::alertOK(prompt.text, prompt.title, press(true));
+                return;
+            case Kind::OKCancel: {
+                const auto bar = prompt.title.find('|');
+                Prompt::OKCancel options;
+                options.ok_click_callback = press(true);
+                options.cancel_click_callback = press(false);
+                options.ok_text = prompt.title.substr(0, bar);
+                if (bar != std::string::npos) options.cancel_text = prompt.title.substr(bar + 1);
+                Prompt::alertOKCancel(prompt.text, std::move(options));
+                return;
+            }
+        }
+    }
+};
+
+// The table layer's game-server calls (the dynamic configs) and the account fields they carry.
+class AssetsRequests : public Tavrel::ICommonFormFields, public Tavrel::IGameRequests {
+  public:
+    std::vector<std::pair<std::string, std::string>> commonFields() const override {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, value] : User::packHttpParam()) out.emplace_back(name, value.text());
+        return out;
+    }
+    void post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+              std::function<void(const std::string& message)> on_success, std::function<void()> on_failure) override {
+        Tavrel::HttpForm form;
+        for (const auto& [name, value] : fields) form.emplace_back(name, value);
+        platform::ServerCall::postFullUrl(
+            platform::ServerCall::join(platform::ServerCall::hostAddress(), path), form,
+            [on_success = std::move(on_success),
+             on_failure = std::move(on_failure)](const platform::ServerReply& reply) {
+                if (reply.code == static_cast<uint32_t>(ServerShared::ResultCode::SUCCESS)) {
+                    if (on_success) on_success(reply.payload);
+                } else if (on_failure) {
+                    on_failure();
+                }
+            });
+    }
+};
+
+// A video mutes what plays and restores it after.
+void postAdSound(const std::string& event) {
+    auto* audio = Tavrel::AudioManager::Instance();
+    if (!audio) return;
+    if (event == "bgm_mute" || event == "bgm_unmute") audio->MusicMuted(event == "bgm_mute");
+    if (event == "sfx_mute" || event == "sfx_unmute") audio->SoundMuted(event == "sfx_mute");
+}
+
 }  // namespace
 
 void installHosts() {
@@ -141,6 +232,18 @@ void installHosts() {
     UserLoginController::setEnterGame(&LoginGameScene::EnterLordingUIScene);
     UserLoginController::setEnterLobby([] { Tavrel::GameSceneManager::Instance()->ReplaceScene<LobbyGameScene>(); });
     UserLoginController::setBackToLogin([] { LoginGameScene::PopBackToLogin(); });
+    UserLoginController::setServerTypeProvider(&buildServerType);
+    UserLoginController::setVersionProvider(&versionOf);
+    platform::ServerCall::setCommonFields(&accountFields);
+    Tavrel::StringUtil::SetLanguageProvider([] { return std::string(languageName(LangBase::getLangType())); });
+    static PlatformPromptPresenter platformPrompts;
+    platform::Prompts::setPresenter(&platformPrompts);
+    AdWatch::setSoundPoster(&postAdSound);
+    static AssetsRequests assetsRequests;
+    Tavrel::AssetsHost::setCommonFormFields(&assetsRequests);
+    Tavrel::AssetsHost::setGameRequests(&assetsRequests);
+    LoginStartup::add("DynamicConfigManager.RefreshAllConfig",
+                      [] { Singleton<Tavrel::DynamicConfigManager>::Instance().RefreshAllConfig(); });
     CommonNotifyListener::installProgress();
 }
 

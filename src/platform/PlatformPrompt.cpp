@@ -45,15 +45,20 @@ PromptRecord* open() {
     return nullptr;
 }
 
-bool answer(bool ok) {
-    auto* p = open();
-    if (!p) return false;
+namespace {
+bool press(PromptRecord* p, bool ok) {
+    if (!p || !p->open) return false;
     p->open = false;
     // Copy the action out: it may add prompts and move the record.
     auto action = ok ? p->onOk : p->onCancel;
     if (action) action();
     return true;
 }
+}  // namespace
+
+bool answer(bool ok) { return press(open(), ok); }
+
+bool answerAt(std::size_t index, bool ok) { return index < prompts().size() && press(&prompts()[index], ok); }
 
 }  // namespace Prompts
 

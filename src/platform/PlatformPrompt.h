@@ -42,6 +42,9 @@ const std::vector<PromptRecord>& record();
 PromptRecord* open();
 // Presses OK (true) or cancel/close (false) on the newest open prompt; false when none is open.
 bool answer(bool ok);
+// Presses OK or cancel on the prompt at that place of the record (the presenter's buttons); false when it is
+// no longer open.
+bool answerAt(std::size_t index, bool ok);
 }  // namespace Prompts
 
 // The waiting indicator: each show holds it, each hide lets one hold go; input is blocked while any is held.

@@ -29,6 +29,15 @@ std::string textOf(const std::string& name) {
     return text ? text->text() : std::string("<none>");
 }
 
+// A field's value in one logged call ("path name=value ..."); empty when missing or empty.
+std::string fieldOf(const std::string& call, const std::string& name) {
+    const std::string key = " " + name + "=";
+    const auto at = call.find(key);
+    if (at == std::string::npos) return {};
+    const auto from = at + key.size();
+    return call.substr(from, call.find(' ', from) - from);
+}
+
 TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
     ASSERT_TRUE(runUntil(loginScreenShown)) << "no login screen";
     runUntil([] { return !User::pid.empty(); });
@@ -37,6 +46,9 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
         EXPECT_TRUE(requested(call)) << call;
     EXPECT_EQ(User::pid, "1001");
     EXPECT_EQ(User::token, "sample-token");
+    for (const auto& call : requests())
+        if (call.rfind("lobby/out/passport", 0) == 0)
+            for (const char* version : {"client_version", "res_version"}) EXPECT_NE(fieldOf(call, version), "") << call;
     EXPECT_EQ(User::entry_id, 1u);
     EXPECT_EQ(textOf("server_name_now"), "Sample World");
     shot("login.png");
@@ -46,7 +58,8 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
     runUntil([&] { return requested("lobby/out/get_notice_info"); }, 2);
     for (const char* call :
          {"log/outer/loading step_id=loading_res_start", "log/outer/loading step_id=loading_res_end",
-          "lobby/out/try_get_uid_v2 entry_id=1 pid=1001 token=sample-token", "log/outer/loading step_id=enter lobby"})
+          "lobby/out/try_get_uid_v2 entry_id=1 pid=1001 token=sample-token", "log/outer/loading step_id=enter lobby",
+          "dynamicconfig/getall pid=1001 uid=7 token=sample-token"})
         EXPECT_TRUE(requested(call)) << call;
     EXPECT_EQ(User::uid, "7");
     EXPECT_TRUE(User::logged_in);

@@ -38,12 +38,15 @@ void handleResultCode(ResultCode code, const std::string& msg, const GameService
     toast(Tavrel::NetHost::get().text(key));
 }
 
+// A reply that cannot be read, or a handler that failed on it: the details go to the log, the player and the
+// local callback get the game's text for it.
 void handleException(const std::exception& error, const GameService::LocalFailCallBack& local) {
     engine::log::error("GameService: {}", error.what());
+    const std::string text = Tavrel::NetHost::get().text(std::string(GameService::kUnreadableReplyKey));
     if (local.alive()) {
-        local(ResultCode::FAIL, error.what());
+        local(ResultCode::FAIL, text);
     } else {
-        toast(error.what());
+        toast(text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/io/coded_stream.h>
@@ -21,7 +22,8 @@
 // Failures never reach the caller as errors. A refused call asks the local callback first (true: handled), then
 // the application-wide handler of the code, else toasts the text keyed by the code's name, or by
 // "SERVER_REEOR_Pelmora" when the server sent a message. A transport failure or a reply that cannot be read
-// reaches the local callback as code 0 with a text (its answer is ignored), else that text is toasted.
+// reaches the local callback as code 0 with a text (its answer is ignored), else that text is toasted: the game's
+// "NET_ERROR" text, or its "NET_REPLY_UNREADABLE" text while what went wrong is written to the log.
 // With blockUI the waiting overlay shows until the reply, and is hidden before any callback runs.
 class GameService {
   public:
@@ -30,6 +32,7 @@ class GameService {
     using GlobalFailCallBack = engine::Callback<void(const std::string& msg)>;
     template <class T>
     using SuccessCallBack = engine::Callback<void(const T& result)>;
+    static constexpr std::string_view kUnreadableReplyKey = "NET_REPLY_UNREADABLE";
 
     static void SetHostAddress(const std::string& address_port);
     static const std::string& GetHostAddress();

@@ -10,6 +10,12 @@
 namespace Tavrel {
 
 namespace {
+// The game's own text; the start-up table's while the game's texts are not loaded yet.
+std::string netErrorText() {
+    constexpr const char* kKey = "NET_ERROR";
+    std::string text = NetHost::get().text(kKey);
+    return text != kKey ? text : NetHost::get().versionText(kKey);
+}
 
 std::string bodyText(const std::vector<uint8_t>& body) { return std::string(body.begin(), body.end()); }
 
@@ -94,7 +100,7 @@ void HttpService::Post(const std::string& url, const HttpForm& post_data, Succes
                  if (result.ok) {
                      if (success_callback) success_callback(result.body);
                  } else if (fail_callback) {
-                     fail_callback(NetHost::get().versionText("NET_ERROR"));
+                     fail_callback(netErrorText());
                  }
              });
 }

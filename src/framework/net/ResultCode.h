@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // The outcome codes of game-server calls and the process codes of server pushes. Both are shared with the
 // server: every value is part of the wire contract, irregular ones included.
@@ -379,6 +382,8 @@ enum class ResultCode : uint32_t {
 // The text key of a code: its name, or its decimal digits when it has none. 190 carries two names; the first
 // one listed is used.
 std::string resultCodeName(ResultCode code);
+// Every named code with its name, in value order; 190 appears under both of its names.
+const std::vector<std::pair<uint32_t, std::string_view>>& resultCodeNames();
 
 // A failure carrying a result code beside its message.
 class ResultCodeException : public std::runtime_error {

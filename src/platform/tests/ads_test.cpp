@@ -80,3 +80,20 @@ TEST(AdRewardDialog, WithAdsOffConfirmAsksForTheMultipliedRewardAtOnceAndCancelF
     dialog._OnClickButton_cancel();
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
 }
+
+namespace {
+
+TEST(PlatformPrompts, AShownPromptIsAnsweredByItsOwnPlaceEvenWhenANewerOneIsOpen) {
+    std::vector<std::string> pressed;
+    platform::Prompts::alertOK("first", "", [&] { pressed.push_back("first ok"); });
+    const std::size_t first = platform::Prompts::record().size() - 1;
+    platform::Prompts::alertOKCancel(
+        "second", "Yes", "No", [&] { pressed.push_back("second ok"); }, [&] { pressed.push_back("second no"); });
+    EXPECT_TRUE(platform::Prompts::answerAt(first, true));
+    EXPECT_FALSE(platform::Prompts::answerAt(first, true)) << "an answered prompt is closed";
+    EXPECT_FALSE(platform::Prompts::answerAt(99, true));
+    EXPECT_TRUE(platform::Prompts::answer(false));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"first ok", "second no"}));
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "PushTestKit.h"
 #include "RecordingHost.h"
@@ -10,6 +13,7 @@
 #include "framework/net/LogService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/ResultCode.h"
+#include "framework/ui/text/Lang.h"
 
 using namespace Tavrel;
 
@@ -69,6 +73,36 @@ TEST(Codecs, ScalarReadsAndTheSeveralMessagePayload) {
     const auto messages = IMessageExtesion::ReadMessages(packet);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(static_cast<const google::protobuf::StringValue&>(*messages[0]).value(), "x");
+}
+
+// The English text keys of every content folder of the checkout.
+std::set<std::string> englishTextKeys() {
+    namespace fs = std::filesystem;
+    std::set<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(CORVALA_SOURCE_DIR)) {
+        const auto& path = entry.path();
+        if (path.filename() != "texts.en.csv" || path.parent_path().filename() != "content") continue;
+        if (path.string().find("/build/") != std::string::npos) continue;
+        std::ifstream in(path);
+        std::string header;
+        std::getline(in, header);  // "key,text"; the packed table calls them "name,value"
+        std::stringstream csv;
+        csv << "name,value\n" << in.rdbuf();
+        for (const auto& [key, text] : LangBase::readCsvRows(csv.str())) keys.insert(key);
+    }
+    return keys;
+}
+
+// Every refusal the game can toast has an English text; the failure lists the names that have none.
+TEST(ResultCodes, EveryNameHasAnEnglishText) {
+    const auto keys = englishTextKeys();
+    ASSERT_TRUE(keys.count("CONFIRM")) << "no texts found under " << CORVALA_SOURCE_DIR;
+    std::string missing;
+    for (const auto& [value, name] : ServerShared::resultCodeNames())
+        if (name != "SUCCESS" && !keys.count(std::string(name)))
+            missing += " " + std::to_string(value) + ":" + std::string(name);
+    EXPECT_EQ(missing, "") << "result codes without an English text";
+    EXPECT_EQ(ServerShared::resultCodeNames().size(), 362u);
 }
 
 TEST(ResultCodes, NamesAreTheTextKeys) {

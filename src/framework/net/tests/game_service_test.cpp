@@ -133,10 +133,10 @@ TEST_F(GameServiceTest, RefusalsAndBrokenRepliesTakeTheirRoad) {
         {"global handler gets the message", 200, refusal(43, "gold"), false, false, {"global:gold"}, {}},
         {"local first, then global", 200, refusal(2, ""), true, false, {"fail:2:", "global:"}, {}},
         {"local handles it", 200, refusal(2, ""), true, true, {"fail:2:"}, {}},
-        {"failing handler", 200, refusal(36, "x"), false, false, {}, {"bad goods id x"}},
-        {"HTTP 500", 500, "oops", false, false, {}, {"V:NET_ERROR"}},
-        {"HTTP 500, local answer ignored", 500, "", true, false, {"fail:0:V:NET_ERROR"}, {}},
-        {"code without its message", 200, varint(17), true, true, {"fail:0:truncated text"}, {}},
+        {"failing handler", 200, refusal(36, "x"), false, false, {}, {"T:NET_REPLY_UNREADABLE"}},
+        {"HTTP 500: the game's text", 500, "oops", false, false, {}, {"T:NET_ERROR"}},
+        {"HTTP 500, local answer ignored", 500, "", true, false, {"fail:0:T:NET_ERROR"}, {}},
+        {"code without its message", 200, varint(17), true, true, {"fail:0:T:NET_REPLY_UNREADABLE"}, {}},
     };
     for (const Case& c : cases) {
         caller.seen.clear();
@@ -150,6 +150,11 @@ TEST_F(GameServiceTest, RefusalsAndBrokenRepliesTakeTheirRoad) {
         EXPECT_EQ(caller.seen, c.seen) << c.name;
         EXPECT_EQ(host.toasts, c.toasts) << c.name;
     }
+    host.toasts.clear();
+    reply(200, varint(1) + "\x0a\x7f" + "cut");
+    GameService::HttpPost<google::protobuf::StringValue>("lobby/out/x", {}, {&caller, &Caller::onText});
+    finish();
+    EXPECT_EQ(host.toasts, std::vector<std::string>{"T:NET_REPLY_UNREADABLE"}) << "a garbled message";
 }
 
 TEST_F(GameServiceTest, ScalarResultsAndEmptyBodies) {
@@ -170,7 +175,9 @@ TEST_F(GameServiceTest, ScalarResultsAndEmptyBodies) {
     reply(200, "");
     GameService::HttpPost("lobby/out/dev", {}, {&caller, &Caller::onDone}, {&caller, &Caller::onFail});
     finish();
-    EXPECT_EQ(caller.seen, (std::vector<std::string>{"fail:0:truncated number", "fail:0:reply without a result code"}));
+    // A cut number and an empty body: the player's text, the details in the log.
+    EXPECT_EQ(caller.seen,
+              (std::vector<std::string>{"fail:0:T:NET_REPLY_UNREADABLE", "fail:0:T:NET_REPLY_UNREADABLE"}));
 }
 
 TEST(NetWaitingOverlay, CountsShowsAndTheSafetyTimer) {

@@ -62,7 +62,14 @@ TEST_F(HttpServiceTest, FailuresReachTheFailureFormsAndTheEndHook) {
     HttpService::Instance().downloadImage(url("/p"), [&](auto result) { picture = std::move(result); });
     finish();
     EXPECT_EQ(text, std::nullopt);
-    EXPECT_EQ(failure, "V:NET_ERROR");
+    EXPECT_EQ(failure, "T:NET_ERROR");
+    struct StartUpTextsOnly : RecordingHost {
+        std::string text(const std::string& key) override { return key; }
+    } beforeTheGameTexts;
+    HttpService::Instance().Post(url("/y"), {}, {}, [&](const std::string& error) { failure = error; });
+    finish();
+    EXPECT_EQ(failure, "V:NET_ERROR") << "the start-up table until the game's texts are loaded";
+    Tavrel::NetHost::install(&host);
     EXPECT_EQ(picture, std::nullopt);
     EXPECT_EQ(ends, 1);  // get's end hook; Post has none
 }
