@@ -33,13 +33,11 @@ inline constexpr int TAB_ARMOR_ILLUSION = 3;
 }  // namespace ArmorMakeTab
 
 // One armor type the player may make: its icon at orange quality and its two main attributes.
-class ItemArmorMakeSelectUITpl : public UICodeGenerate::ItemArmorMakeSelectUITplGen {
+class ItemArmorMakeSelectUITpl
+    : public engine::FreshCloneable<ItemArmorMakeSelectUITpl, UICodeGenerate::ItemArmorMakeSelectUITplGen> {
   public:
     engine::Callback<void(int)> func_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemArmorMakeSelectUITpl>();
-    }
     void OnAwake() override;
     void Binding();
     void setArmorInfo(const engine::Ptr<ArmorConfig>& config);
@@ -62,14 +60,11 @@ class ItemArmorMakeSelectUITpl : public UICodeGenerate::ItemArmorMakeSelectUITpl
 };
 
 // The making tab: pick an armor type of the level the campaign allows, choose a count, and make.
-class PanelArmorMakeUITpl : public UICodeGenerate::PanelArmorMakeUITplGen {
+class PanelArmorMakeUITpl : public engine::FreshCloneable<PanelArmorMakeUITpl, UICodeGenerate::PanelArmorMakeUITplGen> {
   public:
     static constexpr float kMakeEffectSeconds = 2.0f;
     static constexpr float kFirstRepeatWait = 0.5f;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelArmorMakeUITpl>();
-    }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -112,11 +107,8 @@ class PanelArmorMakeUITpl : public UICodeGenerate::PanelArmorMakeUITplGen {
 };
 
 // The illusion tab, which comes with the illusion screens.
-class PanelIllusionUITpl : public Tavrel::UITemplate {
+class PanelIllusionUITpl : public engine::FreshCloneable<PanelIllusionUITpl, Tavrel::UITemplate> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelIllusionUITpl>();
-    }
     void OnShow() override;
 };
 

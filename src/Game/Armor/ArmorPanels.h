@@ -23,9 +23,8 @@ namespace Tavrel {
 class EffectController;
 }
 
-class PanelArmorUITpl : public UICodeGenerate::PanelArmorUITplGen {
+class PanelArmorUITpl : public engine::FreshCloneable<PanelArmorUITpl, UICodeGenerate::PanelArmorUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelArmorUITpl>(); }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -83,11 +82,8 @@ class PanelArmorUITpl : public UICodeGenerate::PanelArmorUITplGen {
 
 // Another player's armor of one hero, read-only: six slots that take no taps on their icons, the relic slot
 // and its lock, and the hero's figures. The attribute button reaches the hero info dialog.
-class PanelArmorViewUITpl : public UICodeGenerate::PanelArmorViewUITplGen {
+class PanelArmorViewUITpl : public engine::FreshCloneable<PanelArmorViewUITpl, UICodeGenerate::PanelArmorViewUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelArmorViewUITpl>();
-    }
     void OnAwake() override;
     void OnHide() override;
     void UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero);

@@ -21,11 +21,9 @@ class EffectController;
 }
 
 // A label with a value before and after a step; the illusion screens use it too.
-class ArmorXiLianAttribute : public UICodeGenerate::ArmorXiLianAttributeUITplGen {
+class ArmorXiLianAttribute
+    : public engine::FreshCloneable<ArmorXiLianAttribute, UICodeGenerate::ArmorXiLianAttributeUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ArmorXiLianAttribute>();
-    }
     void setInfo(const std::string& name, const std::string& current, const std::string& next);
     void setInfo(const std::string& name, const std::string& value);
     // The main attribute at the armor's illusion level and at the next one.

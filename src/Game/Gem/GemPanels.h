@@ -22,9 +22,8 @@ class EffectController;
 class UIThing;
 
 // One gem slot: the gem's icon, short name and level, a plus for an open empty slot, a lock for a closed one.
-class GemSlotUITpl : public UICodeGenerate::GemSlotUITplGen {
+class GemSlotUITpl : public engine::FreshCloneable<GemSlotUITpl, UICodeGenerate::GemSlotUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<GemSlotUITpl>(); }
     void OnAwake() override;
     void Initialize(int32_t slot_id, engine::Callback<void(int32_t)> func_click);
     int32_t slot_id() const { return _slot_id; }
@@ -46,12 +45,11 @@ class GemSlotUITpl : public UICodeGenerate::GemSlotUITplGen {
     bool _bound = false;
 };
 
-class PanelGemUITpl : public UICodeGenerate::PanelGemUITplGen {
+class PanelGemUITpl : public engine::FreshCloneable<PanelGemUITpl, UICodeGenerate::PanelGemUITplGen> {
   public:
     static constexpr int kSlotCount = 4;
     enum class Action { NONE = 0, SLOT_OPENED = 1, GEM_SET = 2 };
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelGemUITpl>(); }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -77,9 +75,8 @@ class PanelGemUITpl : public UICodeGenerate::PanelGemUITplGen {
     Action action_type = Action::NONE;
 };
 
-class PanelGemViewUITpl : public UICodeGenerate::PanelGemViewUITplGen {
+class PanelGemViewUITpl : public engine::FreshCloneable<PanelGemViewUITpl, UICodeGenerate::PanelGemViewUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelGemViewUITpl>(); }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;

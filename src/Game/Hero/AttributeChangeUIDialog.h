@@ -21,13 +21,11 @@
 
 struct HeroGroupConfig;
 
-class AttributeChangeUITpl : public UICodeGenerate::AttributeChangeUITplGen {
+class AttributeChangeUITpl
+    : public engine::FreshCloneable<AttributeChangeUITpl, UICodeGenerate::AttributeChangeUITplGen> {
   public:
     static constexpr float kRise = 100;
     static constexpr float kRiseSeconds = 1;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<AttributeChangeUITpl>();
-    }
     void Begin(float start, engine::Callback<void()> done);
     void setInfo(const std::string& name_key, int32_t change);
     void setInfo(ServerShared::AttributeType kind, int32_t type, int32_t change);
@@ -35,15 +33,13 @@ class AttributeChangeUITpl : public UICodeGenerate::AttributeChangeUITplGen {
     std::string name() const;
 };
 
-class AttributeChangeUIDialog : public UICodeGenerate::AttributeChangeUIDialogGen {
+class AttributeChangeUIDialog
+    : public engine::FreshCloneable<AttributeChangeUIDialog, UICodeGenerate::AttributeChangeUIDialogGen> {
   public:
     static constexpr int WAIT_BATCH_COUNT = 5;
     static constexpr int INIT_START_POSITION = 400;
     static constexpr int ITEM_DISTANCE = 50;
     static constexpr int GROUP_INTERVAL_TIME = 30;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<AttributeChangeUIDialog>();
-    }
 
     static void alertAttribute(ServerShared::AttributeType kind, int32_t attr_type, int32_t change);
     static void alertHeroGroup(const HeroGroupConfig& group);

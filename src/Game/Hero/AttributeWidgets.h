@@ -15,11 +15,8 @@
 #include "ItemAttributeUITplGen.h"
 #include "PropertyDisplayUITplGen.h"
 
-class ItemAttributeUITpl : public UICodeGenerate::ItemAttributeUITplGen {
+class ItemAttributeUITpl : public engine::FreshCloneable<ItemAttributeUITpl, UICodeGenerate::ItemAttributeUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemAttributeUITpl>();
-    }
     void SetAttribute(const std::string& name, const std::string& value, bool plus = false);
     void SetAttribute(ServerShared::AttributeBase type, const std::string& value);
     void SetAttribute(ServerShared::AttributeBase type, int32_t value);
@@ -35,11 +32,9 @@ class ItemAttributeUITpl : public UICodeGenerate::ItemAttributeUITplGen {
     void clear();
 };
 
-class ItemAttributeBaseUITpl : public UICodeGenerate::ItemAttributeBaseUITplGen {
+class ItemAttributeBaseUITpl
+    : public engine::FreshCloneable<ItemAttributeBaseUITpl, UICodeGenerate::ItemAttributeBaseUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemAttributeBaseUITpl>();
-    }
     static constexpr int kAddonRows = 4;
     void OnAwake() override;
     // The base row, then the fight attributes it grants (attack too for the main attribute).
@@ -50,11 +45,9 @@ class ItemAttributeBaseUITpl : public UICodeGenerate::ItemAttributeBaseUITplGen 
     std::array<engine::Ref<ItemAttributeUITpl>, kAddonRows> _lst_attr_adon;
 };
 
-class ItemAttributeFightUITpl : public UICodeGenerate::ItemAttributeFightUITplGen {
+class ItemAttributeFightUITpl
+    : public engine::FreshCloneable<ItemAttributeFightUITpl, UICodeGenerate::ItemAttributeFightUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemAttributeFightUITpl>();
-    }
     void OnAwake() override;
     void SetAttribute(ServerShared::AttributeFight type, int32_t value, int32_t hero_level);
     void SetAttribute(ServerShared::AttributeSpecial type, int32_t value);
@@ -67,10 +60,8 @@ class ItemAttributeFightUITpl : public UICodeGenerate::ItemAttributeFightUITplGe
     engine::Ref<ItemAttributeUITpl> _item_attribute;
 };
 
-class PropertyDisplayUITpl : public UICodeGenerate::PropertyDisplayUITplGen {
+class PropertyDisplayUITpl
+    : public engine::FreshCloneable<PropertyDisplayUITpl, UICodeGenerate::PropertyDisplayUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PropertyDisplayUITpl>();
-    }
     void SetInfo(const ServerShared::AttributeParse& attribute, int32_t add, bool is_max);
 };

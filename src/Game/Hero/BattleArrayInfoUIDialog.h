@@ -13,12 +13,10 @@
 #include "Game/Hero/BattleArrayConfig.h"
 #include "framework/core/SceneObjectPool.h"
 
-class BattleArrayInfoUITpl : public UICodeGenerate::BattleArrayInfoUITplGen {
+class BattleArrayInfoUITpl
+    : public engine::FreshCloneable<BattleArrayInfoUITpl, UICodeGenerate::BattleArrayInfoUITplGen> {
   public:
     static constexpr int kSizeImages = 6;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<BattleArrayInfoUITpl>();
-    }
     void OnAwake() override;
     void UpdateTileListItemData(BattleArrayConfig* config, int32_t hero_count);
     // The bonus line of a row: flat bonuses, then permille ones as whole percents.
@@ -31,12 +29,10 @@ class BattleArrayInfoUITpl : public UICodeGenerate::BattleArrayInfoUITplGen {
     int32_t _hero_count_in_battle = 0;
 };
 
-class BattleArrayInfoUIDialog : public UICodeGenerate::BattleArrayInfoUIDialogGen {
+class BattleArrayInfoUIDialog
+    : public engine::FreshCloneable<BattleArrayInfoUIDialog, UICodeGenerate::BattleArrayInfoUIDialogGen> {
   public:
     static constexpr int32_t kMainLineup = 1;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<BattleArrayInfoUIDialog>();
-    }
 
     static void Open(int32_t kind, int32_t hero_count);
 

@@ -14,11 +14,8 @@
 
 class ItemAvatarChangeUITpl;
 
-class ChangeSpineUIDialog : public UICodeGenerate::ChangeSpineUIDialogGen {
+class ChangeSpineUIDialog : public engine::FreshCloneable<ChangeSpineUIDialog, UICodeGenerate::ChangeSpineUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ChangeSpineUIDialog>();
-    }
     // The parameter is not read.
     static void Open(const std::string& param = {});
 

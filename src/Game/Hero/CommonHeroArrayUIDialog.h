@@ -26,7 +26,8 @@
 #include "engine/core/Callback.h"
 #include "framework/core/SceneObjectPool.h"
 
-class CommonHeroArrayUIDialog : public UICodeGenerate::CommonHeroArrayUIDialogGen {
+class CommonHeroArrayUIDialog
+    : public engine::FreshCloneable<CommonHeroArrayUIDialog, UICodeGenerate::CommonHeroArrayUIDialogGen> {
   public:
     static constexpr int kSlots = 12;
     static constexpr int kSizeImages = 6;
@@ -38,10 +39,6 @@ class CommonHeroArrayUIDialog : public UICodeGenerate::CommonHeroArrayUIDialogGe
     // The mode's remaining HP of a hero in permille (0 to 1000).
     using HpGetter = std::function<int32_t(const HeroInfo&)>;
     using LegendMap = std::map<std::string, std::string>;
-
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<CommonHeroArrayUIDialog>();
-    }
 
     void OnAwake() override;
     void OnHideDialog() override;
@@ -112,9 +109,5 @@ class CommonHeroArrayUIDialog : public UICodeGenerate::CommonHeroArrayUIDialogGe
 };
 
 // The guild league's two teams use the same dialog under their own name.
-class GuildASPLHeroArrayUIDialog : public CommonHeroArrayUIDialog {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<GuildASPLHeroArrayUIDialog>();
-    }
+class GuildASPLHeroArrayUIDialog : public engine::FreshCloneable<GuildASPLHeroArrayUIDialog, CommonHeroArrayUIDialog> {
 };

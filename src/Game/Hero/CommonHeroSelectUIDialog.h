@@ -20,11 +20,9 @@ namespace engine {
 class Image;
 }
 
-class CommonHeroSelectItemUITpl : public UICodeGenerate::CommonHeroSelectItemUITplGen {
+class CommonHeroSelectItemUITpl
+    : public engine::FreshCloneable<CommonHeroSelectItemUITpl, UICodeGenerate::CommonHeroSelectItemUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<CommonHeroSelectItemUITpl>();
-    }
     engine::Callback<void(bool, CommonHeroSelectItemUITpl*)> act_select;
     HeroRef hero_info;
 
@@ -40,7 +38,8 @@ class CommonHeroSelectItemUITpl : public UICodeGenerate::CommonHeroSelectItemUIT
     engine::Ref<IconHero02UITpl> _icon_hero;
 };
 
-class CommonHeroSelectUIDialog : public UICodeGenerate::CommonHeroSelectUIDialogGen {
+class CommonHeroSelectUIDialog
+    : public engine::FreshCloneable<CommonHeroSelectUIDialog, UICodeGenerate::CommonHeroSelectUIDialogGen> {
   public:
     struct ShowParam {
         std::vector<HeroRef> hero_info_list;
@@ -49,9 +48,6 @@ class CommonHeroSelectUIDialog : public UICodeGenerate::CommonHeroSelectUIDialog
         std::string text_content;
         std::string text_button;
     };
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<CommonHeroSelectUIDialog>();
-    }
 
     static void Open(const ShowParam& param);
 

@@ -32,23 +32,18 @@ void ShowHeroInheritSuccessUIDialog(const ProtoMessage::MsgHeroInheritResult& ms
 }  // namespace HeroArrayCommand
 
 // The page's lineup slot: a slot dragged onto another asks the server to move its hero there.
-class HeroArrayUITpl : public CommonHeroArrayUITpl {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroArrayUITpl>(); }
-
+class HeroArrayUITpl : public engine::FreshCloneable<HeroArrayUITpl, CommonHeroArrayUITpl> {
   protected:
     void _doSwap(CommonHeroArrayUITpl& target) override;
 };
 
-class HeroArrayUIScene : public UICodeGenerate::HeroArrayUISceneGen {
+class HeroArrayUIScene : public engine::FreshCloneable<HeroArrayUIScene, UICodeGenerate::HeroArrayUISceneGen> {
   public:
     static constexpr const char* PREFAB_PATH = "Hero/HeroArrayUIScene";
     static constexpr int kSlots = 12;
     static constexpr int kSizeImages = 6;
     static constexpr int kPreheatIcons = 10;
     static constexpr int kFaqId = 70064;
-
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroArrayUIScene>(); }
 
     static void Open();
 

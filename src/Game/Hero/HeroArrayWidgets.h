@@ -36,15 +36,12 @@ class ICommonHeroArrayUITpl : public Tavrel::IHeroDropSlot {
     virtual int32_t cur_slot_position() const = 0;
 };
 
-class CommonHeroArrayUITpl : public UICodeGenerate::HeroArrayUITplGen, public ICommonHeroArrayUITpl {
+class CommonHeroArrayUITpl : public engine::FreshCloneable<CommonHeroArrayUITpl, UICodeGenerate::HeroArrayUITplGen>,
+                             public ICommonHeroArrayUITpl {
   public:
     static constexpr int kStars = 5;
     static constexpr float kDraggedAlpha = 0.5f;
     static constexpr int kHolderDepth = 3;
-
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<CommonHeroArrayUITpl>();
-    }
 
     using ClickAction = engine::Callback<void(const HeroRef&, int32_t, bool)>;
     using DropAction = engine::Callback<void(int32_t, int32_t)>;

@@ -15,12 +15,10 @@
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 
-class HeroAttributeUIDialog : public UICodeGenerate::HeroAttributeUIDialogGen {
+class HeroAttributeUIDialog
+    : public engine::FreshCloneable<HeroAttributeUIDialog, UICodeGenerate::HeroAttributeUIDialogGen> {
   public:
     static constexpr int kFaqId = 71682;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroAttributeUIDialog>();
-    }
     static void Open(const HeroProxy::HeroAttribute& attribute);
 
     void OnAwake() override;
@@ -49,12 +47,7 @@ class HeroAttributeUIDialog : public UICodeGenerate::HeroAttributeUIDialogGen {
 };
 
 // The same sheet that never asks the server.
-class HeroAttributeViewUIDialog : public HeroAttributeUIDialog {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroAttributeViewUIDialog>();
-    }
-
+class HeroAttributeViewUIDialog : public engine::FreshCloneable<HeroAttributeViewUIDialog, HeroAttributeUIDialog> {
   protected:
     void _AttackObserver() override { _updateAttribute(); }
     void _DetackObserver() override {}

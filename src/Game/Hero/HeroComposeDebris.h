@@ -15,19 +15,16 @@
 #include "HeroComposeDebrisGroupUITplGen.h"
 #include "HeroComposeDebrisUITplGen.h"
 
-class HeroComposeDebris : public UICodeGenerate::HeroComposeDebrisUITplGen {
+class HeroComposeDebris : public engine::FreshCloneable<HeroComposeDebris, UICodeGenerate::HeroComposeDebrisUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroComposeDebris>(); }
     void setHave(bool have);
     bool have() const;
 };
 
-class HeroComposeDebrisGroup : public UICodeGenerate::HeroComposeDebrisGroupUITplGen {
+class HeroComposeDebrisGroup
+    : public engine::FreshCloneable<HeroComposeDebrisGroup, UICodeGenerate::HeroComposeDebrisGroupUITplGen> {
   public:
     static constexpr const char* kPieceKey = "DebrisUITpl";
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroComposeDebrisGroup>();
-    }
     // Appends pieces 1 to count to the bound ones (a second call appends again); below 1 binds nothing.
     void setDebrisCount(int32_t count);
     // pieces: piece number -> the held shard of that piece.

@@ -15,13 +15,11 @@ namespace Tavrel {
 class ISpineHero;
 }
 
-class HeroComposeSuccessUIScene : public UICodeGenerate::HeroComposeSuccessUISceneGen {
+class HeroComposeSuccessUIScene
+    : public engine::FreshCloneable<HeroComposeSuccessUIScene, UICodeGenerate::HeroComposeSuccessUISceneGen> {
   public:
     static constexpr int EFFECT_FRAME = 120;
     static constexpr int kQualityMarks = 7;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroComposeSuccessUIScene>();
-    }
     static void Open(int32_t hero_cid);
 
     void OnAwake() override;

@@ -31,11 +31,8 @@ constexpr const char* kInactive = "#A0A5ABFF";
 constexpr const char* kActive = "#ADD373FF";
 }  // namespace HeroGroupText
 
-class ItemHeroGroupUITpl : public UICodeGenerate::ItemHeroGroupUITplGen {
+class ItemHeroGroupUITpl : public engine::FreshCloneable<ItemHeroGroupUITpl, UICodeGenerate::ItemHeroGroupUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemHeroGroupUITpl>();
-    }
     void OnAwake() override;
     void SetInfo(HeroGroupConfig& group, int32_t owner_cid, const std::set<int32_t>& lineup_cids);
     std::vector<IconHero02UITpl*> memberIcons() const;
@@ -44,9 +41,8 @@ class ItemHeroGroupUITpl : public UICodeGenerate::ItemHeroGroupUITplGen {
     engine::Ref<IconHero02UITpl> _icon_self;
 };
 
-class HeroGroupUIDialog : public UICodeGenerate::HeroGroupUIDialogGen {
+class HeroGroupUIDialog : public engine::FreshCloneable<HeroGroupUIDialog, UICodeGenerate::HeroGroupUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroGroupUIDialog>(); }
     static void ShowDialog(const HeroRef& hero);
     static void ShowDialog(int32_t hero_cid);
 
@@ -59,20 +55,16 @@ class HeroGroupUIDialog : public UICodeGenerate::HeroGroupUIDialogGen {
     Tavrel::SceneObjectPool<ItemHeroGroupUITpl> _pool;
 };
 
-class ItemHeroGroupAttrUITpl : public UICodeGenerate::ItemHeroGroupAttrUITplGen {
+class ItemHeroGroupAttrUITpl
+    : public engine::FreshCloneable<ItemHeroGroupAttrUITpl, UICodeGenerate::ItemHeroGroupAttrUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemHeroGroupAttrUITpl>();
-    }
     void SetInfo(HeroGroupConfig& group, bool active, int32_t owner_cid);
     std::string text() const;
 };
 
-class ItemHeroGroupAllUITpl : public UICodeGenerate::ItemHeroGroupAllUITplGen {
+class ItemHeroGroupAllUITpl
+    : public engine::FreshCloneable<ItemHeroGroupAllUITpl, UICodeGenerate::ItemHeroGroupAllUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemHeroGroupAllUITpl>();
-    }
     void OnAwake() override;
     void OnDestroyed() override;
     // Returns the number of the hero's active groups.
@@ -84,11 +76,9 @@ class ItemHeroGroupAllUITpl : public UICodeGenerate::ItemHeroGroupAllUITplGen {
     Tavrel::SceneObjectPool<ItemHeroGroupAttrUITpl> _pool;
 };
 
-class HeroGroupAllUIDialog : public UICodeGenerate::HeroGroupAllUIDialogGen {
+class HeroGroupAllUIDialog
+    : public engine::FreshCloneable<HeroGroupAllUIDialog, UICodeGenerate::HeroGroupAllUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroGroupAllUIDialog>();
-    }
     static void Open();
 
     void OnAwake() override;

@@ -25,11 +25,10 @@ class PanelTrainViewUITpl;
 class PanelGemViewUITpl;
 class PanelSpecialArmorViewUITpl;
 
-class HeroInfoUIDialog : public UICodeGenerate::HeroInfoUIDialogGen {
+class HeroInfoUIDialog : public engine::FreshCloneable<HeroInfoUIDialog, UICodeGenerate::HeroInfoUIDialogGen> {
   public:
     static constexpr int kStars = 5;
     static constexpr int kQualityMarks = 9;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroInfoUIDialog>(); }
 
     static void Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply);
 

@@ -11,12 +11,8 @@
 #include "HeroLevelUpUIDialogGen.h"
 #include "engine/core/Callback.h"
 
-class HeroLevelUpUIDialog : public UICodeGenerate::HeroLevelUpUIDialogGen {
+class HeroLevelUpUIDialog : public engine::FreshCloneable<HeroLevelUpUIDialog, UICodeGenerate::HeroLevelUpUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroLevelUpUIDialog>();
-    }
-
     static void open(const HeroLevelConfig& config_now, const HeroLevelConfig& config_confirm, int64_t exp_need,
                      int64_t goods_need, engine::Callback<void()> act_confirm);
 

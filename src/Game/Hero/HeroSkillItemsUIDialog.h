@@ -17,11 +17,9 @@
 
 struct HeroSkillLists;
 
-class HeroSkillItemsUIDialog : public UICodeGenerate::HeroSkillItemsUIDialogGen {
+class HeroSkillItemsUIDialog
+    : public engine::FreshCloneable<HeroSkillItemsUIDialog, UICodeGenerate::HeroSkillItemsUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroSkillItemsUIDialog>();
-    }
     // Opened with the dimming mask, which closes it.
     static void Open(const engine::Any& param = {});
 

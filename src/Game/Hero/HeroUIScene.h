@@ -23,7 +23,8 @@ class ISpineHero;
 }
 class SpineHero;
 
-class HeroUIScene : public UICodeGenerate::HeroUISceneGen, public Tavrel::IPanelToggleControlOwner {
+class HeroUIScene : public engine::FreshCloneable<HeroUIScene, UICodeGenerate::HeroUISceneGen>,
+                    public Tavrel::IPanelToggleControlOwner {
   public:
     static constexpr const char* PREFAB_PATH = "Hero/HeroUIScene";
     static constexpr const char* kOwnerName = "HeroUIScene";
@@ -36,8 +37,6 @@ class HeroUIScene : public UICodeGenerate::HeroUISceneGen, public Tavrel::IPanel
     static constexpr float kFigureScale = 1.2f;
     static constexpr const char* kLevelUpEffect = "shengji_Effect";
     static constexpr float kLevelUpEffectLife = 1;
-
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroUIScene>(); }
 
     // Pushes the page for the store's shown hero (the main hero when none is shown). The parameter picks the
     // tab in decimal; empty for the default.

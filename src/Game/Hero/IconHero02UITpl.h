@@ -28,7 +28,7 @@ class Slider;
 }  // namespace engine
 class ICommonHeroArrayUITpl;
 
-class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
+class IconHero02UITpl : public engine::FreshCloneable<IconHero02UITpl, UICodeGenerate::IconHero02UITplGen> {
   public:
     static constexpr int kQualityMarks = 9;
     static constexpr int kStars = 5;
@@ -40,7 +40,6 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
     engine::Callback<void()> OnClickIcon;
     engine::Callback<void(const std::string&, ICommonHeroArrayUITpl*)> OnDropHeroIcon;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<IconHero02UITpl>(); }
     void OnAwake() override;
     void EnableDrag(bool enable);
     bool dragEnabled() const;
@@ -91,11 +90,8 @@ class IconHero02UITpl : public UICodeGenerate::IconHero02UITplGen {
 };
 
 // The icon with an HP slider (which hides the name while shown), a mask and a selection mark.
-class IconHero02UITplWithHpSlider : public IconHero02UITpl {
+class IconHero02UITplWithHpSlider : public engine::FreshCloneable<IconHero02UITplWithHpSlider, IconHero02UITpl> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<IconHero02UITplWithHpSlider>();
-    }
     // value: the slider's value (the lineup dialogs give permille).
     void ShowHp(bool show, float value = 0);
     void ShowMask(bool show);

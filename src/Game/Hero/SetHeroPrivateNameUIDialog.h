@@ -10,13 +10,11 @@
 #include "SetHeroPrivateNameUIDialogGen.h"
 #include "engine/core/Any.h"
 
-class SetHeroPrivateNameUIDialog : public UICodeGenerate::SetHeroPrivateNameUIDialogGen {
+class SetHeroPrivateNameUIDialog
+    : public engine::FreshCloneable<SetHeroPrivateNameUIDialog, UICodeGenerate::SetHeroPrivateNameUIDialogGen> {
   public:
     static constexpr int64_t kSecondsPerHour = 3600;
     static constexpr double kHoursPerDay = 24.0;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<SetHeroPrivateNameUIDialog>();
-    }
     static void Open(const std::string& hid);
 
     void OnShowDialog(const engine::Any& param = {}) override;

@@ -36,10 +36,9 @@ void assistant(HeroInfo& hero, const Actives& active, const Passives& passive);
 ItemHeroAwakenStarBarUITpl* showBar(const HeroInfo& hero, const Bars& bars);
 }  // namespace SkillSlots
 
-class PanelSkillUITpl : public UICodeGenerate::PanelSkillUITplGen {
+class PanelSkillUITpl : public engine::FreshCloneable<PanelSkillUITpl, UICodeGenerate::PanelSkillUITplGen> {
   public:
     static constexpr int32_t kDebrisType = 7;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelSkillUITpl>(); }
 
     void OnAwake() override;
     void OnShow() override;
@@ -65,11 +64,8 @@ class PanelSkillUITpl : public UICodeGenerate::PanelSkillUITplGen {
     engine::Ref<ItemHeroAwakenStarBarUITpl> _star_bar_show;
 };
 
-class PanelSkillViewUITpl : public UICodeGenerate::PanelSkillViewUITplGen {
+class PanelSkillViewUITpl : public engine::FreshCloneable<PanelSkillViewUITpl, UICodeGenerate::PanelSkillViewUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSkillViewUITpl>();
-    }
     void OnAwake() override;
     void OnHide() override;
     // The owner's level does not change what is shown.

@@ -29,10 +29,9 @@ struct SkillConfig;
 
 enum class SkillShowFrame : int32_t { DEFAULT = 0, UR_FRAME = 1, UR_PLUS_FRAME = 2 };
 
-class IconSkill : public UICodeGenerate::IconSkillUITplGen {
+class IconSkill : public engine::FreshCloneable<IconSkill, UICodeGenerate::IconSkillUITplGen> {
   public:
     static constexpr const char* kIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Skill/";
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<IconSkill>(); }
 
     engine::Callback<void()> func_click;
 
@@ -51,13 +50,11 @@ class IconSkill : public UICodeGenerate::IconSkillUITplGen {
     bool _button_active = true;
 };
 
-class ToggleSkillAssistantUITpl : public UICodeGenerate::ToggleSkillAssistantUITplGen {
+class ToggleSkillAssistantUITpl
+    : public engine::FreshCloneable<ToggleSkillAssistantUITpl, UICodeGenerate::ToggleSkillAssistantUITplGen> {
   public:
     static constexpr int kPassiveCaptionSize = 19;
     static constexpr int kPassiveNameSize = 21;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ToggleSkillAssistantUITpl>();
-    }
 
     engine::Callback<void(int32_t)> func_click;
 
@@ -86,12 +83,9 @@ class ToggleSkillAssistantUITpl : public UICodeGenerate::ToggleSkillAssistantUIT
     std::string _caption;
 };
 
-class ItemSkillInfoUITpl : public UICodeGenerate::ItemSkillInfoUITplGen {
+class ItemSkillInfoUITpl : public engine::FreshCloneable<ItemSkillInfoUITpl, UICodeGenerate::ItemSkillInfoUITplGen> {
   public:
     static constexpr float kRefreshDelay = 0.1f;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSkillInfoUITpl>();
-    }
 
     int32_t skillid = 0;
 
@@ -108,11 +102,8 @@ class ItemSkillInfoUITpl : public UICodeGenerate::ItemSkillInfoUITplGen {
     engine::Ref<IconSkill> icon;
 };
 
-class PanelSkillInfoUITpl : public UICodeGenerate::PanelSkillInfoUITplGen {
+class PanelSkillInfoUITpl : public engine::FreshCloneable<PanelSkillInfoUITpl, UICodeGenerate::PanelSkillInfoUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSkillInfoUITpl>();
-    }
     int32_t skill_id = 0;
     void OnAwake() override;
     void OnShow() override;
@@ -124,9 +115,8 @@ class PanelSkillInfoUITpl : public UICodeGenerate::PanelSkillInfoUITplGen {
     engine::Ref<ItemSkillInfoUITpl> _skill_info_now;
 };
 
-class SkillUIDialog : public UICodeGenerate::SkillUIDialogGen {
+class SkillUIDialog : public engine::FreshCloneable<SkillUIDialog, UICodeGenerate::SkillUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<SkillUIDialog>(); }
     static void Open(int32_t skill_id);
 
     void OnAwake() override;
@@ -145,11 +135,10 @@ class SkillUIDialog : public UICodeGenerate::SkillUIDialogGen {
     engine::Ref<PanelSkillInfoUITpl> _panel_skill_info;
 };
 
-class SkillViewUIDialog : public SkillUIDialog {
+class SkillViewUIDialog : public engine::FreshCloneable<SkillViewUIDialog, SkillUIDialog> {
   public:
     static constexpr const char* kToggleEffect = "Rliujieanniu_Effect";
     static constexpr float kToggleEffectLife = 10;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<SkillViewUIDialog>(); }
     // Opened without the dimming mask.
     static void Open(int32_t skill_id);
 
@@ -168,12 +157,9 @@ class SkillViewUIDialog : public SkillUIDialog {
 
 enum class SkillContinerState : int32_t { LOCK = 1, EMPTY = 2, HAVE_SKILL = 3 };
 
-class ItemSkillContinerMainUITpl : public UICodeGenerate::ItemSkillContinerMainUITplGen {
+class ItemSkillContinerMainUITpl
+    : public engine::FreshCloneable<ItemSkillContinerMainUITpl, UICodeGenerate::ItemSkillContinerMainUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSkillContinerMainUITpl>();
-    }
-
     int32_t skill_id = 0;
     int32_t open_level = 0;
     engine::Callback<void(int32_t)> click_func;

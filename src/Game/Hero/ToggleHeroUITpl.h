@@ -12,10 +12,9 @@ namespace engine {
 class ToggleGroup;
 }
 
-class ToggleHeroUITpl : public UICodeGenerate::ToggleHeroUITplGen {
+class ToggleHeroUITpl : public engine::FreshCloneable<ToggleHeroUITpl, UICodeGenerate::ToggleHeroUITplGen> {
   public:
     static constexpr int kQualityFrames = 6;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ToggleHeroUITpl>(); }
 
     HeroRef hero;
 

@@ -18,11 +18,8 @@ class Toggle;
 class HeroArchivePanelUITpl;
 class HeroPalacePanelUITpl;
 
-class HeroArchiveUIScene : public UICodeGenerate::HeroArchiveUISceneGen {
+class HeroArchiveUIScene : public engine::FreshCloneable<HeroArchiveUIScene, UICodeGenerate::HeroArchiveUISceneGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroArchiveUIScene>();
-    }
     // The parameter is kept for the jump links that name a tab; the archive always opens on the codex.
     static void Open(const std::string& param = {});
 

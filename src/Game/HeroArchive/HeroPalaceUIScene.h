@@ -19,14 +19,14 @@ class HeroPalaceXcbhPanelUITpl;
 class HeroPalaceMlcsPanelUITpl;
 class HeroPalaceGsjjPanelUITpl;
 
-class HeroPalaceUIScene : public UICodeGenerate::HeroPalaceUISceneGen, public Tavrel::IPanelToggleControlOwner {
+class HeroPalaceUIScene : public engine::FreshCloneable<HeroPalaceUIScene, UICodeGenerate::HeroPalaceUISceneGen>,
+                          public Tavrel::IPanelToggleControlOwner {
   public:
     static constexpr int XCBH = 1;  // awake stars
     static constexpr int MLCS = 2;  // skin stars
     static constexpr int GSJJ = 3;  // story
     static constexpr int kFaqId = 181013;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroPalaceUIScene>(); }
     static void Open();
 
     void OnAwake() override;

@@ -20,11 +20,9 @@
 // Shared with the server.
 enum class AwakeStarType : int32_t { NONE = 0, EMPTY = 1, RED = 2, CLOUR = 3 };
 
-class ItemHeroAwakenStarUITpl : public UICodeGenerate::ItemHeroAwakenStarUITplGen {
+class ItemHeroAwakenStarUITpl
+    : public engine::FreshCloneable<ItemHeroAwakenStarUITpl, UICodeGenerate::ItemHeroAwakenStarUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemHeroAwakenStarUITpl>();
-    }
     void OnAwake() override;
     // Shows the look of the type and hides the others; NONE hides all three.
     void ShowStar(AwakeStarType type);
@@ -35,11 +33,9 @@ class ItemHeroAwakenStarUITpl : public UICodeGenerate::ItemHeroAwakenStarUITplGe
     AwakeStarType _type = AwakeStarType::NONE;
 };
 
-class ItemHeroAwakenStarBarUITpl : public UICodeGenerate::ItemHeroAwakenStarBarUITplGen {
+class ItemHeroAwakenStarBarUITpl
+    : public engine::FreshCloneable<ItemHeroAwakenStarBarUITpl, UICodeGenerate::ItemHeroAwakenStarBarUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemHeroAwakenStarBarUITpl>();
-    }
     void OnAwake() override;
     // Shows the first count stars and hides the rest.
     void setStarCount(int32_t count);

@@ -26,11 +26,8 @@
 
 class ItemHeroAwakenStarUITpl;
 
-class ItemAwakenGiftUITpl : public UICodeGenerate::ItemAwakenGiftUITplGen {
+class ItemAwakenGiftUITpl : public engine::FreshCloneable<ItemAwakenGiftUITpl, UICodeGenerate::ItemAwakenGiftUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemAwakenGiftUITpl>();
-    }
     engine::Callback<void(int32_t)> OnItemClick;
 
     void OnAwake() override;
@@ -58,11 +55,9 @@ class ItemAwakenGiftUITpl : public UICodeGenerate::ItemAwakenGiftUITplGen {
     HoldRepeat _hold;
 };
 
-class ItemAwakenAttributeUITpl : public UICodeGenerate::ItemAwakenAttributeUITplGen {
+class ItemAwakenAttributeUITpl
+    : public engine::FreshCloneable<ItemAwakenAttributeUITpl, UICodeGenerate::ItemAwakenAttributeUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemAwakenAttributeUITpl>();
-    }
     ServerShared::AttributeFight attr_type = ServerShared::AttributeFight::NONE;
 
     void OnAwake() override;
@@ -78,19 +73,14 @@ class ItemAwakenAttributeUITpl : public UICodeGenerate::ItemAwakenAttributeUITpl
 };
 
 // The attribute row of the awakening result; no screen shows it yet.
-class ItemAwakeCompleteAttributeUITpl : public ItemAttributeUITpl {
-  public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemAwakeCompleteAttributeUITpl>();
-    }
-};
+class ItemAwakeCompleteAttributeUITpl
+    : public engine::FreshCloneable<ItemAwakeCompleteAttributeUITpl, ItemAttributeUITpl> {};
 
-class PanelAwakenUITpl : public UICodeGenerate::PanelAwakenUITplGen {
+class PanelAwakenUITpl : public engine::FreshCloneable<PanelAwakenUITpl, UICodeGenerate::PanelAwakenUITplGen> {
   public:
     static constexpr float kTweenSeconds = 1.0f;
     static constexpr float kWheelEffectLife = 10.0f;
     static constexpr float kGiftEffectLife = 2.0f;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelAwakenUITpl>(); }
 
     void OnAwake() override;
     void OnAwakeFinished() override;

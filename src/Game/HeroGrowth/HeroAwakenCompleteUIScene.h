@@ -32,15 +32,13 @@ struct AwakeSkillChange {
 };
 AwakeSkillChange findAwakeSkillChange(const std::vector<int32_t>& now, const std::vector<int32_t>& next);
 
-class HeroAwakenCompleteUIScene : public UICodeGenerate::HeroAwakenCompleteUISceneGen {
+class HeroAwakenCompleteUIScene
+    : public engine::FreshCloneable<HeroAwakenCompleteUIScene, UICodeGenerate::HeroAwakenCompleteUISceneGen> {
   public:
     static constexpr int kQualityMarks = 7;
     // The main hero's first stars show god-awake colours past this many.
     static constexpr int32_t kMainHeroRedStars = 5;
     static constexpr float kCommentDelay = 3.5f;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroAwakenCompleteUIScene>();
-    }
     static void Open(const std::string& hid);
 
     void OnAwake() override;

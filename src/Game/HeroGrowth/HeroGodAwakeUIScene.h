@@ -28,11 +28,8 @@ struct SkillConfig;
 class ItemHeroAwakenStarUITpl;
 class UIThing;
 
-class GodAwakeSkillUITpl : public UICodeGenerate::GodAwakeSkillUITplGen {
+class GodAwakeSkillUITpl : public engine::FreshCloneable<GodAwakeSkillUITpl, UICodeGenerate::GodAwakeSkillUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<GodAwakeSkillUITpl>();
-    }
     engine::Callback<void(int32_t)> func_click;
 
     void OnAwakeFinished() override;
@@ -50,16 +47,13 @@ class GodAwakeSkillUITpl : public UICodeGenerate::GodAwakeSkillUITplGen {
     int32_t _skill_id = 0;
 };
 
-class HeroGodAwakeUIScene : public UICodeGenerate::HeroGodAwakeUISceneGen {
+class HeroGodAwakeUIScene : public engine::FreshCloneable<HeroGodAwakeUIScene, UICodeGenerate::HeroGodAwakeUISceneGen> {
   public:
     static constexpr int kFaqId = 182592;
     static constexpr int kStars = 5;
     static constexpr int kActive = 2;
     static constexpr int kPassive = 4;
     static constexpr float kFigureScale = 1.2f;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroGodAwakeUIScene>();
-    }
     // The parameter is the hero config id in decimal; empty for the hero on show.
     static void Open(const std::string& param = {});
 

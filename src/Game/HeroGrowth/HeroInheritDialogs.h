@@ -35,12 +35,11 @@ struct InheritRowTexts {
 };
 using InheritRows = std::map<ServerShared::AttributeBase, InheritRowTexts>;
 
-class HeroInheritIconUITpl : public UICodeGenerate::HeroInheritIconUITplGen, public ICommonHeroArrayUITpl {
+class HeroInheritIconUITpl
+    : public engine::FreshCloneable<HeroInheritIconUITpl, UICodeGenerate::HeroInheritIconUITplGen>,
+      public ICommonHeroArrayUITpl {
   public:
     using ClickAction = engine::Callback<void(const HeroRef&, int32_t)>;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroInheritIconUITpl>();
-    }
     void OnAwake() override;
     void UpdateItem(const HeroRef& hero_info);
     void SetPosition(int32_t ui_slot_position) { _ui_slot_position = ui_slot_position; }
@@ -55,15 +54,12 @@ class HeroInheritIconUITpl : public UICodeGenerate::HeroInheritIconUITplGen, pub
     HeroRef _hero_info;
 };
 
-class HeroInheritUIDialog : public UICodeGenerate::HeroInheritUIDialogGen {
+class HeroInheritUIDialog : public engine::FreshCloneable<HeroInheritUIDialog, UICodeGenerate::HeroInheritUIDialogGen> {
   public:
     static constexpr int kSlots = 2;
     static constexpr int kPreheatIcons = 10;
     static constexpr float kEffectLife = 2.0f;
     static constexpr float kRequestDelay = 1.5f;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroInheritUIDialog>();
-    }
     static void Open();
 
     void OnAwake() override;
@@ -107,11 +103,9 @@ class HeroInheritUIDialog : public UICodeGenerate::HeroInheritUIDialogGen {
     engine::TaskHandle _anim;
 };
 
-class HeroInheritTipsUIDialog : public UICodeGenerate::HeroInheritTipsUIDialogGen {
+class HeroInheritTipsUIDialog
+    : public engine::FreshCloneable<HeroInheritTipsUIDialog, UICodeGenerate::HeroInheritTipsUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroInheritTipsUIDialog>();
-    }
     // hids: the hero just placed, then the bench hero to inherit from.
     static void Open(const std::vector<std::string>& hids);
 
@@ -130,7 +124,8 @@ class HeroInheritTipsUIDialog : public UICodeGenerate::HeroInheritTipsUIDialogGe
     engine::Ref<IconHero02UITpl> _icon_target, _icon_from;
 };
 
-class HeroInheritSuccessUIDialog : public UICodeGenerate::HeroInheritSuccessUIDialogGen {
+class HeroInheritSuccessUIDialog
+    : public engine::FreshCloneable<HeroInheritSuccessUIDialog, UICodeGenerate::HeroInheritSuccessUIDialogGen> {
   public:
     struct ViewData {
         std::string hid;
@@ -140,9 +135,6 @@ class HeroInheritSuccessUIDialog : public UICodeGenerate::HeroInheritSuccessUIDi
         int old_level = 0;
     };
     static constexpr float kMaskAlpha = 0.75f;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroInheritSuccessUIDialog>();
-    }
     static void Open(const ViewData& data);
 
     void OnAwake() override;

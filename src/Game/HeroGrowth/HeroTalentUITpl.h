@@ -23,7 +23,8 @@
 struct HeroTalentConfig;
 class IconHero02UITpl;
 
-class HeroTalentUITpl : public UICodeGenerate::HeroTalentUITplGen, public Tavrel::IUIPanel {
+class HeroTalentUITpl : public engine::FreshCloneable<HeroTalentUITpl, UICodeGenerate::HeroTalentUITplGen>,
+                        public Tavrel::IUIPanel {
   public:
     static constexpr int HERO_COL = 6;
     static constexpr int kFaqId = 191735;
@@ -36,8 +37,6 @@ class HeroTalentUITpl : public UICodeGenerate::HeroTalentUITplGen, public Tavrel
         bool had = false;
         void Display(IconHero02UITpl& icon_hero) const;
     };
-
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroTalentUITpl>(); }
 
     void OnAwake() override;
     void OnShowPanel(const engine::Any& param = {}) override;

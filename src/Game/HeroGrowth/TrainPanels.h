@@ -21,11 +21,9 @@
 
 struct HeroTrainTypeConfig;
 
-class ItemTrainAttributeUITpl : public UICodeGenerate::ItemTrainAttributeUITplGen {
+class ItemTrainAttributeUITpl
+    : public engine::FreshCloneable<ItemTrainAttributeUITpl, UICodeGenerate::ItemTrainAttributeUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemTrainAttributeUITpl>();
-    }
     void OnAwake() override;
     // Plain, or with the pending change as a gain, a loss or "unchanged" when show_change is on.
     void setInfo(const HeroTrainInfo& info, bool show_change, const HeroTrainTypeConfig& tier);
@@ -36,10 +34,9 @@ class ItemTrainAttributeUITpl : public UICodeGenerate::ItemTrainAttributeUITplGe
 
 using TrainRows = std::map<ServerShared::AttributeBase, engine::Ref<ItemTrainAttributeUITpl>>;
 
-class PanelTrainUITpl : public UICodeGenerate::PanelTrainUITplGen {
+class PanelTrainUITpl : public engine::FreshCloneable<PanelTrainUITpl, UICodeGenerate::PanelTrainUITplGen> {
   public:
     static constexpr float kBreakEffectSeconds = 2.0f;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelTrainUITpl>(); }
 
     void OnAwake() override;
     void OnShow() override;
@@ -65,11 +62,8 @@ class PanelTrainUITpl : public UICodeGenerate::PanelTrainUITplGen {
     TrainRows _dic_item;
 };
 
-class PanelTrainViewUITpl : public UICodeGenerate::PanelTrainViewUITplGen {
+class PanelTrainViewUITpl : public engine::FreshCloneable<PanelTrainViewUITpl, UICodeGenerate::PanelTrainViewUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelTrainViewUITpl>();
-    }
     void OnAwake() override;
     // Asks for that player's training of the hero and draws it when the reply arrives.
     void UpdateTrainInfo(const std::string& uid, const HeroRef& hero);
@@ -81,12 +75,10 @@ class PanelTrainViewUITpl : public UICodeGenerate::PanelTrainViewUITplGen {
     TrainRows _dic_item;
 };
 
-class AutoTrainSettingUIDialog : public UICodeGenerate::AutoTrainSettingUIDialogGen {
+class AutoTrainSettingUIDialog
+    : public engine::FreshCloneable<AutoTrainSettingUIDialog, UICodeGenerate::AutoTrainSettingUIDialogGen> {
   public:
     static constexpr int kFaqId = 70069;
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<AutoTrainSettingUIDialog>();
-    }
     static void Open();
     void OnAwake() override;
     void OnShow() override;

@@ -19,9 +19,8 @@ struct HowToGetConfig;
 struct GiftPurchaseConfig;
 
 // One source: its description and a jump button that works only when the source has a link.
-class ItemHowToGetUITpl : public UICodeGenerate::ItemHowToGetUITplGen {
+class ItemHowToGetUITpl : public engine::FreshCloneable<ItemHowToGetUITpl, UICodeGenerate::ItemHowToGetUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemHowToGetUITpl>(); }
     void OnAwake() override;
     void setInfo(HowToGetConfig& config);
     const std::string& link() const { return _link; }

@@ -21,12 +21,9 @@ class Toggle;
 class ToggleGroup;
 }  // namespace engine
 
-class SlidingAdItemUITpl : public UICodeGenerate::SlidingAdItemUITplGen {
+class SlidingAdItemUITpl : public engine::FreshCloneable<SlidingAdItemUITpl, UICodeGenerate::SlidingAdItemUITplGen> {
   public:
     static constexpr const char* kPictureFolder = "Assets/Textures/UIResources/Common/~pictures/Event/zhandouhaojiao/";
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<SlidingAdItemUITpl>();
-    }
     void UpdateInfo(const ProtoMessage::MsgEventConfig& config);
     void UpdateRedDot();
 
@@ -34,11 +31,9 @@ class SlidingAdItemUITpl : public UICodeGenerate::SlidingAdItemUITplGen {
     ProtoMessage::MsgEventConfig _config;
 };
 
-class SlidingAdToggleUITpl : public UICodeGenerate::SlidingAdToggleUITplGen {
+class SlidingAdToggleUITpl
+    : public engine::FreshCloneable<SlidingAdToggleUITpl, UICodeGenerate::SlidingAdToggleUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<SlidingAdToggleUITpl>();
-    }
     void UpdateInfo(bool on, engine::ToggleGroup* group);
 
   private:

@@ -14,11 +14,9 @@
 struct WishWeightConfig;
 
 // One wish place's box.
-class ItemWishPlaceRewardBoxUITpl : public UICodeGenerate::ItemPlaceRewardBoxUITplGen {
+class ItemWishPlaceRewardBoxUITpl
+    : public engine::FreshCloneable<ItemWishPlaceRewardBoxUITpl, UICodeGenerate::ItemPlaceRewardBoxUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemWishPlaceRewardBoxUITpl>();
-    }
     void OnHide() override;
     void SetConfig(int place_id, const std::vector<WishWeightConfig*>& rows);
 

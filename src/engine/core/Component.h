@@ -69,7 +69,7 @@ class Component : public Object {
     bool destroying() const { return destroying_; }
 
     // A copy of this component for a cloned node; nullptr when the kind cannot be cloned. Derive through
-    // Cloneable<T> to get it from the copy constructor.
+    // Cloneable<T> to get it from the copy constructor, or FreshCloneable<T> for a default-constructed one.
     virtual std::unique_ptr<Component> cloneComponent() const { return nullptr; }
     // After a subtree is cloned, each copy re-points Refs into the old subtree at their counterparts.
     virtual void remapRefs(const CloneMap& map) {}
@@ -149,6 +149,15 @@ class Cloneable : public Base {
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+};
+
+// Gives a component kind a clone that starts fresh: a default-constructed Derived rather than a copy. For kinds
+// that keep nothing worth copying and set themselves up again on the cloned node (the screens and widgets).
+template <class Derived, class Base = Component>
+class FreshCloneable : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<Component> cloneComponent() const override { return std::make_unique<Derived>(); }
 };
 
 }  // namespace engine

@@ -16,11 +16,10 @@
 class IconArmor;
 
 // One illusion set bonus: how many pieces it needs and what it gives, grey while not reached.
-class ItemArmorIllusionGroupAttributeUITpl : public UICodeGenerate::ItemArmorIllusionGroupAttributeUITplGen {
+class ItemArmorIllusionGroupAttributeUITpl
+    : public engine::FreshCloneable<ItemArmorIllusionGroupAttributeUITpl,
+                                    UICodeGenerate::ItemArmorIllusionGroupAttributeUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemArmorIllusionGroupAttributeUITpl>();
-    }
     void SetInfo(ArmorIllusionGroupConfig& group, bool grey);
     bool grey() const { return _grey; }
 

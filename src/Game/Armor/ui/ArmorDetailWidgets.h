@@ -20,12 +20,11 @@ namespace engine {
 class Text;
 }
 
-class ItemArmorSelect : public UICodeGenerate::ArmorDetailUITplGen {
+class ItemArmorSelect : public engine::FreshCloneable<ItemArmorSelect, UICodeGenerate::ArmorDetailUITplGen> {
   public:
     static constexpr int kMainAttrRows = 2;
     static constexpr int kSecondaryAttrRows = 4;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemArmorSelect>(); }
     void OnAwake() override;
     // Without a piece the row keeps what it showed.
     void setInfo(const HeroArmorPtr& armor, bool view_mode);
@@ -36,11 +35,10 @@ class ItemArmorSelect : public UICodeGenerate::ArmorDetailUITplGen {
     engine::Ref<IconArmor> _icon_armor;
 };
 
-class PanelArmorInfo : public UICodeGenerate::PanelArmorDetailUITplGen {
+class PanelArmorInfo : public engine::FreshCloneable<PanelArmorInfo, UICodeGenerate::PanelArmorDetailUITplGen> {
   public:
     bool Is_view_mode = false;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelArmorInfo>(); }
     void OnAwake() override;
     void OnShow() override;
     void updateArmorInfo(const HeroArmorPtr& armor);

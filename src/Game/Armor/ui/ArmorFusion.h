@@ -17,13 +17,11 @@
 class IconArmor;
 
 // One meltable piece; its selection mark is its selection state.
-class ItemArmorFusionUITpl : public UICodeGenerate::ItemArmorFusionUITplGen {
+class ItemArmorFusionUITpl
+    : public engine::FreshCloneable<ItemArmorFusionUITpl, UICodeGenerate::ItemArmorFusionUITplGen> {
   public:
     HeroArmorPtr armor;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemArmorFusionUITpl>();
-    }
     void OnAwake() override;
     void Binding();
     void ShowArmor(const HeroArmorPtr& shown);
@@ -36,9 +34,8 @@ class ItemArmorFusionUITpl : public UICodeGenerate::ItemArmorFusionUITplGen {
     bool _hasInit = false;
 };
 
-class PanelFusionUITpl : public UICodeGenerate::PanelFusionUITplGen {
+class PanelFusionUITpl : public engine::FreshCloneable<PanelFusionUITpl, UICodeGenerate::PanelFusionUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<PanelFusionUITpl>(); }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;

@@ -21,13 +21,11 @@
 class IconArmor;
 
 // One row of the select list: icon, name with levels, quality and two main attributes.
-class ItemArmorSelectUITpl : public UICodeGenerate::ItemArmorSelectUITplGen {
+class ItemArmorSelectUITpl
+    : public engine::FreshCloneable<ItemArmorSelectUITpl, UICodeGenerate::ItemArmorSelectUITplGen> {
   public:
     engine::Callback<void(const std::string&)> func_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemArmorSelectUITpl>();
-    }
     void OnAwake() override;
     void Binding();
     void SetArmor(const HeroArmorPtr& armor);

@@ -19,14 +19,13 @@ namespace Tavrel {
 class EffectController;
 }
 
-class ButtonArmorUITpl : public UICodeGenerate::ButtonArmorUITplGen {
+class ButtonArmorUITpl : public engine::FreshCloneable<ButtonArmorUITpl, UICodeGenerate::ButtonArmorUITplGen> {
   public:
     static constexpr float kEquipEffectSeconds = 1.0f;
     static constexpr float kIllusionEffectLife = 10.0f;
 
     bool enabled = true;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ButtonArmorUITpl>(); }
     void OnAwake() override;
     void OnDestroyed() override;
     void Initialize(int armor_part, bool show_red_point);

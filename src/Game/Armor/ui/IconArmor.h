@@ -18,7 +18,7 @@
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 
-class IconArmor : public UICodeGenerate::IconArmorUITplGen {
+class IconArmor : public engine::FreshCloneable<IconArmor, UICodeGenerate::IconArmorUITplGen> {
   public:
     static constexpr const char* kArmorFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Armor/";
     static constexpr const char* kSpecialArmorFolder =
@@ -35,7 +35,6 @@ class IconArmor : public UICodeGenerate::IconArmorUITplGen {
     // Kept for callers that set it; nothing calls it.
     engine::Callback<void(int)> index_select_call_back;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<IconArmor>(); }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;

@@ -9,7 +9,7 @@
 #include "Game/Hero/IconHero02UITpl.h"
 #include "ItemtongjiUITplGen.h"
 
-class ItemtongjiUITpl : public UICodeGenerate::ItemtongjiUITplGen {
+class ItemtongjiUITpl : public engine::FreshCloneable<ItemtongjiUITpl, UICodeGenerate::ItemtongjiUITplGen> {
   public:
     engine::Ref<IconHero02UITpl> herotpl;
 
@@ -18,9 +18,6 @@ class ItemtongjiUITpl : public UICodeGenerate::ItemtongjiUITplGen {
     void SetInfo(int32_t cfgid, const TongjiNature& info, const TongjiNature& max);
     // The share of a figure in the largest one, 0 when the largest is not above 0.
     static float share(int32_t value, int32_t max);
-
-    // A pooled copy binds its own children when it wakes.
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemtongjiUITpl>(); }
 
   protected:
     void OnAwake() override;

@@ -18,11 +18,9 @@ class UIThing;
 class ItemArmorObjectSelect;
 
 // The merge dialog's two gem cells: icon, name and attributes in the quality colour; none hides the cell.
-class DialogGemUpgradeShowItem : public UICodeGenerate::IconBagJewelUITplGen {
+class DialogGemUpgradeShowItem
+    : public engine::FreshCloneable<DialogGemUpgradeShowItem, UICodeGenerate::IconBagJewelUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<DialogGemUpgradeShowItem>();
-    }
     void OnAwake() override;
     void showGem(engine::Ptr<GemConfig> gem);
     void hide();
@@ -33,11 +31,9 @@ class DialogGemUpgradeShowItem : public UICodeGenerate::IconBagJewelUITplGen {
 };
 
 // A small gem cell (icon and name); no screen places it yet.
-class DialogGemUpgradeSelectItem : public UICodeGenerate::ItemBagJewelSyntherisUITplGen {
+class DialogGemUpgradeSelectItem
+    : public engine::FreshCloneable<DialogGemUpgradeSelectItem, UICodeGenerate::ItemBagJewelSyntherisUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<DialogGemUpgradeSelectItem>();
-    }
     void OnAwake() override;
     void showGem(engine::Ptr<GemConfig> gem);
     void hide();

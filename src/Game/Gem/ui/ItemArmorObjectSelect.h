@@ -12,14 +12,13 @@
 
 class UIThing;
 
-class ItemArmorObjectSelect : public UICodeGenerate::ItemObjectSelectUITplGen, public engine::IPointerClickHandler {
+class ItemArmorObjectSelect
+    : public engine::FreshCloneable<ItemArmorObjectSelect, UICodeGenerate::ItemObjectSelectUITplGen>,
+      public engine::IPointerClickHandler {
   public:
     std::string select_id;  // the entry's id as text
     engine::Callback<void(const std::string&)> func_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemArmorObjectSelect>();
-    }
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData&) override { func_click(select_id); }
     void setGemInfo(engine::Ptr<GemConfig> gem, int index, bool selected, int count);

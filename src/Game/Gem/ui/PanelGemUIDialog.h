@@ -14,11 +14,10 @@
 class UIThing;
 
 // One gem of the choice: icon with the owned count, name and what it adds.
-class GemSelectUITpl : public UICodeGenerate::GemSelectUITplGen {
+class GemSelectUITpl : public engine::FreshCloneable<GemSelectUITpl, UICodeGenerate::GemSelectUITplGen> {
   public:
     engine::Callback<void(int32_t)> func_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<GemSelectUITpl>(); }
     void OnAwake() override;
     void setGemInfo(engine::Ptr<GemConfig> gem, int64_t count);
     int32_t cfg_id() const { return _cfg_id; }

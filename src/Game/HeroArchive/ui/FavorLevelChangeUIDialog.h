@@ -8,11 +8,9 @@
 
 #include "FavorLevelChangeUIDialogGen.h"
 
-class FavorLevelChangeUIDialog : public UICodeGenerate::FavorLevelChangeUIDialogGen {
+class FavorLevelChangeUIDialog
+    : public engine::FreshCloneable<FavorLevelChangeUIDialog, UICodeGenerate::FavorLevelChangeUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<FavorLevelChangeUIDialog>();
-    }
     void SetInfo(const std::string& hid, int32_t favor_value, int32_t old_level, int32_t new_level, bool vowed);
 
   private:

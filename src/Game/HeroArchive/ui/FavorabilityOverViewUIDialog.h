@@ -15,11 +15,9 @@
 #include "framework/core/SceneObjectPool.h"
 
 // One hero's face with its favor value, marked vowed or not.
-class FavorabilityHeroUITpl : public UICodeGenerate::FavorabilityHeroUITplGen {
+class FavorabilityHeroUITpl
+    : public engine::FreshCloneable<FavorabilityHeroUITpl, UICodeGenerate::FavorabilityHeroUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<FavorabilityHeroUITpl>();
-    }
     void SetInfo(int32_t hero_cid, int32_t favor_value, bool vowed);
     void SetIconClick(engine::Callback<void()> action) { _onIconClick = std::move(action); }
 
@@ -30,7 +28,8 @@ class FavorabilityHeroUITpl : public UICodeGenerate::FavorabilityHeroUITplGen {
     engine::Callback<void()> _onIconClick;
 };
 
-class FavorabilityOverViewUIDialog : public UICodeGenerate::FavorabilityOverViewUIDialogGen {
+class FavorabilityOverViewUIDialog
+    : public engine::FreshCloneable<FavorabilityOverViewUIDialog, UICodeGenerate::FavorabilityOverViewUIDialogGen> {
   public:
     static constexpr int kAttrSlots = 4;
     static constexpr int kFaqId = 193488;
@@ -48,9 +47,6 @@ class FavorabilityOverViewUIDialog : public UICodeGenerate::FavorabilityOverView
         }
     };
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<FavorabilityOverViewUIDialog>();
-    }
     static void Open();
 
     void OnAwake() override;

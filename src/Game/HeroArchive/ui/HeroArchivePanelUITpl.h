@@ -19,15 +19,13 @@ namespace engine {
 class CanvasGroup;
 }
 
-class HeroArchiveIconUITpl : public UICodeGenerate::HeroArchiveIconUITplGen {
+class HeroArchiveIconUITpl
+    : public engine::FreshCloneable<HeroArchiveIconUITpl, UICodeGenerate::HeroArchiveIconUITplGen> {
   public:
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr int kStars = 5;
     static constexpr int kQualityLevels = 9;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroArchiveIconUITpl>();
-    }
     void OnAwake() override;
     // An owned hero.
     void SetInfo(engine::Ptr<HeroConfig> config, HeroRef hero);
@@ -60,14 +58,13 @@ class HeroArchiveIconUITpl : public UICodeGenerate::HeroArchiveIconUITplGen {
     std::vector<engine::Ref<engine::Image>> _lst_img_quality_level, _lst_img_quality_level_frame, _lst_star_image;
 };
 
-class HeroArchivePanelUITpl : public UICodeGenerate::HeroArchivePanelUITplGen, public Tavrel::IUIPanel {
+class HeroArchivePanelUITpl
+    : public engine::FreshCloneable<HeroArchivePanelUITpl, UICodeGenerate::HeroArchivePanelUITplGen>,
+      public Tavrel::IUIPanel {
   public:
     static constexpr float kFadeStep = 0.05f;
 
     HeroArchivePanelUITpl();
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroArchivePanelUITpl>();
-    }
     void OnDestroyed() override;
 
     // Without a parameter: all jobs, at the top, fading in; with one, only a redraw.

@@ -28,9 +28,8 @@ struct FavorabilityLevelConfig;
 
 // One gift cell: the gift's icon with the owned count, the favor it adds for the hero, and a badge when the hero
 // favours it. A click on the icon selects it.
-class HeroGiftUITpl : public UICodeGenerate::HeroGiftUITplGen {
+class HeroGiftUITpl : public engine::FreshCloneable<HeroGiftUITpl, UICodeGenerate::HeroGiftUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroGiftUITpl>(); }
     void OnAwake() override;
     void SetInfo(int32_t gift_id, int32_t hero_cid, bool selected);
     void SetSelected(bool selected);
@@ -45,10 +44,9 @@ class HeroGiftUITpl : public UICodeGenerate::HeroGiftUITplGen {
 };
 
 // A row of four gift cells.
-class HeroGiftsRowUITpl : public UICodeGenerate::HeroGiftsRowUITplGen {
+class HeroGiftsRowUITpl : public engine::FreshCloneable<HeroGiftsRowUITpl, UICodeGenerate::HeroGiftsRowUITplGen> {
   public:
     static constexpr int kCells = 4;
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroGiftsRowUITpl>(); }
     void OnAwake() override;
     void OnDestroyed() override;
     HeroGiftUITpl* SetGiftInfo(int32_t gift_id, int32_t hero_cid, int index, bool selected);
@@ -60,15 +58,13 @@ class HeroGiftsRowUITpl : public UICodeGenerate::HeroGiftsRowUITplGen {
 };
 
 // One favor level's line in the bonus panel.
-class FavorLevelAttrUITpl : public UICodeGenerate::FavorLevelAttrUITplGen {
+class FavorLevelAttrUITpl : public engine::FreshCloneable<FavorLevelAttrUITpl, UICodeGenerate::FavorLevelAttrUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<FavorLevelAttrUITpl>();
-    }
     void SetInfo(FavorabilityLevelConfig& row, int32_t hero_favor_level, int32_t final_value1, int32_t final_value2);
 };
 
-class HeroFavorabilityUIDialog : public UICodeGenerate::HeroFavorabilityUIDialogGen {
+class HeroFavorabilityUIDialog
+    : public engine::FreshCloneable<HeroFavorabilityUIDialog, UICodeGenerate::HeroFavorabilityUIDialogGen> {
   public:
     static constexpr int kTotalSlots = 4;
     static constexpr float kFillSeconds = 0.2f;
@@ -76,9 +72,6 @@ class HeroFavorabilityUIDialog : public UICodeGenerate::HeroFavorabilityUIDialog
     static constexpr float kTypeSecondsPerChar = 0.03f;
     static constexpr int kFaqId = 193488;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroFavorabilityUIDialog>();
-    }
     static void Open(const std::string& hid);
 
     void OnAwake() override;

@@ -20,11 +20,8 @@ struct HeroConfig;
 struct GlarenessConfig;
 class ItemAttributeUITpl;
 
-class HeroPalaceIconUITpl : public UICodeGenerate::HeroPalaceIconUITplGen {
+class HeroPalaceIconUITpl : public engine::FreshCloneable<HeroPalaceIconUITpl, UICodeGenerate::HeroPalaceIconUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalaceIconUITpl>();
-    }
     void Show(HeroConfig& row);
     int32_t cid() const { return _cur_hero_cid; }
 
@@ -35,15 +32,15 @@ class HeroPalaceIconUITpl : public UICodeGenerate::HeroPalaceIconUITplGen {
     int32_t _cur_hero_cid = 0;
 };
 
-class GlarenessConditionUITpl : public UICodeGenerate::GlarenessConditionUITplGen {
+class GlarenessConditionUITpl
+    : public engine::FreshCloneable<GlarenessConditionUITpl, UICodeGenerate::GlarenessConditionUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<GlarenessConditionUITpl>();
-    }
     void ShowConfig(const GlarenessConfig& row, bool already_reached);
 };
 
-class HeroPalacePanelUITpl : public UICodeGenerate::HeroPalacePanelUITplGen, public Tavrel::IUIPanel {
+class HeroPalacePanelUITpl
+    : public engine::FreshCloneable<HeroPalacePanelUITpl, UICodeGenerate::HeroPalacePanelUITplGen>,
+      public Tavrel::IUIPanel {
   public:
     static constexpr int kQualityTabs = 7;
     static constexpr int kTopTabLevel = 60;
@@ -52,9 +49,6 @@ class HeroPalacePanelUITpl : public UICodeGenerate::HeroPalacePanelUITplGen, pub
     static constexpr float kListTop = 224.289f;
     static constexpr float kListSeconds = 0.5f;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalacePanelUITpl>();
-    }
     void OnAwake() override;
     void OnShow() override;
     void OnDestroyed() override;

@@ -19,11 +19,9 @@ class HeroPalaceUIScene;
 class ItemAttributeUITpl;
 
 // One awake star's bonus, white once lit and grey before.
-class HeroPalaceAwakeAddAttrUITpl : public UICodeGenerate::HeroPalaceAwakeAddAttrUITplGen {
+class HeroPalaceAwakeAddAttrUITpl
+    : public engine::FreshCloneable<HeroPalaceAwakeAddAttrUITpl, UICodeGenerate::HeroPalaceAwakeAddAttrUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalaceAwakeAddAttrUITpl>();
-    }
     void OnAwake() override;
     void ShowAttribute(const HeroAwakeLightupConfig* config, bool already_lineup);
 
@@ -32,13 +30,11 @@ class HeroPalaceAwakeAddAttrUITpl : public UICodeGenerate::HeroPalaceAwakeAddAtt
     ItemAttributeUITpl* _item_attr2 = nullptr;
 };
 
-class HeroPalaceXcbhPanelUITpl : public UICodeGenerate::HeroPalaceXcbhPanelUITplGen {
+class HeroPalaceXcbhPanelUITpl
+    : public engine::FreshCloneable<HeroPalaceXcbhPanelUITpl, UICodeGenerate::HeroPalaceXcbhPanelUITplGen> {
   public:
     static constexpr int kStars = 5;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalaceXcbhPanelUITpl>();
-    }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -69,11 +65,9 @@ class HeroPalaceXcbhPanelUITpl : public UICodeGenerate::HeroPalaceXcbhPanelUITpl
 class HeroPalaceMlcsPanelUITpl;
 
 // One skin quality: its lit count, its bonus per star and the button that lights one more.
-class HeroPalaceSkinAddAttrUITpl : public UICodeGenerate::HeroPalaceSkinAddAttrUITplGen {
+class HeroPalaceSkinAddAttrUITpl
+    : public engine::FreshCloneable<HeroPalaceSkinAddAttrUITpl, UICodeGenerate::HeroPalaceSkinAddAttrUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalaceSkinAddAttrUITpl>();
-    }
     void OnAwake() override;
     void ShowInfo(int32_t skin_avatar_quality);
     void UnregistRedDotSceneObject();
@@ -93,11 +87,9 @@ class HeroPalaceSkinAddAttrUITpl : public UICodeGenerate::HeroPalaceSkinAddAttrU
     ItemAttributeUITpl* _item_attr_4 = nullptr;
 };
 
-class HeroPalaceMlcsPanelUITpl : public UICodeGenerate::HeroPalaceMlcsPanelUITplGen {
+class HeroPalaceMlcsPanelUITpl
+    : public engine::FreshCloneable<HeroPalaceMlcsPanelUITpl, UICodeGenerate::HeroPalaceMlcsPanelUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalaceMlcsPanelUITpl>();
-    }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;

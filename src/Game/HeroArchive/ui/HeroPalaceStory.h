@@ -11,9 +11,8 @@
 #include "engine/core/Callback.h"
 #include "framework/core/SceneObjectPool.h"
 
-class HeroVoiceUITpl : public UICodeGenerate::HeroVoiceUITplGen {
+class HeroVoiceUITpl : public engine::FreshCloneable<HeroVoiceUITpl, UICodeGenerate::HeroVoiceUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroVoiceUITpl>(); }
     void SetInfo(int index, const std::string& caption_key, const std::string& voice_path,
                  engine::Callback<void(int)> set_choose_voice);
     void SetVoice(bool is_voice);
@@ -27,11 +26,9 @@ class HeroVoiceUITpl : public UICodeGenerate::HeroVoiceUITplGen {
     engine::Callback<void(int)> _set_choose_voice;
 };
 
-class HeroPalaceGsjjPanelUITpl : public UICodeGenerate::HeroPalaceGsjjPanelUITplGen {
+class HeroPalaceGsjjPanelUITpl
+    : public engine::FreshCloneable<HeroPalaceGsjjPanelUITpl, UICodeGenerate::HeroPalaceGsjjPanelUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<HeroPalaceGsjjPanelUITpl>();
-    }
     void OnAwake() override;
     void OnShow() override;
     void OnDestroyed() override;

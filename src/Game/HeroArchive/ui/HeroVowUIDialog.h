@@ -6,9 +6,8 @@
 
 #include "HeroVowUIDialogGen.h"
 
-class HeroVowUIDialog : public UICodeGenerate::HeroVowUIDialogGen {
+class HeroVowUIDialog : public engine::FreshCloneable<HeroVowUIDialog, UICodeGenerate::HeroVowUIDialogGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<HeroVowUIDialog>(); }
     static void Open(const std::string& hid);
 
     void OnAwake() override;

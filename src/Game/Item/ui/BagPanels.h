@@ -62,11 +62,10 @@ class PanelBagDebris : public UICodeGenerate::PanelBagDebrisUITplGen {
 };
 
 // One armor of the bag's armor page: the armor icon and its level.
-class ItemBagArmor : public UICodeGenerate::ItemBagArmorUITplGen {
+class ItemBagArmor : public engine::FreshCloneable<ItemBagArmor, UICodeGenerate::ItemBagArmorUITplGen> {
   public:
     std::string string_id;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemBagArmor>(); }
     void OnAwake() override;
     void OnHide() override;
     void setArmorInfo(const HeroArmorPtr& armor);

@@ -10,9 +10,8 @@
 
 class UIThing;
 
-class BuyDebrisUITpl : public UICodeGenerate::BuyDebrisUITplGen {
+class BuyDebrisUITpl : public engine::FreshCloneable<BuyDebrisUITpl, UICodeGenerate::BuyDebrisUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<BuyDebrisUITpl>(); }
     void OnAwake() override;
     void ShowDebris(const ProtoMessage::MsgEventSummonDebrisConfig& offer);
     // The practice offer; god shards during its god-shard summon.

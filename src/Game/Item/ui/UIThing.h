@@ -28,7 +28,8 @@ namespace Tavrel {
 class DepthSortUIRoot;
 }
 
-class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerClickHandler {
+class UIThing : public engine::FreshCloneable<UIThing, UICodeGenerate::UIThingUITplGen>,
+                public engine::IPointerClickHandler {
   public:
     static constexpr const char* kQualityLevelFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQualityLevel/";
     static constexpr int kMaxQualityLevelMark = 9;
@@ -38,8 +39,6 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
     engine::Callback<void(const ThingPtr&)> onIconClick;
     ThingPtr thing;
 
-    // Pool copies start as fresh icons: they bind their own children when they wake.
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThing>(); }
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData& e) override { OnPointerClick(e); }
     virtual void OnPointerClick(engine::PointerEventData& e);
@@ -94,19 +93,19 @@ class UIThing : public UICodeGenerate::UIThingUITplGen, public engine::IPointerC
 };
 
 // Opens the item tip on a click.
-class UIThingClickTips : public UIThing {
+class UIThingClickTips : public engine::FreshCloneable<UIThingClickTips, UIThing> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThingClickTips>(); }
     void OnPointerClick(engine::PointerEventData& e) override;
 };
 
 // Opens the item tip while a touch is held on it: after FRAME_SHOW_TIPS frames of holding the tip opens and
 // clicks are off; letting go, or leaving the icon, closes the tip and turns clicks on again.
-class UIThingTouchTips : public UIThing, public engine::IPointerDownHandler, public engine::IPointerExitHandler {
+class UIThingTouchTips : public engine::FreshCloneable<UIThingTouchTips, UIThing>,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerExitHandler {
   public:
     static constexpr int FRAME_SHOW_TIPS = 60;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThingTouchTips>(); }
     void onPointerDown(engine::PointerEventData&) override;
     void onPointerExit(engine::PointerEventData&) override;
     void update() override;

@@ -9,14 +9,13 @@
 
 namespace Game {
 
-class UIThingSelectable : public UIThing {
+class UIThingSelectable : public engine::FreshCloneable<UIThingSelectable, UIThing> {
   public:
     enum class State { None = 0, No_Selecting = 1, Selecting_Arrow = 2, Selecting_Icon = 3 };
 
     engine::Callback<void()> on_no_thing_click;
     engine::Callback<void()> on_long_press;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThingSelectable>(); }
     void OnAwake() override;
 
     void SetNoItem();

@@ -10,13 +10,11 @@
 
 class ItemAttributeUITpl;
 
-class RelicAttributeFixdUITpl : public UICodeGenerate::RelicAttributeFixdUITplGen {
+class RelicAttributeFixdUITpl
+    : public engine::FreshCloneable<RelicAttributeFixdUITpl, UICodeGenerate::RelicAttributeFixdUITplGen> {
   public:
     static constexpr std::size_t kRows = 4;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<RelicAttributeFixdUITpl>();
-    }
     void OnAwake() override;
     void SetRelic(const RelicInfoPtr& relic);
 

@@ -56,11 +56,9 @@ class RelicResetUIDialog : public UICodeGenerate::RelicResetUIDialogGen {
 };
 
 // One row of the table the player may choose from.
-class RelicOptionalAttrUITpl : public UICodeGenerate::RelicOptionalAttrUITplGen {
+class RelicOptionalAttrUITpl
+    : public engine::FreshCloneable<RelicOptionalAttrUITpl, UICodeGenerate::RelicOptionalAttrUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<RelicOptionalAttrUITpl>();
-    }
     void OnAwake() override;
     void SetInfo(const RelicAttrRandomConfig& row, const RelicInfo& relic, engine::Callback<void()> click_cb);
     void SetSelected(bool selected);

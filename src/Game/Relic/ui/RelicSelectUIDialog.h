@@ -13,13 +13,11 @@ class RelicAttributeFixdUITpl;
 class UIThingRelic;
 
 // One relic of the list.
-class ItemRelicSelectUITpl : public UICodeGenerate::ItemRelicSelectUITplGen {
+class ItemRelicSelectUITpl
+    : public engine::FreshCloneable<ItemRelicSelectUITpl, UICodeGenerate::ItemRelicSelectUITplGen> {
   public:
     engine::Callback<void(const RelicInfoPtr&)> act_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemRelicSelectUITpl>();
-    }
     void OnAwake() override;
     // The exclusive attribute is greyed when it favours neither the hero nor its job.
     void SetInfo(const RelicInfoPtr& relic, const HeroInfo* hero);

@@ -20,11 +20,10 @@ struct RelicQualityBadges {
     void Show(int32_t quality_level) const;
 };
 
-class ItemRelicStrengthenSuccessUITpl : public UICodeGenerate::ItemRelicStrengthenSuccessUITplGen {
+class ItemRelicStrengthenSuccessUITpl
+    : public engine::FreshCloneable<ItemRelicStrengthenSuccessUITpl,
+                                    UICodeGenerate::ItemRelicStrengthenSuccessUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemRelicStrengthenSuccessUITpl>();
-    }
     void OnAwake() override;
     void SetRelic(const RelicInfoPtr& relic);
 

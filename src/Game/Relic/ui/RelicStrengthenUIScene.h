@@ -24,13 +24,11 @@ class RelicAttributeFixdUITpl;
 class UIThingRelic;
 
 // One relic of the forge's list.
-class ItemRelicStrengthenUITpl : public UICodeGenerate::ItemRelicStrengthenUITplGen {
+class ItemRelicStrengthenUITpl
+    : public engine::FreshCloneable<ItemRelicStrengthenUITpl, UICodeGenerate::ItemRelicStrengthenUITplGen> {
   public:
     engine::Callback<void(const RelicInfoPtr&)> act_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemRelicStrengthenUITpl>();
-    }
     void OnAwake() override;
     void SetRelic(const RelicInfoPtr& relic);
     void SetSelect(bool on);
@@ -107,11 +105,9 @@ class RelicStrengthenUIScene : public UICodeGenerate::RelicStrengthenUISceneGen 
 };
 
 // One ready proposal: the target, its materials and the relic it becomes.
-class ItemRelicAutoStrengthenUITpl : public UICodeGenerate::ItemRelicAutoStrengthenUITplGen {
+class ItemRelicAutoStrengthenUITpl
+    : public engine::FreshCloneable<ItemRelicAutoStrengthenUITpl, UICodeGenerate::ItemRelicAutoStrengthenUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemRelicAutoStrengthenUITpl>();
-    }
     void OnAwake() override;
     void InitSelect();
     void SetInfo(const std::string& relic_id_to, const std::vector<std::string>& material_ids);

@@ -13,11 +13,10 @@
 #include "Game/Relic/RelicInfo.h"
 #include "framework/core/SceneObjectPool.h"
 
-class UIThingRelic : public UIThing {
+class UIThingRelic : public engine::FreshCloneable<UIThingRelic, UIThing> {
   public:
     engine::Callback<void(const RelicInfoPtr&)> act_relic_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<UIThingRelic>(); }
     // Shows the relic with its pictures at that opacity; null only forgets the relic shown.
     void SetRelic(const RelicInfoPtr& relic, float alpha);
     // An empty material slot of that level: the level's background and badge, no picture, count or frame.

@@ -15,16 +15,15 @@
 #include "engine/core/Callback.h"
 #include "engine/ui/EventSystem.h"
 
-class IconArmorSpecialUITpl : public UICodeGenerate::IconArmorSpecialUITplGen, public engine::IPointerClickHandler {
+class IconArmorSpecialUITpl
+    : public engine::FreshCloneable<IconArmorSpecialUITpl, UICodeGenerate::IconArmorSpecialUITplGen>,
+      public engine::IPointerClickHandler {
   public:
     static constexpr int kQuality = 6;  // special armor is always drawn in red
 
     SpecialArmorPtr armor;
     engine::Callback<void(const std::string&)> armor_id_select_call_back;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<IconArmorSpecialUITpl>();
-    }
     void onPointerClick(engine::PointerEventData&) override;
 
     // None clears the icon.

@@ -11,14 +11,14 @@
 #include "engine/core/Callback.h"
 #include "engine/ui/EventSystem.h"
 
-class ItemArmorSlot : public UICodeGenerate::ButtonArmorGemUITplGen, public engine::IPointerClickHandler {
+class ItemArmorSlot : public engine::FreshCloneable<ItemArmorSlot, UICodeGenerate::ButtonArmorGemUITplGen>,
+                      public engine::IPointerClickHandler {
   public:
     engine::Callback<void(int)> func_click;
     int slot_index = 0;
     SpecialArmorPtr armor;
     int32_t goods_id = 0;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemArmorSlot>(); }
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData&) override;
 

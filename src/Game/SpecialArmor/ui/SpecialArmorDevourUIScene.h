@@ -23,15 +23,13 @@ class UIThing;
 
 // One row of the feed list: the experience stone with the count left, or an unworn special armor with its star
 // and what it is worth.
-class ItemSpecialArmorDevourUITpl : public UICodeGenerate::ItemSpecialArmorDevourUITplGen,
-                                    public engine::IPointerClickHandler {
+class ItemSpecialArmorDevourUITpl
+    : public engine::FreshCloneable<ItemSpecialArmorDevourUITpl, UICodeGenerate::ItemSpecialArmorDevourUITplGen>,
+      public engine::IPointerClickHandler {
   public:
     engine::Callback<void(const std::string&)> func_click;
     std::string select_id;  // a goods id in decimal, or an armor id; empty until filled
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSpecialArmorDevourUITpl>();
-    }
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData&) override;
     void SetGoodsInfo(int32_t goods_id, int64_t count);

@@ -40,13 +40,10 @@ class SpecialArmorSlot : public UICodeGenerate::ItemSpecialArmorUITplGen {
 
 // One part's slot on the tab; its red dot is the part's better-armor dot. A filled slot opens the armor's info,
 // an empty one the select dialog for its part.
-class ItemSpecialArmorUITpl : public SpecialArmorSlot {
+class ItemSpecialArmorUITpl : public engine::FreshCloneable<ItemSpecialArmorUITpl, SpecialArmorSlot> {
   public:
     engine::Callback<void(int)> func_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSpecialArmorUITpl>();
-    }
     void OnAwake() override;
     void Initialize(int part);
     int part() const { return _armor_type; }
@@ -62,24 +59,19 @@ class ItemSpecialArmorUITpl : public SpecialArmorSlot {
 };
 
 // The read-only slot: no red dot, no selection; taps only make their sounds.
-class ItemSpecialArmorViewUITpl : public SpecialArmorSlot {
+class ItemSpecialArmorViewUITpl : public engine::FreshCloneable<ItemSpecialArmorViewUITpl, SpecialArmorSlot> {
   public:
     engine::Callback<void(int)> func_click;  // never set or called
     int armor_type = 0;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSpecialArmorViewUITpl>();
-    }
     void OnAwake() override;
 };
 
-class PanelSpecialArmorUITpl : public UICodeGenerate::PanelSpecialArmorUITplGen {
+class PanelSpecialArmorUITpl
+    : public engine::FreshCloneable<PanelSpecialArmorUITpl, UICodeGenerate::PanelSpecialArmorUITplGen> {
   public:
     static constexpr int kSlotCount = 6;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSpecialArmorUITpl>();
-    }
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -99,11 +91,9 @@ class PanelSpecialArmorUITpl : public UICodeGenerate::PanelSpecialArmorUITplGen 
     engine::Ref<Tavrel::EffectController> _effect_select_armor;
 };
 
-class PanelSpecialArmorViewUITpl : public UICodeGenerate::PanelSpecialArmorViewUITplGen {
+class PanelSpecialArmorViewUITpl
+    : public engine::FreshCloneable<PanelSpecialArmorViewUITpl, UICodeGenerate::PanelSpecialArmorViewUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<PanelSpecialArmorViewUITpl>();
-    }
     void OnAwake() override;
     void OnHide() override;
     // Every armor of the list whose part has a slot goes into it; the hero is not read.

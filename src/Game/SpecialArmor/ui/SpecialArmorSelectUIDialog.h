@@ -16,13 +16,11 @@
 class IconArmorSpecialUITpl;
 
 // One row: the armor's icon, name, star and attributes, and a button that chooses it.
-class ItemSpecialArmorSelectUITpl : public UICodeGenerate::ItemSpecialArmorSelectUITplGen {
+class ItemSpecialArmorSelectUITpl
+    : public engine::FreshCloneable<ItemSpecialArmorSelectUITpl, UICodeGenerate::ItemSpecialArmorSelectUITplGen> {
   public:
     engine::Callback<void(const std::string&)> func_click;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSpecialArmorSelectUITpl>();
-    }
     void OnAwake() override;
     // None clears the row.
     void SetArmor(const SpecialArmorPtr& armor);

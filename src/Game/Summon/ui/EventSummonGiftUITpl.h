@@ -11,12 +11,9 @@
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 
-class EventSummonGiftUITpl : public UICodeGenerate::PanelLimitGiftUITplGen {
+class EventSummonGiftUITpl
+    : public engine::FreshCloneable<EventSummonGiftUITpl, UICodeGenerate::PanelLimitGiftUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<EventSummonGiftUITpl>();
-    }
-
     void SetSummonGiftType(int32_t gift_type) { _current_summon_gift_type = gift_type; }
     int32_t summonGiftType() const { return _current_summon_gift_type; }
 

@@ -22,7 +22,7 @@
 #include "framework/assets/SpineManager.h"
 #include "protocol/ServerShared.h"
 
-class EventSummonUITpl : public UICodeGenerate::PanelSummonUITplGen {
+class EventSummonUITpl : public engine::FreshCloneable<EventSummonUITpl, UICodeGenerate::PanelSummonUITplGen> {
   public:
     static constexpr int32_t kLinkPlaceId = 200;
     static constexpr int kDebrisOfferVipLevel = 12;
@@ -33,7 +33,6 @@ class EventSummonUITpl : public UICodeGenerate::PanelSummonUITplGen {
 
     // The fragment bar fills frame by frame.
     EventSummonUITpl() { wantUpdate(true); }
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<EventSummonUITpl>(); }
 
     int32_t one_goods_id = 0;
     int32_t ten_goods_id = 0;

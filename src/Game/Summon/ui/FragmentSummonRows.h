@@ -13,10 +13,8 @@ class FragmentSummonAttributeUITpl : public UICodeGenerate::FragmentSummonAttrib
     void SetInfo(const std::string& name, int value);
 };
 
-class FragmentSummonSkillUITpl : public UICodeGenerate::FragmentSummonSkillUITplGen {
+class FragmentSummonSkillUITpl
+    : public engine::FreshCloneable<FragmentSummonSkillUITpl, UICodeGenerate::FragmentSummonSkillUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<FragmentSummonSkillUITpl>();
-    }
     void SetInfo(SkillConfig& skill);
 };

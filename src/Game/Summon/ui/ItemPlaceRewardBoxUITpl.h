@@ -7,11 +7,9 @@
 #include "Game/Summon/SummonConfigManager.h"
 #include "ItemPlaceRewardBoxUITplGen.h"
 
-class ItemPlaceRewardBoxUITpl : public UICodeGenerate::ItemPlaceRewardBoxUITplGen {
+class ItemPlaceRewardBoxUITpl
+    : public engine::FreshCloneable<ItemPlaceRewardBoxUITpl, UICodeGenerate::ItemPlaceRewardBoxUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemPlaceRewardBoxUITpl>();
-    }
     void OnHide() override;
     void UpdateInfo(int32_t reward_type, const SummonConfigManager::WeightList& list, int64_t weight_sum);
 

@@ -15,16 +15,14 @@ namespace engine {
 class CanvasGroup;
 }
 
-class ItemSummonRewardUITpl : public UICodeGenerate::ItemSummonRewardUITplGen {
+class ItemSummonRewardUITpl
+    : public engine::FreshCloneable<ItemSummonRewardUITpl, UICodeGenerate::ItemSummonRewardUITplGen> {
   public:
     static constexpr int ANIM_FRAME = 20;
 
     engine::Callback<void()> complete_action;
     ThingPtr thing;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSummonRewardUITpl>();
-    }
     void OnAwake() override;
     void OnActivated() override;
     void setThing(ThingPtr thing_set, int32_t hcid_bless, int32_t quality_for_show_effect);

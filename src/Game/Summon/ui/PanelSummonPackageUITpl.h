@@ -12,11 +12,9 @@
 
 class UIThing;
 
-class ItemSummonPackageUITpl : public UICodeGenerate::ItemSummonPackageUITplGen {
+class ItemSummonPackageUITpl
+    : public engine::FreshCloneable<ItemSummonPackageUITpl, UICodeGenerate::ItemSummonPackageUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemSummonPackageUITpl>();
-    }
     void OnAwake() override;
     void setConfig(const GiftSummonPackConfig& config);
     const GiftSummonPackConfig* config() const { return _config; }

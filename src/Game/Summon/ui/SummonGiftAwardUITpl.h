@@ -10,13 +10,10 @@
 #include "Game/TimedEvent/EventManager.h"
 #include "ItemGrowAwadUITplGen.h"
 
-class SummonGiftAwardUITpl : public UICodeGenerate::ItemGrowAwadUITplGen {
+class SummonGiftAwardUITpl : public engine::FreshCloneable<SummonGiftAwardUITpl, UICodeGenerate::ItemGrowAwadUITplGen> {
   public:
     using GIFT_TYPE = EventManager::GIFT_TYPE;
 
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<SummonGiftAwardUITpl>();
-    }
     void SetInfo(const ProtoMessage::MsgEventSummonLimitGiftConfig& config, int32_t buy_count);
     void SetInfo(const ProtoMessage::MsgEventSummonDayGiftConfig& config, int32_t buy_count);
     void OnDeactivated() override;

@@ -20,12 +20,8 @@
 class UIThingClickTips;
 
 // A main or achievement task: its text, progress, first three reward items and the go/claim buttons.
-class ItemTaskNormalUITpl : public UICodeGenerate::ItemTaskNormalUITplGen {
+class ItemTaskNormalUITpl : public engine::FreshCloneable<ItemTaskNormalUITpl, UICodeGenerate::ItemTaskNormalUITplGen> {
   public:
-    // Pool copies start fresh and bind their own children when they wake.
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemTaskNormalUITpl>();
-    }
     static constexpr std::size_t kRewardIcons = 3;
     void OnAwake() override;
     void setTaskInfo(const TaskInfoPtr& task);
@@ -41,12 +37,8 @@ class ItemTaskNormalUITpl : public UICodeGenerate::ItemTaskNormalUITplGen {
 };
 
 // A daily task: as above with one reward item, the activity points it gives and the claimed mask.
-class ItemTaskDailyUITpl : public UICodeGenerate::ItemTaskDailyUITplGen {
+class ItemTaskDailyUITpl : public engine::FreshCloneable<ItemTaskDailyUITpl, UICodeGenerate::ItemTaskDailyUITplGen> {
   public:
-    // Pool copies start fresh and bind their own children when they wake.
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemTaskDailyUITpl>();
-    }
     void OnAwake() override;
     void setTaskInfo(const TaskInfoPtr& task);
     int taskId() const { return _task_id; }
@@ -62,12 +54,9 @@ class ItemTaskDailyUITpl : public UICodeGenerate::ItemTaskDailyUITplGen {
 };
 
 // A chest on the daily activity bar: closed, ready to open, or taken.
-class ItemTaskActiveGiftUITpl : public UICodeGenerate::ItemTaskActiveGiftUITplGen {
+class ItemTaskActiveGiftUITpl
+    : public engine::FreshCloneable<ItemTaskActiveGiftUITpl, UICodeGenerate::ItemTaskActiveGiftUITplGen> {
   public:
-    // Pool copies start fresh and bind their own children when they wake.
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemTaskActiveGiftUITpl>();
-    }
     static constexpr float kBarLength = 522;
     void OnAwake() override;
     void setActiveConfig(const TaskDailyActiveConfig* row);

@@ -8,13 +8,10 @@
 #include "EventButtonIconUITplGen.h"
 #include "engine/core/Callback.h"
 
-class EventButtonIconUITpl : public UICodeGenerate::EventButtonIconUITplGen {
+class EventButtonIconUITpl
+    : public engine::FreshCloneable<EventButtonIconUITpl, UICodeGenerate::EventButtonIconUITplGen> {
   public:
     static constexpr const char* kIconFolder = "Assets/Textures/UIResources/Common/~pictures/Event/Eventtab/";
-
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<EventButtonIconUITpl>();
-    }
 
     void OnAwake() override;
     void UpdateInfo(int32_t event_type, const std::string& name, const std::string& icon_none,

@@ -19,11 +19,8 @@ namespace Game {
 class UIThingSelectable;
 }
 
-class ItemTFBigBonusUITpl : public UICodeGenerate::ItemTFBigBonusUITplGen {
+class ItemTFBigBonusUITpl : public engine::FreshCloneable<ItemTFBigBonusUITpl, UICodeGenerate::ItemTFBigBonusUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override {
-        return std::make_unique<ItemTFBigBonusUITpl>();
-    }
     void OnHide() override;
     // Each entry's share of the list's total weight, in percent with three decimals.
     void UpdateInfo(bool have_choice, const SummonConfigManager::WeightList& list);

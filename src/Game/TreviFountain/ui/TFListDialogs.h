@@ -17,9 +17,8 @@
 
 class UIThingClickTips;
 
-class ItemTFGiftUITpl : public UICodeGenerate::ItemTFGiftUITplGen {
+class ItemTFGiftUITpl : public engine::FreshCloneable<ItemTFGiftUITpl, UICodeGenerate::ItemTFGiftUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemTFGiftUITpl>(); }
     void OnHide() override;
     // `count` is the purchases made within the pack's limit period.
     void SetInfo(const TreviFountainProxy::GiftConfig& pack, int32_t count);
@@ -47,9 +46,8 @@ class TFGiftUIDialog : public UICodeGenerate::TFGiftUIDialogGen {
     Tavrel::SceneObjectPool<ItemTFGiftUITpl> _pool;
 };
 
-class ItemTFTaskUITpl : public UICodeGenerate::ItemTFTaskUITplGen {
+class ItemTFTaskUITpl : public engine::FreshCloneable<ItemTFTaskUITpl, UICodeGenerate::ItemTFTaskUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemTFTaskUITpl>(); }
     void OnAwake() override;
     void OnHide() override;
     void SetContent(const TaskInfoPtr& task);
@@ -76,9 +74,8 @@ class TFTaskUIDialog : public UICodeGenerate::TFTaskUIDialogGen {
     Tavrel::SceneObjectPool<ItemTFTaskUITpl> _pool;
 };
 
-class ItemFeedBackUITpl : public UICodeGenerate::ItemFeedBackUITplGen {
+class ItemFeedBackUITpl : public engine::FreshCloneable<ItemFeedBackUITpl, UICodeGenerate::ItemFeedBackUITplGen> {
   public:
-    std::unique_ptr<engine::Component> cloneComponent() const override { return std::make_unique<ItemFeedBackUITpl>(); }
     void OnAwake() override;
     void UpdateTaskInfo(const TFFeedBackTaskConfig* row);
 

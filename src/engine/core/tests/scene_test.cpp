@@ -29,6 +29,10 @@ struct Probe : Cloneable<Probe> {
     void remapRefs(const CloneMap& map) override { map.remap(peer); }
 };
 
+// Screen-like kinds whose copies start as fresh instances, one derived from the other.
+struct FreshProbe : FreshCloneable<FreshProbe, Probe> {};
+struct FreshProbeSub : FreshCloneable<FreshProbeSub, FreshProbe> {};
+
 void frame() { World::instance().frame(); }
 
 }  // namespace
@@ -75,6 +79,24 @@ TEST(Scene, CloneCopiesFieldsAndRemapsInnerReferences) {
     ASSERT_TRUE(q);
     EXPECT_EQ(q->peer.get(), copy->child("icon"));
     EXPECT_NE(q->peer.get(), icon);
+}
+
+TEST(Scene, FreshCloneableCopiesStartAsNewInstancesOfTheirOwnClass) {
+    Node* tpl = Node::create("Row");
+    tpl->setActive(false);
+    auto* base = tpl->addComponent<FreshProbe>();
+    base->value = 7;
+    auto* sub = tpl->addComponent<FreshProbeSub>();
+    sub->value = 9;
+    Node* copy = tpl->clone(Node::create("holder"));
+    ASSERT_EQ(copy->componentCount(), 2u);
+    auto* first = dynamic_cast<Probe*>(copy->component(0));
+    auto* second = dynamic_cast<Probe*>(copy->component(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(typeid(*first), typeid(FreshProbe));
+    EXPECT_EQ(typeid(*second), typeid(FreshProbeSub));
+    EXPECT_EQ(first->value, 0) << "nothing is copied from the original";
+    EXPECT_EQ(second->value, 0);
 }
 
 TEST(Scene, ReparentKeepsWorldPlacementWhenAsked) {
