@@ -79,6 +79,7 @@ MonkeyReport Monkey::run() {
     for (int step = 1; step <= options_.steps; ++step) play(step);
     server_.faults(0, 0);
     checkInput();
+    report_.unanswered = server_.unanswered();
     return report_;
 }
 

@@ -41,6 +41,8 @@ struct MonkeyReport {
     int logins = 0;
     // Errors the client logged under spoilt replies: the text and how often.
     std::map<std::string, int> errors;
+    // The distinct paths of calls that no reply file or rule answered, sorted.
+    std::vector<std::string> unanswered;
 };
 
 class Monkey {

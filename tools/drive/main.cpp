@@ -141,6 +141,8 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
         if (options.faultRate > 0) std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
         std::cout << "\n";
         for (const auto& [error, count] : report.errors) std::cout << "  " << count << " x " << error << "\n";
+        std::cout << report.unanswered.size() << " distinct path(s) got no scripted answer\n";
+        for (const std::string& path : report.unanswered) std::cout << "  unanswered: " << path << "\n";
         return 0;
     } catch (const drive::MonkeyFailure& e) {
         std::cerr << name << ": failed at step " << e.step << " of " << options.steps << ": " << e.what() << "\n";

@@ -100,6 +100,10 @@ void StandinControl::faults(uint64_t seed, double rate) {
     call("faults", {{"seed", std::to_string(seed)}, {"rate", std::to_string(rate)}});
 }
 
+std::vector<std::string> StandinControl::unanswered() {
+    return json::parse(call("unanswered", {})).at("paths").get<std::vector<std::string>>();
+}
+
 void StandinControl::reset() { call("reset", {}); }
 
 void StandinControl::stop() { call("stop", {}); }

@@ -49,6 +49,8 @@ class StandinControl {
     void disconnect(std::string_view uid = {});
     std::vector<RecordedRequest> requests(int64_t since = 0);
     StandinStatus status();
+    // The paths of game calls that no rule answered since the start or the last reset, each once, sorted.
+    std::vector<std::string> unanswered();
     // Moves the stand-in's clock; returns its new "now".
     int64_t advanceClock(int64_t seconds);
     // Spoils that share (0 to 1) of later game calls, chosen by the seed: refused, dropped, late, empty or cut

@@ -192,6 +192,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     FormFields fields = requestFields(request);
     requests_.add("POST", path, fields);
     std::optional<ReplyRule> rule = replies_.answer(path, fields);
+    if (!rule) noteUnanswered(path);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
     logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
@@ -266,6 +267,16 @@ bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, htt
         }
     }
     return false;
+}
+
+void StandinServer::noteUnanswered(const std::string& path) {
+    std::lock_guard lock(logMutex_);
+    if (unanswered_.insert(path).second && options_.logUnanswered) std::cerr << "unanswered: " << path << std::endl;
+}
+
+std::vector<std::string> StandinServer::unanswered() const {
+    std::lock_guard lock(logMutex_);
+    return {unanswered_.begin(), unanswered_.end()};
 }
 
 void StandinServer::logCall(const char* method, const std::string& path, const FormFields& fields,
@@ -366,6 +377,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
                                             {"last", requests_.last()},
                                             {"now", nowSeconds()}});
         }
+        if (verb == "unanswered") return replyJson(response, json{{"paths", unanswered()}});
         if (verb == "faults") {
             faults_.arm(static_cast<uint64_t>(numberField(fields, "seed", 0)), std::stod(text("rate")));
             return replyJson(response, json{{"ok", true}});
@@ -375,6 +387,10 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             requests_.clear();
             setClockOffset(0);
             faults_.arm(0, 0);
+            {
+                std::lock_guard lock(logMutex_);
+                unanswered_.clear();
+            }
             return replyJson(response, json{{"ok", true}});
         }
         if (verb == "stop") {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,8 @@ struct StandinOptions {
     std::unique_ptr<PushSide> pushSide;
     // One line per call on stderr: what came and which rule answered.
     bool logCalls = false;
+    // "unanswered: PATH" on stderr the first time a game call finds no rule, so a missing reply file shows.
+    bool logUnanswered = true;
 };
 
 class StandinServer {
@@ -69,6 +72,8 @@ class StandinServer {
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
+    // The paths of game calls that no rule answered (they got the empty success), each once, sorted.
+    std::vector<std::string> unanswered() const;
     // Spoils that share of the game calls from now on (see FaultPlan); a rate of 0 answers every call soundly.
     void setFaults(uint64_t seed, double rate) { faults_.arm(seed, rate); }
 
@@ -80,6 +85,7 @@ class StandinServer {
     // Answers in place of the rule when the fault spoils the call; false when the call is answered as usual.
     bool spoil(Fault fault, const std::optional<ReplyRule>& rule, httplib::Response& response);
     void sendPushes(const ReplyRule& rule, const FormFields& fields);
+    void noteUnanswered(const std::string& path);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
     StandinOptions options_;
@@ -92,7 +98,8 @@ class StandinServer {
     uint16_t port_ = 0;
     std::atomic<int64_t> clockOffset_{0};
     std::atomic<int> inFlight_{0};
-    std::mutex logMutex_;
+    mutable std::mutex logMutex_;
+    std::set<std::string> unanswered_;  // under logMutex_
     std::mutex stopMutex_;
     std::condition_variable stopDone_;
     bool stopping_ = false;

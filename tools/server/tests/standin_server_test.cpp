@@ -135,6 +135,22 @@ TEST_F(StandinServerTest, AnswersByCallOrderAndFieldsAndRecordsInOrder) {
     EXPECT_EQ(control_->status().last, 5);
 }
 
+TEST_F(StandinServerTest, CallsThatNoRuleAnswersAreNamedOnceAndListed) {
+    start();
+    control_->reply("lobby/out/ruled", "ok");
+    testing::internal::CaptureStderr();
+    post("lobby/out/unknown");
+    post("lobby/out/unknown", {{"uid", "7"}});
+    post("log/outer/start");
+    post("lobby/out/ruled");
+    list();
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "unanswered: lobby/out/unknown\nunanswered: log/outer/start\n");
+    EXPECT_EQ(control_->unanswered(), (std::vector<std::string>{"lobby/out/unknown", "log/outer/start"}));
+    control_->reset();
+    EXPECT_TRUE(control_->unanswered().empty());
+}
+
 TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
     start();
     list();
