@@ -91,4 +91,33 @@ std::vector<std::string_view> splitPieces(std::string_view text, char separator)
     return Tavrel::splitViews(text, separator);
 }
 
+LanguageType GetLanguageType(std::string_view title_type) {
+    static constexpr std::array<LanguageType, 8> kTagged = {LanguageType::CN, LanguageType::KOR, LanguageType::FR,
+                                                            LanguageType::TC, LanguageType::SP,  LanguageType::RU,
+                                                            LanguageType::DE, LanguageType::JP};
+    for (LanguageType type : kTagged)
+        if (languageName(type) == title_type) return type;
+    return LanguageType::EN;
+}
+
+std::map<LanguageType, std::string> SplitContents(std::string_view conent, bool replace_n) {
+    std::map<LanguageType, std::string> out;
+    std::string text(conent);
+    auto dropAll = [](std::string& from, std::string_view chars) {
+        std::erase_if(from, [chars](char c) { return chars.find(c) != std::string_view::npos; });
+    };
+    if (replace_n) dropAll(text, "\r\n");
+    if (text.empty()) return out;
+    for (std::string_view part : splitPieces(text, '^')) {
+        const auto open = part.find('<');
+        const auto close = part.find('>');
+        if (part.empty() || open == std::string_view::npos || close == std::string_view::npos || close < open) break;
+        std::string tag(part.substr(open + 1, close - open - 1));
+        dropAll(tag, "\r\n<>");
+        if (tag.empty()) break;
+        if (!out.emplace(GetLanguageType(tag), std::string(part.substr(close + 1))).second) break;
+    }
+    return out;
+}
+
 }  // namespace Utils

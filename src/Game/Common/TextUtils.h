@@ -3,9 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/ui/text/Lang.h"
 
 namespace Utils {
 
@@ -22,6 +25,14 @@ std::string formatSecondsToHHNN(int64_t seconds, bool hasWord);
 // The pieces between separators, empty ones kept ("1||2" gives three); an empty text gives none. The pieces
 // point into `text`.
 std::vector<std::string_view> splitPieces(std::string_view text, char separator);
+// The language of a tag of a text in several languages: CN, KOR, FR, TC, SP, RU, DE and JP name theirs, every
+// other tag is English.
+LanguageType GetLanguageType(std::string_view title_type);
+// A text in several languages ("<EN>Welcome^<JP>...") by language. Each piece between "^" holds a tag between its
+// first "<" and its first ">" (line breaks and brackets in it dropped), then that language's text. Reading stops,
+// keeping what it has, at an empty piece, a piece without both brackets in that order, an empty tag or a language
+// met before. With replace_n every line break is removed from the text first.
+std::map<LanguageType, std::string> SplitContents(std::string_view conent, bool replace_n);
 // Roman numerals; 0 or less gives the empty text.
 std::string parseRoman(int32_t number);
 

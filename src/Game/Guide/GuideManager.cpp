@@ -277,13 +277,14 @@ void GuideManager::StartChapterSwitchGuideIfNeeded() {
     int begin = trigger ? trigger->begin_shot_id : 0;
     int end = trigger ? trigger->end_shot_id : 0;
     auto& stages = DungeonConfig::getManager();
-    int map_id = stages.GetMapId(cleared);
-    if (stages.GetMapLastDungeonId(map_id) == cleared) {
+    // Clearing the last stage of a map enters the next one: the stage reached and the map it lies on.
+    if (stages.GetMapLastDungeonId(stages.GetMapId(cleared)) == cleared) {
         auto next_stage = DungeonConfig::Get(max);
-        auto map = DungeonMapConfig::Get(map_id);
+        const int entered_map_id = stages.GetMapId(max);
+        auto map = DungeonMapConfig::Get(entered_map_id);
         if (!next_stage || !map) return;
         SwitchingDungeonId = max;
-        SwitchingMapId = map_id;
+        SwitchingMapId = entered_map_id;
         switch_opr_guide_id = map->switch_opr_guide_id;
         switchNeedsSwipeGuide = map->need_swipe_guide;
     }

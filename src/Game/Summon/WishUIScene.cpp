@@ -178,12 +178,12 @@ void WishUIScene::_OnWishSuccess(const engine::Any& args) {
 void WishUIScene::_OnUpdate() {
     ++_frame_now;
     const int icons = static_cast<int>(_lst_icon.size());
-    if (_frame_now % ICON_CHANGE_FRAME == 0 && icons > 0) {
-        if (_place_index_now >= 0 && _place_index_now < icons && _lst_icon[_place_index_now])
-            _lst_icon[_place_index_now]->SetSelect(false);
-        _place_index_now = _place_index_now + 1 >= icons ? 0 : _place_index_now + 1;
-        if (_lst_icon[_place_index_now]) _lst_icon[_place_index_now]->SetSelect(true);
-    }
+    if (_frame_now % ICON_CHANGE_FRAME != 0 || icons == 0) return;
+    if (_place_index_now >= 0 && _place_index_now < icons && _lst_icon[_place_index_now])
+        _lst_icon[_place_index_now]->SetSelect(false);
+    _place_index_now = _place_index_now + 1 >= icons ? 0 : _place_index_now + 1;
+    if (_lst_icon[_place_index_now]) _lst_icon[_place_index_now]->SetSelect(true);
+    // Only a move can land: the highlight stops on a move frame past the least number of frames.
     const int target = WishProxy::getInstance().place_index;
     // A place without an icon can never be reached by the highlight: stop once the minimum has run.
     const bool landed = _place_index_now == target || target < 0 || target >= icons;

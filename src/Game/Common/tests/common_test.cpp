@@ -83,6 +83,37 @@ TEST(TextHelpers, PiecesKeepEmptyOnesBetweenSeparators) {
     EXPECT_TRUE(Utils::splitPieces("", '|').empty());
 }
 
+TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
+    using L = LanguageType;
+    using Map = std::map<L, std::string>;
+    struct Case {
+        const char* text;
+        bool replace_n;
+        Map expected;
+    };
+    const Case cases[] = {
+        {"", false, {}},
+        {"<CN>zh^<EN>en^<CN>again", false, {{L::CN, "zh"}, {L::EN, "en"}}},
+        {"<EN>en^<XX>other", false, {{L::EN, "en"}}},  // an unknown tag is English, met twice
+        {"<JP>ja^^<EN>en", false, {{L::JP, "ja"}}},    // an empty piece
+        {"<JP>ja^plain^<EN>en", false, {{L::JP, "ja"}}},
+        {"<JP>ja^<>x^<EN>en", false, {{L::JP, "ja"}}},  // an empty tag
+        {"<JP>ja^a>b<c^<EN>en", false, {{L::JP, "ja"}}},
+        {"<FR>fr^ <KOR>ko", false, {{L::FR, "fr"}, {L::KOR, "ko"}}},
+        {"<E\nN>one\ntwo", false, {{L::EN, "one\ntwo"}}},
+        {"<TC>a\nb^\n<DE>c", true, {{L::TC, "ab"}, {L::DE, "c"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utils::SplitContents(c.text, c.replace_n), c.expected) << c.text;
+    for (auto [tag, type] : {std::pair{"KOR", L::KOR},
+                             {"SP", L::SP},
+                             {"RU", L::RU},
+                             {"EN", L::EN},
+                             {"TH", L::EN},
+                             {"VN", L::EN},
+                             {"jp", L::EN}})
+        EXPECT_EQ(Utils::GetLanguageType(tag), type) << tag;
+}
+
 TEST(ThingCounts, ShortageOpensNothingWithoutTheDialogFlagAndSummonNeedCountsTheTenPrice) {
     User::gold = 30;
     EXPECT_EQ(Utils::getThingCount(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD)),

@@ -169,15 +169,15 @@ TEST_F(GuideAgentTest, ATransportFailureDuringTheNewbieGuideRestartsTheTree) {
     EXPECT_FALSE(agent->needReloadData);
 }
 
-// Clearing the last stage of a map fires the map switch once, with the stage's stories and the next map's guide,
-// and the progress is kept on the device under the user id.
+// Clearing the last stage of a map fires the map switch once, with the stage's stories and the guide of the map
+// being entered, and the progress is kept on the device under the user id.
 TEST_F(GuideAgentTest, ANewlyClearedStageFiresTheMapSwitchOnce) {
     testcontent::Content content;
     content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon.csv",
                  "dungeon_id,boss_monster_npc_id,normal_monster_npc_id_list,armor_drop_rate_when_offline_fight,"
                  "bg_path,name,map_id\n1,9003,9001,10,bg,N,1\n2,9003,9001,10,bg,N,1\n3,9003,9001,10,bg,N,2\n");
     content.text("Assets/GameRes/Dat/cfg/dungeon/cfg_dungeon_map.csv",
-                 "dungeon_map_id,name,bg_path,switch_opr_guide_id,need_swipe_guide\n1,M,bg,7,0\n2,M,bg,0,0\n");
+                 "dungeon_map_id,name,bg_path,switch_opr_guide_id,need_swipe_guide\n1,M,bg,7,0\n2,M,bg,8,1\n");
     content.text("Assets/GameRes/Dat/cfg/guide/cfg_story_trigger.csv", "dungeon_id,begin,end\n2,31,32\n");
     content.write();
     Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
@@ -198,7 +198,10 @@ TEST_F(GuideAgentTest, ANewlyClearedStageFiresTheMapSwitchOnce) {
     uitest::frames(2);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(tmp(), 31) << "the cleared stage's first story";
-    EXPECT_EQ(guide->switch_opr_guide_id, 7);
+    EXPECT_EQ(guide->SwitchingDungeonId, 3);
+    EXPECT_EQ(guide->SwitchingMapId, 2) << "the map of the stage reached";
+    EXPECT_EQ(guide->switch_opr_guide_id, 8);
+    EXPECT_TRUE(guide->switchNeedsSwipeGuide);
     EXPECT_EQ(Tavrel::LocalData::getInstance().getInt("55SwitchGuideProgress"), 2);
     guide->StartChapterSwitchGuideIfNeeded();
     uitest::frames(2);

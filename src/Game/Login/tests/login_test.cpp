@@ -94,12 +94,17 @@ TEST(LoginStartup, SecondWaveWaitsForTheFirstAndUnknownNamesAreRefused) {
 
 TEST(Texts, SeveralLanguagesWithEachFallback) {
     auto sections = MultiLanguageText::Split("<JP>こんにちは^<EN>Hello^<XX>Other");
-    EXPECT_EQ(sections.at("JP"), "こんにちは");
+    EXPECT_EQ(sections.at(LanguageType::JP), "こんにちは");
+    EXPECT_EQ(sections.at(LanguageType::EN), "Hello");
     EXPECT_EQ(MultiLanguageText::Pick(MultiLanguageText::Split("<FR>Bonjour")), std::nullopt);
     EXPECT_TRUE(MultiLanguageText::Split("no sections").empty());
     // The login notice shows the whole content when neither the language nor English is there.
     EXPECT_EQ(NoticeUIDialog::ShownText("<FR>Bonjour^<DE>Hallo"), "<FR>Bonjour^<DE>Hallo");
     EXPECT_EQ(NoticeUIDialog::ShownText("line one\\nline two"), "line one\nline two");
+    // A second English piece (an unknown tag) never replaces the first.
+    EXPECT_EQ(NoticeUIDialog::ShownText("<EN>Hello^<XX>Other"), "Hello");
+    // Reading stops at a piece without a tag: the English piece after it is not read.
+    EXPECT_EQ(NoticeUIDialog::ShownText("<KOR>ko^plain^<EN>Hello"), "<KOR>ko^plain^<EN>Hello");
 }
 
 TEST(EntryKeys, RegionFourSharesTheKeysOfRegionTwo) {

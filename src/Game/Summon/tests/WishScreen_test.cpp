@@ -133,6 +133,25 @@ TEST_F(WishScreen, AnAutoRunToAPlaceWithoutAnIconStillShowsItsRewards) {
     EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow(rewards()));
 }
 
+// The highlight checks for its landing only when it moves: an auto run that ends on the place it started from
+// still cycles until a move after the least number of frames lands there.
+TEST_F(WishScreen, AnAutoRunStopsOnlyWhereTheHighlightMovesAfterTheLeastFrames) {
+    auto* scene = open(chain(1, "1|2|3|4|5"));
+    child<engine::Toggle>(scene, "Toggle_auto")->setIsOn(true);
+    auto* effect = child<engine::RectTransform>(scene, "xuyuan_UI_Effect")->node();
+    ASSERT_FALSE(effect->activeSelf());
+    Observer::getInstance().update(ObserverCode::WISH_SUCCESS,
+                                   google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing>{});
+    uitest::frames(WishUIScene::ICON_CHANGE_FRAME_MAX + WishUIScene::ICON_CHANGE_FRAME - 1);
+    EXPECT_EQ(scene->placeIndexNow(), 1) << "ten moves around five places";
+    EXPECT_FALSE(effect->activeSelf()) << "the highlight stopped between two moves";
+    uitest::frames(4 * WishUIScene::ICON_CHANGE_FRAME);
+    EXPECT_FALSE(effect->activeSelf()) << "not before it comes round to the place again";
+    uitest::frames(10);
+    EXPECT_EQ(scene->placeIndexNow(), 1);
+    EXPECT_TRUE(effect->activeSelf()) << "stopped on the place, then drawn";
+}
+
 TEST_F(WishScreen, TheRewardDialogListsEveryPlaceWithItsRates) {
     auto* scene = open(chain(1, "1|2|3|4|5"));
     child<engine::Button>(scene, "Button_show_reward")->press();
