@@ -11,5 +11,10 @@ class CountryWarProxy {
         static CountryWarProxy instance;
         return instance;
     }
+    // A season exists and its stage allows strategy moves.
+    bool IfInCelue() {
+        NotBuiltYet("country war");
+        return false;
+    }
     void SetMemberName(const std::string& attacker, const std::string& defender) { NotBuiltYet("country war"); }
 };

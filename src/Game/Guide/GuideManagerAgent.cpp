@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "Game/Adventure/AdventureManager.h"
+#include "Game/Armor/ArmorCommand.h"
+#include "Game/Armor/ArmorProxy.h"
 #include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "Game/Campaign/DungeonManager.h"
+#include "Game/Campaign/DungeonUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/GuideReportPacker.h"
@@ -260,6 +264,14 @@ int GuideManagerAgent::reloadHeroData() {
         [] { Observer::getInstance().update(ObserverCode::UPDATE_HERO_POSITION); });
 }
 
+int GuideManagerAgent::reloadArmorData() {
+    return reload(
+        [this](std::function<void()> finished) {
+            ArmorCommand::reloadArmorData({this, [finished] { finished(); }});
+        },
+        [] { ArmorProxy::getInstance().observer.update(ArmorConst::OBSERVER_ARMOR_CHANGE); });
+}
+
 bool GuideManagerAgent::checkCanEnter(bool force_enter, std::int32_t step) {
     if (!manager()) return false;
     if (!force_enter) return manager()->CurrentNewbieGuideStep() == step;
@@ -465,6 +477,7 @@ void GuideManagerAgent::registerMembers() {
            [this, status](A a) { return status(getNewbieGuideAward(integer(a[0]), flagAt(a, 1), flagAt(a, 2))); });
     method("reloadDungeonData", [this, status](A) { return status(reloadDungeonData()); });
     method("reloadHeroData", [this, status](A) { return status(reloadHeroData()); });
+    method("reloadArmorData", [this, status](A) { return status(reloadArmorData()); });
 
     // Other actions.
     method("StopCurrentOprGuide", [this](A) {
@@ -520,6 +533,14 @@ void GuideManagerAgent::registerMembers() {
         Observer::getInstance().update(ObserverCode::UPDATE_HERO_AWAKE_INFO);
         return Value{};
     });
+    method("updateDungeonInfo", [](A a) {
+        if (auto* campaign = DungeonUIScene::Instance()) campaign->updateDungeonName(integer(a[0]));
+        return Value{};
+    });
+    method("requestAdventureInfo", [](A) {
+        AdventureManager::requestAdventureInfo();
+        return Value{};
+    });
     method("startDungeon", [](A) { return Value{}; });
     method("setAutoStartDungeon", [](A) { return Value{}; });
 
@@ -562,4 +583,5 @@ void GuideManagerAgent::registerMembers() {
     });
     method("ifHasMainTaskReward",
            [yes](A) { return yes(TaskProxy::getInstance().haveTypeTaskReward(TaskType::MAIN)); });
+    registerQueries();
 }

@@ -51,6 +51,7 @@ class GuideManagerAgent : public engine::bt::Agent {
     int getNewbieGuideAward(int award_id, bool block, bool reset_tree_on_fail);
     int reloadDungeonData();
     int reloadHeroData();
+    int reloadArmorData();
     void SyncNewbieGuideStepToServer();
     void SyncSubseqGuideInfoToServer();
     bool checkCanEnter(bool force_enter, std::int32_t step);
@@ -67,6 +68,7 @@ class GuideManagerAgent : public engine::bt::Agent {
 
   private:
     void registerMembers();
+    void registerQueries();
     int _operationGuide(int id, bool homepage, bool swipe, Trig wait);
     int presentation(Trig expected, const std::function<void()>& start);
     int reload(std::function<void(std::function<void()>)> start, std::function<void()> done);

@@ -2,6 +2,7 @@
 // The rank lists held by the client.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/NotBuiltYet.h"
 
@@ -26,6 +27,11 @@ class RankProxy {
     }
     RankInfoSelf rank_drop_summon_info_self;
     RankInfoSelf rank_drop_summon_info_self_copy;
+    // The user id of the first row of the fight-value list; empty while that list is empty.
+    std::string FirstUidOfFightValue() {
+        NotBuiltYet("rank");
+        return {};
+    }
     // Rank rows held for a type; 0 while rank lists are still to come.
     int32_t GetRankInfoCount(RankType type) {
         NotBuiltYet("rank");

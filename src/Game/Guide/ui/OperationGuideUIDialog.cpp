@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -51,18 +53,11 @@ engine::Node* findTarget(const std::vector<std::string>& path) {
     return Tavrel::SceneObjectEx::FindByKeyPath(path);
 }
 
-// Each layer draws its own canvas at its own place; a point moves between layers by their roots' offset.
-engine::Node* layerRoot(engine::Node* node) {
-    for (engine::Node* at = node; at; at = at->parent())
-        if (at->getComponent<Tavrel::DepthSortUIRoot>()) return at;
-    return nullptr;
-}
-
-glm::vec2 intoLayerOf(engine::Node* overlay, engine::Node* target, glm::vec2 world) {
-    engine::Node* from = layerRoot(target);
-    engine::Node* to = layerRoot(overlay);
-    if (!from || !to) return world;
-    return world - from->worldPosition() + to->worldPosition();
+// Each layer is drawn by its own camera, at its own place and scale in the world: a widget's screen place is
+// its position seen through the camera of the sorting root it lies under.
+engine::Camera* cameraOf(const engine::Node* node) {
+    auto sort = node->getComponentInParent<Tavrel::DepthSortUIRoot>();
+    return sort ? sort->ui_camera() : nullptr;
 }
 
 std::string joined(const std::vector<std::string>& path) {
@@ -153,13 +148,23 @@ void OperationGuideUIDialog::showGuideContent() {
     setupIndicators();
 }
 
-void OperationGuideUIDialog::placeOver(engine::Node* widget, engine::Node* target) {
-    auto corners = target->worldCorners();
-    glm::vec2 size = corners[2] - corners[0];
+void OperationGuideUIDialog::placeAtViewportPoint(engine::Node* widget, glm::vec2 viewport_point) {
     widget->setAnchors({0, 0}, {0, 0});
-    widget->setPivot({0.5f, 0.5f});
-    widget->setSizeDelta(size);
-    widget->setWorldPosition(intoLayerOf(node(), target, (corners[0] + corners[2]) * 0.5f));
+    if (engine::Camera* camera = cameraOf(node())) widget->setWorldPosition(camera->viewportToWorld(viewport_point));
+    widget->setLocalZ(0);
+}
+
+// Over the target at its place on screen, with its pivot and its drawn size, unless the row forces a size.
+void OperationGuideUIDialog::placeOver(engine::Node* widget, engine::Node* target, engine::Camera* camera) {
+    engine::Camera* own = cameraOf(node());
+    engine::Node* parent = widget->parent();
+    if (!own || !parent) return;
+    auto corners = target->worldCorners();
+    auto here = [&](glm::vec2 world) { return parent->toLocal(own->viewportToWorld(camera->worldToViewport(world))); };
+    glm::vec2 size = here(corners[2]) - here(corners[0]);
+    widget->setPivot(target->pivot());
+    widget->setSizeDelta({std::fabs(size.x), std::fabs(size.y)});
+    placeAtViewportPoint(widget, camera->worldToViewport(target->worldPosition()));
     auto forced = vec2(_guide->highlight_obj_size);
     if (_guide->highlight_obj_size.size() >= 2 && forced != glm::vec2{0, 0}) widget->setSizeDelta(forced);
 }
@@ -175,29 +180,24 @@ void OperationGuideUIDialog::processHighlightingObject() {
     engine::Node* point = target;
     if (!_guide->location_obj.empty()) point = target->findDeep(_guide->location_obj);
     if (!point) throw std::runtime_error("[OperationGuideUIDialog] camera not found");
-    auto corners = point->worldCorners();
-    highlightingObjCenter = intoLayerOf(node(), point, (corners[0] + corners[2]) * 0.5f);
+    highlightingObjPivot = point->pivot();
+    engine::Rect rect = point->rect();
+    highlightingObjCenterOffset = {(0.5f - highlightingObjPivot.x) * rect.width,
+                                   (0.5f - highlightingObjPivot.y) * rect.height};
+    engine::Camera* camera = cameraOf(target);
+    if (!camera) throw std::runtime_error("[OperationGuideUIDialog] camera not found");
+    highlightingObjViewportPoint = camera->worldToViewport(point->worldPosition());
     if (_guide->dont_copy_obj || !c_container_button) {
         setActive(c_button_dummy, true);
-        if (c_button_dummy) placeOver(c_button_dummy->node(), target);
+        if (c_button_dummy) placeOver(c_button_dummy->node(), target, camera);
     } else {
         setActive(c_button_dummy, false);
-        engine::Node* copy = target->clone(c_container_button->node(), true);
+        engine::Node* copy = target->clone(c_container_button->node(), false);
         copy->setName(target->name());
         copy->setActive(true);
         highlightingObjClone = copy;
-        placeOver(copy, target);
-        if (!_guide->fullscreen) {
-            if (auto button = copy->getComponent<engine::Button>()) {
-                button->onClick.removeAll();
-                button->onClick.add({this, &OperationGuideUIDialog::onHighlightClicked});
-                button->setInteractable(true);
-            } else if (auto toggle = copy->getComponent<engine::Toggle>()) {
-                toggle->onValueChanged.removeAll();
-                toggle->onValueChanged.add({this, [this](bool) { onHighlightClicked(); }});
-                toggle->setInteractable(true);
-            }
-        }
+        placeOver(copy, target, camera);
+        if (!_guide->fullscreen) bindEvent(copy);
     }
     if (_guide->fullscreen && c_button_dummy) {
         engine::Node* dummy = c_button_dummy->node();
@@ -209,24 +209,66 @@ void OperationGuideUIDialog::processHighlightingObject() {
     }
 }
 
+// A touch on the copy goes to its toggle, else its button, else a transparent button laid over a copy that
+// only takes pointer clicks.
+void OperationGuideUIDialog::bindEvent(engine::Node* copy) {
+    if (auto toggle = copy->getComponentInChildren<engine::Toggle>(true)) {
+        toggle->onValueChanged.removeAll();
+        toggle->onValueChanged.add({this, [this](bool on) { onHighlightToggled(on); }});
+        toggle->setGroup(nullptr);
+        toggle->setInteractable(true);
+    } else if (auto button = copy->getComponentInChildren<engine::Button>(true)) {
+        button->onClick.removeAll();
+        button->onClick.add({this, &OperationGuideUIDialog::onHighlightClicked});
+        button->setInteractable(true);
+    } else if (copy->getComponentInChildren<engine::IPointerClickHandler>(true)) {
+        engine::Node* catcher = engine::Node::create("Button", copy);
+        auto* image = catcher->addComponent<engine::Image>();
+        image->setColor({1, 1, 1, 0});
+        auto* button = catcher->addComponent<engine::Button>();
+        button->setTargetGraphic(image);
+        button->onClick.add({this, &OperationGuideUIDialog::onHighlightClicked});
+        catcher->setLocalPosition({0, 0});
+        catcher->setLocalScale(1.f);
+        catcher->stretch();
+    }
+}
+
 // Passes the touch to the real widget unless told not to, then ends the step unless the touch started another.
 void OperationGuideUIDialog::onHighlightClicked() {
     if (!_guide) return;
     int id = _guide->guide_id;
     engine::Node* target = highlightingObjOriginal.get();
     if (target && !_guide->ignore_original_action) {
-        if (auto button = target->getComponent<engine::Button>())
+        if (auto button = target->getComponentInChildren<engine::Button>(true)) {
             button->onClick.invoke();
-        else if (auto toggle = target->getComponent<engine::Toggle>())
-            toggle->setIsOn(!toggle->isOn());
+        } else if (auto receiver = target->getComponentInChildren<engine::IPointerClickHandler>(true)) {
+            engine::PointerEventData nothing;
+            receiver->onPointerClick(nothing);
+        }
     }
+    if (_guide && _guide->guide_id == id) endGuide();
+}
+
+void OperationGuideUIDialog::onHighlightToggled(bool on) {
+    if (!_guide) return;
+    int id = _guide->guide_id;
+    engine::Node* target = highlightingObjOriginal.get();
+    if (target && !_guide->ignore_original_action)
+        if (auto toggle = target->getComponentInChildren<engine::Toggle>(true)) {
+            toggle->setIsOnWithoutNotify(on);
+            toggle->onValueChanged.invoke(on);
+        }
     if (_guide && _guide->guide_id == id) endGuide();
 }
 
 void OperationGuideUIDialog::_OnClickButton_dummy() {
     if (!_guide) return;
     if (_guide->fullscreen) return endGuide();
-    onHighlightClicked();
+    engine::Node* target = highlightingObjOriginal.get();
+    if (target && (target->getComponentInChildren<engine::Button>(true) ||
+                   target->getComponentInChildren<engine::IPointerClickHandler>(true)))
+        onHighlightClicked();
 }
 
 void OperationGuideUIDialog::setupIndicators() {
@@ -235,10 +277,13 @@ void OperationGuideUIDialog::setupIndicators() {
     if (c_container_indicators) {
         engine::Node* group = c_container_indicators->node();
         group->setAnchors({0, 0}, {0, 0});
-        if (isSwipeGuide)
+        if (isSwipeGuide) {
             group->setAnchoredPosition({0, 0});
-        else
-            group->setWorldPosition(highlightingObjCenter + vec2(_guide->arrow_pos));
+        } else {
+            placeAtViewportPoint(group, highlightingObjViewportPoint);
+            group->setAnchoredPosition(group->anchoredPosition() + vec2(_guide->arrow_pos) +
+                                       highlightingObjCenterOffset);
+        }
     }
     bool hand = _guide->arrow_pos.size() >= 2;
     setActive(c_indicator_hand, hand);

@@ -12,6 +12,9 @@
 #include "engine/core/Ref.h"
 
 struct GuideOperationConfig;
+namespace engine {
+class Camera;
+}
 
 class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen {
   public:
@@ -47,13 +50,19 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     void showGuideContent();
     void processHighlightingObject();
     void setupIndicators();
-    void placeOver(engine::Node* widget, engine::Node* target);
+    void placeAtViewportPoint(engine::Node* widget, glm::vec2 viewport_point);
+    void placeOver(engine::Node* widget, engine::Node* target, engine::Camera* camera);
+    void bindEvent(engine::Node* copy);
     void onHighlightClicked();
+    void onHighlightToggled(bool on);
 
     GuideOperationConfig* _guide = nullptr;
     engine::Ref<engine::Node> highlightingObjOriginal;
     engine::Ref<engine::Node> highlightingObjClone;
-    glm::vec2 highlightingObjCenter{0, 0};
+    // The point's pivot, its place as a viewport point of its camera, and the offset from its pivot to its centre.
+    glm::vec2 highlightingObjPivot{0.5f, 0.5f};
+    glm::vec2 highlightingObjViewportPoint{0, 0};
+    glm::vec2 highlightingObjCenterOffset{0, 0};
     bool isWaiting = false;
     // Counts steps, so the delayed content of a step that was replaced shows nothing.
     int _step = 0;

@@ -18,6 +18,7 @@
 #include "framework/net/LogService.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -222,9 +223,13 @@ void ItemTaskNormalUITpl::setTaskInfo(const TaskInfoPtr& task) {
     }
 }
 
+// A main or achievement row keeps the dialog open for a link that opens another dialog over it; a link that
+// goes to another page closes it, or the dialog would stay on top of the page it led to.
 void ItemTaskNormalUITpl::_OnClickButton_accept() {
     ItemTaskNormalUITplGen::_OnClickButton_accept();
-    followLink(_task_id);
+    std::string page = Tavrel::SceneManager::instance().PeekSceneName();
+    if (followLink(_task_id) && Tavrel::SceneManager::instance().PeekSceneName() != page)
+        Tavrel::PopUpManager::instance().RemovePopUp<TaskUIDialog>();
 }
 
 void ItemTaskNormalUITpl::_OnClickButton_complete() {
