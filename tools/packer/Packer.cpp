@@ -145,6 +145,8 @@ class Gatherer {
                 texts(entry.path());
             else if (name == "pictures.txt")
                 pictures(entry.path());
+            else if (name == "heroes.txt")
+                heroes(entry.path());
             else if (name == "sounds.txt")
                 sounds(entry.path());
             else if (name == "fonts.txt")
@@ -327,6 +329,42 @@ class Gatherer {
             if (png.empty()) return problems_.add(src, line, error);
             add({spec.path, engine::AssetKind::Picture, std::move(png), src, {}});
         });
+    }
+
+    // One hero per line: its face, portrait and figure are all drawn from the one description.
+    void heroes(const fs::path& file) {
+        bool ok = false;
+        std::string text = readFile(file, ok);
+        for (const auto& [number, line] : linesOf(text)) {
+            if (isBlankOrComment(line)) continue;
+            HeroLook look;
+            std::string error;
+            if (!parseHeroLine(line, look, error)) {
+                problems_.add(file, number, error);
+                continue;
+            }
+            bool drawn = true;
+            for (const PictureSpec* spec : {&look.face, &look.portrait, &look.figure}) {
+                std::string png = drawPicture(*spec, error);
+                if (png.empty()) {
+                    problems_.add(file, number, error);
+                    drawn = false;
+                    break;
+                }
+                add({spec->path, engine::AssetKind::Picture, std::move(png), file, {}});
+            }
+            if (!drawn) continue;
+            add({kFigureFolder + look.name + ".json", engine::AssetKind::Text, heroFigureJson(), file, {}});
+            engine::TemplateNode root;
+            if (!engine::parseTemplate(heroFigureTemplateJson(look.name), root, error)) {
+                problems_.add(file, number, error);
+                continue;
+            }
+            std::vector<std::string> refs;
+            collectReferences(root, refs);
+            add({kFigureTemplateFolder + std::string("Spine_") + look.name + ".objecttemplate",
+                 engine::AssetKind::Template, engine::encodeTemplate(root), file, std::move(refs)});
+        }
     }
 
     void sounds(const fs::path& file) {

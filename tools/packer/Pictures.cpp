@@ -134,6 +134,50 @@ bool parsePictureLine(const std::string& line, PictureSpec& out, std::string& er
     return true;
 }
 
+bool parseHeroLine(const std::string& line, HeroLook& out, std::string& error) {
+    std::istringstream in(line);
+    std::string rest;
+    if (!(in >> out.name) || !std::getline(in >> std::ws, rest) || rest.empty())
+        return error = "expected: <name> <fill> [frame <colour> <width>] glyph <text>", false;
+    bool plain = std::all_of(out.name.begin(), out.name.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!plain) return error = "a hero name holds only a-z, 0-9 and _: \"" + out.name + "\"", false;
+    std::string png = out.name + ".png";
+    if (!parsePictureLine(std::string(kHeroFaceFolder) + png + " round 128x128 " + rest, out.face, error)) return false;
+    if (out.face.glyph.empty()) return error = "a hero needs a glyph", false;
+    const Colour clear{0, 0, 0, 0};
+    out.portrait = out.face;
+    out.portrait.path = kHeroPortraitFolder + png;
+    out.portrait.shape = "rect";
+    out.portrait.width = 160;
+    out.portrait.height = 200;
+    out.portrait.top = out.portrait.bottom = clear;
+    out.portrait.frame.reset();
+    out.figure = out.portrait;
+    out.figure.path = kFigureFolder + png;
+    return true;
+}
+
+std::string heroFigureJson() {
+    return R"({"size":[160,200],"regions":{"body":[0,0,160,200]},)"
+           R"("bones":[{"name":"root"},{"name":"body","parent":"root","region":"body","pivot":[0.5,0]}],)"
+           R"("animations":{)"
+           R"("idle":{"duration":1.2,"bones":{"body":{"translate":[[0,0,0],[0.6,0,6],[1.2,0,0]],)"
+           R"("scale":[[0,1,1],[0.6,1.03,0.97],[1.2,1,1]]}}},)"
+           R"("action":{"duration":0.6,"bones":{"body":{"translate":[[0,0,0],[0.2,0,30],[0.6,0,0]],)"
+           R"("rotate":[[0,0],[0.2,-8],[0.6,0]]}}},)"
+           R"("attack":{"duration":0.5,"bones":{"body":{"translate":[[0,0,0],[0.15,0,40],[0.5,0,0]]}}},)"
+           R"("hit":{"duration":0.3,"bones":{"body":{"translate":[[0,0,0],[0.1,-10,0],[0.3,0,0]],)"
+           R"("alpha":[[0,1],[0.1,0.6],[0.3,1]]}}}}})"
+           "\n";
+}
+
+std::string heroFigureTemplateJson(const std::string& name) {
+    return R"({"name":"Spine_)" + name + R"(","components":[{"type":"SpineHero","fields":{"skeleton":")" + name +
+           R"("}}]})";
+}
+
 std::string drawPicture(const PictureSpec& spec, std::string& error) {
     Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!canvas) return error = SDL_GetError(), std::string();

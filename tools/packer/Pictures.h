@@ -33,4 +33,29 @@ std::optional<Colour> parseColour(const std::string& text);
 // PNG bytes of the drawn picture, or empty with a reason.
 std::string drawPicture(const PictureSpec& spec, std::string& error);
 
+// A hero's look, from one line of a heroes list:
+//
+//   <name> <fill> [frame <colour> <width>] glyph <text>
+//
+// Every picture of the hero is drawn from it, so the hero shows the same face on every screen: the round face
+// of icons, lineup cells and battle avatars, the card and portrait, and the standing figure with its template.
+struct HeroLook {
+    std::string name;
+    PictureSpec face;      // Icon/Face/<name>.png
+    PictureSpec portrait;  // Hero/<name>.png
+    PictureSpec figure;    // Figures/<name>.png, the one region of the figure <name>
+};
+
+bool parseHeroLine(const std::string& line, HeroLook& out, std::string& error);
+
+// The figure description every hero figure shares (one region, standing, acting, attacking and hit), and the
+// figure template "Spine_<name>" that names it.
+std::string heroFigureJson();
+std::string heroFigureTemplateJson(const std::string& name);
+
+inline constexpr const char* kHeroFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
+inline constexpr const char* kHeroPortraitFolder = "Assets/Textures/UIResources/Common/~pictures/Hero/";
+inline constexpr const char* kFigureFolder = "Assets/GameRes/Figures/";
+inline constexpr const char* kFigureTemplateFolder = "Assets/GameRes/SpineObjectTemplates@/High/";
+
 }  // namespace pack

@@ -5,6 +5,7 @@
 
 #include "Packer.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/figure/FigureData.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
 #include "framework/assets/FilePathHelper.h"
@@ -93,6 +94,40 @@ TEST_F(PackerTest, PacksContentThatTheClientLoads) {
               (std::vector<std::string>{"assets/gameres/pictures/icon.ab"}));
 }
 
+TEST_F(PackerTest, AHeroLineGivesTheFacePortraitAndFigureOfTheHero) {
+    write("src/Game/Hero/content/heroes.txt", "# heroes\nhero_7 #c0504d..#6e1f1d frame #202020 3 glyph 🗡️\n");
+    auto report = run();
+    ASSERT_TRUE(report.ok()) << report.problems.front();
+    Tavrel::FilePathHelper::setFolders((root / "data").string(), out.string());
+    auto& front = Tavrel::AssetsLoadManager::Instance();
+    front.Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+
+    struct Picture {
+        std::string path;
+        int width, height;
+    };
+    for (const auto& p :
+         std::vector<Picture>{{"Assets/Textures/UIResources/Common/~pictures/Icon/Face/hero_7.png", 128, 128},
+                              {"Assets/Textures/UIResources/Common/~pictures/Hero/hero_7.png", 160, 200},
+                              {"Assets/GameRes/Figures/hero_7.png", 160, 200}}) {
+        auto picture = front.LoadSync<engine::PictureAsset>(p.path);
+        ASSERT_TRUE(picture) << p.path;
+        EXPECT_EQ(picture->width(), p.width) << p.path;
+        EXPECT_EQ(picture->height(), p.height) << p.path;
+    }
+    auto figure = front.LoadSync<engine::TextAsset>("Assets/GameRes/Figures/hero_7.json");
+    ASSERT_TRUE(figure);
+    std::string error;
+    auto data = engine::FigureData::parse(figure->text(), error);
+    ASSERT_TRUE(data) << error;
+    auto spine =
+        front.LoadSync<engine::TemplateAsset>("Assets/GameRes/SpineObjectTemplates@/High/Spine_hero_7.objecttemplate");
+    ASSERT_TRUE(spine);
+    ASSERT_EQ(spine->root().components.size(), 1u);
+    EXPECT_EQ(spine->root().components[0].type, "SpineHero");
+    EXPECT_EQ(*spine->root().components[0].field("skeleton"), "hero_7");
+}
+
 TEST_F(PackerTest, AnIncludeOfATemplateKeptUnderAnotherNameCarriesItsPath) {
     write("src/Game/Mail/ui/ItemMailRowUITpl.xml",
           "<Template name=\"ItemMailRowUITpl\" path=\"Mail/Tpl/PanelMailRowUITpl\"><Text key=\"t\"/></Template>\n");
@@ -141,6 +176,9 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
         {"content/assets/GameRes/Fx/b.png", "not a png", "b.png: not a PNG"},
         {"src/Game/Mail/content/reddots.csv", "type,parent\nMAIL_ITEM,MAILS\n", "reddots.csv:2: parent \"MAILS\""},
         {"content/notes.txt", "hello", "notes.txt: not a content file"},
+        {"content/heroes.txt", "Hero-1 #ffffff glyph A\n", "heroes.txt:1: a hero name holds only"},
+        {"content/heroes.txt", "hero_1 #ffffff\n", "heroes.txt:1: a hero needs a glyph"},
+        {"content/heroes.txt", "hero_1 #ffffff glyph A\nhero_1 #000000 glyph B\n", "is also made by"},
         {"content/fonts.txt", "Assets/F/a.ttf /etc/passwd\n", "fonts.txt:1: fonts come from /usr/share/fonts/"},
         {"content/fonts.txt", "Assets/F/a.ttf /usr/share/fonts/none.ttf\n", "fonts.txt:1: no such font"},
     };

@@ -37,7 +37,7 @@ class PlayerTest : public ::testing::Test {
         auto* u = r.mutable_user_info();
         u->set_uid("7");
         u->set_name("Sample Player");
-        u->set_face("1000_HF1.png");
+        u->set_face("hero_1000.png");
         u->set_level(12);
         u->set_exp(150);
         u->set_vip_exp(350);

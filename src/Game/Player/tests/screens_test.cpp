@@ -157,7 +157,7 @@ TEST_F(Screens, AvatarCommitSendsOnlyAChangedFace) {
     auto* dialog = open<ChangeAvatarUIDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->selectedFace(), 1000);
-    EXPECT_TRUE(dialog->avatarItems().contains("1001_HF1.png"));
+    EXPECT_TRUE(dialog->avatarItems().contains("hero_1001.png"));
     EXPECT_FALSE(dialog->avatarItems().contains("20015_HF1.png"));
     shot("avatar_faces.png");
     click(dialog, "Button_commit");
@@ -165,12 +165,12 @@ TEST_F(Screens, AvatarCommitSendsOnlyAChangedFace) {
     EXPECT_TRUE(server.requests("lobby/out/change_face").empty());
 
     dialog = open<ChangeAvatarUIDialog>();
-    auto item = dialog->avatarItems().at("1002_HF1.png");
+    auto item = dialog->avatarItems().at("hero_1002.png");
     item->SelAvatar();
     click(dialog, "Button_commit");
     settle();
     ASSERT_EQ(server.requests("lobby/out/change_face").size(), 1u);
-    EXPECT_EQ(User::face, "1002_HF1.png");
+    EXPECT_EQ(User::face, "hero_1002.png");
 }
 
 TEST_F(Screens, AvatarCommitWithAWornAvatarOutsideTheListSendsNothing) {

@@ -217,7 +217,7 @@ TEST_F(PlayerTest, ProfileChangesMirrorOnlyAfterSuccess) {
     loginSample();
     User::changeFace(1001);
     settle();
-    EXPECT_EQ(User::face, "1001_HF1.png");
+    EXPECT_EQ(User::face, "hero_1001.png");
     auto sent = form(server.requests("lobby/out/change_face").at(0).body);
     EXPECT_EQ(sent.back(), (std::pair<std::string, std::string>{"hero_cfg_id", "1001"}));
 
