@@ -10,6 +10,7 @@
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableProxy.h"
+#include "app/BackKeyRules.h"
 #include "app/CommonModule.h"
 #include "app/CommonNotifyListener.h"
 #include "framework/net/LogService.h"
@@ -45,6 +46,7 @@ void LobbyGameScene::onModuleLoaded() {
         extraPacks.CheckExtraPackAndDownload([](bool, bool) {}, User::level,
                                              DungeonManager::getInstance().cur_max_dungeon_id(), Game::UIType::Dialog);
     Tavrel::UIController::instance();
+    installBackKeyRules();
 }
 
 void LobbyGameScene::OnPop() {

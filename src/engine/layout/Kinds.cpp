@@ -72,6 +72,12 @@ Node* stretchedChild(Node* parent, std::string name, float inset) {
     return n;
 }
 
+// radius="r" rounds a plain shape's corners; shade="s" lightens its top and darkens its bottom.
+void shape(Image* image, const Attributes& a, float inset = 0) {
+    if (a.has("radius")) image->setCornerRadius(std::max(a.number("radius", 0) - inset, 0.f));
+    if (a.has("shade")) image->setShade(a.number("shade", 0));
+}
+
 Image* backdrop(Node* node, const Attributes& a, std::string_view colorAttr = "color", bool always = true) {
     auto color = a.color(colorAttr);
     std::string spriteName = a.text("sprite");
@@ -82,6 +88,7 @@ Image* backdrop(Node* node, const Attributes& a, std::string_view colorAttr = "c
         image->setSprite(sprite(spriteName, a.where()));
         if (image->sprite() && image->sprite()->hasBorder()) image->setType(ImageType::Sliced);
     }
+    shape(image, a);
     return image;
 }
 
@@ -154,6 +161,10 @@ void states(Selectable* s, const Attributes& a) {
     sprites.highlighted = sprite(a.text("highlightedSprite"), a.where());
     sprites.disabled = sprite(a.text("disabledSprite"), a.where());
     if (sprites.pressed || sprites.highlighted || sprites.disabled) s->setSprites(sprites);
+    ColorBlock colors = s->colors();
+    if (auto c = a.color("pressedColor")) colors.pressed = *c;
+    if (auto c = a.color("disabledColor")) colors.disabled = *c;
+    s->setColors(colors);
     s->setInteractable(a.flag("interactable", true));
 }
 
@@ -172,6 +183,7 @@ Component* buildToggle(Node* node, const Attributes& a, BuildContext&) {
     auto* mark = check->addComponent<Image>();
     mark->setRaycastTarget(false);
     if (auto c = a.color("checkColor")) mark->setColor(*c);
+    shape(mark, a, kCheckInset);
     if (auto s = a.find("checkSprite")) mark->setSprite(sprite(*s, a.where()));
     if (a.has("text"))
         label(stretchedChild(node, "Label", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
@@ -283,6 +295,7 @@ void slideParts(SlideBase* s, Node* node, const Attributes& a, bool fill) {
         img->setRaycastTarget(false);
         if (auto c = a.color("fillColor")) img->setColor(*c);
         if (auto sp = a.find("fillSprite")) img->setSprite(sprite(*sp, a.where()));
+        shape(img, a);
         s->setFillRect(f);
     }
     if (a.flag("handle", !fill)) {

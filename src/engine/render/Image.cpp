@@ -115,6 +115,55 @@ void tiled(Mesh& mesh, const Mapper& map, const Sprite& sprite) {
         }
 }
 
+// A plain shape: the rectangle with rounded corners and a vertical shade, as a fan from its centre with a ring
+// that fades to clear over one unit around it.
+void plainShape(Mesh& mesh, Rect r, Color color, float radius, float shade) {
+    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
+    const int steps = radius <= 0 ? 0 : std::clamp(static_cast<int>(radius / 3), 3, 12);
+    const float kFeather = steps ? 1.f : 0.f;  // square corners need no soft edge
+    auto tint = [&](float y, float alpha) {
+        const float t = r.height > 0 ? std::clamp((y - r.y) / r.height, 0.f, 1.f) : 0.5f;
+        const float k = 1 + shade * (2 * t - 1);
+        return Color{color.r * k, color.g * k, color.b * k, color.a * alpha};
+    };
+    auto vertex = [&](glm::vec2 p, float alpha) {
+        const glm::vec2 f{r.width > 0 ? (p.x - r.x) / r.width : 0, r.height > 0 ? (p.y - r.y) / r.height : 0};
+        // Every corner samples the middle of the one white texel: the software rasteriser draws nothing for a
+        // textured triangle whose coordinates reach the texture's far edge.
+        return Vertex{p, tint(p.y, alpha), {0.5f, 0.5f}, f};
+    };
+    // Corner centres and their outward directions, counter-clockwise from the lower right.
+    const float inset = radius > 0 ? radius : 0;
+    const std::array<glm::vec2, 4> centres{
+        glm::vec2{r.x + r.width - inset, r.y + inset}, glm::vec2{r.x + r.width - inset, r.y + r.height - inset},
+        glm::vec2{r.x + inset, r.y + r.height - inset}, glm::vec2{r.x + inset, r.y + inset}};
+    std::vector<glm::vec2> dirs;  // one unit vector per outline point, and its corner
+    std::vector<int> corners;
+    for (int c = 0; c < 4; ++c) {
+        const float start = (c - 1) * glm::half_pi<float>();
+        for (int i = 0; i <= steps; ++i) {
+            const float a = start + glm::half_pi<float>() * (steps ? static_cast<float>(i) / steps : 0.5f);
+            dirs.push_back(steps ? glm::vec2{std::cos(a), std::sin(a)}
+                                 : glm::vec2{std::cos(a), std::sin(a)} * std::sqrt(2.f));
+            corners.push_back(c);
+        }
+    }
+    const auto n = static_cast<std::uint32_t>(dirs.size());
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back(vertex({r.x + r.width / 2, r.y + r.height / 2}, 1));
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const glm::vec2 edge = centres[static_cast<std::size_t>(corners[i])] + dirs[i] * inset;
+        const glm::vec2 out = steps ? dirs[i] : glm::sign(dirs[i]);
+        mesh.vertices.push_back(vertex(edge - out * (kFeather / 2), 1));
+        mesh.vertices.push_back(vertex(edge + out * (kFeather / 2), 0));
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t j = (i + 1) % n;
+        const std::uint32_t in0 = base + 1 + 2 * i, out0 = in0 + 1, in1 = base + 1 + 2 * j, out1 = in1 + 1;
+        mesh.indices.insert(mesh.indices.end(), {base, in1, in0, in0, out1, out0, out1, in0, in1});
+    }
+}
+
 Rect fitted(Rect r, glm::vec2 spriteSize, glm::vec2 pivot) {
     if (spriteSize.x <= 0 || spriteSize.y <= 0 || r.width <= 0 || r.height <= 0) return r;
     const float spriteAspect = spriteSize.x / spriteSize.y;
@@ -174,6 +223,20 @@ void Image::setFillCenter(bool on) {
     setVerticesDirty();
 }
 
+void Image::setCornerRadius(float radius) {
+    radius = std::max(radius, 0.f);
+    if (radius == cornerRadius_) return;
+    cornerRadius_ = radius;
+    setVerticesDirty();
+}
+
+void Image::setShade(float shade) {
+    shade = std::clamp(shade, -1.f, 1.f);
+    if (shade == shade_) return;
+    shade_ = shade;
+    setVerticesDirty();
+}
+
 void Image::setNativeSize() {
     if (!sprite_ || !node()) return;
     node()->setSizeWithCurrentAnchors(0, sprite_->rect.width);
@@ -199,6 +262,8 @@ void Image::populateMesh(Mesh& mesh) {
     if (preserveAspect_ && sprite && (type_ == ImageType::Simple || type_ == ImageType::Filled))
         r = fitted(r, sprite->size(), node()->pivot());
     const Mapper map{r, sprite, color()};
+    if (!sprite && (cornerRadius_ > 0 || shade_ != 0) && type_ != ImageType::Filled)
+        return plainShape(mesh, r, color(), cornerRadius_, shade_);
     switch (type_) {
         case ImageType::Sliced:
             if (sprite && sprite->hasBorder()) return sliced(mesh, map, *sprite, fillCenter_);

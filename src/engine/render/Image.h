@@ -6,7 +6,9 @@
 //   Filled  a part of the sprite: horizontal or vertical from an edge, or radial over 360 degrees from an
 //           origin (bottom, right, top, left), clockwise or not, by fillAmount 0..1
 //   Tiled   the sprite repeated at its native size from the lower left
-// Without a sprite the rectangle is filled with the colour.
+// Without a sprite the rectangle is filled with the colour; such a plain shape may have rounded corners (a
+// radius in UI units, at most half the shorter side) and a light shade (top lighter, bottom darker by the
+// shade's share of the colour), with a one-unit soft edge so that curves do not step.
 
 #include "engine/core/Ref.h"
 #include "engine/render/Graphic.h"
@@ -41,6 +43,11 @@ class Image : public Cloneable<Image, Graphic> {
     bool fillCenter() const { return fillCenter_; }
     void setFillCenter(bool on);
 
+    float cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(float radius);
+    float shade() const { return shade_; }
+    void setShade(float shade);
+
     // Sizes the node to the sprite's pixel size (one pixel per UI unit).
     void setNativeSize();
 
@@ -61,6 +68,8 @@ class Image : public Cloneable<Image, Graphic> {
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     bool fillCenter_ = true;
+    float cornerRadius_ = 0;
+    float shade_ = 0;
 };
 
 template <>

@@ -183,3 +183,49 @@ TEST(TextureOfPicture, DecodesOncePerAssetInItsPixelsAndLetsGoWithTheAsset) {
     EXPECT_FALSE(Texture::ofPicture(asset));   // nothing left to decode
     EXPECT_EQ(first->pixels(), picture.rgba);  // holders keep what they had
 }
+
+// A plain shape with rounded corners and a shade: one piece of shared vertices, the corners cut away, the top
+// lighter than the bottom, and drawn as such on screen.
+TEST(ImagePlainShape, RoundsCornersShadesAndDraws) {
+    Image* img = image({200, 100});
+    img->setColor(Color::rgba8(100, 100, 200));
+    const float plain = area(img->mesh());
+    img->setCornerRadius(20);
+    img->setShade(0.2f);
+    const Mesh& m = img->mesh();
+    for (std::uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+    // The solid part is the rectangle less the four corner pieces (r^2 (4 - pi)), give or take the soft edge.
+    const float rounded = 200 * 100 - 400 * (4 - 3.14159f);
+    EXPECT_NEAR(area(m), rounded, 200 * 2 + 100 * 2);
+    EXPECT_LT(area(m), plain);
+    float top = 0, bottom = 1;
+    for (const Vertex& v : m.vertices) {
+        EXPECT_LE(std::abs(v.position.x), 100.6f);
+        if (v.color.a < 1) continue;
+        if (v.position.y > 45) top = std::max(top, v.color.b);
+        if (v.position.y < -45) bottom = std::min(bottom, v.color.b);
+    }
+    EXPECT_GT(top, 200 / 255.f);
+    EXPECT_LT(bottom, 200 / 255.f);
+
+    // The radius never passes half the shorter side: a pill, not a bow tie.
+    img->setCornerRadius(500);
+    for (const Vertex& v : img->mesh().vertices) EXPECT_LE(std::abs(v.position.y), 50.6f);
+
+    uitest::UiScene ui;
+    Node* n = ui.add("shape", {0, 0}, {200, 100});
+    auto* drawn = n->addComponent<Image>();
+    drawn->setColor(Color::rgba8(100, 100, 200));
+    drawn->setCornerRadius(30);
+    Window* window = Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    const Shared<Texture> frame = window->capture();
+    ASSERT_TRUE(frame);
+    auto blue = [&](int x, int y) {
+        return frame->pixels()[(static_cast<std::size_t>(y) * frame->width() + x) * 4 + 2];
+    };
+    EXPECT_GT(blue(360, 640), 150);  // the middle is filled
+    EXPECT_GT(blue(262, 640), 150);  // and so is the middle of an edge
+    EXPECT_LT(blue(262, 592), 50);   // a corner of the rectangle is not
+    Window::close();
+}
