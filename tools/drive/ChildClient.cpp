@@ -181,6 +181,12 @@ class ChildClient : public ClientSide {
         return order({{"op", "classes"}}).get<std::vector<std::string>>();
     }
     void closeScreens() override { order({{"op", "close-all"}}); }
+    std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) override {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& finding : order({{"op", "gallery-check"}, {"screen", screen}}))
+            out.emplace_back(finding.at("node").get<std::string>(), finding.at("fault").get<std::string>());
+        return out;
+    }
     // The callback's one text: the arguments joined by spaces.
     void host(const std::string& name, const std::vector<std::string>& args) override {
         std::string payload;

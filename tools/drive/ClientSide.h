@@ -121,6 +121,10 @@ class ClientSide {
     virtual std::string tree(const std::string& root) = 0;
     // The current frame as a PNG; false when it cannot be written.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
+    // The gallery's check of `screen` as drawn now (see client/GalleryCheck.h): a node path and a fault each.
+    virtual std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) {
+        throw ClientError("this client has no gallery check");
+    }
 
     // For benchmarks: runs `frames` frames and gives the real time each took, in milliseconds.
     virtual std::vector<double> frameTimes(int frames) = 0;

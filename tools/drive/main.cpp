@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "ClientSide.h"
+#include "Gallery.h"
 #include "Journey.h"
 #include "Monkey.h"
 #include "Runner.h"
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr double kSettleSeconds = 30;
 constexpr double kLookSeconds = 0.5;
+// Screens the gallery's check still finds faults on, each with the owner who mends it.
+constexpr const char* kGalleryKnownFailures = "tools/drive/gallery-known-failures.txt";
 // Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
 // a sanitized build on a busy machine.
 constexpr double kMonkeyWatchdogSeconds = 180;
@@ -65,14 +68,9 @@ std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
     return server;
 }
 
-bool endsWith(const std::string& text, std::string_view tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Logs in, then opens every registered page and dialog on its own and saves a screenshot of each as
-// DIR/<class>.png, with one line per screen: what it logged, or why it could not be shown. A client that dies
-// on a screen is started again for the next one.
-int runGallery(const fs::path& outDir, std::string serverUrl, const std::string& content) {
+// Logs in, then plays the gallery (Gallery.h): a screenshot of every page and dialog as DIR/<class>.png, and
+// with `check` the check of each. A client that dies on a screen is started again for the next one.
+int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content) {
     fs::path dataDir = outDir / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
@@ -81,40 +79,19 @@ int runGallery(const fs::path& outDir, std::string serverUrl, const std::string&
         standin = startStandin(fs::path(kSourceDir) / "gallery");
         serverUrl = standin->baseUrl();
     }
+    drive::GalleryOptions options;
+    options.outDir = outDir;
+    options.check = check;
+    options.settleSeconds = kSettleSeconds;
+    options.lookSeconds = kLookSeconds;
+    if (check) options.knownFailures = drive::readKnownFailures(fs::path(kSourceDir) / kGalleryKnownFailures);
     auto client = drive::makeClientSide();
     client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
     client->login();
     client->settle(kSettleSeconds);
-    int shown = 0, failed = 0;
-    for (const std::string& name : client->screenClasses()) {
-        if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
-        std::string line;
-        try {
-            client->takeErrors();
-            client->open(name, true);
-            client->settle(kSettleSeconds);
-            client->advance(kLookSeconds);
-            client->screenshot(outDir / (name + ".png"));
-            std::vector<std::string> errors = client->takeErrors();
-            line = errors.empty() ? "shown" : "shown, logged: " + errors.front();
-            ++shown;
-        } catch (const std::exception& e) {
-            line = std::string("not shown: ") + e.what();
-            ++failed;
-        }
-        std::cout << name << ": " << line << std::endl;
-        try {
-            client->closeScreens();
-            client->settle(kSettleSeconds);
-        } catch (const std::exception&) {
-            client->restart();
-            client->login();
-            client->settle(kSettleSeconds);
-        }
-    }
+    int code = drive::playGallery(*client, options, std::cout);
     client->stop();
-    std::cout << shown << " screens in " << outDir.string() << ", " << failed << " not shown\n";
-    return 0;
+    return code;
 }
 
 // Logs in and plays the monkey's steps; on a failure prints the seed, the step and the steps before it.
@@ -168,8 +145,10 @@ int main(int argc, char** argv) {
     std::string content;
     std::string gallery;
     auto* fileOption = app.add_option("FILE", file, "The journey");
+    bool galleryCheck = false;
     app.add_option("--gallery", gallery, "Instead of a journey: a screenshot of every screen into this folder")
         ->excludes(fileOption);
+    app.add_flag("--check", galleryCheck, "With --gallery: check every screen as drawn, and fail on faults");
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
@@ -190,7 +169,7 @@ int main(int argc, char** argv) {
     }
     if (!gallery.empty()) {
         try {
-            return runGallery(gallery, serverUrl, content);
+            return runGallery(gallery, galleryCheck, serverUrl, content);
         } catch (const std::exception& e) {
             std::cerr << "gallery: " << e.what() << "\n";
             return 1;

@@ -324,7 +324,7 @@ void setBinderHook(std::function<Component*(Node*, LayoutKeys&)> hook) { registr
 Shared<Sprite> sprite(std::string_view name, const std::string& where) {
     if (name.empty()) return nullptr;
     Shared<Sprite> s = registry().sprites ? registry().sprites(name) : nullptr;
-    if (!s) log::warn("{}: no sprite {}", where, name);
+    if (!s) log::error("{}: no sprite {}", where, name);
     return s;
 }
 

@@ -51,6 +51,12 @@ bool AssetsLoadManager::_Refuse(const std::string& path) const {
     return true;
 }
 
+// A path that failed once answers every later load with none at once; each such load is logged again, so
+// every screen that asks for a missing asset names it, not only the first.
+void AssetsLoadManager::_LogMissing(const Record& rec) const {
+    if (!rec->asset) AssetsLog::error(std::string(kPrefix) + "Asset is null: " + rec->asset_name);
+}
+
 void AssetsLoadManager::_AddRef(const Record& rec) {
     ++rec->ref_count;
     if (log)
@@ -63,6 +69,7 @@ engine::AssetPtr AssetsLoadManager::LoadSync(const std::string& raw_name, AssetT
     if (auto* found = _loaded_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
+        _LogMissing(rec);
         return rec->asset;
     }
     if (auto* found = _loading_list.find(engine::foldCase(path))) {
@@ -91,6 +98,7 @@ void AssetsLoadManager::LoadAsync(const std::string& raw_name, AssetType asset_t
     if (auto* found = _loaded_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
+        _LogMissing(rec);
         if (call_back) call_back(path, rec->asset);
         return;
     }

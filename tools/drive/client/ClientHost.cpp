@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "GalleryCheck.h"
 #include "SceneQuery.h"
 #include "Sight.h"
 #include "engine/assets/AssetPackage.h"
@@ -46,6 +47,9 @@ constexpr int kDragFrames = 10;
 // Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
 constexpr const char* kLobbyScene = "LobbyGameScene";
 constexpr const char* kLobbyPages[] = {"LobbyUIScene", "DungeonUIScene"};
+
+// The page the gallery shows a dialog over when no page is open.
+constexpr std::string_view kGalleryPage = "LobbyUIScene";
 
 [[noreturn]] void refuse(const std::string& what) { throw std::runtime_error(what); }
 
@@ -393,6 +397,7 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "open") {
         const std::string screen = text("screen");
+        shownBeforeOpen_ = screensShownNow();
         if (!order.value("sample", false)) {
             open(screen);
             return true;
@@ -400,6 +405,13 @@ json ClientHost::handle(const json& order) {
         const auto& twice = Tavrel::gallery::samples().twice;
         if (std::find(twice.begin(), twice.end(), screen) != twice.end())
             refuse("more than one gallery sample is written for " + screen);
+        // A dialog shows over a page, as in the game: over the lobby, from where the player opens most of them,
+        // and a sample that needs another page opens it over that.
+        auto& pages = Tavrel::SceneManager::instance();
+        if (screen.ends_with("Dialog") && pages.PeekSceneName().empty()) {
+            pages.pushScene(kGalleryPage);
+            frame();
+        }
         if (!Tavrel::gallery::openSample(screen)) open(screen);
         return true;
     }
@@ -418,6 +430,12 @@ json ClientHost::handle(const json& order) {
         Tavrel::SceneManager::instance().popAllScene();
         frame();
         return true;
+    }
+    if (op == "gallery-check") {
+        json out = json::array();
+        for (const auto& finding : checkScreen(text("screen"), shownBeforeOpen_))
+            out.push_back({{"node", finding.node}, {"fault", finding.fault}});
+        return out;
     }
     if (op == "text") {
         engine::Node* node = findTarget(text("target"));

@@ -60,6 +60,8 @@ class ClientHost {
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;
+    // The screens shown when the last screen was opened: those still shown after it are left over.
+    std::vector<std::string> shownBeforeOpen_;
 };
 
 void applySetting(const std::string& name, const std::string& value);

@@ -1,0 +1,121 @@
+#include "Gallery.h"
+
+#include <fstream>
+#include <ostream>
+#include <utility>
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How the client refuses to open a registered class that is neither a page nor a dialog (a loading screen, a
+// part of a page): the gallery skips those.
+constexpr std::string_view kNotAScreen = "is neither a page nor a dialog";
+
+bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+using Findings = std::vector<std::pair<std::string, std::string>>;
+
+struct Shown {
+    bool shown = false;
+    std::string why;  // why it was not shown
+    Findings faults;
+};
+
+Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptions& options) {
+    Shown result;
+    try {
+        client.takeErrors();
+        client.open(name, true);
+        client.settle(options.settleSeconds);
+        client.advance(options.lookSeconds);
+        client.screenshot(options.outDir / (name + ".png"));
+        result.shown = true;
+        if (options.check) result.faults = client.galleryCheck(name);
+        for (const std::string& error : client.takeErrors())
+            result.faults.emplace_back(name, faultOfLoggedError(error));
+    } catch (const std::exception& e) {
+        result.why = e.what();
+    }
+    return result;
+}
+
+}  // namespace
+
+std::set<std::string> readKnownFailures(const fs::path& file) {
+    std::set<std::string> out;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        size_t begin = line.find_first_not_of(" \t\r");
+        if (begin == std::string::npos) continue;
+        size_t end = line.find_last_not_of(" \t\r");
+        out.insert(line.substr(begin, end - begin + 1));
+    }
+    return out;
+}
+
+std::string faultOfLoggedError(std::string_view error) {
+    constexpr std::string_view kMissing = "Asset is null: ";
+    constexpr std::string_view kNoSprite = ": no sprite ";
+    if (size_t at = error.find(kMissing); at != std::string_view::npos)
+        return "picture did not load: " + std::string(error.substr(at + kMissing.size()));
+    if (size_t at = error.find(kNoSprite); at != std::string_view::npos)
+        return "picture did not load: " + std::string(error.substr(at + kNoSprite.size())) + " (" +
+               std::string(error.substr(0, at)) + ")";
+    return "logged: " + std::string(error);
+}
+
+int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out) {
+    int shown = 0, notShown = 0, faulty = 0, failing = 0;
+    std::vector<std::string> stale;
+    // Each screen opens on its own: nothing of the login's is left under the first.
+    client.closeScreens();
+    client.settle(options.settleSeconds);
+    for (const std::string& name : client.screenClasses()) {
+        if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
+        Shown result = showScreen(client, name, options);
+        bool known = options.knownFailures.contains(name);
+        std::string line;
+        if (!result.shown && endsWith(result.why, kNotAScreen)) {
+            line = "skipped: neither a page nor a dialog";
+        } else if (!result.shown) {
+            ++notShown;
+            line = "not shown: " + result.why;
+        } else if (!options.check) {
+            line = result.faults.empty() ? "shown" : "shown, " + result.faults.front().second;
+        } else if (result.faults.empty()) {
+            line = known ? "passes, so it is no longer a known failure: remove it from the list" : "shown";
+            if (known) stale.push_back(name);
+        } else {
+            line = std::to_string(result.faults.size()) + (result.faults.size() == 1 ? " fault" : " faults") +
+                   (known ? " (a known failure)" : "");
+        }
+        if (result.shown) ++shown;
+        if (!result.faults.empty()) ++faulty;
+        if (options.check && !known && (!result.faults.empty() || (!result.shown && !line.starts_with("skipped"))))
+            ++failing;
+        out << name << ": " << line << std::endl;
+        if (options.check)
+            for (const auto& [node, fault] : result.faults) out << "  " << node << ": " << fault << "\n";
+        try {
+            client.closeScreens();
+            client.settle(options.settleSeconds);
+        } catch (const std::exception&) {
+            client.restart();
+            client.login();
+            client.settle(options.settleSeconds);
+        }
+    }
+    out << shown << " screens in " << options.outDir.string() << ", " << notShown << " not shown";
+    if (options.check) out << "; " << faulty << " with faults, " << failing << " of them not known failures";
+    out << "\n";
+    if (!options.check) return 0;
+    return failing == 0 && stale.empty() ? 0 : 1;
+}
+
+}  // namespace drive

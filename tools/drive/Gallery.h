@@ -1,0 +1,36 @@
+#pragma once
+// The gallery: every registered page and dialog opened on its own, with its feature's sample where it has one,
+// and a screenshot of each. With the check on, each screen is also looked over as drawn (client/GalleryCheck.h)
+// and the errors it logged are read: a picture that did not load, anything else logged. The run fails on a
+// screen with faults, unless the screen is listed as a known failure; a listed screen that passes fails it too,
+// so the list only shrinks.
+
+#include <filesystem>
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ClientSide.h"
+
+namespace drive {
+
+struct GalleryOptions {
+    std::filesystem::path outDir;  // DIR/<class>.png
+    bool check = false;
+    std::set<std::string> knownFailures;  // screen classes
+    double settleSeconds = 30;
+    double lookSeconds = 0.5;
+};
+
+// Reads the known failures: one screen class a line, "#" starts a comment.
+std::set<std::string> readKnownFailures(const std::filesystem::path& file);
+
+// A fault named by a logged error: "picture did not load: PATH" for a missing picture, else "logged: ERROR".
+std::string faultOfLoggedError(std::string_view error);
+
+// Plays the gallery on a client that has logged in; writes a line per screen to `out`. Returns the exit code.
+int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out);
+
+}  // namespace drive

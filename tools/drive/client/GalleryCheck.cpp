@@ -1,0 +1,202 @@
+#include "GalleryCheck.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "SceneQuery.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Graphic.h"
+#include "engine/text/Text.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/core/GameScene.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIDialog.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
+#include "framework/ui/text/Lang.h"
+
+namespace drive {
+namespace {
+
+// Glyph pictures reach a little past the line box (rounding to pixels, outlines): only more than this, in UI
+// units, counts as spilling sideways out of the box.
+constexpr float kSpillSlack = 6;
+// Descenders and accents reach past a box as tall as its line: up and down, only more than this share of the
+// font size counts (a line too many spills by a whole line).
+constexpr float kVerticalSpillShare = 0.5f;
+// Texts of fewer characters than this are too short to be cut visibly by a rounding of the box.
+constexpr int kShortestCut = 1;
+
+std::string trimmed(std::string_view text) {
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos) return {};
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(begin, end - begin + 1));
+}
+
+std::string inQuotes(const std::string& text) {
+    constexpr size_t kLongest = 40;
+    std::string shown = text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
+    for (char& c : shown)
+        if (c == '\n') c = ' ';
+    return "\"" + shown + "\"";
+}
+
+bool drawnHere(const engine::Node* node) {
+    return node->activeInHierarchy() && engine::CanvasGroup::alphaAt(node) > 0 && onScreen(node);
+}
+
+size_t activeChildren(const engine::Node* node) {
+    size_t count = 0;
+    for (size_t i = 0; i < node->childCount(); ++i)
+        if (node->child(i)->activeSelf()) ++count;
+    return count;
+}
+
+void checkText(const engine::Node* node, engine::Text& text, std::vector<GalleryFinding>& out) {
+    if (!text.enabled() || text.alpha() <= 0) return;
+    std::string shown = trimmed(text.text());
+    if (shown.empty()) return;
+    if (looksLikeTextKey(shown)) {
+        out.push_back({pathOf(node), "shows the text key " + inQuotes(shown)});
+        return;
+    }
+    const engine::Mesh& mesh = text.mesh();
+    if (text.characterCount() >= kShortestCut && text.visibleCount() < text.characterCount()) {
+        out.push_back({pathOf(node), "text cut by its box: " + std::to_string(text.visibleCount()) + " of " +
+                                         std::to_string(text.characterCount()) + " characters of " + inQuotes(shown) +
+                                         " fit"});
+        return;
+    }
+    engine::Rect box = node->rect();
+    float slack = kSpillSlack + text.outlineWidth();
+    float left = 0, right = 0, below = 0, above = 0;
+    for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+        glm::vec2 low = mesh.vertices[q].position, high = low;
+        for (size_t k = 1; k < 4; ++k) {
+            low = glm::min(low, mesh.vertices[q + k].position);
+            high = glm::max(high, mesh.vertices[q + k].position);
+        }
+        if (high.x - low.x <= 0 || high.y - low.y <= 0) continue;  // a space or a unit not laid out
+        left = std::max(left, box.x - low.x);
+        right = std::max(right, high.x - box.xMax());
+        below = std::max(below, box.y - low.y);
+        above = std::max(above, high.y - box.yMax());
+    }
+    float sideways = std::max(left, right), upDown = std::max(below, above);
+    float spill = std::max(sideways, upDown);
+    if (sideways > slack || upDown > slack + kVerticalSpillShare * static_cast<float>(text.fontSize())) {
+        out.push_back({pathOf(node), "text spills " + std::to_string(static_cast<int>(std::ceil(spill))) +
+                                         " units out of its box: " + inQuotes(shown)});
+    }
+}
+
+// Whether an empty container would be seen as an empty box: it draws a picture or colour itself, or it is big
+// enough to leave a hole in the screen. A small row that shows none of its optional items (stars, buffs) is
+// not.
+bool seenWhenEmpty(const engine::Node* node) {
+    constexpr float kSmallestHole = 64;
+    if (auto graphic = node->getComponent<engine::Graphic>(); graphic && graphic->enabled() && graphic->alpha() > 0)
+        return true;
+    engine::Rect r = node->rect();
+    return std::min(std::abs(r.width), std::abs(r.height)) >= kSmallestHole;
+}
+
+// A list, grid or panel of items that shows none of them.
+void checkContainer(const engine::Node* node, std::vector<GalleryFinding>& out) {
+    if (!seenWhenEmpty(node)) return;
+    if (auto scroll = node->getComponent<engine::ScrollRect>()) {
+        engine::Node* content = scroll->content();
+        if (content && activeChildren(content) == 0) out.push_back({pathOf(node), "list is empty"});
+        return;
+    }
+    if (auto list = node->getComponent<engine::RecyclingList>()) {
+        engine::Node* content = list->content();
+        if (content && activeChildren(content) == 0) out.push_back({pathOf(node), "list is empty"});
+        return;
+    }
+    // The content of a list is judged with its list.
+    if (node->parent() &&
+        (node->parent()->getComponent<engine::ScrollRect>() || node->parent()->getComponent<engine::RecyclingList>()))
+        return;
+    if (node->getComponent<engine::GridLayoutGroup>()) {
+        if (activeChildren(node) == 0) out.push_back({pathOf(node), "grid is empty"});
+        return;
+    }
+    if (node->getComponent<engine::HorizontalOrVerticalLayoutGroup>() && activeChildren(node) == 0)
+        out.push_back({pathOf(node), "panel is empty"});
+}
+
+void checkBelow(const engine::Node* node, std::vector<GalleryFinding>& out) {
+    if (!node->activeInHierarchy() || engine::CanvasGroup::alphaAt(node) <= 0) return;
+    if (auto text = node->getComponent<engine::Text>(); text && drawnHere(node)) checkText(node, *text, out);
+    if (node->getComponent<engine::LayoutGroup>() || node->getComponent<engine::ScrollRect>() ||
+        node->getComponent<engine::RecyclingList>())
+        checkContainer(node, out);
+    for (size_t i = 0; i < node->childCount(); ++i) checkBelow(node->child(i), out);
+}
+
+}  // namespace
+
+bool looksLikeTextKey(std::string_view shown) {
+    static const std::regex kKeyShape("[A-Z][A-Z0-9]*(_+[A-Z0-9]+)+");
+    std::string text = trimmed(shown);
+    if (text.empty()) return false;
+    if (std::regex_match(text, kKeyShape)) return true;
+    // Other keys are words in capitals ("CANCEL") or phrases in the source language; a short word in capitals
+    // is as often a text of its own ("ID", "HP"), and "Exp" or "VIP" are texts that are their own keys.
+    constexpr size_t kShortestWordKey = 4;
+    bool nonAscii = std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    bool capitals = text.size() >= kShortestWordKey && std::all_of(text.begin(), text.end(), [](char c) {
+                        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                    });
+    if (!nonAscii && !capitals) return false;
+    if (LangBase::IsFormat(text)) return false;
+    return Lang::get(text) != text;
+}
+
+std::vector<std::string> screensShownNow() {
+    std::vector<std::string> out;
+    auto& ui = Tavrel::UIManager::instance();
+    for (const auto& name : ui.unparkedClasses()) {
+        Tavrel::UITemplate* screen = ui.peekUI(name);
+        if (screen && screen->IsShow()) out.push_back(name);
+    }
+    return out;
+}
+
+std::vector<GalleryFinding> checkNodes(const engine::Node* root) {
+    std::vector<GalleryFinding> out;
+    if (root) checkBelow(root, out);
+    return out;
+}
+
+std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::vector<std::string>& shownBefore) {
+    std::vector<GalleryFinding> out;
+    auto& ui = Tavrel::UIManager::instance();
+    std::string cls = ui.GetUITypeByName(screen);
+    Tavrel::UITemplate* shown = cls.empty() ? nullptr : ui.peekUI(cls);
+    if (!shown || !shown->IsShow() || !shown->node()) {
+        out.push_back({screen, "is not shown"});
+    } else {
+        out = checkNodes(shown->node());
+        if (dynamic_cast<Tavrel::UIDialog*>(shown) && Tavrel::SceneManager::instance().PeekSceneName().empty())
+            out.push_back({pathOf(shown->node()), "dialog shown over black: no page under it"});
+    }
+    for (const std::string& name : screensShownNow()) {
+        if (name == cls) continue;
+        if (std::find(shownBefore.begin(), shownBefore.end(), name) == shownBefore.end()) continue;
+        // Bars and panels that stay across screens are parts of the game's frame, not screens left over.
+        Tavrel::UITemplate* left = ui.peekUI(name);
+        if (!dynamic_cast<Tavrel::UIDialog*>(left) && !dynamic_cast<Tavrel::UIScene*>(left)) continue;
+        out.push_back({left->node() ? pathOf(left->node()) : name, "left over from an earlier screen"});
+    }
+    return out;
+}
+
+}  // namespace drive

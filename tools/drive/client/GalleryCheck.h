@@ -1,0 +1,36 @@
+#pragma once
+// What the gallery's check finds wrong with a screen as it is drawn: texts whose glyphs spill out of or are cut
+// by their box, raw text keys, lists, grids and panels left empty, a dialog with no page under it, and screens
+// left over from an earlier one. Each finding names the node by its path from the scene root.
+//
+// Pictures that did not load are found by their logged errors, which the driver reads beside these.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+struct GalleryFinding {
+    std::string node;   // "Root/Panel/Text_title"
+    std::string fault;  // what is wrong, in a few words, with what is shown
+};
+
+// The screen classes shown now, pages and dialogs alike.
+std::vector<std::string> screensShownNow();
+
+// Checks `screen` and what is drawn below its root. `shownBefore`: the screens shown before it was opened.
+std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::vector<std::string>& shownBefore);
+
+// The rules on one node and below it, without the screen-level ones (for tests on small fixtures).
+std::vector<GalleryFinding> checkNodes(const engine::Node* root);
+
+// Whether a shown text is a text key of this project rather than a text: upper-case words joined by
+// underscores ("HERO_LEVEL_MAX"), or a key that the text tables translate to something else.
+bool looksLikeTextKey(std::string_view shown);
+
+}  // namespace drive

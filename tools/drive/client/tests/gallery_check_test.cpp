@@ -1,0 +1,154 @@
+// The gallery's check on small scenes made in code: a text too long for its box, raw text keys, an empty list,
+// a dialog left over from an earlier screen and a dialog over no page.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "ClientHost.h"
+#include "GalleryCheck.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/ui/UIDialog.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/Lang.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct EarlierUIDialog : Tavrel::UIDialog {};
+struct LaterUIDialog : Tavrel::UIDialog {};
+const Tavrel::ScreenClass<EarlierUIDialog> kEarlier{"Test/EarlierUIDialog"};
+const Tavrel::ScreenClass<LaterUIDialog> kLater{"Test/LaterUIDialog"};
+
+class GalleryCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LangBase::setTableReader([](const std::string& table) -> LangBase::Rows {
+            if (!table.ends_with("_en")) return {};
+            return {{"CANCEL", "Cancel"}, {"请选择", "Please choose"}, {"ID", "Bahasa Indonesia"}, {"VIP", "VIP"}};
+        });
+        work = fs::temp_directory_path() / ("corvala-gallery-check-" + std::to_string(getpid()));
+        fs::remove_all(work);
+        fs::create_directories(work / "content");
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (work / "data").string();
+        options.contentDir = (work / "content").string();
+        std::string error;
+        ASSERT_TRUE(host.boot(options, {}, error)) << error;
+        host.handle({{"op", "errors"}});
+
+        engine::Node* cameraNode = engine::Node::create("UICamera");
+        auto* camera = cameraNode->addComponent<engine::Camera>();
+        root = engine::Node::create("UIRoot");
+        auto* canvas = root->addComponent<engine::Canvas>();
+        camera->setDrawnRoot(root);
+        canvas->setCamera(camera);
+        canvas->applyScaling();
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+    }
+
+    engine::Text* text(const char* name, const std::string& shown, glm::vec2 size) {
+        engine::Node* node = engine::Node::create(name, root);
+        node->setSizeDelta(size);
+        auto* t = node->addComponent<engine::Text>();
+        t->setFontSize(28);
+        t->setText(shown);
+        return t;
+    }
+
+    std::vector<std::string> faults() {
+        std::vector<std::string> out;
+        for (const auto& finding : drive::checkNodes(root)) out.push_back(finding.node + ": " + finding.fault);
+        return out;
+    }
+
+    fs::path work;
+    drive::ClientHost host;
+    engine::Node* root = nullptr;
+};
+
+bool has(const std::vector<std::string>& faults, const std::string& part) {
+    for (const auto& f : faults)
+        if (f.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(GalleryCheckTest, ATextTooLongForItsBoxIsCutOrSpillsAndOneThatFitsIsNot) {
+    text("Text_fits", "Lia", {200, 40});
+    text("Text_cut", "The hero has reached the level cap and cannot rise further today", {200, 40});
+    auto* spilling = text("Text_spills", "Commander Strike", {60, 40});
+    spilling->setHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    auto found = faults();
+    EXPECT_TRUE(has(found, "UIRoot/Text_cut: text cut by its box")) << ::testing::PrintToString(found);
+    EXPECT_TRUE(has(found, "UIRoot/Text_spills: text spills")) << ::testing::PrintToString(found);
+    EXPECT_FALSE(has(found, "Text_fits")) << ::testing::PrintToString(found);
+    EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+}
+
+TEST_F(GalleryCheckTest, RawTextKeysAreFoundByTheirShapeOrByTheTextTables) {
+    struct Case {
+        const char* shown;
+        bool key;
+    };
+    for (auto [shown, key] :
+         {Case{"HERO_LEVEL_MAX", true}, Case{"MONEY_NOT_ENOUTH__GO_SHOP", true}, Case{"CANCEL", true},
+          Case{"请选择", true}, Case{"  HERO_LEVEL_MAX\n", true}, Case{"Cancel", false}, Case{"ID", false},
+          Case{"VIP", false}, Case{"HP +250", false}, Case{"Lv.20 Warlord Blade +8", false}, Case{"", false}})
+        EXPECT_EQ(drive::looksLikeTextKey(shown), key) << shown;
+    text("Text_title", "RELIC_ADD_CAPACITY", {400, 40});
+    EXPECT_EQ(faults(), std::vector<std::string>{"UIRoot/Text_title: shows the text key \"RELIC_ADD_CAPACITY\""});
+}
+
+TEST_F(GalleryCheckTest, AnEmptyListOrGridIsFoundButNotASmallRowOfOptionalItems) {
+    engine::Node* grid = engine::Node::create("Layout_rewards", root);
+    grid->setSizeDelta({400, 200});
+    grid->addComponent<engine::GridLayoutGroup>();
+    engine::Node* stars = engine::Node::create("Layout_star", root);
+    stars->setSizeDelta({150, 30});
+    stars->addComponent<engine::HorizontalLayoutGroup>();
+    EXPECT_EQ(faults(), std::vector<std::string>{"UIRoot/Layout_rewards: grid is empty"});
+
+    engine::Node* item = engine::Node::create("Item", grid);
+    item->setSizeDelta({100, 100});
+    item->addComponent<engine::Image>();
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+    item->setActive(false);
+    EXPECT_EQ(faults(), std::vector<std::string>{"UIRoot/Layout_rewards: grid is empty"}) << "only hidden items";
+}
+
+TEST_F(GalleryCheckTest, ADialogLeftOverFromAnEarlierScreenAndADialogOverNoPageAreNamed) {
+    uitest::addTemplate("Test/EarlierUIDialog", {{"Text_title", "Earlier"}});
+    uitest::addTemplate("Test/LaterUIDialog", {{"Text_title", "Later"}});
+    host.handle({{"op", "open"}, {"screen", "EarlierUIDialog"}});
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    host.handle({{"op", "open"}, {"screen", "LaterUIDialog"}});
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    json found = host.handle({{"op", "gallery-check"}, {"screen", "LaterUIDialog"}});
+    std::vector<std::string> faults;
+    for (const auto& f : found)
+        faults.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
+    EXPECT_TRUE(has(faults, "EarlierUIDialog(Clone): left over from an earlier screen"))
+        << ::testing::PrintToString(faults);
+    EXPECT_TRUE(has(faults, "LaterUIDialog(Clone): dialog shown over black")) << ::testing::PrintToString(faults);
+    EXPECT_FALSE(has(faults, "Text_title")) << ::testing::PrintToString(faults);
+
+    json unshown = host.handle({{"op", "gallery-check"}, {"screen", "NoSuchUIDialog"}});
+    ASSERT_FALSE(unshown.empty());
+    EXPECT_EQ(unshown.front().at("fault"), "is not shown");
+}
+
+}  // namespace

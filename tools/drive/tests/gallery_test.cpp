@@ -1,0 +1,136 @@
+// The gallery's run over a client made in code: which screens fail the check, what a logged error names, and
+// how the list of known failures is held to what still fails.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Gallery.h"
+
+namespace drive {
+namespace {
+
+// Screens by class, each with what the check finds on it and what opening it logs.
+class ScreensClient : public ClientSide {
+  public:
+    struct Screen {
+        std::vector<std::pair<std::string, std::string>> findings;
+        std::vector<std::string> logged;
+        std::string refusal;
+    };
+    std::map<std::string, Screen> screens;
+
+    void start(const ClientStart&) override {}
+    void stop() override {}
+    void restart() override {}
+    bool settle(double) override { return true; }
+    void advance(double) override {}
+    void login() override {}
+    void tap(const std::string&) override {}
+    void hold(const std::string&, double) override {}
+    void drag(const std::string&, double, double) override {}
+    void type(const std::string&, const std::string&) override {}
+    void back() override {}
+    void tapAt(double, double) override {}
+    void dragAt(double, double, double, double) override {}
+    void tapAtDesign(double, double) override {}
+    void dragAtDesign(double, double, double, double) override {}
+    void tapDrawn(const std::string&) override {}
+    std::optional<Drawn> drawn(const std::string&) override { return std::nullopt; }
+    std::vector<TouchPoint> touchables() override { return {}; }
+    std::pair<double, double> screenSize() override { return {720, 1280}; }
+    void open(const std::string& screen, bool withSample) override {
+        EXPECT_TRUE(withSample);
+        const Screen& s = screens.at(screen);
+        if (!s.refusal.empty()) throw ClientError(s.refusal);
+        errors_ = s.logged;
+        open_ = screen;
+    }
+    std::vector<std::string> screenClasses() override {
+        std::vector<std::string> out{"ItemIconUITpl"};  // a part of screens, never opened on its own
+        for (const auto& [name, screen] : screens) out.push_back(name);
+        return out;
+    }
+    void closeScreens() override { open_.clear(); }
+    void host(const std::string&, const std::vector<std::string>&) override {}
+    void set(const std::string&, const std::string&) override {}
+    bool screenShown(const std::string& screen) override { return screen == open_; }
+    bool quitRequested() override { return false; }
+    std::string shownScreens() override { return open_; }
+    std::optional<std::string> text(const std::string&) override { return std::nullopt; }
+    std::optional<bool> visible(const std::string&) override { return std::nullopt; }
+    std::vector<std::string> toasts() override { return {}; }
+    std::vector<std::string> sounds() override { return {}; }
+    std::vector<HostCall> hostCalls() override { return {}; }
+    std::vector<std::string> takeErrors() override { return std::exchange(errors_, {}); }
+    std::string tree(const std::string&) override { return {}; }
+    bool screenshot(const std::filesystem::path&) override { return true; }
+    std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) override {
+        return screens.at(screen).findings;
+    }
+    std::vector<double> frameTimes(int) override { return {}; }
+    Memory memory() override { return {}; }
+
+  private:
+    std::vector<std::string> errors_;
+    std::string open_;
+};
+
+TEST(Gallery, LoggedErrorsNameTheMissingPicture) {
+    EXPECT_EQ(faultOfLoggedError("[Assets] [LoadManager] Asset is null: Assets/Textures/Icon/a.png"),
+              "picture did not load: Assets/Textures/Icon/a.png");
+    EXPECT_EQ(faultOfLoggedError("Mail/MailUIDialog.xml:12: no sprite Common/none.png"),
+              "picture did not load: Common/none.png (Mail/MailUIDialog.xml:12)");
+    EXPECT_EQ(faultOfLoggedError("use of destroyed MailItem"), "logged: use of destroyed MailItem");
+}
+
+TEST(Gallery, TheCheckFailsOnAScreenWithFaultsUnlessItIsAKnownFailure) {
+    ScreensClient client;
+    client.screens["MailUIDialog"] = {{{"Root/MailUIDialog(Clone)/Text_title", "shows the text key \"MAIL_TITLE\""}}};
+    client.screens["BagUIDialog"] = {{}, {"[Assets] [LoadManager] Asset is null: Icon/gem.png"}};
+    client.screens["LobbyUIScene"] = {};
+    client.screens["LoadingScene"] = {{}, {}, "LoadingScene is neither a page nor a dialog"};
+    GalleryOptions options;
+    options.check = true;
+
+    std::ostringstream out;
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    std::string shown = out.str();
+    EXPECT_NE(shown.find("MailUIDialog: 1 fault\n  Root/MailUIDialog(Clone)/Text_title: shows the text key"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("BagUIDialog: 1 fault\n  BagUIDialog: picture did not load: Icon/gem.png"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("LobbyUIScene: shown"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("LoadingScene: skipped"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("ItemIconUITpl"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("2 with faults, 2 of them not known failures"), std::string::npos) << shown;
+
+    options.knownFailures = {"MailUIDialog", "BagUIDialog"};
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
+    EXPECT_NE(out.str().find("MailUIDialog: 1 fault (a known failure)"), std::string::npos) << out.str();
+
+    // Once a listed screen passes, the run fails until the list lets it go.
+    client.screens["BagUIDialog"].logged.clear();
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("BagUIDialog: passes, so it is no longer a known failure"), std::string::npos)
+        << out.str();
+
+    options.check = false;
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 0) << "without the check the gallery only shows";
+}
+
+TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "corvala-gallery-known.txt";
+    std::ofstream(file) << "# screens the check still fails\nMailUIDialog  # mail: the title key\n\n  BagUIDialog\n";
+    EXPECT_EQ(readKnownFailures(file), (std::set<std::string>{"MailUIDialog", "BagUIDialog"}));
+    std::filesystem::remove(file);
+    EXPECT_TRUE(readKnownFailures(file).empty());
+}
+
+}  // namespace
+}  // namespace drive
