@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <thread>
@@ -60,7 +61,12 @@ TEST(HttpClient, PostsGetsAndUploadsOverLoopback) {
     EXPECT_EQ(seen[0], "form 1 ok:b=2&a=1");
     EXPECT_EQ(seen[1], "get 3");
     EXPECT_EQ(seen[2].rfind("upload ok:", 0), 0u);
-    const std::string multipart = server.seen().at(2).body;
+    // The get and the upload run side by side, so either may reach the server first.
+    const auto requests = server.seen();
+    auto upload_seen =
+        std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/upload"; });
+    ASSERT_NE(upload_seen, requests.end());
+    const std::string multipart = upload_seen->body;
     EXPECT_NE(multipart.find("name=\"picture\"; filename=\"face.png\""), std::string::npos);
     EXPECT_NE(multipart.find("Content-Type: image/png\r\n\r\nPNG"), std::string::npos);
 }
