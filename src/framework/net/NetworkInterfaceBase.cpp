@@ -56,6 +56,12 @@ size_t NetworkInterfaceBase::receiveQueued() {
     return receive_datas_.size() + (partialFrame_ ? 1 : 0);
 }
 
+size_t NetworkInterfaceBase::awaited() {
+    const SocketState now = state();
+    if (now == SocketState::CONNECTING) return 1;
+    return now == SocketState::CONNECTED && Connected() ? awaitedOrders_.size() : 0;
+}
+
 SocketState NetworkInterfaceBase::state() {
     std::lock_guard guard(stateLock_);
     return socket_state_;
@@ -88,6 +94,7 @@ bool NetworkInterfaceBase::beginConnect(const std::string& ip, int port, engine:
         }
     }
     connectingStartTick_ = NetFrame::realTime();
+    awaitedOrders_.clear();  // the replies of an earlier link never come
     _SetSocketState(SocketState::CONNECTING);
     if (!found) {
         // Reported like a refused connect, so the owner's retry rules apply.
@@ -191,6 +198,7 @@ void NetworkInterfaceBase::CallProc(NetDataPtr data, CallFuncNetData succ_reply,
     }
     data->setPackType(PACK_TYPE__PROC);
     dispatch_.expectReply(data->getClientOder(), std::move(succ_reply), std::move(fail_reply));
+    awaitedOrders_.insert(data->getClientOder());
     Send(std::move(data));
 }
 
@@ -256,6 +264,7 @@ void NetworkInterfaceBase::Update() {
 void NetworkInterfaceBase::dispatch(NetDataPtr packet) {
     if (packet->getPackType() == PACK_TYPE__DISPATCH) return dispatch_.notify(*packet);
     if (packet->getPackType() != PACK_TYPE__PROCREPLY) return;
+    awaitedOrders_.erase(packet->getClientOder());
     if (dispatch_.matchReply(*packet) != PushDispatch::ReplyOutcome::Other) return;
     packet->setReadOffset(1);
     if (_OnOtherResultReply(packet->getBuffer()[NetData::HEAD_LENGTH], *packet)) return;

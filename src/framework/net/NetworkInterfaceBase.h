@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     // Received packets not yet handled by Update, a frame still arriving counting as one (a test driver waits
     // for none).
     size_t receiveQueued();
+    // Work on the wire that will end in a packet or a state change: 1 while connecting, else the requests of the
+    // live connection whose reply has not come (a test driver waits for none, as for an HTTP transfer).
+    size_t awaited();
     // The end point of the current or last connection, "address:port".
     const std::string& endpoint() const { return endpoint_; }
 
@@ -102,6 +106,7 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
     CallFuncNetData on_call_failed_;
     PushDispatch dispatch_;
+    std::set<int32_t> awaitedOrders_;  // main thread only; forgotten when a new link is made
 };
 
 // Whether the text holds a dotted IPv4 address anywhere in it.

@@ -284,7 +284,7 @@ size_t NotifyService::pushesWaiting() {
     if (!made) return 0;  // asking does not start the channel
     Channel& c = *made;
     return c.old_socket->receiveQueued() + c.old_socket->waitingToSend() + c.new_socket->receiveQueued() +
-           c.kcp_socket->receiveQueued();
+           c.kcp_socket->receiveQueued() + c.new_socket->awaited() + c.kcp_socket->awaited();
 }
 
 }  // namespace Tavrel

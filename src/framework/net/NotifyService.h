@@ -66,8 +66,9 @@ class NotifyService {
     static int lastTriedNode();
     static float reconnectSpacing();
     static bool heartBeatRunning();
-    // Packets received by any transport and not yet handled, and legacy requests still queued to go out: what a
-    // test driver waits for before it calls the network settled.
+    // Packets received by any transport and not yet handled, legacy requests still queued to go out, a TCP or KCP
+    // connect under way and their requests still waiting for a reply (the verify after a connect, a heartbeat):
+    // what a test driver waits for before it calls the network settled.
     static size_t pushesWaiting();
     // Makes the three transports and hooks the channel into the frame pump; every entry point does it first.
     static void Start();

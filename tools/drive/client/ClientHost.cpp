@@ -141,9 +141,11 @@ void ClientHost::frame() {
 
 void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
-    // While a transfer is out, game time runs no faster than real time: a reply that takes real milliseconds
-    // then costs as much game time as on a device, not the hundreds of frames an empty scene steps meanwhile.
-    if (engine::HttpClient::inFlightEverywhere() > 0 || Tavrel::WebRequest::inFlight() > 0) {
+    // While a transfer is out, or the push channel connects or waits for a reply (its verify, a heartbeat), game
+    // time runs no faster than real time: a reply that takes real milliseconds then costs as much game time as on
+    // a device, not the hundreds of frames an empty scene steps meanwhile, however busy the machine is.
+    if (engine::HttpClient::inFlightEverywhere() > 0 || Tavrel::WebRequest::inFlight() > 0 ||
+        Tavrel::NotifyService::pushesWaiting() > 0) {
         auto step = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(engine::Clock::instance().step()));
         std::this_thread::sleep_until(lastFrame_ + step);
@@ -176,7 +178,7 @@ bool ClientHost::idle(std::string* waiting) const {
         waiting->clear();
         auto add = [waiting](const std::string& what) { *waiting += (waiting->empty() ? "" : ", ") + what; };
         if (transfers) add(std::to_string(transfers) + " HTTP transfer(s) in flight");
-        if (pushes) add(std::to_string(pushes) + " push packet(s) waiting");
+        if (pushes) add(std::to_string(pushes) + " push packet(s), connect(s) or push repl(ies) waiting");
         if (callbacks) add("host callbacks not yet taken by the client");
     }
     return transfers == 0 && pushes == 0 && !callbacks;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -111,10 +112,33 @@ TEST_P(PushChannel, VerifiesKeepsTheHeartbeatAndDeliversPushes) {
     for (const std::string& line : login.logLines) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
 }
 
+// A driver that steps time waits for the push channel as for an HTTP transfer: from the connect until the verify
+// is answered, the channel says it is waiting, and once verified (or refused) it does not.
+TEST_P(PushChannel, WaitsFromTheConnectUntilTheVerifyIsAnswered) {
+    if (GetParam() == PushServer::NodeKind::Legacy) GTEST_SKIP() << "the legacy node counts its queue only";
+    std::atomic<bool> answer{false};
+    server.setVerifier([&](const std::string&, const std::string&, const std::string&) {
+        while (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    });
+    connectTo(GetParam());
+    EXPECT_GT(NotifyService::pushesWaiting(), 0u) << "connecting";
+    ASSERT_TRUE(pumpUntil([&] { return login.connected == 1; }));
+    for (int i = 0; i < 20; ++i) {
+        engine::World::instance().frame();
+        ASSERT_GT(NotifyService::pushesWaiting(), 0u) << "verify sent, frame " << i;
+    }
+    EXPECT_EQ(login.verified, 0);
+    answer = true;
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    EXPECT_EQ(NotifyService::pushesWaiting(), 0u);
+}
+
 TEST_P(PushChannel, ARefusedVerifyStopsTheChannelOnce) {
     server.setVerifier([](const std::string&, const std::string&, const std::string&) { return false; });
     connectTo(GetParam());
     ASSERT_TRUE(pumpUntil([&] { return login.refused == 1; }));
+    EXPECT_EQ(NotifyService::pushesWaiting(), 0u);
     passSeconds(5);
     EXPECT_EQ(login.refused, 1);
     EXPECT_EQ(login.connected, 1);
