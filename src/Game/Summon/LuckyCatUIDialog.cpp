@@ -40,6 +40,7 @@ std::vector<int> LuckyCatUIDialog::digitsOf(int award) {
 
 void LuckyCatUIDialog::OnShow() {
     LuckyCatUIDialogGen::OnShow();
+    _ShowFirstDigits();
     _Reset();
     LuckyCatManager::Instance().ReloadInfo({this, &LuckyCatUIDialog::_RefreshWithInfo});
     c_finish_effect->node()->setActive(false);

@@ -51,6 +51,7 @@ class LuckyCatUIDialog : public UICodeGenerate::LuckyCatUIDialogGen {
 
   private:
     void _Reset();
+    void _ShowFirstDigits();
     void _ResetWheels();
     void _RollWheels(const std::vector<int>& digits);
     void _Refresh(const ProtoMessage::MsgLuckyCatInfo& info);

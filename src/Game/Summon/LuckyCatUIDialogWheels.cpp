@@ -40,6 +40,12 @@ void LuckyCatUIDialog::OnAwake() {
     }
 }
 
+// Each wheel stands on its first digit at once, centred, before the reset settles it.
+void LuckyCatUIDialog::_ShowFirstDigits() {
+    for (const auto& spinner : _spinner_list)
+        if (spinner && spinner->list()) spinner->list()->scrollTo(0, 0.5f, 0.5f);
+}
+
 void LuckyCatUIDialog::_ResetWheels() {
     for (const auto& spinner : _spinner_list)
         if (spinner) spinner->ResetPosition();

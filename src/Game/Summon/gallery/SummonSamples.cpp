@@ -1,10 +1,20 @@
 // Gallery samples of the summon screens.
+#include <google/protobuf/text_format.h>
+
+#include <string>
+
 #include "Game/Common/gallery/SampleData.h"
-#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/ui/BuyDebrisUIDialog.h"
+#include "Game/Summon/EventLimitSummonUIScene.h"
 #include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/SummonRewardUIScene.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
 
 namespace {
 constexpr int kSummonPlace = 1;
@@ -14,11 +24,52 @@ GALLERY_SAMPLE(SummonRewardUIScene) { ThingManager::ShowThingsInScene(sample::re
 
 GALLERY_SAMPLE(SummonPlaceRewardUIDialog) { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }
 
-// The first hero of the table the player does not own, as the hero archive opens it.
+// A hero the player collects shards of and does not own yet, as the shard detail of the bag opens it.
 GALLERY_SAMPLE(FragmentSummonUIScene) {
-    for (int32_t cid : HeroConfigManager::getInstance().getConfigIdsSet()) {
-        if (HeroProxy::getInstance().checkHeroHave(cid)) continue;
-        FragmentSummonUIScene::Open(cid);
+    for (const ThingPtr& stack : DebrisProxy::getInstance().getLstDebrisHave()) {
+        if (!stack || HeroProxy::getInstance().checkHeroHave(stack->thing_id())) continue;
+        FragmentSummonUIScene::Open(stack->thing_id());
         return;
     }
+}
+
+namespace {
+// The limited summon of the sample world's summon places 301 and 302 (Yara's shards and god shards): the least
+// of the timed summon event that its screens read, as the event list would give it.
+template <class Message>
+Message parsed(const std::string& text) {
+    Message message;
+    google::protobuf::TextFormat::ParseFromString(text, &message);
+    return message;
+}
+
+void runSummonEvent() {
+    auto& events = EventManager::Instance();
+    const int32_t now = Tavrel::TimeUtil::now();
+    const std::string window =
+        " is_open: true start_time: " + std::to_string(now - 86400) + " end_time: " + std::to_string(now + 5 * 86400);
+    events.EventConfigMaps.set(static_cast<int>(ServerShared::EventId::EVENT_SUMMON),
+                               parsed<ProtoMessage::MsgEventConfig>("cfg_id: 5 name: \"EVENT_SUMMON_NAME\"" + window));
+    events.ItemConfigMaps.set(
+        51, parsed<ProtoMessage::MsgEventItemConfig>(
+                "event_type: 51 sort_id: 1 name: \"EVENT_SUMMON_ITEM_1\" icon_none: \"summon_1_none.png\""
+                " icon_select: \"summon_1_select.png\" activity_summon_place_id: 301 activity_summon_place_id_ur: 302" +
+                window));
+    events.SummonDebrisConfigMaps().set(1, parsed<ProtoMessage::MsgEventSummonDebrisConfig>(
+                                               "id: 1 summon_place_id: 301 charge_cfg_id: 101 debris: \"7:1007:10\""));
+    events.SummonDebrisConfigMaps().set(2, parsed<ProtoMessage::MsgEventSummonDebrisConfig>(
+                                               "id: 2 summon_place_id: 301 charge_cfg_id: 102 debris: \"7:1007:30\""));
+}
+}  // namespace
+
+GALLERY_SAMPLE(EventLimitSummonUIScene) {
+    runSummonEvent();
+    EventLimitSummonUIScene::Open();
+}
+
+// The shard offers of the limited summon, over the limited summon scene whose panel opens them.
+GALLERY_SAMPLE(BuyDebrisUIDialog) {
+    runSummonEvent();
+    EventLimitSummonUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>({.param = engine::Any(301), .mask_alpha = 0.5f});
 }
