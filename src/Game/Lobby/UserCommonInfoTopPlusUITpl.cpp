@@ -29,6 +29,7 @@
 #include "Game/Task/GrowUpTaskUIDialog.h"
 #include "Game/Task/TaskProxy.h"
 #include "Game/Task/TaskUIDialog.h"
+#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
@@ -494,5 +495,8 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_usercenter() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_community() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_community();
     Tavrel::LogService::LogButtonClick("twitter");
-    platform::openUrl(engine::Settings::instance().getString(kCommunitySetting, ""));
+    // A build without the page's address has nowhere to send the player yet.
+    std::string url = engine::Settings::instance().getString(kCommunitySetting, "");
+    if (url.empty()) return engine::NotBuiltYetScreen("community page");
+    platform::openUrl(url);
 }

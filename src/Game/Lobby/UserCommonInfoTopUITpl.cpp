@@ -5,7 +5,6 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Login/BigRegionConfig.h"
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
@@ -34,8 +33,7 @@ std::string UserCommonInfoTopUITpl::levelLine(int level, float ratio) {
 }
 
 std::string UserCommonInfoTopUITpl::serverLine(const std::string& entry_name) {
-    auto region = BigRegionConfig::Get(BigRegionHelper::big_region_id);
-    return region ? region->short_name + "-" + entry_name : entry_name;
+    return BigRegionHelper::EntryLine(entry_name);
 }
 
 void UserCommonInfoTopUITpl::OnAwake() {

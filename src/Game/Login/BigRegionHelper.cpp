@@ -90,6 +90,11 @@ void BigRegionHelper::Settle(int region_id) {
     if (done) done();
 }
 
+std::string BigRegionHelper::EntryLine(const std::string& entry_name) {
+    auto region = BigRegionConfig::Get(big_region_id);
+    return region ? region->short_name + "-" + entry_name : entry_name;
+}
+
 int BigRegionHelper::GetLocalLastEntryId() { return Tavrel::LocalData::getInstance().getInt(kLastEntryKey); }
 
 void BigRegionHelper::SetLocalLastEntryId(int entry_id) {

@@ -22,6 +22,10 @@ struct BigRegionHelper {
     static int GetLocalLastEntryId();
     static void SetLocalLastEntryId(int entry_id);
 
+    // A server entry's name as the player's screens show it: the region's short name, "-" and the name when the
+    // region table has a row for the current region, else the name alone.
+    static std::string EntryLine(const std::string& entry_name);
+
     // The Huawei store edition always uses the union region.
     static bool IsHuaweiEdition();
 

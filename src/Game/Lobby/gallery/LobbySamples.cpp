@@ -11,14 +11,16 @@
 
 namespace {
 constexpr int kFaq = 1;
-}
+// The hero experience that a level-up lacks: the dialog the hero page opens.
+constexpr int kHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
+}  // namespace
 
 GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
 
 GALLERY_SAMPLE(TitleRewardUIDialog) { TitleRewardUIDialog::Open("1:1:5000|5:3000004:3"); }
 
 GALLERY_SAMPLE(HowToGetUIDialog) {
-    HowToGetUIDialog::Open(makeThing(ThingType::Goods, sample::thing(ThingType::Goods, sample::kTicket, 1)));
+    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, 120)));
 }
 
 GALLERY_SAMPLE(FaqUIDialog) { FaqUIDialog::Open(kFaq); }

@@ -9,7 +9,6 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Lobby/FaqUIDialog.h"
-#include "Game/Login/BigRegionConfig.h"
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/UserLoginController.h"
@@ -109,8 +108,7 @@ void CharacterInfoUIDialog::refresh() {
     c_text_guild->setText(User::guild_name);
     c_text_dungeon->setText(std::to_string(DungeonManager::getInstance().cur_max_dungeon_id()));
     c_text_zone->setText(zoneLine(User::zone, User::zone_server_text));
-    bool regional = static_cast<bool>(BigRegionConfig::Get(BigRegionHelper::big_region_id));
-    c_text_server->setText((regional ? ":JP-" : "") + User::entry_name);
+    c_text_server->setText(BigRegionHelper::EntryLine(User::entry_name));
     c_inputfield_signature->setTextWithoutNotify(User::signature);
     struct Provider {
         int code;

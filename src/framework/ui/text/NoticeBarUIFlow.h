@@ -1,6 +1,7 @@
 #pragma once
-// The marquee: server notices scroll right to left across a bar on the tips layer, one after another in arrival
-// order, while the current screen allows it (showNotice / hideNotice). Notices that arrive or finish while the
+// The marquee: server notices scroll right to left across a bar on the float layer (over the page, under every
+// dialog, so that it never hides a dialog's title or close button), one after another in arrival order, while
+// the current screen allows it (showNotice / hideNotice). Notices that arrive or finish while the
 // bar is not allowed wait and resume on the next showNotice. The player can switch the marquee off with the
 // local setting "_pao_ma_deng"; notices are then dropped on arrival.
 
@@ -27,7 +28,7 @@ class NoticeBarUIFlow : public UICodeGenerate::NoticeBarUIFlowGen {
 
     static NoticeBarUIFlow* Instance();
 
-    LayerType GetLayer() const override { return LayerType::TIPS; }
+    LayerType GetLayer() const override { return LayerType::FLOAT; }
     void OnAwake() override;
 
     void showNotice();
