@@ -44,6 +44,9 @@ class DungeonEntityAvatarBattleUI : public EntityBattleUIBase<UICodeGenerate::Du
 
   private:
     void _setInfo(std::shared_ptr<IEntityInfo> info);
+    // The cell's pictures by their keys: a cell filled while its page is still hidden has not bound them yet.
+    engine::Image* _avatarImage() const;
+    void _listQualityFrames();
 
     std::vector<engine::Ref<engine::Node>> _lst_img_quality_level;
     int _quality_level = 0;

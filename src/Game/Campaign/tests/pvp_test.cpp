@@ -1,10 +1,13 @@
 // The shared replay of two players' lineups, on screen with the packed sample content: the result dialog opens
 // exactly once whether the replay ends or the player leaves, and the log fills before it is first opened.
 
+#include "Game/Battle/EntityInfo.h"
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Campaign/DungeonEntityAvatarBattleUI.h"
 #include "Game/Campaign/PVPBattleUIScene.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/SceneManager.h"
 
@@ -67,6 +70,43 @@ TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMo
     EXPECT_EQ(opened, 1) << "closing the dialog pops the scene, which hands nothing on again";
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(!held || !held->IsShow());
+}
+
+TEST_F(ReplayScene, EveryFighterShowsItsFaceFromTheFirstReplay) {
+    PVPBattleUIScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    frames(0.5);
+    int faces = 0;
+    for (const char* group : {"PlayerGroupUITpl01", "PlayerGroupUITpl02"}) {
+        for (int i = 1; i <= 6; ++i) {
+            engine::Node* slot = scene->node()->findDeep(group)->findDeep("EntityUITpl_0" + std::to_string(i));
+            if (!slot || !slot->activeInHierarchy()) continue;
+            auto avatar = slot->findDeep("Image_avatar")->getComponent<engine::Image>();
+            ASSERT_TRUE(avatar);
+            EXPECT_TRUE(avatar->sprite()) << group << " slot " << i << " would be a white box";
+            ++faces;
+        }
+    }
+    EXPECT_EQ(faces, report.entity_attack_size() + std::min(report.entity_defend_size(), 3))
+        << "each fighter on the field has its slot";
+}
+
+// The campaign page is built hidden on a new account's first entry, and its lineup cells are filled then.
+TEST_F(ReplayScene, ALineupCellFilledWhileItsPageIsHiddenShowsTheHerosFace) {
+    engine::Node* page = engine::Node::create("Page", uiLayer());
+    page->setActive(false);
+    engine::Node* cell = engine::Node::create("EntityUITpl_01", page);
+    auto face = engine::Node::create("Image_avatar", cell)->addComponent<engine::Image>();
+    engine::Node::create("Image_quality_level_frame_1", cell)->addComponent<engine::Image>();
+    auto* widget = cell->addComponent<DungeonEntityAvatarBattleUI>();
+    auto lineup = std::make_shared<MsgLobbyBattleReport>();
+    auto* hero = lineup->add_entity_attack();
+    hero->set_config_id(1001);
+    hero->set_entity_type(1);
+    hero->set_entity_role(2);
+    widget->show(EntityInfoFactory::createEntityInfo(hero, lineup), false);
+    ASSERT_TRUE(face->sprite()) << "the cell would stay a white box once the page shows";
+    EXPECT_EQ(face->sprite()->name, "Assets/Textures/UIResources/Common/~pictures/Icon/Face/hero_1001.png");
 }
 
 TEST_F(ReplayScene, LeavingEarlyStopsTheReplayAndStillOpensTheResultOnce) {
