@@ -9,12 +9,15 @@
 #include <memory>
 #include <mutex>
 
+#include "framework/assets/TableColumnCheck.h"
+
 namespace Tavrel {
 
 template <class T>
 class ConfigSingleton {
   public:
     static T& Instance() {
+        (void)listed_;
         if (T* made = instance_.load(std::memory_order_acquire)) return *made;
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (T* made = instance_.load(std::memory_order_relaxed)) return *made;
@@ -29,6 +32,7 @@ class ConfigSingleton {
     // Tables live for the life of the process.
     static inline std::atomic<T*> instance_{nullptr};
     static inline std::recursive_mutex mutex_;
+    static inline const bool listed_ = listTableRowReader<T>();
 };
 
 }  // namespace Tavrel

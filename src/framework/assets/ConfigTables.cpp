@@ -2,6 +2,7 @@
 #include "framework/assets/CSVService.h"
 #include "framework/assets/GameConfigManager.h"
 #include "framework/assets/SingletonGameConfigBase.h"
+#include "framework/assets/TableColumnCheck.h"
 
 namespace Tavrel {
 
@@ -30,5 +31,19 @@ void SingletonGameConfigBase::Load(bool reload) {
     _cfg_loaded = true;
     OnConfigLoaded();
 }
+
+namespace {
+std::vector<TableRowReader>& readers() {
+    static std::vector<TableRowReader> listed;
+    return listed;
+}
+}  // namespace
+
+bool addTableRowReader(TableRowReader reader) {
+    readers().push_back(std::move(reader));
+    return true;
+}
+
+const std::vector<TableRowReader>& tableRowReaders() { return readers(); }
 
 }  // namespace Tavrel

@@ -67,7 +67,14 @@ std::vector<std::string> splitCell(std::string_view cell, std::string_view delim
 
 const std::vector<std::string>& DataRow::fields() const { return _fields ? *_fields : noFields(); }
 
+namespace {
+thread_local std::vector<int>* g_read_columns = nullptr;
+}
+
+void DataRow::recordColumnsInto(std::vector<int>* read) { g_read_columns = read; }
+
 std::string DataRow::cellOr(int index, const std::string& missing) const {
+    if (g_read_columns) g_read_columns->push_back(index);
     if (index >= 0 && static_cast<std::size_t>(index) < _values.size()) return _values[static_cast<std::size_t>(index)];
     AssetsLog::error(fmt::format("DataRow:getString index:{}, _values:{}", index, _values.size()));
     return missing;

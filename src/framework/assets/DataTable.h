@@ -66,6 +66,9 @@ class DataRow {
 
     // The cell text, or the given text after logging when the row has no such cell.
     std::string cellOr(int index, const std::string& missing) const;
+    // While set, every column index this thread reads from any row is appended here (the column check of the
+    // tables); null stops it.
+    static void recordColumnsInto(std::vector<int>* read);
 
     // Reads consecutive cells, from column `first`, into the fields, each as its type asks (the getters above;
     // lists split at "|", a LocalisedText as its key): `row.read(0, level, hero_exp_need, strength);` reads

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Ref.h"
 #include "engine/util/OrderedMap.h"
@@ -84,6 +85,9 @@ class GameConfigManager {
     const Map& GetAllConfig() const { return _config_map ? *_config_map : empty(); }
     const Map& ConfigMap() const { return GetAllConfig(); }
     const std::string& cfgPath() const { return _cfg_path; }
+    // For the column check (TableColumnCheck.h): a fresh row read from this one, and the row class.
+    void ReadRowForColumnCheck(const DataRow& row) const { V().FromRow(row); }
+    static std::string rowTypeForColumnCheck() { return typeid(V).name(); }
 
   protected:
     virtual void OnConfigLoaded(const K& key, V& config) {}

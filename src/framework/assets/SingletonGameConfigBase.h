@@ -20,6 +20,8 @@ class SingletonGameConfigBase {
     void Load(bool reload = false);
     bool loaded() const { return _cfg_loaded; }
     const std::string& cfgPath() const { return _cfg_path; }
+    // For the column check (TableColumnCheck.h): reads this row into this object.
+    void ReadRowForColumnCheck(const DataRow& row) { FromRow(row); }
 
   protected:
     virtual void FromRow(const DataRow& row) {}

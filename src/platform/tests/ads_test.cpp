@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/AdService.h"
 #include "platform/AdsManager.h"
 #include "platform/PlatformPrompt.h"
 
 namespace {
+
+// Prompts are compared with the English texts of their keys.
+struct EnglishTexts : testing::Environment {
+    void SetUp() override { shotkit::useEnglishTexts(); }
+};
+const auto* const kEnglish = testing::AddGlobalTestEnvironment(new EnglishTexts);
 
 struct Gift : engine::Object {
     int rewarded = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include "framework/ui/tests/ShotKit.h"
 
 #include <chrono>
 #include <filesystem>
@@ -35,6 +37,7 @@ struct Screen : engine::Object {
 class Purchase : public ::testing::Test {
   protected:
     void SetUp() override {
+        shotkit::useEnglishTexts();
         root = fs::temp_directory_path() / ("corvala_platform_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);

@@ -17,6 +17,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/ui/tests/ShotKit.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,7 @@ class UpdateTest : public ::testing::Test {
         engine::paths::setPersistent(root.string());
         Tavrel::FilePathHelper::setFolders(root.string(), (root / "content").string());
         engine::Settings::instance().set("app.version", "1.16.0.0");
+        shotkit::useEnglishTexts();
     }
     void TearDown() override { fs::remove_all(root); }
 

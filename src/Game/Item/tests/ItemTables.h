@@ -1,5 +1,6 @@
 #pragma once
-// Writes small config tables into a loose content folder and points the asset loader at it.
+// Writes small config tables into a loose content folder and points the asset loader at it; texts read as in an
+// English client.
 
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/ui/tests/ShotKit.h"
 
 struct ItemTables {
     std::filesystem::path root =
@@ -18,6 +20,7 @@ struct ItemTables {
         std::filesystem::remove_all(root);
         Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
         Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
+        shotkit::useEnglishTexts();
     }
     ~ItemTables() { std::filesystem::remove_all(root); }
 

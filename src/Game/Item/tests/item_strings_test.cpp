@@ -60,7 +60,7 @@ TEST_F(ItemStrings, EachKindReadsItsOwnFields) {
 
 TEST_F(ItemStrings, NamesIconsAndStars) {
     auto gold = ThingFactory::create(std::string("1:2:100"));
-    EXPECT_EQ(gold->name(), "GOLD");
+    EXPECT_EQ(gold->name(), "Gold");
     EXPECT_EQ(gold->icon_path(), std::string(kIconFolder) + "Money/2.png");
     EXPECT_EQ(gold->description(), "GOLD_DESC");
     auto goods = ThingFactory::create(std::string("5:100:1"));
@@ -68,7 +68,7 @@ TEST_F(ItemStrings, NamesIconsAndStars) {
     EXPECT_EQ(goods->name(), "KEY");
     auto shard = ThingFactory::create(std::string("7:1001:1"));
     EXPECT_EQ(shard->icon_path(), std::string(kIconFolder) + "Face/1001.png");
-    EXPECT_EQ(ThingFactory::create(std::string("8:1"))->name(), "GUILD_EXP");
+    EXPECT_EQ(ThingFactory::create(std::string("8:1"))->name(), "Guild experience");
     auto god = ThingFactory::create(std::string("17:1001:1"));
     EXPECT_EQ(god->icon_path(), std::string(kIconFolder) + "Face/g1001.png");
     EXPECT_EQ(god->name(), "GOD");

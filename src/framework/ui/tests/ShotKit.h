@@ -96,6 +96,21 @@ inline LangBase::Rows allEnglishTexts() {
     return texts;
 }
 
+// The start-up texts in English, which the update flow reads before any package is there.
+inline LangBase::Rows englishVersionTexts() {
+    return textsOf(inSource("src/update/content/tables/cfg/lang_version/cfg_version_lang_en.csv"));
+}
+
+// Every text table reads as it does in an English client: the game's texts and the start-up texts. A test
+// that compares a shown text with Lang::get or VersionLang::get of its key then compares real texts.
+inline void useEnglishTexts() {
+    LangBase::setTableReader(
+        [game = allEnglishTexts(), version = englishVersionTexts()](const std::string& table) -> LangBase::Rows {
+            if (!table.ends_with("_en")) return {};
+            return table.find("lang_version") != std::string::npos ? version : game;
+        });
+}
+
 // Packs the sample content with the packer into out/shipped and mounts it, with out/data as the player's
 // folder; false when the packer fails.
 inline bool packAndMount(const fs::path& pack, const fs::path& out) {

@@ -22,6 +22,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
 #include "framework/ui/UIWidgetAccess.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Lang.h"
 
 namespace uitest {
@@ -99,7 +100,8 @@ inline void frames(int n) {
     for (int i = 0; i < n; ++i) engine::World::instance().frame();
 }
 
-inline RecordingHost* setUp(std::vector<std::pair<std::string, std::string>> english = {}) {
+// The stepped clock, a recording host and the layers; the English texts are these rows.
+inline RecordingHost* setUp(std::vector<std::pair<std::string, std::string>> english) {
     engine::Clock::instance().useSteps(1.0 / 60, 1.7e9);
     auto host = std::make_unique<RecordingHost>();
     RecordingHost* raw = host.get();
@@ -110,6 +112,13 @@ inline RecordingHost* setUp(std::vector<std::pair<std::string, std::string>> eng
     });
     if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
     return raw;
+}
+
+// The same with every English text of the checkout, the start-up texts included.
+inline RecordingHost* setUp() {
+    RecordingHost* host = setUp({});
+    shotkit::useEnglishTexts();
+    return host;
 }
 
 }  // namespace uitest
