@@ -170,6 +170,14 @@ std::vector<std::string> screensShownNow() {
     return out;
 }
 
+bool anyPageOrDialogShown() {
+    for (const std::string& name : screensShownNow()) {
+        Tavrel::UITemplate* screen = Tavrel::UIManager::instance().peekUI(name);
+        if (dynamic_cast<Tavrel::UIDialog*>(screen) || dynamic_cast<Tavrel::UIScene*>(screen)) return true;
+    }
+    return false;
+}
+
 std::vector<GalleryFinding> checkNodes(const engine::Node* root) {
     std::vector<GalleryFinding> out;
     if (root) checkBelow(root, out);
