@@ -1,5 +1,8 @@
 #include "platform/AdRewardAlertUIDialog.h"
 
+#include <algorithm>
+
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/AdsManager.h"
@@ -19,8 +22,11 @@ void AdRewardAlertUIDialog::OnShowDialog(const AdState& state) {
     title = Lang::get(_adventure_info.type == kAdventureTypeMx ? "AD_ADVENTURE_TITLE_MX" : "AD_ADVENTURE_TITLE_QY");
     tips = Lang::format("AD_ADVENTURE_COUNT_REMINE",
                         state.GetMultipleNumber(_adventure_info.type, _adventure_info.pos_id));
-    int perDay = hooks().multipleCountPerDay ? hooks().multipleCountPerDay() : 0;
-    remine = Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", perDay - state.adventure_times);
+    // The day's count is the global table's unless the adventure feature gives it.
+    int perDay = hooks().multipleCountPerDay ? hooks().multipleCountPerDay()
+                                             : Tavrel::CommonGlobalConfig::Instance().AD_ADVENTURE_MULTIPLE_COUNT;
+    // More used than the day allows (a table changed since) leaves none, not a negative count.
+    remine = Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", std::max(0, perDay - state.adventure_times));
     rewardIcons = hooks().rewards ? hooks().rewards(_adventure_info) : std::vector<std::string>{};
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Paths.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/ChargeManager.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/RestartHook.h"
 #include "platform/StandinStoreUIDialog.h"
@@ -34,12 +35,23 @@ std::optional<std::string> StandinHost::call(const std::string& method, const st
 
 void StandinHost::askStandinStore(const std::string& order) {
     auto parsed = nlohmann::json::parse(order, nullptr, false);
-    std::string product = parsed.is_object() ? parsed.value("productId", std::string()) : std::string();
+    auto field = [&](const char* name) {
+        if (!parsed.is_object() || !parsed.contains(name)) return std::string();
+        const auto& value = parsed.at(name);
+        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    };
+    std::string product = field("productId");
+    // The price as the store shows it for a product of the catalogue, else the amount the publisher's order
+    // carries; the question names it beside the product.
+    std::string price = field("amount");
+    if (auto known = ChargeManager::getInstance().getChargeConfigByProductId(product))
+        price = ChargeManager::getInstance().GetLocalizationPriceText(known);
+    std::string question = price.empty() ? Lang::format("STANDIN_STORE_TEXT", product)
+                                         : Lang::format("STANDIN_STORE_TEXT_PRICE", product, price);
     auto pay = [this, product] { inject("PelmoraAutoRechargeSuccess", product); };
     auto cancel = [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); };
-    if (StandinStoreUIDialog::Ask(product, pay, cancel)) return;
-    Prompts::alertOKCancel(Lang::format("STANDIN_STORE_TEXT", product), Lang::get("STANDIN_STORE_PAY"),
-                           Lang::get("CANCEL"), pay, cancel);
+    if (StandinStoreUIDialog::Ask(question, pay, cancel)) return;
+    Prompts::alertOKCancel(question, Lang::get("STANDIN_STORE_PAY"), Lang::get("CANCEL"), pay, cancel);
 }
 
 void StandinHost::setAnswer(const std::string& method, std::optional<std::string> answer) {

@@ -1,7 +1,6 @@
 #include "platform/ServerCall.h"
 
 #include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wrappers.pb.h>
 
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
@@ -25,10 +24,14 @@ std::optional<ServerReply> parseServerReply(const std::vector<uint8_t>& body) {
     return reply;
 }
 
+// One text, as the request layer reads a text result: its length as a varint, then its bytes.
 std::optional<std::string> readStringValue(const std::string& payload) {
-    google::protobuf::StringValue value;
-    if (!value.ParseFromString(payload)) return std::nullopt;
-    return value.value();
+    google::protobuf::io::CodedInputStream in(reinterpret_cast<const uint8_t*>(payload.data()),
+                                              static_cast<int>(payload.size()));
+    uint32_t length = 0;
+    std::string text;
+    if (!in.ReadVarint32(&length) || !in.ReadString(&text, static_cast<int>(length))) return std::nullopt;
+    return text;
 }
 
 namespace ServerCall {

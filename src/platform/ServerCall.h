@@ -42,7 +42,8 @@ void post(const std::string& path, const Tavrel::HttpForm& form, Done done);
 std::string join(const std::string& base, const std::string& path);
 }  // namespace ServerCall
 
-// A one-value result (a string reply) read from a result payload.
+// A one-value result (a string reply) read from a result payload: a length-delimited text, as the request
+// layer reads one; none when the payload is cut short.
 std::optional<std::string> readStringValue(const std::string& payload);
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/text/Lang.h"
 
 namespace platform {
 
@@ -10,7 +9,7 @@ namespace {
 const Tavrel::ScreenClass<StandinStoreUIDialog> kScreen{"Common/StandinStoreUIDialog"};
 }  // namespace
 
-bool StandinStoreUIDialog::Ask(const std::string& product, std::function<void()> onPay,
+bool StandinStoreUIDialog::Ask(const std::string& question, std::function<void()> onPay,
                                std::function<void()> onCancel) {
     auto* dialog = Tavrel::UIManager::instance().LoadUI<StandinStoreUIDialog>();
     if (!dialog) return false;
@@ -18,7 +17,7 @@ bool StandinStoreUIDialog::Ask(const std::string& product, std::function<void()>
     if (dialog->onCancel_) dialog->finish(false);
     dialog->onPay_ = std::move(onPay);
     dialog->onCancel_ = std::move(onCancel);
-    if (dialog->c_text_content) dialog->c_text_content->setText(Lang::format("STANDIN_STORE_TEXT", product));
+    if (dialog->c_text_content) dialog->c_text_content->setText(question);
     auto& system = Tavrel::SystemPopUpManager::instance();
     if (!system.IsShow(dialog)) system.AddPopUp(dialog, {.show_mask = true, .click_mask_close = false});
     return true;

@@ -38,10 +38,9 @@ inline std::string varint(uint32_t v) {
 }
 
 inline std::string okBody(const google::protobuf::Message& m) { return varint(1) + m.SerializeAsString(); }
+// A text result: code 1, then the text length-delimited, as the game server sends one.
 inline std::string okString(const std::string& text) {
-    google::protobuf::StringValue v;
-    v.set_value(text);
-    return okBody(v);
+    return varint(1) + varint(static_cast<uint32_t>(text.size())) + text;
 }
 inline std::string failBody(uint32_t code, const std::string& text) {
     return varint(code) + varint(static_cast<uint32_t>(text.size())) + text;

@@ -80,6 +80,11 @@ TEST(AdRewardDialog, WithAdsOffConfirmAsksForTheMultipliedRewardAtOnceAndCancelF
     dialog.OnShowDialog(AdState::FromMessage(info));
     EXPECT_EQ(dialog.tips, Lang::format("AD_ADVENTURE_COUNT_REMINE", 2));
     EXPECT_EQ(dialog.remine, Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", 4));
+    info.set_adventure_times(7);
+    dialog.OnShowDialog(AdState::FromMessage(info));
+    EXPECT_EQ(dialog.remine, Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", 0)) << "more used than the day allows";
+    info.set_adventure_times(1);
+    dialog.OnShowDialog(AdState::FromMessage(info));
     dialog._OnClickButton_confirm();
     EXPECT_EQ(asked, std::vector<bool>{true});
     EXPECT_FALSE(dialog.open);

@@ -143,7 +143,11 @@ TEST_F(Purchase, TheStandInStoreSaysWhatItIsAndAsksBeforeItReportsThePayment) {
     Tavrel::LocalData::getInstance().setString("77first_purchase", "already_do");
     GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
     ASSERT_TRUE(pumpUntil([] { return platform::Prompts::open() != nullptr; }));
-    EXPECT_EQ(platform::Prompts::open()->text, Lang::format("STANDIN_STORE_TEXT", "gold_1"));
+    // The question names the product and its price as the store shows it.
+    auto& charge = ChargeManager::getInstance();
+    std::string price = charge.GetLocalizationPriceText(charge.getChargeConfigByProductId("gold_1"));
+    EXPECT_FALSE(price.empty());
+    EXPECT_EQ(platform::Prompts::open()->text, Lang::format("STANDIN_STORE_TEXT_PRICE", "gold_1", price));
     frames(3);
     EXPECT_EQ(screen.paid, 0);
     platform::Prompts::answer(true);
@@ -307,6 +311,22 @@ TEST(Prices, DoubleFirstChargeLooksAtTheFirstSixGoldPacks) {
     EXPECT_TRUE(charge.IsHaveShouchongshuangbei());
     charge._onAllProductInfo(list(7, 7));
     EXPECT_FALSE(charge.IsHaveShouchongshuangbei());
+}
+
+}  // namespace
+
+namespace {
+
+// A text result is the text length-delimited, as the game server and the request layer write and read one.
+TEST(ServerCallText, ATextResultIsReadLengthDelimitedAndACutOneIsNone) {
+    std::string body = testing_loopback::okString(R"({"cpOrderId":"A1","amount":"4.99"})");
+    auto reply = platform::parseServerReply(std::vector<uint8_t>(body.begin(), body.end()));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, 1u);
+    EXPECT_EQ(platform::readStringValue(reply->payload), R"({"cpOrderId":"A1","amount":"4.99"})");
+    EXPECT_EQ(platform::readStringValue(std::string("\x05") + "abc"), std::nullopt) << "cut short";
+    EXPECT_EQ(platform::readStringValue(""), std::nullopt);
+    EXPECT_EQ(platform::readStringValue(std::string(1, '\0')), "") << "an empty text";
 }
 
 }  // namespace

@@ -426,11 +426,17 @@ json ClientHost::handle(const json& order) {
     if (op == "quit") return app_->quitRequested();
     if (op == "classes") return Tavrel::UIManager::registeredClasses();
     if (op == "close-all") {
-        Tavrel::PopUpManager::instance().RemoveAllPopUp();
-        // The start-up dead ends (a lost connection, a server halt) stay until a restart in the game.
-        Tavrel::SystemPopUpManager::instance().RemoveAllPopUp();
-        Tavrel::SceneManager::instance().popAllScene();
-        frame();
+        // Closing a screen may open another (a fight page left early opens its result): a few rounds close
+        // those too.
+        constexpr int kRounds = 3;
+        for (int round = 0; round < kRounds; ++round) {
+            Tavrel::PopUpManager::instance().RemoveAllPopUp();
+            // The start-up dead ends (a lost connection, a server halt) stay until a restart in the game.
+            Tavrel::SystemPopUpManager::instance().RemoveAllPopUp();
+            Tavrel::SceneManager::instance().popAllScene();
+            frame();
+            if (!anyPageOrDialogShown()) break;
+        }
         return true;
     }
     if (op == "gallery-check") {

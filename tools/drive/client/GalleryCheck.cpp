@@ -29,8 +29,6 @@ constexpr float kSpillSlack = 6;
 // Descenders and accents reach past a box as tall as its line: up and down, only more than this share of the
 // font size counts (a line too many spills by a whole line).
 constexpr float kVerticalSpillShare = 0.5f;
-// Texts of fewer characters than this are too short to be cut visibly by a rounding of the box.
-constexpr int kShortestCut = 1;
 
 std::string trimmed(std::string_view text) {
     size_t begin = text.find_first_not_of(" \t\r\n");
@@ -66,8 +64,8 @@ void checkText(const engine::Node* node, engine::Text& text, std::vector<Gallery
         out.push_back({pathOf(node), "shows the text key " + inQuotes(shown)});
         return;
     }
-    const engine::Mesh& mesh = text.mesh();
-    if (text.characterCount() >= kShortestCut && text.visibleCount() < text.characterCount()) {
+    const engine::Mesh& mesh = text.mesh();  // lays the text out, so the counts below are this frame's
+    if (text.visibleCount() < text.characterCount()) {
         out.push_back({pathOf(node), "text cut by its box: " + std::to_string(text.visibleCount()) + " of " +
                                          std::to_string(text.characterCount()) + " characters of " + inQuotes(shown) +
                                          " fit"});
@@ -168,6 +166,14 @@ std::vector<std::string> screensShownNow() {
         if (screen && screen->IsShow()) out.push_back(name);
     }
     return out;
+}
+
+bool anyPageOrDialogShown() {
+    for (const std::string& name : screensShownNow()) {
+        Tavrel::UITemplate* screen = Tavrel::UIManager::instance().peekUI(name);
+        if (dynamic_cast<Tavrel::UIDialog*>(screen) || dynamic_cast<Tavrel::UIScene*>(screen)) return true;
+    }
+    return false;
 }
 
 std::vector<GalleryFinding> checkNodes(const engine::Node* root) {

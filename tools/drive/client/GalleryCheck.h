@@ -22,6 +22,8 @@ struct GalleryFinding {
 
 // The screen classes shown now, pages and dialogs alike.
 std::vector<std::string> screensShownNow();
+// Whether a page or a dialog is shown now (not only bars and panels that stay across screens).
+bool anyPageOrDialogShown();
 
 // Checks `screen` and what is drawn below its root. `shownBefore`: the screens shown before it was opened.
 std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::vector<std::string>& shownBefore);

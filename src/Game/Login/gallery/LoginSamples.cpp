@@ -1,7 +1,10 @@
 // Gallery samples of the login's server dialogs.
+#include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -10,4 +13,14 @@ GALLERY_SAMPLE(ServerHaltUIDialog) { Prompt::alertServerHalt(Lang::get("NET_ERRO
 // The status check's answer while the servers are down carries the server's own text.
 GALLERY_SAMPLE(ServerStatusConfirmUIDialog) {
     ServerStatusConfirmUIDialog::ShowConfirm("The servers are closed for maintenance until 12:00.", {});
+}
+
+// The sample world's first announcement in full, opened from the list as its item opens it.
+GALLERY_SAMPLE(JutiGongGaoUIDialog) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<GonggaoUIDialog>({});
+    const auto& notices = NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo();
+    if (notices.empty()) return;
+    popups.AddPopUp<JutiGongGaoUIDialog>(
+        {.param = engine::Any(notices.begin()->second), .show_mask = true, .click_mask_close = true});
 }

@@ -1,0 +1,12 @@
+// Gallery samples of the player's dialogs.
+#include "Game/Player/ui/CharacterInfoUIDialog.h"
+#include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+
+// The community links open from the player info dialog, which the lobby's avatar opens.
+GALLERY_SAMPLE(CommunityLinkUrlUIDialog) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CharacterInfoUIDialog>({});
+    popups.AddPopUp<CommunityLinkUrlUIDialog>();
+}

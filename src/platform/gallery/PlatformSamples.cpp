@@ -1,0 +1,43 @@
+// Gallery samples of the platform's dialogs: the ad reward offer and the desktop stand-in store.
+#include "AdProtocol.pb.h"
+#include "engine/core/Object.h"
+#include "framework/core/LocalData.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "platform/AdLoginUITpl.h"
+#include "platform/GameSDKManager.h"
+#include "platform/PlatformViews.h"
+#include "platform/StandinStoreUIDialog.h"
+
+namespace {
+
+// A finished adventure of the first kind at its first place, with three stars, and the multiplier of two that
+// the server drew for it; one multiplier of the day is used.
+constexpr AdventureInfo kAdventure{1, 1, 3};
+constexpr const char* kMultiplied = "1_1:2";
+constexpr int kUsedToday = 1;
+// The second gold pack of the sample world's catalogue.
+constexpr int kGoldPack = 102;
+
+engine::Object& owner() {
+    static engine::Object object;
+    return object;
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(platform::views::AdRewardAlertUIDialog) {
+    ProtoMessage::MsgAdInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_ad_info()->set_adventrue_record(kMultiplied);
+    reply.mutable_ad_info()->set_adventure_times(kUsedToday);
+    AdGiftHolder::Instance().take(reply);
+    Tavrel::PopUpManager::instance().AddPopUp<platform::views::AdRewardAlertUIDialog>(
+        {.param = engine::Any(kAdventure), .show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
+}
+
+// A player who has bought before buys a gold pack: the order comes back and the stand-in store asks.
+GALLERY_SAMPLE(platform::StandinStoreUIDialog) {
+    Tavrel::LocalData::getInstance().setString(GameSDKManager::AgeMarkerKey(), "already_do");
+    GameSDKManager::getInstance().Purchase(kGoldPack, {&owner(), [] {}});
+}
