@@ -1,0 +1,21 @@
+// The guide's presentations as the guide starts them: the overlay's first step on the campaign page's task
+// button, and a story line with its speaker.
+
+#include "Game/Campaign/DungeonUIScene.h"
+#include "Game/Guide/GuideManager.h"
+#include "Game/Guide/ui/OperationGuideUIDialog.h"
+#include "Game/Story/StoryDialogUIDialog.h"
+#include "framework/ui/GallerySample.h"
+
+namespace {
+constexpr int kOpenTasksStep = 1001;
+constexpr int kSpokenLine = 101;
+constexpr int kFirstStepAfterPrologue = GuideManager::kFirstStepAfterPrologue;
+}  // namespace
+
+GALLERY_SAMPLE(OperationGuideUIDialog) {
+    DungeonUIScene::Open();
+    GuideManager::Instance()->StartOprGuide(kOpenTasksStep, kFirstStepAfterPrologue, {}, false, false);
+}
+
+GALLERY_SAMPLE(StoryDialogUIDialog) { GuideManager::Instance()->StartStoryDialog(kSpokenLine); }
