@@ -24,6 +24,7 @@
 #include "framework/assets/AudioManager.h"
 #include "framework/net/NotifyService.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -433,6 +434,11 @@ json ClientHost::handle(const json& order) {
             Tavrel::PopUpManager::instance().RemoveAllPopUp();
             // The start-up dead ends (a lost connection, a server halt) stay until a restart in the game.
             Tavrel::SystemPopUpManager::instance().RemoveAllPopUp();
+            // What a sample put on the guide layer (the guide's overlay, a story) would cover the next screens.
+            if (engine::Node* guide = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::GUIDE))
+                guide->forEachChild([](engine::Node* child) {
+                    if (auto screen = child->getComponent<Tavrel::UITemplate>()) screen->SetVisible(false);
+                });
             Tavrel::SceneManager::instance().popAllScene();
             frame();
             if (!anyPageOrDialogShown()) break;
