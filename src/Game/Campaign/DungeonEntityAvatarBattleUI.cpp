@@ -21,11 +21,24 @@ void DungeonEntityAvatarBattleUI::OnAwake() {
           c_image_quality_level_frame_4, c_image_quality_level_frame_5, c_image_quality_level_frame_6,
           c_image_quality_level_frame_7, c_image_quality_level_frame_8})
         _lst_img_quality_level.emplace_back(frame ? frame->node() : nullptr);
+    _loadPictures();
+}
+
+void DungeonEntityAvatarBattleUI::OnShow() {
+    DungeonEntityUITplGen::OnShow();
+    _loadPictures();
+}
+
+void DungeonEntityAvatarBattleUI::_loadPictures() {
     for (int i = 0; i < static_cast<int>(_lst_img_quality_level.size()); ++i) {
         auto* frame = _lst_img_quality_level[i].get();
         auto image = frame ? frame->getComponent<engine::Image>() : nullptr;
         if (image) image->setSprite(Utils::loadSprite(kFrameFolder + std::to_string(i + 1) + ".png", ownerKey()));
     }
+    if (!c_image_avatar || _avatar.empty()) return;
+    // A look without a picture shows the default face rather than a blank box.
+    auto face = Utils::loadUserFace(_avatar, ownerKey());
+    c_image_avatar->setSprite(face ? face : Utils::loadUserFace("", ownerKey()));
 }
 
 engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {
@@ -35,8 +48,9 @@ engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {
 void DungeonEntityAvatarBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy) {
     _is_enemy = is_enemy;
     setDir(is_enemy ? EffectDirection::FromTopToBottom : EffectDirection::FromBottomToTop);
-    _setInfo(std::move(info));
+    // Shown first: a portrait that starts hidden binds its pictures when it first wakes.
     node()->setActive(true);
+    _setInfo(std::move(info));
 }
 
 void DungeonEntityAvatarBattleUI::hide() { node()->setActive(false); }
@@ -46,7 +60,8 @@ void DungeonEntityAvatarBattleUI::_setInfo(std::shared_ptr<IEntityInfo> info) {
     bindEntity(std::move(info));
     const int32_t cid = _msg_info ? _msg_info->config_id() : _entity_info->getCfgId();
     const int32_t skin = _msg_info ? _msg_info->skin_cid() : 0;
-    if (c_image_avatar) c_image_avatar->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(cid, skin), ownerKey()));
+    _avatar = HeroProxy::GetHeroAvatar(cid, skin);
+    _loadPictures();
     _SetQualityLevel(qualityLevelOf(cid));
 }
 
