@@ -15,27 +15,30 @@ constexpr int kFallbackQuality = 1;
 
 void DungeonEntityAvatarBattleUI::OnAwake() {
     DungeonEntityUITplGen::OnAwake();
-    _listQualityFrames();
-}
-
-void DungeonEntityAvatarBattleUI::_listQualityFrames() {
     if (!_lst_img_quality_level.empty()) return;
-    std::vector<engine::Ref<engine::Node>> frames;
-    bool any = false;
-    for (int i = 1; i <= kQualityFrames; ++i) {
-        engine::Node* frame = node()->findDeep("Image_quality_level_frame_" + std::to_string(i));
-        frames.emplace_back(frame);
-        any = any || frame;
-        auto image = frame ? frame->getComponent<engine::Image>() : nullptr;
-        if (image) image->setSprite(Utils::loadSprite(kFrameFolder + std::to_string(i) + ".png", ownerKey()));
-    }
-    if (any) _lst_img_quality_level = std::move(frames);
+    for (const auto& frame :
+         {c_image_quality_level_frame_1, c_image_quality_level_frame_2, c_image_quality_level_frame_3,
+          c_image_quality_level_frame_4, c_image_quality_level_frame_5, c_image_quality_level_frame_6,
+          c_image_quality_level_frame_7, c_image_quality_level_frame_8})
+        _lst_img_quality_level.emplace_back(frame ? frame->node() : nullptr);
+    _loadPictures();
 }
 
-engine::Image* DungeonEntityAvatarBattleUI::_avatarImage() const {
-    if (c_image_avatar) return c_image_avatar.get();
-    engine::Node* found = node()->findDeep("Image_avatar");
-    return found ? found->getComponent<engine::Image>().get() : nullptr;
+void DungeonEntityAvatarBattleUI::OnShow() {
+    DungeonEntityUITplGen::OnShow();
+    _loadPictures();
+}
+
+void DungeonEntityAvatarBattleUI::_loadPictures() {
+    for (int i = 0; i < static_cast<int>(_lst_img_quality_level.size()); ++i) {
+        auto* frame = _lst_img_quality_level[i].get();
+        auto image = frame ? frame->getComponent<engine::Image>() : nullptr;
+        if (image) image->setSprite(Utils::loadSprite(kFrameFolder + std::to_string(i + 1) + ".png", ownerKey()));
+    }
+    if (!c_image_avatar || _avatar.empty()) return;
+    // A look without a picture shows the default face rather than a blank box.
+    auto face = Utils::loadUserFace(_avatar, ownerKey());
+    c_image_avatar->setSprite(face ? face : Utils::loadUserFace("", ownerKey()));
 }
 
 engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {
@@ -45,8 +48,9 @@ engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {
 void DungeonEntityAvatarBattleUI::show(std::shared_ptr<IEntityInfo> info, bool is_enemy) {
     _is_enemy = is_enemy;
     setDir(is_enemy ? EffectDirection::FromTopToBottom : EffectDirection::FromBottomToTop);
-    _setInfo(std::move(info));
+    // Shown first: a portrait that starts hidden binds its pictures when it first wakes.
     node()->setActive(true);
+    _setInfo(std::move(info));
 }
 
 void DungeonEntityAvatarBattleUI::hide() { node()->setActive(false); }
@@ -56,9 +60,8 @@ void DungeonEntityAvatarBattleUI::_setInfo(std::shared_ptr<IEntityInfo> info) {
     bindEntity(std::move(info));
     const int32_t cid = _msg_info ? _msg_info->config_id() : _entity_info->getCfgId();
     const int32_t skin = _msg_info ? _msg_info->skin_cid() : 0;
-    if (engine::Image* avatar = _avatarImage())
-        avatar->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(cid, skin), ownerKey()));
-    _listQualityFrames();
+    _avatar = HeroProxy::GetHeroAvatar(cid, skin);
+    _loadPictures();
     _SetQualityLevel(qualityLevelOf(cid));
 }
 

@@ -7,6 +7,7 @@
 // the same config id (frame 1 when the player has none).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DungeonEntityUITplGen.h"
@@ -23,6 +24,8 @@ class DungeonEntityAvatarBattleUI : public EntityBattleUIBase<UICodeGenerate::Du
     engine::Callback<void()> on_battle_end;
 
     void OnAwake() override;
+    // The pictures are loaded under the portrait's own key, which a hide lets go: a show loads them again.
+    void OnShow() override;
     void show(std::shared_ptr<IEntityInfo> info, bool is_enemy) override;
     void hide() override;
     void reset();
@@ -44,9 +47,9 @@ class DungeonEntityAvatarBattleUI : public EntityBattleUIBase<UICodeGenerate::Du
 
   private:
     void _setInfo(std::shared_ptr<IEntityInfo> info);
-    // The cell's pictures by their keys: a cell filled while its page is still hidden has not bound them yet.
-    engine::Image* _avatarImage() const;
-    void _listQualityFrames();
+    void _loadPictures();
+
+    std::string _avatar;  // the face picture of the hero shown; empty before the first
 
     std::vector<engine::Ref<engine::Node>> _lst_img_quality_level;
     int _quality_level = 0;
