@@ -35,10 +35,18 @@ void DungeonEntityAvatarBattleUI::_loadPictures() {
         auto image = frame ? frame->getComponent<engine::Image>() : nullptr;
         if (image) image->setSprite(Utils::loadSprite(kFrameFolder + std::to_string(i + 1) + ".png", ownerKey()));
     }
-    if (!c_image_avatar || _avatar.empty()) return;
+    engine::Image* avatar = _avatarImage();
+    if (!avatar || _avatar.empty()) return;
     // A look without a picture shows the default face rather than a blank box.
     auto face = Utils::loadUserFace(_avatar, ownerKey());
-    c_image_avatar->setSprite(face ? face : Utils::loadUserFace("", ownerKey()));
+    avatar->setSprite(face ? face : Utils::loadUserFace("", ownerKey()));
+}
+
+engine::Image* DungeonEntityAvatarBattleUI::_avatarImage() const {
+    if (c_image_avatar) return c_image_avatar.get();
+    // A cell filled while its page is still hidden has not bound its keys yet.
+    engine::Node* found = node()->findDeep("Image_avatar");
+    return found ? found->getComponent<engine::Image>().get() : nullptr;
 }
 
 engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {

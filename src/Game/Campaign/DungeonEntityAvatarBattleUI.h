@@ -48,6 +48,7 @@ class DungeonEntityAvatarBattleUI : public EntityBattleUIBase<UICodeGenerate::Du
   private:
     void _setInfo(std::shared_ptr<IEntityInfo> info);
     void _loadPictures();
+    engine::Image* _avatarImage() const;
 
     std::string _avatar;  // the face picture of the hero shown; empty before the first
 

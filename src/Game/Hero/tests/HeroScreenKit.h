@@ -33,13 +33,21 @@ namespace herotest {
 
 namespace fs = std::filesystem;
 
-// The stand-in's reply file as a message (its "#" lines are comments).
+// The stand-in's reply file as a message: the body of its rule that every call gets, the one whose
+// `#! reply` line names no call number and no form field ("#" lines are comments).
 template <class M>
 M sampleReply(const std::string& path) {
     std::ifstream in(playertest::sourceDir() / "content/standin/replies" / (path + ".txtpb"));
     std::stringstream body;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind('#', 0) != 0) body << line << '\n';
+    bool inPlainRule = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#! reply", 0) == 0) {
+            inPlainRule = line.find('@') == std::string::npos && line.find('=') == std::string::npos;
+            continue;
+        }
+        if (line.rfind("#!", 0) == 0 && line.rfind("#! path", 0) != 0) inPlainRule = false;
+        if (inPlainRule && line.rfind('#', 0) != 0) body << line << '\n';
+    }
     M message;
     EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(body.str(), &message)) << path;
     return message;

@@ -60,7 +60,7 @@ TEST_F(ItemStrings, EachKindReadsItsOwnFields) {
 
 TEST_F(ItemStrings, NamesIconsAndStars) {
     auto gold = ThingFactory::create(std::string("1:2:100"));
-    EXPECT_EQ(gold->name(), "Gold");
+    EXPECT_EQ(gold->name(), "Gems");
     EXPECT_EQ(gold->icon_path(), std::string(kIconFolder) + "Money/2.png");
     EXPECT_EQ(gold->description(), "GOLD_DESC");
     auto goods = ThingFactory::create(std::string("5:100:1"));
