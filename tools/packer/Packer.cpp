@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "Layouts.h"
 #include "Pictures.h"
@@ -189,6 +190,7 @@ class Gatherer {
             }
             add({kRedDotTable, engine::AssetKind::Text, out, "reddots.csv", {}});
         }
+        reviewCopies();
         fileLists();
     }
 
@@ -258,6 +260,36 @@ class Gatherer {
             return;
         }
         items_.push_back(std::move(item));
+    }
+
+    // A client under review reads every config table from its "teentable/" copy and looks for the review forms
+    // of hero figures, hero pictures and faces first; whatever brings no review form of its own ships there as it
+    // is.
+    void reviewCopies() {
+        struct Pair {
+            std::string normal, review, extension;
+        };
+        const std::string pictures = "Assets/Textures/UIResources/Common/~pictures/";
+        const std::string figures = "Assets/GameRes/SpineObjectTemplates@/";
+        const Pair pairs[] = {
+            {kDataRoot, std::string(kDataRoot) + "teentable/", ".csv"},
+            {figures + "High/", figures + "Teen/", ".objecttemplate"},
+            {pictures + "Hero/", pictures + "Teen/Hero/", ".png"},
+            {pictures + "Icon/Face/", pictures + "Teen/Icon/Face/", ".png"},
+        };
+        std::vector<Item> copies;
+        for (const Item& item : items_) {
+            for (const Pair& pair : pairs) {
+                const std::string& path = item.path;
+                if (path.rfind(pair.normal, 0) != 0 || path.rfind(pair.review, 0) == 0 ||
+                    !path.ends_with(pair.extension))
+                    continue;
+                Item copy = item;
+                copy.path = pair.review + path.substr(pair.normal.size());
+                if (!byPath_.count(engine::foldCase(copy.path))) copies.push_back(std::move(copy));
+            }
+        }
+        for (Item& copy : copies) add(std::move(copy));
     }
 
     void tables(const fs::path& folder) {

@@ -35,6 +35,9 @@ class GiftDataManager {
         return false;
     }
     std::int64_t GetHeroSellLeftTime() { return 0; }
+    // The bounty society runs once the account's creation day (midnight, server time) lies more than its start
+    // delay in the past; never before the user data is there.
+    static bool IfBountySocietyOpen();
 
     bool first_charge_bought = false;
     engine::Event<> FistChargeChange;

@@ -22,6 +22,8 @@ class PackerTest : public ::testing::Test {
     void SetUp() override {
         fs::remove_all(root);
         write("content/tables/cfg/cfg_vip.csv", "id,name,cost\n1,bronze,10\n2,\"silver, shiny\",20\n");
+        write("content/tables/cfg/cfg_shop.csv", "id,name\n1,all goods\n");
+        write("content/tables/teentable/cfg/cfg_shop.csv", "id,name\n1,review goods\n");
         write("content/texts.en.csv", "key,text\nMAIL,Mail\nMAIL_CLAIM_ALL,\"Claim, all\"\n");
         write(
             "content/pictures.txt",
@@ -59,6 +61,15 @@ TEST_F(PackerTest, PacksContentThatTheClientLoads) {
     auto vip = Tavrel::CSVService::getInstance().fetchRows("cfg/cfg_vip", "");
     ASSERT_EQ(vip.getRowCount(), 2);
     EXPECT_EQ(vip.getDataRow(1).getString("name"), "silver, shiny");
+
+    // Under review the tables are read from their review copies: the folder's own, else the table as it is.
+    auto reviewVip = Tavrel::CSVService::getInstance().fetchRows("teentable/cfg/cfg_vip", "");
+    ASSERT_EQ(reviewVip.getRowCount(), 2);
+    EXPECT_EQ(reviewVip.getDataRow(1).getString("name"), "silver, shiny");
+    EXPECT_EQ(Tavrel::CSVService::getInstance().fetchRows("teentable/cfg/cfg_shop", "").getDataRow(0).getString("name"),
+              "review goods");
+    EXPECT_EQ(Tavrel::CSVService::getInstance().fetchRows("cfg/cfg_shop", "").getDataRow(0).getString("name"),
+              "all goods");
 
     auto english = Tavrel::CSVService::getInstance().fetchRows("cfg/lang/cfg_lang_en", "");
     ASSERT_EQ(english.getRowCount(), 2);
@@ -109,7 +120,10 @@ TEST_F(PackerTest, AHeroLineGivesTheFacePortraitAndFigureOfTheHero) {
     for (const auto& p :
          std::vector<Picture>{{"Assets/Textures/UIResources/Common/~pictures/Icon/Face/hero_7.png", 128, 128},
                               {"Assets/Textures/UIResources/Common/~pictures/Hero/hero_7.png", 160, 200},
-                              {"Assets/GameRes/Figures/hero_7.png", 160, 200}}) {
+                              {"Assets/GameRes/Figures/hero_7.png", 160, 200},
+                              // the review forms, which a client under review looks for first
+                              {"Assets/Textures/UIResources/Common/~pictures/Teen/Icon/Face/hero_7.png", 128, 128},
+                              {"Assets/Textures/UIResources/Common/~pictures/Teen/Hero/hero_7.png", 160, 200}}) {
         auto picture = front.LoadSync<engine::PictureAsset>(p.path);
         ASSERT_TRUE(picture) << p.path;
         EXPECT_EQ(picture->width(), p.width) << p.path;
@@ -126,6 +140,10 @@ TEST_F(PackerTest, AHeroLineGivesTheFacePortraitAndFigureOfTheHero) {
     ASSERT_EQ(spine->root().components.size(), 1u);
     EXPECT_EQ(spine->root().components[0].type, "SpineHero");
     EXPECT_EQ(*spine->root().components[0].field("skeleton"), "hero_7");
+    auto review =
+        front.LoadSync<engine::TemplateAsset>("Assets/GameRes/SpineObjectTemplates@/Teen/Spine_hero_7.objecttemplate");
+    ASSERT_TRUE(review);
+    EXPECT_EQ(*review->root().components[0].field("skeleton"), "hero_7");
 }
 
 TEST_F(PackerTest, AnIncludeOfATemplateKeptUnderAnotherNameCarriesItsPath) {

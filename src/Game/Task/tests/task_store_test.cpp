@@ -3,8 +3,11 @@
 #include "Game/Player/User.h"
 #include "Game/Task/TaskConfig.h"
 #include "Game/Task/TaskProxy.h"
+#include "Game/Task/ui/TaskPanels.h"
 #include "TaskTables.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -152,6 +155,39 @@ TEST_F(TaskStoreTest, DailyChestsAreClaimableOnceReachedAndNotYetTaken) {
 }
 
 // A lower non-zero newbie count is stale; zero replaces; a reply without a record keeps the held one.
+// A chest that cannot be opened previews its items for the day's stage, and the bounty society's goods once the
+// society runs: its start delay after the account's creation day has passed.
+TEST_F(TaskStoreTest, ALockedChestPreviewsTheBountyGoodsOnceTheSocietyRuns) {
+    tables.table("cfg/task/cfg_task_daily_active",
+                 std::string(TaskTables::kChestHeader) + "1,20,1:1:100,3,1*100*1:2:50#101*200*1:2:80\n");
+    TaskDailyActiveConfig::getManager().Load(true);
+    auto& global = Tavrel::CommonGlobalConfig::Instance();
+    global.BOUNTY_SOCIETY_GOODS_CFG_ID = 3000080;
+    global.BOUNTY_SOCIETY_START_DELAY = 3 * 86400;
+    ProtoMessage::MsgTaskActiveInfo active;
+    active.set_dungeon_id_today(150);
+    store().daily_active = active;
+    const auto& chest = *TaskDailyActiveConfig::Get(1);
+    const auto createdDaysAgo = [](int days) {
+        auto day = Tavrel::TimeUtil::getDateTime(Tavrel::TimeUtil::now() - days * 86400);
+        User::create_day = engine::CivilTime{day.year, day.month, day.day};
+    };
+    struct Case {
+        bool userData;
+        int daysAgo;
+        const char* preview;
+    } cases[] = {
+        {false, 10, "1:2:80"},
+        {true, 2, "1:2:80"},
+        {true, 4, "1:2:80|5:3000080:3"},
+    };
+    for (const Case& c : cases) {
+        User::get_user_info_suc = c.userData;
+        createdDaysAgo(c.daysAgo);
+        EXPECT_EQ(ItemTaskActiveGiftUITpl::PreviewThings(chest), c.preview) << c.daysAgo << " days";
+    }
+}
+
 TEST_F(TaskStoreTest, NewbieRecordKeepsTheHighestCountAndSurvivesRepliesWithoutOne) {
     auto with = [](int points) {
         auto r = counters({});

@@ -5,13 +5,16 @@
 
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/TitleRewardUIDialog.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/TaskUIDialog.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
@@ -312,6 +315,15 @@ std::string ItemTaskActiveGiftUITpl::GetDungeonReward(const TaskDailyActiveConfi
     return row.rewardFor(record ? record->dungeon_id_today() : 0);
 }
 
+std::string ItemTaskActiveGiftUITpl::PreviewThings(const TaskDailyActiveConfig& row) {
+    std::string things = GetDungeonReward(row);
+    if (GiftDataManager::IfBountySocietyOpen())
+        things += "|" + std::to_string(static_cast<int>(ServerShared::ThingType::Goods)) + ":" +
+                  std::to_string(Tavrel::CommonGlobalConfig::Instance().BOUNTY_SOCIETY_GOODS_CFG_ID) + ":" +
+                  std::to_string(row.bounty_society_goods_count);
+    return things;
+}
+
 void ItemTaskActiveGiftUITpl::setActiveConfig(const TaskDailyActiveConfig* row) {
     _active_config = row;
     if (!row) return;
@@ -351,10 +363,7 @@ void ItemTaskActiveGiftUITpl::_OnClickButton_gift() {
         TaskCommand::requestGetTaskActiveReward(_active_config->cfg_id, static_cast<int>(TaskType::DAILY));
         return;
     }
-    std::vector<ThingPtr> things;
-    for (const auto& item : split(GetDungeonReward(*_active_config), '|'))
-        if (ThingPtr thing = ThingFactory::create(item)) things.push_back(thing);
-    RewardUIDialog::showRewards(things, true, Lang::get("TASK_CHEST_PREVIEW"), {}, false, 0);
+    TitleRewardUIDialog::Open(PreviewThings(*_active_config));
 }
 
 template <class Gen, TaskType Type>

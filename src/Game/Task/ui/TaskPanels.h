@@ -63,6 +63,8 @@ class ItemTaskActiveGiftUITpl
     bool canGetReward() const { return _if_can_get_reward; }
     // The chest's items on the player's day: its campaign-stage reward, else its plain reward.
     static std::string GetDungeonReward(const TaskDailyActiveConfig& row);
+    // What a chest that cannot be opened shows: its items, and the bounty society's goods while that runs.
+    static std::string PreviewThings(const TaskDailyActiveConfig& row);
 
   protected:
     void _OnClickButton_gift() override;
