@@ -68,9 +68,11 @@ void UpdateExtraPackCtrl::CheckExtraPackAndDownload(Done callback, int32_t level
     auto packs = system_->GetNeedDownloadExtraPackList(level, dungeon, true, true, differences, finished,
                                                        type == UIType::First_LoadingUI);
     auto& proxy = Tavrel::ExtraPackProxy::Instance();
+    // A finished pack without a recorded version has all its files in place but was stopped before its version
+    // was written (an install killed at its very end): it is recorded now, or its screens would never be bound.
     for (int32_t pack : finished) {
         auto local = proxy.GetLocalResVersion(pack);
-        if (local && local->isOlderThan(proxy.GetLastServerResVersion()) && !system_->IsDownloading(pack))
+        if ((!local || local->isOlderThan(proxy.GetLastServerResVersion())) && !system_->IsDownloading(pack))
             proxy.SetLocalLastVersion(pack);
     }
     const std::string size = sizeText(Tavrel::ExtraPackProxy::GetFileLengthSum(differences));

@@ -99,7 +99,7 @@ class ExtraVersionDownloadUIDialog : public IVersionLoadingUI {
     std::string c_text_content, c_text_confirm;
     float c_slider_progress = 0;
     bool shown = false;
-    int addedToLayer = 0;  // how often it was put on the pop-up layer
+    int addedToLayer = 0;  // how often it was put on the system pop-up layer
     LoadType _load_type = LoadType::Download;
     int cur_file_count = 0;
     int max_file_count = 0;

@@ -11,6 +11,7 @@ namespace {
 const ScreenClass<views::VersionLoadingBar> kLoadingBar{"Login/VersionLoadingBarUIScene"};
 const ScreenClass<views::VersionConfirmUIDialog> kConfirm{"Login/VersionConfirmUIDialog"};
 const ScreenClass<views::ExtraVersionDownloadUIDialog> kDownload{"Version/ExtraVersionDownloadUIDialog"};
+constexpr float kDownloadMaskAlpha = 0.5f;
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text && text->text() != value) text->setText(value);
@@ -44,17 +45,20 @@ void presentConfirmDialogs() {
     view->sync();
 }
 
+// Above every feature dialog, like the start-up dialogs: the features that refuse to open while packs download
+// bring it back over their own dialogs. A tap on its half-dark mask closes it; the download goes on.
 void presentDownloadDialog() {
-    auto& popups = PopUpManager::instance();
+    auto& system = SystemPopUpManager::instance();
     auto& state = ExtraVersionDownloadUIDialog::Instance();
     if (!state.shown) {
         auto* view = UIManager::instance().GetUI<views::ExtraVersionDownloadUIDialog>();
-        if (view && popups.IsShow(view)) popups.RemovePopUp(view);
+        if (view && system.IsShow(view)) system.RemovePopUp(view);
         return;
     }
     auto* view = UIManager::instance().LoadUI<views::ExtraVersionDownloadUIDialog>();
     if (!view) return;
-    if (!popups.IsShow(view)) popups.AddPopUp(view, {.show_mask = true, .click_mask_close = false});
+    if (!system.IsShow(view))
+        system.AddPopUp(view, {.show_mask = true, .click_mask_close = true, .mask_alpha = kDownloadMaskAlpha});
     view->sync();
 }
 
@@ -137,6 +141,14 @@ void ExtraVersionDownloadUIDialog::_OnClickButton_close() {
     ExtraVersionDownloadUIDialogGen::_OnClickButton_close();
     Tavrel::ExtraVersionDownloadUIDialog::Instance()._OnClickButton_close();
     presentDownloadDialog();
+}
+
+void ExtraVersionDownloadUIDialog::_OnClickButton_cancel() { _OnClickButton_close(); }
+
+// However it was closed (its buttons, its mask, the download's end), the next request to show it adds it again.
+void ExtraVersionDownloadUIDialog::OnHideDialog() {
+    ExtraVersionDownloadUIDialogGen::OnHideDialog();
+    Tavrel::ExtraVersionDownloadUIDialog::Instance().shown = false;
 }
 
 }  // namespace views

@@ -1,7 +1,7 @@
 #pragma once
 // The drawn faces of the update flow's screens. Each view shows the state object of the same name
 // (UpdateScreens.h) and hands its button presses to it: the loading bar as a page, the newest open confirm
-// dialog on the system pop-up layer, and the lobby's download progress dialog on the pop-up layer. The state
+// dialog and the lobby's download progress dialog on the system pop-up layer. The state
 // objects call the present functions when they open or close; while shown, a view follows its state each frame.
 
 #include "ExtraVersionDownloadUIDialogGen.h"
@@ -53,6 +53,8 @@ class ExtraVersionDownloadUIDialog : public UICodeGenerate::ExtraVersionDownload
     void update() override;
     void _OnClickButton_confirm() override;
     void _OnClickButton_close() override;
+    void _OnClickButton_cancel() override;
+    void OnHideDialog() override;
 
   private:
     friend void Tavrel::presentDownloadDialog();

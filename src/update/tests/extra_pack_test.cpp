@@ -134,6 +134,25 @@ TEST_F(ExtraPacks, ACodeLibraryIsInstalledWithItsPackAndOnlyThenIndexed) {
     EXPECT_NE(readText(patch() / "extra_patch_files_info.txt").find("patch_arm64-v8a.bin"), std::string::npos);
 }
 
+TEST_F(ExtraPacks, APackKilledBeforeItsVersionWasRecordedIsRecordedAtTheNextStart) {
+    // Killed after the last file was written and indexed, while the version record was still a temporary file.
+    const std::string list = serve("ui/a.ab", "a") + serve("ui/b.ab", "b");
+    server.file(std::string(kDir) + "extra_files_info.txt", list);
+    writeText(patch() / "gameres/ui/a.ab", "a");
+    writeText(patch() / "gameres/ui/b.ab", "b");
+    writeText(patch() / "extra_patch_files_info.txt", "1.16.0.3,ui/a.ab," + platform::md5Hex("a", true) +
+                                                          "\n1.16.0.3,ui/b.ab," + platform::md5Hex("b", true) + "\n");
+    writeText(patch() / "extra_pack_version.txt.tmp", "4,1.1");
+    ASSERT_TRUE(loadList());
+    Game::UpdateExtraPackCtrl::Instance().Init();
+    check();
+    EXPECT_EQ(done, std::make_pair(false, false));
+    EXPECT_EQ(VersionConfirmUIDialog::top(), nullptr);
+    EXPECT_EQ(readText(patch() / "extra_pack_version.txt"), "4,1.16.0.3\n");
+    EXPECT_TRUE(ExtraPackProxy::Instance().IsHadExtraPack(4));
+    EXPECT_EQ(gets("ui/a.ab") + gets("ui/b.ab"), 0u);
+}
+
 TEST_F(ExtraPacks, AFileThatCannotBeWrittenIsAFailedTransfer) {
     engine::device().reachability = engine::Reachability::LocalNetwork;
     writeText(patch() / "gameres/ui", "a file where the folder should be");
