@@ -15,12 +15,6 @@ constexpr int kFallbackQuality = 1;
 
 void DungeonEntityAvatarBattleUI::OnAwake() {
     DungeonEntityUITplGen::OnAwake();
-    if (!_lst_img_quality_level.empty()) return;
-    for (const auto& frame :
-         {c_image_quality_level_frame_1, c_image_quality_level_frame_2, c_image_quality_level_frame_3,
-          c_image_quality_level_frame_4, c_image_quality_level_frame_5, c_image_quality_level_frame_6,
-          c_image_quality_level_frame_7, c_image_quality_level_frame_8})
-        _lst_img_quality_level.emplace_back(frame ? frame->node() : nullptr);
     _loadPictures();
 }
 
@@ -29,7 +23,26 @@ void DungeonEntityAvatarBattleUI::OnShow() {
     _loadPictures();
 }
 
+void DungeonEntityAvatarBattleUI::_listQualityFrames() {
+    if (!_lst_img_quality_level.empty()) return;
+    std::vector<engine::Ref<engine::Node>> frames;
+    bool any = false;
+    for (int i = 1; i <= kQualityFrames; ++i) {
+        engine::Node* frame = node()->findDeep("Image_quality_level_frame_" + std::to_string(i));
+        frames.emplace_back(frame);
+        any = any || frame;
+    }
+    if (any) _lst_img_quality_level = std::move(frames);
+}
+
+engine::Image* DungeonEntityAvatarBattleUI::_avatarImage() const {
+    if (c_image_avatar) return c_image_avatar.get();
+    engine::Node* found = node()->findDeep("Image_avatar");
+    return found ? found->getComponent<engine::Image>().get() : nullptr;
+}
+
 void DungeonEntityAvatarBattleUI::_loadPictures() {
+    _listQualityFrames();
     for (int i = 0; i < static_cast<int>(_lst_img_quality_level.size()); ++i) {
         auto* frame = _lst_img_quality_level[i].get();
         auto image = frame ? frame->getComponent<engine::Image>() : nullptr;
@@ -40,13 +53,6 @@ void DungeonEntityAvatarBattleUI::_loadPictures() {
     // A look without a picture shows the default face rather than a blank box.
     auto face = Utils::loadUserFace(_avatar, ownerKey());
     avatar->setSprite(face ? face : Utils::loadUserFace("", ownerKey()));
-}
-
-engine::Image* DungeonEntityAvatarBattleUI::_avatarImage() const {
-    if (c_image_avatar) return c_image_avatar.get();
-    // A cell filled while its page is still hidden has not bound its keys yet.
-    engine::Node* found = node()->findDeep("Image_avatar");
-    return found ? found->getComponent<engine::Image>().get() : nullptr;
 }
 
 engine::Node* DungeonEntityAvatarBattleUI::skillEffectCenterTranform() {

@@ -47,6 +47,9 @@ class DungeonEntityAvatarBattleUI : public EntityBattleUIBase<UICodeGenerate::Du
 
   private:
     void _setInfo(std::shared_ptr<IEntityInfo> info);
+    // The cell's pictures by their keys: a cell filled while its page is still hidden has not bound them yet.
+    engine::Image* _avatarImage() const;
+    void _listQualityFrames();
     void _loadPictures();
     engine::Image* _avatarImage() const;
 
