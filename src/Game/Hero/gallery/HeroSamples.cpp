@@ -104,7 +104,7 @@ GALLERY_SAMPLE(HeroLevelUpUIDialog) {
     HeroLevelUpUIDialog::open(*now, *next, now->hero_exp_need, now->hero_core_need, {&sample::requestOwner(), [] {}});
 }
 
-// Another player's hero, as the server answers a look at it.
+// A rival's hero, as the server answers a look at it: the hero with its attributes, under its owner's name.
 GALLERY_SAMPLE(HeroInfoUIDialog) {
     auto hero = firstHero();
     if (!hero) return;
@@ -115,5 +115,23 @@ GALLERY_SAMPLE(HeroInfoUIDialog) {
     info->set_cid(hero->cid);
     info->set_level(hero->level);
     info->set_fight_value(hero->fight_value);
-    HeroInfoUIDialog::Open(reply);
+    info->set_star(hero->awake_info->star());
+    info->set_awake(hero->awake_info->awake());
+    auto* attributes = info->mutable_attr_all();
+    attributes->set_fight_value(hero->fight_value);
+    for (const auto& [type, value] : hero->dic_attr_base) {
+        auto* attr = attributes->add_attr_base();
+        attr->set_attr_type(type);
+        attr->set_attr_value(value);
+    }
+    for (const auto& [type, value] : hero->dic_attr_fight) {
+        auto* attr = attributes->add_attr_fight();
+        attr->set_attr_type(type);
+        attr->set_attr_value(value);
+    }
+    ProtoMessage::MsgCoreUserInfo owner;
+    owner.set_uid("9");
+    owner.set_name("Rival");
+    owner.set_level(40);
+    HeroInfoUIDialog::Open(reply, owner);
 }

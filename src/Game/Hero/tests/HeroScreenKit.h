@@ -33,13 +33,18 @@ namespace herotest {
 
 namespace fs = std::filesystem;
 
-// The stand-in's reply file as a message (its "#" lines are comments).
+// The sample player's answer in the stand-in's reply file as a message: the body of its rule without selectors
+// ("#! reply MsgX"); the file's other "#" lines are comments.
 template <class M>
 M sampleReply(const std::string& path) {
     std::ifstream in(playertest::sourceDir() / "content/standin/replies" / (path + ".txtpb"));
     std::stringstream body;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind('#', 0) != 0) body << line << '\n';
+    const std::string plain = "#! reply " + M::descriptor()->name();
+    bool inPlain = true;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#! reply", 0) == 0) inPlain = line == plain;
+        if (inPlain && line.rfind('#', 0) != 0) body << line << '\n';
+    }
     M message;
     EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(body.str(), &message)) << path;
     return message;
