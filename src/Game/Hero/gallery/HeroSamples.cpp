@@ -15,6 +15,7 @@
 #include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/HeroLevelUpUIDialog.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
 #include "framework/ui/GallerySample.h"
@@ -94,10 +95,12 @@ GALLERY_SAMPLE(CommonHeroArrayUIDialog) { openLineup<CommonHeroArrayUIDialog>();
 
 GALLERY_SAMPLE(GuildASPLHeroArrayUIDialog) { openLineup<GuildASPLHeroArrayUIDialog>(); }
 
-// The first hero's next level, as the level-up button asks to confirm it.
+// The first hero's next level over its page, as the level-up button asks to confirm it.
 GALLERY_SAMPLE(HeroLevelUpUIDialog) {
     auto hero = firstHero();
     if (!hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
     auto now = HeroLevelConfig::Get(hero->level);
     auto next = HeroLevelConfig::Get(hero->level + 1);
     if (!now || !next) return;
