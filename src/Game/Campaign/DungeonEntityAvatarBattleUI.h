@@ -51,7 +51,6 @@ class DungeonEntityAvatarBattleUI : public EntityBattleUIBase<UICodeGenerate::Du
     engine::Image* _avatarImage() const;
     void _listQualityFrames();
     void _loadPictures();
-    engine::Image* _avatarImage() const;
 
     std::string _avatar;  // the face picture of the hero shown; empty before the first
 

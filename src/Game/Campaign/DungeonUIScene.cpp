@@ -535,6 +535,11 @@ void DungeonUIScene::_startBossFight() { DungeonManager::getInstance().StartBoss
 void DungeonUIScene::_OnStartBossFightResult(const engine::Any& reply) {
     const auto* result = reply.tryGet<ProtoMessage::MsgLobbyStartBossFightResult>();
     if (!result) return;
+    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(bossFightOf(*result)));
+}
+
+DungeonBossFightUIScene::BossFightShowParam DungeonUIScene::bossFightOf(
+    const ProtoMessage::MsgLobbyStartBossFightResult& result) {
     // The holder has not stored the new progress yet: this is still the stage that was fought.
     auto stage = DungeonConfig::Get(DungeonManager::getInstance().cur_max_dungeon_id());
     DungeonBossFightUIScene::BossFightShowParam param;
@@ -542,12 +547,12 @@ void DungeonUIScene::_OnStartBossFightResult(const engine::Any& reply) {
         param.bg_path = stage->bg_path;
         if (auto boss = NpcConfig::Get(stage->boss_monster_npc_id)) param.boss_job = boss->job;
     }
-    for (const auto& thing : result->battle_rewards())
+    for (const auto& thing : result.battle_rewards())
         if (auto made = ThingFactory::create(thing)) param.rewards.push_back(made);
     param.result_type = FightResultType::DUNGEON;
-    param.report = result->battle_report();
+    param.report = result.battle_report();
     param.can_return = [](int round) { return canSkipBossFight(round); };
-    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+    return param;
 }
 
 void DungeonUIScene::_OnClickButton_quicklybattle() {

@@ -17,6 +17,7 @@
 #include "BattleUISceneGen.h"
 #include "DungeonProtocol.pb.h"
 #include "Game/Campaign/DungeonBattlePlayControl.h"
+#include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "framework/assets/SpineManager.h"
 
 class DungeonNodeUITpl;
@@ -29,6 +30,9 @@ class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::I
     static constexpr float kEnemySpottedTime = 1.0f;
     static constexpr float kWaitingLookDelay = 1.0f;
     static constexpr int kCommentStage = 21;
+    // What the boss-fight scene shows of the server's answer to the boss challenge of the current stage.
+    static DungeonBossFightUIScene::BossFightShowParam bossFightOf(
+        const ProtoMessage::MsgLobbyStartBossFightResult& result);
     // Chest looks by seconds of gathered reward.
     static constexpr int kChestFirstLook = 300;
     static constexpr int kChestSecondLook = 1800;

@@ -161,7 +161,7 @@ void FightResultUIDialog::_showLevelAndExp() {
 }
 
 void FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
-    UIThingPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
+    UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     int64_t exp = 0;
     int64_t coin = 0;
     const bool holiday = _view_data && _view_data->result_type == FightResultType::ACTIVITY_HOLIDAY_CHALLENGE_BOSS;
@@ -175,7 +175,7 @@ void FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
             coin = thing->count();
             continue;
         }
-        UIThing* icon = UIThingPool::getInstance().Spawn(c_thing_award->node(), static_cast<int>(id()));
+        UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(c_thing_award->node(), static_cast<int>(id()));
         if (icon) icon->showThing(thing, false, false, false);
     }
     c_text_exp->setText(std::to_string(exp));
@@ -245,6 +245,6 @@ void FightResultUIDialog::_OnClickm_tongji() {
 void FightResultUIDialog::ShowShaow() { node()->setWorldPosition(m_position); }
 
 void FightResultUIDialog::OnDestroyed() {
-    UIThingPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
+    UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     FightResultUIDialogGen::OnDestroyed();
 }

@@ -46,7 +46,12 @@ bool levelReached(ServerShared::LevelOpenID id, int32_t level) {
 }
 }  // namespace
 
-void HeroInfoUIDialog::Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply) {
+void HeroInfoUIDialog::Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply,
+                            const ProtoMessage::MsgCoreUserInfo& owner) {
+    if (auto* dialog = Tavrel::UIManager::instance().LoadUI<HeroInfoUIDialog>()) {
+        dialog->SetUserInfo(owner);
+        dialog->SetUserSpecialArmorInfo(reply.special_armor_infos());
+    }
     Tavrel::PopUpManager::instance().AddPopUp<HeroInfoUIDialog>({.param = reply});
 }
 

@@ -30,7 +30,9 @@ class HeroInfoUIDialog : public engine::FreshCloneable<HeroInfoUIDialog, UICodeG
     static constexpr int kStars = 5;
     static constexpr int kQualityMarks = 9;
 
-    static void Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply);
+    // Opens the reply's hero as its owner's: the owner's information and special armour go in before it shows.
+    static void Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply,
+                     const ProtoMessage::MsgCoreUserInfo& owner = {});
 
     void SetUserInfo(const ProtoMessage::MsgCoreUserInfo& user_info);
     void SetUserSpecialArmorInfo(const google::protobuf::RepeatedPtrField<ProtoMessage::MsgSpecialArmor>& armors);

@@ -1,12 +1,17 @@
-// Gallery samples of the campaign's chest and fight result.
+// Gallery samples of the campaign's chest, fight result and replay scenes.
+#include "Game/Battle/gallery/SampleBattle.h"
+#include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
+#include "Game/Campaign/DungeonUIScene.h"
 #include "Game/Campaign/FightResultUIDialog.h"
+#include "Game/Campaign/PVPBattleUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 
 // The campaign chest: the gathered rewards the server answers with.
 GALLERY_SAMPLE(DungeonOfflineRewardUIDialog) {
@@ -26,4 +31,24 @@ GALLERY_SAMPLE(FightResultUIDialog) {
     view.thing_award = ThingFactory::create(sample::rewards());
     view.statistical = sample::arenaStatistics();
     FightResultUIDialog::Open(std::move(view));
+}
+
+// The boss of the current stage challenged: the server's report replayed as the campaign page replays it.
+GALLERY_SAMPLE(DungeonBossFightUIScene) {
+    GameService::HttpPost<ProtoMessage::MsgLobbyStartBossFightResult>(
+        "lobby/out/start_boss_fight", User::packHttpParam(),
+        {&sample::requestOwner(),
+         [](const ProtoMessage::MsgLobbyStartBossFightResult& result) {
+             Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(
+                 engine::Any(DungeonUIScene::bossFightOf(result)));
+         }},
+        {}, false, false, false);
+}
+
+// An arena replay of the sample roster against a rival, as the arena hands its report over.
+GALLERY_SAMPLE(PVPBattleUIScene) {
+    static ProtoMessage::MsgLobbyBattleReport report;
+    report = sample::battle();
+    PVPBattleUIScene::showBattle(User::name, "Rival", &report, report.report().is_attack_win(),
+                                 {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
 }

@@ -15,6 +15,7 @@
 #include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/HeroLevelUpUIDialog.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
 #include "framework/ui/GallerySample.h"
@@ -94,17 +95,19 @@ GALLERY_SAMPLE(CommonHeroArrayUIDialog) { openLineup<CommonHeroArrayUIDialog>();
 
 GALLERY_SAMPLE(GuildASPLHeroArrayUIDialog) { openLineup<GuildASPLHeroArrayUIDialog>(); }
 
-// The first hero's next level, as the level-up button asks to confirm it.
+// The first hero's next level over its page, as the level-up button asks to confirm it.
 GALLERY_SAMPLE(HeroLevelUpUIDialog) {
     auto hero = firstHero();
     if (!hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
     auto now = HeroLevelConfig::Get(hero->level);
     auto next = HeroLevelConfig::Get(hero->level + 1);
     if (!now || !next) return;
     HeroLevelUpUIDialog::open(*now, *next, now->hero_exp_need, now->hero_core_need, {&sample::requestOwner(), [] {}});
 }
 
-// Another player's hero, as the server answers a look at it.
+// A rival's hero, as the server answers a look at it: the hero with its attributes, under its owner's name.
 GALLERY_SAMPLE(HeroInfoUIDialog) {
     auto hero = firstHero();
     if (!hero) return;
@@ -115,5 +118,23 @@ GALLERY_SAMPLE(HeroInfoUIDialog) {
     info->set_cid(hero->cid);
     info->set_level(hero->level);
     info->set_fight_value(hero->fight_value);
-    HeroInfoUIDialog::Open(reply);
+    info->set_star(hero->awake_info->star());
+    info->set_awake(hero->awake_info->awake());
+    auto* attributes = info->mutable_attr_all();
+    attributes->set_fight_value(hero->fight_value);
+    for (const auto& [type, value] : hero->dic_attr_base) {
+        auto* attr = attributes->add_attr_base();
+        attr->set_attr_type(type);
+        attr->set_attr_value(value);
+    }
+    for (const auto& [type, value] : hero->dic_attr_fight) {
+        auto* attr = attributes->add_attr_fight();
+        attr->set_attr_type(type);
+        attr->set_attr_value(value);
+    }
+    ProtoMessage::MsgCoreUserInfo owner;
+    owner.set_uid("9");
+    owner.set_name("Rival");
+    owner.set_level(40);
+    HeroInfoUIDialog::Open(reply, owner);
 }

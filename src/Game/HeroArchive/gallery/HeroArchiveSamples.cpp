@@ -1,6 +1,9 @@
-// Gallery samples of the hero archive's favor and vow dialogs.
+// Gallery samples of the hero archive's favor and vow dialogs and the palace page.
+#include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
@@ -39,4 +42,12 @@ GALLERY_SAMPLE(HeroVowUIDialog) {
 
 GALLERY_SAMPLE(HeroFavorabilityUIDialog) {
     if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
+}
+
+// The palace page of the roster's first hero, as the codex's palace tab opens it for the hero tapped.
+GALLERY_SAMPLE(HeroPalaceUIScene) {
+    HeroRef hero = sample::firstHero();
+    if (!hero) return;
+    HeroPalaceProxy::getInstance().SetShowHero(hero->cid);
+    HeroPalaceUIScene::Open();
 }
