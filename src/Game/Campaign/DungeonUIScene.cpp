@@ -546,7 +546,7 @@ void DungeonUIScene::_OnStartBossFightResult(const engine::Any& reply) {
         if (auto made = ThingFactory::create(thing)) param.rewards.push_back(made);
     param.result_type = FightResultType::DUNGEON;
     param.report = result->battle_report();
-    param.can_return = [](int round) { return canSkipBossFight(round); };
+    param.can_return = {this, [](int round) { return canSkipBossFight(round); }};
     Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
 }
 
