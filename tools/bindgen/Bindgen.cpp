@@ -257,7 +257,8 @@ std::string generate(const Document& doc, const std::vector<Binding>& bindings) 
     for (auto& [type, group] : byType)
         for (const Binding* b : group) o << "    engine::Ref<" << type << "> c_" << lower(b->key) << ";\n";
 
-    o << "\n    void OnAwake() override {\n        " << root.base << "::OnAwake();\n";
+    // Bound as soon as the class is put on its template, so a row under a hidden pane can be filled at once.
+    o << "\n    void OnBind() override {\n        " << root.base << "::OnBind();\n";
     o << "        _ui_binder = node()->getComponent<Tavrel::UIBinder>().get();\n";
     o << "        if (!_ui_binder) return;\n";
     for (const Binding* b : sorted)

@@ -3,8 +3,9 @@
 //
 // The generated <Class>Gen (namespace UICodeGenerate) derives from Tavrel::UIScene, UIDialog or UITemplate
 // by the layout's root element, carries OBJECT_TEMPLATE_PATH and _ui_binder, one Ref field per key
-// ("c_" + the key in lower case) grouped by type, an OnAwake that fills them in case-insensitive key order
-// and subscribes the events, and one virtual handler per event of a bound widget.
+// ("c_" + the key in lower case) grouped by type, an OnBind that fills them in case-insensitive key order
+// and subscribes the events (it runs when the class is put on its template, shown or not), and one virtual
+// handler per event of a bound widget.
 
 #include <string>
 #include <vector>

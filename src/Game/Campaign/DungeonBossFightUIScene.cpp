@@ -110,8 +110,7 @@ void DungeonBossFightUIScene::_OnFightFinish(bool attacker_win, bool show_result
         FightResultUIDialog::ViewData view;
         view.result_type = _param->result_type;
         view.victory = _param->result_type == FightResultType::HERO_PRACTICE_CHALLENGE_BOSS || attacker_win;
-        engine::Ref<DungeonBossFightUIScene> self(this);
-        view.pop_scene_on_click = [self] { return self && self->IsShow(); };
+        view.pop_scene_on_click = {this, [this] { return IsShow(); }};
         view.close_callback = _param->close_call_back;
         view.damage_value = damage;
         view.statistical = statistics;

@@ -32,8 +32,8 @@ class DungeonBossFightUIScene : public UICodeGenerate::DungeonBossFightUISceneGe
         std::string bg_path;
         int32_t boss_job = 0;
         // Asked with the round shown before the player may skip; empty means always.
-        std::function<bool(int round)> can_return;
-        std::function<void()> close_call_back;
+        engine::Callback<bool(int round)> can_return;
+        engine::Callback<void()> close_call_back;
         int32_t remain_hp_permill = 0;
         int64_t challenge_boss_damage_value = 0;
     };

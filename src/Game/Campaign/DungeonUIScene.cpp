@@ -551,7 +551,8 @@ DungeonBossFightUIScene::BossFightShowParam DungeonUIScene::bossFightOf(
         if (auto made = ThingFactory::create(thing)) param.rewards.push_back(made);
     param.result_type = FightResultType::DUNGEON;
     param.report = result.battle_report();
-    param.can_return = [](int round) { return canSkipBossFight(round); };
+    // A free function: the rule owns nothing that could go away before the fight ends.
+    param.can_return = +[](int round) { return canSkipBossFight(round); };
     return param;
 }
 

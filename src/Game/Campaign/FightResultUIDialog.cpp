@@ -209,7 +209,7 @@ void FightResultUIDialog::onBtnCloseClick() {
     }
     if (view && view->close_callback) {
         auto callback = std::move(view->close_callback);
-        view->close_callback = nullptr;
+        view->close_callback = {};
         callback();
     }
     CustomGiftProxy::setCanNotify(true, true);

@@ -57,13 +57,13 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     static constexpr int kHpPermillFull = 10000;
 
     struct ViewData {
-        std::function<bool()> pop_scene_on_click;
+        engine::Callback<bool()> pop_scene_on_click;
         FightResultType result_type = FightResultType::DUNGEON;
         int32_t damage_value = 0;
         bool victory = false;
         std::vector<PVPFightAward> pvp_award;
         std::vector<ThingPtr> thing_award;
-        std::function<void()> close_callback;
+        engine::Callback<void()> close_callback;
         std::shared_ptr<Tongjiinfo> statistical;
         int32_t remain_hp_permill = 0;
         int64_t challenge_boss_damage_value = 0;

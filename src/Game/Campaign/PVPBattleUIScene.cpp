@@ -22,26 +22,23 @@ PVPBattleUIScene::~PVPBattleUIScene() = default;
 
 void PVPBattleUIScene::showBattle(const std::string& attacker_name, const std::string& defender_name,
                                   const ProtoMessage::MsgLobbyBattleReport* battle_report, bool win,
-                                  std::vector<PVPFightAward> award, std::function<void()> result_dialog_close_call_back,
-                                  FightResultType result_type) {
+                                  std::vector<PVPFightAward> award,
+                                  engine::Callback<void()> result_dialog_close_call_back, FightResultType result_type) {
     if (!battle_report) return;
     auto* scene = Tavrel::UIManager::instance().LoadUI<PVPBattleUIScene>();
     if (!scene) return;
-    engine::Ref<PVPBattleUIScene> self(scene);
-    scene->finish_call_back = [self, win, award = std::move(award), close = std::move(result_dialog_close_call_back),
-                               result_type] {
-        PVPBattleUIScene* shown = self.get();
-        if (!shown) return;
-        FightResultUIDialog::ViewData view;
-        view.result_type = result_type;
-        view.victory = win;
-        view.pvp_award = award;
-        view.close_callback = close;
-        view.pop_scene_on_click = [self] { return self && self->IsShow(); };
-        view.statistical = std::make_shared<Tongjiinfo>(shown->_battle_play_control.GetStatistical());
-        NotBuiltYet("arena");  // the opponent's face card on the statistics
-        FightResultUIDialog::Open(std::move(view));
-    };
+    scene->finish_call_back = {
+        scene, [scene, win, award = std::move(award), close = std::move(result_dialog_close_call_back), result_type] {
+            FightResultUIDialog::ViewData view;
+            view.result_type = result_type;
+            view.victory = win;
+            view.pvp_award = award;
+            view.close_callback = close;
+            view.pop_scene_on_click = {scene, [scene] { return scene->IsShow(); }};
+            view.statistical = std::make_shared<Tongjiinfo>(scene->_battle_play_control.GetStatistical());
+            NotBuiltYet("arena");  // the opponent's face card on the statistics
+            FightResultUIDialog::Open(std::move(view));
+        }};
     scene->_battle_play_control.showBattle(*battle_report, {scene, &PVPBattleUIScene::_onFightFinish});
     if (scene->_team_hp_control) scene->_team_hp_control->onBattleStart();
     scene->_setName(attacker_name, defender_name);

@@ -27,7 +27,7 @@ class PVPBattleUIScene : public UICodeGenerate::PVPBattleUISceneGen {
     // A missing report does nothing.
     static void showBattle(const std::string& attacker_name, const std::string& defender_name,
                            const ProtoMessage::MsgLobbyBattleReport* battle_report, bool win,
-                           std::vector<PVPFightAward> award, std::function<void()> result_dialog_close_call_back,
+                           std::vector<PVPFightAward> award, engine::Callback<void()> result_dialog_close_call_back,
                            FightResultType result_type);
 
     PVPBattleUIScene();
@@ -40,7 +40,7 @@ class PVPBattleUIScene : public UICodeGenerate::PVPBattleUISceneGen {
     BattleReportUITpl* battleReport() const { return _battle_report.get(); }
 
     bool is_report_showed = false;
-    std::function<void()> finish_call_back;
+    engine::Callback<void()> finish_call_back;
 
   protected:
     void _OnClickButton_return() override;

@@ -339,7 +339,7 @@ void GuideManagerAgent::startGuideBossFight(const std::string&, const std::strin
     param.report = GuideReportPacker::PackFirstBattleReport();
     param.bg_path = background;
     param.result_type = FightResultType::DUNGEON;
-    param.can_return = [](int) { return true; };
+    param.can_return = {this, [](int) { return true; }};
     Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(std::move(param)), false);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Game/Hero/HeroInfo.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/Singleton.h"
 
@@ -15,7 +16,7 @@ struct LobbyGirlDialogConfig;
 class LobbyDialogStateManager : public Singleton<LobbyDialogStateManager>, public engine::Object {
   public:
     static constexpr int kHalfDay = 12 * 3600;
-    using Answer = std::function<void(LobbyGirlDialogConfig*)>;
+    using Answer = engine::Callback<void(LobbyGirlDialogConfig*)>;
 
     // Answers with the row to offer, or null; does not answer when the player owns no such hero, or when the
     // hero's skin offers nothing and the hero has no default skin.

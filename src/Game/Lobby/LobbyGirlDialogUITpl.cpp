@@ -1,5 +1,7 @@
 #include "Game/Lobby/LobbyGirlDialogUITpl.h"
 
+#include <utility>
+
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -51,7 +53,7 @@ void LobbyGirlDialogUITpl::playVoice(const std::string& name) {
 }
 
 void LobbyGirlDialogUITpl::ShowState(LobbyGirlDialogConfig* config, const std::string& hero_name, engine::Node* figure,
-                                     engine::Shared<engine::Sprite> background, std::function<void()> finish) {
+                                     engine::Shared<engine::Sprite> background, engine::Callback<void()> finish) {
     if (!config) return;
     _config = config;
     _finish_call_back = std::move(finish);
@@ -154,5 +156,5 @@ void LobbyGirlDialogUITpl::OnHide() {
     setGuideLayerVisible(true);
     _tweener = nullptr;
     _config = nullptr;
-    if (auto finish = std::move(_finish_call_back)) finish();
+    if (auto finish = std::exchange(_finish_call_back, {})) finish();
 }

@@ -29,7 +29,7 @@ class LobbyGirlDialogUITpl : public UICodeGenerate::LobbyGirlDialogUITplGen, pub
     // Plays the row: the hero's name, the figure to take over, the lobby's background picture, and what to
     // run when the overlay hides.
     void ShowState(LobbyGirlDialogConfig* config, const std::string& hero_name, engine::Node* figure,
-                   engine::Shared<engine::Sprite> background, std::function<void()> finish);
+                   engine::Shared<engine::Sprite> background, engine::Callback<void()> finish);
     bool finished() const { return _finish; }
     bool typing() const;
 
@@ -54,5 +54,5 @@ class LobbyGirlDialogUITpl : public UICodeGenerate::LobbyGirlDialogUITplGen, pub
     bool _finish = false;
     engine::Ref<engine::Tween> _tweener;
     LobbyGirlDialogConfig* _config = nullptr;
-    std::function<void()> _finish_call_back;
+    engine::Callback<void()> _finish_call_back;
 };

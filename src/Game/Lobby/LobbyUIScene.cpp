@@ -216,36 +216,38 @@ void LobbyUIScene::_CheckGirlDialog() {
     bool open = Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::LOBBY_CHAT) &&
                 LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::HERO_FAVORABILITY);
     engine::Ref<LobbyUIScene> self = this;
-    LobbyDialogStateManager::Instance().GetState(_hero_show->cid, [self, open](LobbyGirlDialogConfig* row) {
-        LobbyUIScene* lobby = self.get();
-        if (!lobby) return;
-        if (!row || row->state > kBadgeStates) {
-            lobby->c_girl_state->node()->setActive(false);
-            return;
-        }
-        lobby->c_girl_state->node()->setActive(open);
-        const engine::Ref<engine::Image>* states[] = {&lobby->c_state_1, &lobby->c_state_2, &lobby->c_state_3,
-                                                      &lobby->c_state_4, &lobby->c_state_5};
-        for (int i = 0; i < kBadgeStates; ++i)
-            if (*states[i]) (*states[i])->node()->setActive(row->state == i + 1);
-    });
+    LobbyDialogStateManager::Instance().GetState(
+        _hero_show->cid, {this, [self, open](LobbyGirlDialogConfig* row) {
+                              LobbyUIScene* lobby = self.get();
+                              if (!lobby) return;
+                              if (!row || row->state > kBadgeStates) {
+                                  lobby->c_girl_state->node()->setActive(false);
+                                  return;
+                              }
+                              lobby->c_girl_state->node()->setActive(open);
+                              const engine::Ref<engine::Image>* states[] = {&lobby->c_state_1, &lobby->c_state_2,
+                                                                            &lobby->c_state_3, &lobby->c_state_4,
+                                                                            &lobby->c_state_5};
+                              for (int i = 0; i < kBadgeStates; ++i)
+                                  if (*states[i]) (*states[i])->node()->setActive(row->state == i + 1);
+                          }});
 }
 
 void LobbyUIScene::_OnClickgirl_state() {
     LobbyUISceneGen::_OnClickgirl_state();
     if (!_hero_show || !_dialog) return;
     engine::Ref<LobbyUIScene> self = this;
-    LobbyDialogStateManager::Instance().GetState(_hero_show->cid, [self](LobbyGirlDialogConfig* row) {
-        LobbyUIScene* lobby = self.get();
-        if (!lobby || !row || !lobby->_dialog) return;
-        auto* component = dynamic_cast<engine::Component*>(lobby->_spine_hero);
-        std::string name;
-        if (auto hero = HeroConfig::Get(lobby->_hero_show->cid)) name = hero->name();
-        lobby->_dialog->ShowState(row, name, component ? component->node() : nullptr, lobby->c_image_bg->sprite(),
-                                  [self] {
-                                      if (LobbyUIScene* shown = self.get()) shown->_OnDialogFinished();
-                                  });
-    });
+    LobbyDialogStateManager::Instance().GetState(
+        _hero_show->cid, {this, [self](LobbyGirlDialogConfig* row) {
+                              LobbyUIScene* lobby = self.get();
+                              if (!lobby || !row || !lobby->_dialog) return;
+                              auto* component = dynamic_cast<engine::Component*>(lobby->_spine_hero);
+                              std::string name;
+                              if (auto hero = HeroConfig::Get(lobby->_hero_show->cid)) name = hero->name();
+                              lobby->_dialog->ShowState(row, name, component ? component->node() : nullptr,
+                                                        lobby->c_image_bg->sprite(),
+                                                        {lobby, &LobbyUIScene::_OnDialogFinished});
+                          }});
 }
 
 void LobbyUIScene::_OnDialogFinished() {

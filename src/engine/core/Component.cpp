@@ -56,6 +56,10 @@ void Component::logCaught(const char* hook, const char* what) const noexcept {
     log::write(LogLevel::Error, fmt::format("caught in {}.{}: {}", typeName(typeid(*this)), hook, what));
 }
 
+void Component::runAttach() {
+    runGuarded("onAttach", [this] { onAttach(); });
+}
+
 void Component::runAwake() {
     if (awoken_) return;
     awoken_ = true;

@@ -2,6 +2,8 @@
 // A behaviour attached to a scene node. The node owns it; everyone else holds a Ref.
 //
 // Hooks, in the order they run:
+//   onAttach()    once, when the component is put on its node, active or not (on a cloned node: once the copy's
+//                 Refs point into the copy)
 //   awake()       once, when the node is first active in the hierarchy (at once if it already is)
 //   onEnable()    each time the component becomes enabled on an active node
 //   start()       once, at the start of the first frame after its first onEnable
@@ -75,6 +77,7 @@ class Component : public Object {
     virtual void remapRefs(const CloneMap& map) {}
 
   protected:
+    virtual void onAttach() {}
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -95,6 +98,7 @@ class Component : public Object {
     friend class World;
     friend class LayoutSource;  // marks the component that answers layout questions
 
+    void runAttach();
     void runAwake();
     void runEnable();
     void runDisable();

@@ -197,6 +197,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     c->node_ = this;
     componentKinds_ |= c->kinds_;
     components_.push_back(std::move(component));
+    c->runAttach();
     if (activeInHierarchy_) {
         c->runAwake();
         if (c->enabled_ && activeInHierarchy_ && !c->destroying_) c->runEnable();
@@ -254,6 +255,7 @@ Node* Node::clone(Node* parent, bool keepWorld) const {
     };
     gather(copy.get());
     for (Component* c : all) guarded("clone remap", [&] { c->remapRefs(map); });
+    for (Component* c : all) c->runAttach();
 
     Node* raw = copy.get();
     raw->parent_ = parent;

@@ -38,6 +38,11 @@ struct Channel : engine::Object {
     int heart_beat_fail_count = 0;
     NetFrame::TimerHandle heart_beat_timer = 0;
     bool need_heart_beat = false;
+    // The link in use has been verified; until then every way it ends counts as a failed connect.
+    bool verified = false;
+    NetFrame::TimerHandle verify_timer = 0;
+    // The server ended a verified link and the channel took it for a drop; cleared by an answered heartbeat.
+    bool drop_forgiven = false;
 
     Channel() {
         NetFrame::registerUpdate("NotifyService", [this] {
@@ -49,7 +54,9 @@ struct Channel : engine::Object {
     void scheduleReconnect();
     void onConnected();
     void onConnectFailed();
+    void onVerifyUnanswered();
     void onClosed();
+    void retryOrGiveUp();
     void onServerHalt();
     void onVerifyReply(NetData& reply);
     void onVerifyRefused(NetData& reply);
@@ -81,6 +88,8 @@ void Channel::reconnect() {
         return;
     }
     NotifyService::server_halt = false;
+    verified = false;
+    NetFrame::cancel(verify_timer);
     const int count = static_cast<int>(nodes->size());
     int index = engine::Random::global().range(0, count);
     while (count > 1 && index == last_try_connect_idx) index = engine::Random::global().range(0, count);
@@ -125,25 +134,38 @@ void Channel::onConnected() {
     verify->writeString(provided(NotifyService::GetPid));
     verify->writeString(provided(NotifyService::GetUid));
     verify->writeString(provided(NotifyService::GetToken));
-    reconnect_spacing = 1;
     // A reply with result 0 is a refusal as much as a result byte of 0 after success.
     socket->CallProc(std::move(verify), {this, &Channel::onVerifyReply}, {this, &Channel::onVerifyRefused});
+    NetFrame::cancel(verify_timer);
+    verify_timer = NetFrame::scheduleOnceCanStop(NotifyService::kVerifySeconds, [this] { onVerifyUnanswered(); });
+}
+
+void Channel::onVerifyUnanswered() {
+    if (verified || !socket) return;
+    engine::log::warn("【NotifyNode】no verify reply in {} s; the node counts as failed",
+                      NotifyService::kVerifySeconds);
+    // The transport reports the close on its next frame, and an unverified close is a failed connect.
+    socket->Disconnect(true);
 }
 
 void Channel::onVerifyReply(NetData& reply) {
-    bool verified = false;
+    bool accepted = false;
     try {
-        verified = reply.readByte() != 0;
+        accepted = reply.readByte() != 0;
     } catch (const std::exception& error) {
         engine::log::error("【NotifyNode】verify reply unreadable: {}", error.what());
     }
-    if (!verified) return onVerifyRefused(reply);
+    NetFrame::cancel(verify_timer);
+    if (!accepted) return onVerifyRefused(reply);
+    verified = true;
+    reconnect_spacing = 1;
     engine::log::info("【NotifyNode】校验成功！");
     NotifyService::VerifySuccessCallBack();
     startHeartBeat();
 }
 
 void Channel::onVerifyRefused(NetData&) {
+    NetFrame::cancel(verify_timer);
     engine::log::error("【NotifyNode】校验失败！");
     disconnect();
     NotifyService::VerifyFailCallBack();
@@ -153,6 +175,10 @@ void Channel::onVerifyRefused(NetData&) {
 void Channel::onConnectFailed() {
     engine::log::info("【NotifyNode】连接NotifyNode失败！尝试连接新的Node！");
     stopHeartBeat();
+    retryOrGiveUp();
+}
+
+void Channel::retryOrGiveUp() {
     if (called_connect && reconnect_spacing <= NotifyService::kMaxRetrySpacing) {
         scheduleReconnect();
         return;
@@ -163,12 +189,26 @@ void Channel::onConnectFailed() {
 void Channel::onClosed() {
     engine::log::info("【NotifyNode】断开了与NotifyNode之间的连接！");
     stopHeartBeat();
+    NetFrame::cancel(verify_timer);
     if (!called_connect) return;
+    // A node that ends the link before it verifies the player is as good as one that refuses the connect.
+    if (!verified) return retryOrGiveUp();
     engine::log::info("【NotifyNode】{}秒后，将尝试连接新的Node！", reconnect_spacing);
     scheduleReconnect();
 }
 
 void Channel::onServerHalt() {
+    NetFrame::cancel(verify_timer);
+    // The first end of a verified link by the server is taken for a drop: the channel reconnects quietly. If it
+    // ends the next link as well before a heartbeat is answered there, the player has been sent off.
+    if (verified && called_connect && !drop_forgiven) {
+        drop_forgiven = true;
+        engine::log::info("【NotifyNode】the node ended a verified link; reconnecting in {} s", reconnect_spacing);
+        socket->Disconnect(true);
+        stopHeartBeat();
+        scheduleReconnect();
+        return;
+    }
     NotifyService::server_halt = true;
     engine::log::info("【NotifyNode】服务器主动踢下线！");
     socket->Disconnect(true);
@@ -177,6 +217,7 @@ void Channel::onServerHalt() {
 }
 
 void Channel::disconnect() {
+    NetFrame::cancel(verify_timer);
     called_connect = false;
     stop_reconnect = true;
     if (socket) socket->Disconnect(true);
@@ -214,6 +255,7 @@ void Channel::heartBeatTick() {
 
 void Channel::onHeartBeatReply(NetData& reply) {
     heart_beat_fail_count = 0;
+    drop_forgiven = false;
     last_heart_beat_receive_reply = true;
     if (reply.readByte() == 0) heartBeatFailed();
 }
@@ -262,6 +304,7 @@ void NotifyService::Connect() {
     }
     c.called_connect = true;
     c.stop_reconnect = false;
+    c.drop_forgiven = false;
     c.reconnect();
 }
 

@@ -17,9 +17,12 @@ class NetworkInterfaceKCP;
 // pid, uid, token), keeps a heartbeat (5002: uid) every 10 s while answered, and reconnects to another node
 // after failures. Features register push handlers once, by code; they work on whichever node is used later.
 //
-// Retries: a close is retried after 1 s, without limit. Connect failures wait 0 to 6 s, growing by one each
-// time, then ConnectFailCallBack runs and nothing more is tried. A refused verify, a server halt and three
-// missed heartbeats each stop the channel and run their own callback; no reconnect follows.
+// Retries: a verified link that closes is retried after 1 s, without limit. Connect failures wait 0 to 6 s,
+// growing by one each time, then ConnectFailCallBack runs and nothing more is tried; a link that closes before
+// it is verified, or whose verify goes unanswered for kVerifySeconds, counts as a connect failure. The server
+// ending a verified link is taken for a drop once (a quiet reconnect); ending the next one too before a
+// heartbeat is answered there is a server halt. A refused verify, a server halt and three missed heartbeats
+// each stop the channel and run their own callback; no reconnect follows.
 // Everything runs on the main thread, driven by the frame pump.
 class NotifyService {
   public:
@@ -35,6 +38,7 @@ class NotifyService {
     static constexpr double kHeartBeatSeconds = 10;
     static constexpr double kHeartBeatRetrySeconds = 3;
     static constexpr int kHeartBeatMisses = 2;
+    static constexpr double kVerifySeconds = 10;
     static constexpr float kMaxRetrySpacing = 6;
     static constexpr float kSpacingCap = 10;
 

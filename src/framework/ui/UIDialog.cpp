@@ -7,7 +7,7 @@
 
 namespace Tavrel {
 
-void UIDialog::OnAwake() {
+void UIDialog::OnBind() {
     auto binder = node()->getComponent<UIBinder>();
     if (!binder) return;
     engine::Component* close = binder->GetUIComponent<engine::Component>("Button_close", false);

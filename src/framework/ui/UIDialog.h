@@ -15,7 +15,8 @@ namespace Tavrel {
 class UIDialog : public UITemplate {
   public:
     LayerType GetLayer() const override { return LayerType::POP_UP; }
-    void OnAwake() override;
+    // Wires "Button_close" to onBtnCloseClick, ahead of the generated click handler.
+    void OnBind() override;
 
     virtual void OnShowDialog(const engine::Any& param = {});
     virtual void PlayOpenSound() {}

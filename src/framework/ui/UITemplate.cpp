@@ -26,8 +26,20 @@ void UITemplate::addAwakeListener(std::function<void(engine::Node*)> listener) {
     awakeListeners().push_back(std::move(listener));
 }
 
+void UITemplate::bindOnce() {
+    if (_ui_bound) return;
+    _ui_bound = true;
+    OnBind();
+}
+
+void UITemplate::onAttach() {
+    // A template built in code may get its key map after its class; it binds when it wakes then.
+    if (node()->getComponent<UIBinder>()) bindOnce();
+}
+
 void UITemplate::awake() {
     rect_transform_ = node();
+    bindOnce();
     if (dynamic_cast<IGuideUI*>(this)) uiHost().registGuideUI(className(), this);
     OnAwake();
     uiHost().postUIAwake(node());

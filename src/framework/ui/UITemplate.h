@@ -3,9 +3,11 @@
 // UIScene, dialogs from UIDialog, and cells, panels and icons from UITemplate directly; in each case through the
 // generated binding base (UICodeGenerate::<Class>Gen) made from the screen's layout.
 //
-// Hook order: on creation OnAwake (the generated binding first); on the first showing OnShow and, inside the base
-// OnShow, OnAwakeFinished (once per instance); OnHide when hidden; OnDestroyed when destroyed. Overrides of
-// OnShow call the base first. OnActivated and OnDeactivated follow the scene object's active state and reach
+// Hook order: OnBind when the class is put on its instanced template, shown or hidden (the generated base fills
+// its c_ fields and subscribes its handlers there, so a row under a hidden pane can be filled at once); OnAwake
+// when the node is first active; on the first showing OnShow and, inside the base OnShow, OnAwakeFinished (once
+// per instance); OnHide when hidden; OnDestroyed when destroyed. Overrides of OnBind and OnShow call the base
+// first. OnActivated and OnDeactivated follow the scene object's active state and reach
 // OnShow and OnHide only while UITemplate::Active is set; the screen manager clears it while it sets one up.
 
 #include <functional>
@@ -64,6 +66,9 @@ class UITemplate : public UITemplateForSealed {
     void OnActivated() override;
     void OnDeactivated() override;
     virtual void OnDestroyed();
+    // Binds the template's keyed children, once: when the class is put on a node that carries its key map, or
+    // else when it wakes.
+    virtual void OnBind() {}
     virtual void OnAwake() {}
     virtual void OnAwakeFinished() {}
     virtual void OnShow();
@@ -82,6 +87,7 @@ class UITemplate : public UITemplateForSealed {
     long long ownerKey() const { return static_cast<long long>(id()); }
 
   protected:
+    void onAttach() final;
     void awake() final;
     void onDestroy() final;
 
@@ -94,7 +100,10 @@ class UITemplate : public UITemplateForSealed {
     void postSound(std::string_view event);
 
   private:
+    void bindOnce();
+
     engine::Node* rect_transform_ = nullptr;
+    bool _ui_bound = false;
     bool _ui_inited = false;
 };
 

@@ -56,7 +56,7 @@ TEST(Bindgen, GeneratesTheBindingBase) {
     EXPECT_TRUE(contains(h, "engine::Ref<engine::Button> c_btn_deleteall;"));
     EXPECT_TRUE(contains(h, "engine::Ref<Tavrel::UIBinder> c_itemiconuitpl;"));
     EXPECT_TRUE(contains(h, "engine::Ref<engine::VerticalLayoutGroup> c_mail_content;"));
-    EXPECT_TRUE(contains(h, "Tavrel::UIDialog::OnAwake();"));
+    EXPECT_TRUE(contains(h, "void OnBind() override {\n        Tavrel::UIDialog::OnBind();")) << h;
     // Handlers, by kind.
     EXPECT_TRUE(
         contains(h, "virtual void _OnClickButton_close() { Tavrel::uiHost().postSound(\"btn_click\", node()); }"));

@@ -91,8 +91,7 @@ void CommonMonsterBattleUIScene::_onFightFinish(bool attack_win) {
         view.close_callback = _show_param->close_callback;
     }
     view.victory = attack_win;
-    engine::Ref<CommonMonsterBattleUIScene> self(this);
-    view.pop_scene_on_click = [self] { return self && self->IsShow(); };
+    view.pop_scene_on_click = {this, [this] { return IsShow(); }};
     view.statistical = std::make_shared<Tongjiinfo>(_battle_play_control->GetStatistical());
     FightResultUIDialog::Open(std::move(view));
 }

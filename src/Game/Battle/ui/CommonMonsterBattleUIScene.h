@@ -30,9 +30,9 @@ class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUIS
         FightResultType result_type = FightResultType::SKY_TOWER;
         std::vector<ThingPtr> rewards;
         std::string bg_path;
-        std::function<bool(int32_t)> CanReturn;
+        engine::Callback<bool(int32_t)> CanReturn;
         std::string title;
-        std::function<void()> close_callback;
+        engine::Callback<void()> close_callback;
     };
 
     CommonMonsterBattleUIScene();

@@ -15,7 +15,7 @@ using namespace battletest;
 
 namespace {
 
-class ReplayScene : public BattleScreenTest {
+class ReplayScene : public BattleScreenTest, public engine::Object {
   protected:
     // Starts a replay the player lost and counts how often its result is handed on.
     PVPBattleUIScene* start() {
@@ -23,16 +23,16 @@ class ReplayScene : public BattleScreenTest {
         Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
         frames(0.1);
         report = sampleReport();
-        PVPBattleUIScene::showBattle(
-            "Blue", "Red", &report, false, {PVPFightAward{2, "", -3}}, [this] { ++closed; }, FightResultType::PVP);
+        PVPBattleUIScene::showBattle("Blue", "Red", &report, false, {PVPFightAward{2, "", -3}},
+                                     {this, [this] { ++closed; }}, FightResultType::PVP);
         frames(0.1);
         auto* scene = Tavrel::UIManager::instance().GetUI<PVPBattleUIScene>();
         if (!scene) return nullptr;
         auto opener = scene->finish_call_back;
-        scene->finish_call_back = [this, opener] {
-            ++opened;
-            if (opener) opener();
-        };
+        scene->finish_call_back = {this, [this, opener] {
+                                       ++opened;
+                                       if (opener) opener();
+                                   }};
         return scene;
     }
     FightResultUIDialog* result() const { return Tavrel::UIManager::instance().GetUI<FightResultUIDialog>(); }

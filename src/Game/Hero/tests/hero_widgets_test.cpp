@@ -6,6 +6,7 @@
 
 #include "EventProtocol.pb.h"
 #include "Game/Battle/BattleWidgetEffects.h"
+#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroComposeDebris.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
@@ -255,6 +256,28 @@ TEST_F(HeroWidgets, GreetingWaitsForOpenPopUpsAndPlaysOncePerStart) {
     playertest::frames(70);
     EXPECT_EQ(greetings(), 1) << "once per start";
     Tavrel::AudioManager::observePlays({});
+}
+
+TEST_F(HeroWidgets, RowsUnderAHiddenPaneAreFilledBeforeThePaneShows) {
+    engine::Node* pane = engine::Node::create("pane", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+    pane->setActive(false);
+    engine::Node* root = engine::layout::instantiate("ItemAttributeUITpl", pane);
+    ASSERT_TRUE(root);
+    auto* row = root->addComponent<ItemAttributeUITpl>();
+    // A copy made while the pane is still hidden binds to its own children.
+    auto copy = root->clone(pane)->getComponent<ItemAttributeUITpl>();
+    ASSERT_TRUE(copy);
+    row->SetAttribute("Attack", "12", true);
+    copy->SetAttribute("HP", "30");
+    pane->setActive(true);
+    playertest::frames(1);
+    auto texts = [](engine::Component* template_row) {
+        auto binder = template_row->node()->getComponent<Tavrel::UIBinder>();
+        return std::pair{binder->GetUIComponent<engine::Text>("Text_attr_type")->text(),
+                         binder->GetUIComponent<engine::Text>("Text_attr_value")->text()};
+    };
+    EXPECT_EQ(texts(row), (std::pair<std::string, std::string>{"Attack", "+12"}));
+    EXPECT_EQ(texts(copy.get()), (std::pair<std::string, std::string>{"HP", "30"}));
 }
 
 }  // namespace

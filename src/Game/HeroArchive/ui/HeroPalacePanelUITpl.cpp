@@ -258,7 +258,6 @@ void HeroPalacePanelUITpl::_RefreshTotalAttribute() {
         std::pair{static_cast<int32_t>(AttributeType::SPECIAL), static_cast<int32_t>(AttributeSpecial::HP_ADD)},
         std::pair{static_cast<int32_t>(AttributeType::FIGHT), static_cast<int32_t>(AttributeFight::MIN_ATTACK)},
         std::pair{static_cast<int32_t>(AttributeType::FIGHT), static_cast<int32_t>(AttributeFight::MAX_HP)}};
-    // The pane is shown first: its rows bind their texts when they first wake, and they sleep while it is hidden.
     FavorWidgets::setShown(c_total_attribute, true);
     FavorWidgets::setShown(c_image_mask_2, true);
     for (std::size_t i = 0; i < shown.size(); ++i)

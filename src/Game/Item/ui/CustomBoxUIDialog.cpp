@@ -54,8 +54,8 @@ void ItemBagCustomBoxTpl::showIcon() {
         _ui_thing->showThing(ThingFactory::create(_target_things_desc), false, true);
 }
 
-void ItemBagCustomBoxTpl::SetCountCallBack(std::function<void(int, int)> set_choose_count,
-                                           std::function<int()> get_choose_count) {
+void ItemBagCustomBoxTpl::SetCountCallBack(engine::Callback<void(int, int)> set_choose_count,
+                                           engine::Callback<int()> get_choose_count) {
     _set_choose_count = std::move(set_choose_count);
     _get_choose_count = std::move(get_choose_count);
 }
@@ -146,8 +146,7 @@ void CustomBoxUIDialog::SetGoodsInfo(const GoodsPtr& goods) {
         ItemBagCustomBoxTpl* item = found ? found.get() : node->addComponent<ItemBagCustomBoxTpl>();
         node->setName("ItemBagCustomBoxTpl_" + std::to_string(i));
         _list_box_tpl.push_back(item);
-        item->SetCountCallBack([this](int index, int count) { _SetChooseCount(index, count); },
-                               [this] { return _choose_count; });
+        item->SetCountCallBack({this, &CustomBoxUIDialog::_SetChooseCount}, {this, [this] { return _choose_count; }});
         item->ShowContent(goods, choices[i], static_cast<int>(i));
         item->ResetCount();
     }

@@ -20,7 +20,7 @@ class ItemBagCustomBoxTpl : public UICodeGenerate::ItemBagCustomBoxUITplGen {
     enum class ClickType { None = 0, ADD = 1, Reduce = 2 };
 
     void OnAwake() override;
-    void SetCountCallBack(std::function<void(int, int)> set_choose_count, std::function<int()> get_choose_count);
+    void SetCountCallBack(engine::Callback<void(int, int)> set_choose_count, engine::Callback<int()> get_choose_count);
     void ShowContent(const GoodsPtr& goods, const std::string& thing_desc, int idx);
     void ResetCount();
     int count() const { return _count; }
@@ -46,8 +46,8 @@ class ItemBagCustomBoxTpl : public UICodeGenerate::ItemBagCustomBoxUITplGen {
     HoldRepeat _hold;
     ClickType _type = ClickType::None;
     int _idx = 0;
-    std::function<void(int, int)> _set_choose_count;
-    std::function<int()> _get_choose_count;
+    engine::Callback<void(int, int)> _set_choose_count;
+    engine::Callback<int()> _get_choose_count;
 };
 
 class CustomBoxUIDialog : public UICodeGenerate::CustomBoxUIDialogGen {

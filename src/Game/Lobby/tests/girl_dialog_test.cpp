@@ -65,7 +65,7 @@ TEST_F(GirlDialog, ASkinWithSeveralRowsNeverRepeatsOneInARow) {
     EXPECT_EQ(state().current()->idx, 3) << "a single row is offered every time";
 }
 
-class GirlOverlay : public GirlDialog {
+class GirlOverlay : public GirlDialog, public engine::Object {
   protected:
     void SetUp() override {
         GirlDialog::SetUp();
@@ -88,7 +88,7 @@ class GirlOverlay : public GirlDialog {
 };
 
 TEST_F(GirlOverlay, ATapShowsTheWholeLineThenTheAnswerIsTypedAndATapCloses) {
-    overlay->ShowState(row, "Aria", nullptr, nullptr, [this] { ++finished; });
+    overlay->ShowState(row, "Aria", nullptr, nullptr, {this, [this] { ++finished; }});
     uitest::frames(2);
     tap();
     EXPECT_EQ(text("Text_girl"), "") << "before the bubble has grown a tap does nothing";

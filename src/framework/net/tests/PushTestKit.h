@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +109,108 @@ class TcpPeer {
     asio::ip::tcp::acceptor acceptor_;
     asio::ip::tcp::socket socket_;
 };
+
+// A TCP push node that plays a script on each connection it accepts, one after the other, on a thread of its
+// own: the tests play faulty servers with it. Reads wait for the bytes, and give up (with an empty result)
+// when the client ends the link or the node stops.
+class ScriptedNode {
+  public:
+    class Link {
+      public:
+        explicit Link(asio::ip::tcp::socket socket, const std::atomic<bool>& stop)
+            : socket_(std::move(socket)), stop_(stop) {
+            socket_.non_blocking(true);
+        }
+        std::optional<Bytes> read(size_t count) {
+            Bytes got(count);
+            size_t have = 0;
+            while (have < count) {
+                if (stop_) return std::nullopt;
+                std::error_code error;
+                const size_t n = socket_.read_some(asio::buffer(got.data() + have, count - have), error);
+                if (error == asio::error::would_block) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                if (error) return std::nullopt;
+                have += n;
+            }
+            return got;
+        }
+        // The preamble and the first frame the client sends: its verify request.
+        std::optional<Bytes> readRequest() {
+            if (!read(8)) return std::nullopt;
+            auto head = read(18);
+            if (!head) return std::nullopt;
+            auto body = read(get32(head->data() + 14));
+            if (!body) return std::nullopt;
+            head->insert(head->end(), body->begin(), body->end());
+            return head;
+        }
+        void write(const Bytes& bytes) {
+            std::error_code ignored;
+            socket_.non_blocking(false);
+            asio::write(socket_, asio::buffer(bytes), ignored);
+            socket_.non_blocking(true);
+        }
+        // Says nothing more, until the client ends the link.
+        void waitForEnd() {
+            while (read(1)) {
+            }
+        }
+        // Ends the link with a reset, as a node that fails does.
+        void abort() {
+            std::error_code ignored;
+            socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+            socket_.close(ignored);
+        }
+
+      private:
+        asio::ip::tcp::socket socket_;
+        const std::atomic<bool>& stop_;
+    };
+    using Script = std::function<void(Link& link, int index)>;
+
+    explicit ScriptedNode(Script script)
+        : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}), thread_([this, script] { run(script); }) {}
+    ~ScriptedNode() {
+        stop_ = true;
+        thread_.join();
+    }
+    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    int accepted() const { return accepted_; }
+
+  private:
+    void run(const Script& script) {
+        acceptor_.non_blocking(true);
+        while (!stop_) {
+            asio::ip::tcp::socket socket(io_);
+            std::error_code error;
+            acceptor_.accept(socket, error);
+            if (error) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            Link link(std::move(socket), stop_);
+            script(link, accepted_++);
+        }
+    }
+
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> accepted_ = 0;
+    std::thread thread_;
+};
+
+// A reply frame to a request frame the client sent: the request's proc and client order, a body of the
+// result byte and then the given bytes.
+inline Bytes replyTo(const Bytes& request, uint8_t result, const Bytes& rest) {
+    Bytes body{result};
+    body.insert(body.end(), rest.begin(), rest.end());
+    return frame(2, static_cast<int32_t>(get32(request.data() + 2)), static_cast<int32_t>(get32(request.data() + 6)),
+                 body);
+}
 
 // A UDP peer that receives with a time-out.
 class UdpPeer {
