@@ -21,6 +21,8 @@ constexpr size_t kErrorTextLength = 160;
 constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
 constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
+// Real time the client may take to see a dropped push link end.
+constexpr double kLinkDownSeconds = 2;
 
 std::string point(double x, double y) {
     std::ostringstream out;
@@ -143,6 +145,7 @@ void Monkey::act(int step) {
     }
     note(step, "drop the push link");
     server_.disconnect();
+    client_.awaitPushLinkDown(kLinkDownSeconds);
 }
 
 void Monkey::settle(int step) {

@@ -89,6 +89,7 @@ StandinStatus StandinControl::status() {
     status.inFlight = reply.at("inFlight").get<int>();
     status.last = reply.at("last").get<int64_t>();
     status.now = reply.at("now").get<int64_t>();
+    status.pushed = reply.value("pushed", int64_t{0});
     return status;
 }
 

@@ -25,9 +25,10 @@ class ControlError : public std::runtime_error {
 
 struct StandinStatus {
     uint16_t http = 0, tcp = 0, kcp = 0, legacy = 0;
-    int inFlight = 0;  // calls being answered right now
-    int64_t last = 0;  // sequence number of the last recorded request
-    int64_t now = 0;   // the stand-in's clock, in seconds
+    int inFlight = 0;    // calls being answered right now
+    int64_t last = 0;    // sequence number of the last recorded request
+    int64_t now = 0;     // the stand-in's clock, in seconds
+    int64_t pushed = 0;  // pushes handed to a connection since the start, one per connection reached
 };
 
 class StandinControl {

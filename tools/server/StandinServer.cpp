@@ -153,7 +153,9 @@ RenderContext StandinServer::renderContext() const {
 }
 
 int StandinServer::push(const std::string& uid, int32_t code, const Payload& payload) {
-    return push_->push(uid, code, renderPushPayload(payload, renderContext()));
+    int reached = push_->push(uid, code, renderPushPayload(payload, renderContext()));
+    pushesSent_ += reached;
+    return reached;
 }
 
 void StandinServer::route() {
@@ -294,7 +296,8 @@ void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) 
     std::string callerUid = fieldValue(fields, "uid").value_or("");
     for (const auto& push : rule.pushes) {
         try {
-            push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
+            pushesSent_ +=
+                push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
         } catch (const std::exception& e) {
             // Runs after the reply went out, on the server's thread: a push that fails is told, not thrown.
             std::cerr << "corvala-server: push " << push.code << " after " << rule.origin << " failed: " << e.what()
@@ -374,6 +377,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
                                             {"kcp", ports.kcp},
                                             {"legacy", ports.legacy},
                                             {"inFlight", inFlight_.load()},
+                                            {"pushed", pushesSent_.load()},
                                             {"last", requests_.last()},
                                             {"now", nowSeconds()}});
         }

@@ -98,6 +98,7 @@ class StandinServer {
     uint16_t port_ = 0;
     std::atomic<int64_t> clockOffset_{0};
     std::atomic<int> inFlight_{0};
+    std::atomic<int64_t> pushesSent_{0};  // pushes handed to a connection, every one counted
     mutable std::mutex logMutex_;
     std::set<std::string> unanswered_;  // under logMutex_
     std::mutex stopMutex_;
