@@ -97,6 +97,8 @@ int64_t StandinControl::advanceClock(int64_t seconds) {
     return json::parse(call("clock", {{"advance", std::to_string(seconds)}})).at("now").get<int64_t>();
 }
 
+void StandinControl::stopClock(bool stop) { call("clock", {{"stop", stop ? "1" : "0"}}); }
+
 void StandinControl::faults(uint64_t seed, double rate) {
     call("faults", {{"seed", std::to_string(seed)}, {"rate", std::to_string(rate)}});
 }

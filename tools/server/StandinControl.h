@@ -54,6 +54,8 @@ class StandinControl {
     std::vector<std::string> unanswered();
     // Moves the stand-in's clock; returns its new "now".
     int64_t advanceClock(int64_t seconds);
+    // Stops the clock (it then moves only when advanced), or lets it follow the wall clock again.
+    void stopClock(bool stop);
     // Spoils that share (0 to 1) of later game calls, chosen by the seed: refused, dropped, late, empty or cut
     // short. A rate of 0 answers soundly again.
     void faults(uint64_t seed, double rate);

@@ -143,8 +143,15 @@ std::string StandinServer::portLine() const {
 }
 
 int64_t StandinServer::nowSeconds() const {
+    const int64_t stopped = stoppedAt_.load();
+    if (stopped != 0) return stopped + clockOffset_.load();
     auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     return wall.count() + clockOffset_.load();
+}
+
+void StandinServer::stopClock(bool stop) {
+    auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    stoppedAt_ = stop ? wall.count() : 0;
 }
 
 RenderContext StandinServer::renderContext() const {
@@ -368,6 +375,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
         if (verb == "clock") {
             if (fieldValue(fields, "offset")) setClockOffset(numberField(fields, "offset", 0));
             if (fieldValue(fields, "advance")) setClockOffset(clockOffset_.load() + numberField(fields, "advance", 0));
+            if (auto stop = fieldValue(fields, "stop")) stopClock(*stop == "1");
             return replyJson(response, json{{"now", nowSeconds()}, {"offset", clockOffset_.load()}});
         }
         if (verb == "status") {
@@ -390,6 +398,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             replies_.reset();
             requests_.clear();
             setClockOffset(0);
+            stopClock(false);
             faults_.arm(0, 0);
             {
                 std::lock_guard lock(logMutex_);
