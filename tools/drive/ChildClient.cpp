@@ -148,6 +148,7 @@ class ChildClient : public ClientSide {
     void dragAtDesign(double x, double y, double dx, double dy) override {
         order({{"op", "drag-at"}, {"x", x}, {"y", y}, {"dx", dx}, {"dy", dy}, {"design", true}});
     }
+    void awaitPushLinkDown(double maxSeconds) override { order({{"op", "await-link-down"}, {"max", maxSeconds}}); }
     void tapDrawn(const std::string& target) override { order({{"op", "tap-drawn"}, {"target", target}}); }
     std::optional<Drawn> drawn(const std::string& target) override {
         json shown = order({{"op", "drawn"}, {"target", target}});
@@ -301,7 +302,9 @@ class ChildClient : public ClientSide {
                                          "--content",
                                          start_.contentDir.string(),
                                          "--settings",
-                                         settingsFile_.string()};
+                                         settingsFile_.string(),
+                                         "--standin",
+                                         start_.server};
         for (const auto& [name, value] : settings_) args.insert(args.end(), {"--set", name + "=" + value});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

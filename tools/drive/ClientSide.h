@@ -83,11 +83,14 @@ class ClientSide {
     virtual void tapAt(double x, double y) = 0;
     // A tap, or a drag by `dx`, `dy`, at a design position (720 x 1280 units, origin lower left, y up), whatever
     // is there.
-    virtual void tapAtDesign(double x, double y) = 0;
-    virtual void dragAtDesign(double x, double y, double dx, double dy) = 0;
+    virtual void tapAtDesign(double, double) { unsupported("tap-at"); }
+    virtual void dragAtDesign(double, double, double, double) { unsupported("drag-at"); }
     // A tap at the middle of where `target` is drawn, whatever a touch reaches there; throws when it is not seen.
-    virtual void tapDrawn(const std::string& target) = 0;
+    virtual void tapDrawn(const std::string&) { unsupported("tap-drawn"); }
     virtual void dragAt(double x, double y, double dx, double dy) = 0;
+    // After the server ended the push link: waits, without running frames, until the client has seen it end
+    // (at most `maxSeconds` of real time), so the frame it reacts in does not depend on the machine's speed.
+    virtual void awaitPushLinkDown(double) {}
     // Every node a touch reaches now, in scene order, and the screen's size in pixels.
     virtual std::vector<TouchPoint> touchables() = 0;
     virtual std::pair<double, double> screenSize() = 0;
@@ -110,7 +113,7 @@ class ClientSide {
     virtual std::optional<std::string> text(const std::string& target) = 0;
     // Shown on screen: active in the hierarchy, drawn, and inside the screen.
     virtual std::optional<bool> visible(const std::string& target) = 0;
-    virtual std::optional<Drawn> drawn(const std::string& target) = 0;
+    virtual std::optional<Drawn> drawn(const std::string&) { unsupported("drawn"); }
     // Everything since start, in order; the driver keeps its own place in each list.
     virtual std::vector<std::string> toasts() = 0;
     virtual std::vector<std::string> sounds() = 0;
@@ -133,6 +136,12 @@ class ClientSide {
         double rss = 0, peak = 0;
     };
     virtual Memory memory() = 0;
+
+  protected:
+    // What a client side without the engine's drawing (a test's stand-in) says to the steps that need it.
+    [[noreturn]] static void unsupported(const std::string& what) {
+        throw ClientError(what + ": this client side does not draw");
+    }
 };
 
 // The client side linked into the driver.

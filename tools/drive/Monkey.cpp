@@ -21,6 +21,8 @@ constexpr size_t kErrorTextLength = 160;
 constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
 constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
+// Real time the client may take to see a dropped push link end.
+constexpr double kLinkDownSeconds = 2;
 
 std::string point(double x, double y) {
     std::ostringstream out;
@@ -65,6 +67,9 @@ void Monkey::note(int step, const std::string& what) {
 
 MonkeyReport Monkey::run() {
     if (!options_.stepLog.empty()) log_.open(options_.stepLog);
+    // The server's clock moves only with the monkey's waits, as the client's game time does: replies that name
+    // a time ("$now+60") then mean the same moment of the run however quick the machine is.
+    server_.stopClock(true);
     try {
         client_.login();
     } catch (const ClientLost& e) {
@@ -139,10 +144,15 @@ void Monkey::act(int step) {
         double wait = between(kMinWait, kMaxWait);
         note(step, "wait " + seconds(wait));
         client_.advance(wait);
+        // The clock takes whole seconds: the fractions are carried to the next wait.
+        waited_ += wait;
+        server_.advanceClock(static_cast<int64_t>(waited_));
+        waited_ -= std::floor(waited_);
         return;
     }
     note(step, "drop the push link");
     server_.disconnect();
+    client_.awaitPushLinkDown(kLinkDownSeconds);
 }
 
 void Monkey::settle(int step) {

@@ -75,6 +75,7 @@ class Monkey {
     std::vector<std::string> trail_;
     std::ofstream log_;
     int lastLogin_ = 0;
+    double waited_ = 0;  // seconds of waits not yet moved onto the server's clock
 };
 
 }  // namespace drive

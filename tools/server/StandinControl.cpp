@@ -89,12 +89,15 @@ StandinStatus StandinControl::status() {
     status.inFlight = reply.at("inFlight").get<int>();
     status.last = reply.at("last").get<int64_t>();
     status.now = reply.at("now").get<int64_t>();
+    status.pushed = reply.value("pushed", int64_t{0});
     return status;
 }
 
 int64_t StandinControl::advanceClock(int64_t seconds) {
     return json::parse(call("clock", {{"advance", std::to_string(seconds)}})).at("now").get<int64_t>();
 }
+
+void StandinControl::stopClock(bool stop) { call("clock", {{"stop", stop ? "1" : "0"}}); }
 
 void StandinControl::faults(uint64_t seed, double rate) {
     call("faults", {{"seed", std::to_string(seed)}, {"rate", std::to_string(rate)}});

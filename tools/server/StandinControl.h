@@ -25,9 +25,10 @@ class ControlError : public std::runtime_error {
 
 struct StandinStatus {
     uint16_t http = 0, tcp = 0, kcp = 0, legacy = 0;
-    int inFlight = 0;  // calls being answered right now
-    int64_t last = 0;  // sequence number of the last recorded request
-    int64_t now = 0;   // the stand-in's clock, in seconds
+    int inFlight = 0;    // calls being answered right now
+    int64_t last = 0;    // sequence number of the last recorded request
+    int64_t now = 0;     // the stand-in's clock, in seconds
+    int64_t pushed = 0;  // pushes handed to a connection since the start, one per connection reached
 };
 
 class StandinControl {
@@ -53,6 +54,8 @@ class StandinControl {
     std::vector<std::string> unanswered();
     // Moves the stand-in's clock; returns its new "now".
     int64_t advanceClock(int64_t seconds);
+    // Stops the clock (it then moves only when advanced), or lets it follow the wall clock again.
+    void stopClock(bool stop);
     // Spoils that share (0 to 1) of later game calls, chosen by the seed: refused, dropped, late, empty or cut
     // short. A rate of 0 answers soundly again.
     void faults(uint64_t seed, double rate);

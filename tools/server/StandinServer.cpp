@@ -143,8 +143,15 @@ std::string StandinServer::portLine() const {
 }
 
 int64_t StandinServer::nowSeconds() const {
+    const int64_t stopped = stoppedAt_.load();
+    if (stopped != 0) return stopped + clockOffset_.load();
     auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     return wall.count() + clockOffset_.load();
+}
+
+void StandinServer::stopClock(bool stop) {
+    auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    stoppedAt_ = stop ? wall.count() : 0;
 }
 
 RenderContext StandinServer::renderContext() const {
@@ -153,7 +160,9 @@ RenderContext StandinServer::renderContext() const {
 }
 
 int StandinServer::push(const std::string& uid, int32_t code, const Payload& payload) {
-    return push_->push(uid, code, renderPushPayload(payload, renderContext()));
+    int reached = push_->push(uid, code, renderPushPayload(payload, renderContext()));
+    pushesSent_ += reached;
+    return reached;
 }
 
 void StandinServer::route() {
@@ -294,7 +303,8 @@ void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) 
     std::string callerUid = fieldValue(fields, "uid").value_or("");
     for (const auto& push : rule.pushes) {
         try {
-            push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
+            pushesSent_ +=
+                push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
         } catch (const std::exception& e) {
             // Runs after the reply went out, on the server's thread: a push that fails is told, not thrown.
             std::cerr << "corvala-server: push " << push.code << " after " << rule.origin << " failed: " << e.what()
@@ -365,6 +375,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
         if (verb == "clock") {
             if (fieldValue(fields, "offset")) setClockOffset(numberField(fields, "offset", 0));
             if (fieldValue(fields, "advance")) setClockOffset(clockOffset_.load() + numberField(fields, "advance", 0));
+            if (auto stop = fieldValue(fields, "stop")) stopClock(*stop == "1");
             return replyJson(response, json{{"now", nowSeconds()}, {"offset", clockOffset_.load()}});
         }
         if (verb == "status") {
@@ -374,6 +385,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
                                             {"kcp", ports.kcp},
                                             {"legacy", ports.legacy},
                                             {"inFlight", inFlight_.load()},
+                                            {"pushed", pushesSent_.load()},
                                             {"last", requests_.last()},
                                             {"now", nowSeconds()}});
         }
@@ -386,6 +398,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             replies_.reset();
             requests_.clear();
             setClockOffset(0);
+            stopClock(false);
             faults_.arm(0, 0);
             {
                 std::lock_guard lock(logMutex_);

@@ -70,6 +70,8 @@ class StandinServer {
     // What the tokens of a reply stand for now.
     RenderContext renderContext() const;
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
+    // Stops the clock where it is (it then moves only by the offset), or lets it follow the wall clock again.
+    void stopClock(bool stop);
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
     // The paths of game calls that no rule answered (they got the empty success), each once, sorted.
@@ -97,7 +99,9 @@ class StandinServer {
     std::thread thread_;
     uint16_t port_ = 0;
     std::atomic<int64_t> clockOffset_{0};
+    std::atomic<int64_t> stoppedAt_{0};  // the wall clock when stopped; 0: it runs
     std::atomic<int> inFlight_{0};
+    std::atomic<int64_t> pushesSent_{0};  // pushes handed to a connection, every one counted
     mutable std::mutex logMutex_;
     std::set<std::string> unanswered_;  // under logMutex_
     std::mutex stopMutex_;

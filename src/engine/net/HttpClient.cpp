@@ -2,10 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -52,6 +56,7 @@ void appendEscaped(std::string& out, const std::string& text) {
 
 struct HttpClient::Impl {
     struct Transfer {
+        std::uint64_t started = 0;  // start order, for callbacks in the order of their requests
         CURL* easy = nullptr;
         curl_mime* mime = nullptr;
         std::string body;
@@ -62,6 +67,9 @@ struct HttpClient::Impl {
 
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+    std::uint64_t nextStart = 0;
+    // Transfers curl reports done, kept for the next poll when a wait moved them on.
+    std::vector<CURLMsg> done;
     std::chrono::milliseconds whole = kDefaultWhole;
     std::chrono::milliseconds connect = kDefaultConnect;
 
@@ -69,12 +77,37 @@ struct HttpClient::Impl {
         initialiseCurlOnce();
         multi = curl_multi_init();
         if (!multi) throw std::runtime_error("the HTTP client could not start");
+        std::lock_guard lock(registryMutex());
+        registry().insert(this);
     }
 
     ~Impl() {
+        {
+            std::lock_guard lock(registryMutex());
+            registry().erase(this);
+        }
         everywhere -= transfers.size();
         for (auto& [easy, transfer] : transfers) release(*transfer);
         curl_multi_cleanup(multi);
+    }
+
+    static std::set<Impl*>& registry() {
+        static std::set<Impl*> all;
+        return all;
+    }
+    static std::mutex& registryMutex() {
+        static std::mutex m;
+        return m;
+    }
+
+    // Moves the transfers on and keeps what finished for poll(); the number still on the wire.
+    int moveOn() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE) done.push_back(*message);
+        return running;
     }
 
     void release(Transfer& transfer) {
@@ -146,6 +179,7 @@ void HttpClient::start(HttpRequest request, Done done) {
     transfer->easy = curl_easy_init();
     if (!transfer->easy) throw std::runtime_error("the HTTP transfer could not start");
     transfer->done = std::move(done);
+    transfer->started = impl_->nextStart++;
     impl_->configure(*transfer, request);
     curl_multi_add_handle(impl_->multi, transfer->easy);
     CURL* key = transfer->easy;
@@ -158,16 +192,22 @@ void HttpClient::start(HttpRequest request, Done done) {
 }
 
 void HttpClient::poll() {
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    impl_->moveOn();
+    std::vector<CURLMsg> done;
+    done.swap(impl_->done);
+    // Those that finished by this poll answer in the order they were started, however the replies raced.
+    auto startOf = [this](const CURLMsg& m) {
+        auto found = impl_->transfers.find(m.easy_handle);
+        return found == impl_->transfers.end() ? 0 : found->second->started;
+    };
+    std::stable_sort(done.begin(), done.end(),
+                     [&](const CURLMsg& a, const CURLMsg& b) { return startOf(a) < startOf(b); });
     std::vector<std::pair<Done, HttpResult>> finished;
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        auto found = impl_->transfers.find(message->easy_handle);
+    for (const CURLMsg& message : done) {
+        auto found = impl_->transfers.find(message.easy_handle);
         if (found == impl_->transfers.end()) continue;
         Impl::Transfer& transfer = *found->second;
-        finished.emplace_back(std::move(transfer.done), impl_->resultOf(transfer, message->data.result));
+        finished.emplace_back(std::move(transfer.done), impl_->resultOf(transfer, message.data.result));
         impl_->release(transfer);
         impl_->transfers.erase(found);
         --everywhere;
@@ -187,6 +227,20 @@ void HttpClient::poll() {
 size_t HttpClient::inFlight() const { return impl_->transfers.size(); }
 
 size_t HttpClient::inFlightEverywhere() { return everywhere; }
+
+bool HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::time_point until) {
+    std::lock_guard lock(Impl::registryMutex());
+    for (;;) {
+        int running = 0;
+        for (Impl* impl : Impl::registry()) running += impl->moveOn();
+        if (running == 0) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        for (Impl* impl : Impl::registry()) {
+            int ignored = 0;
+            curl_multi_wait(impl->multi, nullptr, 0, 1, &ignored);
+        }
+    }
+}
 
 std::string HttpClient::formEncode(const HttpFields& fields) {
     std::string body;

@@ -38,8 +38,8 @@ struct HttpResult {
 };
 
 // Many HTTP transfers at once without blocking: start() returns at once, and poll(), called once per frame,
-// moves every transfer on and runs the callbacks of those that finished, on the polling thread. Connections
-// to the same host are kept alive and reused.
+// moves every transfer on and runs the callbacks of those that finished, on the polling thread, in the order
+// their requests were started. Connections to the same host are kept alive and reused.
 class HttpClient {
   public:
     using Done = std::function<void(HttpResult&& result)>;
@@ -56,6 +56,10 @@ class HttpClient {
     size_t inFlight() const;
     // Transfers in flight in every client of the process, for a test driver that waits for the network to settle.
     static size_t inFlightEverywhere();
+    // For a test driver that steps time: moves every client's transfers on, without running a callback, until
+    // none is still on the wire (their callbacks then run at the next poll, in the order the requests were
+    // started); false when `until` came first.
+    static bool finishOnTheWireEverywhere(std::chrono::steady_clock::time_point until);
 
     // application/x-www-form-urlencoded body of the fields, in their order.
     static std::string formEncode(const HttpFields& fields);

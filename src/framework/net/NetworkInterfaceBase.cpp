@@ -62,6 +62,12 @@ size_t NetworkInterfaceBase::awaited() {
     return now == SocketState::CONNECTED && Connected() ? awaitedOrders_.size() : 0;
 }
 
+bool NetworkInterfaceBase::onTheWire() {
+    const SocketState now = state();
+    if (now == SocketState::CONNECTING) return true;
+    return now == SocketState::CONNECTED && Connected() && !awaitedOrders_.empty() && receiveQueued() == 0;
+}
+
 SocketState NetworkInterfaceBase::state() {
     std::lock_guard guard(stateLock_);
     return socket_state_;
@@ -119,6 +125,7 @@ void NetworkInterfaceBase::reportNetwork(int type, bool flush) {
 }
 
 void NetworkInterfaceBase::_AddReceiveData(NetDataPtr packet) {
+    if (packet->getPackType() == PACK_TYPE__DISPATCH) ++pushesReceived_;
     std::lock_guard guard(receiveLock_);
     receive_datas_.push_back(std::move(packet));
 }

@@ -57,6 +57,11 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     // Work on the wire that will end in a packet or a state change: 1 while connecting, else the requests of the
     // live connection whose reply has not come (a test driver waits for none, as for an HTTP transfer).
     size_t awaited();
+    // Connecting, or waiting for a reply with no packet yet received: nothing for a frame to do until the
+    // network thread has something.
+    bool onTheWire();
+    // Pushes (not replies) received over every link since the start.
+    size_t pushesReceived() const { return pushesReceived_; }
     // The end point of the current or last connection, "address:port".
     const std::string& endpoint() const { return endpoint_; }
 
@@ -107,6 +112,7 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     CallFuncNetData on_call_failed_;
     PushDispatch dispatch_;
     std::set<int32_t> awaitedOrders_;  // main thread only; forgotten when a new link is made
+    std::atomic<size_t> pushesReceived_{0};
 };
 
 // Whether the text holds a dotted IPv4 address anywhere in it.

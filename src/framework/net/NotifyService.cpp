@@ -330,4 +330,21 @@ size_t NotifyService::pushesWaiting() {
            c.kcp_socket->receiveQueued() + c.new_socket->awaited() + c.kcp_socket->awaited();
 }
 
+bool NotifyService::onTheWire() {
+    if (!made) return false;
+    return made->new_socket->onTheWire() || made->kcp_socket->onTheWire();
+}
+
+bool NotifyService::linkUp() {
+    if (!made || !made->socket) return false;
+    if (made->socket == made->new_socket.get()) return made->new_socket->state() == SocketState::CONNECTED;
+    if (made->socket == made->kcp_socket.get()) return made->kcp_socket->state() == SocketState::CONNECTED;
+    return made->old_socket->state() == SocketState::CONNECTED;
+}
+
+size_t NotifyService::pushesReceived() {
+    if (!made) return 0;
+    return made->new_socket->pushesReceived() + made->kcp_socket->pushesReceived();
+}
+
 }  // namespace Tavrel

@@ -74,6 +74,12 @@ class NotifyService {
     // connect under way and their requests still waiting for a reply (the verify after a connect, a heartbeat):
     // what a test driver waits for before it calls the network settled.
     static size_t pushesWaiting();
+    // For a driver that steps time: a TCP or KCP connect under way, or a reply waited for and no packet yet
+    // received, so a frame would find nothing new; and the pushes received over TCP and KCP since the start.
+    static bool onTheWire();
+    // The transport in use holds a connection it has not yet seen end.
+    static bool linkUp();
+    static size_t pushesReceived();
     // Makes the three transports and hooks the channel into the frame pump; every entry point does it first.
     static void Start();
 };

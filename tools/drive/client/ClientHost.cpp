@@ -1,6 +1,8 @@
 #include "ClientHost.h"
 
+#include <curl/curl.h>
 #include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -43,6 +45,8 @@ constexpr int kQuietFrames = 2;
 // How long a frame waits for background disk reads, and how often it looks.
 constexpr auto kBackgroundWaitLimit = std::chrono::seconds(10);
 constexpr auto kBackgroundPoll = std::chrono::microseconds(200);
+// How long a frame may wait for the network in real time before game time runs on without it.
+constexpr auto kWireWait = std::chrono::seconds(2);
 // Frames a drag takes from press to release.
 constexpr int kDragFrames = 10;
 // Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
@@ -127,6 +131,15 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         error = e.what();
         return false;
     }
+    if (!standin_.empty()) {
+        // Pushes the stand-in handed out before this process started are not for it.
+        int inFlight = 0;
+        long long pushed = 0;
+        if (standinStatus(inFlight, pushed))
+            pushBaseline_ = pushed;
+        else
+            standin_.clear();  // another server: nothing to ask
+    }
     app_ = std::make_unique<app::ClientApp>(options, std::vector<std::string>{"corvala"});
     if (!app_->boot()) {
         error = "the client could not open its headless window";
@@ -142,16 +155,76 @@ void ClientHost::frame() {
 
 void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
-    // While a transfer is out, or the push channel connects or waits for a reply (its verify, a heartbeat), game
-    // time runs no faster than real time: a reply that takes real milliseconds then costs as much game time as on
-    // a device, not the hundreds of frames an empty scene steps meanwhile, however busy the machine is.
-    if (engine::HttpClient::inFlightEverywhere() > 0 || Tavrel::WebRequest::inFlight() > 0 ||
-        Tavrel::NotifyService::pushesWaiting() > 0) {
-        auto step = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(engine::Clock::instance().step()));
-        std::this_thread::sleep_until(lastFrame_ + step);
+    // Game time stands still while the network works: a frame waits until every reply on its way has come, the
+    // push channel has its connect or its reply, and the stand-in has handed out the pushes that follow the
+    // replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
+    repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0;
+    if (waitForTheWire() && Tavrel::WebRequest::inFlight() == 0) {
+        lastFrame_ = Clock::now();
+        return;
     }
+    // Slower than a wait may be (a server that does not answer), or a download: game time runs on, but no faster
+    // than real time, so the reply costs as much game time as it would on a device.
+    auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::Clock::instance().step()));
+    std::this_thread::sleep_until(lastFrame_ + step);
     lastFrame_ = Clock::now();
+}
+
+bool ClientHost::waitForTheWire() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + kWireWait;
+    if (engine::HttpClient::inFlightEverywhere() == 0) httpSlow_ = false;
+    if (!httpSlow_ && engine::HttpClient::inFlightEverywhere() > 0 &&
+        !engine::HttpClient::finishOnTheWireEverywhere(until))
+        httpSlow_ = true;
+    if (!Tavrel::NotifyService::onTheWire()) pushSlow_ = false;
+    while (!pushSlow_ && Tavrel::NotifyService::onTheWire()) {
+        if (Clock::now() >= until) pushSlow_ = true;
+        std::this_thread::sleep_for(kBackgroundPoll);
+    }
+    if (!standin_.empty() && repliesInLastFrame_) {
+        // The pushes that follow a reply go out once it has been written: wait for them to arrive too.
+        int inFlight = 0;
+        long long pushed = 0;
+        while (standinStatus(inFlight, pushed)) {
+            const long long missing =
+                pushed - pushBaseline_ - static_cast<long long>(Tavrel::NotifyService::pushesReceived());
+            if (inFlight == 0 && missing <= 0) break;
+            if (Clock::now() >= until) {
+                // Sent to a link that closed: those never come.
+                if (inFlight == 0) pushBaseline_ += missing;
+                break;
+            }
+            std::this_thread::sleep_for(kBackgroundPoll);
+        }
+    }
+    return !httpSlow_ && !pushSlow_;
+}
+
+bool ClientHost::standinStatus(int& inFlight, long long& pushed) const {
+    CURL* easy = curl_easy_init();
+    if (!easy) return false;
+    std::string url = standin_ + "/_control/status", body;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 1000L);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+            static_cast<std::string*>(out)->append(data, size * count);
+            return size * count;
+        });
+    long status = 0;
+    bool ok = curl_easy_perform(easy) == CURLE_OK;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(easy);
+    if (!ok || status != 200) return false;
+    json reply = json::parse(body, nullptr, false);
+    if (!reply.is_object() || !reply.contains("inFlight")) return false;
+    inFlight = reply.value("inFlight", 0);
+    pushed = reply.value("pushed", 0LL);
+    return true;
 }
 
 void ClientHost::work() {
@@ -348,6 +421,13 @@ json ClientHost::handle(const json& order) {
         glm::vec2 point = pointIn(order);
         tapAt(order.value("design", false) ? designToScreen(point) : point);
         return true;
+    }
+    if (op == "await-link-down") {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(order.at("max").get<double>());
+        while (Tavrel::NotifyService::linkUp() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(kBackgroundPoll);
+        return !Tavrel::NotifyService::linkUp();
     }
     if (op == "tap-drawn") {
         tapDrawn(text("target"));

@@ -21,6 +21,12 @@ namespace drive {
 
 class ClientHost {
   public:
+    // The stand-in the client plays against, "http://127.0.0.1:PORT": frames then also wait for the pushes that
+    // follow its replies. Set before boot; none for another server.
+    void setStandin(std::string base) {
+        while (!base.empty() && base.back() == '/') base.pop_back();
+        standin_ = std::move(base);
+    }
     // Boots the client; false (with `error` set) when it cannot start.
     bool boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
               std::string& error);
@@ -36,6 +42,11 @@ class ClientHost {
     // A frame is paced, then worked: pacing holds game time to real time while a transfer is out, work waits
     // for the disk reads in flight and runs the frame.
     void pace();
+    // Waits (in real time) until the network has nothing more on its way for the next frame; false when that
+    // took longer than a wait may, and the frames are then paced instead.
+    bool waitForTheWire();
+    // The stand-in's calls in flight and pushes handed out; false when it cannot be asked.
+    bool standinStatus(int& inFlight, long long& pushed) const;
     void work();
     void frames(double seconds);
     bool idle(std::string* waiting = nullptr) const;
@@ -57,6 +68,10 @@ class ClientHost {
 
     std::unique_ptr<app::ClientApp> app_;
     std::chrono::steady_clock::time_point lastFrame_;
+    std::string standin_;
+    bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
+    long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
+    bool httpSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until that traffic has ended
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;

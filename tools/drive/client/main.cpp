@@ -2,7 +2,8 @@
 // two pipes. Started by corvala-drive, one process per run of the client (a restart is a new process), never by
 // hand.
 //
-//   corvala-drive-client --orders FD --answers FD --data-dir DIR --content DIR --settings FILE [--set NAME=VALUE]...
+//   corvala-drive-client --orders FD --answers FD --data-dir DIR --content DIR --settings FILE [--standin URL]
+//                        [--set NAME=VALUE]...
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -21,6 +22,7 @@ struct Args {
     int answers = -1;
     app::Options options;
     std::vector<std::pair<std::string, std::string>> settings;
+    std::string standin;
 };
 
 bool parse(int argc, char** argv, Args& args) {
@@ -37,6 +39,8 @@ bool parse(int argc, char** argv, Args& args) {
             args.options.contentDir = value;
         } else if (name == "--settings") {
             args.options.settingsFile = value;
+        } else if (name == "--standin") {
+            args.standin = value;
         } else if (name == "--set" && value.find('=') != std::string::npos) {
             args.settings.emplace_back(value.substr(0, value.find('=')), value.substr(value.find('=') + 1));
         } else {
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     // A journey plays silently, whatever sound device the machine has.
     setenv("CORVALA_AUDIO", "off", 0);
     drive::ClientHost host;
+    host.setStandin(args.standin);
     std::string error;
     bool booted = host.boot(args.options, args.settings, error);
     nlohmann::json hello = booted ? nlohmann::json{{"value", true}} : nlohmann::json{{"error", error}};

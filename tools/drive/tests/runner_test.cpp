@@ -37,6 +37,7 @@ class PostingClient : public ClientSide {
         post("at_" + std::to_string(int(x)) + "_" + std::to_string(int(y)), {});
     }
     void dragAtDesign(double, double, double, double) override {}
+    void awaitPushLinkDown(double) override {}
     void tapDrawn(const std::string& target) override {
         auto seen = drawn(target);
         if (!seen || !seen->seen) throw ClientError(target + " is not seen");

@@ -207,6 +207,13 @@ TEST_F(StandinServerTest, LaterFoldersAndTheClockOverride) {
     int64_t after = control_->advanceClock(86400);
     EXPECT_NEAR(after - before, 86400, 2);
     EXPECT_NEAR(list({{"kind", "9"}}).server_time(), after, 2);
+    // Stopped, the clock moves only when advanced.
+    control_->stopClock(true);
+    int64_t stopped = control_->status().now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(control_->status().now, stopped);
+    EXPECT_EQ(control_->advanceClock(5), stopped + 5);
+    EXPECT_EQ(list({{"kind", "9"}}).server_time(), stopped + 5);
     control_->reset();
     EXPECT_NEAR(control_->status().now, before, 2);
     EXPECT_EQ(list().items(0).id(), 1) << "reset starts the call counts again";
