@@ -1,4 +1,6 @@
 // Gallery samples of the campaign's chest, fight result and replay scenes.
+#include <iterator>
+
 #include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
@@ -49,6 +51,14 @@ GALLERY_SAMPLE(DungeonBossFightUIScene) {
 GALLERY_SAMPLE(PVPBattleUIScene) {
     static ProtoMessage::MsgLobbyBattleReport report;
     report = sample::battle();
+    // The rival fields heroes of the sample world in place of the sample fight's monsters.
+    constexpr int32_t kRivalHeroes[] = {1004, 1005, 1006, 1009};
+    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(kRivalHeroes)); ++i) {
+        auto* rival = report.mutable_entity_defend(i);
+        rival->set_config_id(kRivalHeroes[i]);
+        rival->set_entity_type(1);
+        rival->set_entity_role(2);
+    }
     PVPBattleUIScene::showBattle(User::name, "Rival", &report, report.report().is_attack_win(),
                                  {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
 }
