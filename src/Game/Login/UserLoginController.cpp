@@ -416,6 +416,9 @@ void UserLoginController::onVerified(bool enter_lobby) {
         waitingShown_ = false;
         Tavrel::NetWaitingUI::getInstance().Hide();
     }
+    // The push channel verifies again after it reconnected a dropped link: the start-up has run, and running it
+    // again would take the player back to the lobby from whatever screen is open.
+    if (User::logged_in) return;
     LoginStartup::run([] { User::logged_in = true; },
                       [enter_lobby] {
                           if (enter_lobby && hooks().enterLobby) hooks().enterLobby();

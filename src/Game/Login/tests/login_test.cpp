@@ -12,6 +12,7 @@
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
+#include "framework/net/NotifyService.h"
 
 namespace {
 
@@ -90,6 +91,24 @@ TEST(LoginStartup, SecondWaveWaitsForTheFirstAndUnknownNamesAreRefused) {
     LoginStartup::run([&] { order.push_back("first done"); }, [&] { order.push_back("lobby"); });
     EXPECT_EQ(order, (std::vector<std::string>{"hero", "user", "friend", "first done", "second", "lobby", "third"}));
     EXPECT_FALSE(LoginStartup::add("NoSuch.step", [] {}));
+}
+
+TEST(LoginStartup, AVerifyAfterTheChannelReconnectedLeavesThePlayerWhereHeIs) {
+    for (const std::string& name : LoginStartup::names()) LoginStartup::add(name, [] {});
+    int heroSteps = 0, lobbies = 0;
+    LoginStartup::add("HeroProxy.Initialize", [&] { ++heroSteps; });
+    UserLoginController::setEnterLobby([&] { ++lobbies; });
+    User::logOut();
+    UserLoginController::getInstance().initUserData("u7", 1, true);
+    Tavrel::NotifyService::VerifySuccessCallBack();
+    EXPECT_TRUE(User::logged_in);
+    EXPECT_EQ(heroSteps, 1);
+    EXPECT_EQ(lobbies, 1);
+    // The link dropped and the channel verified the player again on a new one.
+    Tavrel::NotifyService::VerifySuccessCallBack();
+    EXPECT_EQ(heroSteps, 1) << "the start-up does not run again";
+    EXPECT_EQ(lobbies, 1) << "the open screen stays";
+    UserLoginController::setEnterLobby({});
 }
 
 TEST(Texts, SeveralLanguagesWithEachFallback) {
