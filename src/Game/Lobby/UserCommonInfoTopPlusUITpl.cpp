@@ -40,6 +40,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -409,7 +410,9 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "open_rank", "1");
     RankUIScene::Open();
-    LinkUtils::linkStart(LinkType::GOTO_RANK, "");
+    // The link only turns the rank page to its first panel; with no rank page on top it would open it twice.
+    if (Tavrel::SceneManager::instance().PeekSceneName() == "RankUIScene")
+        LinkUtils::linkStart(LinkType::GOTO_RANK, "");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_friend() {
