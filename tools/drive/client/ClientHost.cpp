@@ -145,6 +145,9 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         error = "the client could not open its headless window";
         return false;
     }
+    // The stepped wall clock starts on a whole second, so that whole seconds turn at the same frames in every run.
+    auto& clock = engine::Clock::instance();
+    clock.useSteps(clock.step(), std::floor(clock.wallSeconds()));
     return true;
 }
 
