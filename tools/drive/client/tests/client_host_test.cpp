@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ClientHost.h"
+#include "HostKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
@@ -32,27 +33,11 @@ struct Clicks : engine::Object {
     void clicked() { ++count; }
 };
 
-class ClientHostTest : public ::testing::Test {
+class ClientHostTest : public hostkit::HostTest {
   protected:
     void SetUp() override {
-        work = fs::temp_directory_path() / ("corvala-client-host-" + std::to_string(getpid()));
-        fs::remove_all(work);
-        fs::create_directories(work / "content");
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (work / "data").string();
-        options.contentDir = (work / "content").string();
-        std::string error;
-        ASSERT_TRUE(host.boot(options, {{"device.memory_mb", "2048"}}, error)) << error;
-        host.handle({{"op", "errors"}});  // the start-up finds no content in an empty folder
-
-        engine::Node* cameraNode = engine::Node::create("UICamera");
-        auto* camera = cameraNode->addComponent<engine::Camera>();
-        root = engine::Node::create("UIRoot");
-        auto* canvas = root->addComponent<engine::Canvas>();
-        camera->setDrawnRoot(root);
-        canvas->setCamera(camera);
-        canvas->applyScaling();
+        boot("corvala-client-host", {{"device.memory_mb", "2048"}});
+        if (HasFatalFailure()) return;
         button = add("Button_ok", {0, 0});
         button->getComponent<engine::Image>()->setColor(engine::Color::rgba8(40, 110, 220));
         button->addComponent<engine::Button>()->onClick.add({&clicks, &Clicks::clicked});
@@ -62,11 +47,6 @@ class ClientHostTest : public ::testing::Test {
         text->setText("OK");
         text->setFontSize(48);
         text->setAlignment(engine::TextAnchor::MiddleCenter);
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
     }
 
     engine::Node* add(const char* name, glm::vec2 at) {
@@ -87,9 +67,6 @@ class ClientHostTest : public ::testing::Test {
         return "no refusal";
     }
 
-    fs::path work;
-    drive::ClientHost host;
-    engine::Node* root = nullptr;
     engine::Node* button = nullptr;
     Clicks clicks;
 };

@@ -8,6 +8,7 @@
 
 #include "ClientHost.h"
 #include "GalleryCheck.h"
+#include "HostKit.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -29,36 +30,14 @@ struct LaterUIDialog : Tavrel::UIDialog {};
 const Tavrel::ScreenClass<EarlierUIDialog> kEarlier{"Test/EarlierUIDialog"};
 const Tavrel::ScreenClass<LaterUIDialog> kLater{"Test/LaterUIDialog"};
 
-class GalleryCheckTest : public ::testing::Test {
+class GalleryCheckTest : public hostkit::HostTest {
   protected:
     void SetUp() override {
         LangBase::setTableReader([](const std::string& table) -> LangBase::Rows {
             if (!table.ends_with("_en")) return {};
             return {{"CANCEL", "Cancel"}, {"请选择", "Please choose"}, {"ID", "Bahasa Indonesia"}, {"VIP", "VIP"}};
         });
-        work = fs::temp_directory_path() / ("corvala-gallery-check-" + std::to_string(getpid()));
-        fs::remove_all(work);
-        fs::create_directories(work / "content");
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (work / "data").string();
-        options.contentDir = (work / "content").string();
-        std::string error;
-        ASSERT_TRUE(host.boot(options, {}, error)) << error;
-        host.handle({{"op", "errors"}});
-
-        engine::Node* cameraNode = engine::Node::create("UICamera");
-        auto* camera = cameraNode->addComponent<engine::Camera>();
-        root = engine::Node::create("UIRoot");
-        auto* canvas = root->addComponent<engine::Canvas>();
-        camera->setDrawnRoot(root);
-        canvas->setCamera(camera);
-        canvas->applyScaling();
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
+        boot("corvala-gallery-check");
     }
 
     engine::Text* text(const char* name, const std::string& shown, glm::vec2 size) {
@@ -75,10 +54,6 @@ class GalleryCheckTest : public ::testing::Test {
         for (const auto& finding : drive::checkNodes(root)) out.push_back(finding.node + ": " + finding.fault);
         return out;
     }
-
-    fs::path work;
-    drive::ClientHost host;
-    engine::Node* root = nullptr;
 };
 
 bool has(const std::vector<std::string>& faults, const std::string& part) {
