@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Task/TaskCommand.h"
@@ -173,9 +174,14 @@ void ItemTFTaskUITpl::SetContent(const TaskInfoPtr& task) {
         auto bar = config.selling_price.find('|');
         if (bar != std::string::npos) {
             std::string first = config.selling_price.substr(0, bar), second = config.selling_price.substr(bar + 1);
-            price = std::to_string(ServerShared::GameUtils::parseCost(&first).money_num);
+            const auto cost = ServerShared::GameUtils::parseCost(&first);
+            price = std::to_string(cost.money_num);
             full_price = std::to_string(ServerShared::GameUtils::parseCost(&second).money_num);
             two_prices = true;
+            // Both prices are paid in the money of the first cost.
+            auto icon = Utils::loadMoneyIcon(cost.money_type, ownerKey());
+            if (c_image_money_icon) c_image_money_icon->setSprite(icon);
+            if (c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
         }
     }
     const int64_t cur = TaskProxy::getInstance().getTaskConditionValue(config.task_condition, true);
