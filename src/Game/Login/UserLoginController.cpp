@@ -473,9 +473,22 @@ void UserLoginController::RequestGetAnnouncementInfo() {
 }
 
 namespace {
+// A refused load of the player data offers the load again, or the restart that takes the player back to the
+// login screen; the dialog cannot be closed any other way, so the player is never left on the loading page.
+void offerUserDataRetry() {
+    Prompt::OKCancel options;
+    options.ok_click_callback = {&User::retryLoad};
+    options.cancel_click_callback = {&restartGame};
+    options.ok_text = Lang::get("LOGIN_TRY_AGAIN");
+    options.cancel_text = Lang::get("GAME_RESTART");
+    options.close_btn_visible = false;
+    options.click_mask_close = false;
+    Prompt::alertOKCancel(Lang::get("LOGIN_USER_DATA_FAILED"), options);
+}
+
 // The second wave waits for the player's data.
 const bool kUserGate = LoginStartup::addGate("User.initialize", [](std::function<void()> done) {
     static engine::Object owner;
-    User::initialize({&owner, [done = std::move(done)] { done(); }});
+    User::initialize({&owner, [done = std::move(done)] { done(); }}, {&offerUserDataRetry});
 });
 }  // namespace

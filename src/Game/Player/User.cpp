@@ -133,8 +133,9 @@ Tavrel::HttpForm User::packHttpParam(Tavrel::HttpForm fields) {
     return form;
 }
 
-void User::initialize(Action callback) {
+void User::initialize(Action callback, Action refused) {
     _init_call_back = std::move(callback);
+    _init_refused_call_back = std::move(refused);
     Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_VIP_EXP_CHANGE, {[](Tavrel::NetData& data) {
                                               ProtoMessage::MsgUserVipExpChanged message;
                                               Tavrel::NetUtil::parseFromHttpStr(data.readString(), message);
@@ -162,7 +163,11 @@ bool User::onLoadFailed(ServerShared::ResultCode code, const std::string&) {
     if (code == ServerShared::ResultCode{0}) {
         float wait = static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
         Tavrel::Global::Instance()->registerScheduleOnce(wait, {&User::retryLoad});
+        return true;
     }
+    // Without the user data the login cannot go on: a refusal of the login's own load would leave the player on
+    // the loading page for good, so the login is told.
+    if (_call_init && _init_refused_call_back) _init_refused_call_back();
     return true;
 }
 

@@ -154,6 +154,7 @@ class User {
     // A hero config id followed by ".png", or a skin config id as decimal text.
     inline static std::string lobby_show_hero;
     inline static Action _init_call_back;
+    inline static Action _init_refused_call_back;
     inline static Observer observer;
     inline static int64_t _sync_index_exp = 0;
     inline static int64_t _sync_index_vip_exp = 0;
@@ -166,9 +167,12 @@ class User {
     // occurs once in a form: callers never repeat a common name.
     static Tavrel::HttpForm packHttpParam(Tavrel::HttpForm fields = {});
 
-    // Registers the two push handlers and loads the user data; `callback` continues the login.
-    static void initialize(Action callback);
+    // Registers the two push handlers and loads the user data; `callback` continues the login. When the server
+    // refuses that load, `refused` runs (the login offers the player a way on); a lost reply is tried again.
+    static void initialize(Action callback, Action refused = {});
     static void loadData(bool call_init);
+    // Loads the user data again for the login, after a refusal.
+    static void retryLoad();
     static void _onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result);
     // Features plug in the holders of their parts; face frames and hero skins are handed on directly.
     static void setInfoReceiver(InfoHolder holder, InfoReceiver receiver);
@@ -209,7 +213,6 @@ class User {
     static void saveComment();
 
   private:
-    static void retryLoad();
     static bool onLoadFailed(ServerShared::ResultCode code, const std::string& msg);
     static void reportLevelUp();
     static void reportEntry();

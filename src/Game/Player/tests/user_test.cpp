@@ -133,6 +133,22 @@ TEST_F(PlayerTest, TransportErrorRetriesAfterTheWaitAndARefusalEndsSilently) {
     EXPECT_FALSE(User::get_user_info_suc);
 }
 
+TEST_F(PlayerTest, ARefusedLoginLoadTellsTheLoginOnceAndALaterLoadDoesNot) {
+    int refused = 0;
+    engine::Object owner;
+    server.refuse("lobby/out/get_user_info_new", 4);
+    User::initialize({&owner, [] {}}, {&owner, [&] { ++refused; }});
+    settle();
+    frames(200);
+    settle();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(server.requests("lobby/out/get_user_info_new").size(), 1u);
+    // The heartbeat's reload is no login: its refusal stays silent.
+    User::loadData(false);
+    settle();
+    EXPECT_EQ(refused, 1);
+}
+
 TEST_F(PlayerTest, StaleExperienceAndVipBlocksAreDropped) {
     loginSample();
     struct Case {
