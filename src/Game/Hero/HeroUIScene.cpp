@@ -115,8 +115,8 @@ void HeroUIScene::OnAwake() {
     for (const auto& group : {c_sceneobject_top, c_sceneobject_bottom, c_sceneobject_hero_info})
         if (group) rtf_hide_ui_list.push_back(group->node());
     for (const auto& arrow : {c_button_prev, c_button_next})
-        if (arrow && arrow->node()->childCount() > 0)
-            if (auto image = arrow->node()->child(0)->getComponent<engine::Image>()) img_buttons.push_back(image.get());
+        if (arrow)
+            if (auto image = arrow->node()->getComponent<engine::Image>()) img_buttons.push_back(image.get());
 }
 
 void HeroUIScene::OnShowScene(const engine::Any& param) {

@@ -8,6 +8,7 @@
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
 #include "Game/HeroArchive/ui/HeroPalaceStory.h"
 #include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/SpineManager.h"
@@ -103,7 +104,9 @@ void HeroPalaceUIScene::_RefreshInfo(const engine::Any&) {
     _CheckRedDot();
     const int32_t cid = palace().GetShowHeroCid();
     if (engine::Ptr<HeroConfig> config = HeroConfig::Get(cid)) {
-        if (c_text_hero_name) c_text_hero_name->setText(config->name());
+        // The main hero carries the player's name wherever it is shown.
+        const bool own_name = config->isMain() && !User::name.empty();
+        if (c_text_hero_name) c_text_hero_name->setText(own_name ? User::name : config->name());
         const std::array<engine::Ref<engine::Image>, 7> marks = {
             c_image_quality_level_1, c_image_quality_level_2, c_image_quality_level_3, c_image_quality_level_4,
             c_image_quality_level_5, c_image_quality_level_6, c_image_quality_level_7};

@@ -245,6 +245,16 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
     }
 }
 
+TEST_F(PalacePage, TheMainHeroCarriesThePlayersNameAsOnTheHeroPage) {
+    const std::string kept = User::name;
+    User::name = "Aldra";
+    auto* page = openFor(1000);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(page, "Text_hero_name"), "Aldra");
+    EXPECT_EQ(text(page, "Text_hero_name"), HeroProxy::getInstance().getMainHero()->name());
+    User::name = kept;
+}
+
 TEST_F(PalacePage, AnOwnedHeroNotInThePalaceIsLinedUpOnceOnShow) {
     ProtoMessage::MsgOneHeroPalaceInfoResult reply;
     reply.set_result_code(1);
