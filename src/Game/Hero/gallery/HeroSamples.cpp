@@ -14,7 +14,9 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/HeroLevelUpUIDialog.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroTables.h"
 #include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/SkillWidgets.h"
@@ -53,8 +55,14 @@ GALLERY_SAMPLE(HeroComposeSuccessUIScene) {
     if (auto hero = firstHero()) HeroComposeSuccessUIScene::Open(hero->cid);
 }
 
+// The bonds of the first hero in the roster who has any (the commander has none). Bonds open at level 18 and
+// the sample player is 12, so the dialog is put up as the game does once the level is reached.
 GALLERY_SAMPLE(HeroGroupUIDialog) {
-    if (auto hero = firstHero()) HeroGroupUIDialog::ShowDialog(hero);
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        const auto* groups = HeroGroupConfigManager::getInstance().GetConfigByHcid(hero->cid);
+        if (groups && !groups->empty())
+            return Tavrel::PopUpManager::instance().AddPopUp<HeroGroupUIDialog>({.param = hero->cid});
+    }
 }
 
 GALLERY_SAMPLE(SetHeroPrivateNameUIDialog) {
