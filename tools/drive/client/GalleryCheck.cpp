@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/GameScene.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIDialog.h"
@@ -108,6 +109,8 @@ bool seenWhenEmpty(const engine::Node* node) {
 // A list, grid or panel of items that shows none of them.
 void checkContainer(const engine::Node* node, std::vector<GalleryFinding>& out) {
     if (!seenWhenEmpty(node)) return;
+    // A toggle group ties together toggles that stand beside it; it holds none of them itself.
+    if (node->getComponent<engine::ToggleGroup>()) return;
     if (auto scroll = node->getComponent<engine::ScrollRect>()) {
         engine::Node* content = scroll->content();
         if (content && activeChildren(content) == 0) out.push_back({pathOf(node), "list is empty"});
