@@ -185,9 +185,11 @@ void GameRunner::_InitSfxOff() { applyChannel("sfx_off", "sfx_sound", "sfx_mute"
 
 namespace Logger {
 namespace {
+// Kept past the static destructors: a network thread may still log while the process ends, and a destroyed
+// string here once named a file of garbage in the working folder.
 std::string& path() {
-    static std::string p;
-    return p;
+    static std::string* p = new std::string;
+    return *p;
 }
 }  // namespace
 
