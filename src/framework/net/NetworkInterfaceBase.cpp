@@ -47,8 +47,7 @@ void NetworkInterfaceBase::Reset() {
     _SetSocketState(SocketState::DISCONNECT);
     if (!link_) return;
     engine::log::info("NetworkInterfaceBase::reset(), close socket from '{}'", endpoint_);
-    auto link = std::move(link_);
-    link->close();
+    endLink(std::move(link_), false);
 }
 
 size_t NetworkInterfaceBase::receiveQueued() {
@@ -79,14 +78,34 @@ void NetworkInterfaceBase::_SetSocketState(SocketState state) {
     socket_state_ = state;
 }
 
+void NetworkInterfaceBase::_SetLinkState(const std::shared_ptr<Link>& link, SocketState state) {
+    std::lock_guard guard(stateLock_);
+    if (link->ended) return;
+    pre_socket_state_ = socket_state_;
+    socket_state_ = state;
+}
+
+void NetworkInterfaceBase::endLink(std::shared_ptr<Link> link, bool disconnect) {
+    if (!link) return;
+    {
+        std::lock_guard guard(stateLock_);
+        link->ended = true;
+        if (disconnect) {
+            pre_socket_state_ = socket_state_;
+            socket_state_ = SocketState::DISCONNECT;
+        }
+    }
+    // Outside the lock: closing waits for a completion still running, which may be waiting for the lock.
+    link->close();
+}
+
 bool NetworkInterfaceBase::Connected() { return link_ && link_->tcp && link_->tcp->isConnected(); }
 
 bool NetworkInterfaceBase::beginConnect(const std::string& ip, int port, engine::IpAddress& address) {
     if (Connected()) throw std::runtime_error("Have already connected!");
     if (link_) {
         // An earlier attempt that never connected: its completions must not reach the new one.
-        auto old = std::move(link_);
-        old->close();
+        endLink(std::move(link_), false);
     }
     bool found = false;
     if (containsDottedIpv4(ip)) {
@@ -136,7 +155,7 @@ bool NetworkInterfaceBase::onBytes(const std::shared_ptr<Link>& link, const uint
     if (ok) return true;
     engine::log::error("ProcessReceive Error:a frame header declares {} body bytes", link->cutter->rejectedSize());
     processError(link);
-    _SetSocketState(SocketState::DISCONNECT);
+    _SetLinkState(link, SocketState::DISCONNECT);
     return false;
 }
 
@@ -144,11 +163,11 @@ void NetworkInterfaceBase::onReceiveEnd(const std::shared_ptr<Link>& link, const
     processError(link);
     if (error) {
         engine::log::warn("receive from '{}' failed: {}", link->endpoint, error.message());
-        _SetSocketState(SocketState::DISCONNECT);
+        _SetLinkState(link, SocketState::DISCONNECT);
         return;
     }
     engine::log::info("disconnect by server!");
-    _SetSocketState(SocketState::SERVER_HALT);
+    _SetLinkState(link, SocketState::SERVER_HALT);
 }
 
 void NetworkInterfaceBase::processError(const std::shared_ptr<Link>& link) {
@@ -164,7 +183,7 @@ void NetworkInterfaceBase::_Send(const std::shared_ptr<Link>& link, const uint8_
         if (!error) return;
         engine::log::warn("send to '{}' failed: {}", link->endpoint, error.message());
         processError(link);
-        _SetSocketState(SocketState::DISCONNECT);
+        _SetLinkState(link, SocketState::DISCONNECT);
     };
     if (link->tcp) {
         link->tcp->send(bytes, size, std::move(done));
@@ -183,11 +202,9 @@ void NetworkInterfaceBase::Send(NetDataPtr packet) {
 
 void NetworkInterfaceBase::Disconnect(bool to_log) {
     if (!link_) return;
-    auto link = std::move(link_);
-    link->close();
+    endLink(std::move(link_), true);
     engine::log::info("Socket disconnect!");
     if (to_log) reportNetwork(LogService::DISCONNECT, false);
-    _SetSocketState(SocketState::DISCONNECT);
 }
 
 void NetworkInterfaceBase::RegisterNotify(int proc, CallFuncNetData callback) {
@@ -246,10 +263,7 @@ void NetworkInterfaceBase::Update() {
     } else if (current == SocketState::CONNECTING) {
         if (NetFrame::realTime() - connectingStartTick_ > kConnectTimeout) {
             engine::log::warn("connect to '{}' timed out", endpoint_);
-            if (link_) {
-                auto link = std::move(link_);
-                link->close();
-            }
+            endLink(std::move(link_), false);
             _SetSocketState(SocketState::DISCONNECT);
         }
     } else if (current == SocketState::CONNECTED && previous == SocketState::CONNECTING) {

@@ -72,6 +72,9 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
         std::shared_ptr<engine::UdpSocket> udp;
         std::unique_ptr<FrameCutter> cutter;
         std::string endpoint;
+        // Set (under the state lock) once this side has ended the link: its completions then change no state,
+        // so a close of our own making never reads as the server's, nor hides the close it is.
+        bool ended = false;
         void close();
     };
 
@@ -86,6 +89,11 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     bool beginConnect(const std::string& ip, int port, engine::IpAddress& address);
     std::shared_ptr<Link> makeLink(const std::string& endpoint);
     void _SetSocketState(SocketState state);
+    // A state change reported by a link's own completion (socket thread); dropped once this side ended the link.
+    void _SetLinkState(const std::shared_ptr<Link>& link, SocketState state);
+    // Ends a link from this side (main thread); with disconnect set, the state turns DISCONNECT in the same step,
+    // so no report of the link can come between.
+    void endLink(std::shared_ptr<Link> link, bool disconnect);
     void _AddReceiveData(NetDataPtr packet);
     // Socket-thread reactions: feed bytes to the link's cutter, or end it by error or by the server's close.
     // False when the bytes broke the stream; the link is then ended.

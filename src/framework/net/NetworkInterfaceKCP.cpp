@@ -93,7 +93,7 @@ void NetworkInterfaceKCP::onDatagram(const std::shared_ptr<Link>& link, const ui
                 engine::log::error("kcp ACK localConnID not same local:{}, server:{}", localConnID_.load(), clientId);
                 return;
             }
-            onKcpConnect(serverId);
+            onKcpConnect(link, serverId);
             return;
         }
         case FIN: {
@@ -113,7 +113,7 @@ void NetworkInterfaceKCP::onDatagram(const std::shared_ptr<Link>& link, const ui
                 return;
             }
             kcpConnected_ = false;
-            _SetSocketState(SocketState::SERVER_HALT);
+            _SetLinkState(link, SocketState::SERVER_HALT);
             return;
         }
         default:
@@ -138,7 +138,7 @@ void NetworkInterfaceKCP::onMsg(const std::shared_ptr<Link>& link, const uint8_t
     }
 }
 
-void NetworkInterfaceKCP::onKcpConnect(uint32_t serverId) {
+void NetworkInterfaceKCP::onKcpConnect(const std::shared_ptr<Link>& link, uint32_t serverId) {
     if (kcpConnected_) return;  // a repeated ACK
     {
         std::lock_guard guard(kcpLock_);
@@ -154,7 +154,7 @@ void NetworkInterfaceKCP::onKcpConnect(uint32_t serverId) {
     kcpConnecting_ = false;
     kcpConnected_ = true;
     receivedSinceCheck_ = true;
-    _SetSocketState(SocketState::CONNECTED);
+    _SetLinkState(link, SocketState::CONNECTED);
 }
 
 int NetworkInterfaceKCP::outputKcp(const uint8_t* bytes, int size) {

@@ -42,7 +42,7 @@ class NetworkInterfaceKCP : public NetworkInterfaceBase {
     void sendDatagram(const uint8_t* payload, size_t size, uint8_t kind);
     void onDatagram(const std::shared_ptr<Link>& link, const uint8_t* data, size_t size);
     void onMsg(const std::shared_ptr<Link>& link, const uint8_t* data, size_t size);
-    void onKcpConnect(uint32_t serverId);
+    void onKcpConnect(const std::shared_ptr<Link>& link, uint32_t serverId);
     void finiKcp();
     int outputKcp(const uint8_t* bytes, int size);
 

@@ -18,7 +18,7 @@ void NetworkInterfaceTCP::ConnectTo(const std::string& ip, int port) {
     link->tcp->connect(address, static_cast<uint16_t>(port), [this, link](const std::error_code& error) {
         if (error) {
             engine::log::error("connect to '{}' fail, {} ...", link->endpoint, error.message());
-            _SetSocketState(SocketState::DISCONNECT);
+            _SetLinkState(link, SocketState::DISCONNECT);
             return;
         }
         engine::log::info("connect to '{}' success ...", link->endpoint);
@@ -31,7 +31,7 @@ void NetworkInterfaceTCP::ConnectTo(const std::string& ip, int port) {
         });
         // Queued before the state turns CONNECTED, so no frame can go out ahead of it.
         _Send(link, reinterpret_cast<const uint8_t*>(kPreamble), kPreambleSize, nullptr);
-        _SetSocketState(SocketState::CONNECTED);
+        _SetLinkState(link, SocketState::CONNECTED);
     });
 }
 

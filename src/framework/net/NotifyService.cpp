@@ -51,6 +51,7 @@ struct Channel : engine::Object {
     }
 
     void reconnect();
+    void detach();
     void scheduleReconnect();
     void onConnected();
     void onConnectFailed();
@@ -96,10 +97,7 @@ void Channel::reconnect() {
     const NotifyService::IpPort node = (*nodes)[index];
     engine::log::info("【NotifyNode】正在尝试与NotifyNode建立连接——{}:{}:{}", node.ip, node.port, node.type);
     if (socket) {
-        socket->SetOnConnectSucceCallback({});
-        socket->SetOnConnectFailCallback({});
-        socket->SetOnCloseCallback({});
-        socket->SetOnServerHaltCallBack({});
+        detach();
         socket->Disconnect(false);
     }
     if (node.type == NotifyService::kNodeTcp) {
@@ -120,6 +118,13 @@ void Channel::reconnect() {
     } catch (const std::exception& error) {
         engine::log::error("【NotifyNode】connect failed: {}", error.what());
     }
+}
+
+void Channel::detach() {
+    socket->SetOnConnectSucceCallback({});
+    socket->SetOnConnectFailCallback({});
+    socket->SetOnCloseCallback({});
+    socket->SetOnServerHaltCallBack({});
 }
 
 void Channel::scheduleReconnect() {
@@ -144,8 +149,12 @@ void Channel::onVerifyUnanswered() {
     if (verified || !socket) return;
     engine::log::warn("【NotifyNode】no verify reply in {} s; the node counts as failed",
                       NotifyService::kVerifySeconds);
-    // The transport reports the close on its next frame, and an unverified close is a failed connect.
+    // The channel ends the link itself, so it counts the failure here and now: the transport's later report of
+    // the close (or its silence, if the link ended some other way meanwhile) must not decide whether a retry
+    // follows. The next reconnect attaches the callbacks again.
+    detach();
     socket->Disconnect(true);
+    onConnectFailed();
 }
 
 void Channel::onVerifyReply(NetData& reply) {

@@ -30,9 +30,15 @@ struct Login : engine::Object {
     ~Login() override { NotifyService::Disconnect(); }
 };
 
-// Passes game time in one-second steps with a few frames after each; the node answers in real time.
+// Passes game time in one-second steps with a few frames after each. The node answers in real time, so before
+// each step the network is given a moment (a bounded one: a silent node never answers) to deliver what is under
+// way, lest game time run past a connect or a reply on a busy machine.
 void passSeconds(double seconds) {
     for (double t = 0; t < seconds; t += 1) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+        while (NotifyService::onTheWire() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         engine::Clock::instance().skip(std::min(1.0, seconds - t));
         pumpFrames(3);
         std::this_thread::sleep_for(std::chrono::milliseconds(3));

@@ -116,6 +116,25 @@ TEST_F(TcpTransport, APeerCloseBetweenFramesIsOneServerHalt) {
     EXPECT_FALSE(connection.Connected());
 }
 
+TEST(TcpTransportDisconnect, IsAlwaysOneCloseEvenWhenThePeerAnswersOurEndAtOnce) {
+    useSteppedClock();
+    // The peer closes its side the moment it sees ours: that close must not read as the server's.
+    ScriptedNode node([](ScriptedNode::Link& link, int) { link.waitForEnd(); });
+    Probe probe;
+    NetworkInterfaceTCP connection;
+    Pumped pumped{connection};
+    probe.watch(connection);
+    for (int round = 1; round <= 20; ++round) {
+        connection.ConnectTo("127.0.0.1", node.port());
+        ASSERT_TRUE(pumpUntil([&] { return probe.connected == round; }));
+        connection.Disconnect(false);
+        pumpFrames(3);
+        ASSERT_EQ(probe.closed, round);
+    }
+    EXPECT_EQ(probe.halted, 0);
+    EXPECT_EQ(probe.failed, 0);
+}
+
 TEST_F(TcpTransport, AHeaderWithAnImpossibleSizeEndsTheLinkAsAnError) {
     peer.read(8);
     for (int32_t size : {-1}) {
