@@ -1,4 +1,5 @@
 #include "Game/Login/NoticeConfig.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
@@ -25,9 +26,7 @@ int NoticeConfig::getStartTimeNext() const { return getStartTimeNext(Tavrel::Tim
 
 std::string NoticeConfig::getRandomContent() const {
     if (content.empty()) return {};
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, content.size() - 1);
-    return content[pick(random)];
+    return content[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<int>(content.size())))];
 }
 
 engine::Ptr<NoticeConfig> NoticeConfig::Get(int notice_id) {

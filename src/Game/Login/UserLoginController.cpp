@@ -11,6 +11,7 @@
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "framework/core/GameHelper.h"
@@ -213,9 +214,8 @@ void UserLoginController::SetDefault_Entry(std::uint32_t entry_id) {
             if (entry.show_time() == greatest) newest.push_back(entry);
         }
         if (!choice && !newest.empty()) {
-            static std::mt19937 random{std::random_device{}()};
-            std::uniform_int_distribution<std::size_t> pick(0, newest.size() - 1);
-            choice = newest[pick(random)];
+            choice =
+                newest[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<int>(newest.size())))];
         }
     }
     if (choice && (entry_id != 0 || _last_entry_id == 0 || choice->entry_id() == _last_entry_id)) {

@@ -1,5 +1,7 @@
 #include "ClientHost.h"
 
+#include "engine/core/Random.h"
+
 #include <curl/curl.h>
 #include <algorithm>
 
@@ -36,6 +38,8 @@
 
 namespace drive {
 namespace {
+
+constexpr std::uint64_t kRandomSeed = 1;
 
 using nlohmann::json;
 
@@ -123,6 +127,9 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         if (sounds_.empty() || sounds_.back() != event) sounds_.emplace_back(event);
     });
 
+    // The game's one random source starts the same in every run (the campaign's waves, effects, picks), so a
+    // journey or a monkey seed plays the same game each time.
+    engine::Random::global().seed(kRandomSeed);
     error = app::applyOptions(options);
     if (!error.empty()) return false;
     try {
