@@ -238,12 +238,17 @@ void Runner::expectRequest(const Step& step, bool wanted) {
         }
         return true;
     };
-    // A request is looked for after the last one an expectation took; its absence after the last player step.
-    auto seen = server_.requests(wanted ? requestCursor_ : actionMark_);
+    // A request is looked for after the last one an expectation took, and among the ones the last player step
+    // sent that no expectation took yet: calls one step starts together travel on their own connections and may
+    // reach the stand-in in either order. Its absence is looked for since the last player step.
+    const int64_t from = wanted ? std::min(requestCursor_, actionMark_) : actionMark_;
+    auto seen = server_.requests(from);
     for (const auto& request : seen) {
         if (!matches(request)) continue;
         if (!wanted) failStep(step, "the request was sent", describe(request));
-        requestCursor_ = request.seq;
+        if (takenRequests_.contains(request.seq)) continue;
+        takenRequests_.insert(request.seq);
+        requestCursor_ = std::max(requestCursor_, request.seq);
         return;
     }
     if (wanted) failStep(step, "no such request", listed(seen, 0, describe));

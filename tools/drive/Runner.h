@@ -4,6 +4,7 @@
 // sleeping), and before every step it fails on client errors that no "expect error" took.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ class Runner {
     RunOptions options_;
     int64_t requestCursor_ = 0;  // requests up to here were matched by an expectation
     int64_t actionMark_ = 0;     // the last request before the last player step
+    std::set<int64_t> takenRequests_;  // the requests that expectations took
     size_t toastCursor_ = 0;
     size_t soundCursor_ = 0;
     size_t hostCursor_ = 0;

@@ -11,6 +11,7 @@ class NoPushSide : public PushSide {
     Ports ports() const override { return {}; }
     int push(const std::string&, int32_t, const std::string&) override { return 0; }
     void drop(const std::string&) override {}
+    void halt(const std::string&) override {}
     void stop() override {}
 };
 

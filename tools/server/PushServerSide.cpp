@@ -36,6 +36,11 @@ class PushServerSide : public PushSide {
         for (const auto& user : users()) server_.drop(user);
     }
 
+    void halt(const std::string& uid) override {
+        if (!uid.empty()) return server_.halt(uid);
+        for (const auto& user : users()) server_.halt(user);
+    }
+
     void stop() override { server_.stop(); }
 
   private:

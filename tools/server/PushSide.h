@@ -30,8 +30,10 @@ class PushSide {
     // encoded message) to the verified connections of `uid`, or to every verified user when `uid` is empty.
     // Returns how many users it reached.
     virtual int push(const std::string& uid, int32_t code, const std::string& payloadText) = 0;
-    // Ends the connections of `uid` (of everyone when empty), as a server would.
+    // Loses the connections of `uid` (of everyone when empty), as a failing network would.
     virtual void drop(const std::string& uid) = 0;
+    // Ends the connections of `uid` (of everyone when empty) in order: the server sends the player off.
+    virtual void halt(const std::string& uid) = 0;
     // Closes everything; start is not called again afterwards.
     virtual void stop() = 0;
 };

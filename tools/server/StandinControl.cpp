@@ -61,7 +61,9 @@ int StandinControl::push(int32_t code, std::string_view message, std::string_vie
     return json::parse(call("push", fields)).at("sent").get<int>();
 }
 
-void StandinControl::disconnect(std::string_view uid) { call("disconnect", {{"uid", std::string(uid)}}); }
+void StandinControl::disconnect(std::string_view uid, bool halt) {
+    call("disconnect", {{"uid", std::string(uid)}, {"halt", halt ? "1" : "0"}});
+}
 
 std::vector<RecordedRequest> StandinControl::requests(int64_t since) {
     json reply = json::parse(call("requests", {{"since", std::to_string(since)}}));

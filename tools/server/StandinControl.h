@@ -46,8 +46,9 @@ class StandinControl {
     void clear(std::string_view path = {});
     // Pushes "TYPE { fields }" with push code `code` to `uid` (empty: everyone). Returns the users reached.
     int push(int32_t code, std::string_view message, std::string_view uid = {});
-    // Ends the push connections of `uid` (empty: everyone).
-    void disconnect(std::string_view uid = {});
+    // Loses the push connections of `uid` (empty: everyone), as a failing network would; with `halt` the
+    // server ends them in order instead, which sends the player off.
+    void disconnect(std::string_view uid = {}, bool halt = false);
     std::vector<RecordedRequest> requests(int64_t since = 0);
     StandinStatus status();
     // The paths of game calls that no rule answered since the start or the last reset, each once, sorted.

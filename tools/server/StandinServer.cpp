@@ -359,7 +359,10 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             return replyJson(response, json{{"sent", sent}});
         }
         if (verb == "disconnect") {
-            push_->drop(text("uid"));
+            if (text("halt") == "1")
+                push_->halt(text("uid"));
+            else
+                push_->drop(text("uid"));
             return replyJson(response, json{{"ok", true}});
         }
         if (verb == "requests") {

@@ -41,8 +41,6 @@ struct Channel : engine::Object {
     // The link in use has been verified; until then every way it ends counts as a failed connect.
     bool verified = false;
     NetFrame::TimerHandle verify_timer = 0;
-    // The server ended a verified link and the channel took it for a drop; cleared by an answered heartbeat.
-    bool drop_forgiven = false;
 
     Channel() {
         NetFrame::registerUpdate("NotifyService", [this] {
@@ -208,16 +206,6 @@ void Channel::onClosed() {
 
 void Channel::onServerHalt() {
     NetFrame::cancel(verify_timer);
-    // The first end of a verified link by the server is taken for a drop: the channel reconnects quietly. If it
-    // ends the next link as well before a heartbeat is answered there, the player has been sent off.
-    if (verified && called_connect && !drop_forgiven) {
-        drop_forgiven = true;
-        engine::log::info("【NotifyNode】the node ended a verified link; reconnecting in {} s", reconnect_spacing);
-        socket->Disconnect(true);
-        stopHeartBeat();
-        scheduleReconnect();
-        return;
-    }
     NotifyService::server_halt = true;
     engine::log::info("【NotifyNode】服务器主动踢下线！");
     socket->Disconnect(true);
@@ -264,7 +252,6 @@ void Channel::heartBeatTick() {
 
 void Channel::onHeartBeatReply(NetData& reply) {
     heart_beat_fail_count = 0;
-    drop_forgiven = false;
     last_heart_beat_receive_reply = true;
     if (reply.readByte() == 0) heartBeatFailed();
 }
@@ -313,7 +300,6 @@ void NotifyService::Connect() {
     }
     c.called_connect = true;
     c.stop_reconnect = false;
-    c.drop_forgiven = false;
     c.reconnect();
 }
 

@@ -19,10 +19,10 @@ class NetworkInterfaceKCP;
 //
 // Retries: a verified link that closes is retried after 1 s, without limit. Connect failures wait 0 to 6 s,
 // growing by one each time, then ConnectFailCallBack runs and nothing more is tried; a link that closes before
-// it is verified, or whose verify goes unanswered for kVerifySeconds, counts as a connect failure. The server
-// ending a verified link is taken for a drop once (a quiet reconnect); ending the next one too before a
-// heartbeat is answered there is a server halt. A refused verify, a server halt and three missed heartbeats
-// each stop the channel and run their own callback; no reconnect follows.
+// it is verified, or whose verify goes unanswered for kVerifySeconds, counts as a connect failure. A link that
+// is lost (a socket error) is a close; the server ending the stream is a server halt. A refused verify, a
+// server halt and three missed heartbeats each stop the channel and run their own callback; no reconnect
+// follows.
 // Everything runs on the main thread, driven by the frame pump.
 class NotifyService {
   public:

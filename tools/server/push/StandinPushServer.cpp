@@ -61,7 +61,10 @@ struct PushServer::Impl {
     struct Session {
         virtual ~Session() = default;
         virtual void send(Bytes frame) = 0;
+        // The server ends the link in order: the client takes it for being sent off.
         virtual void end() = 0;
+        // The link is lost, as a network that fails loses it; nothing orderly reaches the client.
+        virtual void lose() = 0;
         std::string uid;
         bool verified = false;
         std::unique_ptr<FrameCutter> cutter;
@@ -83,6 +86,12 @@ struct PushServer::Impl {
         void end() override {
             std::error_code ignored;
             socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        }
+        void lose() override {
+            // Closing with a zero linger resets the connection instead of ending the stream.
+            std::error_code ignored;
+            socket.set_option(asio::socket_base::linger(true, 0), ignored);
             socket.close(ignored);
         }
         asio::ip::tcp::socket socket;
@@ -118,6 +127,8 @@ struct PushServer::Impl {
             put32(fin, 0);
             server.sendDatagram(peer, std::move(fin));
         }
+        // Datagrams carry no connection: a lost link is one whose datagrams go unanswered from now on.
+        void lose() override {}
         Impl& server;
         asio::ip::udp::endpoint peer;
         uint32_t clientId, serverId;
@@ -312,8 +323,11 @@ struct PushServer::Impl {
         return found;
     }
 
-    void endSession(const std::shared_ptr<Session>& session) {
-        session->end();
+    void endSession(const std::shared_ptr<Session>& session, bool halt) {
+        if (halt)
+            session->end();
+        else
+            session->lose();
         for (auto it = kcpByClient.begin(); it != kcpByClient.end(); ++it) {
             if (it->second == session) {
                 kcpByClient.erase(it);
@@ -395,7 +409,14 @@ bool PushServer::sendPush(const std::string& uid, int32_t code, const std::strin
 
 void PushServer::drop(const std::string& uid) {
     impl_->onWorker([&] {
-        for (auto& session : impl_->sessionsOf(uid)) impl_->endSession(session);
+        for (auto& session : impl_->sessionsOf(uid)) impl_->endSession(session, false);
+        return 0;
+    });
+}
+
+void PushServer::halt(const std::string& uid) {
+    impl_->onWorker([&] {
+        for (auto& session : impl_->sessionsOf(uid)) impl_->endSession(session, true);
         return 0;
     });
 }

@@ -36,8 +36,11 @@ class PushServer {
     // Sends a push of that code whose body is the one string given (normally the Base64 text of a message).
     // Returns false when no verified link of that user is open.
     bool sendPush(const std::string& uid, int32_t code, const std::string& payload);
-    // Ends every link of that user: the TCP and legacy nodes close the stream, the KCP node sends FIN.
+    // Loses every link of that user, as a failing network would: the TCP and legacy nodes reset the connection,
+    // the KCP node leaves the link's datagrams unanswered from then on.
     void drop(const std::string& uid);
+    // Sends that user off: the TCP and legacy nodes end the stream, the KCP node sends FIN.
+    void halt(const std::string& uid);
 
     // Users with a verified link, in verification order.
     std::vector<std::string> connectedUsers() const;

@@ -36,6 +36,7 @@ class RecordingPushSide : public PushSide {
         return 1;
     }
     void drop(const std::string&) override {}
+    void halt(const std::string&) override {}
     void stop() override {}
 
   private:

@@ -1,7 +1,6 @@
 // The client's push channel against the stand-in's push nodes, over loopback.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <asio.hpp>
 #include <atomic>
 #include <mutex>
@@ -146,32 +145,35 @@ TEST_P(PushChannel, ARefusedVerifyStopsTheChannelOnce) {
     EXPECT_EQ(login.verified, 0);
 }
 
-TEST_P(PushChannel, OneDropOfAVerifiedLinkReconnectsQuietlyAndASecondBeforeAHeartbeatIsAHalt) {
+// A lost link is not the server's doing: TCP nodes reconnect at once, and a KCP link, which cannot tell a loss
+// from silence, ends by its missed heartbeats, after which the login connects again. Neither is a halt.
+TEST_P(PushChannel, ALostVerifiedLinkIsNoHalt) {
     connectTo(GetParam());
     ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
     server.drop("u7");
-    passSeconds(2);
-    ASSERT_TRUE(pumpUntil([&] { return login.verified == 2; }));
+    if (GetParam() == PushServer::NodeKind::Kcp) {
+        passSeconds(10 + 10 + 3 + 3 + 1);
+        ASSERT_TRUE(pumpUntil([&] { return login.heartbeatFailed == 1; }));
+    } else {
+        passSeconds(2);
+        ASSERT_TRUE(pumpUntil([&] { return login.verified == 2; }));
+        // Lost again on the new link: still a close, and the channel still reconnects.
+        server.drop("u7");
+        passSeconds(2);
+        ASSERT_TRUE(pumpUntil([&] { return login.verified == 3; }));
+    }
     EXPECT_EQ(login.halted, 0);
     EXPECT_FALSE(NotifyService::server_halt);
-    // A heartbeat answered on the new link makes the next drop a drop again.
-    passSeconds(10.5);
-    auto heartbeats = [&] {
-        auto requests = server.receivedRequests();
-        return std::count(requests.begin(), requests.end(), 5002);
-    };
-    ASSERT_TRUE(pumpUntil([&] { return heartbeats() == 1; }));
-    pumpUntil([] { return false; }, 100);
-    server.drop("u7");
-    passSeconds(2);
-    ASSERT_TRUE(pumpUntil([&] { return login.verified == 3; }));
-    EXPECT_EQ(login.halted, 0);
-    // Ended again before a heartbeat is answered there: the player has been sent off.
-    server.drop("u7");
+}
+
+TEST_P(PushChannel, TheServerEndingTheLinkIsAHaltWithoutReconnect) {
+    connectTo(GetParam());
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    server.halt("u7");
     ASSERT_TRUE(pumpUntil([&] { return login.halted == 1; }));
     EXPECT_TRUE(NotifyService::server_halt);
     passSeconds(5);
-    EXPECT_EQ(login.connected, 3);
+    EXPECT_EQ(login.connected, 1);
     EXPECT_EQ(login.halted, 1);
 }
 
