@@ -43,8 +43,8 @@ class Runner {
     standin::StandinControl& server_;
     ClientSide& client_;
     RunOptions options_;
-    int64_t requestCursor_ = 0;  // requests up to here were matched by an expectation
-    int64_t actionMark_ = 0;     // the last request before the last player step
+    int64_t requestCursor_ = 0;        // requests up to here were matched by an expectation
+    int64_t actionMark_ = 0;           // the last request before the last player step
     std::set<int64_t> takenRequests_;  // the requests that expectations took
     size_t toastCursor_ = 0;
     size_t soundCursor_ = 0;
