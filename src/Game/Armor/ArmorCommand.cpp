@@ -1,7 +1,7 @@
 #include "Game/Armor/ArmorCommand.h"
 
-#include "Game/Armor/ArmorIllusionSuccessUIDialog.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ui/ArmorIllusionScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/LevelOpenConfig.h"

@@ -1,6 +1,7 @@
 #include "Game/Armor/ArmorConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Game/Item/Thing.h"
 #include "engine/util/Number.h"
@@ -118,7 +119,7 @@ void ArmorIllusionGroupConfig::FromRow(const Tavrel::DataRow& row) {
 
 int32_t ArmorIllusionGroupConfigManager::GetDressCountMin(int32_t illusion_level) const {
     const auto* least = _dic_level_count_min.find(illusion_level);
-    return least ? *least : 0;
+    return least ? *least : std::numeric_limits<int32_t>::max();
 }
 
 void ArmorIllusionGroupConfigManager::ForEach(int32_t illusion_level,
@@ -126,6 +127,13 @@ void ArmorIllusionGroupConfigManager::ForEach(int32_t illusion_level,
     const auto* rows = _dic__level__count_config.find(illusion_level);
     if (!rows) return;
     for (const auto& [count, row] : *rows) action(*row);
+}
+
+void ArmorIllusionGroupConfigManager::ForEach(int32_t illusion_level, int32_t dress_count,
+                                              const std::function<void(ArmorIllusionGroupConfig&)>& action) const {
+    ForEach(illusion_level, [&](ArmorIllusionGroupConfig& row) {
+        if (row.dress_count <= dress_count) action(row);
+    });
 }
 
 void ArmorIllusionGroupConfigManager::OnConfigLoaded(const int32_t&, ArmorIllusionGroupConfig& row) {

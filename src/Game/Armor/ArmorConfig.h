@@ -153,10 +153,14 @@ struct ArmorIllusionGroupConfig
 struct ArmorIllusionGroupConfigManager : Tavrel::GameConfigManager<int32_t, ArmorIllusionGroupConfig> {
     ArmorIllusionGroupConfigManager() : GameConfigManager("cfg/armor/cfg_armor_illusion_group") {}
     static ArmorIllusionGroupConfigManager& getInstance() { return ArmorIllusionGroupConfig::getManager(); }
-    // The smallest dress count of the level's sets; 0 when the level has none.
+    // The smallest dress count of the level's sets; the largest int32 when the level has none, so that no piece
+    // of such a level ever counts as part of a set.
     int32_t GetDressCountMin(int32_t illusion_level) const;
     // The level's sets, in the order their dress counts first occur.
     void ForEach(int32_t illusion_level, const std::function<void(ArmorIllusionGroupConfig&)>& action) const;
+    // Those of them that a hero wearing dress_count pieces of the level has reached.
+    void ForEach(int32_t illusion_level, int32_t dress_count,
+                 const std::function<void(ArmorIllusionGroupConfig&)>& action) const;
 
   protected:
     void OnConfigLoaded(const int32_t& key, ArmorIllusionGroupConfig& row) override;

@@ -22,7 +22,6 @@
 #include "Game/Player/ui/UserInfoTopUITpl.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -398,11 +397,6 @@ engine::Task PanelArmorMakeUITpl::_ShowAnim_Co(int cfg_id, bool normal) {
     else
         ArmorCommand::MakeSpecialArmor(cfg_id, _current_count);
     _is_play_effect = false;
-}
-
-void PanelIllusionUITpl::OnShow() {
-    UITemplate::OnShow();
-    NotBuiltYet("armor illusion");
 }
 
 void ArmorMakeUIScene::Open(const std::string& param) {

@@ -11,6 +11,7 @@
 
 #include "ArmorMakeUISceneGen.h"
 #include "Game/Armor/ArmorConfig.h"
+#include "Game/Armor/ui/ArmorIllusionScreens.h"
 #include "Game/Armor/ui/ArmorRows.h"
 #include "Game/SpecialArmor/SpecialArmorConfig.h"
 #include "ItemArmorMakeSelectUITplGen.h"
@@ -104,12 +105,6 @@ class PanelArmorMakeUITpl : public engine::FreshCloneable<PanelArmorMakeUITpl, U
     int _current_count = 1;
     bool _if_make_normal = true;
     engine::TaskHandle _repeat;
-};
-
-// The illusion tab, which comes with the illusion screens.
-class PanelIllusionUITpl : public engine::FreshCloneable<PanelIllusionUITpl, Tavrel::UITemplate> {
-  public:
-    void OnShow() override;
 };
 
 class ArmorMakeUIScene : public UICodeGenerate::ArmorMakeUISceneGen {

@@ -1,8 +1,10 @@
 // Gallery samples of the armor screens, with the sample player's armor.
+#include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
+#include "Game/Armor/ui/ArmorIllusionScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -16,6 +18,13 @@ HeroArmorPtr firstWornArmor() {
         if (!worn.empty()) return worn.front();
     }
     return {};
+}
+
+// The workshop's illusion tab with the first worn piece chosen, as the attribute dialog's illusion button
+// leaves it; the illusion dialogs open over it.
+void openIllusionTab() {
+    if (auto armor = firstWornArmor()) ArmorProxy::getInstance().armor_id_illusion = armor->armor_id;
+    ArmorMakeUIScene::Open(std::to_string(ArmorMakeTab::TAB_ARMOR_ILLUSION));
 }
 
 }  // namespace
@@ -36,4 +45,32 @@ GALLERY_SAMPLE(ArmorUpgradeUIScene) {
     if (!wearer) return;
     HeroProxy::getInstance().setShowHero(wearer, false);
     ArmorUpgradeUIScene::Open(armor->armor_part);
+}
+
+GALLERY_SAMPLE(ArmorIllusionSelectUIDialog) {
+    openIllusionTab();
+    ArmorIllusionSelectUIDialog::Open();
+}
+
+GALLERY_SAMPLE(ArmorIllusionAllPreviewUIDialog) {
+    openIllusionTab();
+    ArmorIllusionAllPreviewUIDialog::Open();
+}
+
+GALLERY_SAMPLE(ArmorIllusionPreviewUIDialog) {
+    openIllusionTab();
+    ArmorIllusionPreviewUIDialog::Open(
+        ArmorIllusionConfig::Get(static_cast<int32_t>(ServerShared::ArmorPartType::ZHU_WU), 2));
+}
+
+GALLERY_SAMPLE(ArmorIllusionStoneBagUIDialog) {
+    openIllusionTab();
+    ArmorIllusionStoneBagUIDialog::Open();
+}
+
+// As the illusion reply leaves it: the sample ring at its first illusion level.
+GALLERY_SAMPLE(ArmorIllusionSuccessUIDialog) {
+    for (const auto& [id, armor] : ArmorProxy::getInstance().GetAllArmors())
+        if (armor && armor->illusion_level > 0) ArmorProxy::getInstance().armor_id_illusion = id;
+    ArmorIllusionSuccessUIDialog::Open();
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ArmorWorld.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/HeroArmor.h"
@@ -91,10 +93,14 @@ TEST_F(ArmorModel, IllusionTablesIndexByPartLevelAndCount) {
     EXPECT_EQ(ArmorIllusionConfig::getManager().hash_set_illusion_level, (std::vector<int32_t>{1, 2}));
     auto& groups = ArmorIllusionGroupConfigManager::getInstance();
     EXPECT_EQ(groups.GetDressCountMin(2), 2);
-    EXPECT_EQ(groups.GetDressCountMin(1), 0);
+    // A level without sets never reaches one, however many pieces of it a hero wears.
+    EXPECT_EQ(groups.GetDressCountMin(1), std::numeric_limits<int32_t>::max());
     std::vector<int> counts;
     groups.ForEach(2, [&](ArmorIllusionGroupConfig& row) { counts.push_back(row.dress_count); });
     EXPECT_EQ(counts, (std::vector<int>{2, 4, 6}));
+    std::vector<int> reached;
+    groups.ForEach(2, 5, [&](ArmorIllusionGroupConfig& row) { reached.push_back(row.dress_count); });
+    EXPECT_EQ(reached, (std::vector<int>{2, 4}));
     EXPECT_EQ(ArmorIllusionStoneConfig::Get(2, 1)->cfg_id, 502);
 }
 

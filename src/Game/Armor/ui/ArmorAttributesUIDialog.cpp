@@ -10,6 +10,7 @@
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/IconArmor.h"
+#include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -17,6 +18,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -33,34 +35,28 @@ constexpr const char* kIllusionTab = "3";
 constexpr float kHeightTolerance = 0.1f;
 constexpr int kMainAttrRows = 2;
 constexpr int kSecondaryAttrRows = 4;
-constexpr int kAttrFamilyBase = 1;
-constexpr int kAttrFamilyFight = 2;
-const engine::Color kGrey{0.55f, 0.55f, 0.6f, 1.0f};
-const engine::Color kReached{0.96f, 0.94f, 0.9f, 1.0f};
 
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 
-std::string attrName(int family, int type) {
-    if (family == kAttrFamilyBase) return AttributeShow::baseName(type);
-    if (family == kAttrFamilyFight) return AttributeShow::fightName(type);
-    return AttributeShow::specialName(type);
-}
 }  // namespace
 
 void ItemArmorIllusionGroupAttributeUITpl::SetInfo(ArmorIllusionGroupConfig& group, bool grey) {
+    using namespace Tavrel::ColorUtil;
     _grey = grey;
-    if (c_text_count) {
-        c_text_count->setText(Lang::format("ARMOR_ILLUSION_SET_COUNT", group.dress_count));
-        c_text_count->setColor(grey ? kGrey : kReached);
-    }
-    if (c_text_attr) {
-        c_text_attr->setText(group.name() + ": " + attrName(group.attr_type_type, group.attr_type) + " +" +
-                             std::to_string(group.attr_value));
-        c_text_attr->setColor(grey ? kGrey : kReached);
-    }
+    auto tinted = [grey](const std::string& text, std::string_view colour) {
+        return makeRichTextColor(text, grey ? GREY : colour);
+    };
+    if (c_text_illusion_group_name)
+        c_text_illusion_group_name->setText(tinted(Lang::format("ARMOR_ILLUSION_GROUP", group.dress_count), WHITE));
+    if (c_text_illusion_level)
+        c_text_illusion_level->setText(
+            tinted("T" + std::to_string(group.illusion_level), GetArmorIllusionColor(group.illusion_level)));
+    if (c_text_attr)
+        c_text_attr->setText(
+            tinted(Utils::GetStrAttrShow(group.attr_type_type, group.attr_type, group.attr_value, false), WHITE));
 }
 
 void ArmorAttributesUIDialog::OnAwake() {
