@@ -31,6 +31,7 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"
 #include "Game/Summon/WishUIScene.h"
+#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
