@@ -20,6 +20,7 @@ class ISpineHero;
 class HeroSkinUIScene : public engine::FreshCloneable<HeroSkinUIScene, UICodeGenerate::HeroSkinUISceneGen>,
                         public Tavrel::IUIAlbumList {
   public:
+    HeroSkinUIScene() { wantUpdate(true); }
     static void Open(const HeroSkinUISceneParam& param);
     // The skin id in decimal; empty: the skin the shown hero wears. Nothing opens for a skin the store does
     // not hold yet.

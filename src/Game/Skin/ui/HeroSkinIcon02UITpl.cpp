@@ -32,6 +32,7 @@ void HeroSkinIcon02UITpl::UpdateItem(const HeroSkinInfoPtr& data, int data_index
     _data = data;
     _index = data_index;
     if (!data || !data->config) return;
+    node()->setName("HeroSkinIcon02UITpl_" + std::to_string(data->skin_cid));
     const HeroSkinUnlockConfig& cfg = *data->config;
     const bool usable = data->is_had();
     if (c_image_hero) {
@@ -62,7 +63,5 @@ void HeroSkinIcon02UITpl::InitQuality(int32_t quality, bool usable) {
 
 void HeroSkinIcon02UITpl::_OnClickButton_card() {
     HeroSkinIcon02UITplGen::_OnClickButton_card();
-    // The card sits under the carousel's item root, which is the scene's.
-    for (engine::Node* up = node()->parent(); up; up = up->parent())
-        if (auto scene = up->getComponent<HeroSkinUIScene>()) return scene->ClickCard(_index);
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<HeroSkinUIScene>()) scene->ClickCard(_index);
 }
