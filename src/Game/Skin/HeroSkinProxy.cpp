@@ -125,7 +125,8 @@ void HeroSkinProxy::SyncData(const ProtoMessage::MsgHeroSkinInfoResult* result) 
     _UpdateDatas(*result);
     OnLoadSkinSyncSucc.fire();
     // A one-skin block is how a store purchase arrives.
-    if (result->info_list_size() == 1 && result->info_list(0).is_had()) OnSkinBuySucc.fire(result->info_list(0).skin_cid());
+    if (result->info_list_size() == 1 && result->info_list(0).is_had())
+        OnSkinBuySucc.fire(result->info_list(0).skin_cid());
 }
 
 // ---- queries

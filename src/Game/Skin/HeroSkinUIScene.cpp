@@ -42,9 +42,9 @@ engine::Image* iconOf(const engine::Ref<engine::Button>& button) {
 HeroSkinProxy& store() { return HeroSkinProxy::getInstance(); }
 
 int32_t maxLevelOf(const HeroSkinInfo& skin) {
-    return skin.config ? HeroSkinUpgradeConfigManager::getInstance().UpgrageMaxLevel(skin.skin_cid,
-                                                                                     skin.config->avatar_quality)
-                       : 0;
+    return skin.config
+               ? HeroSkinUpgradeConfigManager::getInstance().UpgrageMaxLevel(skin.skin_cid, skin.config->avatar_quality)
+               : 0;
 }
 }  // namespace
 
@@ -85,8 +85,8 @@ void HeroSkinUIScene::OnShowScene(const engine::Any& param) {
     store().OnSkinBuySucc.add({this, &HeroSkinUIScene::OnSkinBuySucc});
     store().OnSkinUpgradeSucc.add({this, &HeroSkinUIScene::_OnSkinUpgradeSucc});
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroSkinUIScene::OnHeroInfoChange}, true);
-    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &HeroSkinUIScene::RefreshUI},
-                                                false);
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &HeroSkinUIScene::RefreshUI}, false);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &HeroSkinUIScene::SecondUpdate});
     HeroSkinCommand::RequestHeroSkinInfo();
 }
@@ -98,7 +98,8 @@ void HeroSkinUIScene::OnHideScene() {
     store().OnSkinBuySucc.remove({this, &HeroSkinUIScene::OnSkinBuySucc});
     store().OnSkinUpgradeSucc.remove({this, &HeroSkinUIScene::_OnSkinUpgradeSucc});
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroSkinUIScene::OnHeroInfoChange});
-    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &HeroSkinUIScene::RefreshUI});
+    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &HeroSkinUIScene::RefreshUI});
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &HeroSkinUIScene::SecondUpdate});
 }
 
@@ -156,7 +157,8 @@ void HeroSkinUIScene::RefreshUI(const engine::Any&) {
     show(c_image_nomax, markers && _data->level < max_level);
     show(c_image_max_level, markers && _data->level >= max_level);
     std::string lines;
-    for (const auto& [type_type, types] : upgrades.SkinAttributes(cfg.id, cfg.avatar_quality, cfg.attribute, _data->level))
+    for (const auto& [type_type, types] :
+         upgrades.SkinAttributes(cfg.id, cfg.avatar_quality, cfg.attribute, _data->level))
         for (const auto& [type, value] : types) lines += Utils::GetStrAttrShow(type_type, type, value, false) + "\n";
     setText(c_text_skin_attr, lines);
     const bool usable = _data->is_had();
@@ -172,8 +174,9 @@ void HeroSkinUIScene::RefreshUI(const engine::Any&) {
         if (c_button_goods) c_button_goods->node()->parent()->setActive(false);
         if (c_button_money) c_button_money->node()->parent()->setActive(false);
     } else {
-        HeroSkinIcon01UITpl::ShowResCostButton(cfg.unlock_cond_type_1, cfg.goods_id, cfg.goods_count, c_button_goods.get(),
-                                               iconOf(c_button_goods), ownerKey(), c_text_goods.get(), true);
+        HeroSkinIcon01UITpl::ShowResCostButton(cfg.unlock_cond_type_1, cfg.goods_id, cfg.goods_count,
+                                               c_button_goods.get(), iconOf(c_button_goods), ownerKey(),
+                                               c_text_goods.get(), true);
         HeroSkinIcon01UITpl::ShowResCostButton(cfg.unlock_cond_type_2, cfg.money_type, cfg.money_count,
                                                c_button_money.get(), iconOf(c_button_money), ownerKey(),
                                                c_text_money.get(), true);
@@ -206,7 +209,8 @@ void HeroSkinUIScene::ShowHeroSpine() {
     _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
         cfg.spine_name, c_sceneobject_hero_skin->node(), usable,
         usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
-    if (_spine_hero) _spine_hero->setMaterial(usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
+    if (_spine_hero)
+        _spine_hero->setMaterial(usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
     _cur_spine_name = cfg.spine_name;
 }
 

@@ -74,12 +74,15 @@ void HeroSkinUnlockConfigManager::ParseUnlockParse(const std::string& text, Cond
             id = field(parts, 1);
             count = field(parts, 2);
             break;
-        case Cond::HERO_AWAKE: count = field(parts, 1); break;
+        case Cond::HERO_AWAKE:
+            count = field(parts, 1);
+            break;
         case Cond::CHARGE:
             id = field(parts, 1);
             if (parts.size() >= 3) count = field(parts, 2);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -173,7 +176,9 @@ HeroSkinUnlockConfigManager::Rows HeroSkinUnlockConfigManager::GetAllNormalCharg
     }
     // On sale first; table order within each group.
     std::stable_sort(rows.begin(), rows.end(), [](const HeroSkinUnlockConfig* a, const HeroSkinUnlockConfig* b) {
-        auto on_sale = [](const HeroSkinUnlockConfig* r) { return r->charge_id_activity >= 1 && r->charge_id_normal > 0; };
+        auto on_sale = [](const HeroSkinUnlockConfig* r) {
+            return r->charge_id_activity >= 1 && r->charge_id_normal > 0;
+        };
         return on_sale(a) && !on_sale(b);
     });
     return rows;

@@ -43,7 +43,7 @@ void HeroSkinUpgradeConfigManager::AddAttribute(int32_t type_type, int32_t type,
 }
 
 SkinAttrMap& HeroSkinUpgradeConfigManager::CalculAttr(int32_t skin_cid, int32_t quality, int32_t cur_level,
-                                                       SkinAttrMap& map) {
+                                                      SkinAttrMap& map) {
     const Levels* levels = DicUpgradeConfig(skin_cid, quality);
     if (!levels) return map;
     for (int32_t level = 1; level <= cur_level; ++level) {

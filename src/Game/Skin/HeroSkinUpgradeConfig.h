@@ -53,7 +53,9 @@ struct HeroSkinCostConfig : Tavrel::ConfigRow<HeroSkinCostConfig, HeroSkinCostCo
     int32_t goods_id_1 = 0, goods_id_2 = 0, goods_id_3 = 0;
     int32_t money_type = 0;
 
-    void FromRow(const Tavrel::DataRow& row) override { row.read(0, id, goods_id_1, goods_id_2, goods_id_3, money_type); }
+    void FromRow(const Tavrel::DataRow& row) override {
+        row.read(0, id, goods_id_1, goods_id_2, goods_id_3, money_type);
+    }
 };
 
 struct HeroSkinCostConfigManager : Tavrel::GameConfigManager<int32_t, HeroSkinCostConfig> {

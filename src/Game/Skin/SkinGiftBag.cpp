@@ -16,7 +16,9 @@
 namespace {
 constexpr int32_t kSkinLevel = static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN);
 
-std::string piece(const std::vector<std::string>& list, std::size_t i) { return i < list.size() ? list[i] : std::string{}; }
+std::string piece(const std::vector<std::string>& list, std::size_t i) {
+    return i < list.size() ? list[i] : std::string{};
+}
 }  // namespace
 
 void SkinGiftBagConfig::UnPack(const ProtoMessage::MsgActivitySkinGiftBagConfig& message) {

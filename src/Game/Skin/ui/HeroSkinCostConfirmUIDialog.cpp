@@ -93,7 +93,8 @@ void HeroSkinCostConfirmUIDialog::_OnClickButton_goods() {
 void HeroSkinCostConfirmUIDialog::_OnClickButton_money() {
     HeroSkinCostConfirmUIDialogGen::_OnClickButton_money();
     engine::Ptr<HeroSkinUnlockConfig> cfg = HeroSkinUnlockConfig::Get(_skin_cid);
-    if (cfg && cfg->unlock_cond_type_2 == Cond::MONEY_RES_COST) HeroSkinCommand::RequestHeroSkinBuy(_skin_cid, kPayMoney);
+    if (cfg && cfg->unlock_cond_type_2 == Cond::MONEY_RES_COST)
+        HeroSkinCommand::RequestHeroSkinBuy(_skin_cid, kPayMoney);
 }
 
 void HeroSkinCostConfirmUIDialog::_OnClickButton_cancel() {

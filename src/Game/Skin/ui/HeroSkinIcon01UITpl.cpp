@@ -13,10 +13,10 @@
 #include "Game/Skin/SkinGiftBag.h"
 #include "Game/Skin/ui/HeroSkinCostConfirmUIDialog.h"
 #include "engine/render/Image.h"
-#include "engine/util/Number.h"
-#include "framework/core/TextSplit.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/util/Number.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/GameSDKManager.h"
@@ -29,7 +29,8 @@ constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pi
 // The integer fields of a condition text.
 std::vector<int32_t> fields(const std::string& cond) {
     std::vector<int32_t> out;
-    for (std::string_view piece : Tavrel::splitViews(cond, ':')) out.push_back(engine::tryParseNumber<int32_t>(piece).value_or(0));
+    for (std::string_view piece : Tavrel::splitViews(cond, ':'))
+        out.push_back(engine::tryParseNumber<int32_t>(piece).value_or(0));
     return out;
 }
 
@@ -58,7 +59,8 @@ State HeroSkinIcon01UITpl::UpdateButtonState(engine::Button* button, engine::Tex
     HeroRef hero = HeroProxy::getInstance().getHero(cfg.hero_cid);
     const std::string need_hero = Lang::get("请先获取英雄");
     if (skin.is_had()) {
-        if (!HeroSkinProxy::IsDressed(skin.skin_cid)) return set(Lang::get("穿戴"), false, hero != nullptr, State::PUTUP);
+        if (!HeroSkinProxy::IsDressed(skin.skin_cid))
+            return set(Lang::get("穿戴"), false, hero != nullptr, State::PUTUP);
         return set(Lang::get("已穿戴"), true, false, State::PUTUPED);
     }
     if (HeroSkinProxy::IsCostResSkin(skin)) {
@@ -114,7 +116,7 @@ void HeroSkinIcon01UITpl::ClickButton(State state, const HeroSkinInfo& skin) {
             const int32_t kind = first.empty() ? 0 : first[0];
             if (kind == static_cast<int32_t>(Cond::GOODS_COST) || kind == static_cast<int32_t>(Cond::MONEY_RES_COST)) {
                 const auto thing = kind == static_cast<int32_t>(Cond::GOODS_COST) ? ServerShared::ThingType::Goods
-                                                                                 : ServerShared::ThingType::Money;
+                                                                                  : ServerShared::ThingType::Money;
                 const int32_t id = first.size() > 1 ? first[1] : 0;
                 const int32_t count = first.size() > 2 ? first[2] : 0;
                 // Either price may be paid: the confirm dialog opens when either is affordable; only when
@@ -135,14 +137,18 @@ void HeroSkinIcon01UITpl::ClickButton(State state, const HeroSkinInfo& skin) {
             }
             return HeroSkinCostConfirmUIDialog::Open(cfg->id);
         }
-        case State::PUTUP: return HeroSkinCommand::RequestHeroSkinPutup(skin.skin_cid);
+        case State::PUTUP:
+            return HeroSkinCommand::RequestHeroSkinPutup(skin.skin_cid);
         case State::AWAKE:
             HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(cfg->hero_cid), true);
             return HeroUIScene::Open(std::to_string(HeroConst::TAB_SKILL));
-        case State::ACTIVITY: return LinkUtils::linkStart(cfg->ui_link);
+        case State::ACTIVITY:
+            return LinkUtils::linkStart(cfg->ui_link);
         case State::GOD_AWAKE:
-            if (!cfg->hero_cid.empty()) LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(cfg->hero_cid.front()));
+            if (!cfg->hero_cid.empty())
+                LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(cfg->hero_cid.front()));
             return;
-        default: return;
+        default:
+            return;
     }
 }

@@ -16,7 +16,16 @@ class Image;
 }  // namespace engine
 
 struct HeroSkinIcon01UITpl {
-    enum class ButtonState { None = 0, BUY = 1, PUTUP = 2, PUTUPED = 3, NEED_HERO = 4, AWAKE = 5, ACTIVITY = 6, GOD_AWAKE = 7 };
+    enum class ButtonState {
+        None = 0,
+        BUY = 1,
+        PUTUP = 2,
+        PUTUPED = 3,
+        NEED_HERO = 4,
+        AWAKE = 5,
+        ACTIVITY = 6,
+        GOD_AWAKE = 7
+    };
 
     static ButtonState UpdateButtonState(engine::Button* button, engine::Text* caption, const HeroSkinInfo& skin);
     // Shows a goods or money price on the button's parent (owned "/" needed when show_have), red when short;

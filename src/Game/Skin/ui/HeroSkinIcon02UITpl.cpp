@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Skin/HeroSkinUIScene.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
-#include "Game/Common/PictureUtils.h"
 #include "framework/ui/UIManager.h"
 
 namespace {

@@ -47,7 +47,8 @@ void HeroSkinUpgradeUIDialog::OnAwake() {
     HeroSkinUpgradeUIDialogGen::OnAwake();
     list_cur_attr = {c_text_cur_attr_1, c_text_cur_attr_2, c_text_cur_attr_3};
     list_next_attr = {c_text_next_attr_1, c_text_next_attr_2, c_text_next_attr_3};
-    if (c_uithinguitpl) _cosume_thing = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>(c_uithinguitpl->node());
+    if (c_uithinguitpl)
+        _cosume_thing = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>(c_uithinguitpl->node());
 }
 
 void HeroSkinUpgradeUIDialog::OnShowDialog(const engine::Any& param) {
@@ -83,7 +84,8 @@ void HeroSkinUpgradeUIDialog::_Refresh() {
     HeroSkinUpgradeConfigManager::AddAttribute(row.attr_type_type, row.attr_type, row.attr_value, map);
     fill(list_next_attr, map);
     _consume_goods = row.cosume_goods;
-    if (_cosume_thing) _cosume_thing->showThing(ThingFactory::create(_consume_goods), false, false, false, false, false);
+    if (_cosume_thing)
+        _cosume_thing->showThing(ThingFactory::create(_consume_goods), false, false, false, false, false);
     if (c_text_goods) c_text_goods->setText("X " + std::to_string(field(_consume_goods, 2)));
 }
 
@@ -92,7 +94,8 @@ void HeroSkinUpgradeUIDialog::_Close() { Tavrel::PopUpManager::instance().Remove
 void HeroSkinUpgradeUIDialog::_OnClickButton_upgrade() {
     HeroSkinUpgradeUIDialogGen::_OnClickButton_upgrade();
     if (_consume_goods.empty()) return;
-    if (!Utils::checkThingEnough(ServerShared::ThingType::Goods, field(_consume_goods, 1), field(_consume_goods, 2), true))
+    if (!Utils::checkThingEnough(ServerShared::ThingType::Goods, field(_consume_goods, 1), field(_consume_goods, 2),
+                                 true))
         return;
     HeroSkinCommand::RequestHeroSkinUpgrade(_skin_cid, {this, &HeroSkinUpgradeUIDialog::_Close});
 }
