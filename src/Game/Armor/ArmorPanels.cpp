@@ -32,6 +32,7 @@
 #include "Game/Skin/HeroSkinUIScene.h"
 #include "Game/Summon/WishUIScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"

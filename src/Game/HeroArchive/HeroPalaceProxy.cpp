@@ -263,8 +263,8 @@ HeroPalaceQualityColor HeroPalaceProxy::GetColorByHeroQualityLevel(int32_t quali
 
 int32_t HeroPalaceProxy::OwnedSkinCount(int32_t cid, int32_t quality) {
     int32_t count = 0;
-    for (const HeroSkinInfo& skin : HeroSkinProxy::getInstance().GetSkinsForHcid(cid))
-        if (skin.config && skin.config->avatar_quality == quality) ++count;
+    for (const HeroSkinInfoPtr& skin : HeroSkinProxy::getInstance().GetSkinsForHcid(cid))
+        if (skin->config && skin->config->avatar_quality == quality) ++count;
     return count;
 }
 

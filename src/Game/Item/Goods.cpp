@@ -143,8 +143,8 @@ void GoodsFunctional::onUse(int count) {
 }
 
 namespace {
-void useSkinGoods(engine::Ptr<GoodsSkinConfig> row, const HeroSkinRecord& skin, int cfg_id, int count) {
-    if (!skin.is_had) return GoodsBase::_onUseImplement(cfg_id, count, "");
+void useSkinGoods(engine::Ptr<GoodsSkinConfig> row, const HeroSkinInfo& skin, int cfg_id, int count) {
+    if (!skin.is_had()) return GoodsBase::_onUseImplement(cfg_id, count, "");
     auto now = static_cast<long long>(Tavrel::TimeUtil::now());
     int end = skin.end_time;
     std::string question;

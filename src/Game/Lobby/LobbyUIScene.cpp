@@ -304,7 +304,7 @@ void LobbyUIScene::_OnClickButton_main_clothes() {
         HeroSkinCommand::RequestHeroSkinInfo();
         return;
     }
-    HeroSkinUIScene::Open();
+    HeroSkinUIScene::Open(std::to_string(skinOf(hero)));
 }
 
 void LobbyUIScene::_OnClickButton_main_Inherit() {

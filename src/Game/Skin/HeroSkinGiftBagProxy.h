@@ -1,7 +1,5 @@
 #pragma once
-// The hero-skin gift-bag activity.
-
-#include "engine/core/NotBuiltYet.h"
+// The hero-skin gift-bag activity, as the lobby's login pop-ups ask it.
 
 class HeroSkinGiftBagProxy {
   public:
@@ -10,8 +8,5 @@ class HeroSkinGiftBagProxy {
         return proxy;
     }
     // Whether the activity runs with skins configured and its current configuration greets at login.
-    bool ShowLoginFace() {
-        NotBuiltYet("skin gift bags");
-        return false;
-    }
+    bool ShowLoginFace();
 };

@@ -2,53 +2,227 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
-#include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
-#include "framework/net/GameService.h"
+#include "Game/Skin/HeroSkinCollectProxy.h"
+#include "Game/Skin/SkinGiftBag.h"
+#include "framework/core/TimeUtil.h"
 
 namespace {
-constexpr uint32_t kSuccess = 1;
+using Cond = HeroSkinUnlockConditionType;
+
+bool listsHero(const HeroSkinUnlockConfig& row, int32_t hero_cid) {
+    return std::find(row.hero_cid.begin(), row.hero_cid.end(), hero_cid) != row.hero_cid.end();
+}
+
+template <class Dict>
+std::vector<HeroSkinInfoPtr> values(const Dict& dict) {
+    std::vector<HeroSkinInfoPtr> list;
+    list.reserve(dict.size());
+    for (const auto& [id, info] : dict) list.push_back(info);
+    return list;
+}
+
+bool costKind(const std::string& cond) {
+    if (cond.empty()) return false;
+    HeroSkinUnlockConditionType type;
+    int32_t id, count;
+    HeroSkinUnlockConfigManager::ParseUnlockParse(cond, type, id, count);
+    return type == Cond::GOODS_COST || type == Cond::MONEY_RES_COST || type == Cond::CHARGE;
+}
 }  // namespace
 
-void HeroSkinProxy::SyncData(const ProtoMessage::MsgHeroSkinInfoResult* result) {
-    if (!result || result->result_code() != kSuccess) return;
-    for (const auto& info : result->info_list()) {
-        _records[info.skin_cid()] = HeroSkinRecord{info.is_had(), info.end_time()};
-        if (!info.is_had()) {
-            _had.erase(info.skin_cid());
+bool HeroSkinInfo::is_ttrial_end() const { return end_time >= 1 && end_time < Tavrel::TimeUtil::now(); }
+
+void HeroSkinInfo::Unpack(const ProtoMessage::MsgHeroSkinInfo& message) {
+    skin_cid = message.skin_cid();
+    get_time = message.get_time();
+    end_time = message.end_time();
+    level = message.level();
+    _is_had = message.is_had();
+    config = HeroSkinUnlockConfig::Get(skin_cid);
+}
+
+bool HeroSkinInfo::CompareTo(const HeroSkinInfo& other) const {
+    auto hero = [](const HeroSkinInfo& info) {
+        return info.config && !info.config->hero_cid.empty() ? info.config->hero_cid.front() : 0;
+    };
+    return hero(*this) > hero(other);
+}
+
+// ---- merging
+
+void HeroSkinProxy::_UpdateDatas(const ProtoMessage::MsgHeroSkinInfoResult& result) {
+    for (const auto& message : result.info_list()) {
+        const int32_t id = message.skin_cid();
+        if (HeroSkinInfoPtr* owned = _dict.find(id)) {
+            (*owned)->Unpack(message);
             continue;
         }
-        _had[info.skin_cid()] = HeroSkinInfo{info.skin_cid(), HeroSkinUnlockConfig::Get(info.skin_cid())};
+        if (HeroSkinInfoPtr* placeholder = _not_have_dict.find(id)) {
+            HeroSkinInfoPtr info = *placeholder;
+            info->Unpack(message);
+            if (info->_is_had && !info->is_ttrial_end()) {
+                _dict[id] = info;
+                _not_have_dict.erase(id);
+            }
+            continue;
+        }
+        auto info = std::make_shared<HeroSkinInfo>();
+        info->Unpack(message);
+        if (!info->_is_had || info->is_ttrial_end())
+            _not_have_dict[id] = info;
+        else
+            _dict[id] = info;
     }
-    if (result->info_list_size() == 0) return;
-    engine::Ptr<HeroSkinUnlockConfig> first = HeroSkinUnlockConfig::Get(result->info_list(0).skin_cid());
+    if (result.info_list_size() == 0) return;
+    engine::Ptr<HeroSkinUnlockConfig> first = HeroSkinUnlockConfig::Get(result.info_list(0).skin_cid());
     if (first && !first->hero_cid.empty())
         HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::SKIN, first->hero_cid.front());
 }
 
-std::vector<HeroSkinInfo> HeroSkinProxy::GetSkinsForHcid(int32_t hero_cid) const {
-    std::vector<HeroSkinInfo> skins;
-    for (const auto& [id, skin] : _had)
-        if (skin.config && std::find(skin.config->hero_cid.begin(), skin.config->hero_cid.end(), hero_cid) !=
-                               skin.config->hero_cid.end())
-            skins.push_back(skin);
-    return skins;
+void HeroSkinProxy::InitNotHaveSkinList() {
+    _not_have_dict.clear();
+    const int32_t now = Tavrel::TimeUtil::now();
+    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap()) {
+        if (_dict.contains(id)) continue;
+        auto info = std::make_shared<HeroSkinInfo>();
+        info->skin_cid = id;
+        info->get_time = now;
+        info->config = row.get();
+        _not_have_dict[id] = info;
+    }
 }
 
-engine::Ptr<HeroSkinRecord> HeroSkinProxy::GetSkin(int skin_cid) {
-    auto& records = getInstance()._records;
-    auto it = records.find(skin_cid);
-    return it == records.end() ? nullptr : &it->second;
+void HeroSkinProxy::_OnLoadSkinInfoSucc(const ProtoMessage::MsgHeroSkinInfoResult& result) {
+    _UpdateDatas(result);
+    InitNotHaveSkinList();
+    OnLoadSkinInfoSucc.fire();
 }
 
-void HeroSkinCommand::RequestHeroSkinInfo(engine::Callback<void()> loaded) {
-    GameService::HttpPost<ProtoMessage::MsgHeroSkinInfoResult>(
-        "lobby/out/hero_skin_load_info", User::packHttpParam(),
-        {&HeroSkinProxy::getInstance(),
-         [loaded](const ProtoMessage::MsgHeroSkinInfoResult& result) {
-             HeroSkinProxy::getInstance().SyncData(&result);
-             loaded();
-         }},
-        {}, true, false, true);
+void HeroSkinProxy::_OnSkinPutupSucc(const ProtoMessage::MsgHeroSkinInfoResult& result) {
+    _UpdateDatas(result);
+    if (result.info_list_size() > 0) OnSkinPutupSucc.fire(result.info_list(0).skin_cid());
+}
+
+void HeroSkinProxy::_OnSkinBuySucc(const ProtoMessage::MsgHeroSkinInfoResult& result) {
+    _UpdateDatas(result);
+    if (result.info_list_size() == 0) return;
+    const int32_t id = result.info_list(0).skin_cid();
+    OnSkinBuySucc.fire(id);
+    engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(id);
+    HeroSkinCollectProxy::getInstance().PostRedDot(row ? row->collect_id : 0);
+}
+
+void HeroSkinProxy::_OnSkinUpgradeSucc(const ProtoMessage::MsgHeroSkinInfoResult& result) {
+    _UpdateDatas(result);
+    OnSkinUpgradeSucc.fire();
+}
+
+void HeroSkinProxy::SyncData(const ProtoMessage::MsgHeroSkinInfoResult* result) {
+    if (!result) return;
+    _UpdateDatas(*result);
+    OnLoadSkinSyncSucc.fire();
+    // A one-skin block is how a store purchase arrives.
+    if (result->info_list_size() == 1 && result->info_list(0).is_had())
+        OnSkinBuySucc.fire(result->info_list(0).skin_cid());
+}
+
+// ---- queries
+
+HeroSkinInfoPtr HeroSkinProxy::GetSkin(int skin_cid) {
+    auto& self = getInstance();
+    if (HeroSkinInfoPtr* owned = self._dict.find(skin_cid)) return *owned;
+    if (HeroSkinInfoPtr* other = self._not_have_dict.find(skin_cid)) return *other;
+    return nullptr;
+}
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetHadSkinList() const { return values(_dict); }
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetNotHaveSkinList() const {
+    std::vector<HeroSkinInfoPtr> list;
+    for (const auto& [id, info] : _not_have_dict)
+        if (info->config && info->config->need_show) list.push_back(info);
+    return list;
+}
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetAllShowList() const {
+    std::vector<HeroSkinInfoPtr> list = GetHadSkinList();
+    for (auto& info : GetNotHaveSkinList()) list.push_back(std::move(info));
+    return list;
+}
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetSkinsForHcid(int32_t hero_cid) const {
+    std::vector<HeroSkinInfoPtr> list;
+    for (const auto& [id, info] : _dict)
+        if (info->config && listsHero(*info->config, hero_cid)) list.push_back(info);
+    return list;
+}
+
+int HeroSkinProxy::GetSkinCountByCollectId(int32_t collect_id) const {
+    int count = 0;
+    for (const auto& [id, info] : _dict)
+        if (info->is_had() && info->config && info->config->collect_id == collect_id) ++count;
+    return count;
+}
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetOneSkinCollectList(int32_t collect_id) const {
+    const auto& open_times = ActivitySkinGiftBagConfigManager::getInstance().dic_skin_cid_open_time();
+    const int32_t now = Tavrel::TimeUtil::now();
+    std::vector<HeroSkinInfoPtr> list;
+    for (HeroSkinUnlockConfig* row : HeroSkinUnlockConfigManager::getInstance().GetListByCollectCid(collect_id)) {
+        if (auto open = open_times.find(row->id); open != open_times.end() && open->second > now) continue;
+        if (const HeroSkinInfoPtr* info = _dict.find(row->id))
+            list.push_back(*info);
+        else if (const HeroSkinInfoPtr* other = _not_have_dict.find(row->id))
+            list.push_back(*other);
+    }
+    return list;
+}
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetAllChargeSkin() const {
+    std::vector<HeroSkinInfoPtr> list;
+    for (HeroSkinUnlockConfig* row : HeroSkinUnlockConfigManager::getInstance().GetAllNormalChargeSkin())
+        if (HeroSkinInfoPtr info = GetSkin(row->id)) list.push_back(std::move(info));
+    return list;
+}
+
+std::vector<HeroSkinInfoPtr> HeroSkinProxy::GetAllShowGroupList(SkinDataType type,
+                                                                const HeroSkinUnlockConfig& config) const {
+    auto& table = HeroSkinUnlockConfigManager::getInstance();
+    HeroSkinUnlockConfigManager::Rows group;
+    if (type == SkinDataType::COLLECT)
+        group = table.GetListByCollectCid(config.collect_id);
+    else if (type == SkinDataType::HERO && !config.hero_cid.empty())
+        group = table.GetListByHeroCid(config.hero_cid.front());
+    std::vector<HeroSkinInfoPtr> candidates = GetAllShowList();
+    if (!_dict.contains(kBaseSkin)) {
+        auto base = std::make_shared<HeroSkinInfo>();
+        base->skin_cid = kBaseSkin;
+        base->_is_had = true;
+        base->config = HeroSkinUnlockConfig::Get(kBaseSkin);
+        candidates.push_back(base);
+    }
+    std::vector<HeroSkinInfoPtr> list;
+    for (const HeroSkinInfoPtr& info : candidates) {
+        if (Utils::CheckFunctionHide("hero_skin_design", std::to_string(info->skin_cid))) continue;
+        for (const HeroSkinUnlockConfig* row : group)
+            if (row->id == info->skin_cid) list.push_back(info);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const HeroSkinInfoPtr& a, const HeroSkinInfoPtr& b) { return a->skin_cid < b->skin_cid; });
+    return list;
+}
+
+bool HeroSkinProxy::IsCostResSkin(const HeroSkinInfo& info) {
+    if (!info.config) return false;
+    return costKind(info.config->unlock_cond1) || costKind(info.config->unlock_cond2);
+}
+
+bool HeroSkinProxy::IsDressed(int32_t skin_id) {
+    engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_id);
+    if (!row) return false;
+    HeroRef hero = HeroProxy::getInstance().getHero(row->hero_cid);
+    return hero && hero->skin_cid == skin_id;
 }

@@ -95,7 +95,7 @@ void ChangeAvatarUIDialog::_ShowFacePanel(AvatarType type) {
     _select_face_type = type;
     std::vector<const HeroSkinInfo*> owned;
     for (const auto& [id, info] : HeroSkinProxy::getInstance().GetHadSkinDic())
-        if (info.config && qualifies(*info.config, type)) owned.push_back(&info);
+        if (info->config && qualifies(*info->config, type)) owned.push_back(info.get());
     for (const HeroSkinInfo* info : owned) {
         bool selected = User::face == info->config->avatar_icon_small;
         if (selected) _select_face_config_id = info->config->id;

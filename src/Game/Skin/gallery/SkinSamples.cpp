@@ -1,0 +1,32 @@
+// Gallery samples of the skin scene and its dialogs, over the sample player's skins.
+#include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Skin/HeroSkinProxy.h"
+#include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/ui/HeroSkinCostConfirmUIDialog.h"
+#include "Game/Skin/ui/HeroSkinUpgradeUIDialog.h"
+#include "framework/ui/GallerySample.h"
+
+namespace {
+// The main hero's outfit upgraded once, and the one still for sale (both in the sample skin list).
+constexpr int32_t kUpgradedSkin = 100001102;
+constexpr int32_t kSaleSkin = 100001103;
+
+void withSkins(void (*open)()) {
+    if (HeroSkinProxy::GetSkin(kSaleSkin)) return open();
+    HeroSkinCommand::RequestHeroSkinInfo({&HeroSkinProxy::getInstance(), [open] { open(); }});
+}
+}  // namespace
+
+// The main hero's skins, opened at the outfit upgraded once.
+GALLERY_SAMPLE(HeroSkinUIScene) {
+    withSkins([] { HeroSkinUIScene::Open(std::to_string(kUpgradedSkin)); });
+}
+
+GALLERY_SAMPLE(HeroSkinUpgradeUIDialog) {
+    withSkins([] { HeroSkinUpgradeUIDialog::Open(kUpgradedSkin); });
+}
+
+// Either price may pay for the frost outfit: one button per price.
+GALLERY_SAMPLE(HeroSkinCostConfirmUIDialog) {
+    withSkins([] { HeroSkinCostConfirmUIDialog::Open(kSaleSkin); });
+}
