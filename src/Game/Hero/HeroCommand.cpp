@@ -61,6 +61,10 @@ void HeroCommand::initialize() {
                                           {[](Tavrel::NetData& data) { onHeroChangePush(data.readString()); }});
     Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_HERO_ATTRIBUTE_CHANGE,
                                           {[](Tavrel::NetData& data) { onHeroAttributePush(data.readString()); }});
+    // The heroes a sync block carries (a skin worn, a level gained) change the roster like a hero reply.
+    User::setSyncReceiver(User::SyncHolder::Heroes, {[](const ProtoMessage::MsgUserSyncData& block) {
+                              store().SyncHeros(block.has_heros() ? &block.heros() : nullptr, false);
+                          }});
     requestHeroInfoInBattle();
     User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {&HeroCommand::requestHeroInfoInBattle}, false);
 }

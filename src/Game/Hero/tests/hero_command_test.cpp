@@ -112,4 +112,17 @@ TEST_F(HeroRequests, PushWithAFailureCodeChangesNothing) {
     EXPECT_EQ(HeroProxy::getInstance().getHero(hid("001"))->level, 50);
 }
 
+TEST_F(HeroRequests, TheHeroesOfASyncBlockChangeTheRoster) {
+    answer([](const std::string&) { return success(ProtoMessage::MsgHeroInfoResult{}); });
+    HeroCommand::initialize();
+    finish();
+    ProtoMessage::MsgUserSyncData block;
+    *block.mutable_heros() = leveled(30);
+    User::SyncData(&block);
+    EXPECT_EQ(HeroProxy::getInstance().getHero(hid("001"))->level, 30);
+    // A block without heroes leaves them as they are.
+    User::SyncData(&ProtoMessage::MsgUserSyncData::default_instance());
+    EXPECT_EQ(HeroProxy::getInstance().getHero(hid("001"))->level, 30);
+}
+
 }  // namespace
