@@ -421,11 +421,13 @@ void ArmorIllusionStoneBagUIDialog::Open() {
 
 void ArmorIllusionStoneBagUIDialog::OnShowDialog(const engine::Any& param) {
     ArmorIllusionStoneBagUIDialogGen::OnShowDialog(param);
-    Observer::getInstance().attach(ObserverCode::ARMOR_ILLUSION_STONE, {this, &ArmorIllusionStoneBagUIDialog::_OnUpdate});
+    Observer::getInstance().attach(ObserverCode::ARMOR_ILLUSION_STONE,
+                                   {this, &ArmorIllusionStoneBagUIDialog::_OnUpdate});
 }
 
 void ArmorIllusionStoneBagUIDialog::OnHideDialog() {
-    Observer::getInstance().detach(ObserverCode::ARMOR_ILLUSION_STONE, {this, &ArmorIllusionStoneBagUIDialog::_OnUpdate});
+    Observer::getInstance().detach(ObserverCode::ARMOR_ILLUSION_STONE,
+                                   {this, &ArmorIllusionStoneBagUIDialog::_OnUpdate});
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     ArmorIllusionStoneBagUIDialogGen::OnHideDialog();
 }
