@@ -123,9 +123,8 @@ void GetStrongerClassUITpl::_OnClickButton_go() {
 int64_t PanelStrongerUITpl::GetFightPowerScore() { return HeroProxy::getInstance().getFightValueInBattle(); }
 
 int64_t PanelStrongerUITpl::GetAllHeroAwakeScore() {
-    return sumOverLineup([](const HeroInfo& hero) {
-        return hero.is_main_hero || !hero.awake_info ? 0 : hero.awake_info->awake();
-    });
+    return sumOverLineup(
+        [](const HeroInfo& hero) { return hero.is_main_hero || !hero.awake_info ? 0 : hero.awake_info->awake(); });
 }
 
 int64_t PanelStrongerUITpl::GetHeroTrainScore() {
@@ -262,24 +261,12 @@ void PanelStrongerUITpl::OnAwake() {
 
 void PanelStrongerUITpl::OnShow() {
     PanelStrongerUITplGen::OnShow();
-    Begin();
-}
-
-void PanelStrongerUITpl::OnHide() {
-    PanelStrongerUITplGen::OnHide();
-    End();
-}
-
-void PanelStrongerUITpl::Begin() {
-    if (_listening) return;
-    _listening = true;
     HeroTrainProxy::getInstance().observer.attach(ObserverCode::UPDATE_HERO_TRAIN_INFO_LIST,
                                                   {this, &PanelStrongerUITpl::Refresh}, true);
 }
 
-void PanelStrongerUITpl::End() {
-    if (!_listening) return;
-    _listening = false;
+void PanelStrongerUITpl::OnHide() {
+    PanelStrongerUITplGen::OnHide();
     HeroTrainProxy::getInstance().observer.detach(ObserverCode::UPDATE_HERO_TRAIN_INFO_LIST,
                                                   {this, &PanelStrongerUITpl::Refresh});
     _ReturnCards();
@@ -327,8 +314,7 @@ void PanelStrongerUITpl::Refresh(const engine::Any&) {
                 break;
         }
     }
-    if (c_text_title)
-        c_text_title->setText(Lang::format("STRONGER_TITLE", percent(Progress(score, thresholds))));
+    if (c_text_title) c_text_title->setText(Lang::format("STRONGER_TITLE", percent(Progress(score, thresholds))));
 
     std::vector<StrongerInfoConfig*> rows;
     for (const auto& [id, row] : StrongerInfoConfig::ConfigMap()) {
@@ -353,8 +339,8 @@ void PanelStrongerUITpl::Refresh(const engine::Any&) {
     const std::string key = std::string(_stronger_fight_power_level) + User::uid;
     const int stored = store.getInt(key);
     if (effects && c_effect_level && (stored < 1 || level < stored))
-        _effect_level = effects->Play("level_" + name + "_Effect", c_effect_level->node(), true, true, 0,
-                                      kLevelEffectSeconds);
+        _effect_level =
+            effects->Play("level_" + name + "_Effect", c_effect_level->node(), true, true, 0, kLevelEffectSeconds);
     if (level != stored) store.setInt(key, level);
     if (effects && c_effect_level_bg)
         _effect_level_bg = effects->Play("Img_level_" + name + "_BGEffect", c_effect_level_bg->node(), true, true, 0,
@@ -378,7 +364,6 @@ void StrongerUIScene::OnAwake() {
 
 void StrongerUIScene::OnShowScene(const engine::Any& param) {
     StrongerUISceneGen::OnShowScene(param);
-    if (_panelstrongeruptpl) _panelstrongeruptpl->Begin();
     auto& heroes = HeroProxy::getInstance();
     HeroRef hero = heroes.getHero(User::lobby_show_hero_cid());
     if (!hero) hero = heroes.getMainHero();
@@ -391,7 +376,6 @@ void StrongerUIScene::OnShowScene(const engine::Any& param) {
 }
 
 void StrongerUIScene::OnHideScene() {
-    if (_panelstrongeruptpl) _panelstrongeruptpl->End();
     if (_spine_hero) {
         Tavrel::ISpineHero* figure = _spine_hero.get();
         Tavrel::SpineManager::destroySpine(figure);

@@ -49,10 +49,6 @@ class PanelStrongerUITpl : public engine::FreshCloneable<PanelStrongerUITpl, UIC
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
-    // The scene shows and hides the panel with itself (a parked scene does not hide its children); both are
-    // harmless when repeated.
-    void Begin();
-    void End();
 
     static int64_t GetScore(int32_t category);
     static const std::vector<int32_t>& GetScoreArr(int32_t category);
@@ -82,7 +78,6 @@ class PanelStrongerUITpl : public engine::FreshCloneable<PanelStrongerUITpl, UIC
     int spawnGroup() const { return static_cast<int>(id()); }
 
     Tavrel::SceneObjectPool<GetStrongerClassUITpl> _ui_pool;
-    bool _listening = false;
     Tavrel::EffectController* _effect_level = nullptr;
     Tavrel::EffectController* _effect_level_bg = nullptr;
 };
