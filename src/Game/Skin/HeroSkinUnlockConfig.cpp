@@ -19,10 +19,6 @@ int32_t field(const std::vector<std::string_view>& parts, std::size_t i) {
     return engine::tryParseNumber<int32_t>(parts[i]).value_or(0);
 }
 
-bool names(const HeroSkinUnlockConfig& row, int32_t hero_cid) {
-    return std::find(row.hero_cid.begin(), row.hero_cid.end(), hero_cid) != row.hero_cid.end();
-}
-
 // The rows whose skins are open by now; the stored list is left as it is.
 HeroSkinUnlockConfigManager::Rows openRows(const HeroSkinUnlockConfigManager::Rows* stored) {
     HeroSkinUnlockConfigManager::Rows rows = stored ? *stored : HeroSkinUnlockConfigManager::Rows{};
