@@ -1,9 +1,13 @@
 #include "Game/Common/PromptUtils.h"
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/GiftPack/GiftDataManager.h"
+#include "Game/Shop/ShopUIScene.h"
+#include "Game/Shop/ui/ShopDialogs.h"
 #include "Game/Summon/EventLimitSummonUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/text/Lang.h"
@@ -33,7 +37,7 @@ class PromptActions : public engine::Object {
     }
     void goShop() {
         closeAll();
-        engine::NotBuiltYetScreen("shop");
+        ShopUIScene::Open();
     }
 };
 
@@ -49,7 +53,7 @@ void alert(const std::string& text, const std::string& ok_key, void (PromptActio
 
 void ShowChargeDialog() { LinkUtils::linkStart(kLinkOpenGiftCenter, "1"); }
 
-void ShowBuyCoinDialog() { engine::NotBuiltYetScreen("shop"); }
+void ShowBuyCoinDialog() { BuyCoinConfirmUIDialog::Open(); }
 
 void ShowChargeConfirmDialog() {
     alert(Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("GOLD")), "BUY", &PromptActions::goGiftCenter);
@@ -115,6 +119,13 @@ void ShowEvent(int32_t cfg_id) {
         default:
             return;
     }
+}
+
+bool CheckMonthCardAndShowBuyDialog(const std::string& key, int32_t vip_level, int32_t remain, int32_t price,
+                                    engine::Callback<void()> next, const std::string& click_log) {
+    if (GiftDataManager::getMonthExpiryTime() >= Tavrel::TimeUtil::getTimeOfToday()) return true;
+    engine::NotBuiltYetScreen("monthly card");
+    return false;
 }
 
 void AccountChangeExitGame() { Tavrel::GameHelper::ExitGame(); }

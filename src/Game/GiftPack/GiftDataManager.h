@@ -49,4 +49,10 @@ class GiftDataManager {
         return 0;
     }
     static void setMonthVipFastFightTime(std::int32_t) { NotBuiltYet("gift packs"); }
+    // When the monthly card's free daily mystical-shop refresh was last taken; 0 without card information.
+    static std::int32_t getMonthVipRefreshShopTime() {
+        NotBuiltYet("gift packs");
+        return 0;
+    }
+    static void setMonthVipRefreshShopTime(std::int32_t) { NotBuiltYet("gift packs"); }
 };

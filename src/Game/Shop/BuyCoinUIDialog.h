@@ -1,12 +1,6 @@
 #pragma once
-// The dialog that buys coins for diamonds.
+// The coin exchange: gold for coins, once or for every exchange left.
 
-#include <string>
+#include "Game/Shop/ui/ShopDialogs.h"
 
-#include "engine/core/NotBuiltYet.h"
-
-class BuyCoinUIDialog {
-  public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("buy coins"); }
-};
+using BuyCoinUIDialog = BuyCoinConfirmUIDialog;

@@ -1,0 +1,50 @@
+// Gallery samples of the shop screens: the scene on its mystic tab as the lobby opens it, and the buy dialogs
+// over it filled as the shop's cells fill them.
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/Shop/ShopUIScene.h"
+#include "Game/Shop/ShopUtils.h"
+#include "Game/Shop/ui/ShopDialogs.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+constexpr int32_t kGold = 2;
+constexpr int32_t kStarStone = 12;
+}  // namespace
+
+GALLERY_SAMPLE(ShopUIScene) { ShopUIScene::Open(); }
+
+GALLERY_SAMPLE(ShopBuyConfirmUIDialog) {
+    ShopUIScene::Open(ShopTab::TAB_STAR_STONE);
+    Utils::ShowShopBuyConfirm(Lang::get("兑换"), "7:1003:10", kStarStone, 150, {});
+}
+
+GALLERY_SAMPLE(ShopBuyCountConfirmUIDialog) {
+    ShopUIScene::Open(ShopTab::TAB_GOLD);
+    Utils::ShowShopBuyCountConfirm("5:10001:10", kGold, 20, 7, {});
+}
+
+GALLERY_SAMPLE(BuyCountSelectUIDialog) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<BuyCountSelectUIDialog>();
+    if (!dialog) return;
+    dialog->SetTitle(Lang::get("BUY_COUNT_SELECT_TITLE"));
+    dialog->showContent(Lang::get("MYSTICAL_SHOP_REFRESH_FREE"));
+    dialog->setCostType(kGold);
+    dialog->setPrice(20, 10);
+    dialog->setMaxCount(10);
+    dialog->setCount(3);
+    Tavrel::PopUpManager::instance().AddPopUp(dialog);
+}
+
+GALLERY_SAMPLE(BuyCoinConfirmUIDialog) { BuyCoinConfirmUIDialog::Open(); }
+
+GALLERY_SAMPLE(ShopBuyGoodsUIDialog) {
+    ShopBuyGoodsUIDialogParam param;
+    param.goods = "5:10002:5";
+    param.price = 60;
+    Tavrel::PopUpOptions options;
+    options.param = param;
+    Tavrel::PopUpManager::instance().AddPopUp<ShopBuyGoodsUIDialog>(options);
+}
