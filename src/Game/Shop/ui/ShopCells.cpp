@@ -148,6 +148,7 @@ void ItemShopGoldUITpl::UpdateInfo(const ShopGoldConfig* config, int32_t has_buy
 }
 
 void ItemShopGoldUITpl::Fill(Entry entry) {
+    if (entry) node()->setName("Goods_" + std::to_string(entry->cfg_id));
     UpdateInfo(entry, entry ? ShopProxy::getInstance().getShopBuyCount(entry->cfg_id) : 0);
 }
 
@@ -169,6 +170,7 @@ void ItemShopStarStoneUITpl::UpdateInfo(const ShopStarStoneConfig* config, int32
 }
 
 void ItemShopStarStoneUITpl::Fill(Entry entry) {
+    if (entry) node()->setName("Goods_" + std::to_string(entry->cfg_id));
     UpdateInfo(entry, entry ? ShopProxy::getInstance().getStarStoneBuyCount(entry->cfg_id) : 0);
 }
 
@@ -190,6 +192,7 @@ void ItemShopStarStoneUITpl::_OnClickButton_click() {
 
 void ItemShopMysticalUITpl::UpdateInfo(const ProtoMessage::MsgMysticalShopItem& msg) {
     _msg = msg;
+    node()->setName("Goods_" + std::to_string(msg.item_index()));
     ItemShopchuchuangUITpl::UpdateInfo(msg.thing(), msg.price_type(), msg.price(), 1, 0,
                                        static_cast<float>(mysticalSale(msg.discount())), 0, msg.level(), 0);
 }
@@ -213,6 +216,7 @@ template <class Self, class Row, void (*Buy)(int32_t, int32_t)>
 void ItemShopPricedUITpl<Self, Row, Buy>::UpdateInfo(const Row* config) {
     _config = config;
     if (!config) return;
+    this->node()->setName("Goods_" + std::to_string(keyOf(*config)));
     this->ItemShopchuchuangUITpl::UpdateInfo(config->goods, config->money_type, config->price, 0, 0, 0, 0, 0, 0);
 }
 
