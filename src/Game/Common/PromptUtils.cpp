@@ -1,13 +1,11 @@
 #include "Game/Common/PromptUtils.h"
 
 #include "Game/Activity/LinkUtils.h"
-#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Shop/ShopUIScene.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "Game/Summon/EventLimitSummonUIScene.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
-#include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/text/Lang.h"
@@ -119,13 +117,6 @@ void ShowEvent(int32_t cfg_id) {
         default:
             return;
     }
-}
-
-bool CheckMonthCardAndShowBuyDialog(const std::string& key, int32_t vip_level, int32_t remain, int32_t price,
-                                    engine::Callback<void()> next, const std::string& click_log) {
-    if (GiftDataManager::getMonthExpiryTime() >= Tavrel::TimeUtil::getTimeOfToday()) return true;
-    engine::NotBuiltYetScreen("monthly card");
-    return false;
 }
 
 void AccountChangeExitGame() { Tavrel::GameHelper::ExitGame(); }

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Callback.h"
-
 namespace Utils {
 
 enum class VipFunction : int32_t {
@@ -64,11 +62,6 @@ void ShowBuyVipDialog(int32_t type);
 void ShowBuyVipDialog(const std::string& context);
 // The VIP-limit text key of a function; empty outside the enumeration.
 std::string vipLimitKey(int32_t type);
-// True while the monthly card is active today. Otherwise opens the card offer with the key's "_TITLE",
-// "_CONTENT" and "_CONFIRM" texts (and "_VIP" with the VIP level and remainder when the level is 1 or more), whose
-// confirm runs `next`, and answers false.
-bool CheckMonthCardAndShowBuyDialog(const std::string& key, int32_t vip_level, int32_t remain, int32_t price,
-                                    engine::Callback<void()> next, const std::string& click_log);
 // Opens the screen of a timed event by its config id; unknown ids do nothing.
 void ShowEvent(int32_t cfg_id);
 // Restarts the application after an account change.

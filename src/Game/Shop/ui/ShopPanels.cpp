@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Lobby/FaqUIDialog.h"
@@ -147,9 +148,9 @@ void PanelShopMysticalUITpl::_doRefresh() {
     std::string text =
         price < 1 ? Lang::get("MYSTICAL_SHOP_REFRESH_FREE") : Lang::format("MYSTICAL_SHOP_REFRESH", price);
     if (!VersionProxy::Instance().IsReview() && price >= 1) {
-        bool card = Utils::CheckMonthCardAndShowBuyDialog("MONTH_CARD_SHOP_REFRESH", -1, 0, price,
-                                                          {this, &PanelShopMysticalUITpl::_sendRefresh},
-                                                          "month_card_shop_refresh");
+        engine::Callback<void()> next{this, &PanelShopMysticalUITpl::_sendRefresh};
+        bool card = Utils::CheckMonthCardAndShowBuyDialog(
+            "MONTH_CARD_SHOP_REFRESH", -1, 0, price, [next] { next(); }, "month_card_shop_refresh");
         if (!card) return;
     }
     Prompt::OKCancel options;
