@@ -7,6 +7,7 @@
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Login/BigRegionHelper.h"
@@ -199,7 +200,7 @@ void CharacterInfoUIDialog::_OnClickButton_switch_server() {
 
 void CharacterInfoUIDialog::openVip() {
     if (!Utils::CheckFunctionOpenAndPrompt("vip_privilege", true)) return;
-    engine::NotBuiltYetScreen("vip");
+    VIPUIDialog::Open();
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_vip_privilege", "1");
 }
 
