@@ -35,8 +35,9 @@ class PromptActions : public engine::Object {
     }
     void goShop() {
         closeAll();
-        ShopUIScene::Open();
+        ShopUIScene::Open(shop_tab);
     }
+    ShopTab shop_tab = ShopTab::TAB_MYSTICAL;
 };
 
 void alert(const std::string& text, const std::string& ok_key, void (PromptActions::*action)()) {
@@ -61,7 +62,10 @@ void ShowBuyCoinConfirmDialog() {
     alert(Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("COIN")), "BUY", &PromptActions::goBuyCoin);
 }
 
-void ShowGoShopDialog(ShopTab) { alert("", "BUY", &PromptActions::goShop); }
+void ShowGoShopDialog(ShopTab type) {
+    PromptActions::instance().shop_tab = type;
+    alert("", "BUY", &PromptActions::goShop);
+}
 
 std::string vipLimitKey(int32_t type) {
     switch (static_cast<VipFunction>(type)) {

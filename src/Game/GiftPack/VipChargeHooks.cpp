@@ -1,0 +1,38 @@
+// The gold charge panel's VIP line: the player's VIP experience, the VIP table in ascending order, and the VIP
+// dialog behind its VIP badge, plugged in once at start-up.
+
+#include "Game/Common/GateUtils.h"
+#include "Game/GiftPack/VIPUIDialog.h"
+#include "Game/GiftPack/VipConfig.h"
+#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Player/User.h"
+#include "platform/PanelGoldChargeUITpl.h"
+#include "update/VersionProxy.h"
+
+namespace {
+
+std::vector<PanelGoldChargeUITpl::VipRow> vipRows() {
+    std::vector<PanelGoldChargeUITpl::VipRow> rows;
+    auto& vips = VipConfigManager::getInstance();
+    for (int32_t position = -1;; ++position) {
+        auto row = vips.getNextLevelConfig(position);
+        if (!row) break;
+        rows.push_back({row->level, row->vip_exp});
+    }
+    return rows;
+}
+
+const bool kInstalled = [] {
+    PanelGoldChargeUITpl::Hooks hooks;
+    hooks.vipExp = [] { return static_cast<int64_t>(User::vip_exp); };
+    hooks.vipTable = &vipRows;
+    hooks.vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::VIP_PRIVILEGE); };
+    hooks.openVipDialog = [] { VIPUIDialog::Open(); };
+    hooks.openFaq = [](int faq) { FaqUIDialog::Open(faq); };
+    hooks.isReview = [] { return VersionProxy::Instance().IsReview(); };
+    PanelGoldChargeUITpl::setHooks(std::move(hooks));
+    return true;
+}();
+
+}  // namespace
