@@ -9,6 +9,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Player/User.h"
+#include "Game/Shop/ui/ShopWidgets.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/TextSplit.h"
@@ -19,20 +20,12 @@
 #include "update/VersionProxy.h"
 
 namespace {
+using ShopWidgets::setText;
+using ShopWidgets::show;
 const Tavrel::ScreenClass<VIPUIDialog> kVip{VIPUIDialog::PREFAB_PATH};
 
 constexpr float kMaskAlpha = 0.5f;
 constexpr float kClaimRefreshSeconds = 0.3f;
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
 
 int32_t currentLevel() {
     auto row = VipConfigManager::getInstance().getConfigByExp(User::vip_exp);
@@ -68,16 +61,7 @@ struct ClaimRefresh : engine::Object {
 void VipBonusPreviewUITpl::OnAwake() {
     VipBonusPreviewUITplGen::OnAwake();
     const engine::Ref<Tavrel::UIBinder>* slots[] = {&c_uithinguitpl1, &c_uithinguitpl2, &c_uithinguitpl3};
-    for (std::size_t i = 0; i < _icons.size(); ++i) {
-        if (!*slots[i]) continue;
-        engine::Node* node = (*slots[i])->node();
-        if (auto found = node->getComponent<UIThingClickTips>()) {
-            _icons[i] = found.get();
-            continue;
-        }
-        if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-        _icons[i] = node->addComponent<UIThingClickTips>();
-    }
+    for (std::size_t i = 0; i < _icons.size(); ++i) _icons[i] = ShopWidgets::attachClickTips(*slots[i]);
 }
 
 void VipBonusPreviewUITpl::OnShow() {

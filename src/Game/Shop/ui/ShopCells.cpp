@@ -12,6 +12,7 @@
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"
 #include "Game/Shop/ShopUtils.h"
+#include "Game/Shop/ui/ShopWidgets.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -20,19 +21,10 @@
 using ServerShared::MoneyType;
 
 namespace {
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
-
+using ShopWidgets::setText;
+using ShopWidgets::show;
 constexpr int32_t kGold = static_cast<int32_t>(MoneyType::GOLD);
 constexpr int32_t kStarStone = static_cast<int32_t>(MoneyType::STAR_STONE);
-constexpr int32_t kContribution = static_cast<int32_t>(MoneyType::GUILD_CONTRIBUTION);
 
 int32_t keyOf(const ShopAbyssConfig& row) { return row.id; }
 int32_t keyOf(const ShopGuildAppleConfig& row) { return row.id; }
@@ -51,14 +43,7 @@ int32_t mysticalSale(int32_t discount) { return discount <= 1000 ? discount / 10
 
 void ItemShopchuchuangUITpl::OnAwake() {
     ItemShopChuChuangUITplGen::OnAwake();
-    if (!c_uithinguitpl) return;
-    engine::Node* node = c_uithinguitpl->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) {
-        _icon = found.get();
-        return;
-    }
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    _icon = node->addComponent<UIThingClickTips>();
+    _icon = ShopWidgets::attachClickTips(c_uithinguitpl);
 }
 
 void ItemShopchuchuangUITpl::UpdateInfo(const std::string& thing_str, int32_t money_type, int32_t cost, int32_t remine,

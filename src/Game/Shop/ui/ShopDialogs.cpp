@@ -11,6 +11,7 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"
+#include "Game/Shop/ui/ShopWidgets.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Num2StrUtil.h"
@@ -22,29 +23,13 @@
 using ServerShared::MoneyType;
 
 namespace {
+using ShopWidgets::setText;
+using ShopWidgets::show;
 const Tavrel::ScreenClass<ShopBuyConfirmUIDialog> kConfirm{ShopBuyConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ShopBuyCountConfirmUIDialog> kCountConfirm{ShopBuyCountConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCountSelectUIDialog> kCountSelect{BuyCountSelectUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCoinConfirmUIDialog> kCoin{BuyCoinConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ShopBuyGoodsUIDialog> kGoods{ShopBuyGoodsUIDialog::PREFAB_PATH};
-
-UIThingClickTips* attachIcon(const engine::Ref<Tavrel::UIBinder>& binder) {
-    if (!binder) return nullptr;
-    engine::Node* node = binder->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    return node->addComponent<UIThingClickTips>();
-}
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 std::string unitNumber(int64_t value) { return Tavrel::Num2StrUtil::fromNumber(value, Tavrel::NumberFormatType::UNIT); }
 
@@ -65,7 +50,7 @@ bool isArmor(const ThingPtr& thing) { return thing && thing->thing_type() == sta
 
 void ShopBuyConfirmUIDialog::OnAwake() {
     ShopBuyConfirmUIDialogGen::OnAwake();
-    _icon = attachIcon(c_uithinguitpl);
+    _icon = ShopWidgets::attachClickTips(c_uithinguitpl);
 }
 
 void ShopBuyConfirmUIDialog::fill(const std::string& title, ThingPtr thing, int32_t money_type, int32_t unit_price,
@@ -134,7 +119,7 @@ void ShopBuyConfirmUIDialog::_OnClickbtn_close() {
 
 void ShopBuyCountConfirmUIDialog::OnAwake() {
     ShopBuyCountConfirmUIDialogGen::OnAwake();
-    _icon = attachIcon(c_uithinguitpl);
+    _icon = ShopWidgets::attachClickTips(c_uithinguitpl);
 }
 
 void ShopBuyCountConfirmUIDialog::UpdateInfo(const std::string& thing_str, int32_t unit_price, int32_t max_count,

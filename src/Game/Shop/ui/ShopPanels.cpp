@@ -10,6 +10,7 @@
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopMonthCard.h"
 #include "Game/Shop/ShopProxy.h"
+#include "Game/Shop/ui/ShopWidgets.h"
 #include "framework/core/Scheduler.h"
 #include "framework/ui/text/AnimatedText.h"
 #include "framework/ui/text/Lang.h"
@@ -19,6 +20,8 @@
 using ServerShared::MoneyType;
 
 namespace {
+using ShopWidgets::setText;
+using ShopWidgets::show;
 constexpr std::size_t kPerStrip = 4;
 
 template <class Row>
@@ -28,10 +31,6 @@ std::vector<const Row*> tableRows() {
     return rows;
 }
 
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
 }  // namespace
 
 // ---- shared frame ----
