@@ -1,6 +1,6 @@
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 
-#include "Game/Chat/ChatPrivateCommand.h"
+#include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"

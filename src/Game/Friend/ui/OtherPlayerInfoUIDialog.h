@@ -22,7 +22,7 @@ class IconPlayerUITpl;
 class OtherPlayerInfoUIDialog
     : public engine::FreshCloneable<OtherPlayerInfoUIDialog, UICodeGenerate::OtherPlayerInfoUIDialogGen> {
   public:
-    static constexpr const char* PREFAB_PATH = "Friends/OtherPlayerInfoUIDialog";
+    static constexpr const char* PREFAB_PATH = "PopUp/OtherPlayerInfoUIDialog";
 
     // Once at login: every profile reply opens the card from then on.
     static void Initialize();

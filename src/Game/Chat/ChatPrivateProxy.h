@@ -1,5 +1,6 @@
 #pragma once
-// Private conversations: fetching one (its reply opens the chat scene on the private channel) and removing one.
+// Private conversations (here only what the friend screens call): fetching one, whose reply opens the chat
+// scene on the private channel, and removing one.
 
 #include <string>
 
