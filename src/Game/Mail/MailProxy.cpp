@@ -91,26 +91,28 @@ void MailProxy::show(const MailRef& mail) {
     if (auto* dialog = Tavrel::UIManager::instance().GetUI<MailContentUIDialog>()) dialog->updateMailInfo(mail);
 }
 
-void MailProxy::showPreMail(int64_t mail_id) {
-    if (_mail_list.size() < 2) return;
+MailRef MailProxy::stepMail(const std::vector<MailRef>& list, int64_t mail_id, bool next) {
+    if (list.size() < 2) return nullptr;
     MailRef remembered;
-    for (const auto& m : _mail_list) {
+    for (const auto& m : list) {
         if (m->deleted()) continue;
-        if (m->mail_id() == mail_id && remembered) return show(remembered);
+        if (next) {
+            if (remembered && remembered->mail_id() == mail_id) return m;
+        } else if (m->mail_id() == mail_id && remembered) {
+            return remembered;
+        }
         remembered = m;
     }
-    show(_mail_list.back());
+    // Past either end: previous wraps to the last entry, next to the first.
+    return next ? list.front() : list.back();
+}
+
+void MailProxy::showPreMail(int64_t mail_id) {
+    if (MailRef mail = stepMail(_mail_list, mail_id, false)) show(mail);
 }
 
 void MailProxy::showNextMail(int64_t mail_id) {
-    if (_mail_list.size() < 2) return;
-    bool after = false;
-    for (const auto& m : _mail_list) {
-        if (m->deleted()) continue;
-        if (after) return show(m);
-        after = m->mail_id() == mail_id;
-    }
-    show(_mail_list.front());
+    if (MailRef mail = stepMail(_mail_list, mail_id, true)) show(mail);
 }
 
 std::string MailProxy::joinIds(const std::vector<int64_t>& ids) {

@@ -42,6 +42,8 @@ class MailProxy : public engine::Object {
     // Steps the content dialog; -1 when it shows no mail.
     void showPreMail(int64_t mail_id);
     void showNextMail(int64_t mail_id);
+    // The mail that previous (next false) or next shows after the given one; none with fewer than two mails.
+    static MailRef stepMail(const std::vector<MailRef>& list, int64_t mail_id, bool next);
     void batchDeleteAll();
     void batchGetRewardAll();
 

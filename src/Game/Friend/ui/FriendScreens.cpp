@@ -298,18 +298,21 @@ void PanelFriendsUITpl::RefreshUI(const std::vector<MsgFriendModel>& list) {
         }
     }
 
-    std::vector<MsgFriendModel> sorted = list;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const MsgFriendModel& a, const MsgFriendModel& b) {
-        if (a.online() != b.online()) return a.online();
-        return a.user_info().fight_value() > b.user_info().fight_value();
-    });
-    for (const auto& entry : sorted) {
+    for (const auto& entry : Sorted(list)) {
         FriendItemUITpl* row = _ui_pool.Spawn(rowParent(c_frienditemuitpl.get()), group);
         if (!row) continue;
         row->ShowInfo(entry);
         spawnLast(row);
     }
     ui_effect_scroll_view_camera.Show(nodeOf(c_scroll_view_content), true, true);
+}
+
+std::vector<MsgFriendModel> PanelFriendsUITpl::Sorted(std::vector<MsgFriendModel> friends) {
+    std::stable_sort(friends.begin(), friends.end(), [](const MsgFriendModel& a, const MsgFriendModel& b) {
+        if (a.online() != b.online()) return a.online();
+        return a.user_info().fight_value() > b.user_info().fight_value();
+    });
+    return friends;
 }
 
 void PanelFriendsUITpl::SearchFriendInfoSucc(const std::vector<MsgFriendModel>& found) {

@@ -126,6 +126,8 @@ class PanelFriendsUITpl : public UICodeGenerate::PanelFriendsUITplGen {
     void OnHide() override;
     void RefreshUI(const std::vector<ProtoMessage::MsgFriendModel>& friends);
     void SearchFriendInfoSucc(const std::vector<ProtoMessage::MsgFriendModel>& found);
+    // Online friends first, then by fight value, higher first; equal ones keep their order.
+    static std::vector<ProtoMessage::MsgFriendModel> Sorted(std::vector<ProtoMessage::MsgFriendModel> friends);
     std::vector<FriendItemUITpl*> rows() const;
 
   protected:

@@ -251,8 +251,10 @@ void MailContentUIDialog::_onUpdateItem(const engine::Any& mail_id) {
 
 // Only web pages open from a mail: a body is text another party wrote, and a local file, a program or a store
 // link must not start from it.
+bool MailLinkAllowed(const std::string& href) { return platform::isWebUrl(href); }
+
 void MailContentUIDialog::_OnHrefClick(const std::string& href) {
-    if (!platform::isWebUrl(href)) {
+    if (!MailLinkAllowed(href)) {
         engine::log::warn("a mail link that is no web address was not opened");
         return;
     }

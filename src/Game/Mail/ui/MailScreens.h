@@ -87,3 +87,5 @@ class MailContentUIDialog : public UICodeGenerate::MailContentUIDialogGen {
 // A server text of a mail: a multilingual text in the game's language (English when it has none), else the
 // localised text of a key or format key. A title loses its line breaks.
 std::string ResolveMailText(const std::string& text, bool is_title);
+// Whether a link of a mail body may be opened: web pages only (http or https), as one argument to the opener.
+bool MailLinkAllowed(const std::string& href);
