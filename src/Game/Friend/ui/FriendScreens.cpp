@@ -68,24 +68,6 @@ engine::Ref<engine::Button> headButton(Row* row, engine::Node* head, void (Row::
     return engine::Ref<engine::Button>(button);
 }
 
-template <class Row>
-void spawnLast(Row* row) {
-    if (row) row->node()->setAsLastSibling();
-}
-
-template <class T>
-std::vector<T*> active(const Tavrel::SceneObjectPool<T>& pool, const engine::Object* owner) {
-    return pool.GetActive(static_cast<int>(owner->id()));
-}
-
-template <class Pool, class Binder>
-void setRowTemplate(Pool& pool, const engine::Ref<Binder>& row_template) {
-    if (row_template) pool.SetTemplateObjectTemplate(row_template->node());
-}
-
-engine::Node* rowParent(engine::Component* row_template) {
-    return row_template ? row_template->node()->parent() : nullptr;
-}
 }  // namespace
 
 IconPlayerUITpl* ShowPlayerRow(const PlayerRowFields& f, engine::Ref<IconPlayerUITpl>& head,
@@ -234,16 +216,6 @@ void BlackListItemUITpl::onHead() { FriendCommand::GetOtherUserInfo(_uid); }
 
 // --- the friends tab ---
 
-void PanelFriendsUITpl::OnAwake() {
-    PanelFriendsUITplGen::OnAwake();
-    setRowTemplate(_ui_pool, c_frienditemuitpl);
-}
-
-void PanelFriendsUITpl::OnDestroyed() {
-    _ui_pool.UnloadAllAsset();
-    PanelFriendsUITplGen::OnDestroyed();
-}
-
 void PanelFriendsUITpl::OnShow() {
     PanelFriendsUITplGen::OnShow();
     auto& f = friends();
@@ -275,11 +247,8 @@ void PanelFriendsUITpl::onRemoved() {
 
 void PanelFriendsUITpl::onRequested(const std::string&) { Prompt::autoAlert(Lang::get("FRIEND_REQUEST_HAS_SEND")); }
 
-std::vector<FriendItemUITpl*> PanelFriendsUITpl::rows() const { return active(_ui_pool, this); }
-
 void PanelFriendsUITpl::RefreshUI(const std::vector<MsgFriendModel>& list) {
-    const int group = static_cast<int>(id());
-    _ui_pool.Despawn(group);
+    clearRows();
     if (auto* dialog = Tavrel::UIManager::instance().GetUI<FriendsUIDialog>()) dialog->SetFriendCountTitle();
 
     c_text_level_name->setText(levelName(User::level, User::name));
@@ -299,12 +268,11 @@ void PanelFriendsUITpl::RefreshUI(const std::vector<MsgFriendModel>& list) {
     }
 
     for (const auto& entry : Sorted(list)) {
-        FriendItemUITpl* row = _ui_pool.Spawn(rowParent(c_frienditemuitpl.get()), group);
+        FriendItemUITpl* row = spawnRow();
         if (!row) continue;
         row->ShowInfo(entry);
-        spawnLast(row);
     }
-    ui_effect_scroll_view_camera.Show(nodeOf(c_scroll_view_content), true, true);
+    refreshEffects(nodeOf(c_scroll_view_content));
 }
 
 std::vector<MsgFriendModel> PanelFriendsUITpl::Sorted(std::vector<MsgFriendModel> friends) {
@@ -317,15 +285,13 @@ std::vector<MsgFriendModel> PanelFriendsUITpl::Sorted(std::vector<MsgFriendModel
 
 void PanelFriendsUITpl::SearchFriendInfoSucc(const std::vector<MsgFriendModel>& found) {
     if (found.empty()) return;
-    const int group = static_cast<int>(id());
-    _ui_pool.Despawn(group);
+    clearRows();
     for (const auto& entry : found) {
         if (entry.user_info().uid() == User::uid) continue;
-        FriendItemUITpl* row = _ui_pool.Spawn(rowParent(c_frienditemuitpl.get()), group);
+        FriendItemUITpl* row = spawnRow();
         if (!row) continue;
         row->ShowInfo(entry);
         if (!friends().ContainFriend(entry.user_info().uid())) row->ShowAdd();
-        spawnLast(row);
     }
 }
 
@@ -347,16 +313,6 @@ void PanelFriendsUITpl::_OnClickButton_copy_code() {
 
 // --- the recommendation tab ---
 
-void PanelFriendsRecommendUITpl::OnAwake() {
-    PanelFriendsRecommendUITplGen::OnAwake();
-    setRowTemplate(_ui_pool, c_friendrecommenditemuitpl);
-}
-
-void PanelFriendsRecommendUITpl::OnDestroyed() {
-    _ui_pool.UnloadAllAsset();
-    PanelFriendsRecommendUITplGen::OnDestroyed();
-}
-
 void PanelFriendsRecommendUITpl::OnShow() {
     PanelFriendsRecommendUITplGen::OnShow();
     _ui_list.clear();
@@ -371,19 +327,17 @@ void PanelFriendsRecommendUITpl::OnHide() {
     friends().OnGetRecommendInfoSucc.remove({this, &PanelFriendsRecommendUITpl::RefreshUI});
     friends().OnRequestToBeFriendSucc.remove({this, &PanelFriendsRecommendUITpl::RequestToBeFriendSucc});
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &PanelFriendsRecommendUITpl::OnSecondUpdate});
-    _ui_pool.Despawn(static_cast<int>(id()));
+    clearRows();
 }
 
 void PanelFriendsRecommendUITpl::RefreshUI() {
-    const int group = static_cast<int>(id());
     for (const auto& entry : friends().Recommends) {
-        FriendRecommendItemUITpl* row = _ui_pool.Spawn(rowParent(c_friendrecommenditemuitpl.get()), group);
+        FriendRecommendItemUITpl* row = spawnRow();
         if (!row) continue;
         row->ShowInfo(entry);
-        spawnLast(row);
         _ui_list.emplace_back(row);
     }
-    ui_effect_scroll_view_camera.Show(nodeOf(c_scroll_view_content), true, true);
+    refreshEffects(nodeOf(c_scroll_view_content));
 }
 
 void PanelFriendsRecommendUITpl::RequestToBeFriendSucc(const std::string& uid) {
@@ -403,16 +357,6 @@ void PanelFriendsRecommendUITpl::OnSecondUpdate() {
 
 // --- the requests tab ---
 
-void PanelFriendsRequestUITpl::OnAwake() {
-    PanelFriendsRequestUITplGen::OnAwake();
-    setRowTemplate(_ui_pool, c_friendrequestitemuitpl);
-}
-
-void PanelFriendsRequestUITpl::OnDestroyed() {
-    _ui_pool.UnloadAllAsset();
-    PanelFriendsRequestUITplGen::OnDestroyed();
-}
-
 void PanelFriendsRequestUITpl::OnShow() {
     PanelFriendsRequestUITplGen::OnShow();
     Refresh();
@@ -428,31 +372,17 @@ void PanelFriendsRequestUITpl::OnHide() {
     friends().OnAgreeToBeFriendSucc.remove({this, &PanelFriendsRequestUITpl::Refresh});
 }
 
-std::vector<FriendRequestItemUITpl*> PanelFriendsRequestUITpl::rows() const { return active(_ui_pool, this); }
-
 void PanelFriendsRequestUITpl::Refresh() {
-    const int group = static_cast<int>(id());
-    _ui_pool.Despawn(group);
+    clearRows();
     for (const auto& entry : friends().BeRequests) {
-        FriendRequestItemUITpl* row = _ui_pool.Spawn(rowParent(c_friendrequestitemuitpl.get()), group);
+        FriendRequestItemUITpl* row = spawnRow();
         if (!row) continue;
         row->ShowInfo(entry);
-        spawnLast(row);
     }
-    ui_effect_scroll_view_camera.Show(nodeOf(c_scroll_view_content), true, true);
+    refreshEffects(nodeOf(c_scroll_view_content));
 }
 
 // --- the blacklist tab ---
-
-void PanelBlackListUITpl::OnAwake() {
-    PanelBlackListUITplGen::OnAwake();
-    setRowTemplate(_ui_pool, c_blacklistitemuitpl);
-}
-
-void PanelBlackListUITpl::OnDestroyed() {
-    _ui_pool.UnloadAllAsset();
-    PanelBlackListUITplGen::OnDestroyed();
-}
 
 void PanelBlackListUITpl::OnShow() {
     PanelBlackListUITplGen::OnShow();
@@ -471,19 +401,15 @@ void PanelBlackListUITpl::OnHide() {
     b.OnReleaseFromBlacklistSucc.remove({this, &PanelBlackListUITpl::RefreshUI});
 }
 
-std::vector<BlackListItemUITpl*> PanelBlackListUITpl::rows() const { return active(_ui_pool, this); }
-
 void PanelBlackListUITpl::RefreshUI() {
-    const int group = static_cast<int>(id());
-    _ui_pool.Despawn(group);
+    clearRows();
     const std::vector<MsgBlacklistModel> entries = BlacklistProxy::getInstance().Entries();
     for (const auto& entry : entries) {
-        BlackListItemUITpl* row = _ui_pool.Spawn(rowParent(c_blacklistitemuitpl.get()), group);
+        BlackListItemUITpl* row = spawnRow();
         if (!row) continue;
         row->ShowInfo(entry);
-        spawnLast(row);
     }
-    ui_effect_scroll_view_camera.Show(nodeOf(c_scroll_view_content), true, true);
+    refreshEffects(nodeOf(c_scroll_view_content));
 }
 
 // --- the dialog ---

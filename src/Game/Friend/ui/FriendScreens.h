@@ -118,73 +118,91 @@ class BlackListItemUITpl : public engine::FreshCloneable<BlackListItemUITpl, UIC
     engine::Ref<IconPlayerUITpl> _player_info;
 };
 
-class PanelFriendsUITpl : public UICodeGenerate::PanelFriendsUITplGen {
+// What every list tab shares: a pool of its row template (found by the binding key the panel names), rows
+// spawned last under the template's parent in the panel's own group, and the effect camera over the list.
+template <class Gen, class Row>
+class FriendListPanel : public Gen {
   public:
-    void OnAwake() override;
-    void OnDestroyed() override;
+    void OnAwake() override {
+        Gen::OnAwake();
+        if (engine::Component* row = rowTemplate()) _ui_pool.SetTemplateObjectTemplate(row->node());
+    }
+    void OnDestroyed() override {
+        _ui_pool.UnloadAllAsset();
+        Gen::OnDestroyed();
+    }
+    std::vector<Row*> rows() const { return _ui_pool.GetActive(group()); }
+
+  protected:
+    virtual engine::Component* rowTemplate() const = 0;
+    int group() const { return static_cast<int>(this->id()); }
+    void clearRows() { _ui_pool.Despawn(group()); }
+    Row* spawnRow() {
+        engine::Component* tmpl = rowTemplate();
+        Row* row = _ui_pool.Spawn(tmpl ? tmpl->node()->parent() : nullptr, group());
+        if (row) row->node()->setAsLastSibling();
+        return row;
+    }
+    void refreshEffects(engine::Node* content) { ui_effect_scroll_view_camera.Show(content, true, true); }
+
+    Tavrel::SceneObjectPool<Row> _ui_pool;
+    Tavrel::UIEffectScrollViewCamera ui_effect_scroll_view_camera;
+};
+
+class PanelFriendsUITpl : public FriendListPanel<UICodeGenerate::PanelFriendsUITplGen, FriendItemUITpl> {
+  public:
     void OnShow() override;
     void OnHide() override;
     void RefreshUI(const std::vector<ProtoMessage::MsgFriendModel>& friends);
     void SearchFriendInfoSucc(const std::vector<ProtoMessage::MsgFriendModel>& found);
     // Online friends first, then by fight value, higher first; equal ones keep their order.
     static std::vector<ProtoMessage::MsgFriendModel> Sorted(std::vector<ProtoMessage::MsgFriendModel> friends);
-    std::vector<FriendItemUITpl*> rows() const;
 
   protected:
     void _OnClickButton_search() override;
     void _OnClickButton_copy_code() override;
 
   private:
+    engine::Component* rowTemplate() const override { return c_frienditemuitpl.get(); }
     void onFriends();
     void onRemoved();
     void onRequested(const std::string& uid);
-    Tavrel::SceneObjectPool<FriendItemUITpl> _ui_pool;
-    Tavrel::UIEffectScrollViewCamera ui_effect_scroll_view_camera;
 };
 
-class PanelFriendsRecommendUITpl : public UICodeGenerate::PanelFriendsRecommendUITplGen {
+class PanelFriendsRecommendUITpl
+    : public FriendListPanel<UICodeGenerate::PanelFriendsRecommendUITplGen, FriendRecommendItemUITpl> {
   public:
-    void OnAwake() override;
-    void OnDestroyed() override;
     void OnShow() override;
     void OnHide() override;
     void RefreshUI();
     void RequestToBeFriendSucc(const std::string& uid);
     void OnSecondUpdate();
-    const std::vector<engine::Ref<FriendRecommendItemUITpl>>& rows() const { return _ui_list; }
+    const std::vector<engine::Ref<FriendRecommendItemUITpl>>& requestRows() const { return _ui_list; }
 
   private:
-    Tavrel::SceneObjectPool<FriendRecommendItemUITpl> _ui_pool;
+    engine::Component* rowTemplate() const override { return c_friendrecommenditemuitpl.get(); }
     std::vector<engine::Ref<FriendRecommendItemUITpl>> _ui_list;
-    Tavrel::UIEffectScrollViewCamera ui_effect_scroll_view_camera;
 };
 
-class PanelFriendsRequestUITpl : public UICodeGenerate::PanelFriendsRequestUITplGen {
+class PanelFriendsRequestUITpl
+    : public FriendListPanel<UICodeGenerate::PanelFriendsRequestUITplGen, FriendRequestItemUITpl> {
   public:
-    void OnAwake() override;
-    void OnDestroyed() override;
     void OnShow() override;
     void OnHide() override;
     void Refresh();
-    std::vector<FriendRequestItemUITpl*> rows() const;
 
   private:
-    Tavrel::SceneObjectPool<FriendRequestItemUITpl> _ui_pool;
-    Tavrel::UIEffectScrollViewCamera ui_effect_scroll_view_camera;
+    engine::Component* rowTemplate() const override { return c_friendrequestitemuitpl.get(); }
 };
 
-class PanelBlackListUITpl : public UICodeGenerate::PanelBlackListUITplGen {
+class PanelBlackListUITpl : public FriendListPanel<UICodeGenerate::PanelBlackListUITplGen, BlackListItemUITpl> {
   public:
-    void OnAwake() override;
-    void OnDestroyed() override;
     void OnShow() override;
     void OnHide() override;
     void RefreshUI();
-    std::vector<BlackListItemUITpl*> rows() const;
 
   private:
-    Tavrel::SceneObjectPool<BlackListItemUITpl> _ui_pool;
-    Tavrel::UIEffectScrollViewCamera ui_effect_scroll_view_camera;
+    engine::Component* rowTemplate() const override { return c_blacklistitemuitpl.get(); }
 };
 
 class FriendsUIDialog : public UICodeGenerate::FriendsUIDialogGen {
