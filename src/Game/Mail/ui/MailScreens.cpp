@@ -156,10 +156,8 @@ void MailUIDialog::_OnClickBtn_deleteall() { MailProxy::getInstance().batchDelet
 
 void MailUIDialog::_OnClickbtn_receiveall() { MailProxy::getInstance().batchGetRewardAll(); }
 
-void MailUIDialog::_OnClickButton_close() {
-    Tavrel::uiHost().postSound("btn_close", node());
-    Tavrel::PopUpManager::instance().RemovePopUp(this);
-}
+// The dialog base closes the pop-up on this button as well.
+void MailUIDialog::_OnClickButton_close() { Tavrel::uiHost().postSound("btn_close", node()); }
 
 // --- the letter ---
 
