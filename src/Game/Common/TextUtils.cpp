@@ -79,6 +79,11 @@ std::string GetZoneText(int32_t zone) {
     return Lang::get("战区:") + " <color=white>" + std::to_string(zone) + "</color>";
 }
 
+std::string GetUserDescText(const std::string& guild_name, int32_t zone) {
+    const std::string guild = guild_name.empty() ? Lang::get("USER_GUILD_NAME_DEFAULT") : guild_name;
+    return Lang::get("公会:") + " <color=#F9AD81>" + guild + "</color>  " + Lang::get("战区:") + std::to_string(zone);
+}
+
 std::string GetGuildName(const std::string& guild_name) {
     return guild_name.empty() ? "(" + Lang::get("USER_GUILD_NAME_DEFAULT") + ")" : guild_name;
 }

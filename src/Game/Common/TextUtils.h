@@ -39,6 +39,8 @@ std::string parseRoman(int32_t number);
 // A player's name line, with the server in small full-width brackets when given.
 std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name);
 std::string GetZoneText(int32_t zone);
+// A player's guild (the default text when none) and zone on one line.
+std::string GetUserDescText(const std::string& guild_name, int32_t zone);
 std::string GetGuildName(const std::string& guild_name);
 std::string GetGreenText(const std::string& text);
 std::string GetRedText(const std::string& text);

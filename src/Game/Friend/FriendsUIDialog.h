@@ -1,12 +1,4 @@
 #pragma once
-// The friends dialog.
+// The friends dialog; see ui/FriendScreens.h.
 
-#include <string>
-
-#include "engine/core/NotBuiltYet.h"
-
-class FriendsUIDialog {
-  public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("friends"); }
-};
+#include "Game/Friend/ui/FriendScreens.h"

@@ -1,12 +1,4 @@
 #pragma once
-// The mail dialog.
+// The mail list dialog; see ui/MailScreens.h.
 
-#include <string>
-
-#include "engine/core/NotBuiltYet.h"
-
-class MailUIDialog {
-  public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("mail"); }
-};
+#include "Game/Mail/ui/MailScreens.h"
