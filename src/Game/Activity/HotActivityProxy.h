@@ -1,6 +1,8 @@
 #pragma once
 // The hot activities: their open times from the table and the player's red dots.
 
+#include <vector>
+
 #include "engine/core/NotBuiltYet.h"
 
 enum class HotActivityType { CHARGE_ONCE = 103 };
@@ -16,6 +18,11 @@ class HotActivityConfigManager {
         NotBuiltYet("hot activities");
         return false;
     }
+    // The hot activities whose open time holds now.
+    std::vector<HotActivityType> GetAllActiveHotActivityList() {
+        NotBuiltYet("hot activities");
+        return {};
+    }
 };
 
 class HotActivityProxy {
@@ -25,6 +32,11 @@ class HotActivityProxy {
         return proxy;
     }
     bool GetHotActivityRedDot(HotActivityType type) {
+        NotBuiltYet("hot activities");
+        return false;
+    }
+    // Whether any hot activity has something waiting.
+    bool CheckRedDot() {
         NotBuiltYet("hot activities");
         return false;
     }

@@ -5,8 +5,24 @@
 
 #include "engine/core/NotBuiltYet.h"
 
+// The holiday event's tabs.
+enum class ActivityHolidayTab {
+    LOGIN = 0,
+    GIFT = 1,
+    GOODS_EXCHANGE = 2,
+    SUMMON_EXCHANGE = 3,
+    CELEBRATION = 5,
+    CHALLENGE_BOSS = 7,
+    DROP_SUMMON = 8,
+};
+
 class ActivityHolidayConfigManager {
   public:
+    // Whether the tab runs now.
+    static bool CheckOpen(ActivityHolidayTab tab) {
+        NotBuiltYet("holiday event");
+        return false;
+    }
     // Whether the event runs now; false while the holiday event is still to come.
     static bool IsDuring() {
         NotBuiltYet("holiday event");

@@ -1,6 +1,7 @@
 #pragma once
 // The holiday event's configuration as the lobby reads it.
 
+#include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "engine/core/NotBuiltYet.h"
 
 class ActivityHolidayProxy {
@@ -13,5 +14,20 @@ class ActivityHolidayProxy {
     bool LoginFaceNow() {
         NotBuiltYet("holiday event");
         return false;
+    }
+    // Whether the tab has something waiting: a summon exchange, a login reward, a goods exchange, a gift, a
+    // boss challenge, a celebration reward or a drop summon.
+    bool TabRedDot(ActivityHolidayTab tab) {
+        NotBuiltYet("holiday event");
+        return false;
+    }
+};
+
+// The second instance answers the same questions about its own event.
+class ActivityHolidayCopyProxy : public ActivityHolidayProxy {
+  public:
+    static ActivityHolidayCopyProxy& getInstance() {
+        static ActivityHolidayCopyProxy proxy;
+        return proxy;
     }
 };

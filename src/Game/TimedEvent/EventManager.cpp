@@ -2,17 +2,74 @@
 
 #include <algorithm>
 
+#include "Game/Activity/HotActivityProxy.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/ThingUtils.h"
+#include "Game/Holiday/ActivityHolidayConfigManager.h"
+#include "Game/Holiday/ActivityHolidayProxy.h"
+#include "Game/LifeActivity/KFHDProxy.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "Game/Summon/LuckyCatManager.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Task/TaskProxy.h"
+#include "engine/util/Number.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
 
+using ProtoMessage::MsgEventConfig;
 using ProtoMessage::MsgEventItemConfig;
+using ServerShared::EventId;
 using ServerShared::ThingType;
 
 namespace {
+const bool kLoginStep = LoginStartup::add("EventManager.Initialize", [] { EventManager::Instance().Initialize(); });
+
 constexpr int32_t kDaySeconds = 86400;
+constexpr int32_t kWeekSeconds = 7 * kDaySeconds;
 constexpr const char* kCountDownColour = "#00FF00";
+// The goddess's items are types 1 to 9; they keep their own listing rule.
+constexpr int32_t kLastGodItem = 9;
+constexpr int32_t kGodTreasureHouse = 2, kGodTask = 4, kLuckyPlaceWheel = 32, kLuckyPlaceTask = 34;
+
+int id(EventId event) { return static_cast<int>(event); }
+
+// Replaces the map's contents from the list, keyed as given; a repeated key keeps its first place and its last
+// value.
+template <class Map, class List, class Key>
+void refill(Map& map, const List& list, Key key) {
+    map.clear();
+    for (const auto& row : list) map.set(key(row), row);
+}
+
+std::string countDown(int32_t left) {
+    const std::string clock =
+        Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, "h ", "m ", "s", false, false, kCountDownColour);
+    return Lang::format("ACTIVITY_TIME", left / kDaySeconds, clock);
+}
+
+bool anyTaskComplete(ServerShared::TaskType type) {
+    for (const auto& task : TaskProxy::getInstance().getTaskInfoShowByType(static_cast<int>(type), true, true))
+        if (task && task->state == ServerShared::TaskState::COMPLETE) return true;
+    return false;
+}
+
+bool holdsGoods(int32_t goods_id) { return Utils::getThingCount(ThingType::Goods, goods_id) > 0; }
+
+// The holiday event's dot, for either of its two instances: any running tab with something waiting.
+template <class Config, class Proxy>
+bool holidayRedDot(Proxy& proxy) {
+    using Tab = ActivityHolidayTab;
+    bool on = false;
+    for (Tab tab : {Tab::SUMMON_EXCHANGE, Tab::LOGIN, Tab::GOODS_EXCHANGE, Tab::GIFT, Tab::CHALLENGE_BOSS,
+                    Tab::CELEBRATION, Tab::DROP_SUMMON})
+        if (Config::CheckOpen(tab) && proxy.TabRedDot(tab)) on = true;
+    return on;
+}
 
 // Item types 11 to 99 belong to the event of their tens, 101 to 999 to that of their hundreds.
 int OwnerOf(int32_t event_type) {
@@ -51,18 +108,18 @@ int32_t EventManager::GetActivitySummonPlaceId(int32_t event_type, ThingType kin
 }
 
 std::vector<MsgEventItemConfig> EventManager::GetEventItemActiveList(int event_id) {
-    const bool summon_event =
-        event_id == static_cast<int>(ServerShared::EventId::EVENT_SUMMON) || event_id == EVENT_SUMMON_GIFT_ID;
-    if (!summon_event) {
-        NotBuiltYet("timed events");
-        return {};
-    }
+    if (!IsTimeOpen(event_id)) return {};
     const int32_t now = Tavrel::TimeUtil::now();
+    const bool god = event_id == id(EventId::EVENT_GOD);
     std::vector<MsgEventItemConfig> listed;
     for (const auto& [type, item] : ItemConfigMaps) {
         if (!item.is_open() || item.start_time() >= now || now >= item.end_time()) continue;
-        if (OwnerOf(item.event_type()) != event_id) continue;
-        if (!SummonProxy::getInstance().IsPlaceOneUnlock(item.place_id())) continue;
+        if (god) {
+            if (item.event_type() > kLastGodItem || !CheckEventItemFunctionOpen(item.event_type())) continue;
+        } else {
+            if (!_CheckEventId(event_id, item.event_type()) || !CheckEventItemFunctionOpen(item.event_type())) continue;
+            if (!SummonProxy::getInstance().IsPlaceOneUnlock(item.place_id())) continue;
+        }
         listed.push_back(item);
     }
     SortById(listed);
@@ -98,9 +155,294 @@ std::pair<std::string, int32_t> EventManager::GetEventItemCountDownText(int32_t 
         const int32_t end = IsSummonGiftType(event_type) ? GetLatestEventSummonEndTime() : item->end_time();
         left = std::max(end - Tavrel::TimeUtil::now(), 0);
     }
-    const std::string clock =
-        Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, "h ", "m ", "s", false, false, kCountDownColour);
-    return {Lang::format("ACTIVITY_TIME", left / kDaySeconds, clock), left};
+    return {countDown(left), left};
+}
+
+std::pair<std::string, int> EventManager::GetEventCountDownText(int event_id) {
+    const int32_t now = Tavrel::TimeUtil::now();
+    const MsgEventConfig* event = EventConfigMaps.find(event_id);
+    int32_t left = event ? event->end_time() - now : 0;
+    if (event_id == id(EventId::EVENT_NOVICE_1) || event_id == id(EventId::EVENT_NOVICE_2)) {
+        left = Tavrel::TimeUtil::dateTimeParseUnixTimestamp(TaskProxy::getInstance().newbie_end_time()) - now;
+        // The trial's last week is shown as its own countdown.
+        if (left > kWeekSeconds) left -= kWeekSeconds;
+    } else if (event_id == id(EventId::EVENT_SUMMON)) {
+        left = GetLatestEventSummonEndTime() - now;
+    } else if (event_id == id(EventId::EVENT_KFHD)) {
+        left = KFHDProxy::getInstance().GetKFHDTimeLeft();
+    }
+    left = std::max(left, 0);
+    return {countDown(left), left};
+}
+
+std::string EventManager::GetEventItemName(int32_t event_type) {
+    const MsgEventItemConfig* item = ItemConfigMaps.find(event_type);
+    return item ? Lang::get(item->name()) : std::string();
+}
+
+// ---- the get-all request ----
+
+void EventManager::RequestAll(bool force) {
+    if (_loaded && !force) return;
+    GameService::HttpPost<ProtoMessage::MsgEventAllResult>(
+        "lobby/out/event_get_all", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventAllResult& result) { Instance()._OnEventGetAll(result); }}, {}, false, false,
+        false);
+}
+
+void EventManager::_OnEventGetAll(const ProtoMessage::MsgEventAllResult& result) {
+    _loaded = true;
+    if (result.has_config_info()) _UnpackConfig(result.config_info());
+    if (result.has_god_info()) _OnEventGodInfo(result.god_info());
+    if (result.has_lucky_place_info()) _OnEventLuckyPlaceGetInfo(result.lucky_place_info());
+    if (result.has_aurivel_info()) _UnpackAurivelInfo(result.aurivel_info().buy_str());
+    if (result.has_summon_gift_info()) _UnpackSummonGiftInfo(result.summon_gift_info());
+    observer.update(UPDATE_INFO_ALL);
+}
+
+void EventManager::_UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info) {
+    refill(EventConfigMaps, info.event_config_list(), [](const auto& row) { return row.cfg_id(); });
+    refill(ItemConfigMaps, info.event_item_config_list(), [](const auto& row) { return row.event_type(); });
+    refill(ShopDailyConfigMaps, info.god_shop_daily_config_list(), [](const auto& row) { return row.cfg_id(); });
+    refill(GodTreasureHouseConfigMaps, info.god_treasure_house_config_list(),
+           [](const auto& row) { return row.cfg_id(); });
+    refill(GodGiftConfigMaps, info.god_gift_config_list(), [](const auto& row) { return row.cfg_id(); });
+    _InitEventSummonRPShow();
+    refill(LuckyPlaceShopDailyConfigMaps, info.lucky_place_shop_daily_config_list(),
+           [](const auto& row) { return row.cfg_id(); });
+    refill(LuckyPlaceWheelConfigMaps, info.lucky_place_wheel_config_list(),
+           [](const auto& row) { return row.cfg_id(); });
+    refill(LuckyPlaceGiftConfigMaps, info.lucky_place_gift_config_list(), [](const auto& row) { return row.cfg_id(); });
+    refill(LuckyPlaceWheelGiftConfigMaps, info.lucky_place_wheel_gift_config_list(),
+           [](const auto& row) { return row.cfg_id(); });
+    refill(AurivelConfigMaps, info.aurivel_config_list(), [](const auto& row) { return row.cfg_id(); });
+    refill(LimitGiftConfigMaps, info.limit_gift_list(), [](const auto& row) { return row.gift_id(); });
+    refill(DayGiftConfigMaps, info.day_gift_list(), [](const auto& row) { return row.gift_id(); });
+    refill(_summon_debris_configs, info.debris_list(), [](const auto& row) { return row.id(); });
+    refill(AnimalsConfigMaps, info.animals_config_list(), [](const auto& row) { return row.cfg_id(); });
+}
+
+std::map<int32_t, int32_t> EventManager::ParseBuyString(const std::string& text) {
+    std::map<int32_t, int32_t> bought;
+    for (std::string_view entry : Tavrel::splitViews(text, '|')) {
+        auto pair = Tavrel::splitViews(entry, ':');
+        if (pair.size() != 2) continue;  // the server sends whole entries; a broken one is skipped
+        auto cfg = engine::tryParseNumber<int32_t>(pair[0]);
+        auto count = engine::tryParseNumber<int32_t>(pair[1]);
+        if (cfg && count) bought[*cfg] = *count;
+    }
+    return bought;
+}
+
+void EventManager::_UnpackAurivelInfo(const std::string& buy_str) {
+    AurivelMaps = ParseBuyString(buy_str);
+    observer.update(UPDATE_AURIVEL_INFO);
+}
+
+void EventManager::_UnpackSummonGiftInfo(const ProtoMessage::MsgEventSummonGiftInfo& info) {
+    dic_limit_gift_buy = ParseBuyString(info.limit_gift_buy_str());
+    dic_day_gift_buy = ParseBuyString(info.day_gift_buy_str());
+    next_refresh_day_gift_timestamp = info.next_refresh_day_gift_timestamp();
+    observer.update(UPDATE_SUMMON_GIFT_INFO);
+}
+
+void EventManager::_OnEventGodInfo(const ProtoMessage::MsgEventGodInfo& info) {
+    ShopDaily = info.god_shop_daily_info();
+    ShopDailyBuyMaps = ParseBuyString(ShopDaily->buy_str());
+    observer.update(UPDATE_SHOP_DAILY_INFO);
+    GodTreasureHouse = info.god_treasure_house_info();
+    GodTreasureHouseMaps = ParseBuyString(GodTreasureHouse->box_str());
+    observer.update(UPDATE_GOD_TREASURE_HOUSE_INFO);
+    GodGift = info.god_gift_info();
+    GodGiftBuyMaps = ParseBuyString(GodGift->buy_str());
+    observer.update(UPDATE_GOD_GIFT_INFO);
+}
+
+void EventManager::_OnEventLuckyPlaceGetInfo(const ProtoMessage::MsgEventLuckyPlaceInfo& info) {
+    LuckyPlaceShopDailyBuyMaps = ParseBuyString(info.shop_daily_buy_str());
+    observer.update(UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO);
+    LuckyPlaceWheelMaps = ParseBuyString(info.wheel_record_str());
+    LuckyPlaceWheelGiftId = info.wheel_gift_id();
+    LuckyPlaceWheelGiftProgress = info.wheel_gift_progress();
+    observer.update(UPDATE_LUCKY_PLACE_WHEEL_INFO);
+    LuckyPlaceGiftBuyMaps = ParseBuyString(info.gift_buy_str());
+    observer.update(UPDATE_LUCKY_PLACE_GIFT_INFO);
+}
+
+// ---- opening ----
+
+bool EventManager::IsTimeOpen(int event_id) {
+    switch (static_cast<EventId>(event_id)) {
+        case EventId::EVENT_GOD:
+        case EventId::EVENT_LUCKY_PLACE:
+            // From midnight of the seventh day after the account's creation day.
+            return Tavrel::TimeUtil::now() >=
+                   Tavrel::TimeUtil::dateTimeParseUnixTimestamp(User::create_day) + kWeekSeconds;
+        case EventId::EVENT_NOVICE_1:
+        case EventId::EVENT_NOVICE_2:
+            return TaskProxy::getInstance().is_during_newbie();
+        case EventId::EVENT_KFHD: {
+            auto& kfhd = KFHDProxy::getInstance();
+            return kfhd.IfQMKHOpen() || kfhd.IfTSJLOpen() || kfhd.IfTSHJOpen() || kfhd.IfKFCZOpen() ||
+                   kfhd.IfKFLXCZOpen() || kfhd.IfKFXFOpen();
+        }
+        default:
+            return true;
+    }
+}
+
+bool EventManager::IsFunctionOpen(int event_id) {
+    switch (static_cast<EventId>(event_id)) {
+        case EventId::EVENT_GOD:
+            return Utils::CheckFunctionOpen("slsy");
+        case EventId::EVENT_LUCKY_PLACE:
+            return Utils::CheckFunctionOpen("xyxg");
+        case EventId::EVENT_SUMMON:
+            return Utils::CheckFunctionOpen("xdzh");
+        case EventId::EVENT_HOT_ACTIVITY:
+            return !HotActivityConfigManager::getInstance().GetAllActiveHotActivityList().empty() &&
+                   Utils::CheckFunctionOpen("hot_activity") &&
+                   User::entry_open_time + Tavrel::CommonGlobalConfig::Instance().ACTIVITY_HOT_OPEN_TIME <
+                       Tavrel::TimeUtil::now();
+        case EventId::EVENT_KFHD:
+            return Utils::CheckFunctionOpen("qmkh") || Utils::CheckFunctionOpen("tsjl");
+        case EventId::EVENT_HOLIDAY_COPY:
+            return Utils::CheckFunctionOpen("hot_activity_copy");
+        case EventId::LUCKY_CAT:
+            return Utils::CheckFunctionOpen("lucky_cat");
+        default:
+            return true;
+    }
+}
+
+bool EventManager::CheckEventItemFunctionOpen(int32_t event_type) {
+    switch (event_type) {
+        case 1:
+            return Utils::CheckFunctionOpen("slsy_shop_daily");
+        case 2:
+            return Utils::CheckFunctionOpen("slsy_treasure_house");
+        case 3:
+            return Utils::CheckFunctionOpen("slsy_gift");
+        case 4:
+            return Utils::CheckFunctionOpen("slsy_task");
+        case 31:
+            return Utils::CheckFunctionOpen("xyxg_shop_daily");
+        case 32:
+            return Utils::CheckFunctionOpen("xyxg_wheel");
+        case 33:
+            return Utils::CheckFunctionOpen("xyxg_gift");
+        case 34:
+            return Utils::CheckFunctionOpen("xyxg_task");
+        default:
+            return true;
+    }
+}
+
+bool EventManager::_CheckEventId(int event_id, int32_t event_type) {
+    return OwnerOf(event_type) == event_id && event_id != 0;
+}
+
+bool EventManager::IsEventOpen(int event_id) {
+    const MsgEventConfig* config = EventConfigMaps.find(event_id);
+    return config && IsEventOpen(*config);
+}
+
+bool EventManager::IsEventOpen(const MsgEventConfig& config) {
+    const int32_t now = Tavrel::TimeUtil::now();
+    return IsTimeOpen(config.cfg_id()) && config.is_open() && config.start_time() < now && now < config.end_time() &&
+           SummonProxy::getInstance().IsPlaceOneUnlock(config.place_id()) && IsFunctionOpen(config.cfg_id());
+}
+
+std::vector<MsgEventConfig> EventManager::GetEventActiveList() {
+    std::vector<MsgEventConfig> open;
+    for (const auto& [cfg_id, config] : EventConfigMaps)
+        if (IsEventOpen(config)) open.push_back(config);
+    std::stable_sort(open.begin(), open.end(),
+                     [](const MsgEventConfig& a, const MsgEventConfig& b) { return a.sort_id() < b.sort_id(); });
+    return open;
+}
+
+int EventManager::GetEventActiveCount() {
+    const int32_t now = Tavrel::TimeUtil::now();
+    int running = 0;
+    for (const auto& [cfg_id, config] : EventConfigMaps)
+        if (IsTimeOpen(config.cfg_id()) && config.is_open() && config.start_time() < now && now < config.end_time())
+            ++running;
+    return running;
+}
+
+// ---- red dots ----
+
+void EventManager::_InitEventSummonRPShow() {
+    for (const auto& item : GetActiveSummon(GetEventItemActiveList(id(EventId::EVENT_SUMMON)))) {
+        const int32_t type = item.event_type();
+        if (!IsSummonType(type) || event_summon_redpoint_has_show.contains(type)) continue;
+        event_summon_redpoint_has_show[type] = false;
+        event_summon_debris_type[type] = ThingType::Debris;
+    }
+}
+
+bool EventManager::GetEventItemRedDot(int32_t event_type) {
+    if (IsSummonGiftType(event_type)) return UpdateGiftTabRedDot();
+    if (IsSummonType(event_type)) {
+        auto seen = event_summon_redpoint_has_show.find(event_type);
+        return seen != event_summon_redpoint_has_show.end() && !seen->second;
+    }
+    const auto& global = Tavrel::CommonGlobalConfig::Instance();
+    switch (event_type) {
+        case kGodTreasureHouse:
+            return holdsGoods(global.GOODS_GOD_KEY);
+        case kGodTask:
+            return anyTaskComplete(ServerShared::TaskType::EVENT_GOD);
+        case kLuckyPlaceWheel:
+            return holdsGoods(global.GOODS_LUCKY_PLACE_ID) || LuckyPlaceWheelGiftCanReceive();
+        case kLuckyPlaceTask:
+            return anyTaskComplete(ServerShared::TaskType::EVENT_LUCKY_PLACE);
+        default:
+            return false;
+    }
+}
+
+bool EventManager::_GetSummonRedDot() {
+    for (const auto& [type, seen] : event_summon_redpoint_has_show)
+        if (GetEventItemRedDot(type)) return true;
+    return false;
+}
+
+bool EventManager::UpdateGiftTabRedDot() {
+    for (const auto& [gift_id, gift] : DayGiftConfigMaps) {
+        if (gift.charge_cfg_id() != 0) continue;
+        auto bought = dic_day_gift_buy.find(gift_id);
+        if (bought == dic_day_gift_buy.end() || gift.buy_count() - bought->second >= 1) return true;
+    }
+    return false;
+}
+
+bool EventManager::GetEventRedDot(EventId event) {
+    switch (event) {
+        case EventId::EVENT_GOD:
+            return GetEventItemRedDot(kGodTreasureHouse) || GetEventItemRedDot(kGodTask);
+        case EventId::EVENT_HOLIDAY:
+            return holidayRedDot<ActivityHolidayConfigManager>(ActivityHolidayProxy::getInstance());
+        case EventId::EVENT_HOLIDAY_COPY:
+            return holidayRedDot<ActivityHolidayCopyConfigManager>(ActivityHolidayCopyProxy::getInstance());
+        case EventId::EVENT_LUCKY_PLACE:
+            return GetEventItemRedDot(kLuckyPlaceWheel) || GetEventItemRedDot(kLuckyPlaceTask) ||
+                   LuckyPlaceWheelGiftCanReceive();
+        case EventId::EVENT_NOVICE_1:
+        case EventId::EVENT_NOVICE_2:
+            return TaskProxy::getInstance().hasRewardOrBundleShow_newbie();
+        case EventId::EVENT_SUMMON:
+            return _GetSummonRedDot();
+        case EventId::EVENT_HOT_ACTIVITY:
+            return HotActivityProxy::getInstance().CheckRedDot();
+        case EventId::EVENT_KFHD:
+            return KFHDProxy::getInstance().IfKFHDRedDot();
+        case EventId::LUCKY_CAT:
+            return LuckyCatManager::getInstance().CheckRedDot();
+        default:
+            return false;
+    }
 }
 
 const ProtoMessage::MsgEventSummonDebrisConfig* EventManager::FirstSummonDebrisConfig(int32_t summon_place_id) {

@@ -1,9 +1,13 @@
 #pragma once
-// The timed events: which are open, which items of each are active, and their red dots. `observer` fires
-// UPDATE_INFO_ALL once the event list has been read.
+// The timed events: which are open, which items of each are active, their countdowns and their red dots.
+// Every event and item configuration, and the player's state of several event features, come in one reply
+// ("lobby/out/event_get_all"), asked for at login and again by an event screen that opens before it came.
+// `observer` is the manager's own bus; UPDATE_INFO_ALL fires once a reply has been stored.
 //
-// The configuration maps are filled by the event list reply; until it is read they are empty and every event
-// is closed. The summon look-ups below read only these maps and the summon places.
+//   if (EventManager::Instance().IsEventOpen(static_cast<int>(ServerShared::EventId::LUCKY_CAT))) ...
+//
+// Until the first reply the maps are empty and every event is closed. A reply replaces the contents of the maps
+// it carries lists for; the map objects stay, so a reader may keep a reference.
 
 #include <cstdint>
 #include <map>
@@ -30,6 +34,7 @@ enum class EventId {
     EVENT_AURIVEL = 11,
     EVENT_KFHD = 12,
     EVENT_HOLIDAY_COPY = 13,
+    EVENT_TREVI_FOUNTAIN = 14,
     EVENT_NOVICE_2 = 4444,
     LUCKY_CAT = 4567,
     EVENT_ANIMALS = 50001,
@@ -38,7 +43,15 @@ enum class EventId {
 
 class EventManager {
   public:
+    // Codes of the manager's own bus.
+    static constexpr int UPDATE_SHOP_DAILY_INFO = 1;
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_INFO = 2;
+    static constexpr int UPDATE_GOD_GIFT_INFO = 3;
     static constexpr int UPDATE_INFO_ALL = 7;
+    static constexpr int UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO = 31;
+    static constexpr int UPDATE_LUCKY_PLACE_WHEEL_INFO = 32;
+    static constexpr int UPDATE_LUCKY_PLACE_GIFT_INFO = 33;
+    static constexpr int UPDATE_AURIVEL_INFO = 41;
     static constexpr int BUY_FREE_GIFT = 66;
     static constexpr int UPDATE_SUMMON_GIFT_INFO = 68;
     // The summon-gift event, whose first open item stands in for a missing gift tab of the summon event.
@@ -53,6 +66,27 @@ class EventManager {
     // Configuration by event id and by item type, in the order the server listed them.
     engine::OrderedMap<int, ProtoMessage::MsgEventConfig> EventConfigMaps;
     engine::OrderedMap<int, ProtoMessage::MsgEventItemConfig> ItemConfigMaps;
+    // The goddess event's rows and the player's state of it.
+    engine::OrderedMap<int, ProtoMessage::MsgEventGodShopDailyConfig> ShopDailyConfigMaps;
+    engine::OrderedMap<int, ProtoMessage::MsgEventGodTreasureHouseConfig> GodTreasureHouseConfigMaps;
+    engine::OrderedMap<int, ProtoMessage::MsgEventGodGiftConfig> GodGiftConfigMaps;
+    std::optional<ProtoMessage::MsgEventGodShopDailyInfo> ShopDaily;
+    std::optional<ProtoMessage::MsgEventGodTreasureHouseInfo> GodTreasureHouse;
+    std::optional<ProtoMessage::MsgEventGodGiftInfo> GodGift;
+    std::map<int32_t, int32_t> ShopDailyBuyMaps, GodGiftBuyMaps, GodTreasureHouseMaps;
+    // The lucky place's rows, what the player bought there and the wheel's record and gift progress.
+    engine::OrderedMap<int, ProtoMessage::MsgEventLuckyPlaceShopDailyConfig> LuckyPlaceShopDailyConfigMaps;
+    engine::OrderedMap<int, ProtoMessage::MsgEventLuckyPlaceWheelConfig> LuckyPlaceWheelConfigMaps;
+    engine::OrderedMap<int, ProtoMessage::MsgEventLuckyPlaceGiftConfig> LuckyPlaceGiftConfigMaps;
+    engine::OrderedMap<int, ProtoMessage::MsgEventLuckyPlaceWheelGiftConfig> LuckyPlaceWheelGiftConfigMaps;
+    std::map<int32_t, int32_t> LuckyPlaceShopDailyBuyMaps, LuckyPlaceGiftBuyMaps, LuckyPlaceWheelMaps;
+    int32_t LuckyPlaceWheelGiftId = 0;
+    int32_t LuckyPlaceWheelGiftProgress = 0;
+    // The Aurivel hero offers and how many of each the player bought; the outland-animal offers.
+    engine::OrderedMap<int, ProtoMessage::MsgEventAurivelConfig> AurivelConfigMaps;
+    std::map<int32_t, int32_t> AurivelMaps;
+    engine::OrderedMap<int, ProtoMessage::MsgEventAnimalsConfig> AnimalsConfigMaps;
+    int32_t AnimalsBuyTime = 0;
     // The summon events' gifts by gift id, and how many of each the player has bought (absent: none).
     engine::OrderedMap<int, ProtoMessage::MsgEventSummonDayGiftConfig> DayGiftConfigMaps;
     engine::OrderedMap<int, ProtoMessage::MsgEventSummonLimitGiftConfig> LimitGiftConfigMaps;
@@ -72,8 +106,27 @@ class EventManager {
         static EventManager manager;
         return manager;
     }
-    // Loads every event configuration, once, or again when forced.
-    void RequestAll(bool force = false) { NotBuiltYet("timed events"); }
+    // Asks for everything again; the login calls it once the user data is loaded.
+    void Initialize() { RequestAll(true); }
+    // Asks for every event configuration when none has come yet, or when forced.
+    void RequestAll(bool force = false);
+    bool loaded() const { return _loaded; }
+    // Stores a get-all reply and fires UPDATE_INFO_ALL.
+    void _OnEventGetAll(const ProtoMessage::MsgEventAllResult& result);
+    // "id:count|id:count" as the map id to count; a repeated id keeps its last count.
+    static std::map<int32_t, int32_t> ParseBuyString(const std::string& text);
+
+    // Whether the event counts as open for the player now: its player-side gate, its switch, its time window
+    // (strictly between start and end), its summon place and its function switch.
+    bool IsEventOpen(int event_id);
+    bool IsEventOpen(const ProtoMessage::MsgEventConfig& config);
+    // The player-side gate: the goddess and the lucky place from the seventh day after the account's creation,
+    // the newbie events while the newbie trial runs, the server-opening event while one of its tabs does.
+    bool IsTimeOpen(int event_id);
+    bool IsFunctionOpen(int event_id);
+    static bool CheckEventItemFunctionOpen(int32_t event_type);
+    // Whether the item type belongs to the event: 11 to 99 to their tens, 101 to 999 to their hundreds.
+    static bool _CheckEventId(int event_id, int32_t event_type);
 
     // Summon items are 51 to 59 without 57, and 510 to 521; their gift tabs are 57 and 71 to 75.
     static bool IsSummonType(int32_t event_type);
@@ -83,8 +136,9 @@ class EventManager {
     // The item's summon place for a fragment kind: the god place for GodDebris, the ordinary one for Debris,
     // else 0; 0 when the item type is not configured.
     int32_t GetActivitySummonPlaceId(int32_t event_type, ServerShared::ThingType kind) const;
-    // The items of an event that are switched on and running now, owned by it and whose summon place is
-    // unlocked, by sort_id (ties keep the server's order). Only the summon events are listed here.
+    // The items of an event that are switched on, running now, owned by it, not switched off by function and,
+    // except for the goddess's, whose summon place is unlocked; by sort_id (ties keep the server's order).
+    // Empty while the event's player-side gate is closed.
     std::vector<ProtoMessage::MsgEventItemConfig> GetEventItemActiveList(int event_id);
     // Of the items, the summon-gift item and those whose summon place is configured, by sort_id.
     static std::vector<ProtoMessage::MsgEventItemConfig> GetActiveSummon(
@@ -96,23 +150,25 @@ class EventManager {
     // "ACTIVITY_TIME" with the whole days and the rest of the day, and the seconds left (never below 0). The
     // gift tabs count to the latest summon item's end.
     std::pair<std::string, int32_t> GetEventItemCountDownText(int32_t event_type);
-    // Whether the tab of an item type has something waiting.
-    bool GetEventItemRedDot(int32_t event_type) {
+    // Whether the tab of an item type has something waiting: a goddess or lucky key, a finished task, an unseen
+    // summon event, a free summon gift.
+    bool GetEventItemRedDot(int32_t event_type);
+    // The open events, by sort_id (ties keep the server's order).
+    std::vector<ProtoMessage::MsgEventConfig> GetEventActiveList();
+    // The events running now by gate, switch and time alone; the top bar shows no event button while it is 0.
+    int GetEventActiveCount();
+    int ActiveItemCount(int event_id) { return static_cast<int>(GetEventItemActiveList(event_id).size()); }
+    bool GetEventRedDot(ServerShared::EventId id);
+    bool _GetSummonRedDot();
+    // Whether a free daily summon gift is still to be had; it changes nothing.
+    bool UpdateGiftTabRedDot();
+    // Records each open summon type not yet recorded as unseen, with the ordinary fragment kind.
+    void _InitEventSummonRPShow();
+    // Whether the lucky place's wheel gift has been reached and not yet taken.
+    bool LuckyPlaceWheelGiftCanReceive() {
         NotBuiltYet("timed events");
         return false;
     }
-    // Whether the event is open now; false while timed events are still to come.
-    bool IsEventOpen(int event_id) {
-        NotBuiltYet("timed events");
-        return false;
-    }
-    int ActiveItemCount(int event_id) {
-        NotBuiltYet("timed events");
-        return 0;
-    }
-    int GetEventActiveCount() { return static_cast<int>(_active.size()); }
-    const std::vector<ProtoMessage::MsgEventConfig>& GetEventActiveList() const { return _active; }
-    bool GetEventRedDot(ServerShared::EventId id) { return false; }
 
     // Whether the animal offer should greet the player: its pop-up is on, the animals are not yet bought, the
     // outland entrance is open and the animal event runs.
@@ -122,15 +178,12 @@ class EventManager {
     }
 
     // The event's config, or null when it is not configured.
-    const ProtoMessage::MsgEventConfig* GetEvent(int event_id) {
-        NotBuiltYet("timed events");
-        return nullptr;
-    }
-    // The text of the time left until the event ends, and those seconds (never below 0).
-    std::pair<std::string, int> GetEventCountDownText(int event_id) {
-        NotBuiltYet("timed events");
-        return {};
-    }
+    const ProtoMessage::MsgEventConfig* GetEvent(int event_id) { return EventConfigMaps.find(event_id); }
+    // "ACTIVITY_TIME" with the whole days and the rest of the day, and the seconds left until the event ends
+    // (never below 0); the newbie, summon and server-opening events count to their own ends.
+    std::pair<std::string, int> GetEventCountDownText(int event_id);
+    // The item's localised name; empty when the type is not configured.
+    std::string GetEventItemName(int32_t event_type);
     // The shard offers of the event summon places, by offer id in the order the server sent them.
     engine::OrderedMap<int, ProtoMessage::MsgEventSummonDebrisConfig>& SummonDebrisConfigMaps() {
         return _summon_debris_configs;
@@ -146,6 +199,12 @@ class EventManager {
     Observer observer;
 
   private:
-    std::vector<ProtoMessage::MsgEventConfig> _active;
+    void _UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info);
+    void _UnpackAurivelInfo(const std::string& buy_str);
+    void _UnpackSummonGiftInfo(const ProtoMessage::MsgEventSummonGiftInfo& info);
+    void _OnEventLuckyPlaceGetInfo(const ProtoMessage::MsgEventLuckyPlaceInfo& info);
+    void _OnEventGodInfo(const ProtoMessage::MsgEventGodInfo& info);
+
+    bool _loaded = false;
     engine::OrderedMap<int, ProtoMessage::MsgEventSummonDebrisConfig> _summon_debris_configs;
 };

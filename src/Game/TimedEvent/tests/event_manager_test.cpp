@@ -1,0 +1,143 @@
+// The timed events' state holder: storing the get-all reply, what counts as open and listed, the countdowns
+// and the summon red dots.
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include "Game/Player/User.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/tests/PushTestKit.h"
+
+namespace {
+
+using ProtoMessage::MsgEventAllResult;
+
+std::string at(int offset) { return std::to_string(Tavrel::TimeUtil::now() + offset); }
+
+MsgEventAllResult reply(const std::string& text) {
+    MsgEventAllResult result;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &result)) << text;
+    return result;
+}
+
+std::string event(int id, int sort, int start, int end, bool open = true) {
+    return "event_config_list { cfg_id: " + std::to_string(id) + " sort_id: " + std::to_string(sort) +
+           " is_open: " + (open ? "true" : "false") + " start_time: " + at(start) + " end_time: " + at(end) + " }";
+}
+
+std::string item(int type, int sort, int start = -60, int end = 3600) {
+    return "event_item_config_list { event_type: " + std::to_string(type) + " sort_id: " + std::to_string(sort) +
+           " is_open: true start_time: " + at(start) + " end_time: " + at(end) + " }";
+}
+
+class Events : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pushkit::useSteppedClock();
+        // An account a month old, so the goddess and the lucky place are past their first week.
+        User::create_day = Tavrel::TimeUtil::timestampToDateTime(Tavrel::TimeUtil::now() - 30 * 86400);
+    }
+    EventManager& events = EventManager::Instance();
+    static inline std::vector<int> codes;
+    static void heard(int code) { codes.push_back(code); }
+};
+
+TEST_F(Events, AReplyReplacesTheMapsKeepingFirstPlacesAndFiresItsCodesInOrder) {
+    events.observer.attach(EventManager::UPDATE_INFO_ALL, {[](const engine::Any&) { heard(7); }}, false);
+    events.observer.attach(EventManager::UPDATE_SUMMON_GIFT_INFO, {[](const engine::Any&) { heard(68); }}, false);
+    events._OnEventGetAll(reply("config_info { " + event(5, 1, -60, 60) + event(6, 2, -60, 60) +
+                                "event_config_list { cfg_id: 5 sort_id: 9 } } "
+                                "summon_gift_info { limit_gift_buy_str: \"3:1|7:2\" day_gift_buy_str: \"\" }"));
+    ASSERT_EQ(events.EventConfigMaps.size(), 2u);
+    EXPECT_EQ(events.EventConfigMaps.begin()->first, 5) << "a repeated key keeps its first place";
+    EXPECT_EQ(events.EventConfigMaps.find(5)->sort_id(), 9) << "and the later value";
+    EXPECT_EQ(events.dic_limit_gift_buy, (std::map<int32_t, int32_t>{{3, 1}, {7, 2}}));
+    EXPECT_TRUE(events.dic_day_gift_buy.empty());
+    EXPECT_EQ(codes, (std::vector<int>{68, 7}));
+    EXPECT_TRUE(events.loaded());
+
+    // A reply without configuration leaves the maps as they were.
+    events._OnEventGetAll(reply(""));
+    EXPECT_EQ(events.EventConfigMaps.size(), 2u);
+}
+
+TEST_F(Events, AnEventRunsStrictlyBetweenItsTimesAndListsBySortOrder) {
+    events._OnEventGetAll(reply("config_info { " + event(4567, 3, -60, 60) + event(5, 1, 0, 60) + event(6, 1, -60, 0) +
+                                event(11, 1, -60, 60) + event(50001, 3, -60, 60, false) + " }"));
+    EXPECT_TRUE(events.IsEventOpen(4567));
+    EXPECT_FALSE(events.IsEventOpen(5)) << "starting now";
+    EXPECT_FALSE(events.IsEventOpen(6)) << "ending now";
+    EXPECT_FALSE(events.IsEventOpen(50001)) << "switched off";
+    EXPECT_FALSE(events.IsEventOpen(99)) << "not configured";
+    std::vector<int> open;
+    for (const auto& config : events.GetEventActiveList()) open.push_back(config.cfg_id());
+    EXPECT_EQ(open, (std::vector<int>{11, 4567}));
+    EXPECT_EQ(events.GetEventActiveCount(), 2);
+}
+
+TEST_F(Events, TheGoddessOpensOnTheSeventhDayAfterTheAccountsCreationDay) {
+    events._OnEventGetAll(reply("config_info { " + event(1, 1, -60, 60) + item(2, 1) + " }"));
+    const int32_t now = Tavrel::TimeUtil::now();
+    const auto today = Tavrel::TimeUtil::timestampToDateTime(now);
+    engine::CivilTime midnight{today.year, today.month, today.day};
+    User::create_day =
+        Tavrel::TimeUtil::timestampToDateTime(Tavrel::TimeUtil::dateTimeParseUnixTimestamp(midnight) - 6 * 86400);
+    EXPECT_FALSE(events.IsEventOpen(1));
+    EXPECT_TRUE(events.GetEventItemActiveList(1).empty()) << "its items stay unlisted too";
+    User::create_day =
+        Tavrel::TimeUtil::timestampToDateTime(Tavrel::TimeUtil::dateTimeParseUnixTimestamp(midnight) - 7 * 86400);
+    EXPECT_TRUE(events.IsEventOpen(1));
+    EXPECT_EQ(events.GetEventItemActiveList(1).size(), 1u);
+}
+
+TEST_F(Events, ItemsAreListedUnderTheirOwnEvent) {
+    events._OnEventGetAll(reply("config_info { " + item(52, 2) + item(51, 1) + item(57, 3) + item(73, 1) +
+                                item(4444, 1) + item(3, 1) + item(32, 1) + " }"));
+    auto types = [&](int event_id) {
+        std::vector<int> listed;
+        for (const auto& config : events.GetEventItemActiveList(event_id)) listed.push_back(config.event_type());
+        return listed;
+    };
+    EXPECT_EQ(types(5), (std::vector<int>{51, 52, 57}));
+    EXPECT_EQ(types(7), (std::vector<int>{73}));
+    EXPECT_EQ(types(3), (std::vector<int>{32}));
+    EXPECT_EQ(types(1), (std::vector<int>{3}));
+    EXPECT_EQ(types(44), (std::vector<int>{})) << "type 4444 belongs to no event";
+}
+
+TEST_F(Events, TheSummonGiftTabCountsToTheLatestSummonItemAndItsDotFollowsTheFreeGifts) {
+    events._OnEventGetAll(reply("config_info { " + item(51, 1, -60, 500) + item(52, 2, -60, 900) +
+                                item(73, 1, -60, 99999) +
+                                " day_gift_list { gift_id: 1 charge_cfg_id: 8 buy_count: 5 }"
+                                " day_gift_list { gift_id: 2 buy_count: 1 } }"
+                                " summon_gift_info { day_gift_buy_str: \"2:1\" }"));
+    EXPECT_EQ(events.GetEventItemCountDownText(73).second, 900);
+    EXPECT_FALSE(events.GetEventItemRedDot(73)) << "the paid gift never counts; the free one is used up";
+    events._OnEventGetAll(reply("summon_gift_info { day_gift_buy_str: \"\" }"));
+    EXPECT_TRUE(events.GetEventItemRedDot(73)) << "a free gift without a record counts";
+}
+
+TEST_F(Events, ASeenSummonTabStaysSeenAcrossReplies) {
+    const std::string summons =
+        "config_info { event_item_config_list { event_type: 51 sort_id: 1 is_open: true "
+        "start_time: " +
+        at(-60) + " end_time: " + at(600) + " activity_summon_place_id: 301 } }";
+    events.event_summon_redpoint_has_show.clear();
+    events._OnEventGetAll(reply(summons));
+    // No summon place 301 is configured here, so the item gets no mark and shows no dot.
+    EXPECT_FALSE(events.event_summon_redpoint_has_show.contains(51));
+    EXPECT_FALSE(events.GetEventItemRedDot(51));
+    events.event_summon_redpoint_has_show[51] = true;
+    events._OnEventGetAll(reply(summons));
+    EXPECT_TRUE(events.event_summon_redpoint_has_show.at(51));
+    EXPECT_FALSE(events.GetEventRedDot(ServerShared::EventId::EVENT_SUMMON));
+}
+
+TEST(EventBuyStrings, EntriesAreIdsAndCountsAndABrokenOneIsSkipped) {
+    EXPECT_EQ(EventManager::ParseBuyString("3:1|7:2|3:4"), (std::map<int32_t, int32_t>{{3, 4}, {7, 2}}));
+    EXPECT_TRUE(EventManager::ParseBuyString("").empty());
+    EXPECT_EQ(EventManager::ParseBuyString("5:2||x:1|9"), (std::map<int32_t, int32_t>{{5, 2}}));
+}
+
+}  // namespace
