@@ -6,6 +6,7 @@
 #include "Game/GiftPack/EventFirstChargeUIDialog.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/PackageCenterUIScene.h"
+#include "Game/GiftPack/ui/PassWidgets.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/text/Lang.h"
@@ -85,3 +86,6 @@ GALLERY_SAMPLE(CustomGiftContentSelectUIDialog) {
     if (const CustomGiftInfo* offer = CustomGiftProxy::getInstance().get(601); offer && !offer->lst_select_info.empty())
         CustomGiftContentSelectUIDialog::Show(offer->lst_select_info.front(), 601);
 }
+
+// The gem-hunter pass on sale, with the sample player's points.
+GALLERY_SAMPLE(BuyBountySocietyUIDialog) { BuyBountySocietyUIDialog::Open(BountySocietyType::GEM_HUNTER); }
