@@ -2,6 +2,8 @@
 // then queued highest first; nothing while the story was skipped.
 
 #include "Game/Activity/LinkActivityProxy.h"
+#include "Game/GiftPack/EventFirstChargeUIDialog.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/Lobby/LobbyUIScene.h"
 #include "Game/Player/User.h"
@@ -9,7 +11,9 @@
 #include "LobbyKit.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 
 using namespace lobbytest;
 
@@ -24,6 +28,7 @@ class LoginPopups : public LobbyKit {
         uitest::frames(2);
         User::skip_guide = 0;
         User::create_time = Tavrel::TimeUtil::now() - 100;  // the first-charge week is running
+        GiftDataManager::getInstance().first_charge_bought = false;
         ProtoMessage::MsgUserLinkActivityLoginInfo login;
         login.set_state(1);
         LinkActivityProxy::getInstance().logininfo = login;
@@ -46,8 +51,10 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     uitest::frames(3);
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
-    EXPECT_EQ(shown, (std::vector<std::string>{"link summon", "seven-day login", "first charge"}))
-        << "linked summon (9), linked login (8), first charge (5)";
+    EXPECT_EQ(shown, (std::vector<std::string>{"link summon", "seven-day login"}))
+        << "linked summon (9), linked login (8), then the first charge (5), which is built";
+    auto* first_charge = Tavrel::UIManager::instance().GetUI<EventFirstChargeUIDialog>();
+    EXPECT_TRUE(first_charge && Tavrel::PopUpManager::instance().IsShow(first_charge));
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
