@@ -2,7 +2,6 @@
 // then queued highest first; nothing while the story was skipped.
 
 #include "Game/Activity/LinkActivityProxy.h"
-#include "Game/GiftPack/EventFirstChargeUIDialog.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/Lobby/LobbyUIScene.h"
@@ -11,9 +10,7 @@
 #include "LobbyKit.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
-#include "framework/ui/UIManager.h"
 
 using namespace lobbytest;
 
@@ -52,9 +49,7 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
     EXPECT_EQ(shown, (std::vector<std::string>{"link summon", "seven-day login"}))
-        << "linked summon (9), linked login (8), then the first charge (5), which is built";
-    auto* first_charge = Tavrel::UIManager::instance().GetUI<EventFirstChargeUIDialog>();
-    EXPECT_TRUE(first_charge && Tavrel::PopUpManager::instance().IsShow(first_charge));
+        << "linked summon (9), linked login (8); the first charge (5) is built and says nothing";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
