@@ -8,7 +8,7 @@ namespace platform::views {
 
 namespace {
 const Tavrel::ScreenClass<AdLoginUITpl> kAdLogin{"Event/AdLoginUITpl"};
-const Tavrel::ScreenClass<PanelGoldChargeUITpl> kGoldCharge{"Event/PackegeCenterUIDialog"};
+const Tavrel::ScreenClass<PanelGoldChargeUITpl> kGoldCharge{"Event/PanelGoldChargeUITpl"};
 const Tavrel::ScreenClass<AdRewardAlertUIDialog> kAdReward{"Common/AdRewardAlertUIDialog"};
 const Tavrel::ScreenClass<CommentGuideUIDialog> kCommentGuide{"Common/CommentGuideUIDialog"};
 

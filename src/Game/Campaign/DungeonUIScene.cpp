@@ -16,6 +16,7 @@
 #include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
 #include "Game/Campaign/WorldMapUIScene.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
@@ -595,12 +596,12 @@ void DungeonUIScene::_DoFastFight() {
         cost < 1 ? Lang::format("FAST_FIGHT_FREE", level, left) : Lang::format("FAST_FIGHT_COST", cost, level, left);
     Prompt::OKCancel options;
     options.ok_click_callback = {this, [] { DungeonManager::getInstance().StartFastFight(); }};
+    // Without an active monthly card a paid fast fight first offers the card.
     if (!VersionProxy::Instance().IsReview() && cost > 0 &&
-        GiftDataManager::getMonthExpiryTime() < Tavrel::TimeUtil::getTimeOfToday()) {
-        // Without an active monthly card a paid fast fight first offers the card.
-        engine::NotBuiltYetScreen("gift packs");
+        !Utils::CheckMonthCardAndShowBuyDialog(
+            "MONTH_CARD_FAST_FIGHT", level, left, cost, [] { DungeonManager::getInstance().StartFastFight(); },
+            "month_card_fast_fight"))
         return;
-    }
     Prompt::alertOKCancel(text, std::move(options));
 }
 

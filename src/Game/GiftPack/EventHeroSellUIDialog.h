@@ -1,12 +1,3 @@
 #pragma once
-// The hero-sale dialog.
-
-#include <string>
-
-#include "engine/core/NotBuiltYet.h"
-
-class EventHeroSellUIDialog {
-  public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("hero sale"); }
-};
+// One of the gift event offers; they are declared together.
+#include "Game/GiftPack/EventFirstChargeUIDialog.h"

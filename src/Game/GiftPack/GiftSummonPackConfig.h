@@ -6,17 +6,23 @@
 #include <string>
 
 #include "framework/assets/GameConfigManager.h"
+#include "framework/ui/text/LocalisedText.h"
 
 struct GiftSummonPackConfigManager;
 struct GiftSummonPackConfig : Tavrel::ConfigRow<GiftSummonPackConfig, GiftSummonPackConfigManager, int32_t> {
     int32_t id = 0;
+    std::string old_price;
     int32_t charge_cfg_id = 0;
     std::string award;  // item list string
     std::string image_show;
     int32_t need_level = 0;
     int32_t need_dungeon_id = 0;
     bool if_review_show = false;
+    const std::string& name() const { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
+
+  private:
+    Tavrel::LocalisedText _name;
 };
 
 struct GiftSummonPackConfigManager : Tavrel::GameConfigManager<int32_t, GiftSummonPackConfig> {

@@ -2,6 +2,7 @@
 // then queued highest first; nothing while the story was skipped.
 
 #include "Game/Activity/LinkActivityProxy.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/Lobby/LobbyUIScene.h"
 #include "Game/Player/User.h"
@@ -24,6 +25,7 @@ class LoginPopups : public LobbyKit {
         uitest::frames(2);
         User::skip_guide = 0;
         User::create_time = Tavrel::TimeUtil::now() - 100;  // the first-charge week is running
+        GiftDataManager::getInstance().first_charge_bought = false;
         ProtoMessage::MsgUserLinkActivityLoginInfo login;
         login.set_state(1);
         LinkActivityProxy::getInstance().logininfo = login;
@@ -46,8 +48,8 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     uitest::frames(3);
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
-    EXPECT_EQ(shown, (std::vector<std::string>{"link summon", "seven-day login", "first charge"}))
-        << "linked summon (9), linked login (8), first charge (5)";
+    EXPECT_EQ(shown, (std::vector<std::string>{"link summon", "seven-day login"}))
+        << "linked summon (9), linked login (8); the first charge (5) is built and says nothing";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";

@@ -7,6 +7,7 @@
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/GiftPack/GiftCodeExchangeUIDialog.h"
 #include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Lobby/FaqUIDialog.h"
@@ -216,7 +217,7 @@ void CharacterInfoUIDialog::_OnClickButton_vip_off() {
 
 void CharacterInfoUIDialog::_OnClickButton_gift_code() {
     CharacterInfoUIDialogGen::_OnClickButton_gift_code();
-    if (Utils::CheckFunctionOpenAndPrompt("gift_code", true)) engine::NotBuiltYetScreen("gift code");
+    if (Utils::CheckFunctionOpenAndPrompt("gift_code", true)) GiftCodeExchangeUIDialog::Open();
 }
 
 void CharacterInfoUIDialog::_OnClickButton_community() {

@@ -1,0 +1,91 @@
+// Gallery samples of the gift centre, its purchase confirmation and the gift offers, over the sample player's
+// gift packs.
+#include "Game/GiftPack/ConfirmBuyPackageUIDialog.h"
+#include "Game/GiftPack/CustomGiftPackageUIDialog.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GiftPack/EventFirstChargeUIDialog.h"
+#include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/PackageCenterUIScene.h"
+#include "Game/GiftPack/ui/PassWidgets.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+constexpr int kPaidWeeklyPack = 1;  // the second weekly limited pack of the login data
+}
+
+// The weekly limited packs: a free pack to take, one on sale, one bought up.
+GALLERY_SAMPLE(PackageCenterUIScene) { PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kWeekLimit)); }
+
+// The confirmation of a paid weekly pack, over the gift centre.
+GALLERY_SAMPLE(ConfirmBuyPackageUIDialog) {
+    PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kWeekLimit));
+    const auto& week = GiftDataManager::getInstance().week_limit_info;
+    if (week && week->config_list_size() > kPaidWeeklyPack)
+        ConfirmBuyPackageUIDialog::ShowLimitRewards(week->config_list(kPaidWeeklyPack), 1);
+}
+
+// The first-charge pack as the lobby offers it to a new account.
+GALLERY_SAMPLE(EventFirstChargeUIDialog) { EventFirstChargeUIDialog::Open(); }
+
+// The goddess road on its first step.
+GALLERY_SAMPLE(EventGoddessRoadUIDialog) { EventGoddessRoadUIDialog::Open(); }
+
+// A hero sale that opened an hour ago, nothing bought yet, as its push brings it.
+GALLERY_SAMPLE(EventHeroSellUIDialog) {
+    ProtoMessage::MsgGiftHeroSellInfo sale;
+    sale.set_open_time(Tavrel::TimeUtil::now() - 3600);
+    GiftDataManager::getInstance()._OnHeroSellChargeResult(sale);
+    EventHeroSellUIDialog::Open();
+}
+
+// The card offer of a paid fast fight (the sample player's card runs, so the offer is opened as the check would).
+GALLERY_SAMPLE(EventMonthUIDialog) {
+    EventMonthUIDialog::showDialog(Lang::get("MONTH_CARD_FAST_FIGHT_TITLE"), Lang::get("MONTH_CARD_FAST_FIGHT_CONTENT"),
+                                   Lang::get("MONTH_CARD_FAST_FIGHT_CONFIRM"),
+                                   Lang::format("MONTH_CARD_FAST_FIGHT_VIP", 2, 3), 20, {}, "month_card_fast_fight");
+}
+
+namespace {
+// A custom offer as the server lists it: gems and goods, and two slots of one type, the first chosen.
+void sampleOffer() {
+    ProtoMessage::MsgCustomGiftInfoResult offers;
+    auto* offer = offers.add_infos();
+    offer->set_gift_id(601);
+    offer->set_end_time(Tavrel::TimeUtil::now() + 2 * 86400);
+    offer->set_content_select("31|");
+    auto* config = offer->mutable_config();
+    config->set_gift_id(601);
+    config->set_gift_content("1:2:600|5:10003:5");
+    config->set_gift_price("9.99");
+    config->set_content_gold_show("3000");
+    config->set_discount_show("70%");
+    config->set_giftcontentselect("3|3");
+    const std::pair<int, const char*> choices[] = {{31, "5:10004:2"}, {32, "5:10003:10"}, {33, "1:1:50000"}};
+    for (const auto& [id, reward] : choices) {
+        auto* choice = offer->add_rpt_config_select();
+        choice->set_cfg_id(id);
+        choice->set_type(3);
+        choice->set_reward(reward);
+    }
+    CustomGiftProxy::getInstance().onUpdateCustomGiftInfo(offers);
+}
+}  // namespace
+
+// The offer with one slot still to choose.
+GALLERY_SAMPLE(CustomGiftPackageUIDialog) {
+    sampleOffer();
+    CustomGiftPackageUIDialog::Open("601");
+}
+
+// The choice of the offer's first slot, over the offer.
+GALLERY_SAMPLE(CustomGiftContentSelectUIDialog) {
+    sampleOffer();
+    CustomGiftPackageUIDialog::Open("601");
+    if (const CustomGiftInfo* offer = CustomGiftProxy::getInstance().get(601); offer && !offer->lst_select_info.empty())
+        CustomGiftContentSelectUIDialog::Show(offer->lst_select_info.front(), 601);
+}
+
+// The gem-hunter pass on sale, with the sample player's points.
+GALLERY_SAMPLE(BuyBountySocietyUIDialog) { BuyBountySocietyUIDialog::Open(BountySocietyType::GEM_HUNTER); }
