@@ -61,11 +61,15 @@ enum class HyperlinkType : int32_t {
 
 }  // namespace
 
-void OpenChatLink(const std::string& param) {
-    if (param.empty()) return;
+int32_t ChatLinkValue(std::string_view param) {
     int32_t value = 0;
     auto [end, error] = std::from_chars(param.data(), param.data() + param.size(), value);
-    if (error != std::errc() || end != param.data() + param.size()) value = 0;
+    return error != std::errc() || end != param.data() + param.size() ? 0 : value;
+}
+
+void OpenChatLink(const std::string& param) {
+    if (param.empty()) return;
+    const int32_t value = ChatLinkValue(param);
     auto& country_war = CountryWarProxy::getInstance();
     switch (static_cast<HyperlinkType>(value)) {
         case HyperlinkType::NONE:

@@ -29,9 +29,23 @@ class IChatMessageUI {
     virtual void ResetInfo() {}
 };
 
+// What every sub-template holds: the record shown, and a set-up that runs once.
+template <class Gen>
+class ChatSubTemplate : public Gen, public IChatMessageUI {
+  public:
+    const ChatViewInfoPtr& view_info() const override { return _view_info; }
+    void Bind() override { this->OnAwake(); }
+
+  protected:
+    ChatViewInfoPtr _view_info;
+    bool _binded = false;
+};
+
 // What a link in a chat line opens: 1 the guild, 2 the guild league, 3 the country war's sign-up (or the arena
 // entrance once it has begun), 4 the country war's entrance. Anything else opens nothing.
 void OpenChatLink(const std::string& param);
+// The link kind a link's parameter names: its decimal value, 0 for anything that is not a whole number.
+int32_t ChatLinkValue(std::string_view param);
 
 class ChatMessageGeneralUITpl : public UICodeGenerate::ChatMessageGeneralUITplGen {
   public:
@@ -52,10 +66,8 @@ class ChatMessageGeneralUITpl : public UICodeGenerate::ChatMessageGeneralUITplGe
     ChatViewInfoPtr _view_info;
 };
 
-class ChatMessageUITpl : public UICodeGenerate::ChatMessageUITplGen, public IChatMessageUI {
+class ChatMessageUITpl : public ChatSubTemplate<UICodeGenerate::ChatMessageUITplGen> {
   public:
-    const ChatViewInfoPtr& view_info() const override { return _view_info; }
-    void Bind() override { OnAwake(); }
     void OnAwake() override;
     void SetInfo(const ChatViewInfoPtr& info) override;
 
@@ -63,9 +75,7 @@ class ChatMessageUITpl : public UICodeGenerate::ChatMessageUITplGen, public ICha
     virtual ChatMessageType kind() const { return ChatMessageType::Message; }
     virtual void _LoadChatBubble();
     void _OnHrefClick(const std::string& param);
-    ChatViewInfoPtr _view_info;
     ChatMessageGeneralUITpl* _general_ui_tpl = nullptr;
-    bool _binded = false;
 };
 
 class ChatMessageSelfUITpl : public ChatMessageUITpl {
@@ -74,18 +84,14 @@ class ChatMessageSelfUITpl : public ChatMessageUITpl {
     void _LoadChatBubble() override;
 };
 
-class ChatMessageFaceUITpl : public UICodeGenerate::ChatMessageFaceUITplGen, public IChatMessageUI {
+class ChatMessageFaceUITpl : public ChatSubTemplate<UICodeGenerate::ChatMessageFaceUITplGen> {
   public:
-    const ChatViewInfoPtr& view_info() const override { return _view_info; }
-    void Bind() override { OnAwake(); }
     void OnAwake() override;
     void SetInfo(const ChatViewInfoPtr& info) override;
 
   protected:
     virtual ChatMessageType kind() const { return ChatMessageType::Message_Face; }
-    ChatViewInfoPtr _view_info;
     ChatMessageGeneralUITpl* _general_ui_tpl = nullptr;
-    bool _binded = false;
 };
 
 class ChatMessageFaceSelfUITpl : public ChatMessageFaceUITpl {
@@ -93,28 +99,16 @@ class ChatMessageFaceSelfUITpl : public ChatMessageFaceUITpl {
     ChatMessageType kind() const override { return ChatMessageType::Message_Self_Face; }
 };
 
-class ChatMessageSystemUITpl : public UICodeGenerate::ChatMessageSystemUITplGen, public IChatMessageUI {
+class ChatMessageSystemUITpl : public ChatSubTemplate<UICodeGenerate::ChatMessageSystemUITplGen> {
   public:
-    const ChatViewInfoPtr& view_info() const override { return _view_info; }
-    void Bind() override { OnAwake(); }
     void OnAwake() override;
     void SetInfo(const ChatViewInfoPtr& info) override;
-
-  private:
-    ChatViewInfoPtr _view_info;
-    bool _binded = false;
 };
 
-class ChatMessageTimeUITpl : public UICodeGenerate::ChatMessageTimeUITplGen, public IChatMessageUI {
+class ChatMessageTimeUITpl : public ChatSubTemplate<UICodeGenerate::ChatMessageTimeUITplGen> {
   public:
-    const ChatViewInfoPtr& view_info() const override { return _view_info; }
-    void Bind() override { OnAwake(); }
     void OnAwake() override;
     void SetInfo(const ChatViewInfoPtr& info) override;
-
-  private:
-    ChatViewInfoPtr _view_info;
-    bool _binded = false;
 };
 
 class ChatMessageGroupUITpl : public UICodeGenerate::ChatMessageGroupUITplGen {
