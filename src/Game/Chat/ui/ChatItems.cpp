@@ -63,3 +63,20 @@ void FaceItemUITpl::_OnClickButton_face() {
     FaceItemUITplGen::_OnClickButton_face();
     if (_sendFaceImage) _sendFaceImage(_face_image_name);
 }
+
+void EmojiItemUITpl::SetContent(const std::string& image_name, std::function<void(const std::string&)> send_emoji) {
+    _emoji_image_name = image_name;
+    if (c_image_face)
+        if (auto sprite = Utils::loadSprite(kEmojiFolder + image_name, ownerKey())) c_image_face->setSprite(sprite);
+    _sendEmoji = std::move(send_emoji);
+}
+
+void EmojiItemUITpl::_OnClickButton_face() {
+    EmojiItemUITplGen::_OnClickButton_face();
+    if (_sendEmoji) _sendEmoji(_emoji_image_name);
+}
+
+EmojiItemUITplPool& EmojiItemUITplPool::getInstance() {
+    static EmojiItemUITplPool pool;
+    return pool;
+}

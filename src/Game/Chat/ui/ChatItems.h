@@ -5,8 +5,10 @@
 #include <string>
 
 #include "CommonProtocol.pb.h"
+#include "EmojiItemUITplGen.h"
 #include "FaceItemUITplGen.h"
 #include "PrivateItemUITplGen.h"
+#include "framework/core/SceneObjectPool.h"
 
 class IconPlayerUITpl;
 
@@ -37,4 +39,25 @@ class FaceItemUITpl : public engine::FreshCloneable<FaceItemUITpl, UICodeGenerat
   private:
     std::string _face_image_name;
     std::function<void(const std::string&)> _sendFaceImage;
+};
+
+// One emoji: tapping it hands its picture's name (with its extension) to the callback.
+class EmojiItemUITpl : public engine::FreshCloneable<EmojiItemUITpl, UICodeGenerate::EmojiItemUITplGen> {
+  public:
+    static constexpr const char* kEmojiFolder = "Assets/Textures/UIResources/Common/~pictures/Emoji/";
+    void SetContent(const std::string& image_name, std::function<void(const std::string&)> send_emoji);
+    const std::string& emojiImageName() const { return _emoji_image_name; }
+
+  protected:
+    void _OnClickButton_face() override;
+
+  private:
+    std::string _emoji_image_name;
+    std::function<void(const std::string&)> _sendEmoji;
+};
+
+// The shared pool of emoji items; it has no template until one is set.
+class EmojiItemUITplPool : public Tavrel::SceneObjectPool<EmojiItemUITpl> {
+  public:
+    static EmojiItemUITplPool& getInstance();
 };
