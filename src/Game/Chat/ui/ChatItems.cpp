@@ -51,29 +51,15 @@ void PrivateItemUITpl::_OnClickbtn_chat() {
     ChatPrivateCommand::GetPrivateMessage(_uid);
 }
 
-void FaceItemUITpl::SetContent(const std::string& image_name, std::function<void(const std::string&)> send_face_image) {
-    _face_image_name = image_name;
-    if (c_image_face)
-        if (auto sprite = Utils::loadSprite(FacePackageConfig::facePath(image_name), ownerKey()))
-            c_image_face->setSprite(sprite);
-    _sendFaceImage = std::move(send_face_image);
+template <class Self, class Gen>
+engine::Shared<engine::Sprite> PictureItemUITpl<Self, Gen>::loadPicture(const std::string& path, long long owner) {
+    return Utils::loadSprite(path, owner);
 }
+template class PictureItemUITpl<FaceItemUITpl, UICodeGenerate::FaceItemUITplGen>;
+template class PictureItemUITpl<EmojiItemUITpl, UICodeGenerate::EmojiItemUITplGen>;
 
-void FaceItemUITpl::_OnClickButton_face() {
-    FaceItemUITplGen::_OnClickButton_face();
-    if (_sendFaceImage) _sendFaceImage(_face_image_name);
-}
-
-void EmojiItemUITpl::SetContent(const std::string& image_name, std::function<void(const std::string&)> send_emoji) {
-    _emoji_image_name = image_name;
-    if (c_image_face)
-        if (auto sprite = Utils::loadSprite(kEmojiFolder + image_name, ownerKey())) c_image_face->setSprite(sprite);
-    _sendEmoji = std::move(send_emoji);
-}
-
-void EmojiItemUITpl::_OnClickButton_face() {
-    EmojiItemUITplGen::_OnClickButton_face();
-    if (_sendEmoji) _sendEmoji(_emoji_image_name);
+std::string FaceItemUITpl::picturePath(const std::string& image_name) {
+    return FacePackageConfig::facePath(image_name);
 }
 
 EmojiItemUITplPool& EmojiItemUITplPool::getInstance() {

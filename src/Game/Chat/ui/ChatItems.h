@@ -28,32 +28,43 @@ class PrivateItemUITpl : public engine::FreshCloneable<PrivateItemUITpl, UICodeG
     IconPlayerUITpl* _icon = nullptr;
 };
 
-class FaceItemUITpl : public engine::FreshCloneable<FaceItemUITpl, UICodeGenerate::FaceItemUITplGen> {
+// A picture item that hands its picture's name to a callback when tapped: a face, or an emoji.
+template <class Self, class Gen>
+class PictureItemUITpl : public engine::FreshCloneable<Self, Gen> {
   public:
-    void SetContent(const std::string& image_name, std::function<void(const std::string&)> send_face_image);
-    const std::string& faceImageName() const { return _face_image_name; }
+    using Send = std::function<void(const std::string&)>;
+    void SetContent(const std::string& image_name, Send send) {
+        _image_name = image_name;
+        if (this->c_image_face)
+            if (auto sprite = loadPicture(Self::picturePath(image_name), this->ownerKey()))
+                this->c_image_face->setSprite(sprite);
+        _send = std::move(send);
+    }
+    const std::string& imageName() const { return _image_name; }
 
   protected:
-    void _OnClickButton_face() override;
+    void _OnClickButton_face() override {
+        Gen::_OnClickButton_face();
+        if (_send) _send(_image_name);
+    }
 
   private:
-    std::string _face_image_name;
-    std::function<void(const std::string&)> _sendFaceImage;
+    static engine::Shared<engine::Sprite> loadPicture(const std::string& path, long long owner);
+    std::string _image_name;
+    Send _send;
 };
 
-// One emoji: tapping it hands its picture's name (with its extension) to the callback.
-class EmojiItemUITpl : public engine::FreshCloneable<EmojiItemUITpl, UICodeGenerate::EmojiItemUITplGen> {
+// A face of the face panel: "<name>.png" in the face folder.
+class FaceItemUITpl : public PictureItemUITpl<FaceItemUITpl, UICodeGenerate::FaceItemUITplGen> {
+  public:
+    static std::string picturePath(const std::string& image_name);
+};
+
+// An emoji: its name carries its extension, in the emoji folder.
+class EmojiItemUITpl : public PictureItemUITpl<EmojiItemUITpl, UICodeGenerate::EmojiItemUITplGen> {
   public:
     static constexpr const char* kEmojiFolder = "Assets/Textures/UIResources/Common/~pictures/Emoji/";
-    void SetContent(const std::string& image_name, std::function<void(const std::string&)> send_emoji);
-    const std::string& emojiImageName() const { return _emoji_image_name; }
-
-  protected:
-    void _OnClickButton_face() override;
-
-  private:
-    std::string _emoji_image_name;
-    std::function<void(const std::string&)> _sendEmoji;
+    static std::string picturePath(const std::string& image_name) { return kEmojiFolder + image_name; }
 };
 
 // The shared pool of emoji items; it has no template until one is set.
