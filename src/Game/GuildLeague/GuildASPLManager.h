@@ -18,3 +18,8 @@ class GuildASPLManager {
     // A developer command for the guild league.
     void Dev(const std::string& command, const std::string& param) { NotBuiltYet("guild league"); }
 };
+
+namespace GuildASPLUtils {
+// Opens the guild league's page.
+inline void OpenGuildASPL() { engine::NotBuiltYetScreen("guild league"); }
+}  // namespace GuildASPLUtils

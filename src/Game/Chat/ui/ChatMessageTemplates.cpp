@@ -8,6 +8,7 @@
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildUIScene.h"
+#include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -78,7 +79,7 @@ void OpenChatLink(const std::string& param) {
             GuildUIScene::Open();
             return;
         case HyperlinkType::GUILD_ASPL_SIGN_UP_NOTIFY:
-            GuildUIScene::Open("league");
+            GuildASPLUtils::OpenGuildASPL();
             return;
         case HyperlinkType::COUNTRY_WAR_SIGN_UP_NOTIFY:
             if (!country_war.HasSeason()) return Prompt::autoAlert(Lang::get("COUNTRY_WAR_CLOSE"));
