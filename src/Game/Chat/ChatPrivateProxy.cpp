@@ -21,14 +21,6 @@ constexpr uint32_t kSuccess = 1;
 const bool kLoginStep =
     LoginStartup::add("ChatPrivateProxy.initialize", [] { ChatPrivateProxy::getInstance().initialize(); });
 
-const bool kInfoReceiver = [] {
-    User::setInfoReceiver(User::InfoHolder::PrivateChat,
-                          {&ChatPrivateProxy::getInstance(), [](const ProtoMessage::MsgLobbyUserInfoResult&) {
-                               ChatPrivateProxy::getInstance().RequestPrivateChatNum();
-                           }});
-    return true;
-}();
-
 void toastCode(uint32_t code) {
     Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
 }
@@ -48,6 +40,9 @@ ChatPrivateProxy& ChatPrivateProxy::getInstance() {
 void ChatPrivateProxy::initialize() {
     if (_init) return;
     _init = true;
+    // Each user-data load asks for the summaries, after the public histories.
+    User::setInfoReceiver(User::InfoHolder::PrivateChat,
+                          {this, [this](const ProtoMessage::MsgLobbyUserInfoResult&) { RequestPrivateChatNum(); }});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_CHAT_PRIVATE_MESSAGE,
                                           {this, [this](Tavrel::NetData& data) {
                                                ProtoMessage::MsgChatSendPrivateMessageResult result;
