@@ -174,6 +174,30 @@ TEST_F(Scene, AFaceGoesAsItsNameAtMostOnceEveryThreeSecondsAndARefusedOneIsDropp
     EXPECT_EQ(playertest::form(sent[1].body)[4].second, "typed");
 }
 
+TEST_F(Scene, AnotherConversationReplacesTheLinesOfTheOneBefore) {
+    open();
+    auto fetched = [](const std::string& uid, std::vector<std::string> lines) {
+        ProtoMessage::MsgChatGetPrivateMessageResult reply;
+        reply.mutable_user_info()->set_uid(uid);
+        int32_t t = 100;
+        for (auto& text : lines) {
+            auto* chat = reply.add_chats();
+            chat->set_uid_sender(uid);
+            chat->set_message(text);
+            chat->set_send_time(t++);
+        }
+        ChatPrivateProxy::getInstance()._getPrivateMessage(reply);
+    };
+    fetched("101", {"one", "two"});
+    EXPECT_EQ(scene->chatType(), ChatType::PRIVATE) << "a fetched conversation opens on the shown page";
+    EXPECT_EQ(shownTexts(ChatType::PRIVATE), (std::vector<std::string>{"one", "two"}));
+    fetched("104", {});
+    EXPECT_TRUE(shownTexts(ChatType::PRIVATE).empty());
+    EXPECT_TRUE(bound<engine::Text>(scene, "Text_empty")->node()->activeSelf());
+    click(scene, "Button_return");
+    EXPECT_EQ(scene->chatType(), ChatType::PRIVATE_LIST) << "back from a conversation is the conversation list";
+}
+
 TEST_F(Scene, AReusedCellClearsTheServerTagAndOwnLinesHideTheName) {
     open();
     auto* group = Tavrel::SceneObjectEx::AddComponentIfNeeded<ChatMessageGroupUITpl>(
