@@ -44,7 +44,9 @@ class Scene : public ChatTest {
         scene = Tavrel::UIManager::instance().GetUI<ChatUIScene>();
         ASSERT_TRUE(scene);
         auto reply = sampleUser();
-        *reply.mutable_world_chat_info() = history({line(now() - 60, "world one")});
+        reply.add_blacklists("103");
+        *reply.mutable_world_chat_info() =
+            history({line(now() - 60, "world one"), line(now() - 30, "spam", "103", "Grim")});
         *reply.mutable_guild_chat_info() = history({line(now() - 50, "guild one")});
         User::_onGetUserInfo(reply);
     }
@@ -113,6 +115,14 @@ TEST_F(Scene, LinesGoToTheirListWhileOpenAndWaitWhileHidden) {
     ChatCommand::onChatMessage(language);
     EXPECT_EQ(shownTexts(ChatType::WORLD).back(), "while away");
     EXPECT_EQ(scene->pending(ChatType::LANGUAGE).size(), 1u) << "the language channel has no list: its lines wait";
+}
+
+TEST_F(Scene, ABlockedSendersLinesAreNeitherShownNorLightADot) {
+    open();  // the sample load blocked Grim (103) and held one line of his
+    EXPECT_EQ(shownTexts(ChatType::WORLD), std::vector<std::string>{"world one"});
+    ChatCommand::onChatMessage(pushed(ChatType::ZONE, "more spam", "103", now()));
+    EXPECT_FALSE(dot("Image_red_point_zone"));
+    EXPECT_TRUE(shownTexts(ChatType::ZONE).empty());
 }
 
 TEST_F(Scene, SendChecksTheLimitsAndEmptiesTheInputOnlyWhenItGoes) {
