@@ -123,7 +123,8 @@ void ChatMessageGeneralUITpl::SetInfo(const ChatViewInfoPtr& info) {
     if (!chat) return;
     const ChatMessageType kind = info->message_type();
     const bool self = kind == ChatMessageType::Message_Self || kind == ChatMessageType::Message_Self_Face;
-    if (c_text_name) c_text_name->setText(chat->name);
+    // A line without a sender is the server's own.
+    if (c_text_name) c_text_name->setText(chat->uid ? chat->name : Lang::get("SYSTEM_MSG"));
     std::string tag;
     if (!chat->server_name.empty()) tag = chat->server_name;
     if (chat->chat_type != ChatType::ZONE && chat->chat_type != ChatType::GUILD && chat->zone != 0)
