@@ -4,6 +4,8 @@
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 void ChatBubbleConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, _name, quality, icon_thing, icon_left, icon_right);
@@ -13,37 +15,68 @@ std::string ChatBubbleClient::name() const { return config ? config->name() : st
 
 engine::Shared<engine::Sprite> ChatBubbleClient::LoadBubble(int64_t owner_key) const {
     if (!config) return nullptr;
-    return Utils::loadSprite(std::string(Utils::kPictureRoot) + "Icon/ChatBubble/" + config->icon_left, owner_key);
+    return Utils::loadSprite(std::string(ChatBubbleConfig::kFolder) + config->icon_left, owner_key);
+}
+
+int32_t ChatBubbleManager::current_id() const {
+    const auto* bubble = all_bubbles.find(_current_using);
+    if (!bubble) return ChatBubbleClient::DEFAULT_ID;
+    return bubble->id();
 }
 
 void ChatBubbleManager::RefreshBubbleList(Action callback) {
     _list_callback = std::move(callback);
-    GameService::HttpPost<ProtoMessage::MsgGetChatBubbleResult>(
-        "lobby/out/get_chat_bubble", User::packHttpParam(), {this, &ChatBubbleManager::onList}, {}, false, false, true);
+    GameService::HttpPost<ProtoMessage::MsgGetChatBubbleResult>("lobby/out/get_chat_bubble", User::packHttpParam(),
+                                                                {this, &ChatBubbleManager::_OnUpdateGetBubble}, {},
+                                                                false, false, true);
 }
 
-void ChatBubbleManager::onList(const ProtoMessage::MsgGetChatBubbleResult& result) {
+void ChatBubbleManager::_OnUpdateGetBubble(const ProtoMessage::MsgGetChatBubbleResult& result) {
     all_bubbles.clear();
     for (const auto& info : result.bubble_infoes()) {
         if (all_bubbles.contains(info.bubble_id())) continue;
         all_bubbles[info.bubble_id()] = ChatBubbleClient{ChatBubbleConfig::Get(info.bubble_id()), info};
     }
-    using_id = all_bubbles.contains(result.current_id()) ? result.current_id() : 0;
+    _current_using = all_bubbles.contains(result.current_id()) ? result.current_id() : 0;
     if (_list_callback) _list_callback();
 }
 
 void ChatBubbleManager::ChangeBubbleTo(int32_t bubble_id, Action callback) {
-    if (!all_bubbles.contains(bubble_id) || bubble_id == using_id) return;
-    if (auto* old = all_bubbles.find(using_id)) old->msg_info.set_is_on(false);
-    using_id = bubble_id;
+    if (!all_bubbles.contains(bubble_id) || bubble_id == _current_using) return;
+    const int32_t before = _current_using;
+    bool before_on = false;
+    if (auto* old = all_bubbles.find(before)) {
+        before_on = old->msg_info.is_on();
+        old->msg_info.set_is_on(false);
+    }
+    _current_using = bubble_id;
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
         "lobby/out/set_chat_bubble", User::packHttpParam({{"bubble_id", bubble_id}}),
         {this,
-         [this, bubble_id, callback](const ProtoMessage::MsgResultCodeOnly&) {
-             auto* bubble = all_bubbles.find(bubble_id);
+         [this, callback](const ProtoMessage::MsgResultCodeOnly&) {
+             auto* bubble = all_bubbles.find(_current_using);
              if (bubble) bubble->msg_info.set_is_on(true);
-             Observer::getInstance().update(ObserverCode::SET_BUBBLE, bubble_id);
+             Observer::getInstance().update(ObserverCode::SET_BUBBLE, bubble ? *bubble : ChatBubbleClient{});
              if (callback) callback();
          }},
-        {}, false, false, true);
+        {this,
+         [this, bubble_id, before, before_on](ServerShared::ResultCode code, const std::string& msg) {
+             return onSwitchRefused(bubble_id, before, before_on, code, msg);
+         }},
+        false, false, true);
+}
+
+// A refused switch puts the bubble used before back, unless a later switch has already moved on. The refusal
+// itself is shown as any other: the code's handler or its text; a lost or unreadable reply toasts its text.
+bool ChatBubbleManager::onSwitchRefused(int32_t chosen, int32_t before, bool before_on, ServerShared::ResultCode code,
+                                        const std::string& msg) {
+    if (_current_using == chosen) {
+        _current_using = all_bubbles.contains(before) ? before : 0;
+        if (auto* old = all_bubbles.find(_current_using)) old->msg_info.set_is_on(before_on);
+    }
+    if (code == ServerShared::ResultCode::FAIL) {
+        Prompt::autoAlert(msg);
+        return true;
+    }
+    return false;
 }

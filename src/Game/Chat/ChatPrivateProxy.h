@@ -1,12 +1,84 @@
 #pragma once
-// Private conversations (here only what the friend screens call): fetching one, whose reply opens the chat
-// scene on the private channel, and removing one.
+// Private chat: the one conversation held (the one last fetched), the summaries of every conversation, the
+// three private requests and the two private pushes (10033 a line, 10034 the summaries; five-digit codes).
+//
+//   ChatPrivateCommand::GetPrivateMessage(uid);     // the chat page opens the conversation on its reply
+//   ChatPrivateCommand::SendPrivateMessage(uid, text);
+//
+// Its events are multicast callbacks; a raise calls a snapshot of the subscribers in the order they were added.
 
 #include <string>
+#include <vector>
 
-#include "engine/core/NotBuiltYet.h"
+#include "CommonProtocol.pb.h"
+#include "Game/Chat/ChatInfo.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
+
+template <class... Args>
+class ChatEvent {
+  public:
+    using Handler = engine::Callback<void(Args...)>;
+    void add(Handler handler) {
+        if (!contains(handler)) _handlers.push_back(std::move(handler));
+    }
+    void remove(const Handler& handler) {
+        std::erase_if(_handlers, [&](const Handler& h) { return h == handler; });
+    }
+    bool contains(const Handler& handler) const {
+        for (const auto& h : _handlers)
+            if (h == handler) return true;
+        return false;
+    }
+    void operator()(Args... args) const {
+        auto copy = _handlers;
+        for (const auto& h : copy) h(args...);
+    }
+
+  private:
+    std::vector<Handler> _handlers;
+};
+
+class ChatPrivateProxy : public engine::Object {
+  public:
+    static ChatPrivateProxy& getInstance();
+
+    ProtoMessage::MsgCoreUserInfo UserPrivateInfo;
+    std::vector<ChatInfoPtr> ChatList;
+    ChatEvent<> OnGetPrivateMessageSucc;
+    ChatEvent<> OnSendPrivateMessageSucc;
+    ChatEvent<> OnNotifyPrivateMessageSucc;
+    ChatEvent<> OnNotifyPrivateMessageNumSucc;
+    ChatEvent<const ProtoMessage::MsgChatRemovePrivateMessageResult&> OnRemovePrivateMessageSucc;
+    std::vector<ProtoMessage::MsgChatPrivateMessageNumModel> private_chat_nums;
+
+    // Registers the two pushes, once.
+    void initialize();
+    bool IsHaveRed() const;
+    // The summaries, newest first (the stored list is sorted in place).
+    const std::vector<ProtoMessage::MsgChatPrivateMessageNumModel>& GetPrivateMessage();
+
+    void SendPrivateMessage(const std::string& uid_private, const std::string& message);
+    void GetPrivateMessage(const std::string& uid_private);
+    void RemovePrivateMessage(const std::string& uid_private);
+    void RequestPrivateChatNum();
+
+    // Reply and push handlers, reachable for tests.
+    void _sendPrivateMessage(const ProtoMessage::MsgChatSendPrivateMessageResult& result);
+    void _getPrivateMessage(const ProtoMessage::MsgChatGetPrivateMessageResult& result);
+    void _removePrivateMessage(const ProtoMessage::MsgChatRemovePrivateMessageResult& result);
+    void _OnChatPrivateMessageNum(const ProtoMessage::MsgChatPrivateMessageNumResult& result);
+    void _onChatPrivateMessage(const ProtoMessage::MsgChatSendPrivateMessageResult& result);
+    void _onChatPrivateMessageNum(const ProtoMessage::MsgChatPrivateMessageNumResult& result);
+
+  private:
+    // Whether a line is one of the held conversation's: between the player and the held partner.
+    bool belongsToHeld(const ProtoMessage::MsgChatPrivateMessageModel& chat) const;
+    bool _init = false;
+};
 
 namespace ChatPrivateCommand {
-inline void GetPrivateMessage(const std::string& uid) { NotBuiltYet("private chat"); }
-inline void RemovePrivateMessage(const std::string& uid) { NotBuiltYet("private chat"); }
+void SendPrivateMessage(const std::string& uid_private, const std::string& message);
+void GetPrivateMessage(const std::string& uid_private);
+void RemovePrivateMessage(const std::string& uid_private);
 }  // namespace ChatPrivateCommand

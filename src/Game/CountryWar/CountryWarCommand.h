@@ -8,4 +8,6 @@
 class CountryWarCommand {
   public:
     static void RequestGetPKRoundInfo(const std::string& report_id) { NotBuiltYet("country war"); }
+    // Posts a developer command of the country war.
+    static void RequestDev(const std::string& cmd, const std::string& param) { NotBuiltYet("country war"); }
 };

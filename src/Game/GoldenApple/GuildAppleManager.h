@@ -1,6 +1,8 @@
 #pragma once
 // The golden-apple battle's state holder.
 
+#include <string>
+
 #include "engine/core/NotBuiltYet.h"
 
 class GuildAppleManager {
@@ -10,4 +12,6 @@ class GuildAppleManager {
         NotBuiltYet("golden apple");
         return false;
     }
+    // A developer command for the golden-apple battle.
+    static void Dev(const std::string& command, const std::string& param) { NotBuiltYet("golden apple"); }
 };

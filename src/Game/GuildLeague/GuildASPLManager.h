@@ -15,4 +15,11 @@ class GuildASPLManager {
         NotBuiltYet("guild league");
     }
     void RequestGetMemberPKReport(const std::string& report_id) { NotBuiltYet("guild league"); }
+    // A developer command for the guild league.
+    void Dev(const std::string& command, const std::string& param) { NotBuiltYet("guild league"); }
 };
+
+namespace GuildASPLUtils {
+// Opens the guild league's page.
+inline void OpenGuildASPL() { engine::NotBuiltYetScreen("guild league"); }
+}  // namespace GuildASPLUtils

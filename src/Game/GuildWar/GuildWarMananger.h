@@ -13,4 +13,6 @@ class GuildWarMananger {
     }
     void SetMemberName(const std::string& attacker, const std::string& defender) { NotBuiltYet("guild war"); }
     void RequestGetMemberPKReport(const std::string& report_id) { NotBuiltYet("guild war"); }
+    // A developer command for the guild war.
+    void Dev(const std::string& command, const std::string& param) { NotBuiltYet("guild war"); }
 };

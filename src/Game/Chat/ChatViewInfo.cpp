@@ -1,0 +1,83 @@
+#include "Game/Chat/ChatViewInfo.h"
+
+#include <stdexcept>
+
+#include "Game/Chat/ChatProxy.h"
+#include "Game/Chat/FacePackageConfig.h"
+#include "Game/Player/User.h"
+
+namespace {
+constexpr const char* kTranslateColor = "#5dbfd4";
+
+bool isFace(const std::string& text) {
+    if (text.find(FacePackageConfig::kFaceWord) == std::string::npos) return false;
+    for (const std::string& name : ChatProxy::Instance().ListFacePackageName())
+        if (name == text) return true;
+    return false;
+}
+}  // namespace
+
+ChatViewInfoPtr ChatViewInfo::CreateMessage(const ChatInfoPtr& info) {
+    auto view = std::make_shared<ChatViewInfo>();
+    view->_chat_info = info;
+    const bool self = info && info->if_self;
+    if (info && isFace(info->message)) {
+        view->_message_type = self ? ChatMessageType::Message_Self_Face : ChatMessageType::Message_Face;
+        view->_display_message = FacePackageConfig::facePath(info->message);
+    } else {
+        view->_message_type = self ? ChatMessageType::Message_Self : ChatMessageType::Message;
+    }
+    return view;
+}
+
+ChatViewInfoPtr ChatViewInfo::CreateSystem(const std::string& text) {
+    auto view = std::make_shared<ChatViewInfo>();
+    view->_message_type = ChatMessageType::System;
+    view->_display_message = text;
+    return view;
+}
+
+ChatViewInfoPtr ChatViewInfo::CreateTime(const std::string& text) {
+    auto view = std::make_shared<ChatViewInfo>();
+    view->_message_type = ChatMessageType::Time;
+    view->_display_message = text;
+    view->size_changed = true;
+    return view;
+}
+
+bool ChatViewInfo::IsFaceImageMessage() const {
+    return _chat_info &&
+           (_message_type == ChatMessageType::Message_Face || _message_type == ChatMessageType::Message_Self_Face);
+}
+
+std::string ChatViewInfo::display_message() const {
+    const std::string chat_text = _chat_info ? _chat_info->message : std::string();
+    switch (_message_type) {
+        case ChatMessageType::Message:
+            if (_display_message.empty()) return chat_text;
+            return chat_text + "\n\n<color=" + kTranslateColor + ">" + _display_message + "</color>";
+        case ChatMessageType::Message_Self:
+            return chat_text;
+        case ChatMessageType::Message_Face:
+        case ChatMessageType::Message_Self_Face:
+        case ChatMessageType::System:
+        case ChatMessageType::Time:
+            return _display_message.empty() ? chat_text : _display_message;
+    }
+    throw std::out_of_range("chat record kind " + std::to_string(static_cast<int32_t>(_message_type)));
+}
+
+int32_t ChatViewInfo::frame_id() const {
+    if (!_chat_info || _chat_info->if_self) return User::face_frame_id;
+    return _chat_info->face_frame_id;
+}
+
+std::string ChatViewInfo::face() const {
+    if (!_chat_info || _chat_info->if_self) return User::face;
+    return _chat_info->face;
+}
+
+void ChatViewInfo::TranslateText(const std::string& text) {
+    if (_message_type != ChatMessageType::Message || !_display_message.empty()) return;
+    _display_message = text;
+}

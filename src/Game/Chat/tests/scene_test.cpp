@@ -1,0 +1,259 @@
+// The chat page with the sample player: which channel it opens on, where new lines go while it is open or
+// hidden, the send checks, faces, and the message cells.
+
+#include "ChatFixture.h"
+#include "Game/Chat/ChatCommand.h"
+#include "Game/Chat/ChatPrivateProxy.h"
+#include "Game/Chat/ChatUIScene.h"
+#include "Game/Chat/ui/ChatMessageTemplates.h"
+#include "Game/Chat/ui/ChatOSAController.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/text/HyperlinkText.h"
+
+using namespace chattest;
+
+namespace {
+
+class Scene : public ChatTest {
+  protected:
+    void SetUp() override {
+        ChatTest::SetUp();
+        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+        ASSERT_TRUE(window);
+        playertest::addLayouts({playertest::sourceDir() / "src/Game/Chat/ui",
+                                playertest::sourceDir() / "src/Game/Lobby/ui",
+                                playertest::sourceDir() / "src/Game/Friend/ui"});
+        if (!engine::layout::hasKind("HyperlinkText"))
+            engine::layout::registerKind("HyperlinkText", {[](engine::Node* node, const engine::layout::Attributes& a,
+                                                              engine::layout::BuildContext&) -> engine::Component* {
+                                             auto* text = node->addComponent<Tavrel::HyperlinkText>();
+                                             text->setFontSize(static_cast<int>(a.number("fontSize", 22)));
+                                             text->setRichText(true);
+                                             text->setHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+                                             return text;
+                                         }});
+        ChatCommand::initialize();
+        ChatUIScene::Initialize();
+        scene = Tavrel::UIManager::instance().GetUI<ChatUIScene>();
+        ASSERT_TRUE(scene);
+        auto reply = sampleUser();
+        reply.add_blacklists("103");
+        *reply.mutable_world_chat_info() =
+            history({line(now() - 60, "world one"), line(now() - 30, "spam", "103", "Grim")});
+        *reply.mutable_guild_chat_info() = history({line(now() - 50, "guild one")});
+        User::_onGetUserInfo(reply);
+    }
+    void TearDown() override {
+        ChatTest::TearDown();
+        engine::Window::close();
+    }
+    static int32_t now() { return Tavrel::TimeUtil::now(); }
+    void open() {
+        ChatUIScene::Open();
+        frames(3);
+    }
+    std::vector<std::string> shownTexts(ChatType type) {
+        std::vector<std::string> out;
+        if (auto* list = scene->controller(type))
+            for (const auto& r : list->records())
+                if (r->chat_info()) out.push_back(r->chat_info()->message);
+        return out;
+    }
+    bool dot(std::string_view key) {
+        auto* image = bound<engine::Image>(scene, key);
+        return image && image->node()->activeSelf();
+    }
+    void send(const std::string& text) {
+        bound<engine::InputField>(scene, "InputField_message")->setText(text);
+        click(scene, "Button_Send");
+        playertest::settle();
+    }
+    std::string input() { return bound<engine::InputField>(scene, "InputField_message")->text(); }
+    engine::Window* window = nullptr;
+    ChatUIScene* scene = nullptr;
+};
+
+TEST_F(Scene, OpensOnTheFirstUnreadChannelAndShowsItsHistory) {
+    Tavrel::LocalData::getInstance().setInt("world_chat_last_send_time", now());
+    open();
+    EXPECT_EQ(scene->chatType(), ChatType::GUILD) << "world read, guild unread";
+    EXPECT_EQ(shownTexts(ChatType::GUILD), std::vector<std::string>{"guild one"});
+    EXPECT_FALSE(ChatChannelProxy::Guild().RedPoint()) << "shown means seen";
+    EXPECT_EQ(shownTexts(ChatType::WORLD), std::vector<std::string>{}) << "a channel not shown yet waits";
+    EXPECT_EQ(scene->controller(ChatType::GUILD)->records().front()->message_type(), ChatMessageType::Time)
+        << "the first line gets its date line";
+    frames(3);
+    EXPECT_TRUE(shotkit::save(window, "chat_guild.png"));
+}
+
+TEST_F(Scene, LinesGoToTheirListWhileOpenAndWaitWhileHidden) {
+    open();
+    ASSERT_EQ(scene->chatType(), ChatType::WORLD);
+    ChatCommand::onChatMessage(pushed(ChatType::ZONE, "zone line", "101", now()));
+    EXPECT_TRUE(dot("Image_red_point_zone"));
+    EXPECT_EQ(shownTexts(ChatType::ZONE), std::vector<std::string>{"zone line"}) << "added to the hidden zone list";
+    ChatCommand::onChatMessage(pushed(ChatType::WORLD, "world two", "101", now()));
+    EXPECT_EQ(shownTexts(ChatType::WORLD), (std::vector<std::string>{"world one", "world two"}))
+        << "the shown channel marks itself read inside the same event, and the queue still drains once";
+
+    scene->OnHideScene();
+    scene->SetVisible(false);
+    frames(2);
+    ChatCommand::onChatMessage(pushed(ChatType::WORLD, "while away", "101", now() + 5));
+    EXPECT_EQ(scene->pending(ChatType::WORLD).size(), 1u);
+    auto language = pushed(ChatType::LANGUAGE, "hello", "101", now());
+    language.set_languange_channel(ChatChannelProxy::Language().LanguageChannel());
+    scene->SetVisible(true);
+    scene->OnShowScene({});
+    ChatCommand::onChatMessage(language);
+    EXPECT_EQ(shownTexts(ChatType::WORLD).back(), "while away");
+    EXPECT_EQ(scene->pending(ChatType::LANGUAGE).size(), 1u) << "the language channel has no list: its lines wait";
+}
+
+TEST_F(Scene, ABlockedSendersLinesAreNeitherShownNorLightADot) {
+    open();  // the sample load blocked Grim (103) and held one line of his
+    EXPECT_EQ(shownTexts(ChatType::WORLD), std::vector<std::string>{"world one"});
+    ChatCommand::onChatMessage(pushed(ChatType::ZONE, "more spam", "103", now()));
+    EXPECT_FALSE(dot("Image_red_point_zone"));
+    EXPECT_TRUE(shownTexts(ChatType::ZONE).empty());
+}
+
+TEST_F(Scene, SendChecksTheLimitsAndEmptiesTheInputOnlyWhenItGoes) {
+    auto& global = Tavrel::CommonGlobalConfig::Instance();
+    global.CHAT_LIMIT = 7;
+    global.CHAT_LINE_LIMIT = 2;
+    open();
+    send("\u3000 ab\ncd😀  ");  // seven units, two lines after trimming
+    auto sent = server.requests("lobby/out/chat_send_message");
+    ASSERT_EQ(sent.size(), 1u);
+    auto form = playertest::form(sent[0].body);
+    EXPECT_EQ(form[3], (std::pair<std::string, std::string>{"chat_type", "4"}));
+    EXPECT_EQ(form[4], (std::pair<std::string, std::string>{"message", "ab\ncd😀"}));
+    EXPECT_EQ(form[5], (std::pair<std::string, std::string>{"need_shield", "False"}));
+    EXPECT_EQ(input(), "");
+    for (const char* refused : {"abcdefgh", "a\nb\nc"}) {
+        send(refused);
+        EXPECT_EQ(input(), refused);
+        EXPECT_EQ(playertest::toasts().back(), Lang::get("CHAT_LIMIT"));
+    }
+    send("#CHAT_TITLE");
+    EXPECT_EQ(input(), "#CHAT_TITLE") << "a command-like text never goes as chat";
+    EXPECT_EQ(server.requests("lobby/out/chat_send_message").size(), 1u);
+    EXPECT_TRUE(server.requests("lobby/out/dev").empty());
+}
+
+TEST_F(Scene, DeveloperCommandsPostOnlyTheCommandAndTheId) {
+    open();
+    send("$$#goods 1001 5\r$$#level $$#9");
+    auto dev = server.requests("lobby/out/dev");
+    ASSERT_EQ(dev.size(), 2u);
+    EXPECT_EQ(playertest::form(dev[0].body),
+              (std::vector<std::pair<std::string, std::string>>{{"command", "goods 1001 5"}, {"uid", "7"}}));
+    EXPECT_EQ(playertest::form(dev[1].body)[0].second, "level 9");
+    EXPECT_TRUE(server.requests("lobby/out/chat_send_message").empty());
+    EXPECT_EQ(input(), "");
+}
+
+TEST_F(Scene, AFaceGoesAsItsNameAtMostOnceEveryThreeSecondsAndARefusedOneIsDropped) {
+    open();
+    scene->SendFaceImage("btn_chat_biaoqing_02");
+    playertest::settle();
+    auto sent = server.requests("lobby/out/chat_send_message");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(playertest::form(sent[0].body)[4].second, "btn_chat_biaoqing_02");
+    scene->SendFaceImage("btn_chat_biaoqing_03");
+    EXPECT_EQ(playertest::toasts().back(), Lang::get("SEND_FACE_IMAGE_QUICK"));
+    // In the guild channel without a guild the face is refused; what the player types next goes as typed.
+    bound<engine::Toggle>(scene, "Toggle_guild")->setIsOn(true);
+    engine::Clock::instance().skip(4);
+    frames(1);
+    scene->SendFaceImage("btn_chat_biaoqing_04");
+    EXPECT_FALSE(scene->pickedFace().has_value());
+    bound<engine::InputField>(scene, "InputField_message")->setText("typed");
+    bound<engine::Toggle>(scene, "Toggle_world")->setIsOn(true);
+    send("typed");
+    sent = server.requests("lobby/out/chat_send_message");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(playertest::form(sent[1].body)[4].second, "typed");
+}
+
+TEST_F(Scene, AnotherConversationReplacesTheLinesOfTheOneBefore) {
+    open();
+    auto fetched = [](const std::string& uid, std::vector<std::string> lines) {
+        ProtoMessage::MsgChatGetPrivateMessageResult reply;
+        reply.mutable_user_info()->set_uid(uid);
+        int32_t t = 100;
+        for (auto& text : lines) {
+            auto* chat = reply.add_chats();
+            chat->set_uid_sender(uid);
+            chat->set_message(text);
+            chat->set_send_time(t++);
+        }
+        ChatPrivateProxy::getInstance()._getPrivateMessage(reply);
+    };
+    fetched("101", {"one", "two"});
+    EXPECT_EQ(scene->chatType(), ChatType::PRIVATE) << "a fetched conversation opens on the shown page";
+    EXPECT_EQ(shownTexts(ChatType::PRIVATE), (std::vector<std::string>{"one", "two"}));
+    fetched("104", {});
+    EXPECT_TRUE(shownTexts(ChatType::PRIVATE).empty());
+    EXPECT_TRUE(bound<engine::Text>(scene, "Text_empty")->node()->activeSelf());
+    click(scene, "Button_return");
+    EXPECT_EQ(scene->chatType(), ChatType::PRIVATE_LIST) << "back from a conversation is the conversation list";
+}
+
+TEST_F(Scene, AReusedCellClearsTheServerTagAndOwnLinesHideTheName) {
+    open();
+    auto* group = Tavrel::SceneObjectEx::AddComponentIfNeeded<ChatMessageGroupUITpl>(
+        engine::layout::instantiate("ChatMessageGroupUITpl", scene->node()));
+    group->Bind();
+    auto other = std::make_shared<ChatInfo>();
+    other->uid = "101";
+    other->name = "Aria";
+    other->server_name = "Moon Court";
+    other->chat_type = ChatType::GUILD;
+    other->message = "hi";
+    group->SetInfo(ChatViewInfo::CreateMessage(other));
+    auto header = group->node()->findDeep("ChatMessageUITpl")->findDeep("Text_server")->getComponent<engine::Text>();
+    EXPECT_EQ(header->text(), "Moon Court");
+    auto plain = std::make_shared<ChatInfo>(*other);
+    plain->server_name.clear();
+    group->SetInfo(ChatViewInfo::CreateMessage(plain));
+    EXPECT_EQ(header->text(), "") << "no tag of the previous sender";
+    auto zoned = std::make_shared<ChatInfo>(*other);
+    zoned->chat_type = ChatType::WORLD;
+    zoned->zone = 12;
+    group->SetInfo(ChatViewInfo::CreateMessage(zoned));
+    EXPECT_EQ(header->text(), Lang::get("Zone:") + "12") << "the zone wins over the server name in the world";
+}
+
+class Dates : public ChatTest {};
+
+TEST_F(Dates, EachServerDayGetsOneDateLineInTimeOrder) {
+    const int32_t day = 86400 * 20000 + 43200;
+    auto at = [](int32_t tick) {
+        auto info = std::make_shared<ChatInfo>();
+        info->time_tick = tick;
+        return ChatViewInfo::CreateMessage(info);
+    };
+    std::vector<ChatViewInfoPtr> batch{at(day + 100), at(day - 86400), at(day + 50), ChatViewInfo::CreateSystem("s")};
+    int32_t last = 0;
+    ChatOSAController::CheckTimeMessages(batch, last);
+    std::vector<ChatMessageType> kinds;
+    for (const auto& r : batch) kinds.push_back(r->message_type());
+    using K = ChatMessageType;
+    EXPECT_EQ(kinds, (std::vector<K>{K::System, K::Time, K::Message, K::Time, K::Message, K::Message}))
+        << "the first line of each day gets one, a system line none";
+    EXPECT_EQ(batch[5]->chat_info()->time_tick, day + 100);
+    EXPECT_EQ(last, day + 50);
+    EXPECT_EQ(ChatOSAController::DateLabel(Tavrel::TimeUtil::now()), "Today");
+    EXPECT_EQ(ChatOSAController::DateLabel(20000 * 86400 + 43200), "10/4, " + Lang::get("Friday"));
+}
+
+}  // namespace
