@@ -243,10 +243,12 @@ void Runner::expectRequest(const Step& step, bool wanted) {
     // reach the stand-in in either order. Its absence is looked for since the last player step.
     const int64_t from = wanted ? std::min(requestCursor_, actionMark_) : actionMark_;
     auto seen = server_.requests(from);
+    if (wanted)
+        std::erase_if(seen,
+                      [this](const standin::RecordedRequest& request) { return takenRequests_.contains(request.seq); });
     for (const auto& request : seen) {
         if (!matches(request)) continue;
         if (!wanted) failStep(step, "the request was sent", describe(request));
-        if (takenRequests_.contains(request.seq)) continue;
         takenRequests_.insert(request.seq);
         requestCursor_ = std::max(requestCursor_, request.seq);
         return;

@@ -87,6 +87,7 @@ void LobbyLoginPopupManager::initialize() {
     _activity_holiday_timeout = false;
     _time = 0;
     _list.clear();
+    _skipped.clear();
 }
 
 void LobbyLoginPopupManager::uninitialize() {
@@ -246,9 +247,11 @@ void LobbyLoginPopupManager::DoPopupWindow() {
     auto& ui = Tavrel::UIManager::instance();
     for (const Data& entry : _list) {
         CustomGiftProxy::setCanNotify(true, true);
-        // Greetings of features still to come say so instead of queueing a screen nobody can build.
+        // A greeting of a feature still to come is left out: the log names it, and the player, who asked for
+        // nothing, sees no toast over the lobby.
         if (ui.GetUITypeByName(entry.dialog).empty()) {
-            engine::NotBuiltYetScreen(featureOf(entry.dialog));
+            NotBuiltYet(featureOf(entry.dialog));
+            _skipped.emplace_back(featureOf(entry.dialog));
             continue;
         }
         Tavrel::ScenePopUpManager::Create(

@@ -32,6 +32,8 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     void uninitialize();
     void AddToList(Data data);
     const std::vector<Data>& list() const { return _list; }
+    // The features whose greeting came due while they are still to come, in hand-over order.
+    const std::vector<std::string>& skipped() const { return _skipped; }
     bool collecting() const { return _start_check_timeout; }
 
     void OnUpdate();
@@ -62,6 +64,7 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     void _OnLoginFace();
 
     std::vector<Data> _list;
+    std::vector<std::string> _skipped;
     bool _start_check_timeout = false;
     bool _activity_holiday_timeout = false;
     float _time = 0;
