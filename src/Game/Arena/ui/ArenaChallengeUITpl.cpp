@@ -213,6 +213,7 @@ void ArenaChallengeUITpl::onList(const engine::Any&) {
         ArenaChallengeItemUITpl* row = _pool->Spawn(content, 0);
         if (!row) continue;
         row->node()->setAsLastSibling();
+        row->node()->setName("Challenger_" + std::to_string(entry.rank()));
         row->updateShow(&entry);
     }
     if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARENA);

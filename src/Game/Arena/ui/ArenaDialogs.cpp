@@ -207,6 +207,7 @@ void ArenaFightReportUIDialog::_onUpdateReportList(const engine::Any& payload) {
     for (const MsgArenaReportInfo& report : list->report_list())
         if (ArenaReportItemUITpl* row = _pool->Spawn(content, 0)) {
             row->node()->setAsLastSibling();
+            row->node()->setName("Report_" + report.rid());
             row->updateShow(report);
         }
 }
