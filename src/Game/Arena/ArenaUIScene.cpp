@@ -96,7 +96,8 @@ void ArenaUIScene::onResultClosed() {
     auto challenge = _challenge_result.challengeResult;
     ArenaProxy& arena = ArenaProxy::getInstance();
     arena.observer.update(ArenaProxy::OBSERVER_ARENA_FIGHT_DONE, *challenge);
-    if (arena.rank < arena.last_rank && challenge->battle_report().report().is_attack_win()) playRankEffect(arena.rank);
+    if (arena.rank < arena.last_rank && challenge->battle_report().report().is_attack_win())
+        _playing_effect = PlayRankEffect(node(), arena.rank);
 }
 
 ArenaUIScene::RankEffect ArenaUIScene::RankEffectFor(uint32_t rank) {
@@ -108,18 +109,18 @@ ArenaUIScene::RankEffect ArenaUIScene::RankEffectFor(uint32_t rank) {
     return {"RankAniamtion02", 1.5f, true};
 }
 
-void ArenaUIScene::playRankEffect(uint32_t rank) {
+std::string ArenaUIScene::PlayRankEffect(engine::Node* parent, uint32_t rank) {
     const RankEffect effect = RankEffectFor(rank);
-    _playing_effect = effect.name;
     auto* effects = Tavrel::UIEffectManager::Instance();
-    if (!effects) return;
-    Tavrel::EffectController* played = effects->Play(effect.name, node(), true, true, 0, effect.lifetime);
-    if (!played || !effect.shows_number) return;
+    if (!effects || !parent) return effect.name;
+    Tavrel::EffectController* played = effects->Play(effect.name, parent, true, true, 0, effect.lifetime);
+    if (!played || !effect.shows_number) return effect.name;
     engine::Node* number = played->node()->find("number");
     auto text = number ? number->getComponent<engine::Text>() : engine::Ptr<engine::Text>();
     if (!text) {
-        engine::log::error("arena rank effect {} for rank {}: no number text", effect.name, rank);
-        return;
+        engine::log::error("rank effect {} for rank {}: no number text", effect.name, rank);
+        return effect.name;
     }
     text->setText(std::to_string(rank));
+    return effect.name;
 }

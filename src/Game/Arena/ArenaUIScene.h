@@ -33,13 +33,14 @@ class ArenaUIScene : public engine::FreshCloneable<ArenaUIScene, UICodeGenerate:
         bool shows_number;
     };
     static RankEffect RankEffectFor(uint32_t rank);
+    // Plays the effect of a rank reached on `parent`, writing the rank into it where it shows one; returns its name.
+    static std::string PlayRankEffect(engine::Node* parent, uint32_t rank);
     // The name of the effect playing now; empty when none.
     const std::string& playingEffect() const { return _playing_effect; }
 
   private:
     void onReceiveChallengeResult(const engine::Any& payload);
     void onResultClosed();
-    void playRankEffect(uint32_t rank);
 
     ArenaChallengeUITpl* _challenge_panel = nullptr;
     ArenaBattleResult _challenge_result;

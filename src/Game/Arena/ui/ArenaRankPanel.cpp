@@ -10,7 +10,7 @@
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankRows.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
@@ -114,6 +114,12 @@ void PanelArenaRankUITpl::OnAwake() {
     _thing_1 = iconOn<UIThingClickTips>(c_uithinguitpl_1);
     _thing_2 = iconOn<UIThingClickTips>(c_uithinguitpl_2);
     show(c_go_reward, false);
+    _rows = std::make_unique<Tavrel::SceneObjectPool<ArenaRankItemUITpl>>();
+    if (c_arenarankitemuitpl) _rows->SetTemplateObjectTemplate(c_arenarankitemuitpl->node());
+}
+
+std::vector<ArenaRankItemUITpl*> PanelArenaRankUITpl::rows() const {
+    return _rows ? _rows->GetActive(0) : std::vector<ArenaRankItemUITpl*>{};
 }
 
 void PanelArenaRankUITpl::OnShow() {
@@ -123,7 +129,7 @@ void PanelArenaRankUITpl::OnShow() {
     arena().observer.attach(ArenaProxy::OBSERVER_ARENA_RANK_LIST_UPDATE, {this, &PanelArenaRankUITpl::onRankList},
                             false);
     arena().observer.attach(ArenaProxy::OBSERVER_ARENA_RANK_SELF_INFO_UPDATE, {this, &PanelArenaRankUITpl::onSelfInfo});
-    if (c_rank_content) c_rank_content->scrollTo(0);
+    if (c_scrollview_rank) c_scrollview_rank->setNormalizedPosition({0.f, 1.f});
     _first_list = true;
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelArenaRankUITpl::_UpdateReceiveState});
 }
@@ -137,15 +143,16 @@ void PanelArenaRankUITpl::OnHide() {
 
 void PanelArenaRankUITpl::onRankList(const engine::Any& payload) {
     const auto* list = payload.tryGet<ProtoMessage::MsgArenaUserBriefInfoList>();
-    if (!list || !c_rank_content) return;
+    if (!list || !_rows) return;
     _list.assign(list->user_list().begin(), list->user_list().end());
-    c_rank_content->bind = [this](engine::ViewsHolder& holder) {
-        if (!holder.root()) return;
-        auto* row = Tavrel::SceneObjectEx::AddComponentIfNeeded<ArenaRankItemUITpl>(holder.root());
-        const int index = holder.itemIndex();
-        if (index >= 0 && index < static_cast<int>(_list.size())) row->UpdateTileListItemData(_list[index], index);
-    };
-    c_rank_content->resetItems(static_cast<int>(_list.size()));
+    _rows->DespawnToHideLayer(0);
+    engine::Node* content = c_rank_content ? c_rank_content->node() : nullptr;
+    int index = 0;
+    for (const MsgArenaUserBriefInfo& entry : _list)
+        if (ArenaRankItemUITpl* row = _rows->Spawn(content, 0)) {
+            row->node()->setAsLastSibling();
+            row->UpdateTileListItemData(entry, index++);
+        }
     if (_first_list) {
         _first_list = false;
         postSound("dialog_open");

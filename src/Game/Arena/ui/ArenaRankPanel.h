@@ -39,6 +39,7 @@ class PanelArenaRankUITpl : public engine::FreshCloneable<PanelArenaRankUITpl, U
     void OnShow() override;
     void OnHide() override;
     ArenaRankItemUITpl* selfRow() const { return _self; }
+    std::vector<ArenaRankItemUITpl*> rows() const;
     int32_t shownRewardRank() const { return _reward_rank; }
 
   protected:
@@ -54,6 +55,7 @@ class PanelArenaRankUITpl : public engine::FreshCloneable<PanelArenaRankUITpl, U
     ArenaRankItemUITpl* _self = nullptr;
     engine::Ref<UIThingClickTips> _thing_1, _thing_2;
     std::vector<ProtoMessage::MsgArenaUserBriefInfo> _list;
+    std::unique_ptr<Tavrel::SceneObjectPool<ArenaRankItemUITpl>> _rows;
     bool _first_list = false;
     int32_t _reward_rank = 0;
 };

@@ -4,7 +4,7 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/ui/RankRows.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -20,22 +20,8 @@ constexpr int32_t kListCount = 100;
 
 RankProxy& ranks() { return RankProxy::getInstance(); }
 
-// Rows of a list: every visible cell shows the record of its index.
-template <class Row, class Record>
-void showRows(const engine::Ref<engine::RecyclingList>& list, const std::vector<std::shared_ptr<Record>>& records) {
-    if (!list) return;
-    auto held = std::make_shared<std::vector<std::shared_ptr<Record>>>(records);
-    list->bind = [held](engine::ViewsHolder& holder) {
-        if (!holder.root()) return;
-        Row* row = Tavrel::SceneObjectEx::AddComponentIfNeeded<Row>(holder.root());
-        const int index = holder.itemIndex();
-        if (index >= 0 && index < static_cast<int>(held->size())) row->UpdateTileListItemData((*held)[index], index);
-    };
-    list->resetItems(static_cast<int>(held->size()));
-}
-
-void resetPosition(const engine::Ref<engine::RecyclingList>& list) {
-    if (list) list->scrollTo(0);
+void resetPosition(const engine::Ref<engine::ScrollRect>& scroll) {
+    if (scroll) scroll->setNormalizedPosition({0.f, 1.f});
 }
 
 template <class Row, class Binder>
@@ -49,6 +35,7 @@ Row* attach(const engine::Ref<Binder>& child) {
 void PanelRankFightValueUITpl::OnAwake() {
     PanelRankFightValueUITplGen::OnAwake();
     _rank_info_self = attach<ItemRankFightValueUITpl>(c_itemrankfightvalueuitpl_self);
+    _lst_rank_info.init(c_itemrankfightvalueuitpl ? c_itemrankfightvalueuitpl->node() : nullptr);
 }
 
 void PanelRankFightValueUITpl::OnShow() {
@@ -56,7 +43,7 @@ void PanelRankFightValueUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::RANK_FIGHT_VALUE,
                                    {this, &PanelRankFightValueUITpl::_onRankFightValueUpdate}, false);
     RankCommand::requestRankTopInfo(RankType::BATTLE_FIGHT_VALUE, kListCount);
-    resetPosition(c_content_rank);
+    resetPosition(c_scrollview_rank);
 }
 
 void PanelRankFightValueUITpl::OnHide() {
@@ -67,16 +54,21 @@ void PanelRankFightValueUITpl::OnHide() {
 
 void PanelRankFightValueUITpl::_onRankFightValueUpdate(const engine::Any&) {
     if (_rank_info_self) _rank_info_self->setInfo(ranks().rank_fight_value_self);
-    showRows<ItemRankFightValueUITpl>(c_content_rank, ranks().lst_fight_value);
+    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_fight_value);
 }
 
 // --- hero ---
+
+void PanelRankHeroUITpl::OnAwake() {
+    PanelRankHeroUITplGen::OnAwake();
+    _lst_rank_info.init(c_itemrankherouitpl ? c_itemrankherouitpl->node() : nullptr);
+}
 
 void PanelRankHeroUITpl::OnShow() {
     PanelRankHeroUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::RANK_HERO, {this, &PanelRankHeroUITpl::_onRankHeroUpdate}, false);
     RankCommand::requestRankTopInfo(RankType::HERO_FIGHT_VALUE, kListCount);
-    resetPosition(c_content_rank);
+    resetPosition(c_scrollview_rank);
 }
 
 void PanelRankHeroUITpl::OnHide() {
@@ -85,7 +77,7 @@ void PanelRankHeroUITpl::OnHide() {
 }
 
 void PanelRankHeroUITpl::_onRankHeroUpdate(const engine::Any&) {
-    showRows<ItemRankHeroUITpl>(c_content_rank, ranks().lst_hero_info);
+    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_hero_info);
 }
 
 // --- dungeon ---
@@ -93,13 +85,14 @@ void PanelRankHeroUITpl::_onRankHeroUpdate(const engine::Any&) {
 void PanelRankDungeonUITpl::OnAwake() {
     PanelRankDungeonUITplGen::OnAwake();
     _rank_info_self = attach<ItemRankDungeonUITpl>(c_itemrankdungeonuitpl_self);
+    _lst_rank_info.init(c_itemrankdungeonuitpl ? c_itemrankdungeonuitpl->node() : nullptr);
 }
 
 void PanelRankDungeonUITpl::OnShow() {
     PanelRankDungeonUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::RANK_DUNGEON, {this, &PanelRankDungeonUITpl::_onRankDungeonUpdate});
     RankCommand::requestRankTopInfo(RankType::DUNGEON, kListCount);
-    resetPosition(c_content_rank);
+    resetPosition(c_scrollview_rank);
 }
 
 void PanelRankDungeonUITpl::OnHide() {
@@ -109,7 +102,7 @@ void PanelRankDungeonUITpl::OnHide() {
 
 void PanelRankDungeonUITpl::_onRankDungeonUpdate(const engine::Any&) {
     if (_rank_info_self) _rank_info_self->setInfo(ranks().rank_dungeon_self);
-    showRows<ItemRankDungeonUITpl>(c_content_rank, ranks().lst_dungeon);
+    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_dungeon);
 }
 
 // --- towers ---
@@ -117,6 +110,7 @@ void PanelRankDungeonUITpl::_onRankDungeonUpdate(const engine::Any&) {
 void PanelRankSkyTowerUITpl::OnAwake() {
     PanelRankSkyTowerUITplGen::OnAwake();
     _rank_info_self = attach<ItemRankSkyTowerUITpl>(c_itemrankskytoweruitpl_self);
+    _lst_rank_info.init(c_itemrankskytoweruitpl ? c_itemrankskytoweruitpl->node() : nullptr);
 }
 
 void PanelRankSkyTowerUITpl::OnShow() {
@@ -130,7 +124,7 @@ void PanelRankSkyTowerUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::RANK_SKY_TOWER_LAYER,
                                    {this, &PanelRankSkyTowerUITpl::_onRankSkyTowerUpdate});
     if (was_on) RankCommand::requestRankTopInfo(RankType::SKY_TOWER_LAYER, kListCount);
-    resetPosition(c_content_rank);
+    resetPosition(c_scrollview_rank);
 }
 
 void PanelRankSkyTowerUITpl::OnHide() {
@@ -142,13 +136,13 @@ void PanelRankSkyTowerUITpl::OnHide() {
 void PanelRankSkyTowerUITpl::_onRankSkyTowerUpdate(const engine::Any&) {
     const auto& self = ranks().rank_sky_tower_self;
     if (_rank_info_self && self) _rank_info_self->ShowSelf(self->tower_layer, self->rank);
-    showRows<ItemRankSkyTowerUITpl>(c_content_rank, ranks().lst_sky_tower_layer_info);
+    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_sky_tower_layer_info);
 }
 
 void PanelRankSkyTowerUITpl::refreshinfo(RankType type) {
     if (!ServerShared::IsTowerRank(type)) return;
     RankCommand::requestRankTopInfo(type, kListCount);
-    resetPosition(c_content_rank);
+    resetPosition(c_scrollview_rank);
 }
 
 void PanelRankSkyTowerUITpl::ShowPanel(RankType type) {

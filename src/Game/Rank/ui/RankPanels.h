@@ -3,15 +3,12 @@
 // dungeon and tower panels also redraw at once from the rows held.
 
 #include "Game/Rank/RankInfo.h"
+#include "Game/Rank/ui/RankRows.h"
 #include "PanelRankDungeonUITplGen.h"
 #include "PanelRankFightValueUITplGen.h"
 #include "PanelRankHeroUITplGen.h"
 #include "PanelRankSkyTowerUITplGen.h"
 #include "engine/core/Any.h"
-
-class ItemRankFightValueUITpl;
-class ItemRankDungeonUITpl;
-class ItemRankSkyTowerUITpl;
 
 class PanelRankFightValueUITpl
     : public engine::FreshCloneable<PanelRankFightValueUITpl, UICodeGenerate::PanelRankFightValueUITplGen> {
@@ -21,14 +18,19 @@ class PanelRankFightValueUITpl
     void OnHide() override;
     ItemRankFightValueUITpl* _rank_info_self = nullptr;
 
+    RankRows::RowPool<ItemRankFightValueUITpl> _lst_rank_info;
+
   private:
     void _onRankFightValueUpdate(const engine::Any& = {});
 };
 
 class PanelRankHeroUITpl : public engine::FreshCloneable<PanelRankHeroUITpl, UICodeGenerate::PanelRankHeroUITplGen> {
   public:
+    void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
+
+    RankRows::RowPool<ItemRankHeroUITpl> _lst_rank_info;
 
   private:
     void _onRankHeroUpdate(const engine::Any& = {});
@@ -41,6 +43,8 @@ class PanelRankDungeonUITpl
     void OnShow() override;
     void OnHide() override;
     ItemRankDungeonUITpl* _rank_info_self = nullptr;
+
+    RankRows::RowPool<ItemRankDungeonUITpl> _lst_rank_info;
 
   private:
     void _onRankDungeonUpdate(const engine::Any& = {});
@@ -61,6 +65,8 @@ class PanelRankSkyTowerUITpl
     void _OnClicksoldier_tower(bool on) override;
     void _OnClickarcher_tower(bool on) override;
     void _OnClickwizard_tower(bool on) override;
+
+    RankRows::RowPool<ItemRankSkyTowerUITpl> _lst_rank_info;
 
   private:
     void _onRankSkyTowerUpdate(const engine::Any& = {});

@@ -10,6 +10,7 @@
 #include "ItemRankFightValueUITplGen.h"
 #include "ItemRankHeroUITplGen.h"
 #include "ItemRankSkyTowerUITplGen.h"
+#include "framework/core/SceneObjectPool.h"
 
 class RankValueUITpl;
 namespace engine {
@@ -30,6 +31,30 @@ void ShowHead(engine::Image* head, engine::Node* head_button, const std::string&
               int64_t owner_key);
 // The tower rows' advanced-avatar mark: the first skin row with that small avatar decides.
 bool IsAdvancedAvatar(const std::string& avatar);
+// The rows of one list: copies of the list's row template, one per record, taken again at every redraw.
+template <class Row>
+class RowPool {
+  public:
+    void init(engine::Node* row_template) {
+        _pool = std::make_unique<Tavrel::SceneObjectPool<Row>>();
+        if (row_template) _pool->SetTemplateObjectTemplate(row_template);
+    }
+    template <class Record>
+    void show(engine::Node* content, const std::vector<std::shared_ptr<Record>>& records) {
+        if (!_pool) return;
+        _pool->DespawnToHideLayer(0);
+        int index = 0;
+        for (const auto& record : records)
+            if (Row* row = _pool->Spawn(content, 0)) {
+                row->node()->setAsLastSibling();
+                row->UpdateTileListItemData(record, index++);
+            }
+    }
+    std::vector<Row*> rows() const { return _pool ? _pool->GetActive(0) : std::vector<Row*>{}; }
+
+  private:
+    std::unique_ptr<Tavrel::SceneObjectPool<Row>> _pool;
+};
 }  // namespace RankRows
 
 class ItemRankFightValueUITpl
