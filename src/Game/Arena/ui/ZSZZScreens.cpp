@@ -49,7 +49,7 @@ const Tavrel::ScreenClass<ZSZZRankUIDialog> kRanks{"ZhuShenZhiZhan/ZSZZRankUIDia
 const Tavrel::ScreenClass<ItemZSZZReportUITpl> kReportRow{"ZhuShenZhiZhan/Tpl/ItemZSZZReportUITpl"};
 const Tavrel::ScreenClass<ZSZZReportUIDialog> kReports{"ZhuShenZhiZhan/ZSZZReportUIDialog"};
 const Tavrel::ScreenClass<ItemZSZZRankRewardUITpl> kRewardRow{"ZhuShenZhiZhan/Tpl/ItemZSZZRankRewardUITpl"};
-const Tavrel::ScreenClass<ZSZZRewardUIDialog> kRewards{"Main/RankRewardUIDialog"};
+const Tavrel::ScreenClass<ZSZZRewardUIDialog> kRewards{"ZhuShenZhiZhan/ZSZZRewardUIDialog"};
 
 constexpr int kHelpEntry = 158279;
 constexpr int kTopRows = 3;
