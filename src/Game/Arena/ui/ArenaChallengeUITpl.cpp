@@ -11,6 +11,7 @@
 #include "Game/Player/User.h"
 #include "Game/Rank/RankUIScene.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "Game/Shop/ShopUIScene.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/ColorUtil.h"
@@ -23,6 +24,9 @@
 
 using ProtoMessage::MsgArenaUserBriefInfo;
 
+using RankWidgets::setText;
+using RankWidgets::show;
+
 namespace {
 const Tavrel::ScreenClass<ArenaChallengeUITpl> kPanel{"Arena/Tpl/ArenaChallengeUITpl"};
 const Tavrel::ScreenClass<ArenaChallengeItemUITpl> kRow{"Arena/Tpl/ArenaChallengeItemUITpl"};
@@ -34,9 +38,6 @@ constexpr const char* kShopArenaTab = "4";
 
 ArenaProxy& arena() { return ArenaProxy::getInstance(); }
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 }  // namespace
 
 // --- rows ---

@@ -9,6 +9,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
@@ -21,6 +22,9 @@
 #include "framework/ui/text/Prompt.h"
 
 using ProtoMessage::MsgArenaReportInfo;
+
+using RankWidgets::setText;
+using RankWidgets::show;
 
 namespace {
 const Tavrel::ScreenClass<ArenaBuyCountUIDialog> kBuy{"Arena/ArenaBuyCountUIDialog"};
@@ -38,14 +42,6 @@ void openPopUp() {
     Tavrel::PopUpManager::instance().AddPopUp<T>({.show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f});
 }
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
 }  // namespace
 
 // --- purchase ---

@@ -10,6 +10,7 @@
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankRows.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/Scheduler.h"
@@ -19,6 +20,9 @@
 #include "framework/ui/text/Prompt.h"
 
 using ProtoMessage::MsgArenaUserBriefInfo;
+
+using RankWidgets::setText;
+using RankWidgets::show;
 
 namespace {
 const Tavrel::ScreenClass<PanelArenaRankUITpl> kPanel{"Rank/Tpl/PanelArenaRankUITpl"};
@@ -30,15 +34,6 @@ constexpr const char* kEmpty = "--";
 constexpr int kOpenEndBand = 10000;
 
 ArenaProxy& arena() { return ArenaProxy::getInstance(); }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
 
 template <class Icon, class Binder>
 engine::Ref<Icon> iconOn(const engine::Ref<Binder>& binder) {

@@ -19,6 +19,7 @@
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -38,6 +39,9 @@
 using ProtoMessage::MsgZSZZUserRankInfo;
 using ProtoMessage::MsgZSZZUserReportBase;
 
+using RankWidgets::setText;
+using RankWidgets::show;
+
 namespace {
 const Tavrel::ScreenClass<ZSZZSignUpUIScene> kSignUp{"ZhuShenZhiZhan/ZSZZSignUpUIScene"};
 const Tavrel::ScreenClass<ZSZZUIScene> kWar{"ZhuShenZhiZhan/ZSZZUIScene"};
@@ -56,15 +60,6 @@ constexpr int kTopRows = 3;
 
 ZSZZProxy& zszz() { return ZSZZProxy::getInstance(); }
 const Tavrel::CommonGlobalConfig& global() { return Tavrel::CommonGlobalConfig::Instance(); }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
 
 template <class Binder>
 engine::Ref<UIThingClickTips> iconOn(const engine::Ref<Binder>& binder) {

@@ -7,15 +7,16 @@
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankRows.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIManager.h"
+
+using RankWidgets::setText;
+using RankWidgets::show;
 
 namespace {
 const Tavrel::ScreenClass<ItemRankDamageUITpl> kDamageRow{"HeroPractice/Tpl/ItemRankDamageUITpl"};
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 }  // namespace
 
 void ItemRankDamageUITpl::OnAwake() {

@@ -8,10 +8,14 @@
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIManager.h"
+
+using RankWidgets::setText;
+using RankWidgets::show;
 
 namespace {
 const Tavrel::ScreenClass<ItemRankFightValueUITpl> kFight{"Rank/Tpl/ItemRankFightValueUITpl"};
@@ -20,10 +24,6 @@ const Tavrel::ScreenClass<ItemRankDungeonUITpl> kDungeon{"Rank/Tpl/ItemRankDunge
 const Tavrel::ScreenClass<ItemRankSkyTowerUITpl> kTower{"Rank/Tpl/ItemRankSkyTowerUITpl"};
 
 constexpr size_t kNameUnits = 6;
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 bool isOwn(const RankInfoBase& info) { return info.user_id == User::uid; }
 

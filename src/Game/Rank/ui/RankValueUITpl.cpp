@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "Game/Rank/ui/WidgetHelpers.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
+using RankWidgets::setText;
+using RankWidgets::show;
+
 namespace {
 const Tavrel::ScreenClass<RankValueUITpl> kBadge{"Rank/Tpl/RankValueUITpl"};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
 }  // namespace
 
 RankValueUITpl* RankValueUITpl::On(const engine::Ref<Tavrel::UIBinder>& child) {
