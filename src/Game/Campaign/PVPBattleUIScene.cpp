@@ -1,11 +1,11 @@
 #include "Game/Campaign/PVPBattleUIScene.h"
 
+#include "Game/Arena/ArenaProxy.h"
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Lobby/MainMenuUITpl.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -36,7 +36,8 @@ void PVPBattleUIScene::showBattle(const std::string& attacker_name, const std::s
             view.close_callback = close;
             view.pop_scene_on_click = {scene, [scene] { return scene->IsShow(); }};
             view.statistical = std::make_shared<Tongjiinfo>(scene->_battle_play_control.GetStatistical());
-            NotBuiltYet("arena");  // the opponent's face card on the statistics
+            view.statistical->otherface = ArenaProxy::getInstance().GetNowChangerInfo();
+            ArenaProxy::getInstance().ClearNowchallgeInfo();
             FightResultUIDialog::Open(std::move(view));
         }};
     scene->_battle_play_control.showBattle(*battle_report, {scene, &PVPBattleUIScene::_onFightFinish});

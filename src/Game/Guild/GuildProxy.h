@@ -17,4 +17,6 @@ class GuildProxy {
         NotBuiltYet("guild");
         return std::nullopt;
     }
+    // Forgets the guild rank list held for the rank screens.
+    void ClearRankList() { NotBuiltYet("guild"); }
 };

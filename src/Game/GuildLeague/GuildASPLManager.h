@@ -17,6 +17,9 @@ class GuildASPLManager {
     void RequestGetMemberPKReport(const std::string& report_id) { NotBuiltYet("guild league"); }
     // A developer command for the guild league.
     void Dev(const std::string& command, const std::string& param) { NotBuiltYet("guild league"); }
+    // The status lines of the league card on the PvP entrance.
+    std::string GetEnterTitle() { return {}; }
+    std::string GetColddownDesc() { return {}; }
 };
 
 namespace GuildASPLUtils {

@@ -6,4 +6,9 @@
 class HonorArenaDataManager {
   public:
     static void Initialize() { NotBuiltYet("honor arena"); }
+    // Whether a season is open now.
+    static bool IsOpen() {
+        NotBuiltYet("honor arena");
+        return false;
+    }
 };

@@ -53,14 +53,14 @@ void countDropSummon(int32_t place_id, int32_t summon_count) {
                                                 false);
     };
     if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP) {
-        ranks.rank_drop_summon_info_self.AddScore(score);
+        ranks.rank_drop_summon_info_self->AddScore(score);
         Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_DROP_SUMMON);
-        ranks.rank_drop_summon_info_self_copy.AddScore(score);
+        ranks.rank_drop_summon_info_self_copy->AddScore(score);
         Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_COPY_DROP_SUMMON);
         requestTop(RankType::ZONE_ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP, ActivityHolidayConfigManager::GetActivityId());
     }
     if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP_COPY) {
-        ranks.rank_drop_summon_info_self_copy.AddScore(score);
+        ranks.rank_drop_summon_info_self_copy->AddScore(score);
         Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_COPY_DROP_SUMMON);
         requestTop(RankType::ZONE_ACTIVITY_HOLIDAY_COPY_SUMMON_SCORE_BY_DROP,
                    ActivityHolidayCopyConfigManager::GetActivityId());

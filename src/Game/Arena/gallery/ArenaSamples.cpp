@@ -1,0 +1,24 @@
+// Gallery samples of the war-of-the-gods screens that show what they are given: the fight dialog of a player's
+// rank on the sample ladder (the login has asked for the season), and the sign-up scene of a season that is
+// still taking sign-ups.
+#include "Game/Arena/ZSZZProxy.h"
+#include "Game/Arena/ui/ZSZZScreens.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/SceneManager.h"
+
+GALLERY_SAMPLE(ZSZZFightUIDialog) { ZSZZFightUIDialog::Open(5); }
+
+GALLERY_SAMPLE(ZSZZSignUpUIScene) {
+    const int32_t now = Tavrel::TimeUtil::now();
+    ProtoMessage::MsgZSZZInfoResult season;
+    season.mutable_user_info()->set_arena_id(11);
+    season.mutable_user_info()->set_state(static_cast<int32_t>(ZSZZState::NONE));
+    auto* arena = season.mutable_arena_info();
+    arena->set_arena_id(12);
+    arena->set_sign_up_time_end(now + 5400);
+    arena->set_fight_time_start(now + 9000);
+    arena->set_fight_time_end(now + 3 * 86400);
+    ZSZZProxy::getInstance().UpdateInfo(season);
+    Tavrel::SceneManager::instance().pushScene<ZSZZSignUpUIScene>();
+}

@@ -1,0 +1,163 @@
+// The arena's model: the own record and its ranks, the daily reward's times, the reward bands, the names rows
+// show, the report texts, the rank effects, and stored reports, which a damaged text must not replay.
+
+#include <gtest/gtest.h>
+
+#include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ArenaUIScene.h"
+#include "Game/Arena/ui/ArenaDialogs.h"
+#include "Game/Arena/ui/ArenaRankPanel.h"
+#include "Game/Player/User.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/NetUtil.h"
+#include "framework/ui/tests/UITestKit.h"
+#include "protocol/GameUtils.h"
+
+using ProtoMessage::MsgArenaReportInfo;
+using ProtoMessage::MsgArenaUserDetailInfo;
+
+namespace {
+
+class Arena : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content.text("Assets/GameRes/Dat/cfg/arena/cfg_arena_reward.csv",
+                     "rid,rank_min,rank_max,gold,medal,prestige\n1,1,1,300,500,0\n4,4,10,150,350,0\n"
+                     "7,201,10000,50,200,0\n8,10001,0,20,100,0\n");
+        content.write();
+        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+        uitest::setUp();
+        User::uid = "7";
+    }
+    static MsgArenaUserDetailInfo record(uint32_t rank, int32_t yesterday = 0) {
+        MsgArenaUserDetailInfo msg;
+        msg.mutable_brief_info()->set_rank(rank);
+        msg.set_yesterday_rank(yesterday);
+        return msg;
+    }
+    ArenaProxy& arena = ArenaProxy::getInstance();
+    testcontent::Content content;
+};
+
+TEST_F(Arena, TheFirstRecordAfterLoginSetsBothRanksAndLaterOnesKeepThePrevious) {
+    arena.last_rank = 0;
+    arena.onGetSelfUserInfo(record(57, 60));
+    EXPECT_EQ(arena.last_rank, 57u);
+    EXPECT_EQ(arena.rank, 57u);
+    arena.onGetSelfUserInfo(record(50, 0));
+    EXPECT_EQ(arena.last_rank, 57u);
+    EXPECT_EQ(arena.rank, 50u);
+    EXPECT_EQ(arena.yesterday_rank, 60) << "a yesterday rank of 0 keeps the one held";
+    arena.OnBuyChallengeCount(6);
+    EXPECT_EQ(arena.self_user_detail_info.left_challenge_count(), 6);
+}
+
+TEST_F(Arena, TheRewardIsReceivableOnlyWhenNotReceivedSinceTheLastSettlement) {
+    const int32_t today = Tavrel::TimeUtil::today();
+    const int32_t settle = today + ArenaProxy::kRewardSecondOfDay;
+    const bool after_settle = Tavrel::TimeUtil::now() >= settle;
+    struct Case {
+        int32_t last;
+        bool receivable;
+    } cases[] = {
+        {0, false},                          // never received
+        {today - 10801, true},               // before yesterday's settlement
+        {settle, false},                     // at today's settlement
+        {today - 10800 + 60, after_settle},  // after yesterday's, before today's
+    };
+    for (const Case& c : cases) {
+        arena.last_reward_time = c.last;
+        EXPECT_EQ(arena.is_today_rank_reward_can_receive(), c.receivable) << c.last - today;
+    }
+    EXPECT_EQ(arena.next_reward_time(), after_settle ? settle + 86400 : settle);
+}
+
+TEST_F(Arena, TheRewardBandIsTheFirstThatHoldsTheRank) {
+    struct Case {
+        int64_t rank;
+        int gold;
+    } cases[] = {{1, 300}, {4, 150}, {10, 150}, {2, 0}, {201, 50}, {10000, 50}, {10001, 0}};
+    for (const Case& c : cases) {
+        const ArenaRewardConfig* band = ArenaRewardConfig::GetRankRewardConfig(c.rank);
+        EXPECT_EQ(band ? band->gold : 0, c.gold) << c.rank;
+    }
+    EXPECT_EQ(ArenaRewardConfig::GetRankRewardConfig(1)->RewardString(), "1:2:300|1:9:500");
+    struct Band {
+        int start, end;
+        const char* text;
+    } bands[] = {{1, 1, "1"}, {4, 10, "4-10"}, {11, 10000, "11+"}, {10001, 0, "10001+"}};
+    for (const Band& b : bands) EXPECT_EQ(ArenaRankRewardUITpl::BandText(b.start, b.end), b.text);
+}
+
+TEST_F(Arena, NamesOfSixOrMoreUnitsAreCut) {
+    struct Case {
+        std::optional<std::string> name;
+        std::string shown;
+    } cases[] = {{std::nullopt, "..."},
+                 {"Corwi", "Corwi"},
+                 {"Corwin", "Corwin..."},
+                 {"Corwin Ashford", "Corwin..."},
+                 {"ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80..."}};
+    for (const Case& c : cases) EXPECT_EQ(ArenaProxy::CheckNameLength(c.name), c.shown) << c.shown;
+}
+
+TEST_F(Arena, AReportNamesTheOpponentAndTheRankChangeFromThePlayersSide) {
+    MsgArenaReportInfo attack;
+    attack.set_attack_uid("7");
+    attack.set_opponent_uid("9");
+    attack.set_opponent_name("A|B");
+    attack.set_before_rank(61);
+    attack.set_after_rank(57);
+    MsgArenaReportInfo passive = attack;
+    passive.set_attack_uid("9");
+    passive.set_opponent_uid("7");
+    EXPECT_EQ(ArenaReportItemUITpl::OpponentName(attack), "A");
+    EXPECT_EQ(ArenaReportItemUITpl::OpponentName(passive), "B");
+    attack.set_opponent_name("Mira");
+    EXPECT_EQ(ArenaReportItemUITpl::OpponentName(attack), "Mira");
+    EXPECT_EQ(ArenaReportItemUITpl::RankText(attack), "Rank:<color=#00FF00>61->57</color>");
+    EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:<color=#FF0000>57->61</color>");
+    passive.set_after_rank(61);
+    EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:no change");
+}
+
+TEST_F(Arena, ABetterRankPicksItsEffect) {
+    struct Case {
+        uint32_t rank;
+        std::string effect;
+        float life;
+        bool number;
+    } cases[] = {{1, "RankAniamtion01", 5.6f, false},
+                 {3, "RankAniamtion04", 4.1f, false},
+                 {9, "RankAniamtion05", 2.5f, true},
+                 {57, "RankAniamtion06", 1.8f, true},
+                 {100, "RankAniamtion02", 1.5f, true}};
+    for (const Case& c : cases) {
+        auto effect = ArenaUIScene::RankEffectFor(c.rank);
+        EXPECT_EQ(effect.name, c.effect) << c.rank;
+        EXPECT_FLOAT_EQ(effect.lifetime, c.life);
+        EXPECT_EQ(effect.shows_number, c.number);
+    }
+}
+
+TEST(StoredReports, AKeptReportDecodesAndADamagedOneIsRefused) {
+    ProtoMessage::MsgLobbyBattleReport report;
+    report.mutable_report()->set_is_attack_win(true);
+    report.add_entity_attack()->set_config_id(1001);
+    const std::string stored = ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report));
+    ProtoMessage::MsgLobbyBattleReport decoded;
+    ASSERT_TRUE(DecodeStoredReport(stored, decoded));
+    EXPECT_TRUE(decoded.report().is_attack_win());
+    EXPECT_EQ(decoded.entity_attack(0).config_id(), 1001);
+    const std::string damaged[] = {"", "not base64!", stored.substr(0, stored.size() / 2),
+                                   ServerShared::GameUtils::CompressString("@@ not a report @@"),
+                                   Tavrel::NetUtil::parseToHttpStr(report)};
+    for (const std::string& text : damaged) {
+        EXPECT_FALSE(DecodeStoredReport(text, decoded)) << text;
+        EXPECT_EQ(decoded.ByteSizeLong(), 0u) << "a refused report leaves nothing to replay";
+    }
+}
+
+}  // namespace
