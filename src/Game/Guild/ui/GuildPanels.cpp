@@ -493,6 +493,7 @@ void PanelGuildMainUITpl::_OnClickButton_guild_apple() {
 
 void JoinGuildArrgtUITpl::SetItemInfo(const MsgGuildSimpleModel& guild) {
     _gid = guild.gid();
+    node()->setName("JoinGuildArrgtUITpl_" + guild.gid());
     text(c_text_guild_name, guild.name());
     text(c_text_guild_lv, "Lv." + std::to_string(guild.level()));
     text(c_text_guild_member_count, std::to_string(guild.cur_player_num()) + "/" + std::to_string(guild.max_player_num()));
@@ -586,6 +587,7 @@ void PanelGuildCreateUITpl::OnCreateGuildSuc() {
 
 void GuildRankArrgtUITpl::SetItemInfo(const MsgGuildRankModel& model) {
     _model = model;
+    node()->setName("GuildRankArrgtUITpl_" + model.guild_model().gid());
     const auto& g = model.guild_model();
     text(c_text_guild_rank_num, std::to_string(model.rank()));
     text(c_text_guild_name, g.name());
@@ -659,6 +661,7 @@ void PanelGuildRankUITpl::OnJoinGuildSuc() {
 
 void GuildMemberArrgtUITpl::SetInfo(const MsgGuildMemberModel& member) {
     _member_uid = member.uid();
+    node()->setName("GuildMemberArrgtUITpl_" + member.uid());
     text(c_text_user_contribution, std::to_string(member.total_contribution()));
     text(c_text_user_fight_value, std::to_string(member.fight_value()));
     text(c_text_user_lv_name, "Lv." + std::to_string(member.level()) + " " + member.name());
