@@ -22,7 +22,9 @@ void GuildEmblemConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, pi
 
 void GuildShopConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, thing_des, cost_contribution); }
 
-void GuildDungeonConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, _name, npc_id, max_hp, story_id, bg_path); }
+void GuildDungeonConfig::FromRow(const Tavrel::DataRow& row) {
+    row.read(0, id, _name, npc_id, max_hp, story_id, bg_path);
+}
 
 void GuildDungeonNpcConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, npc_id, _name, avatar_path, spine_name, role, quality, star, job, level, skill_id_list, fight_value,

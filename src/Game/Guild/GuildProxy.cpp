@@ -53,8 +53,12 @@ template <class V>
 int cmp(V a, V b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
-int fightDesc(const MsgGuildMemberModel& a, const MsgGuildMemberModel& b) { return cmp(b.fight_value(), a.fight_value()); }
-int fightAsc(const MsgGuildMemberModel& a, const MsgGuildMemberModel& b) { return cmp(a.fight_value(), b.fight_value()); }
+int fightDesc(const MsgGuildMemberModel& a, const MsgGuildMemberModel& b) {
+    return cmp(b.fight_value(), a.fight_value());
+}
+int fightAsc(const MsgGuildMemberModel& a, const MsgGuildMemberModel& b) {
+    return cmp(a.fight_value(), b.fight_value());
+}
 int contributionDesc(const MsgGuildMemberModel& a, const MsgGuildMemberModel& b) {
     return cmp(b.contribution(), a.contribution());
 }
@@ -126,7 +130,8 @@ int32_t GuildProxy::Logo() const {
 }
 
 bool GuildProxy::CanSignUp() const {
-    return _guild && _self && !Tavrel::TimeUtil::isSameDay(_self->sign_in_time(), Tavrel::TimeUtil::now()) && guildGateOpen();
+    return _guild && _self && !Tavrel::TimeUtil::isSameDay(_self->sign_in_time(), Tavrel::TimeUtil::now()) &&
+           guildGateOpen();
 }
 
 bool GuildProxy::IsGuildDungeonNeedOpen() const {
@@ -307,58 +312,62 @@ void GuildProxy::loadGuild() {
 }
 
 void GuildProxy::getGuildList() {
-    post<MsgGuildListResult>("guild/outer/get_guild_list", withServer(), {this, [this](const MsgGuildListResult& r) {
-                                 _join_guilds.emplace(r.guild_list().begin(), r.guild_list().end());
-                                 OnGetGuildListSuc.invoke();
-                             }},
+    post<MsgGuildListResult>("guild/outer/get_guild_list", withServer(),
+                             {this,
+                              [this](const MsgGuildListResult& r) {
+                                  _join_guilds.emplace(r.guild_list().begin(), r.guild_list().end());
+                                  OnGetGuildListSuc.invoke();
+                              }},
                              true);
 }
 
 void GuildProxy::searchGuild(int32_t num_id) {
     post<MsgGuildListResult>("guild/outer/search", withServer({{"num_id", num_id}}),
                              {this, [this](const MsgGuildListResult& r) {
-                                 _join_guilds.emplace(r.guild_list().begin(), r.guild_list().end());
-                                 OnGetGuildListSuc.invoke();
-                             }});
+                                  _join_guilds.emplace(r.guild_list().begin(), r.guild_list().end());
+                                  OnGetGuildListSuc.invoke();
+                              }});
 }
 
 void GuildProxy::getRank() {
-    post<MsgGuildGetRankResult>("guild/outer/get_rank", withServer(), {this, [this](const MsgGuildGetRankResult& r) {
-                                    _rank_guilds.emplace(r.rank_list().begin(), r.rank_list().end());
-                                    OnGetRankSuc.invoke();
-                                }},
+    post<MsgGuildGetRankResult>("guild/outer/get_rank", withServer(),
+                                {this,
+                                 [this](const MsgGuildGetRankResult& r) {
+                                     _rank_guilds.emplace(r.rank_list().begin(), r.rank_list().end());
+                                     OnGetRankSuc.invoke();
+                                 }},
                                 true);
 }
 
 void GuildProxy::searchRank(int32_t num_id) {
     post<MsgGuildGetRankResult>("guild/outer/search_rank", withServer({{"num_id", num_id}}),
                                 {this, [this](const MsgGuildGetRankResult& r) {
-                                    _rank_guilds.emplace(r.rank_list().begin(), r.rank_list().end());
-                                    OnGetRankSuc.invoke();
-                                }});
+                                     _rank_guilds.emplace(r.rank_list().begin(), r.rank_list().end());
+                                     OnGetRankSuc.invoke();
+                                 }});
 }
 
 void GuildProxy::createGuild(const std::string& name, const std::string& announcement) {
     post<MsgMyGuildModelResult>("lobby/out/create_guild", {{"guild_name", name}, {"announcement", announcement}},
                                 {this, [this](const MsgMyGuildModelResult& r) {
-                                    SetData(r);
-                                    OnCreateGuildSuc.invoke();
-                                }});
+                                     SetData(r);
+                                     OnCreateGuildSuc.invoke();
+                                 }});
 }
 
 void GuildProxy::joinGuild(const std::string& gid) {
-    post<MsgMyGuildModelResult>(
-        "lobby/out/join_guild", {{"gid", gid}},
-        {this,
-         [this](const MsgMyGuildModelResult& r) {
-             SetData(r);
-             OnJoinGuildSuc.invoke();
-         }},
-        false, {this, [](ResultCode code, const std::string& message) {
-                    std::string name = ServerShared::resultCodeName(code);
-                    Prompt::autoAlert(message.empty() ? Lang::get(name) : Lang::format(name, message));
-                    return true;
-                }});
+    post<MsgMyGuildModelResult>("lobby/out/join_guild", {{"gid", gid}},
+                                {this,
+                                 [this](const MsgMyGuildModelResult& r) {
+                                     SetData(r);
+                                     OnJoinGuildSuc.invoke();
+                                 }},
+                                false,
+                                {this, [](ResultCode code, const std::string& message) {
+                                     std::string name = ServerShared::resultCodeName(code);
+                                     Prompt::autoAlert(message.empty() ? Lang::get(name) : Lang::format(name, message));
+                                     return true;
+                                 }});
 }
 
 void GuildProxy::leaveGuild() {
@@ -369,17 +378,17 @@ void GuildProxy::leaveGuild() {
 void GuildProxy::editAnnouncement(const std::string& announcement) {
     post<MsgGuildModelResult>("guild/outer/edit_announcement", withServer({{"announcement", announcement}}),
                               {this, [this](const MsgGuildModelResult& r) {
-                                  SetGuild(r.guild_model());
-                                  OnEditAnnouncementSuc.invoke();
-                              }});
+                                   SetGuild(r.guild_model());
+                                   OnEditAnnouncementSuc.invoke();
+                               }});
 }
 
 void GuildProxy::editFightValueLimit(int32_t limit) {
     post<MsgGuildModelResult>("guild/outer/edit_fight_value_limit", withServer({{"fight_value_limit", limit}}),
                               {this, [this](const MsgGuildModelResult& r) {
-                                  SetGuild(r.guild_model());
-                                  OnEditFightValueSuc.invoke();
-                              }});
+                                   SetGuild(r.guild_model());
+                                   OnEditFightValueSuc.invoke();
+                               }});
 }
 
 void GuildProxy::sendMail(const std::string& content) {
@@ -388,66 +397,70 @@ void GuildProxy::sendMail(const std::string& content) {
 }
 
 void GuildProxy::signUp() {
-    post<MsgGuildSignInResult>("lobby/out/guild_sign_in", {}, {this, [this](const MsgGuildSignInResult& r) {
-                                   _self = std::make_shared<MsgGuildMemberModel>(r.self());
-                                   SetGuild(r.guild_model());
-                                   OnSignUpSuc.invoke(r);
-                               }},
+    post<MsgGuildSignInResult>("lobby/out/guild_sign_in", {},
+                               {this,
+                                [this](const MsgGuildSignInResult& r) {
+                                    _self = std::make_shared<MsgGuildMemberModel>(r.self());
+                                    SetGuild(r.guild_model());
+                                    OnSignUpSuc.invoke(r);
+                                }},
                                true);
 }
 
 void GuildProxy::getMemberList() {
     post<MsgGuildMemberListResult>("guild/outer/get_member_list", withServer(),
-                                   {this, [this](const MsgGuildMemberListResult& r) {
-                                       _StoreMemberList(r.member_list(), true);
-                                       OnGetMemberListSuc.invoke();
-                                   }},
+                                   {this,
+                                    [this](const MsgGuildMemberListResult& r) {
+                                        _StoreMemberList(r.member_list(), true);
+                                        OnGetMemberListSuc.invoke();
+                                    }},
                                    true);
 }
 
 void GuildProxy::removeMember(const std::string& uid) {
     post<MsgGuildKickOutResult>("guild/outer/kick_out", withServer({{"member_uid", uid}}),
                                 {this, [this](const MsgGuildKickOutResult& r) {
-                                    RemoveMemberByUid(r.member_uid());
-                                    OnRemoveMemberSuc.invoke(r);
-                                }});
+                                     RemoveMemberByUid(r.member_uid());
+                                     OnRemoveMemberSuc.invoke(r);
+                                 }});
 }
 
 void GuildProxy::setMemberPosition(const std::string& uid, int32_t position) {
-    post<MsgGuildSetMemberPositionResult>(
-        "guild/outer/set_member_position", withServer({{"member_uid", uid}, {"position", position}}),
-        {this, [this](const MsgGuildSetMemberPositionResult& r) {
-             _StoreMemberList(r.member_list(), false);
-             _self.reset();
-             for (const auto& member : *_members)
-                 if (member->uid() == User::uid) {
-                     _self = member;
-                     break;
-                 }
-             OnSetMemberPositionSuc.invoke(r);
-         }});
+    post<MsgGuildSetMemberPositionResult>("guild/outer/set_member_position",
+                                          withServer({{"member_uid", uid}, {"position", position}}),
+                                          {this, [this](const MsgGuildSetMemberPositionResult& r) {
+                                               _StoreMemberList(r.member_list(), false);
+                                               _self.reset();
+                                               for (const auto& member : *_members)
+                                                   if (member->uid() == User::uid) {
+                                                       _self = member;
+                                                       break;
+                                                   }
+                                               OnSetMemberPositionSuc.invoke(r);
+                                           }});
 }
 
 void GuildProxy::changeGuildName(const std::string& name) {
     post<MsgGuildModelResult>("guild/change_name", {{"new_name", name}}, {this, [this](const MsgGuildModelResult& r) {
-                                  SetGuild(r.guild_model());
-                                  OnLoadGuildSuc.invoke();
-                              }});
+                                                                              SetGuild(r.guild_model());
+                                                                              OnLoadGuildSuc.invoke();
+                                                                          }});
 }
 
 void GuildProxy::openDungeon() {
     post<MsgGuildModelResult>("guild/outer/open_dungeon", {}, {this, [this](const MsgGuildModelResult& r) {
-                                  SetGuild(r.guild_model());
-                                  OnOpenDungenSuc.invoke();
-                              }});
+                                                                   SetGuild(r.guild_model());
+                                                                   OnOpenDungenSuc.invoke();
+                                                               }});
 }
 
 void GuildProxy::changeGuildEmblem(int32_t emblem_id) {
     GameService::HttpPost("guild/change_emblem", User::packHttpParam({{"emblem_cfg_id", emblem_id}}),
-                          engine::Callback<void()>{this, [this, emblem_id] {
-                              if (_guild) _guild->set_logo(std::to_string(emblem_id));
-                              OnChangeGuildEmblemSuc.invoke();
-                          }},
+                          engine::Callback<void()>{this,
+                                                   [this, emblem_id] {
+                                                       if (_guild) _guild->set_logo(std::to_string(emblem_id));
+                                                       OnChangeGuildEmblemSuc.invoke();
+                                                   }},
                           {}, true, false, true);
 }
 

@@ -52,11 +52,16 @@ void GuildTapToggleGroup01UITpl::OnHide() {
 
 engine::Toggle* GuildTapToggleGroup01UITpl::_ToggleOf(GuildPanelType type) const {
     switch (type) {
-        case GuildPanelType::Main: return c_toggle_main.get();
-        case GuildPanelType::Setting: return c_toggle_manage.get();
-        case GuildPanelType::Member: return c_toggle_members.get();
-        case GuildPanelType::Rank: return c_toggle_rank.get();
-        default: return nullptr;
+        case GuildPanelType::Main:
+            return c_toggle_main.get();
+        case GuildPanelType::Setting:
+            return c_toggle_manage.get();
+        case GuildPanelType::Member:
+            return c_toggle_members.get();
+        case GuildPanelType::Rank:
+            return c_toggle_rank.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -167,9 +172,12 @@ void GuildUIScene::OnAwake() {
 void GuildUIScene::OnShowScene(const engine::Any& param) {
     GuildUISceneGen::OnShowScene(param);
     _jump_tab = GuildPanelType::None;
-    if (const auto* type = param.tryGet<GuildPanelType>()) _jump_tab = *type;
-    else if (const auto* text = param.tryGet<std::string>()) _jump_tab = panelOfText(*text);
-    else if (const auto* number = param.tryGet<int>()) _jump_tab = static_cast<GuildPanelType>(*number);
+    if (const auto* type = param.tryGet<GuildPanelType>())
+        _jump_tab = *type;
+    else if (const auto* text = param.tryGet<std::string>())
+        _jump_tab = panelOfText(*text);
+    else if (const auto* number = param.tryGet<int>())
+        _jump_tab = static_cast<GuildPanelType>(*number);
     SetVisibleFalse();
     proxy().OnLoadGuildSuc.add({this, &GuildUIScene::OnLoadGuildSuc});
     proxy().OnLoadGuildFai.add({this, &GuildUIScene::OnLoadGuildFai});
@@ -193,9 +201,9 @@ void GuildUIScene::OnHideScene() {
 }
 
 void GuildUIScene::SetVisibleFalse() {
-    for (Tavrel::UITemplate* part : std::initializer_list<Tavrel::UITemplate*>{
-             _toggle_group01, _toggle_group02, _panel_main, _panel_admin, _panel_members, _panel_rank, _panel_join,
-             _panel_create})
+    for (Tavrel::UITemplate* part :
+         std::initializer_list<Tavrel::UITemplate*>{_toggle_group01, _toggle_group02, _panel_main, _panel_admin,
+                                                    _panel_members, _panel_rank, _panel_join, _panel_create})
         if (part) part->SetVisible(false);
 }
 
@@ -229,13 +237,20 @@ void GuildUIScene::ShowToggle(GuildToggleType toggle, GuildPanelType panel) {
 
 Tavrel::UITemplate* GuildUIScene::_PanelOf(GuildPanelType type) const {
     switch (type) {
-        case GuildPanelType::Main: return _panel_main;
-        case GuildPanelType::Setting: return _panel_admin;
-        case GuildPanelType::Member: return _panel_members;
-        case GuildPanelType::Rank: return _panel_rank;
-        case GuildPanelType::Join: return _panel_join;
-        case GuildPanelType::Create: return _panel_create;
-        default: return nullptr;
+        case GuildPanelType::Main:
+            return _panel_main;
+        case GuildPanelType::Setting:
+            return _panel_admin;
+        case GuildPanelType::Member:
+            return _panel_members;
+        case GuildPanelType::Rank:
+            return _panel_rank;
+        case GuildPanelType::Join:
+            return _panel_join;
+        case GuildPanelType::Create:
+            return _panel_create;
+        default:
+            return nullptr;
     }
 }
 
@@ -246,20 +261,37 @@ void GuildUIScene::ShowPanel(GuildPanelType type) {
     if (_panel_show) _panel_show->SetVisible(false);
     _panel_show = panel;
     panel->SetVisible(true);
-    static const char* const kTitles[] = {"",           "GUILD_TITLE_MAIN",   "", "GUILD_TITLE_SETTING", "GUILD_TITLE_MEMBER",
-                                          "GUILD_TITLE_RANK", "GUILD_TITLE_JOIN", "GUILD_TITLE_CREATE"};
+    static const char* const kTitles[] = {"",
+                                          "GUILD_TITLE_MAIN",
+                                          "",
+                                          "GUILD_TITLE_SETTING",
+                                          "GUILD_TITLE_MEMBER",
+                                          "GUILD_TITLE_RANK",
+                                          "GUILD_TITLE_JOIN",
+                                          "GUILD_TITLE_CREATE"};
     if (c_text_panel_title) c_text_panel_title->setText(Lang::get(kTitles[static_cast<int>(type)]));
     switch (type) {
         case GuildPanelType::Main:
             _panel_main->UpdateInfo();
             if (proxy().CanSignUp()) GuildCommand::RequestSignUp();
             break;
-        case GuildPanelType::Setting: _panel_admin->RefreshUI(); break;
-        case GuildPanelType::Member: GuildCommand::RequestGetMemberList(); break;
-        case GuildPanelType::Rank: GuildCommand::RequestGetRank(); break;
-        case GuildPanelType::Join: GuildCommand::RequestGetGuildList(); break;
-        case GuildPanelType::Create: _panel_create->RefreshUI(); break;
-        default: break;
+        case GuildPanelType::Setting:
+            _panel_admin->RefreshUI();
+            break;
+        case GuildPanelType::Member:
+            GuildCommand::RequestGetMemberList();
+            break;
+        case GuildPanelType::Rank:
+            GuildCommand::RequestGetRank();
+            break;
+        case GuildPanelType::Join:
+            GuildCommand::RequestGetGuildList();
+            break;
+        case GuildPanelType::Create:
+            _panel_create->RefreshUI();
+            break;
+        default:
+            break;
     }
 }
 

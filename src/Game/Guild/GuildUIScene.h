@@ -13,7 +13,16 @@
 #include "GuildUISceneGen.h"
 #include "engine/core/Any.h"
 
-enum class GuildPanelType : int32_t { None = 0, Main = 1, Shop = 2, Setting = 3, Member = 4, Rank = 5, Join = 6, Create = 7 };
+enum class GuildPanelType : int32_t {
+    None = 0,
+    Main = 1,
+    Shop = 2,
+    Setting = 3,
+    Member = 4,
+    Rank = 5,
+    Join = 6,
+    Create = 7
+};
 enum class GuildToggleType : int32_t { None = 0, Main = 1, Empty = 2 };
 
 class GuildUIScene;

@@ -38,7 +38,8 @@ bool IsGuildLevelEnough(int32_t level) {
 }
 
 void UseNotInGuild(ServerShared::ResultCode code) {
-    if (code != ServerShared::ResultCode::GUILD_MEMBER_BE_REMOVED && code != ServerShared::ResultCode::GUILD_MEMBER_LEAVE)
+    if (code != ServerShared::ResultCode::GUILD_MEMBER_BE_REMOVED &&
+        code != ServerShared::ResultCode::GUILD_MEMBER_LEAVE)
         return;
     if (auto* scene = Tavrel::UIManager::instance().GetUI<GuildUIScene>())
         scene->ShowToggle(GuildToggleType::Empty, GuildPanelType::Join);

@@ -71,7 +71,7 @@ void GuildWarMananger::RequestSignUp(const std::string& team, int64_t fight_valu
     GameService::HttpPost<MsgGuildWarInfo>("lobby/out/guild_war_sign_up",
                                            User::packHttpParam({{"team", team}, {"fight_value", fight_value}}),
                                            {this, [this](const MsgGuildWarInfo& r) {
-                                               applyInfo(r);
-                                               observer.update(UPDATE_GUILD_WAR_SIGN_UP);
-                                           }});
+                                                applyInfo(r);
+                                                observer.update(UPDATE_GUILD_WAR_SIGN_UP);
+                                            }});
 }

@@ -34,8 +34,9 @@ inline ProtoMessage::MsgMyGuildModelResult myGuild(int32_t postion = 2, int32_t 
         std::to_string(postion) + " sign_in_time: " + std::to_string(sign_in_time) + " }");
 }
 
-inline ProtoMessage::MsgGuildMemberModel member(const std::string& uid, int32_t postion, int64_t fight, int32_t contribution,
-                                                bool online = false, int32_t level = 10, int32_t offline = 0) {
+inline ProtoMessage::MsgGuildMemberModel member(const std::string& uid, int32_t postion, int64_t fight,
+                                                int32_t contribution, bool online = false, int32_t level = 10,
+                                                int32_t offline = 0) {
     ProtoMessage::MsgGuildMemberModel m;
     m.set_uid(uid);
     m.set_name("M" + uid);
@@ -59,8 +60,8 @@ class GuildTest : public ::testing::Test {
         Tavrel::setUIHost(std::move(made));
         ASSERT_TRUE(mountSampleContent());
         LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-        addLayouts({sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui", sourceDir() / "src/Game/Item/ui",
-                    sourceDir() / "src/framework/ui/text/ui"});
+        addLayouts({sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui",
+                    sourceDir() / "src/Game/Item/ui", sourceDir() / "src/framework/ui/text/ui"});
         if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
         User::pid = "p1";
         User::uid = "7";

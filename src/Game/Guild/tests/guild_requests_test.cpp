@@ -94,7 +94,8 @@ TEST_F(GuildRequests, TheFormsCarryTheirFieldsInOrder) {
               (V{"pid=p1", "uid=7", "token=tok", "server_id=3", "member_uid=103", "position=1"}));
     EXPECT_EQ(names(server->requests("guild/outer/edit_fight_value_limit").at(0)),
               (V{"pid=p1", "uid=7", "token=tok", "server_id=3", "fight_value_limit=50000"}));
-    EXPECT_EQ(names(server->requests("guild/change_name").at(0)), (V{"pid=p1", "uid=7", "token=tok", "new_name=Dawnwatch"}));
+    EXPECT_EQ(names(server->requests("guild/change_name").at(0)),
+              (V{"pid=p1", "uid=7", "token=tok", "new_name=Dawnwatch"}));
     // The emblem's reply is a code alone: the client stores the emblem it sent.
     EXPECT_EQ(proxy().Guild()->logo(), "4");
 }

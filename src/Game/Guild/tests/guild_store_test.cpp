@@ -139,7 +139,8 @@ TEST_F(GuildStore, MembersSortOwnEntryFirstThenOfficersThenMembers) {
         // Online first; all officers offline since 0, so contribution, then fight value.
         {"status", "desc", {"7", "V", "L", "7", "b", "a", "c"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(uids(proxy().GetMemberListSortBy(c.col, c.order)), c.want) << c.col << c.order;
+    for (const Case& c : cases)
+        EXPECT_EQ(uids(proxy().GetMemberListSortBy(c.col, c.order)), c.want) << c.col << c.order;
     // Officers equal in every key: leader first.
     proxy().SetMemmers({member("V", 1, 100, 5), member("L", 2, 100, 5)});
     EXPECT_EQ(uids(proxy().GetMemberListSortBy("fight_value", "desc")), (std::vector<std::string>{"L", "V"}));

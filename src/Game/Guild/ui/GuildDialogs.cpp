@@ -193,7 +193,8 @@ void GuildInfoUIDialog::OnShowDialog(const engine::Any& param) {
     show(c_text_tips, in_guild);
     const int64_t f = HeroProxy::getInstance().getFightValueInBattle();
     const int64_t limit = _model.fight_value_limit();
-    text(c_text_fight_value, Color::makeRichTextColor(Lang::format("需要战力", limit), f < limit ? Color::RED : Color::WHITE));
+    text(c_text_fight_value,
+         Color::makeRichTextColor(Lang::format("需要战力", limit), f < limit ? Color::RED : Color::WHITE));
     if (c_button_ok) {
         c_button_ok->setInteractable(!in_guild || f >= limit);
         if (auto image = c_button_ok->node()->getComponent<engine::Image>()) image->setGrey(f < limit || in_guild);
@@ -203,8 +204,7 @@ void GuildInfoUIDialog::OnShowDialog(const engine::Any& param) {
 void GuildInfoUIDialog::_OnClickButton_ok() {
     GuildInfoUIDialogGen::_OnClickButton_ok();
     const int64_t f = HeroProxy::getInstance().getFightValueInBattle();
-    if (f < _model.fight_value_limit())
-        return Prompt::autoAlert(Lang::format("需要战力", _model.fight_value_limit()));
+    if (f < _model.fight_value_limit()) return Prompt::autoAlert(Lang::format("需要战力", _model.fight_value_limit()));
     if (proxy().Guild()) return Prompt::autoAlert(Lang::get("当前已有公会，无法加入"));
     GuildCommand::RequestJoinGuild(_model.gid());
 }
@@ -224,7 +224,8 @@ void EditGuildNameUIDialog::OnShowDialog(const engine::Any& param) {
     show(c_text_cost, !free);
     show(c_image_icon, !free);
     if (!free)
-        text(c_text_cost, Lang::get("Changing cost:") + std::to_string(GuildCommonConfig::Instance().rename_cost_money));
+        text(c_text_cost,
+             Lang::get("Changing cost:") + std::to_string(GuildCommonConfig::Instance().rename_cost_money));
     proxy().OnLoadGuildSuc.add({this, &EditGuildNameUIDialog::OnEditNameSuccess});
 }
 
@@ -244,8 +245,9 @@ void EditGuildNameUIDialog::_OnClickButton_ok() {
     // A rename shown as free is not held back for the price it does not cost.
     const auto& g = proxy().Guild();
     const bool free = g && g->change_name_free();
-    if (!free && !Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD),
-                                          GuildCommonConfig::Instance().rename_cost_money, true))
+    if (!free &&
+        !Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD),
+                                 GuildCommonConfig::Instance().rename_cost_money, true))
         return;
     GuildCommand::RequestChangeName(n);
 }

@@ -88,7 +88,8 @@ void GuildDungeonUIScene::OnShowScene(const engine::Any& param) {
 
 void GuildDungeonUIScene::OnHideScene() {
     GuildDungeonUISceneGen::OnHideScene();
-    dungeon().observer.detach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO, {this, &GuildDungeonUIScene::_UpdateInfo});
+    dungeon().observer.detach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO,
+                              {this, &GuildDungeonUIScene::_UpdateInfo});
     Tavrel::SpineManager::destroySpine(_spine_hero);
     for (auto* icon : _things) icon->node()->setActive(false);
 }
@@ -182,7 +183,8 @@ void GuildDungeonDamageItemRankUITpl::UpdateSelf(int32_t rank, int32_t damage_va
         text(c_text_damage_value, Lang::get("伤害：") + std::to_string(damage_value));
     }
     if (c_image_head) c_image_head->setSprite(Utils::loadUserFace(User::face, ownerKey()));
-    if (c_image_face_frame) c_image_face_frame->node()->getOrAddComponent<FaceBorder>()->LoadBorder(User::face_frame_id, -1);
+    if (c_image_face_frame)
+        c_image_face_frame->node()->getOrAddComponent<FaceBorder>()->LoadBorder(User::face_frame_id, -1);
 }
 
 void GuildDungeonDamageItemRankUITpl::_OnClickButton_head() {
@@ -191,7 +193,8 @@ void GuildDungeonDamageItemRankUITpl::_OnClickButton_head() {
 
 void GuildDungeonRankUIDialog::OnBind() {
     GuildDungeonRankUIDialogGen::OnBind();
-    if (c_self_rank) _self_rank = Tavrel::SceneObjectEx::AddComponentIfNeeded<GuildDungeonDamageItemRankUITpl>(c_self_rank->node());
+    if (c_self_rank)
+        _self_rank = Tavrel::SceneObjectEx::AddComponentIfNeeded<GuildDungeonDamageItemRankUITpl>(c_self_rank->node());
     if (c_guilddungeondamageitemrankuitpl) _pool.SetTemplateObjectTemplate(c_guilddungeondamageitemrankuitpl->node());
 }
 
@@ -258,9 +261,9 @@ void GuildDungeonBattleUIScene::Initialize() {
     static bool done = false;
     if (done) return;
     done = true;
-    GuildDungeonManager::getInstance().observer.attach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_FIGHT,
-                                                       {&GuildDungeonManager::getInstance(), &GuildDungeonBattleUIScene::_OnStartFight},
-                                                       false);
+    GuildDungeonManager::getInstance().observer.attach(
+        GuildDungeonManager::UPDATE_GUILD_DUNGEON_FIGHT,
+        {&GuildDungeonManager::getInstance(), &GuildDungeonBattleUIScene::_OnStartFight}, false);
 }
 
 void GuildDungeonBattleUIScene::_OnStartFight(const engine::Any& arg) {
@@ -296,11 +299,14 @@ void GuildDungeonBattleUIScene::OnAwake() {
 }
 
 void GuildDungeonBattleUIScene::PlayFight() {
-    if (!_msg_result || _cur_play_index < 0 || _cur_play_index >= _msg_result->fights_size()) return _OnFightFinish(true);
+    if (!_msg_result || _cur_play_index < 0 || _cur_play_index >= _msg_result->fights_size())
+        return _OnFightFinish(true);
     const auto& fight = _msg_result->fights(_cur_play_index);
     auto stage = GuildDungeonConfig::Get(fight.dungeon_id());
     Tavrel::AnimatorList* animators = nullptr;
-    if (c_bg_cav) Tavrel::DynamicBackgroundManager::SetBg(stage ? stage->bg_path : std::string(), c_bg_cav->node(), true, &animators);
+    if (c_bg_cav)
+        Tavrel::DynamicBackgroundManager::SetBg(stage ? stage->bg_path : std::string(), c_bg_cav->node(), true,
+                                                &animators);
     _battle_play_control.showBattle(fight.lobby_report(), {this, &GuildDungeonBattleUIScene::_OnReplayEnd});
 }
 

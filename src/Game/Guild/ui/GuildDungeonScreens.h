@@ -48,7 +48,8 @@ class GuildDungeonUIScene : public UICodeGenerate::GuildDungeonUISceneGen {
 };
 
 class GuildDungeonDamageItemRankUITpl
-    : public engine::FreshCloneable<GuildDungeonDamageItemRankUITpl, UICodeGenerate::GuildDungeonDamageItemRankUITplGen> {
+    : public engine::FreshCloneable<GuildDungeonDamageItemRankUITpl,
+                                    UICodeGenerate::GuildDungeonDamageItemRankUITplGen> {
   public:
     void UpdateInfo(const ProtoMessage::MsgGuildDungeonMemberdModel& rank_info, int32_t rank);
     void UpdateSelf(int32_t rank, int32_t damage_value);

@@ -160,7 +160,8 @@ void PanelGuildMainUITpl::OnShow() {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelGuildMainUITpl::_OnUpdateTime});
     auto& war = GuildWarMananger::getInstance().observer;
     war.attach(GuildWarMananger::UPDATE_GUILD_WAR_INFO, {this, &PanelGuildMainUITpl::_OnUpdateGuildWar}, false);
-    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_SIGN_UP, {this, &PanelGuildMainUITpl::_OnUpdateGuildWarSignUp}, false);
+    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_SIGN_UP, {this, &PanelGuildMainUITpl::_OnUpdateGuildWarSignUp},
+               false);
     GuildDungeonManager::getInstance().observer.attach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO,
                                                        {this, &PanelGuildMainUITpl::_UpdateGuildDungeonInfo}, false);
     auto& apple = GuildAppleManager::getInstance().observer;
@@ -244,8 +245,8 @@ void PanelGuildMainUITpl::_OnUpdateGuildDungeonTime() {
     const auto& g = proxy().Guild();
     if (!g) return;
     if (!proxy().IsGuildDungeonNeedOpen()) {
-        text(c_text_dungeon_remain_time,
-             hhmmss(static_cast<int64_t>(g->dungeon_open_time()) - Tavrel::TimeUtil::now() + GuildProxy::kDungeonOpenSeconds));
+        text(c_text_dungeon_remain_time, hhmmss(static_cast<int64_t>(g->dungeon_open_time()) - Tavrel::TimeUtil::now() +
+                                                GuildProxy::kDungeonOpenSeconds));
     } else if (c_panel_enter && c_panel_enter->node()->activeSelf()) {
         // The open period ran out since the last draw: the reload's answer redraws the block.
         GuildCommand::RequestLoadGuild();
@@ -299,8 +300,9 @@ void PanelGuildMainUITpl::_OnClickButton_dungeon_open() {
     PanelGuildMainUITplGen::_OnClickButton_dungeon_open();
     if (!proxy().Self() || proxy().Self()->postion() == GuildProxy::kNormal)
         return Prompt::autoAlert(Lang::get("GUILD_OPEN_DUNGEON_POWER_NEED_TIPS"));
-    Prompt::alertOKCancel(Lang::format("GUILD_OPEN_DUNGEON_TIPS", GuildCommonConfig::Instance().dungeon_open_honor_cost),
-                          {.ok_click_callback = {this, [] { GuildProxy::getInstance().openDungeon(); }}});
+    Prompt::alertOKCancel(
+        Lang::format("GUILD_OPEN_DUNGEON_TIPS", GuildCommonConfig::Instance().dungeon_open_honor_cost),
+        {.ok_click_callback = {this, [] { GuildProxy::getInstance().openDungeon(); }}});
 }
 
 void PanelGuildMainUITpl::_OnClickButton_dungeon_enter() {
@@ -331,8 +333,8 @@ void PanelGuildMainUITpl::_OnUpdateGuildWar(const engine::Any&) {
                   c_text_guild_war_value_2};
     text(c_text_guild_war_enter, Lang::get("赛程"));
     const std::string tip_key = "GUILD_WAR_STEP_" + std::to_string(s->step()) + "_TIPS";
-    text(c_text_guild_war_desc, s->step() == 0 ? Lang::format(tip_key, war.setting.sign_up_count_limit())
-                                               : Lang::get(tip_key));
+    text(c_text_guild_war_desc,
+         s->step() == 0 ? Lang::format(tip_key, war.setting.sign_up_count_limit()) : Lang::get(tip_key));
     const int32_t now = Tavrel::TimeUtil::now();
     auto remain = [&war, now](int64_t t) {
         if (t - now < 0) war.RequestInfo();
@@ -361,7 +363,11 @@ void PanelGuildMainUITpl::_OnUpdateGuildWar(const engine::Any&) {
                 b.line2(Lang::get("剩余公会个数"), std::to_string(s->guild_alive_count()));
             }
             break;
-        case 2: case 3: case 4: case 5: case 6:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
             drawCountdown(b, *s, now, remain, "{0}强开始于", "{0}强战斗进行中", s->next_round_time(),
                           std::to_string(knockoutSize(s->step())));
             b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
@@ -375,7 +381,8 @@ void PanelGuildMainUITpl::_OnUpdateGuildWar(const engine::Any&) {
                 b.line2(Lang::get("进度"), finalResult(g != nullptr, g ? g->knockout_rank() : 0));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -425,7 +432,11 @@ void PanelGuildMainUITpl::_OnUpdateGuildApple(const engine::Any&) {
                 b.line1(Lang::get("进度"), Lang::get("未参赛"));
             b.line2("", "");
             break;
-        case 2: case 3: case 4: case 5: case 6:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
             drawCountdown(b, *s, now, remain, "{0}强开始于", "{0}强战斗进行中", s->next_round_time(),
                           std::to_string(knockoutSize(s->step())));
             b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
@@ -434,7 +445,8 @@ void PanelGuildMainUITpl::_OnUpdateGuildApple(const engine::Any&) {
             b.line1(Lang::get("冠军"), s->champion_name());
             b.line2(Lang::get("进度"), finalResult(g != nullptr, g ? g->knockout_rank() : 0));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -496,7 +508,8 @@ void JoinGuildArrgtUITpl::SetItemInfo(const MsgGuildSimpleModel& guild) {
     node()->setName("JoinGuildArrgtUITpl_" + guild.gid());
     text(c_text_guild_name, guild.name());
     text(c_text_guild_lv, "Lv." + std::to_string(guild.level()));
-    text(c_text_guild_member_count, std::to_string(guild.cur_player_num()) + "/" + std::to_string(guild.max_player_num()));
+    text(c_text_guild_member_count,
+         std::to_string(guild.cur_player_num()) + "/" + std::to_string(guild.max_player_num()));
 }
 
 void JoinGuildArrgtUITpl::_OnClickButton_guild_join() {
@@ -593,7 +606,8 @@ void GuildRankArrgtUITpl::SetItemInfo(const MsgGuildRankModel& model) {
     text(c_text_guild_name, g.name());
     text(c_text_guild_lv, "Lv." + std::to_string(g.level()));
     text(c_text_guild_member_count, std::to_string(g.cur_player_num()) + "/" + std::to_string(g.max_player_num()));
-    text(c_text_guild_fight_value_sum, Tavrel::Num2StrUtil::fromNumber(g.fight_value_sum(), Tavrel::NumberFormatType::UNIT));
+    text(c_text_guild_fight_value_sum,
+         Tavrel::Num2StrUtil::fromNumber(g.fight_value_sum(), Tavrel::NumberFormatType::UNIT));
 }
 
 void GuildRankArrgtUITpl::_OnClickButton_name() {
@@ -672,10 +686,17 @@ void GuildMemberArrgtUITpl::SetInfo(const MsgGuildMemberModel& member) {
         Tavrel::SceneObjectEx::AddComponentIfNeeded<IconPlayerUITpl>(c_iconplayeruitpl->node())
             ->SetInfo(member.face(), member.face_frame_id());
     switch (member.postion()) {
-        case GuildProxy::kLeader: show(c_image_chairman, true), show(c_imagevice_chairman, false); break;
-        case GuildProxy::kViceLeader: show(c_image_chairman, false), show(c_imagevice_chairman, true); break;
-        case GuildProxy::kNormal: show(c_image_chairman, false), show(c_imagevice_chairman, false); break;
-        default: break;
+        case GuildProxy::kLeader:
+            show(c_image_chairman, true), show(c_imagevice_chairman, false);
+            break;
+        case GuildProxy::kViceLeader:
+            show(c_image_chairman, false), show(c_imagevice_chairman, true);
+            break;
+        case GuildProxy::kNormal:
+            show(c_image_chairman, false), show(c_imagevice_chairman, false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -59,8 +59,7 @@ class PanelGuildMainUITpl : public UICodeGenerate::PanelGuildMainUITplGen {
     void _OnSyncHeroAttr(const engine::Any&);
 };
 
-class JoinGuildArrgtUITpl
-    : public engine::FreshCloneable<JoinGuildArrgtUITpl, UICodeGenerate::JoinGuildArrgtUITplGen> {
+class JoinGuildArrgtUITpl : public engine::FreshCloneable<JoinGuildArrgtUITpl, UICodeGenerate::JoinGuildArrgtUITplGen> {
   public:
     void SetItemInfo(const ProtoMessage::MsgGuildSimpleModel& guild);
     const std::string& gid() const { return _gid; }
@@ -105,8 +104,7 @@ class PanelGuildCreateUITpl : public UICodeGenerate::PanelGuildCreateUITplGen {
     void OnCreateGuildSuc();
 };
 
-class GuildRankArrgtUITpl
-    : public engine::FreshCloneable<GuildRankArrgtUITpl, UICodeGenerate::GuildRankArrgtUITplGen> {
+class GuildRankArrgtUITpl : public engine::FreshCloneable<GuildRankArrgtUITpl, UICodeGenerate::GuildRankArrgtUITplGen> {
   public:
     void SetItemInfo(const ProtoMessage::MsgGuildRankModel& model);
 
