@@ -13,6 +13,8 @@
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 
@@ -169,6 +171,44 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
     EXPECT_EQ(bound<engine::Text>(dialog, "Text_progress")->text(), "450/600");
     click(dialog, "Button_hide");
     EXPECT_FALSE(popups().IsShow(dialog));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildScreens, TheGuildWarBlockFollowsTheSeason) {
+    proxy().onLoadReply(myGuild());
+    engine::Node* root = engine::layout::instantiate("PanelGuildMainUITpl", nullptr);
+    auto* panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelGuildMainUITpl>(root);
+    auto shown = [panel](std::string_view key) { return bound<engine::Text>(panel, key)->text(); };
+    auto& war = GuildWarMananger::getInstance();
+    const int32_t now = Tavrel::TimeUtil::now();
+    auto season = [&](const std::string& fields, const std::string& guild) {
+        war.applyInfo(parsed<MsgGuildWarInfo>("season_info { " + fields + " } guild_info { " + guild +
+                                              " } setting { sign_up_count_limit: 20 }"));
+        panel->_OnUpdateGuildWar();
+    };
+    const std::string started = " start_time: " + std::to_string(now - 10);
+    season("step: 0 next_step_time: " + std::to_string(now + 1) + started, "sign_up_count: 19");
+    EXPECT_EQ(shown("Text_guild_war_value_1"), "00:00:01");
+    EXPECT_EQ(shown("Text_guild_war_value_2"), "<color=#FF3838FF>19</color>");
+    EXPECT_EQ(shown("Text_guild_war_enter"), Lang::get("报名"));
+    season("step: 0 next_step_time: " + std::to_string(now) + started, "sign_up_count: 20");
+    EXPECT_EQ(shown("Text_guild_war_title_1"), Lang::get("报名结算进行中"));
+    EXPECT_EQ(shown("Text_guild_war_value_2"), "<color=#ADD373FF>20</color>");
+    season("step: 6 next_round_time: " + std::to_string(now + 60) + started, "knockout_rank: 2 status: 0");
+    EXPECT_EQ(shown("Text_guild_war_title_1"), Lang::format("{0}强开始于", 2));
+    EXPECT_EQ(shown("Text_guild_war_value_2"), Lang::get("晋级决赛"));
+    season("step: 6 next_round_time: " + std::to_string(now + 60) + started, "knockout_rank: 2 status: 1");
+    EXPECT_EQ(shown("Text_guild_war_value_2"), Lang::format("止步{0}强", 2));
+    season("step: 7 skip: true end_time: " + std::to_string(now + 3600) + started, "");
+    EXPECT_EQ(shown("Text_guild_war_title_1"), Lang::get("新赛季开启时间"));
+    EXPECT_EQ(shown("Text_guild_war_value_1"), "01:00:00");
+    // Before the season starts: the countdown to it, whatever the step.
+    season("step: 3 start_time: " + std::to_string(now + 90), "");
+    EXPECT_EQ(shown("Text_guild_war_value_1"), "00:01:30");
+    EXPECT_EQ(shown("Text_guild_war_desc"), Lang::get("GUILD_WAR_STEP_3_TIPS"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Game/Guild/ui/GuildPanels.h"
 
 #include <charconv>
+#include <type_traits>
 
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
@@ -126,16 +127,71 @@ struct Block {
     void line2(const std::string& t, const std::string& v) const { text(title2, t), text(value2, v); }
 };
 
-// The states both blocks share: sign-up, qualification with a round pending, knockout and season over.
-// The season's fields are read through the accessor object S (the two competitions' messages have the same
-// names). remain(t) counts down to t and asks for new data once it has passed.
-template <class S, class Remain>
-void drawCountdown(const Block& b, const S& s, int32_t now, Remain remain, const char* title, const char* running,
-                   int64_t until, const std::string& n = {}) {
-    if (until - now < 1)
-        b.line1(n.empty() ? Lang::get(running) : Lang::format(running, n), Lang::get("进行中"));
-    else
-        b.line1(n.empty() ? Lang::get(title) : Lang::format(title, n), remain(until));
+// The one state routine of both competition blocks, for a season that exists and is not a skipped golden-apple
+// one. G is the competition's guild entry; `limit` is the sign-up count under which the count shows red.
+// remain(t) counts down to t and asks for new data once it has passed; caption(text) writes the button.
+template <class S, class G, class Remain, class Caption>
+void drawSeason(const Block& b, const S& s, const G* g, bool signed_up, int32_t limit, int32_t now, Remain remain,
+                Caption caption) {
+    constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
+    auto countdown = [&](const char* title, const char* running, int64_t until, const std::string& n = {}) {
+        const std::string t = n.empty() ? Lang::get(until - now < 1 ? running : title)
+                                        : Lang::format(until - now < 1 ? running : title, n);
+        b.line1(t, until - now < 1 ? Lang::get("进行中") : remain(until));
+    };
+    if (now < s.start_time()) {
+        b.line1(Lang::get("新赛季开启时间"), remain(s.start_time()));
+        return b.line2("", "");
+    }
+    switch (s.step()) {
+        case 0: {
+            countdown("截止报名时间", "报名结算进行中", s.next_step_time());
+            const int32_t count = g ? g->sign_up_count() : 0;
+            b.line2(Lang::get("报名人数"), coloured(std::to_string(count), count < limit));
+            if constexpr (war)
+                caption(Lang::get(signed_up ? "赛程" : "报名"));
+            else
+                caption(Lang::get(signed_up ? "更改报名" : "报名"));
+            break;
+        }
+        case 1:
+            if (s.next_round() == 1 && s.next_round_time() > 0) {
+                countdown("预选赛战斗开始于", "预选赛战斗进行中", s.next_round_time());
+                if constexpr (war)
+                    b.line2(Lang::get("公会个数"), std::to_string(s.guild_alive_count()));
+                else
+                    b.line2("", "");
+            } else if constexpr (war) {
+                b.line1(Lang::get("失败场次"), g ? std::to_string(g->lose_count()) : std::string("0"));
+                b.line2(Lang::get("剩余公会个数"), std::to_string(s.guild_alive_count()));
+            } else {
+                if (signed_up)
+                    b.line1(Lang::get("积分"), g ? std::to_string(g->point()) : std::string("0"));
+                else
+                    b.line1(Lang::get("进度"), Lang::get("未参赛"));
+                b.line2("", "");
+            }
+            break;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            countdown("{0}强开始于", "{0}强战斗进行中", s.next_round_time(), std::to_string(knockoutSize(s.step())));
+            b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
+            break;
+        case 7:
+            if (war && s.skip()) {
+                b.line1(Lang::get("新赛季开启时间"), remain(s.end_time()));
+                b.line2("", "");
+            } else {
+                b.line1(Lang::get("冠军"), s.champion_name());
+                b.line2(Lang::get("进度"), finalResult(g != nullptr, g ? g->knockout_rank() : 0));
+            }
+            break;
+        default:
+            break;
+    }
 }
 }  // namespace
 
@@ -329,61 +385,23 @@ void PanelGuildMainUITpl::_OnUpdateGuildWar(const engine::Any&) {
     auto& war = GuildWarMananger::getInstance();
     const auto& s = war.season;
     if (!s) return;
-    const Block b{c_text_guild_war_title_1, c_text_guild_war_value_1, c_text_guild_war_title_2,
-                  c_text_guild_war_value_2};
     text(c_text_guild_war_enter, Lang::get("赛程"));
     const std::string tip_key = "GUILD_WAR_STEP_" + std::to_string(s->step()) + "_TIPS";
     text(c_text_guild_war_desc,
          s->step() == 0 ? Lang::format(tip_key, war.setting.sign_up_count_limit()) : Lang::get(tip_key));
     const int32_t now = Tavrel::TimeUtil::now();
-    auto remain = [&war, now](int64_t t) {
-        if (t - now < 0) war.RequestInfo();
+    // A passed deadline asks once a second: the reply redraws the block, and must not ask again at once.
+    auto remain = [this, &war, now](int64_t t) {
+        if (t - now < 0 && _war_asked_at != now) {
+            _war_asked_at = now;
+            war.RequestInfo();
+        }
         return hhmmss(t - now);
     };
-    const auto& g = war.guild;
-    if (now < s->start_time()) {
-        b.line1(Lang::get("新赛季开启时间"), remain(s->start_time()));
-        b.line2("", "");
-        return;
-    }
-    switch (s->step()) {
-        case 0: {
-            drawCountdown(b, *s, now, remain, "截止报名时间", "报名结算进行中", s->next_step_time());
-            const int32_t count = g ? g->sign_up_count() : 0;
-            b.line2(Lang::get("报名人数"), coloured(std::to_string(count), count < war.setting.sign_up_count_limit()));
-            text(c_text_guild_war_enter, Lang::get(war.HasSignUp() ? "赛程" : "报名"));
-            break;
-        }
-        case 1:
-            if (s->next_round() == 1 && s->next_round_time() > 0) {
-                drawCountdown(b, *s, now, remain, "预选赛战斗开始于", "预选赛战斗进行中", s->next_round_time());
-                b.line2(Lang::get("公会个数"), std::to_string(s->guild_alive_count()));
-            } else {
-                b.line1(Lang::get("失败场次"), g ? std::to_string(g->lose_count()) : std::string("0"));
-                b.line2(Lang::get("剩余公会个数"), std::to_string(s->guild_alive_count()));
-            }
-            break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            drawCountdown(b, *s, now, remain, "{0}强开始于", "{0}强战斗进行中", s->next_round_time(),
-                          std::to_string(knockoutSize(s->step())));
-            b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
-            break;
-        case 7:
-            if (s->skip()) {
-                b.line1(Lang::get("新赛季开启时间"), remain(s->end_time()));
-                b.line2("", "");
-            } else {
-                b.line1(Lang::get("冠军"), s->champion_name());
-                b.line2(Lang::get("进度"), finalResult(g != nullptr, g ? g->knockout_rank() : 0));
-            }
-            break;
-        default:
-            break;
-    }
+    drawSeason(
+        Block{c_text_guild_war_title_1, c_text_guild_war_value_1, c_text_guild_war_title_2, c_text_guild_war_value_2},
+        *s, war.guild.get(), war.HasSignUp(), war.setting.sign_up_count_limit(), now, remain,
+        [this](const std::string& caption) { text(c_text_guild_war_enter, caption); });
 }
 
 void PanelGuildMainUITpl::_OnUpdateGuildApple(const engine::Any&) {
@@ -405,49 +423,15 @@ void PanelGuildMainUITpl::_OnUpdateGuildApple(const engine::Any&) {
     }
     if (c_button_guild_apple) c_button_guild_apple->setInteractable(true);
     const int32_t now = Tavrel::TimeUtil::now();
-    auto remain = [&apple, now](int64_t t) {
-        if (t - now < 0) apple.RequestInfo();
+    auto remain = [this, &apple, now](int64_t t) {
+        if (t - now < 0 && _apple_asked_at != now) {
+            _apple_asked_at = now;
+            apple.RequestInfo();
+        }
         return hhmmss(t - now);
     };
-    const auto& g = apple.guild;
-    if (now < s->start_time()) {
-        b.line1(Lang::get("新赛季开启时间"), remain(s->start_time()));
-        b.line2("", "");
-        return;
-    }
-    switch (s->step()) {
-        case 0: {
-            drawCountdown(b, *s, now, remain, "截止报名时间", "报名结算进行中", s->next_step_time());
-            const int32_t count = g ? g->sign_up_count() : 0;
-            b.line2(Lang::get("报名人数"), coloured(std::to_string(count), count < 1));
-            text(c_text_guild_apple_enter, Lang::get(apple.HasSignUp() ? "更改报名" : "报名"));
-            break;
-        }
-        case 1:
-            if (s->next_round() == 1 && s->next_round_time() > 0)
-                drawCountdown(b, *s, now, remain, "预选赛战斗开始于", "预选赛战斗进行中", s->next_round_time());
-            else if (apple.HasSignUp())
-                b.line1(Lang::get("积分"), g ? std::to_string(g->point()) : std::string("0"));
-            else
-                b.line1(Lang::get("进度"), Lang::get("未参赛"));
-            b.line2("", "");
-            break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            drawCountdown(b, *s, now, remain, "{0}强开始于", "{0}强战斗进行中", s->next_round_time(),
-                          std::to_string(knockoutSize(s->step())));
-            b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
-            break;
-        case 7:
-            b.line1(Lang::get("冠军"), s->champion_name());
-            b.line2(Lang::get("进度"), finalResult(g != nullptr, g ? g->knockout_rank() : 0));
-            break;
-        default:
-            break;
-    }
+    drawSeason(b, *s, apple.guild.get(), apple.HasSignUp(), 1, now, remain,
+               [this](const std::string& caption) { text(c_text_guild_apple_enter, caption); });
 }
 
 void PanelGuildMainUITpl::_OnClickButton_guild_war() {

@@ -57,6 +57,9 @@ class PanelGuildMainUITpl : public UICodeGenerate::PanelGuildMainUITplGen {
     void _OnUpdateGuildWarSignUp(const engine::Any&);
     void _UpdateGuildDungeonInfo(const engine::Any&);
     void _OnSyncHeroAttr(const engine::Any&);
+    // The second at which each block last asked for new data after a passed deadline.
+    int32_t _war_asked_at = -1;
+    int32_t _apple_asked_at = -1;
 };
 
 class JoinGuildArrgtUITpl : public engine::FreshCloneable<JoinGuildArrgtUITpl, UICodeGenerate::JoinGuildArrgtUITplGen> {
