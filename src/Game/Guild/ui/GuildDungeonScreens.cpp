@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
+#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guide/GuideManager.h"
@@ -296,6 +297,7 @@ void GuildDungeonBattleUIScene::OnAwake() {
     }
     if (c_dungeon_map) DungeonMap::showOn(c_dungeon_map.get());
     _battle_play_control.init();
+    if (c_playergroupuitpl) PlayerGroupSlots::hideBeyondTeamSize(c_playergroupuitpl->node());
 }
 
 void GuildDungeonBattleUIScene::PlayFight() {
