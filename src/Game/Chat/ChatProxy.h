@@ -2,8 +2,6 @@
 // The chat channels' messages. Its own bus announces new messages (GET_CHAT_MESSAGE) and changed unread counts
 // (UPDATE_CHAT_MESSAGE_COUNT).
 
-#include <string>
-
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/Observer.h"
 
@@ -23,8 +21,3 @@ class ChatProxy {
   private:
     Observer _observer;
 };
-
-namespace ChatPrivateCommand {
-// Opens the private conversation with that player.
-inline void GetPrivateMessage(const std::string& uid) { NotBuiltYet("chat"); }
-}  // namespace ChatPrivateCommand

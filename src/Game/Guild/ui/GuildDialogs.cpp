@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Chat/ChatProxy.h"
+#include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Common/ThingUtils.h"
