@@ -58,11 +58,6 @@ bool failCallback(ResultCode code, const std::string&) {
     return true;
 }
 
-void popUp(Tavrel::UIDialog* dialog, engine::Any param = {}) {
-    Tavrel::PopUpManager::instance().AddPopUp(
-        dialog, {.param = std::move(param), .show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f});
-}
-
 void routeByStage(const MsgZSZZInfoResult& msg) {
     ZSZZProxy& zszz = proxy();
     zszz.UpdateInfo(msg);

@@ -1,9 +1,4 @@
 #pragma once
-// The guild dungeon's fight screen.
+// The guild dungeon's battle replay scene; see ui/GuildDungeonScreens.h.
 
-#include "engine/core/NotBuiltYet.h"
-
-class GuildDungeonBattleUIScene {
-  public:
-    static void Initialize() { NotBuiltYet("guild"); }
-};
+#include "Game/Guild/ui/GuildDungeonScreens.h"

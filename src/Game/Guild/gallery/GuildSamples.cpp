@@ -1,0 +1,125 @@
+// Gallery samples of the guild screens, with the sample world's guild as its replies carry it.
+#include <google/protobuf/text_format.h>
+
+#include "Game/Guild/GuildDungeonManager.h"
+#include "Game/Guild/GuildProxy.h"
+#include "Game/Guild/GuildUIScene.h"
+#include "Game/Guild/ui/GuildDialogs.h"
+#include "Game/Guild/ui/GuildDungeonScreens.h"
+#include "Game/Player/User.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+
+namespace {
+using namespace ProtoMessage;
+
+template <class T>
+T parsed(const char* text) {
+    T message;
+    google::protobuf::TextFormat::ParseFromString(text, &message);
+    return message;
+}
+
+// The sample player leads Dawnguard, with a vice leader and a member beside.
+void sampleGuild() {
+    auto& guild = GuildProxy::getInstance();
+    guild.SetData(parsed<MsgMyGuildModelResult>(
+        R"(guild_model { gid: "g-1001" num_id: 1001 name: "Dawnguard" level: 3 honor: 480 exp: 4200
+             fight_value_limit: 20000 announcement: "Attack the dungeon every day and sign in!" cur_player_num: 3
+             max_player_num: 30 rank: 2 logo: "1" change_name_free: true }
+           self_model { uid: "7" name: "Sample Player" level: 12 fight_value: 127600 postion: 2 online: true })"));
+    guild.Self()->set_uid(User::uid);
+    guild.SetMemmers({
+        *guild.Self(),
+        parsed<MsgGuildMemberModel>(R"(uid: "101" name: "Rowan" face: "1001_HF1.png" level: 48 fight_value: 210500
+             total_contribution: 5120 postion: 1 online: true face_frame_id: 1)"),
+        parsed<MsgGuildMemberModel>(R"(uid: "103" name: "Bram" face: "1002_HF1.png" level: 35 fight_value: 98000
+             total_contribution: 1640 postion: 0 online: false offline_time: 1 face_frame_id: 1)"),
+    });
+}
+
+void sampleDungeon() {
+    auto& dungeon = GuildDungeonManager::getInstance();
+    dungeon.Info = std::make_shared<MsgGuildDungeonInfo>(
+        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1500"));
+}
+
+void overGuild() { GuildUIScene::Open(); }
+}  // namespace
+
+GALLERY_SAMPLE(GuildMemberSettingUIDialog) {
+    sampleGuild();
+    overGuild();
+    GuildMemberSettingUIDialog::Open("103");
+}
+
+GALLERY_SAMPLE(GuildInfoUIDialog) {
+    overGuild();
+    GuildInfoUIDialog::Open(parsed<MsgGuildModel>(
+        R"(gid: "g-1002" num_id: 1002 name: "Ironhold" level: 5 fight_value_limit: 60000 cur_player_num: 28
+           max_player_num: 40 rank: 1 logo: "2")"));
+}
+
+// Over the lobby: the guild scene's own load would close it, as any reload does.
+GALLERY_SAMPLE(EditGuildNameUIDialog) {
+    sampleGuild();
+    Tavrel::PopUpManager::instance().AddPopUp<EditGuildNameUIDialog>({.mask_alpha = 0.5f});
+}
+
+GALLERY_SAMPLE(EditGuildNoticeUIDialog) {
+    overGuild();
+    Tavrel::PopUpManager::instance().AddPopUp<EditGuildNoticeUIDialog>({.click_mask_close = false, .mask_alpha = 0.5f});
+}
+
+GALLERY_SAMPLE(EditGuildJoinConditionUIDialog) {
+    overGuild();
+    Tavrel::PopUpManager::instance().AddPopUp<EditGuildJoinConditionUIDialog>(
+        {.click_mask_close = false, .mask_alpha = 0.5f});
+}
+
+GALLERY_SAMPLE(EditGuildMailContentUIDialog) {
+    overGuild();
+    Tavrel::PopUpManager::instance().AddPopUp<EditGuildMailContentUIDialog>(
+        {.click_mask_close = false, .mask_alpha = 0.5f});
+}
+
+GALLERY_SAMPLE(ChangeGuildEmblemUIDialog) {
+    sampleGuild();
+    overGuild();
+    Tavrel::PopUpManager::instance().AddPopUp<ChangeGuildEmblemUIDialog>({.mask_alpha = 0.5f});
+}
+
+GALLERY_SAMPLE(GuildDungeonUIScene) {
+    sampleDungeon();
+    GuildDungeonUIScene::Open();
+}
+
+GALLERY_SAMPLE(GuildDungeonRankUIDialog) {
+    sampleDungeon();
+    GuildDungeonUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<GuildDungeonRankUIDialog>({.mask_alpha = 0.5f});
+}
+
+GALLERY_SAMPLE(GuildDungeonFightResultUIDialog) {
+    sampleDungeon();
+    GuildDungeonUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<GuildDungeonFightResultUIDialog>(
+        {.param = int32_t{450}, .show_mask = false, .click_mask_close = false, .mask_alpha = 0.5f});
+}
+
+// An attack of one battle, as the fight reply carries it: the lineup's first heroes against the stage-1 boss.
+GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
+    GuildDungeonBattleUIScene::Initialize();
+    GuildDungeonBattleUIScene::_OnStartFight(engine::Any(parsed<MsgGuildDungeonFightResult>(R"(
+        damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1450 }
+        fights { dungeon_id: 1 lobby_report {
+          entity_attack { entity_id: 0 config_id: 1000 entity_type: 1 entity_role: 1 level: 12 battle_position: 1
+            attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
+          entity_attack { entity_id: 1 config_id: 1001 entity_type: 1 entity_role: 2 level: 12 battle_position: 2
+            attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
+          entity_defend { entity_id: 5 config_id: 90001 entity_type: 2 entity_role: 8 level: 30 battle_position: 1
+            attr_all { attr_fight { attr_type: 1 attr_value: 12000 } attr_fight { attr_type: 13 attr_value: 12000 } } }
+          report { result_code: 1 is_attack_win: true
+            rounds { steps { entity_id_attack: 0 skill_id: 10011 skill_effects { effect_id: 1
+              results { entity_idx: 5 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })")));
+}

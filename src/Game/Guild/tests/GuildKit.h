@@ -1,0 +1,79 @@
+#pragma once
+// The guild tests' world: the sample content and the guild's layouts, a loopback game server, the sample player
+// logged in at level 30 (guilds open at 20), and the guild records the sample world's replies carry.
+
+#include <google/protobuf/text_format.h>
+
+#include "Game/Guild/GuildProxy.h"
+#include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
+#include "GuildProtocol.pb.h"
+#include "framework/net/NetUtil.h"
+#include "framework/ui/reddot/RedDotManager.h"
+
+namespace guildtest {
+
+using namespace playertest;
+
+template <class T>
+T parsed(const std::string& text) {
+    T message;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
+    return message;
+}
+
+inline std::string base64Of(const google::protobuf::Message& message) {
+    std::string bytes = message.SerializeAsString();
+    return Tavrel::base64Encode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+inline ProtoMessage::MsgMyGuildModelResult myGuild(int32_t postion = 2, int32_t sign_in_time = 0) {
+    return parsed<ProtoMessage::MsgMyGuildModelResult>(
+        "guild_model { gid: \"g-1001\" num_id: 1001 name: \"Dawnguard\" level: 3 honor: 480 exp: 4200 rank: 2 "
+        "cur_player_num: 6 max_player_num: 30 logo: \"1\" } self_model { uid: \"7\" name: \"Sample Player\" postion: " +
+        std::to_string(postion) + " sign_in_time: " + std::to_string(sign_in_time) + " }");
+}
+
+inline ProtoMessage::MsgGuildMemberModel member(const std::string& uid, int32_t postion, int64_t fight,
+                                                int32_t contribution, bool online = false, int32_t level = 10,
+                                                int32_t offline = 0) {
+    ProtoMessage::MsgGuildMemberModel m;
+    m.set_uid(uid);
+    m.set_name("M" + uid);
+    m.set_postion(postion);
+    m.set_fight_value(fight);
+    m.set_contribution(contribution);
+    m.set_online(online);
+    m.set_level(level);
+    m.set_offline_time(offline);
+    return m;
+}
+
+inline bool dotShown(std::string_view node) { return Tavrel::RedDotManager::instance().isShown(node); }
+
+class GuildTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+        auto made = std::make_unique<TestHost>();
+        host = made.get();
+        Tavrel::setUIHost(std::move(made));
+        ASSERT_TRUE(mountSampleContent());
+        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
+        addLayouts({sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui",
+                    sourceDir() / "src/Game/Item/ui", sourceDir() / "src/framework/ui/text/ui"});
+        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
+        User::pid = "p1";
+        User::uid = "7";
+        User::token = "tok";
+        User::level = 30;
+        User::gold = 500;
+        server = std::make_unique<Server>();
+    }
+    void TearDown() override { frames(180); }
+
+    TestHost* host = nullptr;
+    std::unique_ptr<Server> server;
+};
+
+}  // namespace guildtest

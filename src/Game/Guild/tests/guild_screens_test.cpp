@@ -1,0 +1,214 @@
+// The guild's screens built from their layouts: the emblem choice, the rename price, the guild-war lineup, the
+// tabs a non-leader is refused, and the dungeon result's tiers.
+
+#include "Game/Guild/GuildConfigs.h"
+#include "Game/Guild/GuildDungeonManager.h"
+#include "Game/Guild/GuildUIScene.h"
+#include "Game/Guild/ui/GuildDialogs.h"
+#include "Game/Guild/ui/GuildDungeonScreens.h"
+#include "Game/Guild/ui/GuildPanels.h"
+#include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/Hero/HeroProxy.h"
+#include "GuildKit.h"
+#include "engine/text/Text.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+
+namespace {
+using namespace guildtest;
+using namespace ProtoMessage;
+
+GuildProxy& proxy() { return GuildProxy::getInstance(); }
+Tavrel::PopUpManager& popups() { return Tavrel::PopUpManager::instance(); }
+
+template <class T>
+T* open(Tavrel::PopUpOptions options = {}) {
+    popups().AddPopUp<T>(std::move(options));
+    frames(2);
+    return Tavrel::UIManager::instance().GetUI<T>();
+}
+
+template <class W, class T>
+W* bound(T* screen, std::string_view key) {
+    auto* binder = screen->node()->template getComponent<Tavrel::UIBinder>().get();
+    return binder ? binder->template GetUIComponent<W>(key) : nullptr;
+}
+
+template <class T>
+void click(T* screen, std::string_view key) {
+    auto* button = bound<engine::Button>(screen, key);
+    ASSERT_TRUE(button) << key;
+    button->onClick.invoke();
+    frames(2);
+}
+
+template <class T>
+void type(T* screen, std::string_view key, const std::string& text) {
+    auto* field = bound<engine::InputField>(screen, key);
+    ASSERT_TRUE(field) << key;
+    field->setText(text);
+}
+
+class GuildScreens : public GuildTest, public engine::Object {};
+
+TEST_F(GuildScreens, TheEmblemListStartsFreshAndCancelAlwaysCloses) {
+    auto reply = myGuild();
+    reply.mutable_guild_model()->set_logo("3");
+    proxy().onLoadReply(reply);
+    auto* dialog = open<ChangeGuildEmblemUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->items().size(), GuildEmblemConfig::ConfigMap().size());
+    ASSERT_TRUE(dialog->selected());
+    EXPECT_EQ(dialog->selected()->id, 3);
+    click(dialog, "Button_cancel");
+    EXPECT_FALSE(popups().IsShow(dialog));
+
+    // A guild without an emblem in the table: nothing is chosen, even after an earlier showing chose one, and
+    // Commit sends nothing; Cancel still closes.
+    reply.mutable_guild_model()->set_logo("99");
+    proxy().onLoadReply(reply);
+    dialog = open<ChangeGuildEmblemUIDialog>();
+    EXPECT_FALSE(dialog->selected());
+    click(dialog, "Button_commit");
+    settle();
+    EXPECT_TRUE(server->requests("guild/change_emblem").empty());
+    dialog = open<ChangeGuildEmblemUIDialog>();
+    click(dialog, "Button_cancel");
+    EXPECT_FALSE(popups().IsShow(dialog));
+}
+
+TEST_F(GuildScreens, AFreeRenameIsSentWithoutTheGoldItWouldCost) {
+    auto reply = myGuild();
+    reply.mutable_guild_model()->set_change_name_free(true);
+    proxy().onLoadReply(reply);
+    User::gold = 0;
+    auto* dialog = open<EditGuildNameUIDialog>({.mask_alpha = 0.5f});
+    ASSERT_TRUE(dialog);
+    type(dialog, "InputField_new_name", "Dawnwatch");
+    click(dialog, "Button_ok");
+    settle();
+    EXPECT_EQ(server->requests("guild/change_name").size(), 1u);
+    // Not free: short of the price, nothing goes.
+    reply.mutable_guild_model()->set_change_name_free(false);
+    proxy().onLoadReply(reply);
+    dialog = open<EditGuildNameUIDialog>({.mask_alpha = 0.5f});
+    type(dialog, "InputField_new_name", "Dawnwatch");
+    click(dialog, "Button_ok");
+    settle();
+    EXPECT_EQ(server->requests("guild/change_name").size(), 1u);
+}
+
+TEST_F(GuildScreens, TheTextLimitsCountLettersOnceAndOtherUnitsTwice) {
+    proxy().onLoadReply(myGuild());
+    struct Case {
+        std::string text;
+        bool sent;
+    };
+    std::string han100, han101;
+    for (int i = 0; i < 100; ++i) han100 += "\xE5\x85\xAC";  // 公
+    han101 = han100 + "\xE5\x85\xAC";
+    const Case cases[] = {{han100, true},
+                          {han101, false},
+                          {std::string(200, 'a'), true},
+                          {std::string(201, 'a'), false},
+                          {"\xF0\x9F\x90\x89\xF0\x9F\x90\x89", false}};
+    std::size_t expected = 0;
+    for (const Case& c : cases) {
+        auto* dialog = open<EditGuildNoticeUIDialog>({.click_mask_close = false});
+        type(dialog, "InputField_content", c.text);
+        click(dialog, "Button_ok");
+        settle();
+        if (c.sent) ++expected;
+        EXPECT_EQ(server->requests("guild/outer/edit_announcement").size(), expected) << c.text.size();
+        popups().RemoveAllPopUp();
+    }
+    EXPECT_EQ(toasts().back(), Lang::get("INPUT_EMPTY"));  // only emoji: filtered to nothing
+
+    // The mail text is cut where its weight reaches 100: 99 letters keep the first character after them.
+    std::string got;
+    proxy().OnEditMailContentSuc.add({this, [&got](const std::string& text) { got = text; }});
+    auto* mail = open<EditGuildMailContentUIDialog>({.click_mask_close = false});
+    type(mail, "InputField_content", std::string(99, 'a') + "\xE5\x85\xAC\xE5\x85\xAC");
+    click(mail, "Button_ok");
+    EXPECT_EQ(got, std::string(99, 'a') + "\xE5\x85\xAC");
+}
+
+TEST_F(GuildScreens, TheGuildWarLineupNeedsSixHeroesAndSendsTheirConfigIds) {
+    auto* panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelGuildMainUITpl>(
+        engine::layout::instantiate("PanelGuildMainUITpl", nullptr));
+    ASSERT_TRUE(panel);
+    panel->OnGuildWarLineup({"h1", "h2", "", "h3", "h4", "h5"});
+    settle();
+    EXPECT_TRUE(server->requests("lobby/out/guild_war_sign_up").empty());
+    EXPECT_EQ(toasts().back(), Lang::get("HERO_ARRAY_FIGHT_COUNT_MIN_LIMIT"));
+    panel->OnGuildWarLineup({"h1", "h2", "h3", "h4", "h5", "h6"});
+    settle();
+    EXPECT_EQ(server->requests("lobby/out/guild_war_sign_up").size(), 1u);
+}
+
+TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
+    auto* dialog = open<GuildDungeonFightResultUIDialog>({.param = int32_t{450}, .show_mask = false});
+    ASSERT_TRUE(dialog);
+    const auto& tiers = dialog->tiers();
+    ASSERT_EQ(tiers.size(), 3u);
+    EXPECT_FLOAT_EQ(tiers[0].SliderStartValue, 0.0f);
+    EXPECT_FLOAT_EQ(tiers[1].SliderStartValue, 100.0f / 300.0f);
+    EXPECT_FLOAT_EQ(tiers[2].SliderStartValue, 0.5f);
+    EXPECT_FLOAT_EQ(tiers[2].SliderEndValue, 0.75f);
+    EXPECT_EQ(tiers[2].CurDamage, 450);
+    // Tier 1 holds chest 1 once; tier 2 chests 2 and 1 once each; tier 3 is not reached.
+    EXPECT_EQ(tiers[0].ThingGoods1, 1);
+    EXPECT_EQ(tiers[1].ThingGoods1 + tiers[1].ThingGoods2, 2);
+    EXPECT_TRUE(dialog->playing());
+    // The first tap ends the bar on the last tier, the next closes.
+    click(dialog, "Button_hide");
+    EXPECT_FALSE(dialog->playing());
+    EXPECT_TRUE(dialog->closesOnTap());
+    EXPECT_EQ(bound<engine::Text>(dialog, "Text_progress")->text(), "450/600");
+    click(dialog, "Button_hide");
+    EXPECT_FALSE(popups().IsShow(dialog));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildScreens, TheGuildWarBlockFollowsTheSeason) {
+    proxy().onLoadReply(myGuild());
+    engine::Node* root = engine::layout::instantiate("PanelGuildMainUITpl", nullptr);
+    auto* panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelGuildMainUITpl>(root);
+    auto shown = [panel](std::string_view key) { return bound<engine::Text>(panel, key)->text(); };
+    auto& war = GuildWarMananger::getInstance();
+    const int32_t now = Tavrel::TimeUtil::now();
+    auto season = [&](const std::string& fields, const std::string& guild) {
+        war.applyInfo(parsed<MsgGuildWarInfo>("season_info { " + fields + " } guild_info { " + guild +
+                                              " } setting { sign_up_count_limit: 20 }"));
+        panel->_OnUpdateGuildWar();
+    };
+    const std::string started = " start_time: " + std::to_string(now - 10);
+    season("step: 0 next_step_time: " + std::to_string(now + 1) + started, "sign_up_count: 19");
+    EXPECT_EQ(shown("Text_guild_war_value_1"), "00:00:01");
+    EXPECT_EQ(shown("Text_guild_war_value_2"), "<color=#FF3838FF>19</color>");
+    EXPECT_EQ(shown("Text_guild_war_enter"), Lang::get("报名"));
+    season("step: 0 next_step_time: " + std::to_string(now) + started, "sign_up_count: 20");
+    EXPECT_EQ(shown("Text_guild_war_title_1"), Lang::get("报名结算进行中"));
+    EXPECT_EQ(shown("Text_guild_war_value_2"), "<color=#ADD373FF>20</color>");
+    season("step: 6 next_round_time: " + std::to_string(now + 60) + started, "knockout_rank: 2 status: 0");
+    EXPECT_EQ(shown("Text_guild_war_title_1"), Lang::format("{0}强开始于", 2));
+    EXPECT_EQ(shown("Text_guild_war_value_2"), Lang::get("晋级决赛"));
+    season("step: 6 next_round_time: " + std::to_string(now + 60) + started, "knockout_rank: 2 status: 1");
+    EXPECT_EQ(shown("Text_guild_war_value_2"), Lang::format("止步{0}强", 2));
+    season("step: 7 skip: true end_time: " + std::to_string(now + 3600) + started, "");
+    EXPECT_EQ(shown("Text_guild_war_title_1"), Lang::get("新赛季开启时间"));
+    EXPECT_EQ(shown("Text_guild_war_value_1"), "01:00:00");
+    // Before the season starts: the countdown to it, whatever the step.
+    season("step: 3 start_time: " + std::to_string(now + 90), "");
+    EXPECT_EQ(shown("Text_guild_war_value_1"), "00:01:30");
+    EXPECT_EQ(shown("Text_guild_war_desc"), Lang::get("GUILD_WAR_STEP_3_TIPS"));
+}
+
+}  // namespace
