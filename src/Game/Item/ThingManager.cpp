@@ -23,7 +23,7 @@ const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingMan
 
 bool doubleReward() {
     return TrialProxy::in_trial_scene_and_double_reward() || AdventureManager::in_adventure_scene_and_double_reward() ||
-           SkyTowerProxy::in_skytower_scene_and_double_reward();
+           SkyTowerProxy::getInstance().in_skytower_scene_and_double_reward();
 }
 
 // Scenes of other features, pushed by class name once they exist.
