@@ -162,7 +162,8 @@ void GuideManagerAgent::registerQueries() {
         std::string first = RankProxy::getInstance().FirstUidOfFightValue();
         return yes(!first.empty() && first == User::uid);
     });
-    method("getCurrentSkyTowerLayer", [count](A) { return count(SkyTowerProxy::getInstance().GetLayer(TowerType::Common)); });
+    method("getCurrentSkyTowerLayer",
+           [count](A) { return count(SkyTowerProxy::getInstance().GetLayer(TowerType::Common)); });
     method("ifGuildAppleOpen", [yes](A) { return yes(GuildAppleManager::ifSeasonOpen()); });
     method("IfInCountryWarInCelue", [yes](A) { return yes(CountryWarProxy::getInstance().IfInCelue()); });
     method("ifHasSpecialAdventure", [yes](A) { return yes(AdventureManager::ifHasSpecial()); });

@@ -73,8 +73,8 @@ void ProfressionTowerProxy::UpdateProfressionRedDot() {
                                                            {TowerType::WIZARD_TOWER, Nodes::PROFRESSION_WIZARD}};
     auto& towers = SkyTowerProxy::getInstance();
     for (const auto& [tower, node] : dots) {
-        const bool on = IsOpen(tower, false) && towers.GetBattle_num(tower) > 0 &&
-                        towers.GetLayer(tower) < towerLayerCount(tower);
+        const bool on =
+            IsOpen(tower, false) && towers.GetBattle_num(tower) > 0 && towers.GetLayer(tower) < towerLayerCount(tower);
         Tavrel::RedDotManager::instance().postEvent(node, on);
     }
 }

@@ -60,9 +60,8 @@ void SkyTowerCommand::requestSkyTowerFight(int32_t layer, const std::string& tea
         towers().in_skytower_scene = true;
         GameService::HttpPost<ProtoMessage::MsgSkyTowerFightResult>(
             "lobby/out/sky_tower_fight", User::packHttpParam({{"layer", layer}, {"team", team}}),
-            {&towers(), [layer](const ProtoMessage::MsgSkyTowerFightResult& result) {
-                 towers().onSkyTowerFight(layer, result);
-             }},
+            {&towers(),
+             [layer](const ProtoMessage::MsgSkyTowerFightResult& result) { towers().onSkyTowerFight(layer, result); }},
             resumeNotifications(), true, false, true);
         return;
     }
@@ -70,7 +69,8 @@ void SkyTowerCommand::requestSkyTowerFight(int32_t layer, const std::string& tea
     GameService::HttpPost<ProtoMessage::MsgProfressionTowerBattleResult>(
         "lobby/out/profression_tower_fight",
         User::packHttpParam({{"layer", layer}, {"team", team}, {"type", static_cast<int32_t>(tower)}}),
-        {&towers(), [tower, layer](const ProtoMessage::MsgProfressionTowerBattleResult& result) {
+        {&towers(),
+         [tower, layer](const ProtoMessage::MsgProfressionTowerBattleResult& result) {
              towers().onSkyTowerFight(tower, layer, result);
          }},
         resumeNotifications(), true, false, true);

@@ -70,14 +70,14 @@ const char* towerNameKey(TowerType tower) {
 }
 
 void NpcAttributes::read(const Tavrel::DataRow& row, int first) {
-    row.read(first, fight_value, max_hp, min_attack, max_attack, defend, defend_ignore_level, physc_def, magic_def,
-             hit, dehit, crit, decrit, damage_add, damage_minus, crit_damage_add, drain_hp, defend_ignore,
-             physc_def_ignore, magic_def_ignore, debuff_resist, hp_recover, bounce_rate, speed);
+    row.read(first, fight_value, max_hp, min_attack, max_attack, defend, defend_ignore_level, physc_def, magic_def, hit,
+             dehit, crit, decrit, damage_add, damage_minus, crit_damage_add, drain_hp, defend_ignore, physc_def_ignore,
+             magic_def_ignore, debuff_resist, hp_recover, bounce_rate, speed);
 }
 
 void NpcAttributes::readShort(const Tavrel::DataRow& row, int first) {
-    row.read(first, max_hp, min_attack, max_attack, physc_def, magic_def, defend, defend_ignore_level, hit, dehit,
-             crit, decrit, damage_add, damage_minus, crit_damage_add, drain_hp, defend_ignore, physc_def_ignore,
+    row.read(first, max_hp, min_attack, max_attack, physc_def, magic_def, defend, defend_ignore_level, hit, dehit, crit,
+             decrit, damage_add, damage_minus, crit_damage_add, drain_hp, defend_ignore, physc_def_ignore,
              magic_def_ignore, debuff_resist, hp_recover, bounce_rate, speed, fight_value);
 }
 
