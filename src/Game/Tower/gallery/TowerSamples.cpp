@@ -5,6 +5,7 @@
 #include "Game/Tower/SkyTowerUIScene.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
+#include "Game/Tower/ui/TrialScreens.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 
@@ -59,3 +60,21 @@ GALLERY_SAMPLE(SkyTowerReplayUIDialog) {
 }
 
 GALLERY_SAMPLE(SkyTowerSelectUIScene) { SkyTowerSelectUIScene::Open(); }
+
+// The trial: the sample player's run of the second difficulty at its fourth stage, a fight; stage 5 is a reward.
+GALLERY_SAMPLE(TrialUIScene) { TrialUIScene::Open(); }
+
+GALLERY_SAMPLE(TrialStageUIDialog) {
+    TrialUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<TrialStageUIDialog>({.param = engine::Any(int32_t{4})});
+}
+
+GALLERY_SAMPLE(TrialRewardUIDialog) {
+    TrialUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<TrialRewardUIDialog>({.param = engine::Any(int32_t{5})});
+}
+
+GALLERY_SAMPLE(TrialHeroArrayUIDialog) {
+    TrialUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<TrialHeroArrayUIDialog>({.param = engine::Any(int32_t{4})});
+}
