@@ -22,7 +22,8 @@ using ServerShared::ThingGiveNotifyType;
 const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
 
 bool doubleReward() {
-    return TrialProxy::getInstance().in_trial_scene_and_double_reward() || AdventureManager::in_adventure_scene_and_double_reward() ||
+    return TrialProxy::getInstance().in_trial_scene_and_double_reward() ||
+           AdventureManager::in_adventure_scene_and_double_reward() ||
            SkyTowerProxy::getInstance().in_skytower_scene_and_double_reward();
 }
 

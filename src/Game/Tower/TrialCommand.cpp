@@ -23,8 +23,8 @@ void toast(const char* key) { Prompt::autoAlert(Lang::get(key)); }
 }  // namespace
 
 void TrialCommand::requestTrialInfo() {
-    GameService::HttpPost<ProtoMessage::MsgTrialInfoResult>("lobby/out/trial_get_info", User::packHttpParam(),
-                                                            onInfo(), {}, false, false, false);
+    GameService::HttpPost<ProtoMessage::MsgTrialInfoResult>("lobby/out/trial_get_info", User::packHttpParam(), onInfo(),
+                                                            {}, false, false, false);
 }
 
 void TrialCommand::selectTrialDifficulty(int32_t difficulty) {
@@ -41,15 +41,15 @@ void TrialCommand::selectTrialDifficulty(int32_t difficulty) {
 void TrialCommand::requestTrialFight(int32_t stage, const std::string& team) {
     if (stage != trial().stage) return toast("TRIAL_STAGE_WRONG");
     CustomGiftProxy::setCanNotify(false, true);
-    GameService::HttpPost<ProtoMessage::MsgTrialFightResult>(
-        "lobby/out/trial_fight", User::packHttpParam({{"stage", stage}, {"team", team}}),
-        {&trial(), &TrialProxy::onGetTrialFightInfo},
-        {&trial(),
-         [](GameService::ResultCode, const std::string&) {
-             CustomGiftProxy::setCanNotify(true, false);
-             return false;
-         }},
-        true, false, true);
+    GameService::HttpPost<ProtoMessage::MsgTrialFightResult>("lobby/out/trial_fight",
+                                                             User::packHttpParam({{"stage", stage}, {"team", team}}),
+                                                             {&trial(), &TrialProxy::onGetTrialFightInfo},
+                                                             {&trial(),
+                                                              [](GameService::ResultCode, const std::string&) {
+                                                                  CustomGiftProxy::setCanNotify(true, false);
+                                                                  return false;
+                                                              }},
+                                                             true, false, true);
 }
 
 void TrialCommand::getTrialReward(int32_t stage) {

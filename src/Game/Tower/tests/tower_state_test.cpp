@@ -151,8 +151,8 @@ TEST_F(Towers, AProfessionTowerIsOpenOnItsListedDaysAndAlertsOnlyWhenAsked) {
         EXPECT_EQ(settings.IsOpen(TowerType::SOLDIER_TOWER, false), open) << days;
         EXPECT_TRUE(toasts.empty());
         EXPECT_EQ(settings.IsOpen(TowerType::SOLDIER_TOWER, true), open) << days;
-        EXPECT_EQ(toasts, open ? std::vector<std::string>{}
-                               : std::vector<std::string>{Lang::get("PROFRESSION_TIME_ERROR")})
+        EXPECT_EQ(toasts,
+                  open ? std::vector<std::string>{} : std::vector<std::string>{Lang::get("PROFRESSION_TIME_ERROR")})
             << days;
     }
     // Below the towers' level nothing is open, and nothing is said.

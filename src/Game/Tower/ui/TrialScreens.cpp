@@ -477,9 +477,10 @@ bool TrialHeroArrayUITpl::_canNotDrag() const { return is_draging || IsSlotEmpty
 void TrialHeroArrayUIDialog::OnAwake() {
     TrialHeroArrayUIDialogGen::OnAwake();
     for (int slot = 1; slot <= kSlots; ++slot) {
-        auto* binder = _ui_binder ? _ui_binder->GetUIComponent<Tavrel::UIBinder>(
-                                        "HeroArrayUITpl_" + std::to_string(kSlotChild[slot - 1]))
-                                  : nullptr;
+        auto* binder =
+            _ui_binder
+                ? _ui_binder->GetUIComponent<Tavrel::UIBinder>("HeroArrayUITpl_" + std::to_string(kSlotChild[slot - 1]))
+                : nullptr;
         if (!binder) continue;
         auto* icon = Tavrel::SceneObjectEx::AddComponentIfNeeded<TrialHeroArrayUITpl>(binder->node());
         icon->SetNo(slot);

@@ -64,7 +64,8 @@ class TrialEntityUITpl : public engine::FreshCloneable<TrialEntityUITpl, UICodeG
     std::vector<engine::Ref<engine::Image>> _lst_red_star;
 };
 
-class TrialFightStageUITpl : public engine::FreshCloneable<TrialFightStageUITpl, UICodeGenerate::TrialFightStageUITplGen> {
+class TrialFightStageUITpl
+    : public engine::FreshCloneable<TrialFightStageUITpl, UICodeGenerate::TrialFightStageUITplGen> {
   public:
     static constexpr const char* EFFECT_FIGHT_NORMAL_NAME = "Shenyuan_guanqia_Effect1";
     static constexpr const char* EFFECT_FIGHT_SELECT_NAME = "Shenyuan_guanqia_Effect2";
