@@ -3,6 +3,7 @@
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/SkyTowerSelectUIScene.h"
 #include "Game/Tower/SkyTowerUIScene.h"
+#include "Game/Tower/ui/AbyssScreens.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
 #include "Game/Tower/ui/TrialScreens.h"
@@ -78,3 +79,77 @@ GALLERY_SAMPLE(TrialHeroArrayUIDialog) {
     TrialUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<TrialHeroArrayUIDialog>({.param = engine::Any(int32_t{4})});
 }
+
+namespace {
+
+// An abyss run at its fourth step, as the info reply carries it: a fight, a merchant, a spring and a boss, one
+// fallen and one hurt hero, one halidom held.
+void sampleAbyss() {
+    ProtoMessage::MsgUserAbyssFullInfo info;
+    info.mutable_base()->set_step(3);
+    info.mutable_base()->set_enemy_fight_power(120000);
+    info.mutable_base()->set_enemy_level(30);
+    auto* fight = info.add_branch();
+    fight->set_type(1);
+    fight->set_info(2);
+    for (int cid : {1001, 1004, 1007}) fight->add_info2(cid);
+    fight->add_info3(700);
+    fight->set_info4("1:1:3000|1:2:30");
+    auto* shop = info.add_branch();
+    shop->set_type(2);
+    for (int id : {1, 2, 3}) shop->add_info1(id);
+    info.add_branch()->set_type(3);
+    auto* boss = info.add_branch();
+    boss->set_type(4);
+    boss->set_info(4);
+    boss->add_info2(1011);
+    boss->set_info4("1:1:8000|1:2:80");
+    for (auto [cid, hp] : {std::pair{1002, 0}, {1001, 450}}) {
+        auto* entry = info.add_hero_hp();
+        entry->set_hero_id(cid);
+        entry->set_hp_permill(hp);
+    }
+    auto* held = info.add_halidoms();
+    held->set_cfg_id(1);
+    held->set_level(2);
+    AbyssDataManager::Instance().OnDataUpdate(info);
+}
+
+template <class Branch>
+std::shared_ptr<Branch> sampleBranch() {
+    std::shared_ptr<Branch> found;
+    AbyssDataManager::Instance().ForEachBranch([&](const std::shared_ptr<IAbyssBranchInfo>& b, int32_t) {
+        if (auto cast = std::dynamic_pointer_cast<Branch>(b); cast && !found) found = cast;
+    });
+    return found;
+}
+
+template <class Dialog>
+void overAbyss(engine::Any param) {
+    AbyssUIScene::Open();
+    sampleAbyss();
+    Tavrel::PopUpManager::instance().AddPopUp<Dialog>({.param = std::move(param)});
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(AbyssUIScene) { AbyssUIScene::Open(); }
+
+GALLERY_SAMPLE(AbyssBranchFightUIDialog) {
+    sampleAbyss();
+    overAbyss<AbyssBranchFightUIDialog>(engine::Any(sampleBranch<AbyssBranchInfoFight>()));
+}
+
+GALLERY_SAMPLE(AbyssBranchShopUIDialog) {
+    sampleAbyss();
+    overAbyss<AbyssBranchShopUIDialog>(engine::Any(sampleBranch<AbyssBranchInfoShop>()));
+}
+
+GALLERY_SAMPLE(AbyssBranchSpringUIDialog) {
+    sampleAbyss();
+    overAbyss<AbyssBranchSpringUIDialog>(engine::Any(sampleBranch<AbyssBranchInfoSpring>()));
+}
+
+GALLERY_SAMPLE(AbyssGoodsUseUIDialog) { overAbyss<AbyssGoodsUseUIDialog>(engine::Any(int32_t{2})); }
+
+GALLERY_SAMPLE(AbyssHalidomUIDialog) { overAbyss<AbyssHalidomUIDialog>({}); }
