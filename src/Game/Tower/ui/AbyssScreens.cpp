@@ -266,6 +266,7 @@ void AbyssUIScene::_RefreshUI() {
             if (!branch) return;
             if (AbyssBranchUITpl* card = _branch_pool.Spawn(c_scroll_view_content->node(), groupId())) {
                 card->node()->setLocalScale(1.0f);
+                card->node()->setName("branch_" + std::to_string(index));
                 card->Show(branch, index, true);
             }
         });
@@ -282,8 +283,10 @@ bool AbyssUIScene::_ShowHalidomOption() {
     }
     show(c_halidom_select_group, true);
     for (int i = 0; i < options.size(); ++i)
-        if (AbyssHalidomUITpl* card = _halidom_pool.Spawn(c_halidom_list->node(), groupId()))
+        if (AbyssHalidomUITpl* card = _halidom_pool.Spawn(c_halidom_list->node(), groupId())) {
+            card->node()->setName("halidom_" + std::to_string(i));
             card->ShowHalidom(i, options.Get(i));
+        }
     return true;
 }
 
@@ -604,6 +607,7 @@ void AbyssGoodsUseUIDialog::addHero(int32_t cid, int32_t hp) {
     icon->ShowMask(false);
     icon->ShowSelect(false);
     icon->ShowHp(true, static_cast<float>(hp));
+    icon->node()->setName("hero_" + std::to_string(cid));
     engine::Ref<IconHero02UITplWithHpSlider> me(icon);
     icon->OnClickHeroIcon = {this, [this, me](const HeroRef& picked) {
                                  if (_select) {
