@@ -17,6 +17,7 @@
 #include "Game/Lobby/RewardUIDialog.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
 #include "Game/Shop/ShopUIScene.h"
+#include "Game/Shop/ShopUtils.h"
 #include "Game/Tower/AbyssConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -35,7 +36,6 @@ const Tavrel::ScreenClass<AbyssBranchUITpl> kBranchCard{AbyssBranchUITpl::PREFAB
 const Tavrel::ScreenClass<AbyssHalidomUITpl> kHalidomCard{AbyssHalidomUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssHeroUITpl> kHero{AbyssHeroUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssBranchFightUIDialog> kFight{AbyssBranchFightUIDialog::PREFAB_PATH};
-const Tavrel::ScreenClass<AbyssShopGoodsUITpl> kGoods{AbyssShopGoodsUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssBranchShopUIDialog> kShop{AbyssBranchShopUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssBranchSpringUIDialog> kSpring{AbyssBranchSpringUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssGoodsUseUIDialog> kGoodsUse{AbyssGoodsUseUIDialog::PREFAB_PATH};
@@ -43,7 +43,6 @@ const Tavrel::ScreenClass<AbyssHalidomUIDialog> kHalidoms{AbyssHalidomUIDialog::
 
 constexpr const char* kJobIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 constexpr const char* kFightBackground = "WorldBoss";
-constexpr int kShopTabAbyss = 6;
 constexpr int kLowMemoryMB = 1500;
 
 AbyssDataManager& abyss() { return AbyssDataManager::Instance(); }
@@ -364,7 +363,7 @@ void AbyssUIScene::_OnClickButton_award_preview() {
 
 void AbyssUIScene::_OnClickButton_shop() {
     AbyssUISceneGen::_OnClickButton_shop();
-    ShopUIScene::Open(std::to_string(kShopTabAbyss));
+    ShopUIScene::Open(ShopTab::TAB_ABYSS);
 }
 
 void AbyssUIScene::_OnClickButton_addition() {
@@ -481,23 +480,6 @@ void AbyssBranchFightUIDialog::_OnClickButton_fight() {
 
 // ---- shop and spring
 
-void AbyssShopGoodsUITpl::UpdateInfo(const std::string& goods, int32_t money_type, int32_t price) {
-    ThingPtr thing = ThingFactory::create(goods);
-    if (c_uithing) {
-        auto* icon = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>(c_uithing->node());
-        if (thing) icon->showThing(thing, false, false, false, false, true);
-    }
-    c_text_name->setText(thing ? thing->name() : std::string{});
-    c_text_limit->setText(Lang::get("限量：") + "0/1");
-    c_image_money->setSprite(Utils::loadMoneyIcon(money_type, ownerKey()));
-    c_text_price->setText(std::to_string(price));
-}
-
-void AbyssShopGoodsUITpl::_OnClickButton_buy() {
-    AbyssShopGoodsUITplGen::_OnClickButton_buy();
-    if (auto buy = on_buy) buy();
-}
-
 void AbyssBranchShopUIDialog::OnAwake() {
     AbyssBranchShopUIDialogGen::OnAwake();
     if (c_itemshopchuchuanguitpl) _pool.SetTemplateObjectTemplate(c_itemshopchuchuanguitpl->node());
@@ -515,11 +497,12 @@ void AbyssBranchShopUIDialog::OnShowDialog(const engine::Any& param) {
     _pool.DespawnToHideLayer(groupId());
     if (!_branch_info) return;
     for (int32_t id : _branch_info->shop_items) {
-        AbyssShopGoodsUITpl* row = _pool.Spawn(c_shop_item_list->node(), groupId());
+        ItemShopchuchuangUITpl* row = _pool.Spawn(c_shop_item_list->node(), groupId());
         auto goods = AbyssShopForBranchConfig::Get(id);
         if (!row || !goods) continue;
-        row->UpdateInfo(goods->goods, goods->money_type, goods->price);
-        row->on_buy = [this, id] { purchase(id); };
+        row->node()->setName("goods_" + std::to_string(id));
+        row->UpdateInfo(goods->goods, goods->money_type, goods->price, 0, 1, 0, 0, 0, 0);
+        row->OnClick = {this, [this, id] { purchase(id); }};
     }
 }
 
@@ -531,20 +514,16 @@ void AbyssBranchShopUIDialog::OnHideDialog() {
 void AbyssBranchShopUIDialog::purchase(int32_t goods_id) {
     auto goods = AbyssShopForBranchConfig::Get(goods_id);
     if (!goods || !_branch_info) return;
-    ThingPtr thing = ThingFactory::create(goods->goods);
-    Prompt::OKCancel options;
     std::weak_ptr<AbyssBranchInfoShop> branch = _branch_info;
-    engine::Ref<AbyssBranchShopUIDialog> self(this);
-    options.ok_click_callback = {&abyss(), [branch, goods_id, self] {
-                                     auto held = branch.lock();
-                                     if (!held) return;
-                                     abyss().Handle(held, std::to_string(goods_id), {&abyss(), [self] {
-                                                                                         if (self)
-                                                                                             closeDialog(self.get());
-                                                                                     }});
-                                 }};
-    Prompt::alertOKCancel(Lang::format("ABYSS_SHOP_BUY_CONFIRM", thing ? thing->name() : std::string{}, goods->price),
-                          options);
+    Utils::ShowShopBuyCountConfirm(
+        goods->goods, goods->money_type, goods->price, 1,
+        {this,
+         [this, branch, goods_id](int32_t) {
+             auto held = branch.lock();
+             if (!held) return;
+             abyss().Handle(held, std::to_string(goods_id), {this, [this] { closeDialog(this); }});
+         }},
+        false, "", true);
 }
 
 void AbyssBranchShopUIDialog::_OnClickButton_next() {

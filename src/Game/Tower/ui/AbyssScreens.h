@@ -17,10 +17,10 @@
 #include "AbyssHalidomUIDialogGen.h"
 #include "AbyssHalidomUITplGen.h"
 #include "AbyssHeroUITplGen.h"
-#include "AbyssShopGoodsUITplGen.h"
 #include "AbyssUISceneGen.h"
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/IconHero02UITpl.h"
+#include "Game/Shop/ui/ShopCells.h"
 #include "Game/Tower/AbyssDataManager.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
@@ -124,17 +124,6 @@ class AbyssBranchFightUIDialog : public UICodeGenerate::AbyssBranchFightUIDialog
     std::shared_ptr<AbyssBranchInfoFight> _branch_info;
 };
 
-// One goods offer of a shop branch: the item, its limit of one and the price.
-class AbyssShopGoodsUITpl : public engine::FreshCloneable<AbyssShopGoodsUITpl, UICodeGenerate::AbyssShopGoodsUITplGen> {
-  public:
-    static constexpr const char* PREFAB_PATH = "Abyss/AbyssShopGoodsUITpl";
-    std::function<void()> on_buy;
-    void UpdateInfo(const std::string& goods, int32_t money_type, int32_t price);
-
-  protected:
-    void _OnClickButton_buy() override;
-};
-
 class AbyssBranchShopUIDialog : public UICodeGenerate::AbyssBranchShopUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Abyss/AbyssBranchShopUIDialog";
@@ -149,7 +138,7 @@ class AbyssBranchShopUIDialog : public UICodeGenerate::AbyssBranchShopUIDialogGe
   private:
     void purchase(int32_t goods_id);
     int groupId() const { return static_cast<int>(id()); }
-    Tavrel::SceneObjectPool<AbyssShopGoodsUITpl> _pool;
+    Tavrel::SceneObjectPool<ItemShopchuchuangUITpl> _pool;
     std::shared_ptr<AbyssBranchInfoShop> _branch_info;
 };
 
