@@ -5,7 +5,7 @@
 
 #include "engine/core/NotBuiltYet.h"
 
-enum class HotActivityType { CHARGE_ONCE = 103 };
+enum class HotActivityType { CHARGE_ONCE = 103, WISH_GEM = 301, WISH_TRAIN = 304 };
 
 class HotActivityConfigManager {
   public:

@@ -13,6 +13,7 @@
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
+#include "Game/Tower/SkyTowerProxy.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
@@ -47,8 +48,7 @@ int64_t getThingCount(ThingType thing_type, int32_t thing_id) {
         case ThingType::Gem:
             return GemManager::getInstance().getGemCount(thing_id);
         case ThingType::SkyStone:
-            NotBuiltYet("sky tower");
-            return 0;
+            return SkyTowerProxy::getInstance().stone_count;
         case ThingType::SpecialArmor:
             return SpecialArmorProxy::getInstance().undressedCount(thing_id);
         case ThingType::GodDebris: {

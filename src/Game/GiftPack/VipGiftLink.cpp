@@ -36,7 +36,8 @@ void showPackage(engine::Node* slot, int32_t level) {
     if (!slot) return;
     auto row = GiftVipPackageConfig::Get(level + 1);
     slot->setActive(row != nullptr);
-    if (row) Tavrel::SceneObjectEx::AddComponentIfNeeded<GiftVipPackageItemUITpl>(slot)->ShowVipPackage(row.get(), level);
+    if (row)
+        Tavrel::SceneObjectEx::AddComponentIfNeeded<GiftVipPackageItemUITpl>(slot)->ShowVipPackage(row.get(), level);
 }
 
 }  // namespace VipGiftLink

@@ -24,7 +24,6 @@
 using engine::bt::Value;
 
 namespace {
-constexpr int kCommonTower = 0;
 constexpr int kFirstGemSlot = 1;
 constexpr int kFirstAwakeLevel = 1;
 constexpr std::int64_t kJobWithoutMainHero = 1;  // WU_JIANG
@@ -163,7 +162,8 @@ void GuideManagerAgent::registerQueries() {
         std::string first = RankProxy::getInstance().FirstUidOfFightValue();
         return yes(!first.empty() && first == User::uid);
     });
-    method("getCurrentSkyTowerLayer", [count](A) { return count(SkyTowerProxy::GetLayer(kCommonTower)); });
+    method("getCurrentSkyTowerLayer",
+           [count](A) { return count(SkyTowerProxy::getInstance().GetLayer(TowerType::Common)); });
     method("ifGuildAppleOpen", [yes](A) { return yes(GuildAppleManager::ifSeasonOpen()); });
     method("IfInCountryWarInCelue", [yes](A) { return yes(CountryWarProxy::getInstance().IfInCelue()); });
     method("ifHasSpecialAdventure", [yes](A) { return yes(AdventureManager::ifHasSpecial()); });

@@ -26,7 +26,6 @@ namespace {
 using namespace ProtoMessage;
 using ServerShared::ResultCode;
 
-
 bool guildGateOpen() { return Utils::CheckLevelOpen(static_cast<int32_t>(ServerShared::LevelOpenID::GUILD)); }
 
 Tavrel::HttpForm withServer(Tavrel::HttpForm fields = {}) {

@@ -22,8 +22,9 @@ using ServerShared::ThingGiveNotifyType;
 const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
 
 bool doubleReward() {
-    return TrialProxy::in_trial_scene_and_double_reward() || AdventureManager::in_adventure_scene_and_double_reward() ||
-           SkyTowerProxy::in_skytower_scene_and_double_reward();
+    return TrialProxy::getInstance().in_trial_scene_and_double_reward() ||
+           AdventureManager::in_adventure_scene_and_double_reward() ||
+           SkyTowerProxy::getInstance().in_skytower_scene_and_double_reward();
 }
 
 // Scenes of other features, pushed by class name once they exist.

@@ -1,12 +1,4 @@
 #pragma once
-// The abyss scene.
+// The abyss scene; the screens are declared with the abyss's other screens.
 
-#include <string>
-
-#include "engine/core/NotBuiltYet.h"
-
-class AbyssUIScene {
-  public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("abyss"); }
-};
+#include "Game/Tower/ui/AbyssScreens.h"

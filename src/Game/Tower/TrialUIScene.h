@@ -1,12 +1,4 @@
 #pragma once
-// The trial scene.
+// The trial scene; the screens are declared with the trial's other screens.
 
-#include <string>
-
-#include "engine/core/NotBuiltYet.h"
-
-class TrialUIScene {
-  public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("trial"); }
-};
+#include "Game/Tower/ui/TrialScreens.h"
