@@ -16,7 +16,7 @@ namespace {
 class Links : public ::testing::Test {
   protected:
     void SetUp() override {
-        content.text("Assets/GameRes/Dat/cfg/cfg_level_open.csv", "id,level,need_level_desc_lang\n4,20,\n7,8,\n");
+        content.text("Assets/GameRes/Dat/cfg/cfg_level_open.csv", "id,level,need_level_desc_lang\n3,10,\n4,20,\n7,8,\n");
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
@@ -45,8 +45,8 @@ using Opened = std::vector<std::string>;
 TEST_F(Links, TextSplitsIntoTypeAndParameter) {
     User::level = 30;
     EXPECT_EQ(follow(""), Opened{});
-    EXPECT_EQ(follow("19"), Opened{"ranks"});
-    EXPECT_EQ(follow("19|2|x"), Opened{"ranks"});
+    EXPECT_EQ(follow("5"), Opened{"adventure"});
+    EXPECT_EQ(follow("5|3|x"), Opened{"adventure"});
     EXPECT_EQ(follow("x|3"), Opened{}) << "a type that is not a number does nothing";
     EXPECT_EQ(follow("9|1"), Opened{}) << "declared types without a target do nothing";
     EXPECT_EQ(follow("999"), Opened{});
@@ -58,7 +58,7 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
     struct Case {
         const char* link;
         Opened opened;
-    } cases[] = {{"2|3", {}}, {"13", {}}, {"19|2", {"ranks"}}, {"10", {}}};
+    } cases[] = {{"2|3", {}}, {"13", {}}, {"5|2", {"adventure"}}, {"10", {}}};
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
     closeFunctions({"rank"});
     EXPECT_EQ(follow("19"), Opened{}) << "a closed rank list refuses without a toast";

@@ -71,8 +71,9 @@ TEST_F(Lobby, HomeOpensTheLobbyWithBothBarsDockedAndTheServerClock) {
 TEST_F(Lobby, GatesRefuseWithTheirTextsAndKeepTheHighlight) {
     openLobby();
     auto* menu = MainMenuUITpl::Instance();
+    User::level = 5;
     tap(menu, "Row_buttons/Button_guild");
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 20."});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Opens at level 10."});
     EXPECT_EQ(menu->highLightPos(), MainMenuHighLightPos::MAIN);
 
     ProtoMessage::MsgFunctionControlModel shop;
