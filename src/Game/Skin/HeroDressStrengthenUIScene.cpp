@@ -456,7 +456,7 @@ void HeroDressStrengthenUIScene::_OnGoodsUpdate(const engine::Any&) {
     if (owned <= 0) {
         _exp_add -= _goods_count_select * stoneExp();
         _goods_count_select = 0;
-        _item_goods->node()->setActive(false);
+        _pool.DespawnToHideLayer(_item_goods.get());
         _item_goods = nullptr;
         return _UpdateExpBar();
     }
