@@ -2,6 +2,7 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/SkinCollectScreens.h"
 #include "Game/Skin/ui/HeroSkinCostConfirmUIDialog.h"
 #include "Game/Skin/ui/HeroSkinUpgradeUIDialog.h"
 #include "framework/ui/GallerySample.h"
@@ -29,4 +30,9 @@ GALLERY_SAMPLE(HeroSkinUpgradeUIDialog) {
 // Either price may pay for the frost outfit: one button per price.
 GALLERY_SAMPLE(HeroSkinCostConfirmUIDialog) {
     withSkins([] { HeroSkinCostConfirmUIDialog::Open(kSaleSkin); });
+}
+
+// The royal court collection: its outfits, owned or grey, and its two boxes, the first one reached.
+GALLERY_SAMPLE(HeroSkinCollectDetailUIScene) {
+    withSkins([] { HeroSkinCollectDetailUIScene::Open(1); });
 }
