@@ -1,5 +1,20 @@
 #include "Game/Skin/DressConfig.h"
 
+#include "Game/Item/Thing.h"
+
+namespace {
+// Outfit items read their name, icon, quality and description from the outfit table.
+const bool kDressThingRows = [] {
+    ThingRows::set(ThingType::Dress, [](int id) -> std::optional<ThingRow> {
+        auto row = DressConfig::Get(id);
+        if (!row) return std::nullopt;
+        return ThingRow{
+            .name = row->name(), .icon = row->icon_path, .quality = row->quality, .description = row->desc()};
+    });
+    return true;
+}();
+}  // namespace
+
 void DressConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, id, group, part, quality, exp_base, attr_type_type, attr_type, attr_value, attr_type_type2, attr_type2,
              attr_value2, _name, icon_path, _desc);
