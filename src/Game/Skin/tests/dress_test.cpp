@@ -4,6 +4,7 @@
 
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroDressStrengthenUIScene.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -155,6 +156,16 @@ TEST_F(Dress, LevelsBestPicksAndEmptyParts) {
         ASSERT_NE(store().GetUndressedDress(part), nullptr);
         EXPECT_TRUE(store().GetUndressedDress(part)->empty());
     }
+}
+
+TEST_F(Dress, OutfitItemsReadTheOutfitTable) {
+    // Kind 16, id 101, one piece: the item shows the table's name, icon, quality and description.
+    ThingPtr crown = ThingFactory::create("16:101:1");
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->name(), "Ember Crown");
+    EXPECT_EQ(crown->quality(), 4);
+    EXPECT_NE(crown->icon_path().find("Icon/Dress/dress_101.png"), std::string::npos) << crown->icon_path();
+    EXPECT_EQ(crown->description(), "A circlet that glows like coals.");
 }
 
 TEST_F(Dress, RedDotsMarkLineupPartsWithABetterSpare) {
