@@ -27,12 +27,14 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
+#include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/ui/DressDialogs.h"
+#include "Game/Skin/ui/DressWidgets.h"
 #include "Game/Summon/WishUIScene.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -132,6 +134,16 @@ void PanelArmorUITpl::OnAwake() {
                                         true);
     for (const auto& [part, slot] : _dic__type__armor_slot)
         if (slot) slot->SetClickCallBack({this, &PanelArmorUITpl::_onClickArmorSlot});
+    const std::array<engine::Ref<Tavrel::UIBinder>, DressParts::kAll.size()> dress_holders = {
+        c_buttondressuitpl1, c_buttondressuitpl2, c_buttondressuitpl3,
+        c_buttondressuitpl4, c_buttondressuitpl5, c_buttondressuitpl6};
+    for (size_t i = 0; i < dress_holders.size(); ++i) {
+        auto* button = DressWidgets::attach<ButtonDressUITpl>(dress_holders[i]);
+        if (!button) continue;
+        button->Initialize(DressParts::kAll[i], true);
+        button->act_click = {this, &PanelArmorUITpl::_OnDressSlotClick};
+        _dic__type__dress_slot.set(static_cast<int32_t>(DressParts::kAll[i]), button);
+    }
     const int owner = static_cast<int>(ownerKey());
     if (c_image_coin) c_image_coin->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyCoin), owner));
     if (c_image_essence) c_image_essence->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyEssence), owner));
@@ -148,6 +160,11 @@ ButtonArmorUITpl* PanelArmorUITpl::slot(int armor_part) const {
     return found ? found->get() : nullptr;
 }
 
+ButtonDressUITpl* PanelArmorUITpl::dressSlot(DressPartType part) const {
+    const auto* found = _dic__type__dress_slot.find(static_cast<int32_t>(part));
+    return found ? found->get() : nullptr;
+}
+
 bool PanelArmorUITpl::dressShown() const { return shown(c_sceneobject_dress); }
 
 void PanelArmorUITpl::OnShow() {
@@ -158,6 +175,7 @@ void PanelArmorUITpl::OnShow() {
     ArmorProxy::getInstance().observer.attach(ArmorConst::OBSERVER_ARMOR_CHANGE, {this, &PanelArmorUITpl::_UpdateArmor},
                                               false);
     bus.attach(ObserverCode::HERO_SHOW_CHANGE, {this, &PanelArmorUITpl::_RefreshUI}, false);
+    bus.attach(ObserverCode::DRESS_INFO, {this, &PanelArmorUITpl::_UpdateDress}, false);
     bus.attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &PanelArmorUITpl::_onHeroAttribute}, false);
     bus.attach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelArmorUITpl::_onHeroInfoUpdate}, false);
     bus.attach(ObserverCode::HERO_UISCENE_PLAY_ZHANLITISHENG_EFFECT, {this, &PanelArmorUITpl::_PlayZhanliTishengEffect},
@@ -174,6 +192,7 @@ void PanelArmorUITpl::OnHide() {
     ArmorProxy::getInstance().observer.detach(ArmorConst::OBSERVER_ARMOR_CHANGE,
                                               {this, &PanelArmorUITpl::_UpdateArmor});
     bus.detach(ObserverCode::HERO_SHOW_CHANGE, {this, &PanelArmorUITpl::_RefreshUI});
+    bus.detach(ObserverCode::DRESS_INFO, {this, &PanelArmorUITpl::_UpdateDress});
     bus.detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &PanelArmorUITpl::_onHeroAttribute});
     bus.detach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelArmorUITpl::_onHeroInfoUpdate});
     bus.detach(ObserverCode::HERO_UISCENE_PLAY_ZHANLITISHENG_EFFECT,
@@ -196,7 +215,11 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
     for (int part : kSlotParts)
         Tavrel::RedDotManager::instance().TriggerCustomStateCheck(Tavrel::RedDotNodes::HERO__ARMOR_SLOT,
                                                                   std::to_string(part));
+    for (DressPartType part : DressParts::kAll)
+        Tavrel::RedDotManager::instance().TriggerCustomStateCheck(Tavrel::RedDotNodes::HERO__DRESS_SLOT,
+                                                                  DressParts::Name(part));
     _UpdateArmor();
+    _UpdateDress();
     _onHeroInfoUpdate();
     _onHeroAttribute();
     show(c_uithinguitpl_relic, false);
@@ -381,6 +404,33 @@ void PanelArmorUITpl::_AutoEquipAllArmor(int32_t job, const std::string& hero_id
     ArmorCommand::dressArmor(hero_id, ids);
 }
 
+void PanelArmorUITpl::_AutoEquipAllDress(const std::string& hero_id) {
+    std::vector<std::string> ids;
+    for (const auto& [part, button] : _dic__type__dress_slot) {
+        HeroDressPtr candidate =
+            HeroDressProxy::getInstance().GetUndressedPowerfulDress(static_cast<DressPartType>(part));
+        if (!candidate) continue;
+        const HeroDressPtr worn = button ? button->dress_info() : nullptr;
+        if (!worn || worn->IfBetter(*candidate)) ids.push_back(candidate->dress_id);
+    }
+    if (!ids.empty()) ArmorCommand::DressDress(hero_id, ids);
+}
+
+void PanelArmorUITpl::_UpdateDress(const engine::Any&) {
+    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    for (const auto& [part, button] : _dic__type__dress_slot)
+        if (button) button->reset();
+    if (!hero) return;
+    for (const HeroDressPtr& dress : HeroDressProxy::getInstance().GetDressedDress(hero->hid))
+        if (ButtonDressUITpl* button = dressSlot(dress->dress_part())) button->SetInfo(dress);
+}
+
+void PanelArmorUITpl::_OnDressSlotClick(DressPartType part) {
+    ButtonDressUITpl* button = dressSlot(part);
+    if (button && button->dress_info()) return HeroDressInfoUIDialog::Open(button->dress_info());
+    HeroDressSelectUIDialog::Open(part);
+}
+
 void PanelArmorUITpl::_onClickArmorSlot(int armor_part) {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     ButtonArmorUITpl* button = slot(armor_part);
@@ -407,7 +457,7 @@ void PanelArmorUITpl::_OnClickButton_autoequip() {
     PanelArmorUITplGen::_OnClickButton_autoequip();
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
-    if (dressShown()) return NotBuiltYet("dress");
+    if (dressShown()) return _AutoEquipAllDress(hero->hid);
     _AutoEquipAllArmor(hero->job, hero->hid);
 }
 
@@ -415,7 +465,10 @@ void PanelArmorUITpl::_OnClickButton_unequip() {
     PanelArmorUITplGen::_OnClickButton_unequip();
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
-    if (dressShown()) return NotBuiltYet("dress");
+    if (dressShown()) {
+        if (!HeroDressProxy::getInstance().GetDressedDress(hero->hid).empty()) ArmorCommand::UndressAllDress(hero->hid);
+        return;
+    }
     ArmorCommand::undressAllArmor(hero->hid);
 }
 

@@ -19,6 +19,8 @@
 #include "framework/ui/UITemplate.h"
 
 class ButtonArmorUITpl;
+class ButtonDressUITpl;
+enum class DressPartType : int32_t;
 namespace Tavrel {
 class EffectController;
 }
@@ -33,6 +35,7 @@ class PanelArmorUITpl : public engine::FreshCloneable<PanelArmorUITpl, UICodeGen
     int coinNeed() const { return _coin_need; }
     int essenceNeed() const { return _essence_need; }
     ButtonArmorUITpl* slot(int armor_part) const;
+    ButtonDressUITpl* dressSlot(DressPartType part) const;
     bool dressShown() const;
 
   protected:
@@ -61,6 +64,9 @@ class PanelArmorUITpl : public engine::FreshCloneable<PanelArmorUITpl, UICodeGen
     void _ShowDress(bool show);
     void _CheckFunctionOpen();
     void _AutoEquipAllArmor(int32_t job, const std::string& hero_id);
+    void _AutoEquipAllDress(const std::string& hero_id);
+    void _UpdateDress(const engine::Any& = {});
+    void _OnDressSlotClick(DressPartType part);
     void _onClickArmorSlot(int armor_part);
     void OnSelectArmor(int armor_part);
     void OnStrengthenArmorSucc();
@@ -71,6 +77,7 @@ class PanelArmorUITpl : public engine::FreshCloneable<PanelArmorUITpl, UICodeGen
                   int& essence_full, std::vector<int>* parts) const;
 
     engine::OrderedMap<int, engine::Ref<ButtonArmorUITpl>> _dic__type__armor_slot;
+    engine::OrderedMap<int32_t, engine::Ref<ButtonDressUITpl>> _dic__type__dress_slot;
     std::vector<int> _hash_set_can_strengthen;
     int _coin_need = 0;
     int _essence_need = 0;

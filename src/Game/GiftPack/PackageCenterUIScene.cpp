@@ -10,6 +10,7 @@
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
+#include "Game/Skin/SkinGiftBagPanel.h"
 #include "Game/Summon/ui/PanelSummonPackageUITpl.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/ui/Toggle.h"
@@ -72,15 +73,16 @@ bool PackageCenterUIScene::skinTabOpen() {
     if (review() ||
         !Utils::CheckFunctionAndLevelOpen(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN), "hero_skin"))
         return false;
-    // The skin gift bags come with the hero skins; until their panel is there the tab stays hidden.
-    NotBuiltYet("skin gift bags");
-    return false;
+    return true;
 }
 
 void PackageCenterUIScene::OnAwake() {
     PackegeCenterUIDialogGen::OnAwake();
     _skin_gift_bag_panel = nodeOf(c_panelskingiftbaguitpl);
-    if (_skin_gift_bag_panel) _skin_gift_bag_panel->setActive(false);
+    if (_skin_gift_bag_panel) {
+        Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelSkinGiftBagUITpl>(_skin_gift_bag_panel);
+        _skin_gift_bag_panel->setActive(false);
+    }
     if (auto* node = nodeOf(c_panelgoldchargeuitpl)) {
         Tavrel::SceneObjectEx::AddComponentIfNeeded<platform::views::PanelGoldChargeUITpl>(node);
         _gold_charge_panel = node;

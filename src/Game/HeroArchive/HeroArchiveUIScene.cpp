@@ -9,7 +9,7 @@
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
-#include "engine/core/NotBuiltYet.h"
+#include "Game/Skin/SkinCollectScreens.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/SceneObjectEx.h"
@@ -42,9 +42,12 @@ void HeroArchiveUIScene::OnAwake() {
     Tavrel::IUIPanel* talent = nullptr;
     if (c_herotalentuitpl)
         talent = Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroTalentUITpl>(c_herotalentuitpl->node());
-    // The skin collections have no panel here yet.
+    Tavrel::IUIPanel* collections = nullptr;
+    if (c_heroskincollectpaneluitpl)
+        collections =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroSkinCollectPanelUITpl>(c_heroskincollectpaneluitpl->node());
     _panel_dict = {{c_toggle_tab_acrhive.get(), _panel_archive},
-                   {c_toggle_tab_skin.get(), nullptr},
+                   {c_toggle_tab_skin.get(), collections},
                    {c_toggle_tab_palace.get(), _panel_palace},
                    {c_toggle_tab_talent.get(), talent}};
     show(c_toggle_tab_palace, !Tavrel::AssetsHost::isReview());
@@ -134,8 +137,9 @@ void HeroArchiveUIScene::_OnClickToggle_tab_skin(bool on) {
         Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN_COLLECT)) &&
         Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_SKIN_COLLECT) &&
         !Tavrel::AssetsHost::isReview();
-    if (open) engine::NotBuiltYetScreen("skin collections");
-    _Refuse(c_toggle_tab_skin.get());
+    if (!open) return _Refuse(c_toggle_tab_skin.get());
+    postSound(kSwitchSound);
+    ShowPanel(c_toggle_tab_skin.get(), true);
 }
 
 void HeroArchiveUIScene::_OnClickToggle_tab_palace(bool on) {

@@ -57,19 +57,12 @@ bool isReview() { return VersionProxy::Instance().IsReview(); }
 // The feature a greeting belongs to, as the player reads it while that feature is still to come.
 std::string_view featureOf(std::string_view dialog) {
     static const std::map<std::string_view, std::string_view> features{
-        {"HolidayLoginFaceUIDialog", "holiday event"},
-        {"SignInUIDialog", "sign-in"},
-        {"EventSummonFaceUIDialog", "limited summon"},
-        {"EventBinglongUIDialog", "activity offer"},
-        {"EventShouchongUIDialog", "first-charge rebate"},
-        {"EventSummonShowUIDialog", "link summon"},
-        {"SevenDaysInUIDialog", "seven-day login"},
-        {"GrowUpTaskUIDialog", "growth tasks"},
-        {"EventGoddessRoadUIDialog", "goddess road"},
-        {"EventFirstChargeUIDialog", "first charge"},
-        {"HeroSkinGiftBagPreviewUIDialog", "skin gift bags"},
-        {"HeroPracticeUIDialog", "hero practice"},
-        {"ActivityUserBackUIDialog", "returning-player activity"},
+        {"HolidayLoginFaceUIDialog", "holiday event"},     {"SignInUIDialog", "sign-in"},
+        {"EventSummonFaceUIDialog", "limited summon"},     {"EventBinglongUIDialog", "activity offer"},
+        {"EventShouchongUIDialog", "first-charge rebate"}, {"EventSummonShowUIDialog", "link summon"},
+        {"SevenDaysInUIDialog", "seven-day login"},        {"GrowUpTaskUIDialog", "growth tasks"},
+        {"EventGoddessRoadUIDialog", "goddess road"},      {"EventFirstChargeUIDialog", "first charge"},
+        {"HeroPracticeUIDialog", "hero practice"},         {"ActivityUserBackUIDialog", "returning-player activity"},
         {"EventAnimalsPreviewUIDialog", "animal offer"},
     };
     auto found = features.find(dialog);

@@ -21,7 +21,7 @@ class Archive : public herotest::HeroScreens {
         auto src = playertest::sourceDir() / "src";
         playertest::addLayouts({src / "Game/HeroArchive/ui", src / "Game/Hero/ui", src / "Game/Lobby/ui",
                                 src / "Game/Player/ui", src / "Game/Item/ui", src / "Game/Summon/ui",
-                                src / "framework/ui/text/ui"});
+                                src / "Game/Skin/ui", src / "framework/ui/text/ui"});
     }
     HeroArchiveUIScene* open() {
         HeroArchiveUIScene::Open();
@@ -83,7 +83,7 @@ TEST_F(Archive, IconsOpenTheHeroPageOrTheFragmentSummon) {
     EXPECT_EQ(HeroProxy::getInstance().getShowHero()->cid, 1001);
 }
 
-TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodexAndTheTalentTabShowsTheTalents) {
+TEST_F(Archive, TheSkinTabShowsTheCollectionsAndTheTalentTabShowsTheTalents) {
     User::level = 60;
     auto* scene = open();
     ASSERT_NE(scene, nullptr);
@@ -91,9 +91,10 @@ TEST_F(Archive, ATabWithoutItsPanelKeepsTheCodexAndTheTalentTabShowsTheTalents) 
     ASSERT_TRUE(skin);
     skin->setIsOn(true);
     playertest::frames(2);
-    EXPECT_TRUE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn()) << "the skin collections are still to come";
-    EXPECT_FALSE(skin->isOn());
-    EXPECT_TRUE(scene->codex()->node()->activeSelf());
+    EXPECT_FALSE(bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->isOn());
+    EXPECT_TRUE(skin->isOn());
+    EXPECT_FALSE(scene->codex()->node()->activeSelf());
+    EXPECT_TRUE(shown(scene, "HeroSkinCollectPanelUITpl"));
 
     auto* talent = bound<engine::Toggle>(scene, "Toggle_tab_talent");
     ASSERT_TRUE(talent);

@@ -36,13 +36,6 @@ void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 
-std::string qualityBgPath(int thing_type, int quality) {
-    bool armor =
-        thing_type == static_cast<int>(ThingType::Armor) || thing_type == static_cast<int>(ThingType::SpecialArmor);
-    return std::string(kQualityBgFolder) + (armor ? "img_armor_quality_bg" : "img_item_quality_bg") +
-           std::to_string(quality) + ".png";
-}
-
 std::string reviewPath(std::string path) {
     if (!Tavrel::AssetsHost::isReview()) return path;
     auto at = path.find(kFaceFolder);
@@ -114,7 +107,7 @@ void UIThing::display(int quality, int thing_type, int count, const std::string&
     _SetQualityLevel(thing_type);
     if (c_image_quality_frm) c_image_quality_frm->setColor(colorOf(Tavrel::ColorUtil::getColor(quality)));
     if (c_image_quality_bg) {
-        std::string path = qualityBgPath(thing_type, quality);
+        std::string path = QualityBgPath(thing_type, quality);
         auto sprite = ItemSprites::loadNow(path, static_cast<int>(ownerKey()));
         if (!sprite)
             engine::log::error("sprite is null, quality:{}, thing_type{}, quality_bg_path:{}, hash_code:{}", quality,
@@ -321,4 +314,11 @@ void UIThingTouchTips::update() {
 void UIThingTouchTips::clear() {
     UIThing::clear();
     _if_pointer_down = false;
+}
+
+std::string UIThing::QualityBgPath(int thing_type, int quality) {
+    bool armor =
+        thing_type == static_cast<int>(ThingType::Armor) || thing_type == static_cast<int>(ThingType::SpecialArmor);
+    return std::string(kQualityBgFolder) + (armor ? "img_armor_quality_bg" : "img_item_quality_bg") +
+           std::to_string(quality) + ".png";
 }

@@ -2,14 +2,19 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/SkinCollectScreens.h"
+#include "Game/Skin/SkinGiftBagScreens.h"
 #include "Game/Skin/ui/HeroSkinCostConfirmUIDialog.h"
 #include "Game/Skin/ui/HeroSkinUpgradeUIDialog.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
 
 namespace {
 // The main hero's outfit upgraded once, and the one still for sale (both in the sample skin list).
 constexpr int32_t kUpgradedSkin = 100001102;
 constexpr int32_t kSaleSkin = 100001103;
+// The royal outfit, sold at its offer product while the sample offer runs.
+constexpr int32_t kOfferSkin = 100001104;
 
 void withSkins(void (*open)()) {
     if (HeroSkinProxy::GetSkin(kSaleSkin)) return open();
@@ -29,4 +34,18 @@ GALLERY_SAMPLE(HeroSkinUpgradeUIDialog) {
 // Either price may pay for the frost outfit: one button per price.
 GALLERY_SAMPLE(HeroSkinCostConfirmUIDialog) {
     withSkins([] { HeroSkinCostConfirmUIDialog::Open(kSaleSkin); });
+}
+
+// The royal court collection: its outfits, owned or grey, and its two boxes, the first one reached.
+GALLERY_SAMPLE(HeroSkinCollectDetailUIScene) {
+    withSkins([] { HeroSkinCollectDetailUIScene::Open(1); });
+}
+
+// The royal outfit on offer: its offer price and the bonus of its two attributes.
+GALLERY_SAMPLE(HeroSkinGiftBagDetailUIScene) {
+    withSkins([] { HeroSkinGiftBagDetailUIScene::Open(HeroSkinProxy::GetSkin(kOfferSkin)); });
+}
+
+GALLERY_SAMPLE(HeroSkinGiftBagPreviewUIDialog) {
+    Tavrel::PopUpManager::instance().AddPopUp<HeroSkinGiftBagPreviewUIDialog>({});
 }

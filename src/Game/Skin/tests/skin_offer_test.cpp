@@ -1,0 +1,78 @@
+// The skin offer screens' shared rules and the preview dialog's countdown, over the sample tables.
+#include <gtest/gtest.h>
+
+#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Skin/SkinGiftBagScreens.h"
+#include "engine/text/Text.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+class SkinOffer : public herotest::HeroScreens {
+  protected:
+    void SetUp() override {
+        herotest::HeroScreens::SetUp();
+        if (IsSkipped()) return;
+        playertest::addLayouts({playertest::sourceDir() / "src/Game/Skin/ui"});
+    }
+    static void offerEndingIn(int32_t seconds) {
+        ProtoMessage::MsgActivitySkinGiftBagConfigResult offers;
+        auto* offer = offers.add_all_config();
+        offer->set_cfg_id(1);
+        offer->set_open_time(Tavrel::TimeUtil::now() - 60);
+        offer->set_end_time(Tavrel::TimeUtil::now() + seconds);
+        offer->set_str_skin_cids("100001104");
+        ActivitySkinGiftBagConfigManager::getInstance().UnpackConfig(offers);
+    }
+    HeroSkinGiftBagPreviewUIDialog* preview() {
+        Tavrel::PopUpManager::instance().AddPopUp<HeroSkinGiftBagPreviewUIDialog>({});
+        playertest::frames(2);
+        return Tavrel::UIManager::instance().GetUI<HeroSkinGiftBagPreviewUIDialog>();
+    }
+};
+
+TEST_F(SkinOffer, BonusTextsTakeOneOrTwoPiecesOnly) {
+    engine::Node* layer = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
+    auto* first = engine::Node::create("first", layer)->addComponent<engine::Text>();
+    auto* second = engine::Node::create("second", layer)->addComponent<engine::Text>();
+    struct Case {
+        const char* attribute;
+        bool first_filled, second_filled;
+    } cases[] = {{"2:1:300", true, false},
+                 {"2:1:300|2:4:50", true, true},
+                 {"2:1:3|2:4:5|2:5:6", false, false},
+                 {"", false, false}};
+    for (const Case& c : cases) {
+        first->setText("old");
+        second->setText("old");
+        SkinOffers::ShowAttributes(c.attribute, first, second);
+        EXPECT_EQ(!first->text().empty(), c.first_filled) << c.attribute;
+        EXPECT_EQ(!second->text().empty(), c.second_filled) << c.attribute;
+    }
+    SkinOffers::ShowAttributes("2:1:300", first, second);
+    EXPECT_EQ(first->text(), Utils::GetStrAttrShow(2, 1, 300, false));
+}
+
+TEST_F(SkinOffer, ThePreviewCountsDownAndClosesAtTheOffersEnd) {
+    offerEndingIn(3 * 86400 + 3600);
+    auto* dialog = preview();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow(dialog));
+    EXPECT_EQ(text(dialog, "Text_left_time"), SkinOffers::LeftTimeText(3 * 86400 + 3600));
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(2);
+
+    // With less than a second left the first tick closes it with the end toast.
+    offerEndingIn(0);
+    dialog = preview();
+    playertest::frames(2);
+    EXPECT_FALSE(dialog && Tavrel::PopUpManager::instance().IsShow(dialog));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), Lang::get("ACTIVITY_SUMMON_TIME_END"));
+}
+
+}  // namespace
