@@ -16,7 +16,8 @@ namespace {
 class Links : public ::testing::Test {
   protected:
     void SetUp() override {
-        content.text("Assets/GameRes/Dat/cfg/cfg_level_open.csv", "id,level,need_level_desc_lang\n3,10,\n4,20,\n7,8,\n");
+        content.text("Assets/GameRes/Dat/cfg/cfg_level_open.csv",
+                     "id,level,need_level_desc_lang\n3,10,\n4,20,\n7,8,\n");
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
