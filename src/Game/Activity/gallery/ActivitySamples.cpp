@@ -1,6 +1,9 @@
 // Gallery samples of the sign-in screens, filled from a month as the info reply brings it.
+#include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Activity/SevenDaysInUIDialog.h"
 #include "Game/Activity/SignInProxy.h"
 #include "Game/Activity/SignInUIDialog.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 
 namespace {
@@ -30,4 +33,26 @@ void sampleMonth() {
 GALLERY_SAMPLE(SignInUIDialog) {
     sampleMonth();
     SignInUIDialog::Open();
+}
+
+GALLERY_SAMPLE(SevenDaysInUIDialog) {
+    // The sample player's log-in gift as the log-in reply brings it: day 3 reached, day 2 claimed.
+    ProtoMessage::MsgLinkActivityLoginConfig config;
+    auto* info = config.mutable_info();
+    info->set_state(1);
+    info->set_loginday(3);
+    info->set_rewardday(2);
+    info->set_starttime(Tavrel::TimeUtil::now() - 2 * 86400);
+    const char* rewards[] = {"1:1:5000", "1:2:100", "1:1:10000|5:10001:2|5:10002:1", "5:10003:2",
+                             "1:2:200",  "5:10001:5", "1:2:500|5:10003:3"};
+    for (int day = 1; day <= 7; ++day) {
+        auto* item = config.add_configs();
+        item->set_day(day);
+        item->set_rewards(rewards[day - 1]);
+        item->set_mainreward(rewards[day - 1]);
+    }
+    auto& proxy = LinkActivityProxy::getInstance();
+    proxy.logininfo = config.info();
+    proxy.loginconfigs.assign(config.configs().begin(), config.configs().end());
+    SevenDaysInUIDialog::Open();
 }
