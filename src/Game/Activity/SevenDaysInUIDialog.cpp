@@ -52,9 +52,7 @@ void DayRewardItemUITpl::ShowMainRewardInfo(int reward_day, int login_day) {
     c_image_achievt->node()->setActive(reward_day >= _myday);
 }
 
-void SevenDaysInUIDialog::Open(const std::string&) {
-    Tavrel::PopUpManager::instance().AddPopUp<SevenDaysInUIDialog>();
-}
+void SevenDaysInUIDialog::Open(const std::string&) { Tavrel::PopUpManager::instance().AddPopUp<SevenDaysInUIDialog>(); }
 
 void SevenDaysInUIDialog::OnAwake() {
     SevenDaysInUIDialogGen::OnAwake();
@@ -102,7 +100,8 @@ void SevenDaysInUIDialog::_ShowReward(const engine::Any&) {
         if (slot <= static_cast<int>(icons.size())) {
             _ShowIcon(slot, icons[slot - 1]);
         } else if (imgs[slot - 1]) {
-            if (auto* frame = imgs[slot - 1]->node()->parent(); frame && frame->parent()) frame->parent()->setActive(false);
+            if (auto* frame = imgs[slot - 1]->node()->parent(); frame && frame->parent())
+                frame->parent()->setActive(false);
         }
     }
     int reward_day = proxy.logininfo ? proxy.logininfo->rewardday() : 0;
@@ -121,8 +120,8 @@ void SevenDaysInUIDialog::_ShowIcon(int slot, const std::string& icon_path) {
 
 void SevenDaysInUIDialog::UpdateShowTime() {
     auto left = LinkActivityProxy::getInstance().GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_LOGIN);
-    c_text_left_time->setText(Lang::format("FIRST_CHARGE_LIFT_TIME", left / 86400,
-                                           Tavrel::TimeUtil::GetTimeStrHHMMSS(left % 86400)));
+    c_text_left_time->setText(
+        Lang::format("FIRST_CHARGE_LIFT_TIME", left / 86400, Tavrel::TimeUtil::GetTimeStrHHMMSS(left % 86400)));
 }
 
 void SevenDaysInUIDialog::_OnClickButton_buy() {
