@@ -1,7 +1,9 @@
-// The online reward: the claim sends the current step and takes the new one; a refusal keeps it.
+// The online reward and the activity centre state: claims, the blessing reply and the per-player day record.
 
 #include "ActivityKit.h"
+#include "Game/Activity/ActivityCenterManager.h"
 #include "Game/Activity/ActivityOnlineManager.h"
+#include "Game/Player/User.h"
 
 using namespace activitytest;
 
@@ -41,6 +43,41 @@ TEST_F(OnlineReward, AClaimTakesTheNextStepAndARefusalKeepsTheStep) {
     settle();
     EXPECT_EQ(online.activity_online_model.cfg_id(), 4);
     EXPECT_NE(server.seen().back().body.find("cfg_id=3"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using CentreState = ActivityKit;
+
+TEST_F(CentreState, TheBlessingReplyReplacesTheStateAndTheDayRecordIsPerPlayer) {
+    auto& centre = ActivityCenterManager::getInstance();
+    EXPECT_FALSE(centre.info_goddessBless);
+    EXPECT_EQ(centre.GetArmorDrop(), 0.f);
+    int raised = 0;
+    centre.OnInfoGoddessBless.add({&centre, [&] { ++raised; }});
+    ProtoMessage::MsgActivityGoddessBlessConfigResult reply;
+    reply.mutable_cfg()->set_amp_armor_drop_rate(0.25f);
+    reply.set_buy(true);
+    reply.set_end_time(99);
+    centre._onInfo_goddessBless(reply);
+    EXPECT_FLOAT_EQ(centre.GetArmorDrop(), 0.25f);
+    reply.clear_cfg();
+    centre._onInfo_goddessBless(reply);
+    EXPECT_FALSE(centre.info_goddessBless);
+    EXPECT_TRUE(centre.goddess_bless_has_buy);
+    EXPECT_EQ(centre.goddess_bless_end_time, 99);
+    EXPECT_EQ(raised, 2);
+
+    User::server_id = 12;
+    User::name = "Player";
+    EXPECT_EQ(ActivityCenterManager::recordKey(), "12PlayerACRecord:");
+    EXPECT_TRUE(ActivityCenterManager::haveNewActivityOrNewDay());
+    centre.recordACToday();
+    EXPECT_FALSE(ActivityCenterManager::haveNewActivityOrNewDay());
+    User::name = "Other";
+    EXPECT_TRUE(ActivityCenterManager::haveNewActivityOrNewDay());
 }
 
 }  // namespace
