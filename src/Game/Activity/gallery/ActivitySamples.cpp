@@ -1,10 +1,13 @@
 // Gallery samples of the sign-in screens, filled from a month as the info reply brings it.
+#include "Game/Activity/ActivityControll.h"
+#include "Game/Activity/EventShouchongUIDialog.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/SevenDaysInUIDialog.h"
 #include "Game/Activity/SignInProxy.h"
 #include "Game/Activity/SignInUIDialog.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
 
 namespace {
 
@@ -55,4 +58,13 @@ GALLERY_SAMPLE(SevenDaysInUIDialog) {
     proxy.logininfo = config.info();
     proxy.loginconfigs.assign(config.configs().begin(), config.configs().end());
     SevenDaysInUIDialog::Open();
+}
+
+GALLERY_SAMPLE(EventShouchongUIDialog) {
+    // The offer as the login greeting shows it: the week's window, never rebated.
+    ProtoMessage::MsgActivityFirstChargeBackResult offer;
+    offer.mutable_config()->set_open_time(Tavrel::TimeUtil::now() - 86400);
+    offer.mutable_config()->set_end_time(Tavrel::TimeUtil::now() + 6 * 86400);
+    ActivityControll::Instance()._RequestActivityFirstChargeBack(offer);
+    Tavrel::PopUpManager::instance().AddPopUp<EventShouchongUIDialog>();
 }
