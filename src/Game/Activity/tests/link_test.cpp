@@ -45,8 +45,8 @@ using Opened = std::vector<std::string>;
 TEST_F(Links, TextSplitsIntoTypeAndParameter) {
     User::level = 30;
     EXPECT_EQ(follow(""), Opened{});
-    EXPECT_EQ(follow("19"), Opened{"ranks"});
-    EXPECT_EQ(follow("19|2|x"), Opened{"ranks"});
+    EXPECT_EQ(follow("109"), Opened{"welfare centre"});
+    EXPECT_EQ(follow("109|2|x"), Opened{"welfare centre"});
     EXPECT_EQ(follow("x|3"), Opened{}) << "a type that is not a number does nothing";
     EXPECT_EQ(follow("9|1"), Opened{}) << "declared types without a target do nothing";
     EXPECT_EQ(follow("999"), Opened{});
@@ -58,10 +58,10 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
     struct Case {
         const char* link;
         Opened opened;
-    } cases[] = {{"2|3", {}}, {"13", {}}, {"19|2", {"ranks"}}, {"10", {}}};
+    } cases[] = {{"2|3", {}}, {"13", {}}, {"109|2", {"welfare centre"}}, {"10", {}}};
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
-    closeFunctions({"rank"});
-    EXPECT_EQ(follow("19"), Opened{}) << "a closed rank list refuses without a toast";
+    closeFunctions({"welfare_center"});
+    EXPECT_EQ(follow("109"), Opened{}) << "a closed welfare centre opens nothing";
 }
 
 }  // namespace
