@@ -250,8 +250,6 @@ void ActivityUIScene::OnShow() {
     auto visible = activities.GetActivityTplConfig();
     if (visible.empty()) return;
     int32_t chosen = _activity_id;
-    // A remembered activity that the configuration no longer lists falls back to the default choice.
-    if (chosen != 0 && !activities.GetActivityTplItemConfig(chosen)) chosen = 0;
     if (chosen == 0) {
         for (const auto& activity : visible)
             if (activity.activity_type() == static_cast<int>(ActivityTplType::SUMMON)) {
