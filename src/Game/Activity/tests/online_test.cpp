@@ -4,6 +4,7 @@
 #include "Game/Activity/ActivityCenterManager.h"
 #include "Game/Activity/ActivityOnlineManager.h"
 #include "Game/Player/User.h"
+#include "framework/core/LocalData.h"
 
 using namespace activitytest;
 
@@ -70,8 +71,12 @@ TEST_F(CentreState, TheBlessingReplyReplacesTheStateAndTheDayRecordIsPerPlayer) 
     EXPECT_EQ(centre.goddess_bless_end_time, 99);
     EXPECT_EQ(raised, 2);
 
+    // The device store outlives the test process: start both players without a visit.
     User::server_id = 12;
-    User::name = "Player";
+    for (const char* name : {"Other", "Player"}) {
+        User::name = name;
+        Tavrel::LocalData::getInstance().setInt(ActivityCenterManager::recordKey(), 0);
+    }
     EXPECT_EQ(ActivityCenterManager::recordKey(), "12PlayerACRecord:");
     EXPECT_TRUE(ActivityCenterManager::haveNewActivityOrNewDay());
     centre.recordACToday();
