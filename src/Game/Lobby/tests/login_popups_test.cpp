@@ -49,8 +49,8 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
     EXPECT_TRUE(shown.empty()) << "greetings of features still to come toast nothing";
-    EXPECT_EQ(popups().skipped(), (std::vector<std::string>{"link summon", "seven-day login"}))
-        << "linked summon (9), linked login (8); the first charge (5) is built";
+    EXPECT_EQ(popups().skipped(), (std::vector<std::string>{"link summon"}))
+        << "linked summon (9); the linked login (8) and the first charge (5) are built";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";

@@ -1,0 +1,88 @@
+// The online reward and the activity centre state: claims, the blessing reply and the per-player day record.
+
+#include "ActivityKit.h"
+#include "Game/Activity/ActivityCenterManager.h"
+#include "Game/Activity/ActivityOnlineManager.h"
+#include "Game/Player/User.h"
+#include "framework/core/LocalData.h"
+
+using namespace activitytest;
+
+namespace {
+
+using OnlineReward = ActivityKit;
+
+TEST_F(OnlineReward, AClaimTakesTheNextStepAndARefusalKeepsTheStep) {
+    auto& online = ActivityOnlineManager::Instance();
+    ProtoMessage::MsgActivityOnlineModel model;
+    model.set_cfg_id(2);
+    online.UpdateInfo(model);
+
+    answer("lobby/out/activity_receive_online_reward", refusal(4));
+    int calls = 0;
+    online.OnUpdateActivityOnlineSucc = {&online, [&] { ++calls; }};
+    online.ReceiveReward();
+    settle();
+    EXPECT_EQ(online.activity_online_model.cfg_id(), 2);
+    EXPECT_EQ(calls, 0);
+
+    ProtoMessage::MsgActivityOnlineInfoResult reply;
+    reply.mutable_online_info()->set_cfg_id(3);
+    answer("lobby/out/activity_receive_online_reward", success(reply));
+    online.ReceiveReward();
+    settle();
+    EXPECT_EQ(online.activity_online_model.cfg_id(), 3);
+    EXPECT_EQ(calls, 1);
+    ASSERT_FALSE(server.seen().empty());
+    EXPECT_NE(server.seen().back().body.find("cfg_id=2"), std::string::npos);
+
+    // Without a callback the model is still replaced.
+    online.OnUpdateActivityOnlineSucc = {};
+    reply.mutable_online_info()->set_cfg_id(4);
+    answer("lobby/out/activity_receive_online_reward", success(reply));
+    online.ReceiveReward();
+    settle();
+    EXPECT_EQ(online.activity_online_model.cfg_id(), 4);
+    EXPECT_NE(server.seen().back().body.find("cfg_id=3"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using CentreState = ActivityKit;
+
+TEST_F(CentreState, TheBlessingReplyReplacesTheStateAndTheDayRecordIsPerPlayer) {
+    auto& centre = ActivityCenterManager::getInstance();
+    EXPECT_FALSE(centre.info_goddessBless);
+    EXPECT_EQ(centre.GetArmorDrop(), 0.f);
+    int raised = 0;
+    centre.OnInfoGoddessBless.add({&centre, [&] { ++raised; }});
+    ProtoMessage::MsgActivityGoddessBlessConfigResult reply;
+    reply.mutable_cfg()->set_amp_armor_drop_rate(0.25f);
+    reply.set_buy(true);
+    reply.set_end_time(99);
+    centre._onInfo_goddessBless(reply);
+    EXPECT_FLOAT_EQ(centre.GetArmorDrop(), 0.25f);
+    reply.clear_cfg();
+    centre._onInfo_goddessBless(reply);
+    EXPECT_FALSE(centre.info_goddessBless);
+    EXPECT_TRUE(centre.goddess_bless_has_buy);
+    EXPECT_EQ(centre.goddess_bless_end_time, 99);
+    EXPECT_EQ(raised, 2);
+
+    // The device store outlives the test process: start both players without a visit.
+    User::server_id = 12;
+    for (const char* name : {"Other", "Player"}) {
+        User::name = name;
+        Tavrel::LocalData::getInstance().setInt(ActivityCenterManager::recordKey(), 0);
+    }
+    EXPECT_EQ(ActivityCenterManager::recordKey(), "12PlayerACRecord:");
+    EXPECT_TRUE(ActivityCenterManager::haveNewActivityOrNewDay());
+    centre.recordACToday();
+    EXPECT_FALSE(ActivityCenterManager::haveNewActivityOrNewDay());
+    User::name = "Other";
+    EXPECT_TRUE(ActivityCenterManager::haveNewActivityOrNewDay());
+}
+
+}  // namespace
