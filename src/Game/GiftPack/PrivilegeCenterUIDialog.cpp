@@ -510,7 +510,7 @@ void PrivilegeCenterUIDialog::_OnClickToggle_goddessbless(bool on) {
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_privilege_blesspack", "1");
     PrivilegeCenterUIDialogGen::_OnClickToggle_goddessbless(on);
     Tavrel::LogService::LogButtonClick("privilege_aurivelblessings");
-    if (Utils::CheckFunctionOpen("privilege_blessing")) NotBuiltYet("goddess blessing");
+    if (Utils::CheckFunctionOpen("privilege_blessing")) engine::NotBuiltYetScreen("goddess blessing");
 }
 
 void PrivilegeCenterUIDialog::_OnClickToggle_bounty_society(bool on) {

@@ -109,8 +109,7 @@ class PrivilegeHolyCoreHunterPannelUITpl
           PrivilegeHunterPanel<UICodeGenerate::HolyCoreHunterUITplGen, HolyCoreHunterAwardItemUITpl,
                                BountySocietyType::HOLYCORE_HUNTER>> {};
 
-class PrivilegeCenterUIDialog : public UICodeGenerate::PrivilegeCenterUIDialogGen,
-                                public Tavrel::IPanelToggleControlOwner {
+class PrivilegeCenterUIDialog : public UICodeGenerate::PrivilegeCenterUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Event/PrivilegeCenterUIDialog";
     // The parameter is a tab type in decimal; empty for the default tab.
@@ -119,8 +118,9 @@ class PrivilegeCenterUIDialog : public UICodeGenerate::PrivilegeCenterUIDialogGe
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
     void OnHideDialog() override;
-    void ShowPanel(int type) override;
-    bool IfPanelShowed(int type) override;
+    // Shows a registered tab without asking its gate; another number leaves the dialog as it is.
+    void ShowPanel(int type);
+    bool IfPanelShowed(int type);
     int shownTab() const { return _panel_control.GetCurrentShowType(); }
 
   protected:
