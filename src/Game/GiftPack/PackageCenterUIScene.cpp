@@ -5,6 +5,7 @@
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
 #include "Game/Lobby/FaqUIDialog.h"
@@ -40,7 +41,7 @@ const bool kGoldChargeHooks = [] {
             },
         .firstChargeBackOpen = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); },
         .vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt("vip_privilege", true); },
-        .openVipDialog = [] { engine::NotBuiltYetScreen("vip"); },
+        .openVipDialog = [] { VIPUIDialog::Open(); },
         .openFaq = [](int faq) { FaqUIDialog::Open(faq); },
         .isReview = [] { return VersionProxy::Instance().IsReview(); },
     });

@@ -20,7 +20,8 @@ struct VipConfig;
 struct VipConfigManager;
 
 // One level's bonus: up to three items and the claim button's state.
-class VipBonusPreviewUITpl : public UICodeGenerate::VipBonusPreviewUITplGen {
+class VipBonusPreviewUITpl
+    : public engine::FreshCloneable<VipBonusPreviewUITpl, UICodeGenerate::VipBonusPreviewUITplGen> {
   public:
     void OnAwake() override;
     void OnShow() override;

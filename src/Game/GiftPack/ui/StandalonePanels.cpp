@@ -3,10 +3,12 @@
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/SpineManager.h"
@@ -286,6 +288,51 @@ void GiftVipPackagePannelUITpl::_showItem(const engine::Any&) {
         cell->updateStatus(mask);
         cell->node()->setAsLastSibling();
     }
+}
+
+// The VIP bonus: every level's preview once, and the current level's bonus redrawn with the bonus state.
+void GiftVipBonusPannelUITpl::OnAwake() {
+    EventVIPbonusUITplGen::OnAwake();
+    if (!c_vipbonuspreviewuitpl) return;
+    _cur_bonus = Tavrel::SceneObjectEx::AddComponentIfNeeded<VipBonusPreviewUITpl>(c_vipbonuspreviewuitpl->node());
+    _pool.SetTemplateObjectTemplate(c_vipbonuspreviewuitpl->node());
+    if (!c_scroll_view_preivew) return;
+    for (const auto& [key, row] : GiftVipBonusConfigManager::getInstance().ConfigMap()) {
+        VipBonusPreviewUITpl* preview = _pool.Spawn(c_scroll_view_preivew->node());
+        if (!preview) continue;
+        preview->node()->setAsLastSibling();
+        preview->ShowBonusConfig(row->award, row->vip_level);
+        preview->HideBtn();
+    }
+}
+
+void GiftVipBonusPannelUITpl::OnShow() {
+    EventVIPbonusUITplGen::OnShow();
+    auto& change = GiftDataManager::getInstance().VipBonusChange;
+    change.remove({this, &GiftVipBonusPannelUITpl::redraw});
+    change.add({this, &GiftVipBonusPannelUITpl::redraw});
+    _showItem();
+}
+
+void GiftVipBonusPannelUITpl::OnHide() {
+    GiftDataManager::getInstance().VipBonusChange.remove({this, &GiftVipBonusPannelUITpl::redraw});
+    EventVIPbonusUITplGen::OnHide();
+}
+
+void GiftVipBonusPannelUITpl::OnDestroyed() {
+    GiftDataManager::getInstance().VipBonusChange.remove({this, &GiftVipBonusPannelUITpl::redraw});
+    _pool.UnloadUnusedAsset();
+    EventVIPbonusUITplGen::OnDestroyed();
+}
+
+void GiftVipBonusPannelUITpl::_showItem(const engine::Any&) {
+    const auto& state = GiftDataManager::getInstance().vip_bonus_info;
+    if (!state || !_cur_bonus) return;
+    const int32_t level = User::vip_level();
+    setText(c_text_vip_level, "VIP" + std::to_string(level));
+    auto row = GiftVipBonusConfigManager::getInstance().GetConfig(std::min(level, state->vip_level_getted()) + 1);
+    _cur_bonus->node()->setActive(static_cast<bool>(row));
+    if (row) _cur_bonus->ShowBonusConfig(row->award, row->vip_level);
 }
 
 // The week card.

@@ -1,7 +1,7 @@
 #pragma once
 // Gift panels for a host screen: the goddess road as a page, the daily offers with their rows, the first-charge
-// pack, the VIP package list and the week card. Each draws the gift data manager's state, follows its change
-// signal while shown and buys through the store with the kind's reload on delivery.
+// pack, the VIP package list, the VIP bonus and the week card. Each draws the gift data manager's state, follows
+// its change signal while shown and buys through the store with the kind's reload on delivery.
 
 #include <array>
 #include <map>
@@ -11,6 +11,7 @@
 #include "EvenDailyOfferUITplGen.h"
 #include "EvenGiftChargeUITplGen.h"
 #include "EventFirstTimePackegeUITplGen.h"
+#include "EventVIPbonusUITplGen.h"
 #include "EventVIPpackageUITplGen.h"
 #include "WeekAwardUITplGen.h"
 #include "framework/core/SceneObjectPool.h"
@@ -18,6 +19,7 @@
 
 class UIThingClickTips;
 class GiftVipPackageItemUITpl;
+class VipBonusPreviewUITpl;
 struct GiftDailyOfferConfig;
 struct GiftWeekConfig;
 namespace Tavrel {
@@ -104,6 +106,23 @@ class GiftVipPackagePannelUITpl
   private:
     void redraw() { _showItem(); }
     Tavrel::SceneObjectPool<GiftVipPackageItemUITpl> _pool;
+};
+
+// The VIP bonus: the player's current bonus, claimable, above a preview of every level's.
+class GiftVipBonusPannelUITpl
+    : public engine::FreshCloneable<GiftVipBonusPannelUITpl, UICodeGenerate::EventVIPbonusUITplGen> {
+  public:
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroyed() override;
+    void _showItem(const engine::Any& = {});
+    VipBonusPreviewUITpl* currentBonus() const { return _cur_bonus; }
+
+  private:
+    void redraw() { _showItem(); }
+    Tavrel::SceneObjectPool<VipBonusPreviewUITpl> _pool;
+    VipBonusPreviewUITpl* _cur_bonus = nullptr;
 };
 
 class WeekAwardUITpl : public engine::FreshCloneable<WeekAwardUITpl, UICodeGenerate::WeekAwardUITplGen> {
