@@ -249,13 +249,13 @@ void EventManager::_UnpackSummonGiftInfo(const ProtoMessage::MsgEventSummonGiftI
 // ---- the summon gifts ----
 
 void EventManager::RequestSummonGiftInfo() {
-    GameService::HttpPost<ProtoMessage::MsgEventSummonGiftInfo>(
-        "lobby/out/event_summon_gift_get_info", User::packHttpParam(),
-        {[](const ProtoMessage::MsgEventSummonGiftInfo& info) {
-            Instance()._UnpackSummonGiftInfo(info);
-            Instance().observer.update(BUY_FREE_GIFT);
-        }},
-        {}, true, false, false);
+    GameService::HttpPost<ProtoMessage::MsgEventSummonGiftInfo>("lobby/out/event_summon_gift_get_info",
+                                                                User::packHttpParam(),
+                                                                {[](const ProtoMessage::MsgEventSummonGiftInfo& info) {
+                                                                    Instance()._UnpackSummonGiftInfo(info);
+                                                                    Instance().observer.update(BUY_FREE_GIFT);
+                                                                }},
+                                                                {}, true, false, false);
 }
 
 void EventManager::BuyFreeGift(int32_t gift_id) {
