@@ -246,6 +246,31 @@ void EventManager::_UnpackSummonGiftInfo(const ProtoMessage::MsgEventSummonGiftI
     observer.update(UPDATE_SUMMON_GIFT_INFO);
 }
 
+// ---- the lucky place's wheel ----
+
+std::vector<ProtoMessage::MsgEventLuckyPlaceWheelConfig> EventManager::GetLuckyPlaceWheelList(int32_t level) const {
+    std::vector<ProtoMessage::MsgEventLuckyPlaceWheelConfig> rows;
+    for (const auto& [cfg, row] : LuckyPlaceWheelConfigMaps) {
+        const auto& limits = row.user_level_limits();
+        if (limits.empty() || (limits.size() >= 2 && limits[0] <= level && limits[1] >= level)) rows.push_back(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.position() < b.position(); });
+    return rows;
+}
+
+int32_t EventManager::GetAlreadyCondition() const {
+    int32_t passed = 0;
+    for (const auto& [cfg, gift] : LuckyPlaceWheelGiftConfigMaps)
+        if (gift.cfg_id() < LuckyPlaceWheelGiftId) passed += gift.condition();
+    return passed;
+}
+
+bool EventManager::LuckyPlaceWheelGiftCanReceive() const {
+    const auto* gift = LuckyPlaceWheelGiftConfigMaps.find(LuckyPlaceWheelGiftId);
+    return gift && GetAlreadyCondition() + LuckyPlaceWheelGiftProgress >= gift->condition();
+}
+
 // ---- the summon gifts ----
 
 void EventManager::RequestSummonGiftInfo() {

@@ -164,11 +164,14 @@ class EventManager {
     bool UpdateGiftTabRedDot();
     // Records each open summon type not yet recorded as unseen, with the ordinary fragment kind.
     void _InitEventSummonRPShow();
-    // Whether the lucky place's wheel gift has been reached and not yet taken.
-    bool LuckyPlaceWheelGiftCanReceive() {
-        NotBuiltYet("timed events");
-        return false;
-    }
+    // The wheel rows a player of the level sees (no level limits, or the level within both), by position;
+    // rows of one position keep their order.
+    std::vector<ProtoMessage::MsgEventLuckyPlaceWheelConfig> GetLuckyPlaceWheelList(int32_t level) const;
+    // The spin-gift conditions already passed: the sum over the gifts below the current one. The gift bar adds
+    // them to the progress.
+    int32_t GetAlreadyCondition() const;
+    // Whether the current spin gift exists and the spins reach its condition.
+    bool LuckyPlaceWheelGiftCanReceive() const;
 
     // Whether the animal offer should greet the player: its pop-up is on, the animals are not yet bought, the
     // outland entrance is open and the animal event runs.

@@ -134,6 +134,36 @@ TEST_F(Events, ASeenSummonTabStaysSeenAcrossReplies) {
     EXPECT_FALSE(events.GetEventRedDot(ServerShared::EventId::EVENT_SUMMON));
 }
 
+TEST_F(Events, TheWheelGiftBarCountsTheLowerGiftsConditionsAndTheWheelShowsTheRowsOfTheLevel) {
+    events._OnEventGetAll(
+        reply("config_info { lucky_place_wheel_gift_config_list { cfg_id: 1 condition: 10 }"
+              " lucky_place_wheel_gift_config_list { cfg_id: 2 condition: 15 }"
+              " lucky_place_wheel_gift_config_list { cfg_id: 3 condition: 20 }"
+              " lucky_place_wheel_config_list { cfg_id: 7 position: 2 user_level_limits: 1 user_level_limits: 20 }"
+              " lucky_place_wheel_config_list { cfg_id: 8 position: 1 user_level_limits: 30 user_level_limits: 99 }"
+              " lucky_place_wheel_config_list { cfg_id: 9 position: 1 }"
+              " lucky_place_wheel_config_list { cfg_id: 5 position: 2 } }"));
+    struct Case {
+        int32_t gift, progress;
+        bool can;
+    } cases[] = {{3, 0, true}, {3, -6, false}, {1, 9, false}, {1, 10, true}, {4, 99, false}};
+    for (const auto& c : cases) {
+        events.LuckyPlaceWheelGiftId = c.gift;
+        events.LuckyPlaceWheelGiftProgress = c.progress;
+        EXPECT_EQ(events.LuckyPlaceWheelGiftCanReceive(), c.can) << c.gift << " " << c.progress;
+    }
+    events.LuckyPlaceWheelGiftId = 3;
+    EXPECT_EQ(events.GetAlreadyCondition(), 25);
+
+    auto ids = [](const auto& rows) {
+        std::vector<int> out;
+        for (const auto& row : rows) out.push_back(row.cfg_id());
+        return out;
+    };
+    EXPECT_EQ(ids(events.GetLuckyPlaceWheelList(12)), (std::vector<int>{9, 7, 5}));
+    EXPECT_EQ(ids(events.GetLuckyPlaceWheelList(30)), (std::vector<int>{8, 9, 5}));
+}
+
 TEST(EventBuyStrings, EntriesAreIdsAndCountsAndABrokenOneIsSkipped) {
     EXPECT_EQ(EventManager::ParseBuyString("3:1|7:2|3:4"), (std::map<int32_t, int32_t>{{3, 4}, {7, 2}}));
     EXPECT_TRUE(EventManager::ParseBuyString("").empty());
