@@ -277,9 +277,9 @@ void PanelStrongerUITpl::_ReturnCards() { _ui_pool.DespawnToHideLayer(spawnGroup
 
 void PanelStrongerUITpl::_ReleaseEffects() {
     auto* effects = Tavrel::UIEffectManager::Instance();
-    for (Tavrel::EffectController** held : {&_effect_level, &_effect_level_bg}) {
-        if (*held && effects) effects->Despawn(*held);
-        *held = nullptr;
+    for (engine::Ref<Tavrel::EffectController>* held : {&_effect_level, &_effect_level_bg}) {
+        if (*held && effects) effects->Despawn(held->get());
+        *held = {};
     }
 }
 

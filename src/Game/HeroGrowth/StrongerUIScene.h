@@ -20,11 +20,9 @@
 #include "StrongerUISceneGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/Ref.h"
+#include "framework/assets/EffectController.h"
 #include "framework/core/SceneObjectPool.h"
 
-namespace Tavrel {
-class EffectController;
-}
 class SpineHero;
 
 // One category: its level, name, a bar of the score against the last threshold, and a button to raise it.
@@ -58,7 +56,7 @@ class PanelStrongerUITpl : public engine::FreshCloneable<PanelStrongerUITpl, UIC
     static double Progress(int64_t score, const std::vector<int32_t>& thresholds);
     void Refresh(const engine::Any& = {});
     std::vector<GetStrongerClassUITpl*> cards() const { return _ui_pool.GetActive(spawnGroup()); }
-    bool levelEffectPlaying() const { return _effect_level != nullptr; }
+    bool levelEffectPlaying() const { return static_cast<bool>(_effect_level); }
 
     static int64_t GetFightPowerScore();
     static int64_t GetAllHeroAwakeScore();
@@ -78,8 +76,9 @@ class PanelStrongerUITpl : public engine::FreshCloneable<PanelStrongerUITpl, UIC
     int spawnGroup() const { return static_cast<int>(id()); }
 
     Tavrel::SceneObjectPool<GetStrongerClassUITpl> _ui_pool;
-    Tavrel::EffectController* _effect_level = nullptr;
-    Tavrel::EffectController* _effect_level_bg = nullptr;
+    // Held weakly: an effect that ran its time has destroyed itself.
+    engine::Ref<Tavrel::EffectController> _effect_level;
+    engine::Ref<Tavrel::EffectController> _effect_level_bg;
 };
 
 class StrongerUIScene : public UICodeGenerate::StrongerUISceneGen {
