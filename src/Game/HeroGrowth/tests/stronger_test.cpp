@@ -77,6 +77,15 @@ TEST_F(Stronger, TheLevelEffectPlaysTheFirstTimeAndWhenTheLevelImproves) {
     EXPECT_EQ(Tavrel::LocalData::getInstance().getInt(key), level);
 }
 
+TEST_F(Stronger, ALevelEffectThatRanItsTimeIsNotGivenBackAgain) {
+    auto* panel = open();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->levelEffectPlaying());
+    playertest::frames(200);  // past the effect's two and a half seconds
+    EXPECT_FALSE(panel->levelEffectPlaying());
+    close();
+}
+
 TEST_F(Stronger, GatedCategoriesStayOutAndARefreshDoesNotAddASecondList) {
     auto* panel = open();
     ASSERT_TRUE(panel);
