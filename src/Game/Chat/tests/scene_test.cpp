@@ -1,6 +1,8 @@
 // The chat page with the sample player: which channel it opens on, where new lines go while it is open or
 // hidden, the send checks, faces, and the message cells.
 
+#include <algorithm>
+
 #include "ChatFixture.h"
 #include "Game/Chat/ChatCommand.h"
 #include "Game/Chat/ChatPrivateProxy.h"
@@ -154,9 +156,12 @@ TEST_F(Scene, DeveloperCommandsPostOnlyTheCommandAndTheId) {
     send("$$#goods 1001 5\r$$#level $$#9");
     auto dev = server.requests("lobby/out/dev");
     ASSERT_EQ(dev.size(), 2u);
-    EXPECT_EQ(playertest::form(dev[0].body),
-              (std::vector<std::pair<std::string, std::string>>{{"command", "goods 1001 5"}, {"uid", "7"}}));
-    EXPECT_EQ(playertest::form(dev[1].body)[0].second, "level 9");
+    // The two commands go out at once, on connections of their own, and may arrive in either order.
+    std::vector<std::vector<std::pair<std::string, std::string>>> forms{playertest::form(dev[0].body),
+                                                                        playertest::form(dev[1].body)};
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(forms[0], (std::vector<std::pair<std::string, std::string>>{{"command", "goods 1001 5"}, {"uid", "7"}}));
+    EXPECT_EQ(forms[1], (std::vector<std::pair<std::string, std::string>>{{"command", "level 9"}, {"uid", "7"}}));
     EXPECT_TRUE(server.requests("lobby/out/chat_send_message").empty());
     EXPECT_EQ(input(), "");
 }

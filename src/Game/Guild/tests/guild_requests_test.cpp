@@ -82,6 +82,8 @@ TEST_F(GuildRequests, TheFormsCarryTheirFieldsInOrder) {
     GuildCommand::RequestSetMemberPosition("103", 1);
     GuildCommand::RequestEditFightValueLimit(50000);
     GuildCommand::RequestChangeName("Dawnwatch");
+    // The rename's reply carries the whole guild; it is let in before the emblem is changed.
+    settle();
     proxy().changeGuildEmblem(4);
     settle();
     auto names = [](const Seen& seen) {
