@@ -98,6 +98,9 @@ TEST_F(BuyDialogs, MoneyTestOfACountConfirmOpensTheWayToGetIt) {
     User::gold = 750;
     Utils::ShowShopBuyCountConfirm("5:10001:1", 2, 250, 10, {&buyer, &Buyer::buy});
     playertest::frames(3);
+    // The closed dialog may have gone; the one showing now is asked for again.
+    dialog = Tavrel::UIManager::instance().GetUI<ShopBuyCountConfirmUIDialog>();
+    ASSERT_TRUE(dialog);
     tap(dialog, "btn_add_count");
     tap(dialog, "btn_add_count");
     tap(dialog, "Button_confirm");
