@@ -18,7 +18,17 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(CLI11 CONFIG QUIET)
 find_package(benchmark QUIET)
 pkg_check_modules(HARFBUZZ IMPORTED_TARGET harfbuzz)
+find_package(Freetype REQUIRED)
 
 add_library(corvala_asio INTERFACE)
 target_compile_definitions(corvala_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(corvala_asio INTERFACE Threads::Threads)
+
+# Every library of the distribution that the layers use, as one target: the engine links it, and so does a
+# program that loads the layers as a shared library (CorvalaTargets.cmake) and calls one of them itself.
+add_library(corvala_externals INTERFACE)
+target_link_libraries(corvala_externals INTERFACE
+  SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
+  CURL::libcurl ZLIB::ZLIB OpenSSL::Crypto nlohmann_json::nlohmann_json pugixml::pugixml fmt::fmt
+  PkgConfig::LIBZIP PkgConfig::LIBDEFLATE PkgConfig::HARFBUZZ Freetype::Freetype corvala_asio Threads::Threads
+  protobuf::libprotobuf ${CMAKE_DL_LIBS})

@@ -19,6 +19,21 @@ if(CORVALA_SANITIZE)
   list(APPEND CORVALA_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   list(APPEND CORVALA_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
+# A layer linked whole into each of some eighty test programs makes each as large as the game: under the
+# sanitizers that is more than 30 GB. These builds load each layer as one shared library instead, which needs
+# position-independent objects.
+if(CORVALA_SANITIZE OR CORVALA_TSAN)
+  set(corvala_shared_default ON)
+else()
+  set(corvala_shared_default OFF)
+endif()
+option(CORVALA_SHARED_LAYERS "Test and fuzz replay programs load the layers as shared libraries"
+       ${corvala_shared_default})
+if(CORVALA_SHARED_LAYERS)
+  # Named in the options too, which the precompiled header is built with.
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  list(APPEND CORVALA_OPTIONS -fPIC)
+endif()
 option(CORVALA_FUZZ "Build the fuzz targets as libFuzzer programs, with the sanitizers" OFF)
 if(CORVALA_FUZZ)
   list(APPEND CORVALA_OPTIONS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined

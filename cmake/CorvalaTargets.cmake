@@ -4,10 +4,34 @@
 set(CORVALA_GEN_DIR ${CMAKE_BINARY_DIR}/gen)
 file(MAKE_DIRECTORY ${CORVALA_GEN_DIR}/proto ${CORVALA_GEN_DIR}/ui)
 
+# Where every layer's headers are found: the sources, and the generated schemas and bindings.
+add_library(corvala_headers INTERFACE)
+target_include_directories(corvala_headers INTERFACE ${CMAKE_SOURCE_DIR}/src ${CORVALA_GEN_DIR}/proto
+  ${CORVALA_GEN_DIR}/ui)
+
 # Layers are linked whole: screens, tables and messages register themselves from static initialisers, which a
 # plain static link would drop.
 function(corvala_whole out target)
   set(${out} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" PARENT_SCOPE)
+endfunction()
+
+# corvala_link_layer(<program> <layer>): links a test or replay program with a layer and every layer under it.
+# Normally the layer is linked whole, as the game is. With CORVALA_SHARED_LAYERS every such program of the layer
+# loads one shared library of it instead, and links only what its own code calls besides.
+function(corvala_link_layer program layer)
+  if(NOT CORVALA_SHARED_LAYERS)
+    target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+    return()
+  endif()
+  if(NOT TARGET ${layer}_shared)
+    set(stub ${CORVALA_GEN_DIR}/${layer}_shared.cpp)
+    file(WRITE ${stub} "// The layer's code comes whole from its static library.\n")
+    add_library(${layer}_shared SHARED ${stub})
+    target_link_libraries(${layer}_shared PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+  endif()
+  target_link_libraries(${program} PRIVATE ${layer}_shared corvala_headers corvala_flags corvala_externals)
+  # The layer's generated headers (bindings, wire schemas) exist before the program compiles.
+  add_dependencies(${program} ${layer})
 endfunction()
 
 # corvala_gallery_sources(<out> <file>...): those of the files that lie in a gallery/ folder under src/, judged
@@ -47,8 +71,7 @@ function(corvala_layer)
     set(sources ${stub})
   endif()
   add_library(${L_NAME} STATIC ${sources})
-  target_include_directories(${L_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CORVALA_GEN_DIR}/proto ${CORVALA_GEN_DIR}/ui)
-  target_link_libraries(${L_NAME} PUBLIC corvala_flags ${L_LINK})
+  target_link_libraries(${L_NAME} PUBLIC corvala_headers corvala_flags ${L_LINK})
   foreach(dir IN LISTS L_DIRS)
     corvala_layouts(${L_NAME} ${dir})
     corvala_tests(${L_NAME} ${dir})
@@ -73,8 +96,8 @@ function(corvala_tests layer dir)
     set(exe "test_${exe}")
     file(GLOB srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${exe} ${srcs})
-    corvala_whole(whole ${layer})
-    target_link_libraries(${exe} PRIVATE ${whole} GTest::gtest GTest::gmock GTest::gtest_main)
+    corvala_link_layer(${exe} ${layer})
+    target_link_libraries(${exe} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     file(RELATIVE_PATH checkout_rel ${CMAKE_SOURCE_DIR} ${folder})
     corvala_test_dir(${exe} ${checkout_rel})
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES TIMEOUT 120)
