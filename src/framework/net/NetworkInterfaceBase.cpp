@@ -55,10 +55,17 @@ size_t NetworkInterfaceBase::receiveQueued() {
     return receive_datas_.size() + (partialFrame_ ? 1 : 0);
 }
 
+bool NetworkInterfaceBase::connectPending() {
+    std::lock_guard guard(stateLock_);
+    // A connect the socket thread finished counts until the frame that reports it (and sends what follows a
+    // connect) has run.
+    return socket_state_ == SocketState::CONNECTING ||
+           (socket_state_ == SocketState::CONNECTED && pre_socket_state_ == SocketState::CONNECTING);
+}
+
 size_t NetworkInterfaceBase::awaited() {
-    const SocketState now = state();
-    if (now == SocketState::CONNECTING) return 1;
-    return now == SocketState::CONNECTED && Connected() ? awaitedOrders_.size() : 0;
+    if (connectPending()) return 1;
+    return state() == SocketState::CONNECTED && Connected() ? awaitedOrders_.size() : 0;
 }
 
 bool NetworkInterfaceBase::onTheWire() {

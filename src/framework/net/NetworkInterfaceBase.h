@@ -54,8 +54,9 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     // Received packets not yet handled by Update, a frame still arriving counting as one (a test driver waits
     // for none).
     size_t receiveQueued();
-    // Work on the wire that will end in a packet or a state change: 1 while connecting, else the requests of the
-    // live connection whose reply has not come (a test driver waits for none, as for an HTTP transfer).
+    // Work on the wire that will end in a packet or a state change: 1 while connecting (until a frame has
+    // reported the connect), else the requests of the live connection whose reply has not come (a test driver
+    // waits for none, as for an HTTP transfer).
     size_t awaited();
     // Connecting, or waiting for a reply with no packet yet received: nothing for a frame to do until the
     // network thread has something.
@@ -66,6 +67,7 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     const std::string& endpoint() const { return endpoint_; }
 
   protected:
+    bool connectPending();
     // What a transport keeps per connection. Completions hold the link they belong to.
     struct Link {
         std::shared_ptr<engine::TcpSocket> tcp;

@@ -123,6 +123,11 @@ TEST_P(PushChannel, WaitsFromTheConnectUntilTheVerifyIsAnswered) {
     });
     connectTo(GetParam());
     EXPECT_GT(NotifyService::pushesWaiting(), 0u) << "connecting";
+    // Connected on the socket thread, and no frame has reported it (nor sent the verify) yet.
+    for (int i = 0; i < 5000 && !NotifyService::linkUp(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(NotifyService::linkUp());
+    EXPECT_GT(NotifyService::pushesWaiting(), 0u) << "connected, not yet reported";
     ASSERT_TRUE(pumpUntil([&] { return login.connected == 1; }));
     for (int i = 0; i < 20; ++i) {
         engine::World::instance().frame();
