@@ -19,16 +19,10 @@ if(CORVALA_SANITIZE)
   list(APPEND CORVALA_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   list(APPEND CORVALA_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
-# A layer linked whole into each of some eighty test programs makes each as large as the game: under the
-# sanitizers that is more than 30 GB. These builds load each layer as one shared library instead, which needs
+# A layer linked whole into each of some eighty test programs makes each as large as the game: 35 GB under the
+# sanitizers, 13 GB without. Test programs load each layer as one shared library instead, which needs
 # position-independent objects.
-if(CORVALA_SANITIZE OR CORVALA_TSAN)
-  set(corvala_shared_default ON)
-else()
-  set(corvala_shared_default OFF)
-endif()
-option(CORVALA_SHARED_LAYERS "Test and fuzz replay programs load the layers as shared libraries"
-       ${corvala_shared_default})
+option(CORVALA_SHARED_LAYERS "Test and fuzz replay programs load the layers as shared libraries" ON)
 if(CORVALA_SHARED_LAYERS)
   # Named in the options too, which the precompiled header is built with.
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
