@@ -13,6 +13,8 @@
 #include "PvpEntranceUISceneGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "framework/ui/widgets/DynamicScrollView.h"
 
 class PvpEntranceImageFlagUITpl
     : public engine::FreshCloneable<PvpEntranceImageFlagUITpl, UICodeGenerate::PvpEntranceImageFlagUITplGen> {
@@ -59,6 +61,11 @@ class PvpEntranceUIScene : public engine::FreshCloneable<PvpEntranceUIScene, UIC
   protected:
     void _OnClickButton_close() override;
 
+    Tavrel::DynamicScrollView* carousel() const { return _carousel.get(); }
+
   private:
     void focus(int index);
+    void _onIndexChange(int index);
+    engine::Ref<Tavrel::DynamicScrollView> _carousel;
+    bool _listening = false;
 };
