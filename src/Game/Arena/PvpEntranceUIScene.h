@@ -57,11 +57,10 @@ class PvpEntranceUIScene : public engine::FreshCloneable<PvpEntranceUIScene, UIC
     void ExitGuideMode(int step, int sub_step) {}
 
     std::map<int, PvpEntranceImageFlagUITpl*> item_list;
+    Tavrel::DynamicScrollView* carousel() const { return _carousel.get(); }
 
   protected:
     void _OnClickButton_close() override;
-
-    Tavrel::DynamicScrollView* carousel() const { return _carousel.get(); }
 
   private:
     void focus(int index);
