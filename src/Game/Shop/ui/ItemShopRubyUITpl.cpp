@@ -1,10 +1,22 @@
 #include "Game/Shop/ui/ItemShopRubyUITpl.h"
 
 #include "Game/Shop/ui/ShopWidgets.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/PanelGoldChargeUITpl.h"
 
 using ShopWidgets::setText;
 using ShopWidgets::show;
+
+namespace {
+// The store's gold panel draws and sells its packs with these cells.
+const bool kGoldPanelTiles = [] {
+    PanelGoldChargeUITpl::setShowTile([](engine::Node* tile, const ChargeManager::Product& product) {
+        if (tile) Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemShopRubyUITpl>(tile)->setContent(product);
+    });
+    return true;
+}();
+}  // namespace
 
 void ItemShopRubyUITpl::setContent(const ChargeManager::Product& productInfo) {
     _product = productInfo;
