@@ -22,6 +22,16 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 
 void PanelGoldChargeUITpl::setHooks(Hooks h) { hooks() = std::move(h); }
 
+namespace {
+PanelGoldChargeUITpl::ShowTile& tileHook() {
+    static PanelGoldChargeUITpl::ShowTile show;
+    return show;
+}
+}  // namespace
+
+void PanelGoldChargeUITpl::setShowTile(ShowTile show) { tileHook() = std::move(show); }
+const PanelGoldChargeUITpl::ShowTile& PanelGoldChargeUITpl::showTile() { return tileHook(); }
+
 void PanelGoldChargeUITpl::OnAwake() {
     bool review = ask(hooks().isReview, false);
     imageBgShown = !review;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "platform/ChargeManager.h"
 
@@ -31,6 +32,11 @@ class PanelGoldChargeUITpl : public engine::Object {
         std::function<bool()> isReview;
     };
     static void setHooks(Hooks hooks);
+    // Draws a gold pack on its tile and sells it from the tile's buy button; the shop feature's gold pack cell
+    // plugs in here. Told again only when a tile's pack changes.
+    using ShowTile = std::function<void(engine::Node* tile, const ChargeManager::Product& product)>;
+    static void setShowTile(ShowTile show);
+    static const ShowTile& showTile();
 
     struct Tile {
         bool shown = false;

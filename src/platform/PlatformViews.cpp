@@ -104,26 +104,15 @@ void PanelGoldChargeUITpl::update() {
 }
 
 void PanelGoldChargeUITpl::syncTile(size_t index) {
-    struct Widgets {
-        engine::Ref<engine::Button> tile;
-        engine::Ref<engine::Text> gold, bonus, price, badge;
-    };
-    const Widgets all[::PanelGoldChargeUITpl::kTiles] = {
-        {c_itemshoprubyuitpl_1, c_text_gold_1, c_text_bonus_1, c_text_price_1, c_text_double_1},
-        {c_itemshoprubyuitpl_2, c_text_gold_2, c_text_bonus_2, c_text_price_2, c_text_double_2},
-        {c_itemshoprubyuitpl_3, c_text_gold_3, c_text_bonus_3, c_text_price_3, c_text_double_3},
-        {c_itemshoprubyuitpl_4, c_text_gold_4, c_text_bonus_4, c_text_price_4, c_text_double_4},
-        {c_itemshoprubyuitpl_5, c_text_gold_5, c_text_bonus_5, c_text_price_5, c_text_double_5},
-        {c_itemshoprubyuitpl_6, c_text_gold_6, c_text_bonus_6, c_text_price_6, c_text_double_6}};
+    const engine::Ref<Tavrel::UIBinder> all[::PanelGoldChargeUITpl::kTiles] = {
+        c_itemshoprubyuitpl_1, c_itemshoprubyuitpl_2, c_itemshoprubyuitpl_3,
+        c_itemshoprubyuitpl_4, c_itemshoprubyuitpl_5, c_itemshoprubyuitpl_6};
     const auto& tile = page_.tiles[index];
-    const auto& w = all[index];
-    setShown(w.tile, tile.shown);
-    if (!tile.shown || !tile.product) return;
-    setText(w.gold, Lang::format("CHARGE_GOLD", tile.product->base_part()));
-    setText(w.bonus,
-            tile.product->bonus_part() > 0 ? Lang::format("CHARGE_BONUS", tile.product->bonus_part()) : std::string());
-    setText(w.price, tile.price);
-    setShown(w.badge, tile.doubleBadge);
+    const auto& binder = all[index];
+    setShown(binder, tile.shown);
+    if (!tile.shown || !tile.product || !binder || drawn_[index] == tile.product) return;
+    drawn_[index] = tile.product;
+    if (const auto& show = ::PanelGoldChargeUITpl::showTile()) show(binder->node(), tile.product);
 }
 
 void PanelGoldChargeUITpl::_OnClickImage_vip_from_bg() {

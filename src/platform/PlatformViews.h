@@ -42,16 +42,12 @@ class PanelGoldChargeUITpl : public UICodeGenerate::PanelGoldChargeUITplGen {
     void _OnClickImage_vip_from_bg() override;
     void _OnClickImage_vip_to_bg() override;
     void _OnClickimg_help() override;
-    void _OnClickItemShopRubyUITpl_1() override { page_.buy(0); }
-    void _OnClickItemShopRubyUITpl_2() override { page_.buy(1); }
-    void _OnClickItemShopRubyUITpl_3() override { page_.buy(2); }
-    void _OnClickItemShopRubyUITpl_4() override { page_.buy(3); }
-    void _OnClickItemShopRubyUITpl_5() override { page_.buy(4); }
-    void _OnClickItemShopRubyUITpl_6() override { page_.buy(5); }
 
   private:
     void syncTile(size_t index);
     ::PanelGoldChargeUITpl page_;
+    // The pack each tile was last given, so that a tile is drawn again only when its pack changes.
+    ChargeManager::Product drawn_[::PanelGoldChargeUITpl::kTiles];
 };
 
 // Shown with an AdventureInfo as its parameter; it closes itself once its state is closed.

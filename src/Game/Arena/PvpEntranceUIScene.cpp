@@ -10,7 +10,6 @@
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
-#include "engine/ui/ScrollRect.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
@@ -19,12 +18,16 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
+#include "framework/ui/widgets/EventTriggerListener.h"
 #include "update/UpdateExtraPackCtrl.h"
 
 namespace {
 const Tavrel::ScreenClass<PvpEntranceUIScene> kScene{"PvpEntrance/PvpEntranceUIScene"};
 const Tavrel::ScreenClass<PvpEntranceImageFlagUITpl> kCard{"PvpEntrance/Tpl/PvpEntranceImageFlagUITpl"};
 constexpr int kCardCount = 5;
+// The cards stand this far apart and shrink to nothing at this distance from the middle.
+constexpr float kCardSpace = 330;
+constexpr float kScaleDistance = 1000;
 namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
 
@@ -83,10 +86,38 @@ void PvpEntranceUIScene::Open(const std::string& param) {
 
 void PvpEntranceUIScene::OnAwake() {
     PvpEntranceUISceneGen::OnAwake();
-    engine::Node* row = c_dynamic_scroll_view ? c_dynamic_scroll_view->node() : nullptr;
-    for (int i = 0; row && i < kCardCount && i < static_cast<int>(row->childCount()); ++i) {
-        engine::Node* card = row->child(i);
-        item_list[i + 1] = Tavrel::SceneObjectEx::AddComponentIfNeeded<PvpEntranceImageFlagUITpl>(card);
+    engine::Node* holder = c_dynamic_scroll_view ? c_dynamic_scroll_view->node() : nullptr;
+    if (holder) _carousel = holder->getOrAddComponent<Tavrel::DynamicScrollView>();
+    if (Tavrel::DynamicScrollView* carousel = _carousel.get(); carousel && c_pvpentranceimageflaguitpl) {
+        carousel->space = kCardSpace;
+        carousel->scale_rate = kScaleDistance;
+        carousel->goItem = c_pvpentranceimageflaguitpl->node();
+        carousel->Init(kCardCount);
+        // A drag anywhere on the carousel moves every card; a tap on a side card brings it to the middle.
+        auto forwardDrags = [this](engine::Node* node) {
+            auto* drags = Tavrel::EventTriggerListener::Get(node);
+            drags->onDrag_ = [this](engine::PointerEventData& e) {
+                if (Tavrel::DynamicScrollView* view = _carousel.get()) view->OnDrag(e.delta);
+            };
+            drags->onEndDrag_ = [this](engine::PointerEventData&) {
+                if (Tavrel::DynamicScrollView* view = _carousel.get()) view->OnEndDrag();
+            };
+            return drags;
+        };
+        forwardDrags(holder);
+        // The carousel lives and dies with the scene; the handler speaks only while the scene is shown.
+        carousel->OnIndexChange.add([this](int index) { _onIndexChange(index); });
+        const auto& items = carousel->Items();
+        for (int i = 0; i < kCardCount && i < static_cast<int>(items.size()); ++i) {
+            if (!items[i]) continue;
+            engine::Node* card = items[i]->node();
+            card->setName("Scene_PvpEntrance_Item_" + std::to_string(i + 2) + "_Name");
+            item_list[i + 1] = Tavrel::SceneObjectEx::AddComponentIfNeeded<PvpEntranceImageFlagUITpl>(card);
+            engine::Ref<Tavrel::DynamicScrollViewItem> item = items[i];
+            forwardDrags(card)->onPointerClick_ = [item](engine::PointerEventData&) {
+                if (auto* it = item.get()) it->OnClick();
+            };
+        }
     }
     Instace = this;
 }
@@ -126,17 +157,28 @@ void PvpEntranceUIScene::OnShowScene(const engine::Any& param) {
         }
         item->UpdateItem(card.key, card.icon, Lang::get(card.name), info1, info2, "");
     }
+    _listening = true;
     if (const int* index = param.tryGet<int>()) focus(*index);
+}
+
+void PvpEntranceUIScene::_onIndexChange(int) {
+    if (_listening) postSound("btn_flag_change");
 }
 
 void PvpEntranceUIScene::OnHideScene() {
     PvpEntranceUISceneGen::OnHideScene();
+    _listening = false;
     if (auto* notice = Tavrel::NoticeBarUIFlow::Instance()) notice->hideNotice();
 }
 
 void PvpEntranceUIScene::focus(int index) {
-    if (index < 0 || index >= kCardCount || !c_scrollview_scalecolor) return;
-    c_scrollview_scalecolor->setNormalizedPosition({static_cast<float>(index) / (kCardCount - 1), 0.f});
+    Tavrel::DynamicScrollView* carousel = _carousel.get();
+    if (index < 0 || index >= kCardCount || !carousel) return;
+    // At once: the slide takes no time.
+    const float slide = carousel->m_AnimTime;
+    carousel->m_AnimTime = 0;
+    carousel->ClickFocus(index, false);
+    carousel->m_AnimTime = slide;
 }
 
 void PvpEntranceUIScene::EnterGuideMode(int step, int) {

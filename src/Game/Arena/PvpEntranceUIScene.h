@@ -13,6 +13,8 @@
 #include "PvpEntranceUISceneGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "framework/ui/widgets/DynamicScrollView.h"
 
 class PvpEntranceImageFlagUITpl
     : public engine::FreshCloneable<PvpEntranceImageFlagUITpl, UICodeGenerate::PvpEntranceImageFlagUITplGen> {
@@ -55,10 +57,14 @@ class PvpEntranceUIScene : public engine::FreshCloneable<PvpEntranceUIScene, UIC
     void ExitGuideMode(int step, int sub_step) {}
 
     std::map<int, PvpEntranceImageFlagUITpl*> item_list;
+    Tavrel::DynamicScrollView* carousel() const { return _carousel.get(); }
 
   protected:
     void _OnClickButton_close() override;
 
   private:
     void focus(int index);
+    void _onIndexChange(int index);
+    engine::Ref<Tavrel::DynamicScrollView> _carousel;
+    bool _listening = false;
 };

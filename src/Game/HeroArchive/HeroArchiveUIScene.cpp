@@ -10,6 +10,7 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainMenuUITpl.h"
 #include "Game/Skin/SkinCollectScreens.h"
+#include "Game/Skin/ui/HeroSkinPanelUITpl.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/SceneObjectEx.h"
@@ -46,8 +47,12 @@ void HeroArchiveUIScene::OnAwake() {
     if (c_heroskincollectpaneluitpl)
         collections =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroSkinCollectPanelUITpl>(c_heroskincollectpaneluitpl->node());
+    Tavrel::IUIPanel* skins = nullptr;
+    if (c_heroskinpaneluitpl)
+        skins = Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroSkinPanelUITpl>(c_heroskinpaneluitpl->node());
     _panel_dict = {{c_toggle_tab_acrhive.get(), _panel_archive},
                    {c_toggle_tab_skin.get(), collections},
+                   {c_toggle_tab_skin_all.get(), skins},
                    {c_toggle_tab_palace.get(), _panel_palace},
                    {c_toggle_tab_talent.get(), talent}};
     show(c_toggle_tab_palace, !Tavrel::AssetsHost::isReview());
@@ -72,6 +77,7 @@ void HeroArchiveUIScene::OnShowScene(const engine::Any& param) {
         menu->setHighLightPos(MainMenuHighLightPos::HERO);
     }
     show(c_toggle_tab_skin, !Tavrel::AssetsHost::isReview());
+    show(c_toggle_tab_skin_all, !Tavrel::AssetsHost::isReview());
 }
 
 void HeroArchiveUIScene::OnPop() {
@@ -140,6 +146,16 @@ void HeroArchiveUIScene::_OnClickToggle_tab_skin(bool on) {
     if (!open) return _Refuse(c_toggle_tab_skin.get());
     postSound(kSwitchSound);
     ShowPanel(c_toggle_tab_skin.get(), true);
+}
+
+void HeroArchiveUIScene::_OnClickToggle_tab_skin_all(bool on) {
+    if (!on) return;
+    const bool open = Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN)) &&
+                      Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_SKIN) &&
+                      !Tavrel::AssetsHost::isReview();
+    if (!open) return _Refuse(c_toggle_tab_skin_all.get());
+    postSound(kSwitchSound);
+    ShowPanel(c_toggle_tab_skin_all.get(), true);
 }
 
 void HeroArchiveUIScene::_OnClickToggle_tab_palace(bool on) {

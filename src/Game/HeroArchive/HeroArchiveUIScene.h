@@ -1,7 +1,7 @@
 #pragma once
-// The hero archive, the hero page of the main menu: four tabs, each one panel: the codex of every hero, the skin
-// collections, the palace and the hero talents. Pushed without parameter by the main menu, the fight result
-// and the archive jump link; a push always opens on the codex. The main-menu bar sits inside it.
+// The hero archive, the hero page of the main menu: five tabs, each one panel: the codex of every hero, the skin
+// collections, every skin as a large card, the palace and the hero talents. Pushed without parameter by the main menu,
+// the fight result and the archive jump link; a push always opens on the codex. The main-menu bar sits inside it.
 //
 //   HeroArchiveUIScene::Open();
 
@@ -38,6 +38,7 @@ class HeroArchiveUIScene : public engine::FreshCloneable<HeroArchiveUIScene, UIC
   protected:
     void _OnClickToggle_tab_acrhive(bool on) override;
     void _OnClickToggle_tab_skin(bool on) override;
+    void _OnClickToggle_tab_skin_all(bool on) override;
     void _OnClickToggle_tab_palace(bool on) override;
     void _OnClickToggle_tab_talent(bool on) override;
 

@@ -33,6 +33,24 @@ void RecyclingList::awake() {
     }
 }
 
+std::unique_ptr<Component> RecyclingList::cloneComponent() const {
+    auto copy = std::make_unique<RecyclingList>();
+    copy->params_ = params_;
+    copy->factory_ = factory_;
+    copy->template_ = template_;
+    copy->content_ = content_;
+    return copy;
+}
+
+void RecyclingList::remapRefs(const CloneMap& map) {
+    map.remap(template_);
+    map.remap(content_);
+    // The cloned content holds copies of the original's cells, which no holder of this list owns.
+    if (Node* content = content_.get())
+        for (std::size_t i = content->childCount(); i-- > 0;)
+            if (Node* cell = content->child(i)) cell->destroy();
+}
+
 void RecyclingList::onDestroy() {
     visible_.clear();
     pool_.clear();
@@ -402,7 +420,9 @@ void RecyclingList::step(float dt) {
     dt_ = dt;
     if (!initialized_) return;
     float view = viewSize();
-    if (view != lastView_) {
+    // A new view size lays the list out again, whatever reads the row starts before that.
+    const bool viewChanged = view != lastView_;
+    if (viewChanged) {
         if (lastView_ >= 0 && onViewportSizeChanged) guarded("list viewport changed", [&] { onViewportSizeChanged(); });
         lastView_ = view;
         startsDirty_ = true;
@@ -442,7 +462,7 @@ void RecyclingList::step(float dt) {
         velocity_ += (fresh - velocity_) * std::min(1.0f, dt * kVelocityBlend);
     }
     prevOffset_ = offset_;
-    if (offset_ != before || startsDirty_ || twinPass_) updateNow();
+    if (viewChanged || offset_ != before || startsDirty_ || twinPass_) updateNow();
 }
 
 }  // namespace engine

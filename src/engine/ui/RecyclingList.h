@@ -136,6 +136,11 @@ class RecyclingList : public Component,
     // Lays out now (the per-frame work; also called after data changes).
     void updateNow();
 
+    // A copy starts empty with the same parameters, item template and factory, over its own nodes: no cells,
+    // no items and no hooks (an adapter sets them on the copy, as on the original).
+    std::unique_ptr<Component> cloneComponent() const override;
+    void remapRefs(const CloneMap& map) override;
+
     void onInitializePotentialDrag(PointerEventData& e) override;
     void onBeginDrag(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override;

@@ -1,6 +1,7 @@
 #include "Game/Arena/ui/ZSZZScreens.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ZSZZProxy.h"
@@ -20,6 +21,7 @@
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankValueUITpl.h"
 #include "Game/Rank/ui/WidgetHelpers.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -256,8 +258,13 @@ void ZSZZUIScene::OnShowScene(const engine::Any& param) {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &ZSZZUIScene::_tick});
 }
 
+std::string ZSZZUIScene::_scrollTweenId() const {
+    return "ZSZZUIScene.scroll." + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
 void ZSZZUIScene::OnHideScene() {
     ZSZZUISceneGen::OnHideScene();
+    engine::tween::kill(_scrollTweenId());
     if (zszz().transform_show.get() == node()) zszz().transform_show = {};
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &ZSZZUIScene::_tick});
     Observer::getInstance().detach(ObserverCode::ZSZZ_INFO_UPDATE, {this, &ZSZZUIScene::_redraw});
@@ -323,7 +330,12 @@ void ZSZZUIScene::_JumpToSelf() {
     target = std::min(target, content->rect().height - content->parent()->rect().height);
     if (target > 0 || r <= kTopRows) {
         if (c_scrollview_info) c_scrollview_info->stopMovement();
-        content->setAnchoredPosition({content->anchoredPosition().x, std::max(0.f, target)});
+        engine::tween::kill(_scrollTweenId());
+        const float to = std::max(0.f, target);
+        const float from = content->anchoredPosition().y;
+        engine::tween::moveAnchoredY(content, to, std::abs(to - from) * DURATION_HEIGHT)
+            .setEase(engine::Ease::Linear)
+            .setId(_scrollTweenId());
     } else {
         _if_need_jump_to_self = true;
     }

@@ -93,6 +93,9 @@ class ZSZZUIScene : public engine::FreshCloneable<ZSZZUIScene, UICodeGenerate::Z
     void _redraw(const engine::Any& = {});
     void _tick();
     void _JumpToSelf();
+    // The scroll to the player's row, one at a time per scene.
+    std::string _scrollTweenId() const;
+    static constexpr float DURATION_HEIGHT = 0.0002f;  // seconds of scrolling per unit
     void _fill(ItemZSZZUserInfoUITpl* row, int32_t rank);
 
     std::array<ItemZSZZUserInfoUITpl*, 3> _lst_item_rank_top{};

@@ -4,7 +4,6 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/ui/RankRows.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -20,10 +19,6 @@ constexpr int32_t kListCount = 100;
 
 RankProxy& ranks() { return RankProxy::getInstance(); }
 
-void resetPosition(const engine::Ref<engine::ScrollRect>& scroll) {
-    if (scroll) scroll->setNormalizedPosition({0.f, 1.f});
-}
-
 template <class Row, class Binder>
 Row* attach(const engine::Ref<Binder>& child) {
     return child ? Tavrel::SceneObjectEx::AddComponentIfNeeded<Row>(child->node()) : nullptr;
@@ -35,7 +30,7 @@ Row* attach(const engine::Ref<Binder>& child) {
 void PanelRankFightValueUITpl::OnAwake() {
     PanelRankFightValueUITplGen::OnAwake();
     _rank_info_self = attach<ItemRankFightValueUITpl>(c_itemrankfightvalueuitpl_self);
-    _lst_rank_info.init(c_itemrankfightvalueuitpl ? c_itemrankfightvalueuitpl->node() : nullptr);
+    _lst_rank_info.init(c_content_rank.get());
 }
 
 void PanelRankFightValueUITpl::OnShow() {
@@ -43,7 +38,7 @@ void PanelRankFightValueUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::RANK_FIGHT_VALUE,
                                    {this, &PanelRankFightValueUITpl::_onRankFightValueUpdate}, false);
     RankCommand::requestRankTopInfo(RankType::BATTLE_FIGHT_VALUE, kListCount);
-    resetPosition(c_scrollview_rank);
+    _lst_rank_info.resetPosition();
 }
 
 void PanelRankFightValueUITpl::OnHide() {
@@ -54,21 +49,21 @@ void PanelRankFightValueUITpl::OnHide() {
 
 void PanelRankFightValueUITpl::_onRankFightValueUpdate(const engine::Any&) {
     if (_rank_info_self) _rank_info_self->setInfo(ranks().rank_fight_value_self);
-    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_fight_value);
+    _lst_rank_info.show(ranks().lst_fight_value);
 }
 
 // --- hero ---
 
 void PanelRankHeroUITpl::OnAwake() {
     PanelRankHeroUITplGen::OnAwake();
-    _lst_rank_info.init(c_itemrankherouitpl ? c_itemrankherouitpl->node() : nullptr);
+    _lst_rank_info.init(c_content_rank.get());
 }
 
 void PanelRankHeroUITpl::OnShow() {
     PanelRankHeroUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::RANK_HERO, {this, &PanelRankHeroUITpl::_onRankHeroUpdate}, false);
     RankCommand::requestRankTopInfo(RankType::HERO_FIGHT_VALUE, kListCount);
-    resetPosition(c_scrollview_rank);
+    _lst_rank_info.resetPosition();
 }
 
 void PanelRankHeroUITpl::OnHide() {
@@ -76,23 +71,21 @@ void PanelRankHeroUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::RANK_HERO, {this, &PanelRankHeroUITpl::_onRankHeroUpdate});
 }
 
-void PanelRankHeroUITpl::_onRankHeroUpdate(const engine::Any&) {
-    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_hero_info);
-}
+void PanelRankHeroUITpl::_onRankHeroUpdate(const engine::Any&) { _lst_rank_info.show(ranks().lst_hero_info); }
 
 // --- dungeon ---
 
 void PanelRankDungeonUITpl::OnAwake() {
     PanelRankDungeonUITplGen::OnAwake();
     _rank_info_self = attach<ItemRankDungeonUITpl>(c_itemrankdungeonuitpl_self);
-    _lst_rank_info.init(c_itemrankdungeonuitpl ? c_itemrankdungeonuitpl->node() : nullptr);
+    _lst_rank_info.init(c_content_rank.get());
 }
 
 void PanelRankDungeonUITpl::OnShow() {
     PanelRankDungeonUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::RANK_DUNGEON, {this, &PanelRankDungeonUITpl::_onRankDungeonUpdate});
     RankCommand::requestRankTopInfo(RankType::DUNGEON, kListCount);
-    resetPosition(c_scrollview_rank);
+    _lst_rank_info.resetPosition();
 }
 
 void PanelRankDungeonUITpl::OnHide() {
@@ -102,7 +95,7 @@ void PanelRankDungeonUITpl::OnHide() {
 
 void PanelRankDungeonUITpl::_onRankDungeonUpdate(const engine::Any&) {
     if (_rank_info_self) _rank_info_self->setInfo(ranks().rank_dungeon_self);
-    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_dungeon);
+    _lst_rank_info.show(ranks().lst_dungeon);
 }
 
 // --- towers ---
@@ -110,7 +103,7 @@ void PanelRankDungeonUITpl::_onRankDungeonUpdate(const engine::Any&) {
 void PanelRankSkyTowerUITpl::OnAwake() {
     PanelRankSkyTowerUITplGen::OnAwake();
     _rank_info_self = attach<ItemRankSkyTowerUITpl>(c_itemrankskytoweruitpl_self);
-    _lst_rank_info.init(c_itemrankskytoweruitpl ? c_itemrankskytoweruitpl->node() : nullptr);
+    _lst_rank_info.init(c_content_rank.get());
 }
 
 void PanelRankSkyTowerUITpl::OnShow() {
@@ -124,7 +117,7 @@ void PanelRankSkyTowerUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::RANK_SKY_TOWER_LAYER,
                                    {this, &PanelRankSkyTowerUITpl::_onRankSkyTowerUpdate});
     if (was_on) RankCommand::requestRankTopInfo(RankType::SKY_TOWER_LAYER, kListCount);
-    resetPosition(c_scrollview_rank);
+    _lst_rank_info.resetPosition();
 }
 
 void PanelRankSkyTowerUITpl::OnHide() {
@@ -136,13 +129,13 @@ void PanelRankSkyTowerUITpl::OnHide() {
 void PanelRankSkyTowerUITpl::_onRankSkyTowerUpdate(const engine::Any&) {
     const auto& self = ranks().rank_sky_tower_self;
     if (_rank_info_self && self) _rank_info_self->ShowSelf(self->tower_layer, self->rank);
-    _lst_rank_info.show(c_content_rank ? c_content_rank->node() : nullptr, ranks().lst_sky_tower_layer_info);
+    _lst_rank_info.show(ranks().lst_sky_tower_layer_info);
 }
 
 void PanelRankSkyTowerUITpl::refreshinfo(RankType type) {
     if (!ServerShared::IsTowerRank(type)) return;
     RankCommand::requestRankTopInfo(type, kListCount);
-    resetPosition(c_scrollview_rank);
+    _lst_rank_info.resetPosition();
 }
 
 void PanelRankSkyTowerUITpl::ShowPanel(RankType type) {

@@ -18,7 +18,7 @@ class PanelRankFightValueUITpl
     void OnHide() override;
     ItemRankFightValueUITpl* _rank_info_self = nullptr;
 
-    RankRows::RowPool<ItemRankFightValueUITpl> _lst_rank_info;
+    RankRows::RowList<ItemRankFightValueUITpl> _lst_rank_info;
 
   private:
     void _onRankFightValueUpdate(const engine::Any& = {});
@@ -30,7 +30,7 @@ class PanelRankHeroUITpl : public engine::FreshCloneable<PanelRankHeroUITpl, UIC
     void OnShow() override;
     void OnHide() override;
 
-    RankRows::RowPool<ItemRankHeroUITpl> _lst_rank_info;
+    RankRows::RowList<ItemRankHeroUITpl> _lst_rank_info;
 
   private:
     void _onRankHeroUpdate(const engine::Any& = {});
@@ -44,7 +44,7 @@ class PanelRankDungeonUITpl
     void OnHide() override;
     ItemRankDungeonUITpl* _rank_info_self = nullptr;
 
-    RankRows::RowPool<ItemRankDungeonUITpl> _lst_rank_info;
+    RankRows::RowList<ItemRankDungeonUITpl> _lst_rank_info;
 
   private:
     void _onRankDungeonUpdate(const engine::Any& = {});
@@ -66,7 +66,7 @@ class PanelRankSkyTowerUITpl
     void _OnClickarcher_tower(bool on) override;
     void _OnClickwizard_tower(bool on) override;
 
-    RankRows::RowPool<ItemRankSkyTowerUITpl> _lst_rank_info;
+    RankRows::RowList<ItemRankSkyTowerUITpl> _lst_rank_info;
 
   private:
     void _onRankSkyTowerUpdate(const engine::Any& = {});

@@ -10,13 +10,13 @@
 #include "ItemRankFightValueUITplGen.h"
 #include "ItemRankHeroUITplGen.h"
 #include "ItemRankSkyTowerUITplGen.h"
-#include "framework/core/SceneObjectPool.h"
+#include "engine/core/Node.h"
+#include "engine/ui/RecyclingList.h"
+#include "framework/core/SceneObjectEx.h"
 
 class RankValueUITpl;
 namespace engine {
 class Image;
-class Node;
-class RecyclingList;
 }  // namespace engine
 
 namespace RankRows {
@@ -31,29 +31,40 @@ void ShowHead(engine::Image* head, engine::Node* head_button, const std::string&
               int64_t owner_key);
 // The tower rows' advanced-avatar mark: the first skin row with that small avatar decides.
 bool IsAdvancedAvatar(const std::string& avatar);
-// The rows of one list: copies of the list's row template, one per record, taken again at every redraw.
+// The rows of one list: the list's cells in view, each showing the record at its index. A redraw hands the list
+// the records and puts it back at the top.
 template <class Row>
-class RowPool {
+class RowList {
   public:
-    void init(engine::Node* row_template) {
-        _pool = std::make_unique<Tavrel::SceneObjectPool<Row>>();
-        if (row_template) _pool->SetTemplateObjectTemplate(row_template);
-    }
+    void init(engine::RecyclingList* list) { _list = list; }
     template <class Record>
-    void show(engine::Node* content, const std::vector<std::shared_ptr<Record>>& records) {
-        if (!_pool) return;
-        _pool->DespawnToHideLayer(0);
-        int index = 0;
-        for (const auto& record : records)
-            if (Row* row = _pool->Spawn(content, 0)) {
-                row->node()->setAsLastSibling();
-                row->UpdateTileListItemData(record, index++);
-            }
+    void show(const std::vector<std::shared_ptr<Record>>& records) {
+        engine::RecyclingList* list = _list.get();
+        if (!list) return;
+        auto held = std::make_shared<const std::vector<std::shared_ptr<Record>>>(records);
+        list->bind = [held](engine::ViewsHolder& holder) {
+            engine::Node* root = holder.root();
+            const int index = holder.itemIndex();
+            if (!root || index < 0 || index >= static_cast<int>(held->size())) return;
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<Row>(root)->UpdateTileListItemData((*held)[index], index);
+        };
+        list->resetItems(static_cast<int>(held->size()));
     }
-    std::vector<Row*> rows() const { return _pool ? _pool->GetActive(0) : std::vector<Row*>{}; }
+    void resetPosition() {
+        if (engine::RecyclingList* list = _list.get()) list->scrollTo(0);
+    }
+    // The rows in view, in list order.
+    std::vector<Row*> rows() const {
+        std::vector<Row*> out;
+        if (engine::RecyclingList* list = _list.get())
+            for (int i = 0; i < list->visibleCount(); ++i)
+                if (engine::Node* root = list->visibleHolder(i)->root())
+                    if (auto row = root->getComponent<Row>()) out.push_back(row.get());
+        return out;
+    }
 
   private:
-    std::unique_ptr<Tavrel::SceneObjectPool<Row>> _pool;
+    engine::Ref<engine::RecyclingList> _list;
 };
 }  // namespace RankRows
 

@@ -4,6 +4,7 @@
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Shop/ui/ItemShopRubyUITpl.h"
 #include "Game/Shop/ui/ShopPanels.h"
 #include "engine/util/Number.h"
 #include "framework/assets/SpineManager.h"
@@ -77,6 +78,12 @@ void ShopUIScene::OnAwake() {
     _panels[5] = attach<PanelShopHonorUITpl>(c_panelshophonoruitpl);
     _panels[6] = attach<PanelShopAbyssUITpl>(c_panelshopabyssuitpl);
     _panels[7] = attach<PanelShopGuildAppleUITpl>(c_panelshopguildappleuitpl);
+    // The gold packs' panel is kept bound but no tab shows it; its cells get their class all the same.
+    if (c_panelshopdiamonduitpl)
+        for (int i = 1; i <= 6; ++i)
+            if (engine::Node* cell =
+                    c_panelshopdiamonduitpl->node()->findDeep("ItemShopRubyUITpl_" + std::to_string(i)))
+                Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemShopRubyUITpl>(cell);
 }
 
 Tavrel::UITemplate* ShopUIScene::panel(ShopTab tab) const {

@@ -4,19 +4,25 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroCommand.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroUIScene.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
+#include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Skin/HeroSkinUIScene.h"
 #include "Game/Skin/SkinGiftBag.h"
 #include "Game/Skin/ui/HeroSkinCostConfirmUIDialog.h"
+#include "Game/Skin/ui/HeroSkinIcon02UITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/util/Number.h"
+#include "framework/assets/AssetsHost.h"
 #include "framework/core/TextSplit.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/GameSDKManager.h"
@@ -25,6 +31,31 @@ namespace {
 using Cond = HeroSkinUnlockConditionType;
 using State = HeroSkinIcon01UITpl::ButtonState;
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
+constexpr const char* kHeroFolder = "Assets/Textures/UIResources/Common/~pictures/Hero/";
+constexpr const char* kReviewHeroFolder = "Assets/Textures/UIResources/Common/~pictures/Teen/Hero/";
+constexpr const char* kQualityFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQuality/";
+const Tavrel::ScreenClass<HeroSkinIcon01UITpl> kCard{"Hero/Tpl/Skin/HeroSkinIcon01UITpl"};
+
+template <class W>
+void show(const engine::Ref<W>& widget, bool shown) {
+    if (widget) widget->node()->setActive(shown);
+}
+
+// Sets the picture and shows the image once it is there; an image with no picture stays hidden.
+bool loadShown(const engine::Ref<engine::Image>& image, const std::string& path, long long owner) {
+    if (!image) return false;
+    image->node()->setActive(false);
+    auto sprite = Utils::loadSprite(path, owner);
+    if (!sprite) return false;
+    image->setSprite(sprite);
+    image->node()->setActive(true);
+    return true;
+}
+
+engine::Image* iconOf(const engine::Ref<engine::Button>& button) {
+    engine::Node* icon = button ? button->node()->findDeep("Image_icon", false) : nullptr;
+    return icon ? icon->getComponent<engine::Image>().get() : nullptr;
+}
 
 // The integer fields of a condition text.
 std::vector<int32_t> fields(const std::string& cond) {
@@ -151,4 +182,53 @@ void HeroSkinIcon01UITpl::ClickButton(State state, const HeroSkinInfo& skin) {
         default:
             return;
     }
+}
+
+void HeroSkinIcon01UITpl::UpdateItem(const HeroSkinInfoPtr& skin) {
+    _data = skin;
+    if (!skin || !skin->config) return;
+    const HeroSkinUnlockConfig& cfg = *skin->config;
+    node()->setName("HeroSkinIcon01UITpl_" + std::to_string(skin->skin_cid));
+    if (c_text_skin_name) c_text_skin_name->setText(cfg.name());
+    const long long owner = ownerKey();
+    if (!Tavrel::AssetsHost::isReview() || !loadShown(c_image_hero, kReviewHeroFolder + cfg.avatar_icon_b, owner))
+        loadShown(c_image_hero, kHeroFolder + cfg.avatar_icon_b, owner);
+    InitQuality(SkinShownQuality(cfg), skin->is_had());
+    ShowCost();
+    show(c_image_red_point, false);
+    button_state = UpdateButtonState(c_button_btn.get(), c_text_button.get(), *skin);
+    show(c_image_res_bg, !skin->is_had() && HeroSkinProxy::IsCostResSkin(*skin));
+}
+
+void HeroSkinIcon01UITpl::InitQuality(int32_t quality, bool usable) {
+    SkinQualityMarks{c_sceneobject_quality_level.get(), c_image_quality_level_8.get(), c_image_quality_level_9.get(),
+                     c_image_frame.get()}
+        .show(quality, usable);
+    // Qualities above the named ones have their number for a name.
+    std::string name(DressParts::QualityName(quality));
+    if (name.empty()) name = std::to_string(quality);
+    loadShown(c_image_bg, kQualityFolder + name + "_BG.png", ownerKey());
+}
+
+void HeroSkinIcon01UITpl::ShowCost() {
+    if (!_data || !_data->config) return;
+    const HeroSkinUnlockConfig& cfg = *_data->config;
+    ShowResCostButton(cfg.unlock_cond_type_1, cfg.goods_id, cfg.goods_count, c_button_goods.get(),
+                      iconOf(c_button_goods), ownerKey(), c_text_goods.get(), false);
+    ShowResCostButton(cfg.unlock_cond_type_2, cfg.money_type, cfg.money_count, c_button_money.get(),
+                      iconOf(c_button_money), ownerKey(), c_text_money.get(), false);
+    const bool both = !cfg.unlock_cond1.empty() && !cfg.unlock_cond2.empty() && !_data->is_had();
+    if (c_text_op) c_text_op->setText(both ? Lang::get(cfg.is_and_operation() ? "且" : "或") : std::string());
+}
+
+void HeroSkinIcon01UITpl::_OnClickButton_click_icon() {
+    HeroSkinIcon01UITplGen::_OnClickButton_click_icon();
+    if (_data) HeroSkinUIScene::Open(HeroSkinUISceneParam{_data, SkinDataType::HERO});
+}
+
+void HeroSkinIcon01UITpl::_OnClickButton_btn() {
+    HeroSkinIcon01UITplGen::_OnClickButton_btn();
+    if (!_data) return;
+    if (button_state == ButtonState::NEED_HERO) return Prompt::autoAlert(Lang::get("请先获取英雄"));
+    ClickButton(button_state, *_data);
 }

@@ -1,12 +1,14 @@
 #pragma once
-// What a skin's action button says and does, and how a skin's price is shown: the rules every skin card and the
-// skin scene share. A usable skin is worn or can be put on; a skin not usable is bought (goods, money or a store
-// product), earned by awakening or god awakening, or leads to where it is obtained.
+// The large skin card: the skin's picture on its quality background, its name, its price and one action button.
+// Its static rules say what a skin's action button says and does, and how a skin's price is shown; the card and
+// the skin scene share them. A usable skin is worn or can be put on; a skin not usable is bought (goods, money
+// or a store product), earned by awakening or god awakening, or leads to where it is obtained.
 
 #include <cstdint>
 #include <string>
 
 #include "Game/Skin/HeroSkinProxy.h"
+#include "HeroSkinIcon01UITplGen.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,7 +17,8 @@ class Text;
 class Image;
 }  // namespace engine
 
-struct HeroSkinIcon01UITpl {
+class HeroSkinIcon01UITpl : public engine::FreshCloneable<HeroSkinIcon01UITpl, UICodeGenerate::HeroSkinIcon01UITplGen> {
+  public:
     enum class ButtonState {
         None = 0,
         BUY = 1,
@@ -36,4 +39,19 @@ struct HeroSkinIcon01UITpl {
     static void ClickButton(ButtonState state, const HeroSkinInfo& skin);
     // Whether buying the skin is refused outside its offer or before the vow.
     static bool OfferOnlyOutsideOffer(const HeroSkinUnlockConfig& config);
+
+    // Fills the card with the skin.
+    void UpdateItem(const HeroSkinInfoPtr& skin);
+    const HeroSkinInfoPtr& data() const { return _data; }
+    ButtonState button_state = ButtonState::None;
+
+  protected:
+    void _OnClickButton_click_icon() override;
+    void _OnClickButton_btn() override;
+
+  private:
+    void InitQuality(int32_t quality, bool usable);
+    void ShowCost();
+
+    HeroSkinInfoPtr _data;
 };

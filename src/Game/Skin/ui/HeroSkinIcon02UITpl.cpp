@@ -47,14 +47,20 @@ void HeroSkinIcon02UITpl::UpdateItem(const HeroSkinInfoPtr& data, int data_index
     InitQuality(SkinShownQuality(cfg), usable);
 }
 
-void HeroSkinIcon02UITpl::InitQuality(int32_t quality, bool usable) {
-    show(c_sceneobject_quality_level, quality > 6);
-    show(c_image_quality_level_8, quality == 8);
-    show(c_image_quality_level_9, quality == 9);
-    if (c_image_frame) {
+void SkinQualityMarks::show(int32_t quality, bool usable) const {
+    if (ornament) ornament->node()->setActive(quality > 6);
+    if (mark_8) mark_8->node()->setActive(quality == 8);
+    if (mark_9) mark_9->node()->setActive(quality == 9);
+    if (frame) {
         const auto colour = Tavrel::ColorUtil::getColor(usable ? std::min(quality, 7) : 1);
-        c_image_frame->setColor({colour.r, colour.g, colour.b, colour.a});
+        frame->setColor({colour.r, colour.g, colour.b, colour.a});
     }
+}
+
+void HeroSkinIcon02UITpl::InitQuality(int32_t quality, bool usable) {
+    SkinQualityMarks{c_sceneobject_quality_level.get(), c_image_quality_level_8.get(), c_image_quality_level_9.get(),
+                     c_image_frame.get()}
+        .show(quality, usable);
     const int index = std::clamp(std::min(quality, 6), 1, 6) - 1;
     if (c_image_bg)
         if (auto sprite = Utils::loadSprite(std::string(kQualityFolder) + kQualityNames[index] + "_BG.png", ownerKey()))

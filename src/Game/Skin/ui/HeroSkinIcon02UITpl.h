@@ -6,6 +6,10 @@
 #include "HeroSkinIcon02UITplGen.h"
 #include "framework/ui/widgets/UIAlbumList.h"
 
+namespace engine {
+class Image;
+}
+
 class HeroSkinUIScene;
 
 class HeroSkinIcon02UITpl : public engine::FreshCloneable<HeroSkinIcon02UITpl, UICodeGenerate::HeroSkinIcon02UITplGen>,
@@ -25,3 +29,13 @@ class HeroSkinIcon02UITpl : public engine::FreshCloneable<HeroSkinIcon02UITpl, U
 
 // The quality that a skin's frame shows: the god hero's quality for a god-awake look.
 int32_t SkinShownQuality(const HeroSkinUnlockConfig& config);
+
+// The quality marks every skin card shows: the ornament above 6, the marks of 8 and 9, and the frame in the
+// quality's colour when the skin is usable, white otherwise.
+struct SkinQualityMarks {
+    engine::Image* ornament = nullptr;
+    engine::Image* mark_8 = nullptr;
+    engine::Image* mark_9 = nullptr;
+    engine::Image* frame = nullptr;
+    void show(int32_t quality, bool usable) const;
+};

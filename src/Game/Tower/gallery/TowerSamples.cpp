@@ -5,6 +5,7 @@
 #include "Game/Tower/SkyTowerUIScene.h"
 #include "Game/Tower/ui/AbyssScreens.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
+#include "Game/Tower/ui/SkyTowerRankUIDialog.h"
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
 #include "Game/Tower/ui/TrialScreens.h"
 #include "framework/ui/GallerySample.h"
@@ -58,6 +59,12 @@ GALLERY_SAMPLE(SkyTowerReplayUIDialog) {
     SkyTowerUIScene::Open(TowerType::Common);
     sampleRecords(9);
     Tavrel::PopUpManager::instance().AddPopUp<SkyTowerReplayUIDialog>({.param = engine::Any(int32_t{9})});
+}
+
+// The top of the sky tower, as the rank reply of the sample world gives it.
+GALLERY_SAMPLE(SkyTowerRankUIDialog) {
+    SkyTowerUIScene::Open(TowerType::Common);
+    Tavrel::PopUpManager::instance().AddPopUp<SkyTowerRankUIDialog>();
 }
 
 GALLERY_SAMPLE(SkyTowerSelectUIScene) { SkyTowerSelectUIScene::Open(); }

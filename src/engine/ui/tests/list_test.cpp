@@ -125,3 +125,53 @@ TEST_F(Lists, MeasuredHeightsKeepTheEndEdgeAndObservableDataRebinds) {
     data.clear();
     EXPECT_EQ(plain->visibleCount(), 0);
 }
+
+TEST_F(Lists, ACloneIsAnEmptyListOverItsOwnTemplateAndContent) {
+    RecyclingList::Params p;
+    p.itemSize = 50;
+    p.spacing = 4;
+    RecyclingList* original = makeList(p, 8);
+    ASSERT_GT(original->visibleCount(), 0);
+    Node* originalContent = original->content();
+    const std::size_t originalCells = originalContent->childCount();
+
+    Node* copyNode = original->node()->clone(original->node()->parent());
+    auto copy = copyNode->getComponent<RecyclingList>();
+    ASSERT_TRUE(copy) << "the copy has a list of its own";
+    EXPECT_EQ(copy->params().itemSize, 50);
+    EXPECT_EQ(copy->params().spacing, 4);
+    ASSERT_TRUE(copy->itemTemplate());
+    EXPECT_NE(copy->itemTemplate(), original->itemTemplate());
+    EXPECT_EQ(copy->itemTemplate()->parent(), copyNode);
+    ASSERT_TRUE(copy->content());
+    EXPECT_NE(copy->content(), originalContent);
+    EXPECT_EQ(copy->itemCount(), 0);
+    EXPECT_EQ(copy->visibleCount(), 0);
+    frames(1);
+    EXPECT_EQ(copy->content()->childCount(), 0u) << "the original's cells are not carried over";
+
+    std::vector<int> copyBound;
+    copy->bind = [&copyBound](ViewsHolder& h) { copyBound.push_back(h.itemIndex()); };
+    copy->resetItems(3);
+    EXPECT_EQ(copy->visibleCount(), 3);
+    EXPECT_EQ(copy->content()->childCount(), 3u);
+    EXPECT_EQ(copyBound, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(copy->visibleHolder(0)->root()->parent(), copy->content());
+    EXPECT_EQ(originalContent->childCount(), originalCells) << "the original keeps its own cells";
+    EXPECT_EQ(original->itemCount(), 8);
+}
+
+TEST_F(Lists, AListFilledBeforeItHasASizeShowsItsRowsOnceItGetsOne) {
+    RecyclingList::Params p;
+    p.itemSize = 100;
+    RecyclingList* list = makeList(p, 20);
+    list->node()->setSizeDelta({300, 0});
+    list->resetItems(20);
+    frames(1);
+    EXPECT_EQ(list->visibleCount(), 0);
+    bound.clear();
+    list->node()->setSizeDelta({300, 350});
+    frames(1);
+    EXPECT_EQ(list->visibleCount(), 4) << "350 units of 100-unit rows";
+    EXPECT_EQ(bound, (std::vector<int>{0, 1, 2, 3}));
+}

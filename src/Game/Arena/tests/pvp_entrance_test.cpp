@@ -1,0 +1,67 @@
+// The PvP entrance against the packed sample content: the modes lie on a carousel around its middle card, a
+// parameter brings its card to the middle at once, a tap on a side card slides it there, and no card shows
+// its help button.
+
+#include <gtest/gtest.h>
+
+#include "Game/Arena/PvpEntranceUIScene.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+class PvpEntrance : public herotest::HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        if (IsSkipped()) return;
+        playertest::addLayouts({playertest::sourceDir() / "src/Game/Arena/ui"});
+    }
+    PvpEntranceUIScene* open(engine::Any param = {}) {
+        Tavrel::SceneManager::instance().pushScene<PvpEntranceUIScene>(param);
+        playertest::frames(5);
+        return Tavrel::UIManager::instance().GetUI<PvpEntranceUIScene>();
+    }
+    static float x(PvpEntranceUIScene* scene, int index) {
+        return scene->carousel()->Items()[index]->node()->anchoredPosition().x;
+    }
+};
+
+TEST_F(PvpEntrance, CardsLieAroundTheMiddleCardAndShowNoHelp) {
+    PvpEntranceUIScene* scene = open();
+    ASSERT_TRUE(scene && scene->carousel());
+    ASSERT_EQ(scene->carousel()->Items().size(), 5u);
+    EXPECT_EQ(scene->carousel()->CurIndex, 2) << "the middle card is focused first";
+    EXPECT_FLOAT_EQ(x(scene, 2), 0);
+    const char* names[] = {"Scene_PvpEntrance_Item_2_Name", "Scene_PvpEntrance_Item_3_Name",
+                           "Scene_PvpEntrance_Item_4_Name", "Scene_PvpEntrance_Item_5_Name",
+                           "Scene_PvpEntrance_Item_6_Name"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(scene->carousel()->Items()[i]->node()->name(), names[i]);
+        PvpEntranceImageFlagUITpl* card = scene->item_list.at(i + 1);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->item_id, i + 1);
+        EXPECT_FALSE(shown(card, "Button_help")) << "no card shows its help";
+    }
+}
+
+TEST_F(PvpEntrance, AParameterCentresItsCardAtOnce) {
+    PvpEntranceUIScene* scene = open(engine::Any(4));
+    ASSERT_TRUE(scene && scene->carousel());
+    EXPECT_EQ(scene->carousel()->CurIndex, 4);
+    EXPECT_NEAR(x(scene, 4), 0, 0.5f) << "the country war stands in the middle";
+    EXPECT_LT(x(scene, 3), 0);
+}
+
+TEST_F(PvpEntrance, ATapOnASideCardSlidesItToTheMiddle) {
+    PvpEntranceUIScene* scene = open();
+    ASSERT_TRUE(scene && scene->carousel());
+    scene->carousel()->Items()[1]->OnClick();
+    playertest::frames(60);
+    EXPECT_EQ(scene->carousel()->CurIndex, 1);
+    EXPECT_NEAR(x(scene, 1), 0, 0.5f);
+    EXPECT_GT(x(scene, 2), 0);
+}
+
+}  // namespace

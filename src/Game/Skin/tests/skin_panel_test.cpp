@@ -1,0 +1,91 @@
+// The tab of every skin against the packed sample content with the English texts: the two groups in the store's
+// order, a group with no card hiding its title, and what a card shows of its price and action.
+#include <gtest/gtest.h>
+
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Skin/HeroSkinProxy.h"
+#include "Game/Skin/ui/HeroSkinPanelUITpl.h"
+#include "engine/layout/LayoutLoader.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+constexpr int32_t kCrimson = 100001102, kFrost = 100001103;
+
+class SkinPanel : public herotest::HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        if (IsSkipped()) return;
+        playertest::addLayouts({playertest::sourceDir() / "src/Game/Skin/ui"});
+        engine::Node* node = engine::layout::instantiate(
+            "HeroSkinPanelUITpl", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+        ASSERT_TRUE(node);
+        panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroSkinPanelUITpl>(node);
+        playertest::frames(2);
+    }
+    static void load(std::initializer_list<int32_t> owned) {
+        ProtoMessage::MsgHeroSkinInfoResult result;
+        result.set_result_code(1);
+        for (int32_t id : owned) {
+            auto* info = result.add_info_list();
+            info->set_skin_cid(id);
+            info->set_is_had(true);
+        }
+        HeroSkinProxy::getInstance()._OnLoadSkinInfoSucc(result);
+    }
+    static std::vector<int32_t> ids(const std::vector<HeroSkinIcon01UITpl*>& cards) {
+        std::vector<int32_t> out;
+        for (auto* card : cards) out.push_back(card->data() ? card->data()->skin_cid : 0);
+        return out;
+    }
+    HeroSkinPanelUITpl* panel = nullptr;
+};
+
+TEST_F(SkinPanel, GroupsFollowTheStoreAndAnEmptyGroupHidesItsTitle) {
+    load({});
+    panel->OnShowPanel();
+    playertest::frames(2);
+    EXPECT_TRUE(panel->cards(HeroSkinPanelUITpl::kOwned).empty());
+    EXPECT_FALSE(shown(panel, "Go_get_title"));
+    EXPECT_FALSE(shown(panel, "Image_get_content"));
+    EXPECT_TRUE(shown(panel, "Go_los_title"));
+    std::vector<int32_t> expected;
+    for (const HeroSkinInfoPtr& skin : HeroSkinProxy::getInstance().GetNotHaveSkinList())
+        if (skin->config && skin->config->is_show) expected.push_back(skin->skin_cid);
+    EXPECT_EQ(ids(panel->cards(HeroSkinPanelUITpl::kNotOwned)), expected) << "the store's order, not sorted";
+
+    load({kCrimson});
+    playertest::frames(2);
+    EXPECT_TRUE(shown(panel, "Go_get_title"));
+    EXPECT_EQ(ids(panel->cards(HeroSkinPanelUITpl::kOwned)), std::vector<int32_t>{kCrimson});
+    panel->OnHidePanel();
+}
+
+TEST_F(SkinPanel, ACardShowsItsPriceAndItsAction) {
+    load({kCrimson});
+    panel->OnShowPanel();
+    playertest::frames(2);
+    HeroSkinIcon01UITpl* frost = nullptr;
+    HeroSkinIcon01UITpl* crimson = nullptr;
+    for (auto* card : panel->cards(HeroSkinPanelUITpl::kNotOwned))
+        if (card->data()->skin_cid == kFrost) frost = card;
+    for (auto* card : panel->cards(HeroSkinPanelUITpl::kOwned))
+        if (card->data()->skin_cid == kCrimson) crimson = card;
+    ASSERT_TRUE(frost && crimson);
+    EXPECT_EQ(text(frost, "Text_skin_name"), frost->data()->config->name());
+    EXPECT_EQ(text(frost, "Text_button"), Lang::get("购买"));
+    EXPECT_EQ(frost->button_state, HeroSkinIcon01UITpl::ButtonState::BUY);
+    EXPECT_EQ(text(frost, "Text_op"), Lang::get("或")) << "either price may be paid";
+    EXPECT_EQ(text(frost, "Text_goods"), "3");
+    EXPECT_EQ(text(frost, "Text_money"), "300");
+    EXPECT_TRUE(shown(frost, "Image_res_bg"));
+    EXPECT_EQ(text(crimson, "Text_op"), "") << "an owned skin joins no prices";
+    EXPECT_FALSE(shown(crimson, "Image_res_bg"));
+    EXPECT_FALSE(shown(crimson, "Image_red_point"));
+    shotkit::save(window, "skin_panel.png");
+    panel->OnHidePanel();
+}
+
+}  // namespace
