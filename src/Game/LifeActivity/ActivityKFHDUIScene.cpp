@@ -84,7 +84,7 @@ void ActivityKFHDUIScene::OnPush(const engine::Any& param) {
     panel_control.Foreach([&tabs](int, engine::Toggle* toggle, Tavrel::UITemplate*) {
         const bool shown = toggle && toggle->node()->activeSelf();
         tabs.emplace_back(shown, shown && topbar::redPointVisible(toggle->node()));
-        return true;
+        return false;  // on to the next tab
     });
     panel_control.Show(startTab(tabs));
     refreshTabImages();

@@ -589,7 +589,7 @@ void ActivityUserBackUIScene::OnPush(const engine::Any& param) {
     int tab = TAB_LOGIN;
     _panel_control.Foreach([&tab](int type, engine::Toggle* toggle, Tavrel::UITemplate*) {
         if (toggle && topbar::redPointVisible(toggle->node())) tab = type;
-        return true;
+        return false;  // on to the next tab
     });
     _panel_control.Show(tab);
     UserBackCommand::RequestInfo();
