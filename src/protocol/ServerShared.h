@@ -315,6 +315,16 @@ enum class TaskCondition : int32_t {
     ACTIVITY_USER_BACK_CLUB_BOSS_FIGHT_COUNT = 2008,
 };
 
+// The tabs of the server-opening event, each with its own run time from the server's opening.
+enum class KFHDType : int32_t {
+    QMKH = 1,
+    TSJL = 2,
+    TSHJ = 3,
+    CHARGE = 4,
+    CHARGE_KEEP = 5,
+    COST = 6,
+};
+
 // Kinds of task, as a task row names them.
 enum class TaskType : int32_t {
     NONE = 0,

@@ -1,6 +1,8 @@
 #include "Game/Common/PromptUtils.h"
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/LifeActivity/ActivityKFHDUIScene.h"
+#include "Game/LifeActivity/ActivityNewbieUIScene.h"
 #include "Game/Shop/ShopUIScene.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "Game/Summon/EventLimitSummonUIScene.h"
@@ -109,8 +111,10 @@ void ShowEvent(int32_t cfg_id) {
             return;
         case EventId::EVENT_NOVICE_1:
         case EventId::EVENT_NOVICE_2:
+            ActivityNewbieUIScene::Open();
+            return;
         case EventId::EVENT_KFHD:
-            engine::NotBuiltYetScreen("newbie activity");
+            ActivityKFHDUIScene::Open();
             return;
         case EventId::EVENT_SUMMON:
             EventLimitSummonUIScene::Open();

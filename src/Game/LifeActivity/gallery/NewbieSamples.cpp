@@ -1,0 +1,28 @@
+// Gallery sample of the newbie activity: the trial's record as a task reply carries it, eleven days before the
+// end, with the first chest opened and a few tasks claimed.
+#include "Game/LifeActivity/ActivityNewbieUIScene.h"
+#include "Game/Task/TaskProxy.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/GallerySample.h"
+
+namespace {
+void feedNewbieRecord() {
+    ProtoMessage::MsgTaskInfoResult reply;
+    reply.set_result_code(1);
+    for (int task_id : {1100801, 1200001, 1200002, 1200008})
+        if (auto* info = reply.add_task_infos()) {
+            info->set_task_id(task_id);
+            info->set_state(3);
+        }
+    auto* record = reply.mutable_newbie_active();
+    record->set_active_value(140);
+    record->set_reward_record("5");
+    record->set_dungeon_id_today(static_cast<int32_t>(Tavrel::TimeUtil::now()) + 11 * 24 * 3600);
+    TaskProxy::getInstance().onTaskInfoResult(reply);
+}
+}  // namespace
+
+GALLERY_SAMPLE(ActivityNewbieUIScene) {
+    feedNewbieRecord();
+    ActivityNewbieUIScene::Open();
+}
