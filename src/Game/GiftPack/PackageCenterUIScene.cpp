@@ -2,13 +2,9 @@
 
 #include <charconv>
 
-#include "Game/Activity/ActivityControll.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/GiftPack/VIPUIDialog.h"
-#include "Game/GiftPack/VipConfig.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
-#include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/SkinGiftBagPanel.h"
@@ -26,27 +22,6 @@
 
 namespace {
 const Tavrel::ScreenClass<PackageCenterUIScene> kScene{PackageCenterUIScene::PREFAB_PATH};
-
-// The gold charge tab reads the VIP table and the player's VIP experience through these.
-const bool kGoldChargeHooks = [] {
-    PanelGoldChargeUITpl::setHooks({
-        .vipExp = [] { return static_cast<int64_t>(User::vip_exp); },
-        .vipTable =
-            [] {
-                std::vector<PanelGoldChargeUITpl::VipRow> rows;
-                auto& vips = VipConfigManager::getInstance();
-                vips.Load();
-                for (const auto& [level, row] : vips.ConfigMap()) rows.push_back({row->level, row->vip_exp});
-                return rows;
-            },
-        .firstChargeBackOpen = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); },
-        .vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt("vip_privilege", true); },
-        .openVipDialog = [] { VIPUIDialog::Open(); },
-        .openFaq = [](int faq) { FaqUIDialog::Open(faq); },
-        .isReview = [] { return VersionProxy::Instance().IsReview(); },
-    });
-    return true;
-}();
 
 bool review() { return VersionProxy::Instance().IsReview(); }
 

@@ -1,6 +1,8 @@
-// The gold charge panel's VIP line: the player's VIP experience, the VIP table in ascending order, and the VIP
-// dialog behind its VIP badge, plugged in once at start-up.
+// The gold charge panel's VIP line and rebate badge: the player's VIP experience, the VIP table in ascending
+// order, the VIP dialog behind its VIP badge and whether the first-charge rebate runs, plugged in once at
+// start-up. (Nothing else installs them: two installers would leave the panel to whichever ran last.)
 
+#include "Game/Activity/ActivityControll.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/VipConfig.h"
@@ -27,6 +29,7 @@ const bool kInstalled = [] {
     PanelGoldChargeUITpl::Hooks hooks;
     hooks.vipExp = [] { return static_cast<int64_t>(User::vip_exp); };
     hooks.vipTable = &vipRows;
+    hooks.firstChargeBackOpen = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); };
     hooks.vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::VIP_PRIVILEGE); };
     hooks.openVipDialog = [] { VIPUIDialog::Open(); };
     hooks.openFaq = [](int faq) { FaqUIDialog::Open(faq); };
