@@ -1,47 +1,17 @@
 #include "Game/Activity/EventBinglongUIDialog.h"
 
-#include <algorithm>
-
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Activity/ActivityUIScene.h"
-#include "engine/text/Text.h"
-#include "framework/core/Scheduler.h"
-#include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
-#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/text/Lang.h"
 
 namespace {
 const Tavrel::ScreenClass<EventBinglongUIDialog> kDialog{EventBinglongUIDialog::PREFAB_PATH};
 }  // namespace
 
-void EventBinglongUIDialog::OnAwake() {
-    EventBinglongUIDialogGen::OnAwake();
-    c_text_left_time->node()->setActive(false);
-}
-
-void EventBinglongUIDialog::OnShow() {
-    EventBinglongUIDialogGen::OnShow();
-    Tavrel::Scheduler::getInstance().RegisterSecond({this, &EventBinglongUIDialog::UpdateShowTime});
-}
-
-void EventBinglongUIDialog::OnHide() {
-    EventBinglongUIDialogGen::OnHide();
-    Tavrel::Scheduler::getInstance().UnregisterSecond({this, &EventBinglongUIDialog::UpdateShowTime});
-}
-
-void EventBinglongUIDialog::UpdateShowTime() {
+int EventBinglongUIDialog::offerEndTime() const {
     const auto& global = ActivityControll::Instance().GetActivityTplGlobalConfig();
-    int seconds = std::max(0, (global ? global->end_time() : 0) - Tavrel::TimeUtil::now());
-    if (seconds == 0) {
-        Tavrel::PopUpManager::instance().RemoveAllPopUp();
-        return;
-    }
-    c_text_left_time->setText(
-        Lang::format("ACTIVITY_SUMMON_TIME", seconds / 86400,
-                     Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds % 86400, ":", ":", "", false, false, "")));
-    c_text_left_time->node()->setActive(true);
+    return global ? global->end_time() : 0;
 }
 
 void EventBinglongUIDialog::_OnClickButton_buy() {

@@ -4,17 +4,14 @@
 // limited summon runs there; when the window has ended the first tick closes every pop-up.
 
 #include "EventBinglongUIDialogGen.h"
+#include "Game/Activity/ActivityOfferDialog.h"
 
-class EventBinglongUIDialog : public UICodeGenerate::EventBinglongUIDialogGen {
+class EventBinglongUIDialog : public ActivityOfferDialog<UICodeGenerate::EventBinglongUIDialogGen> {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventBinglongUIDialog";
 
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override;
-    void UpdateShowTime();
-
   protected:
+    int offerEndTime() const override;
     void _OnClickButton_buy() override;
     void _OnClickButton_close() override;
 };
