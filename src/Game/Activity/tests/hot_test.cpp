@@ -8,6 +8,7 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/tests/ShotKit.h"
 
 using namespace activitytest;
 using ProtoMessage::MsgActivityHotConfigResult;
@@ -317,6 +318,40 @@ TEST(HotMessages, HandWrittenBytesDecodeToTheStatedFields) {
     EXPECT_EQ(time.end_time(), 20);
     EXPECT_EQ(time.icon_none(), "a");
     EXPECT_EQ(time.icon_select(), "b");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hot, KeepDaysAreTheConditionsTasksInArrivalOrderAndARepeatedTaskKeepsItsPlace) {
+    MsgActivityHotConfigResult config;
+    addTask(config, 4, 3303, 1001, 3);
+    addTask(config, 4, 3300, 1001, 1, true);
+    addTask(config, 4, 3301, 1001, 1);
+    addTask(config, 4, 3399, 1101, 1);  // another condition
+    addTask(config, 4, 3303, 1001, 4);  // sent again: replaces the first, in its place
+    configs().unpackConfigs(config);
+    const auto* tasks = configs().GetDicTaskConfig(4);
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_NE(HotActivity::DailyTask(*tasks, 1001), nullptr);
+    EXPECT_EQ(HotActivity::DailyTask(*tasks, 1001)->task_id(), 3300);
+    EXPECT_EQ(HotActivity::DailyTask(*tasks, 1101), nullptr);
+    auto days = HotActivity::DayTasks(*tasks, 1001);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].task_id(), 3303);
+    EXPECT_EQ(days[0].task_value(), 4);
+    EXPECT_EQ(days[1].task_id(), 3301);
+}
+
+TEST_F(Hot, PanelTextsReadInEnglish) {
+    shotkit::useEnglishTexts();
+    EXPECT_EQ(HotActivityProxy::GetActiveNameWishTips(ActivityHotId::WISH_GEM), "the Star Trial");
+    EXPECT_EQ(Lang::format("ACTIVE_WISH_TIPS", HotActivityProxy::GetActiveNameWishTips(ActivityHotId::WISH_TRAIN)),
+              "Earn wish points in the Sky Tower.");
+    const std::string left = HotActivity::CountDownText(86400 + 2 * 3600 + 3 * 60 + 4);
+    EXPECT_EQ(left.rfind("Ends in 1d ", 0), 0u) << left;
+    for (const char* part : {"02", "03", "04"}) EXPECT_NE(left.find(part), std::string::npos) << left;
 }
 
 }  // namespace
