@@ -2,6 +2,7 @@
 // store, the requests with their forms and what refusals and unreadable replies leave, and the reply bytes.
 
 #include "ActivityKit.h"
+#include "Game/Activity/HotActivityPanels.h"
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
@@ -352,6 +353,20 @@ TEST_F(Hot, PanelTextsReadInEnglish) {
     const std::string left = HotActivity::CountDownText(86400 + 2 * 3600 + 3 * 60 + 4);
     EXPECT_EQ(left.rfind("Ends in 1d ", 0), 0u) << left;
     for (const char* part : {"02", "03", "04"}) EXPECT_NE(left.find(part), std::string::npos) << left;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HotCountDown, TheSceneClosesAtTheEndAndPastItWhenASecondWasSkipped) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    for (auto [left, closes] : {std::pair{5, false}, {1, false}, {0, true}, {-3, true}}) {
+        ProtoMessage::MsgActivityHotTimeConfig config;
+        config.set_end_time(Tavrel::TimeUtil::now() + left);
+        EXPECT_EQ(HotActivity::CloseWhenEnded(config, 1), closes) << left << " s left";
+    }
+    EXPECT_FALSE(HotActivity::CloseWhenEnded(std::nullopt, 1)) << "no window, nothing to close";
 }
 
 }  // namespace
