@@ -3,17 +3,14 @@
 // gold top-up panel while the offer is open. The login greeting shows it at most once a day.
 
 #include "EventShouchongUIDialogGen.h"
+#include "Game/Activity/ActivityOfferDialog.h"
 
-class EventShouchongUIDialog : public UICodeGenerate::EventShouchongUIDialogGen {
+class EventShouchongUIDialog : public ActivityOfferDialog<UICodeGenerate::EventShouchongUIDialogGen> {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventShouchongUIDialog";
 
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override;
-    void UpdateShowTime();
-
   protected:
+    int offerEndTime() const override;
     void _OnClickButton_buy() override;
     void _OnClickButton_close() override;
 };

@@ -30,7 +30,7 @@ constexpr size_t kFusionDotUnwornMin = 20;
 // A hero without a full set counts as strengthening level 0; otherwise the lowest level present.
 constexpr int32_t kNoLevelYet = 99999;
 constexpr uint32_t kSuccess = 1;
-constexpr auto kWishSpecialArmor = static_cast<HotActivityType>(302);
+constexpr auto kWishSpecialArmor = ActivityHotId::WISH_SPECIAL_ARMOR;
 
 bool resultSuccess(uint32_t code) {
     if (code == kSuccess) return true;
@@ -283,5 +283,6 @@ int32_t ArmorProxy::GetAddIllusionStoneCfgId(
 }
 
 bool ArmorProxy::in_make_scene_and_double_reward() const {
-    return in_make_scene && HotActivityConfigManager::getInstance().IsActivityOpenNow(kWishSpecialArmor);
+    return in_make_scene &&
+           HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(kWishSpecialArmor) != nullptr;
 }

@@ -1,5 +1,6 @@
 #include "Game/Common/PromptUtils.h"
 
+#include "Game/Activity/HotActivityUIScene.h"
 #include "Game/Activity/LinkUtils.h"
 #include "Game/LifeActivity/ActivityKFHDUIScene.h"
 #include "Game/LifeActivity/ActivityNewbieUIScene.h"
@@ -120,7 +121,7 @@ void ShowEvent(int32_t cfg_id) {
             EventLimitSummonUIScene::Open();
             return;
         case EventId::EVENT_HOT_ACTIVITY:
-            engine::NotBuiltYetScreen("activity");
+            HotActivityUIScene::Open();
             return;
         default:
             return;

@@ -93,7 +93,7 @@ void UserCommonInfoTopPlusUITpl::_UpdateEventInfo(const engine::Any&) {
         setWanted(entry, true);
     }
     setWanted(nodeOf(c_button_main_once_recharge),
-              HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::CHARGE_ONCE));
+              HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::CHARGE_ONCE) != nullptr);
     _UpdateEventRedDot();
     layOut();
 }
@@ -103,7 +103,7 @@ void UserCommonInfoTopPlusUITpl::_UpdateEventRedDot(const engine::Any&) {
     for (const auto& [id, dot] : _event_redpoints)
         if (dot) dot->setActive(events.GetEventRedDot(id));
     if (!IsLeftButtonWanted(nodeOf(c_button_main_once_recharge)) || !_once_recharge_red) return;
-    bool red = HotActivityProxy::getInstance().GetHotActivityRedDot(HotActivityType::CHARGE_ONCE);
+    bool red = HotActivityProxy::getInstance().GetHotActivityRedDot(ActivityHotId::CHARGE_ONCE);
     _once_recharge_red->setActive(red || _once_recharge_red_first);
 }
 
@@ -359,12 +359,12 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_once_recharge() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_once_recharge();
     Tavrel::LogService::LogButtonClick("main_singlerecharge");
     _once_recharge_red_first = false;
-    if (!HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::CHARGE_ONCE)) {
+    if (!HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::CHARGE_ONCE)) {
         Prompt::autoAlert(kNotOpened);
         _UpdateEventInfo();
         return;
     }
-    HotActivityUIScene::Open(std::to_string(static_cast<int>(HotActivityType::CHARGE_ONCE)));
+    HotActivityUIScene::Open(std::to_string(static_cast<int>(ActivityHotId::CHARGE_ONCE)));
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_sign_in() {

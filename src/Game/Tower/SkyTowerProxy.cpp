@@ -83,7 +83,8 @@ std::string SkyTowerProxy::GetTime(int32_t seconds) {
 }
 
 bool SkyTowerProxy::in_skytower_scene_and_double_reward() const {
-    return in_skytower_scene && HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::WISH_TRAIN);
+    return in_skytower_scene &&
+           HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_TRAIN) != nullptr;
 }
 
 void SkyTowerProxy::applyTowerInfo(const ProtoMessage::MsgSkyTowerInfo& info) {

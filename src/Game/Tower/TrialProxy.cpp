@@ -35,7 +35,8 @@ bool TrialProxy::ifDead(const std::string& hid) const {
 }
 
 bool TrialProxy::in_trial_scene_and_double_reward() const {
-    return in_trial_scene && HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::WISH_GEM);
+    return in_trial_scene &&
+           HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_GEM) != nullptr;
 }
 
 int32_t TrialProxy::refreshesLeft() const {

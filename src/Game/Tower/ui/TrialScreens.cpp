@@ -62,7 +62,8 @@ Tavrel::PopUpOptions popUp(int32_t stage) {
 
 // The reward icons of a stage under `parent`, with the double-reward mark while the gem wish runs.
 void showRewards(const std::string& reward, engine::Node* parent, int owner) {
-    const bool doubled = HotActivityConfigManager::getInstance().IsActivityOpenNow(HotActivityType::WISH_GEM);
+    const bool doubled =
+        HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_GEM) != nullptr;
     std::size_t start = 0;
     while (start <= reward.size() && !reward.empty()) {
         const std::size_t bar = reward.find('|', start);

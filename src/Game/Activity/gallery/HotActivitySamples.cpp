@@ -1,0 +1,28 @@
+// Gallery samples of the hot activity screens, over the sample world's hot activities (asked at login).
+#include "Game/Activity/EventBinglongUIDialog.h"
+#include "Game/Activity/HotActivityUIScene.h"
+#include "Game/Activity/HotActivityWishRank.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+
+namespace {
+void openWishTab() {
+    HotActivityProxy::getInstance().current_show_activity = ActivityHotId::WISH_GEM;
+    HotActivityUIScene::Open();
+}
+}  // namespace
+
+GALLERY_SAMPLE(HotActivityUIScene) { openWishTab(); }
+
+GALLERY_SAMPLE(ActivityHotWishRankUIDialog) {
+    openWishTab();
+    if (const auto* config = HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_GEM))
+        ActivityHotWishRankUIDialog::Open(config->cfg_id());
+}
+
+GALLERY_SAMPLE(ActivityHotWishRankRewardUIDialog) {
+    openWishTab();
+    ActivityHotWishRankRewardUIDialog::Open(ActivityHotId::WISH_GEM);
+}
+
+GALLERY_SAMPLE(EventBinglongUIDialog) { Tavrel::PopUpManager::instance().AddPopUp<EventBinglongUIDialog>(); }
