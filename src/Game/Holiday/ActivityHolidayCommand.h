@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Game/Holiday/HolidayVariant.h"
+#include "engine/core/Any.h"
 #include "engine/core/Object.h"
 
 class HolidayCommand : public engine::Object {
@@ -37,7 +38,7 @@ class HolidayCommand : public engine::Object {
     void InitGetWeekInfo();
 
   private:
-    void _onWeekDayChange(const class engine::Any&);
+    void _onWeekDayChange(const engine::Any&);
     HolidayEventId _event;
     bool _week_attached = false;
 };

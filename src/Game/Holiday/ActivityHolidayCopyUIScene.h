@@ -17,5 +17,8 @@ class ActivityHolidayCopyUIScene : public HolidayScene<UICodeGenerate::ActivityH
     static void Open(const std::string& param = {}) { openHolidayScene(HolidayEventId::COPY, holidayTabOf(param)); }
 
   protected:
+    HolidayIconBehaviour* iconOn(engine::Node* node) override {
+        return Tavrel::SceneObjectEx::AddComponentIfNeeded<ActivityHolidayCopyIconItemUITpl>(node);
+    }
     HolidayEvent& holidayEvent() const override { return HolidayEvent::copy(); }
 };

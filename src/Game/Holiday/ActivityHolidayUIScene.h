@@ -16,5 +16,8 @@ class ActivityHolidayUIScene : public HolidayScene<UICodeGenerate::ActivityHolid
     static void Open(const std::string& param = {}) { openHolidayScene(HolidayEventId::HOLIDAY, holidayTabOf(param)); }
 
   protected:
+    HolidayIconBehaviour* iconOn(engine::Node* node) override {
+        return Tavrel::SceneObjectEx::AddComponentIfNeeded<ActivityHolidayIconItemUITpl>(node);
+    }
     HolidayEvent& holidayEvent() const override { return HolidayEvent::holiday(); }
 };

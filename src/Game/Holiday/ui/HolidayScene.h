@@ -60,6 +60,8 @@ class HolidayScene : public Gen, public HolidaySceneBehaviour {
 
   protected:
     virtual HolidayEvent& holidayEvent() const = 0;
+    // Puts the event's icon class on an icon's node.
+    virtual HolidayIconBehaviour* iconOn(engine::Node* node) = 0;
     void OnAwake() override;
     void OnAwakeFinished() override;
     void OnShowScene(const engine::Any& param) override;
