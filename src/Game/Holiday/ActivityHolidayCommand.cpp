@@ -72,17 +72,16 @@ HolidayCommand& holidayCommand(HolidayEventId event) { return HolidayEvent::get(
 
 void HolidayCommand::requestConfig(Done done) {
     HolidayEventId event = _event;
-    GameService::LocalFailCallBack retry{this, [this, done](ServerShared::ResultCode code, const std::string&) {
-                                             // A transport failure (or an unreadable reply) is tried again quietly.
-                                             if (code == ServerShared::ResultCode::FAIL) {
-                                                 const float wait = static_cast<float>(
-                                                     Tavrel::CommonGlobalConfig::Instance()
-                                                         .REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-                                                 Tavrel::Global::Instance()->registerScheduleOnce(
-                                                     wait, {this, [this, done] { requestConfig(done); }});
-                                             }
-                                             return false;
-                                         }};
+    GameService::LocalFailCallBack retry{
+        this, [this, done](ServerShared::ResultCode code, const std::string&) {
+            // A transport failure (or an unreadable reply) is tried again quietly.
+            if (code == ServerShared::ResultCode::FAIL) {
+                const float wait =
+                    static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
+                Tavrel::Global::Instance()->registerScheduleOnce(wait, {this, [this, done] { requestConfig(done); }});
+            }
+            return false;
+        }};
     post<P::MsgConfigActivityHolidayResult, P::MsgConfigActivityHolidayCopyResult>(
         this, event, holidayVariant(event).path("get_config"), User::packHttpParam(),
         [event, done](const auto& reply) {
@@ -123,8 +122,8 @@ void HolidayCommand::requestExchangeGoodsRemind(int32_t cfg_id, bool remind) {
 
 void HolidayCommand::RequestGetExchangeScore(int32_t cfg_id) {
     HolidayEventId event = _event;
-    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"),
-              User::packHttpParam({{"cfg_id", cfg_id}}), [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); });
+    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"), User::packHttpParam({{"cfg_id", cfg_id}}),
+              [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); });
 }
 
 void HolidayCommand::RequestGetWeekInfo() {
@@ -179,7 +178,8 @@ void HolidayCommand::RequestDropShopBuy(int32_t cfg_id, int32_t count) {
     if (!event.proxy.CheckDropShopBuy(cfg_id, count, (*offer)->count_max()))
         return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT);
     const int32_t cost = (*offer)->score_need() * count;
-    if (event.proxy.summon_score_by_drop_now < cost) return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
+    if (event.proxy.summon_score_by_drop_now < cost)
+        return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
     HolidayEventId id = _event;
     postPlain(this, event.variant.path("drop_summon_score_buy"),
               User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
@@ -222,7 +222,8 @@ void HolidayCommand::RequestChallengeBoss(int32_t boss_id) {
     if (!any) return Prompt::autoAlert(Lang::get("HERO_NOT_IN_BATTLE"));
     post<P::MsgActivityHolidayChallengeBossResult, P::MsgActivityHolidayCopyChallengeBossResult>(
         this, event, holidayVariant(event).path("challenge_boss"),
-        User::packHttpParam({{"team", joined}, {"boss_id", boss_id}}), [event, boss_id](const auto& reply) {
+        User::packHttpParam({{"team", joined}, {"boss_id", boss_id}}),
+        [event, boss_id](const auto& reply) {
             HolidayEvent::get(event).proxy.ChallengeBossSuccCallBack(
                 boss_id, asFirst<P::MsgActivityHolidayChallengeBossResult>(reply));
         },

@@ -7,8 +7,7 @@
 #include "ActivityHolidayCopyUISceneGen.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 
-class ActivityHolidayCopyIconItemUITpl
-    : public HolidayIconItem<UICodeGenerate::ActivityHolidayCopyIconItemUITplGen> {};
+class ActivityHolidayCopyIconItemUITpl : public HolidayIconItem<UICodeGenerate::ActivityHolidayCopyIconItemUITplGen> {};
 
 class ActivityHolidayCopyUIScene : public HolidayScene<UICodeGenerate::ActivityHolidayCopyUISceneGen> {
   public:

@@ -261,7 +261,8 @@ int32_t HolidayProxy::GetSummonExchangeNumRound() {
     const HolidayConfigStore& store = config();
     const auto& rounds = store.dic_cfg_id__summon_exchange_num_round_config;
     if (max_summon_exchange_round_num == 0)
-        for (const auto& [id, round] : rounds) max_summon_exchange_round_num = std::max(max_summon_exchange_round_num, id);
+        for (const auto& [id, round] : rounds)
+            max_summon_exchange_round_num = std::max(max_summon_exchange_round_num, id);
     for (const auto& [id, row] : store.dic__cfg_id__summon_exchange_config) {
         if (countOf(dic__cfg_id__summon_exchange_count, id) >= row->count_max()) continue;
         for (const auto& [round_id, round] : rounds)
@@ -288,7 +289,9 @@ bool HolidayProxy::CheckDropShopBuy(int32_t cfg_id, int32_t count, int32_t count
     return count_max >= GetDropBuyCount(cfg_id) + count;
 }
 
-int32_t HolidayProxy::GetDropBuyCount(int32_t cfg_id) const { return countOf(_dic__cfg_id__drop_shop_buy_count, cfg_id); }
+int32_t HolidayProxy::GetDropBuyCount(int32_t cfg_id) const {
+    return countOf(_dic__cfg_id__drop_shop_buy_count, cfg_id);
+}
 int32_t HolidayProxy::dayGiftBought(int32_t gift_id) const { return countOf(dic__day_gift_id__buy_count, gift_id); }
 int32_t HolidayProxy::cycleGiftBought(int32_t gift_id) const { return countOf(dic__gift_id__buy_count, gift_id); }
 
@@ -330,7 +333,8 @@ bool HolidayProxy::GiftRedDot() const {
 
 bool HolidayProxy::IsHaveSummonExchange() const {
     for (const auto& [id, row] : config().dic__cfg_id__summon_exchange_config)
-        if (summon_score >= row->summon_score_need() && countOf(dic__cfg_id__summon_exchange_count, id) < row->count_max())
+        if (summon_score >= row->summon_score_need() &&
+            countOf(dic__cfg_id__summon_exchange_count, id) < row->count_max())
             return true;
     return false;
 }
@@ -354,7 +358,8 @@ bool HolidayProxy::ExchangeGoodsRedPoint() const {
 namespace {
 bool holdsBossTicket() {
     return Utils::checkThingEnough(ServerShared::ThingType::Goods,
-                                   Tavrel::CommonGlobalConfig::Instance().THING_ACTIVITY_HOLIDAT_CHALLENGE_BOSS, 1, false);
+                                   Tavrel::CommonGlobalConfig::Instance().THING_ACTIVITY_HOLIDAT_CHALLENGE_BOSS, 1,
+                                   false);
 }
 }  // namespace
 
@@ -427,8 +432,8 @@ void HolidayProxy::LoadSprite(engine::Image* image, const std::string& name, lon
 void HolidayProxy::SetBanner(engine::Image* image, ActivityHolidayTab tab) const {
     const HolidayTabConfig* row = config().tabConfig(tab);
     if (!row) return;
-    const std::string& name =
-        variant().korean_pictures && Utils::IsKorPackage() && !row->img_banner_kor.empty() ? row->img_banner_kor
-                                                                                             : row->img_banner;
+    const std::string& name = variant().korean_pictures && Utils::IsKorPackage() && !row->img_banner_kor.empty()
+                                  ? row->img_banner_kor
+                                  : row->img_banner;
     LoadSprite(image, name, static_cast<long long>(id()));
 }

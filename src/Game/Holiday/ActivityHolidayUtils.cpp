@@ -20,13 +20,13 @@ const engine::OrderedMap<int32_t, HolidayCelebrationCell>* HolidayUtils::GetCele
 }
 
 const ProtoMessage::MsgCfgActivityHolidayCelebration* HolidayUtils::GetCelebrationConfig(int32_t row,
-                                                                                          int32_t col) const {
+                                                                                         int32_t col) const {
     const HolidayCelebrationRow* cell = HolidayEvent::get(_event).config.celebrationConfig(row, col);
     return cell ? cell->get() : nullptr;
 }
 
 const ProtoMessage::MsgActivityHolidayCelebrationIndex* HolidayUtils::GetCelebrationInfo(int32_t row,
-                                                                                          int32_t col) const {
+                                                                                         int32_t col) const {
     const auto* cells = GetCelebrationRowInfos(row);
     const HolidayCelebrationCell* cell = cells ? cells->find(col) : nullptr;
     return cell ? cell->get() : nullptr;

@@ -13,9 +13,9 @@ class HolidayUtils {
     // The row's cell states, or null.
     const engine::OrderedMap<int32_t, HolidayCelebrationCell>* GetCelebrationRowInfos(int32_t row_index) const;
     const ProtoMessage::MsgCfgActivityHolidayCelebration* GetCelebrationConfig(int32_t row_index,
-                                                                                int32_t col_index) const;
+                                                                               int32_t col_index) const;
     const ProtoMessage::MsgActivityHolidayCelebrationIndex* GetCelebrationInfo(int32_t row_index,
-                                                                                int32_t col_index) const;
+                                                                               int32_t col_index) const;
     // The cell can still be bought; false when the cell has no state.
     bool IsCelebrationBuyLimit(int32_t row_index, int32_t col_index) const;
     bool IsCelebrationRowLock(int32_t row_index) const;

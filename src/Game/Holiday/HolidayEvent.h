@@ -20,4 +20,3 @@ struct HolidayEvent {
     static HolidayEvent& holiday() { return get(HolidayEventId::HOLIDAY); }
     static HolidayEvent& copy() { return get(HolidayEventId::COPY); }
 };
-

@@ -32,9 +32,9 @@ using ActivityHolidayCopyTab = ActivityHolidayTab;
 
 // The nine tabs that have an icon and a panel, in value order.
 inline constexpr std::array<ActivityHolidayTab, 9> kHolidayPanelTabs = {
-    ActivityHolidayTab::LOGIN,          ActivityHolidayTab::GIFT,          ActivityHolidayTab::GOODS_EXCHANGE,
-    ActivityHolidayTab::SUMMON_EXCHANGE, ActivityHolidayTab::CELEBRATION,   ActivityHolidayTab::WEEK_GIFT,
-    ActivityHolidayTab::CHALLENGE_BOSS, ActivityHolidayTab::DROP_SUMMON,   ActivityHolidayTab::BLACK_FIVE_GIFT,
+    ActivityHolidayTab::LOGIN,           ActivityHolidayTab::GIFT,        ActivityHolidayTab::GOODS_EXCHANGE,
+    ActivityHolidayTab::SUMMON_EXCHANGE, ActivityHolidayTab::CELEBRATION, ActivityHolidayTab::WEEK_GIFT,
+    ActivityHolidayTab::CHALLENGE_BOSS,  ActivityHolidayTab::DROP_SUMMON, ActivityHolidayTab::BLACK_FIVE_GIFT,
 };
 
 struct HolidayTabKeys {

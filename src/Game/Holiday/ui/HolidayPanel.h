@@ -81,8 +81,7 @@ class HolidayPanel : public Gen, public HolidayTabPanel {
     void OnHide() override {
         Gen::OnHide();
         Tavrel::Scheduler::getInstance().UnregisterSecond({this, &HolidayPanel::_onSecond});
-        for (ObserverCode code : RedrawCodes())
-            Observer::getInstance().detach(code, {this, &HolidayPanel::_onCode});
+        for (ObserverCode code : RedrawCodes()) Observer::getInstance().detach(code, {this, &HolidayPanel::_onCode});
     }
 
   private:
@@ -91,8 +90,10 @@ class HolidayPanel : public Gen, public HolidayTabPanel {
     }
     void _onSecond() {
         if (!ready() || !this->IsShow()) return;
-        if (engine::Text* label = CountDownLabel()) label->setText(event().utils.CountDownText(tab()));
-        else event().utils.CountDownText(tab());
+        if (engine::Text* label = CountDownLabel())
+            label->setText(event().utils.CountDownText(tab()));
+        else
+            event().utils.CountDownText(tab());
         OnSecond();
     }
 };

@@ -1,23 +1,23 @@
 // Tabs whose panel is still to come show their banner and countdown.
 #include "Game/Holiday/ui/HolidayPanel.h"
-#include "PanelHolidayLoginUITplGen.h"
-#include "PanelHolidayCopyLoginUITplGen.h"
-#include "PanelHolidayGiftUITplGen.h"
-#include "PanelHolidayCopyGiftUITplGen.h"
-#include "PanelHolidayGoodsExchangeUITplGen.h"
-#include "PanelHolidayCopyGoodsExchangeUITplGen.h"
-#include "PanelHolidayWeekUITplGen.h"
-#include "PanelHolidayCopyWeekUITplGen.h"
-#include "PanelHolidayHeiwuUITplGen.h"
-#include "PanelHolidayCopyHeiwuUITplGen.h"
 #include "PanelHolidayCelebrationUITplGen.h"
 #include "PanelHolidayChallengeBossUITplGen.h"
 #include "PanelHolidayCopyCelebrationUITplGen.h"
 #include "PanelHolidayCopyChallengeBossUITplGen.h"
+#include "PanelHolidayCopyGiftUITplGen.h"
+#include "PanelHolidayCopyGoodsExchangeUITplGen.h"
+#include "PanelHolidayCopyHeiwuUITplGen.h"
+#include "PanelHolidayCopyLoginUITplGen.h"
 #include "PanelHolidayCopySummonByDropUITplGen.h"
 #include "PanelHolidayCopySummonExchangeUITplGen.h"
+#include "PanelHolidayCopyWeekUITplGen.h"
+#include "PanelHolidayGiftUITplGen.h"
+#include "PanelHolidayGoodsExchangeUITplGen.h"
+#include "PanelHolidayHeiwuUITplGen.h"
+#include "PanelHolidayLoginUITplGen.h"
 #include "PanelHolidaySummonByDropUITplGen.h"
 #include "PanelHolidaySummonExchangeUITplGen.h"
+#include "PanelHolidayWeekUITplGen.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ class PlainPanel : public HolidayPanel<Gen> {
 using Tab = ActivityHolidayTab;
 using E = HolidayEventId;
 
-#define HOLIDAY_PLAIN_PANEL(Name, event, tab)                         \
-    class Name : public PlainPanel<UICodeGenerate::Name##Gen> {};     \
+#define HOLIDAY_PLAIN_PANEL(Name, event, tab)                     \
+    class Name : public PlainPanel<UICodeGenerate::Name##Gen> {}; \
     const HolidayPanelClass<Name> k##Name{event, tab};
 
 HOLIDAY_PLAIN_PANEL(PanelHolidayCelebrationUITpl, E::HOLIDAY, Tab::CELEBRATION)

@@ -65,7 +65,8 @@ template <class Gen>
 void HolidayIconItem<Gen>::OnHide() {
     Gen::OnHide();
     Observer::getInstance().detach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &HolidayIconItem::UpdateRedDot});
-    if (event) Observer::getInstance().detach(event->variant.black_fight_red_dot, {this, &HolidayIconItem::UpdateRedDot});
+    if (event)
+        Observer::getInstance().detach(event->variant.black_fight_red_dot, {this, &HolidayIconItem::UpdateRedDot});
 }
 
 template <class Gen>
@@ -92,9 +93,8 @@ void HolidayScene<Gen>::OnAwake() {
     for (const HolidayTabKeys& keys : order) {
         auto icon_binder = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(keys.icon)
                                             : engine::Ptr<Tavrel::UIBinder>();
-        auto panel_binder = this->_ui_binder
-                                ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(keys.panel)
-                                : engine::Ptr<Tavrel::UIBinder>();
+        auto panel_binder = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(keys.panel)
+                                             : engine::Ptr<Tavrel::UIBinder>();
         const HolidayPanelMaker* maker = holidayPanelMaker(event.variant.id, keys.tab);
         if (!icon_binder || !panel_binder || !maker) {
             engine::log::error("holiday scene: tab {} has no icon, panel or panel class", static_cast<int>(keys.tab));
