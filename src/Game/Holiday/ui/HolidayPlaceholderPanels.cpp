@@ -7,14 +7,12 @@
 #include "PanelHolidayCopyGiftUITplGen.h"
 #include "PanelHolidayCopyGoodsExchangeUITplGen.h"
 #include "PanelHolidayCopyHeiwuUITplGen.h"
-#include "PanelHolidayCopyLoginUITplGen.h"
 #include "PanelHolidayCopySummonByDropUITplGen.h"
 #include "PanelHolidayCopySummonExchangeUITplGen.h"
 #include "PanelHolidayCopyWeekUITplGen.h"
 #include "PanelHolidayGiftUITplGen.h"
 #include "PanelHolidayGoodsExchangeUITplGen.h"
 #include "PanelHolidayHeiwuUITplGen.h"
-#include "PanelHolidayLoginUITplGen.h"
 #include "PanelHolidaySummonByDropUITplGen.h"
 #include "PanelHolidaySummonExchangeUITplGen.h"
 #include "PanelHolidayWeekUITplGen.h"
@@ -43,8 +41,6 @@ HOLIDAY_PLAIN_PANEL(PanelHolidayCopyCelebrationUITpl, E::COPY, Tab::CELEBRATION)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyChallengeBossUITpl, E::COPY, Tab::CHALLENGE_BOSS)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonByDropUITpl, E::COPY, Tab::DROP_SUMMON)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonExchangeUITpl, E::COPY, Tab::SUMMON_EXCHANGE)
-HOLIDAY_PLAIN_PANEL(PanelHolidayLoginUITpl, E::HOLIDAY, Tab::LOGIN)
-HOLIDAY_PLAIN_PANEL(PanelHolidayCopyLoginUITpl, E::COPY, Tab::LOGIN)
 HOLIDAY_PLAIN_PANEL(PanelHolidayGiftUITpl, E::HOLIDAY, Tab::GIFT)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyGiftUITpl, E::COPY, Tab::GIFT)
 HOLIDAY_PLAIN_PANEL(PanelHolidayGoodsExchangeUITpl, E::HOLIDAY, Tab::GOODS_EXCHANGE)
