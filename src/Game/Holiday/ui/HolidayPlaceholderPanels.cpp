@@ -4,13 +4,11 @@
 #include "PanelHolidayChallengeBossUITplGen.h"
 #include "PanelHolidayCopyCelebrationUITplGen.h"
 #include "PanelHolidayCopyChallengeBossUITplGen.h"
-#include "PanelHolidayCopyGiftUITplGen.h"
 #include "PanelHolidayCopyGoodsExchangeUITplGen.h"
 #include "PanelHolidayCopyHeiwuUITplGen.h"
 #include "PanelHolidayCopySummonByDropUITplGen.h"
 #include "PanelHolidayCopySummonExchangeUITplGen.h"
 #include "PanelHolidayCopyWeekUITplGen.h"
-#include "PanelHolidayGiftUITplGen.h"
 #include "PanelHolidayGoodsExchangeUITplGen.h"
 #include "PanelHolidayHeiwuUITplGen.h"
 #include "PanelHolidaySummonByDropUITplGen.h"
@@ -41,8 +39,6 @@ HOLIDAY_PLAIN_PANEL(PanelHolidayCopyCelebrationUITpl, E::COPY, Tab::CELEBRATION)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyChallengeBossUITpl, E::COPY, Tab::CHALLENGE_BOSS)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonByDropUITpl, E::COPY, Tab::DROP_SUMMON)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonExchangeUITpl, E::COPY, Tab::SUMMON_EXCHANGE)
-HOLIDAY_PLAIN_PANEL(PanelHolidayGiftUITpl, E::HOLIDAY, Tab::GIFT)
-HOLIDAY_PLAIN_PANEL(PanelHolidayCopyGiftUITpl, E::COPY, Tab::GIFT)
 HOLIDAY_PLAIN_PANEL(PanelHolidayGoodsExchangeUITpl, E::HOLIDAY, Tab::GOODS_EXCHANGE)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyGoodsExchangeUITpl, E::COPY, Tab::GOODS_EXCHANGE)
 HOLIDAY_PLAIN_PANEL(PanelHolidayWeekUITpl, E::HOLIDAY, Tab::WEEK_GIFT)
