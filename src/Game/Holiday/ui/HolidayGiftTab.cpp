@@ -29,7 +29,11 @@ ThingPtr thingOf(const std::string& text) { return text.empty() ? ThingPtr() : T
 void showPick(UIThingSelectable* slot, const std::string& pick, bool picked_look) {
     if (!slot) return;
     ThingPtr thing = thingOf(pick);
-    if (!thing) return slot->SetNoItem();
+    if (!thing) {
+        slot->thing.reset();
+        slot->HideThingAll();
+        return slot->SetNoItem();
+    }
     slot->showThing(thing, false, false, false, false, true);
     if (picked_look)
         slot->SetSelectingIcon();
