@@ -8,8 +8,8 @@
 #include "PanelHolidayGiftUITplGen.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
-#include "framework/core/TextSplit.h"
 #include "engine/tween/UiTweens.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -30,7 +30,7 @@ void showPick(UIThingSelectable* slot, const std::string& pick, bool picked_look
     if (!slot) return;
     ThingPtr thing = thingOf(pick);
     if (!thing) {
-        slot->thing.reset();
+        slot->thing = {};
         slot->HideThingAll();
         return slot->SetNoItem();
     }
@@ -69,7 +69,8 @@ class HolidayGiftItemAwadUITpl
         if (left < 1) {
             holidayShow(c_button_buy, false);
             holidayShow(c_button_buyed, true);
-            if (c_text_price_buyed) c_text_price_buyed->setText(product ? charge.GetLocalizationPriceText(product) : "");
+            if (c_text_price_buyed)
+                c_text_price_buyed->setText(product ? charge.GetLocalizationPriceText(product) : "");
             if (day_gift) startCountdown();
         } else {
             holidayShow(c_button_buy, true);
@@ -95,10 +96,11 @@ class HolidayGiftItemAwadUITpl
                               _config->charge_cfg_id() == 0;
         if (free_day) return _event->proxy.BuyFreeGift(_config->gift_id());
         HolidayEvent* event = _event;
-        GameSDKManager::getInstance().Purchase(_config->charge_cfg_id(), {this, [event] {
-                                                   event->command.requestInfo({});
-                                                   Prompt::autoAlert(Lang::get("SUCCESS_BUY"));
-                                               }});
+        GameSDKManager::getInstance().Purchase(_config->charge_cfg_id(),
+                                               {this, [event] {
+                                                    event->command.requestInfo({});
+                                                    Prompt::autoAlert(Lang::get("SUCCESS_BUY"));
+                                                }});
     }
     void OnDeactivated() override {
         stopCountdown();
@@ -254,8 +256,7 @@ const Tavrel::ScreenClass<ActivityHolidayCopyCustomizeGiftUIDialog> kCopyCustom{
 }  // namespace
 
 void openHolidayCustomGift(HolidayEventId event, int32_t config_id, int slot, std::function<void()> on_saved) {
-    if (event == HolidayEventId::HOLIDAY)
-        return CustomizeGiftUIDialog::Open(config_id, slot, std::move(on_saved));
+    if (event == HolidayEventId::HOLIDAY) return CustomizeGiftUIDialog::Open(config_id, slot, std::move(on_saved));
     ActivityHolidayCopyCustomizeGiftUIDialog::Open(config_id, slot, std::move(on_saved));
 }
 
@@ -355,7 +356,8 @@ void HolidayCustomGiftDialog<Gen>::_SpawnRewards() {
     for (std::string_view part : Tavrel::splitViews(list, '|')) {
         if (part.empty()) continue;
         ThingPtr thing = ThingFactory::create(std::string(part));
-        UIThingSelectable* cell = thing ? _pool.Spawn(this->c_content_root->node(), static_cast<int>(this->id())) : nullptr;
+        UIThingSelectable* cell =
+            thing ? _pool.Spawn(this->c_content_root->node(), static_cast<int>(this->id())) : nullptr;
         if (!cell) continue;
         cell->node()->setAsLastSibling();
         cell->showThing(thing, false, true, false, false, true);
@@ -404,12 +406,13 @@ void HolidayCustomGiftDialog<Gen>::_OnLongPress(UIThingSelectable* slot) {
 template <class Gen>
 void HolidayCustomGiftDialog<Gen>::_OnClickButton_ok() {
     Gen::_OnClickButton_ok();
-    HolidayEvent::get(eventId()).command.RequestSetCustomGift(
-        _config.id(), selecting_first, selecting_second, [dialog = engine::Ref<HolidayCustomGiftDialog>(this)] {
-            if (!dialog) return;
-            if (dialog->_on_select_over) dialog->_on_select_over();
-            dialog->onBtnCloseClick();
-        });
+    HolidayEvent::get(eventId()).command.RequestSetCustomGift(_config.id(), selecting_first, selecting_second,
+                                                              [dialog = engine::Ref<HolidayCustomGiftDialog>(this)] {
+                                                                  if (!dialog) return;
+                                                                  if (dialog->_on_select_over)
+                                                                      dialog->_on_select_over();
+                                                                  dialog->onBtnCloseClick();
+                                                              });
 }
 
 template <class Gen>

@@ -28,7 +28,8 @@ class LoginDayRow : public engine::FreshCloneable<LoginDayRow<Gen>, Gen> {
         _event = &event;
         day = config->login_day();
         const HolidayProxy& proxy = event.proxy;
-        if (this->c_text_task_name) this->c_text_task_name->setText(Lang::format("ACTIVITY_HOLIDAY_LOGIN_TASK_NAME", day));
+        if (this->c_text_task_name)
+            this->c_text_task_name->setText(Lang::format("ACTIVITY_HOLIDAY_LOGIN_TASK_NAME", day));
         const std::string record = std::to_string(proxy.login_count) + "/" + std::to_string(day);
         if (this->c_text_day)
             this->c_text_day->setText(Tavrel::ColorUtil::makeRichTextColor(

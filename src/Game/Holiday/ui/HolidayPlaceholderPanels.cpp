@@ -4,12 +4,10 @@
 #include "PanelHolidayChallengeBossUITplGen.h"
 #include "PanelHolidayCopyCelebrationUITplGen.h"
 #include "PanelHolidayCopyChallengeBossUITplGen.h"
-#include "PanelHolidayCopyGoodsExchangeUITplGen.h"
 #include "PanelHolidayCopyHeiwuUITplGen.h"
 #include "PanelHolidayCopySummonByDropUITplGen.h"
 #include "PanelHolidayCopySummonExchangeUITplGen.h"
 #include "PanelHolidayCopyWeekUITplGen.h"
-#include "PanelHolidayGoodsExchangeUITplGen.h"
 #include "PanelHolidayHeiwuUITplGen.h"
 #include "PanelHolidaySummonByDropUITplGen.h"
 #include "PanelHolidaySummonExchangeUITplGen.h"
@@ -39,8 +37,6 @@ HOLIDAY_PLAIN_PANEL(PanelHolidayCopyCelebrationUITpl, E::COPY, Tab::CELEBRATION)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyChallengeBossUITpl, E::COPY, Tab::CHALLENGE_BOSS)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonByDropUITpl, E::COPY, Tab::DROP_SUMMON)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonExchangeUITpl, E::COPY, Tab::SUMMON_EXCHANGE)
-HOLIDAY_PLAIN_PANEL(PanelHolidayGoodsExchangeUITpl, E::HOLIDAY, Tab::GOODS_EXCHANGE)
-HOLIDAY_PLAIN_PANEL(PanelHolidayCopyGoodsExchangeUITpl, E::COPY, Tab::GOODS_EXCHANGE)
 HOLIDAY_PLAIN_PANEL(PanelHolidayWeekUITpl, E::HOLIDAY, Tab::WEEK_GIFT)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyWeekUITpl, E::COPY, Tab::WEEK_GIFT)
 HOLIDAY_PLAIN_PANEL(PanelHolidayHeiwuUITpl, E::HOLIDAY, Tab::BLACK_FIVE_GIFT)

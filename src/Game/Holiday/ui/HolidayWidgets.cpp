@@ -7,6 +7,10 @@ void holidayReturnRewards(int group) { UIThingClickTipsPool::getInstance().Despa
 
 void holidayShowRewards(engine::Node* parent, const std::string& items, int group) {
     holidayReturnRewards(group);
+    holidayAddRewards(parent, items, group);
+}
+
+void holidayAddRewards(engine::Node* parent, const std::string& items, int group) {
     if (!parent) return;
     for (const ThingPtr& thing : ThingFactory::CreateThings(items, false).value_or(std::vector<ThingPtr>{})) {
         if (!thing) continue;

@@ -9,6 +9,8 @@
 // with its quality frame and no name; a tap shows the item's tip.
 void holidayShowRewards(engine::Node* parent, const std::string& items, int group);
 void holidayReturnRewards(int group);
+// The same without returning the group's icons first.
+void holidayAddRewards(engine::Node* parent, const std::string& items, int group);
 
 template <class W>
 void holidayShow(const W& widget, bool shown) {
