@@ -4,14 +4,10 @@
 #include "PanelHolidayChallengeBossUITplGen.h"
 #include "PanelHolidayCopyCelebrationUITplGen.h"
 #include "PanelHolidayCopyChallengeBossUITplGen.h"
-#include "PanelHolidayCopyHeiwuUITplGen.h"
 #include "PanelHolidayCopySummonByDropUITplGen.h"
 #include "PanelHolidayCopySummonExchangeUITplGen.h"
-#include "PanelHolidayCopyWeekUITplGen.h"
-#include "PanelHolidayHeiwuUITplGen.h"
 #include "PanelHolidaySummonByDropUITplGen.h"
 #include "PanelHolidaySummonExchangeUITplGen.h"
-#include "PanelHolidayWeekUITplGen.h"
 
 namespace {
 
@@ -37,9 +33,5 @@ HOLIDAY_PLAIN_PANEL(PanelHolidayCopyCelebrationUITpl, E::COPY, Tab::CELEBRATION)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopyChallengeBossUITpl, E::COPY, Tab::CHALLENGE_BOSS)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonByDropUITpl, E::COPY, Tab::DROP_SUMMON)
 HOLIDAY_PLAIN_PANEL(PanelHolidayCopySummonExchangeUITpl, E::COPY, Tab::SUMMON_EXCHANGE)
-HOLIDAY_PLAIN_PANEL(PanelHolidayWeekUITpl, E::HOLIDAY, Tab::WEEK_GIFT)
-HOLIDAY_PLAIN_PANEL(PanelHolidayCopyWeekUITpl, E::COPY, Tab::WEEK_GIFT)
-HOLIDAY_PLAIN_PANEL(PanelHolidayHeiwuUITpl, E::HOLIDAY, Tab::BLACK_FIVE_GIFT)
-HOLIDAY_PLAIN_PANEL(PanelHolidayCopyHeiwuUITpl, E::COPY, Tab::BLACK_FIVE_GIFT)
 
 }  // namespace

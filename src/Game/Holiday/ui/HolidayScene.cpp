@@ -43,6 +43,13 @@ int holidayTabOf(const std::string& param) {
     return engine::parseLenient<int>(param, 0);
 }
 
+HolidaySceneBehaviour* holidayScene(HolidayEventId event) {
+    auto& ui = Tavrel::UIManager::instance();
+    if (event == HolidayEventId::HOLIDAY)
+        return dynamic_cast<HolidaySceneBehaviour*>(ui.peekUI("ActivityHolidayUIScene"));
+    return dynamic_cast<HolidaySceneBehaviour*>(ui.peekUI("ActivityHolidayCopyUIScene"));
+}
+
 bool holidaySceneOnTop(HolidayEventId event) {
     const std::string top = Tavrel::SceneManager::instance().PeekSceneName();
     return top == (event == HolidayEventId::HOLIDAY ? "ActivityHolidayUIScene" : "ActivityHolidayCopyUIScene");

@@ -79,5 +79,7 @@ class HolidayScene : public Gen, public HolidaySceneBehaviour {
 void openHolidayScene(HolidayEventId event, int tab);
 // The number of a link parameter: "-1" for the default tab, empty for 0.
 int holidayTabOf(const std::string& param);
+// The event's scene when it is made, else null.
+HolidaySceneBehaviour* holidayScene(HolidayEventId event);
 // Whether the event's scene is the top scene.
 bool holidaySceneOnTop(HolidayEventId event);
