@@ -7,6 +7,8 @@
 #include "ExchangeHolidayCopyUIDialogGen.h"
 #include "ExchangeHolidayUIDialogGen.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Holiday/ui/HolidayDialogs.h"
+#include "Game/Holiday/ui/HolidayExchangeDialog.h"
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "Game/Item/GoodsConfig.h"
@@ -30,20 +32,6 @@ namespace {
 int owned(int32_t goods_id) {
     auto goods = GoodsManager::getInstance().getGoodsInfo(goods_id);
     return goods ? goods->getCount() : 0;
-}
-
-std::vector<ThingPtr> itemsOf(const std::string& text) {
-    return ThingFactory::CreateThings(text, false).value_or(std::vector<ThingPtr>{});
-}
-
-// Whether the player holds every needed item times.
-bool holdsAll(const std::vector<ThingPtr>& needs, int times) {
-    for (const ThingPtr& need : needs) {
-        if (!need) continue;
-        auto goods = GoodsManager::getInstance().getGoodsInfo(need->thing_id());
-        if (!goods || goods->getCount() < static_cast<int64_t>(need->count()) * times) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -74,25 +62,15 @@ struct CopyExchangeKeys {
     static constexpr const char* row = "ExchangeGrowAwadCopyUITpl";
 };
 
-void openExchangeDialog(HolidayEventId event, class ExchangeRowBase* row);
-
-// What the dialog reads of the row that opened it.
-class ExchangeRowBase {
-  public:
-    virtual ~ExchangeRowBase() = default;
-    HolidayGoodsExchangeRow config;
-    int32_t exchange_count = 0;
-};
-
 template <class Gen>
-class HolidayExchangeRow : public engine::FreshCloneable<HolidayExchangeRow<Gen>, Gen>, public ExchangeRowBase {
+class HolidayExchangeRow : public engine::FreshCloneable<HolidayExchangeRow<Gen>, Gen> {
   public:
     void SetInfo(HolidayEvent& event, const HolidayGoodsExchangeRow& row, int32_t done, bool remind) {
         _event = &event;
         config = row;
         exchange_count = done;
         if (this->c_togglecheck_popup_switch) this->c_togglecheck_popup_switch->setIsOnWithoutNotify(remind);
-        const std::vector<ThingPtr> needs = itemsOf(row->goods_need());
+        const std::vector<ThingPtr> needs = holiday::itemsOf(row->goods_need());
         const bool two = needs.size() == 2;
         if (this->c_image_arrow) this->c_image_arrow->node()->setAnchoredPosition({two ? -51.f : -161.f, -21.f});
         if (this->c_scroll_view_content_target)
@@ -100,7 +78,7 @@ class HolidayExchangeRow : public engine::FreshCloneable<HolidayExchangeRow<Gen>
         const int group = static_cast<int>(this->id());
         holidayShowRewards(this->c_scroll_view_content ? this->c_scroll_view_content->node() : nullptr,
                            row->goods_need(), group);
-        const bool affordable = holdsAll(needs, 1);
+        const bool affordable = holiday::holdsAll(needs, 1);
         const int32_t left = row->count_max() - done;
         holidayShow(this->c_button_cant_receive, !affordable);
         holidayShow(this->c_button_receive, affordable && left >= 1);
@@ -115,7 +93,7 @@ class HolidayExchangeRow : public engine::FreshCloneable<HolidayExchangeRow<Gen>
   protected:
     void _OnClickButton_receive() override {
         Gen::_OnClickButton_receive();
-        if (_event && config) openExchangeDialog(_event->variant.id, this);
+        if (_event && config) openHolidayExchange(_event->variant.id, config, exchange_count);
     }
     void _OnClickToggleCheck_popup_switch(bool on) override {
         Gen::_OnClickToggleCheck_popup_switch(on);
@@ -128,6 +106,8 @@ class HolidayExchangeRow : public engine::FreshCloneable<HolidayExchangeRow<Gen>
 
   private:
     HolidayEvent* _event = nullptr;
+    HolidayGoodsExchangeRow config;
+    int32_t exchange_count = 0;
 };
 
 template <class Gen, class RowGen, class Keys>
@@ -203,128 +183,17 @@ class HolidayExchangePanel : public HolidayPanel<Gen> {
     IconGoodsUITpl* _goods_pumpkin = nullptr;
 };
 
-// The count dialog.
-template <class Gen>
-class HolidayExchangeDialog : public Gen {
-  public:
-    void Open(HolidayEventId event, ExchangeRowBase* row) {
-        _event = event;
-        if (row) {
-            _config = row->config;
-            _exchange_count = row->exchange_count;
-        }
-        _cur_count = Tavrel::CommonGlobalConfig::Instance().ARENA_SHOP_BUY_GOODS_MIN_COUNT;
-        SetInfo();
-        updateBuyCountShow();
-    }
-    int32_t count() const { return _cur_count; }
-
-  protected:
-    void SetInfo() {
-        if (holidayVariant(_event).exchange_hides_fixed_slots)
-            for (const char* key : {"IconArmor01UITpl_from_1", "IconArmor01UITpl_from_2", "IconArmor01UITpl_to_1",
-                                    "IconArmor01UITpl_to_2"})
-                if (engine::Component* slot = this->bound(key)) slot->node()->setActive(false);
-        const int group = static_cast<int>(this->id());
-        holidayReturnRewards(group);
-        if (!_config) return;
-        holidayAddRewards(this->c_scroll_view_content_from ? this->c_scroll_view_content_from->node() : nullptr,
-                          _config->goods_need(), group);
-        holidayAddRewards(this->c_scroll_view_content_to ? this->c_scroll_view_content_to->node() : nullptr,
-                          _config->reward(), group);
-    }
-    void updateBuyCountShow() {
-        if (this->c_text_buy_count) this->c_text_buy_count->setText(std::to_string(_cur_count));
-    }
-    int32_t left() const { return _config ? _config->count_max() - _exchange_count : 0; }
-    std::vector<ThingPtr> needs() const { return _config ? itemsOf(_config->goods_need()) : std::vector<ThingPtr>{}; }
-    bool checkEnouh(int extra) const { return holdsAll(needs(), _cur_count + extra); }
-    // How many more exchanges the goods allow, at most 10; an item of count 0 sets no bound.
-    int32_t _GetCanAdd() const {
-        int32_t step = 0;
-        for (const ThingPtr& need : needs()) {
-            if (!need) continue;
-            auto goods = GoodsManager::getInstance().getGoodsInfo(need->thing_id());
-            if (!goods) return 0;
-            if (need->count() <= 0) continue;
-            const int32_t can = goods->getCount() / need->count() - _cur_count;
-            if (can == 0) return 0;
-            step = step == 0 ? can : std::min(step, can);
-        }
-        return std::min(step, 10);
-    }
-
-    void _OnClickButton_add() override {
-        Gen::_OnClickButton_add();
-        if (!checkEnouh(1)) return;
-        _cur_count = std::min(_cur_count + 1, left());
-        updateBuyCountShow();
-    }
-    void _OnClickButton_minus() override {
-        Gen::_OnClickButton_minus();
-        _cur_count = std::max(_cur_count - 1, 1);
-        updateBuyCountShow();
-    }
-    void _OnClickbtn_add_count_10() override {
-        Gen::_OnClickbtn_add_count_10();
-        const int32_t step = _GetCanAdd();
-        if (step == 0) return;
-        _cur_count = std::min(_cur_count + step, left());
-        updateBuyCountShow();
-    }
-    void _OnClickbtn_reduce_count_10() override {
-        Gen::_OnClickbtn_reduce_count_10();
-        _cur_count = std::max(_cur_count - 10, Tavrel::CommonGlobalConfig::Instance().ARENA_SHOP_BUY_GOODS_MIN_COUNT);
-        updateBuyCountShow();
-    }
-    void _OnClickButton_ok() override {
-        Gen::_OnClickButton_ok();
-        if (left() < _cur_count) return Prompt::autoAlert(Lang::get("ACTIVITY_HOLIDAY_EXCHANGE_NOT_ENOUGH"));
-        if (!checkEnouh(0)) return Prompt::autoAlert(Lang::get("ACTIVITY_GOODS_NOT_ENOUGH"));
-        HolidayEvent::get(_event).command.requestExchangeGoods(_config->cfg_id(), _cur_count);
-        this->onBtnCloseClick();
-    }
-    void _OnClickButton_close() override {
-        Gen::_OnClickButton_close();
-        this->onBtnCloseClick();
-    }
-    void OnHideDialog() override {
-        holidayReturnRewards(static_cast<int>(this->id()));
-        Gen::OnHideDialog();
-    }
-
-  private:
-    HolidayEventId _event = HolidayEventId::HOLIDAY;
-    HolidayGoodsExchangeRow _config;
-    int32_t _exchange_count = 0;
-    int32_t _cur_count = 1;
-};
-
 }  // namespace
-
-class ExchangeHolidayUIDialog : public HolidayExchangeDialog<UICodeGenerate::ExchangeHolidayUIDialogGen> {
-  public:
-    static constexpr const char* PREFAB_PATH = "EventHoliday/ExchangeHolidayUIDialog";
-};
-class ExchangeHolidayCopyUIDialog : public HolidayExchangeDialog<UICodeGenerate::ExchangeHolidayCopyUIDialogGen> {
-  public:
-    static constexpr const char* PREFAB_PATH = "EventHolidayCopy/ExchangeHolidayCopyUIDialog";
-};
 
 namespace {
 
 template <class Dialog>
-void openDialog(HolidayEventId event, ExchangeRowBase* row) {
+void openDialog(HolidayEventId event, const HolidayGoodsExchangeRow& row, int32_t exchange_count) {
     auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>();
     if (!dialog) return;
-    dialog->Open(event, row);
+    dialog->Open(event, row, exchange_count);
     Tavrel::PopUpManager::instance().AddPopUp<Dialog>(
         {.show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f});
-}
-
-void openExchangeDialog(HolidayEventId event, ExchangeRowBase* row) {
-    if (event == HolidayEventId::HOLIDAY) return openDialog<ExchangeHolidayUIDialog>(event, row);
-    openDialog<ExchangeHolidayCopyUIDialog>(event, row);
 }
 
 class PanelHolidayGoodsExchangeUITpl
@@ -342,3 +211,8 @@ const Tavrel::ScreenClass<ExchangeHolidayUIDialog> kDialog{ExchangeHolidayUIDial
 const Tavrel::ScreenClass<ExchangeHolidayCopyUIDialog> kCopyDialog{ExchangeHolidayCopyUIDialog::PREFAB_PATH};
 
 }  // namespace
+
+void openHolidayExchange(HolidayEventId event, const HolidayGoodsExchangeRow& row, int32_t exchange_count) {
+    if (event == HolidayEventId::HOLIDAY) return openDialog<ExchangeHolidayUIDialog>(event, row, exchange_count);
+    openDialog<ExchangeHolidayCopyUIDialog>(event, row, exchange_count);
+}

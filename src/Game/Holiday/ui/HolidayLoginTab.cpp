@@ -1,6 +1,7 @@
 // The login tab: one row per login day, claimable days first; and the login poster the lobby shows.
 #include <algorithm>
 
+#include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayLoginFace.h"
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "Game/Holiday/ui/HolidayScene.h"
@@ -167,3 +168,10 @@ void HolidayLoginFace<Gen>::_OnClickButton_close() {
 
 template class HolidayLoginFace<UICodeGenerate::HolidayLoginFaceUIDialogGen>;
 template class HolidayLoginFace<UICodeGenerate::HolidayCopyLoginFaceUIDialogGen>;
+
+void openHolidayLoginFace(HolidayEventId event) {
+    Tavrel::PopUpOptions options{.show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f};
+    if (event == HolidayEventId::HOLIDAY)
+        return Tavrel::PopUpManager::instance().AddPopUp<HolidayLoginFaceUIDialog>(options);
+    Tavrel::PopUpManager::instance().AddPopUp<HolidayCopyLoginFaceUIDialog>(options);
+}
