@@ -135,6 +135,7 @@ class HolidayGiftItemAwadUITpl
             cell->on_long_press = {};
             if (slot < 3) {
                 cell->on_no_thing_click = {this, [this, slot] { _ShowCustomDialog(slot); }};
+                cell->onIconClick = {this, [this, slot](const ThingPtr&) { _ShowCustomDialog(slot); }};
                 cell->on_long_press = {this, [this, cell] { _ShowTips(cell); }};
             }
             _selectables.push_back(cell);
@@ -290,10 +291,12 @@ void HolidayCustomGiftDialog<Gen>::OnAwake() {
             _canvas_group = group.get();
     if (_select_1) {
         _select_1->on_no_thing_click = {this, [this] { _OnNoThingFirstClick(true); }};
+        _select_1->onIconClick = {this, [this](const ThingPtr&) { _OnNoThingFirstClick(true); }};
         _select_1->on_long_press = {this, [this] { _OnLongPress(_select_1); }};
     }
     if (_select_2) {
         _select_2->on_no_thing_click = {this, [this] { _OnNoThingSecondClick(true); }};
+        _select_2->onIconClick = {this, [this](const ThingPtr&) { _OnNoThingSecondClick(true); }};
         _select_2->on_long_press = {this, [this] { _OnLongPress(_select_2); }};
     }
 }
@@ -366,7 +369,8 @@ void HolidayCustomGiftDialog<Gen>::_SpawnRewards() {
         else
             cell->SetNoSelecting();
         cell->on_long_press = {};
-        cell->on_no_thing_click = {this, [this, cell] { _OnCandidate(cell); }};
+        cell->on_no_thing_click = {};
+        cell->onIconClick = {this, [this, cell](const ThingPtr&) { _OnCandidate(cell); }};
     }
 }
 
