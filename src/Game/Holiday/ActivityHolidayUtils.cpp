@@ -96,7 +96,9 @@ std::string HolidayUtils::CountDownText(ActivityHolidayTab tab) const {
     const int32_t seconds = SecondsLeft(tab);
     // At the end the event's scene closes, once: only while it is the top scene, so a panel still ticking under
     // another scene, or a second panel in the same second, neither toasts again nor pops a scene that is not its.
-    if (seconds == 0 && holidaySceneOnTop(_event)) {
+    const HolidayTabConfig* row = HolidayEvent::get(_event).config.tabConfig(tab);
+    const std::pair<ActivityHolidayTab, int32_t> end{tab, row ? row->end_time : 0};
+    if (seconds == 0 && holidaySceneOnTop(_event) && _ended.insert(end).second) {
         Prompt::autoAlert(Lang::get("ACTIVITY_TIME_END"));
         Tavrel::SceneManager::instance().popScene();
     }

@@ -2,7 +2,9 @@
 // The celebration board's helpers, two red dots and the tab countdown of a holiday event; one set per event.
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "Game/Holiday/ActivityHolidayProxy.h"
 
@@ -34,4 +36,6 @@ class HolidayUtils {
 
   private:
     HolidayEventId _event;
+    // The tab ends (tab, end time) that have closed the scene already.
+    mutable std::set<std::pair<ActivityHolidayTab, int32_t>> _ended;
 };
