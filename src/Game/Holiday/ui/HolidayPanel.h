@@ -81,6 +81,7 @@ class HolidayPanel : public Gen, public HolidayTabPanel {
     void OnHide() override {
         Gen::OnHide();
         Tavrel::Scheduler::getInstance().UnregisterSecond({this, &HolidayPanel::_onSecond});
+        if (!ready()) return;
         for (ObserverCode code : RedrawCodes()) Observer::getInstance().detach(code, {this, &HolidayPanel::_onCode});
     }
 
