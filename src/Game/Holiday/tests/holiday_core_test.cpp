@@ -11,6 +11,9 @@
 #include "Game/Holiday/ActivityHolidayCopyUIScene.h"
 #include "Game/Holiday/ActivityHolidayUIScene.h"
 #include "Game/Holiday/HolidayEvent.h"
+#include "Game/Holiday/ui/HolidayDialogs.h"
+#include "Game/Holiday/ui/HolidayExchangeDialog.h"
+#include "Game/Item/GoodsManager.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
@@ -357,6 +360,12 @@ class HolidaySceneTest : public herotest::HeroScreens {
         uitest::frames(3);
         return Tavrel::UIManager::instance().GetUI<Scene>();
     }
+
+  public:
+    void tapKey(const Tavrel::UITemplate* screen, std::string_view key) { tap(screen, key); }
+    std::string textOf(const Tavrel::UITemplate* screen, std::string_view key) { return text(screen, key); }
+
+  protected:
     static std::vector<Tab> shown(const auto* scene) {
         std::vector<Tab> tabs;
         for (const auto& [icon, panel] : scene->tabs())
@@ -415,3 +424,39 @@ TEST_F(HolidaySceneTest, ATabThatEndsWhileShownToastsAndClosesTheSceneOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class Dialog>
+void countSteps(HolidaySceneTest& test, HolidayEventId id) {
+    Tavrel::CommonGlobalConfig::Instance().ARENA_SHOP_BUY_GOODS_MIN_COUNT = 1;
+    google::protobuf::RepeatedPtrField<P::MsgCoreGoodsInfo> goods;
+    auto* candy = goods.Add();
+    candy->set_cfg_id(10001);
+    candy->set_count(7);
+    GoodsManager::getInstance().onGoodsList(goods);
+    auto row = std::make_shared<P::MsgCfgActivityHolidayGoodsExchange>();
+    row->set_cfg_id(1);
+    row->set_count_max(5);
+    row->set_goods_need("5:10001:3");
+    row->set_reward("1:2:50");
+    openHolidayExchange(id, row, 1);
+    uitest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<Dialog>();
+    ASSERT_NE(dialog, nullptr);
+    // 7 held, 3 per exchange, 4 left: the count can reach 2 and no further.
+    const char* steps[][2] = {{"Button_add", "2"},         {"Button_add", "2"},       {"Button_minus", "1"},
+                              {"Button_minus", "1"},       {"btn_add_count_10", "2"}, {"btn_add_count_10", "2"},
+                              {"btn_reduce_count_10", "1"}};
+    for (const auto& [key, count] : steps) {
+        test.tapKey(dialog, key);
+        EXPECT_EQ(test.textOf(dialog, "Text_buy_count"), count) << key;
+    }
+}
+
+}  // namespace
+
+TEST_F(HolidaySceneTest, TheExchangeCountStaysWithinTheGoodsHeldAndTheExchangesLeft) {
+    countSteps<ExchangeHolidayUIDialog>(*this, HolidayEventId::HOLIDAY);
+    countSteps<ExchangeHolidayCopyUIDialog>(*this, HolidayEventId::COPY);
+}
