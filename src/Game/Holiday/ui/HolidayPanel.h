@@ -86,9 +86,14 @@ class HolidayPanel : public Gen, public HolidayTabPanel {
     }
 
   private:
+    // A redraw that fires one of its own codes (the celebration board does) does not start itself again.
     void _onCode(const engine::Any&) {
-        if (this->IsShow()) Redraw();
+        if (!this->IsShow() || _redrawing) return;
+        _redrawing = true;
+        Redraw();
+        _redrawing = false;
     }
+    bool _redrawing = false;
     void _onSecond() {
         if (!ready() || !this->IsShow()) return;
         if (engine::Text* label = CountDownLabel())
