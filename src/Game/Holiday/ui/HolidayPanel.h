@@ -89,9 +89,11 @@ class HolidayPanel : public Gen, public HolidayTabPanel {
     // A redraw that fires one of its own codes (the celebration board does) does not start itself again.
     void _onCode(const engine::Any&) {
         if (!this->IsShow() || _redrawing) return;
-        _redrawing = true;
+        struct Flag {
+            bool& on;
+            ~Flag() { on = false; }
+        } flag{_redrawing = true};
         Redraw();
-        _redrawing = false;
     }
     bool _redrawing = false;
     void _onSecond() {
