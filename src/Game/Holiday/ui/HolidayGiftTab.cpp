@@ -115,8 +115,16 @@ class HolidayGiftItemAwadUITpl
   private:
     int group() const { return static_cast<int>(id()); }
 
+    void OnAwake() override {
+        ItemGrowAwadUITplGen::OnAwake();
+        if (c_uithingselectableuitpl) {
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingSelectable>(c_uithingselectableuitpl->node());
+            _pool.SetTemplateObjectTemplate(c_uithingselectableuitpl->node());
+        }
+    }
+
     void returnContents() {
-        UIThingSelectablePool::getInstance().DespawnToHideLayer(group());
+        _pool.DespawnAllToHideLayer();
         holidayReturnRewards(group());
         _selectables.clear();
     }
@@ -128,7 +136,7 @@ class HolidayGiftItemAwadUITpl
         if (!_is_custom_gift) return holidayShowRewards(content, _config->reward(), group());
         if (!content) return;
         for (int slot = 1; slot <= 3; ++slot) {
-            UIThingSelectable* cell = UIThingSelectablePool::getInstance().Spawn(content, group());
+            UIThingSelectable* cell = _pool.Spawn(content);
             if (!cell) continue;
             cell->node()->setAsLastSibling();
             cell->on_no_thing_click = {};
@@ -193,6 +201,7 @@ class HolidayGiftItemAwadUITpl
     bool _is_custom_gift = false;
     std::string _price_display;
     std::vector<UIThingSelectable*> _selectables;
+    Tavrel::SceneObjectPool<UIThingSelectable> _pool;  // the row's own slot cells
 };
 
 template <class Gen>
