@@ -36,6 +36,7 @@ const HolidayVariant kVariants[] = {
         false,
         true,
         true,
+        true,
         {{
             {Tab::LOGIN, "ActivityHolidayIconItemUITpl_login", "PanelHolidayLoginUITpl"},
             {Tab::GIFT, "ActivityHolidayIconItemUITpl_gift", "PanelHolidayGiftUITpl"},
@@ -73,6 +74,7 @@ const HolidayVariant kVariants[] = {
         true,
         true,
         true,
+        false,
         false,
         false,
         {{

@@ -71,6 +71,7 @@ struct HolidayVariant {
     bool week_switches_effect;           // "sdzhouka_effect" follows the purchase
     bool exchange_hides_fixed_slots;     // the exchange dialog's four fixed icon slots
     bool login_face_opens;               // the lobby shows the login face pop-up
+    bool custom_dialog_clicks;           // the custom gift dialog's OK and close play the click sound
     std::array<HolidayTabKeys, 9> tabs;  // in the order of kHolidayPanelTabs
 
     std::string path(std::string_view call) const { return std::string(path_prefix) + std::string(call); }

@@ -418,7 +418,7 @@ void HolidayCustomGiftDialog<Gen>::_OnLongPress(UIThingSelectable* slot) {
 
 template <class Gen>
 void HolidayCustomGiftDialog<Gen>::_OnClickButton_ok() {
-    Gen::_OnClickButton_ok();
+    if (holidayVariant(eventId()).custom_dialog_clicks) Gen::_OnClickButton_ok();
     HolidayEvent::get(eventId()).command.RequestSetCustomGift(_config.id(), selecting_first, selecting_second,
                                                               [dialog = engine::Ref<HolidayCustomGiftDialog>(this)] {
                                                                   if (!dialog) return;
@@ -430,7 +430,7 @@ void HolidayCustomGiftDialog<Gen>::_OnClickButton_ok() {
 
 template <class Gen>
 void HolidayCustomGiftDialog<Gen>::_OnClickButton_close() {
-    Gen::_OnClickButton_close();
+    if (holidayVariant(eventId()).custom_dialog_clicks) Gen::_OnClickButton_close();
     this->onBtnCloseClick();
 }
 
