@@ -3,10 +3,21 @@
 
 #include <string>
 
-#include "engine/core/NotBuiltYet.h"
+#include "ActivityHolidayCopyIconItemUITplGen.h"
+#include "ActivityHolidayCopyUISceneGen.h"
+#include "Game/Holiday/ui/HolidayScene.h"
 
-class ActivityHolidayCopyUIScene {
+class ActivityHolidayCopyIconItemUITpl : public HolidayIconItem<UICodeGenerate::ActivityHolidayCopyIconItemUITplGen> {};
+
+class ActivityHolidayCopyUIScene : public HolidayScene<UICodeGenerate::ActivityHolidayCopyUISceneGen> {
   public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("holiday event"); }
+    static constexpr const char* PREFAB_PATH = "EventHolidayCopy/ActivityHolidayCopyUIScene";
+    // The parameter picks the tab; "-1" lets the scene choose, empty opens the login tab.
+    static void Open(const std::string& param = {}) { openHolidayScene(HolidayEventId::COPY, holidayTabOf(param)); }
+
+  protected:
+    HolidayIconBehaviour* iconOn(engine::Node* node) override {
+        return Tavrel::SceneObjectEx::AddComponentIfNeeded<ActivityHolidayCopyIconItemUITpl>(node);
+    }
+    HolidayEvent& holidayEvent() const override { return HolidayEvent::copy(); }
 };

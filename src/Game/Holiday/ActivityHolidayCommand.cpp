@@ -1,0 +1,240 @@
+#include "Game/Holiday/ActivityHolidayCommand.h"
+
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Holiday/HolidayEvent.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "engine/core/Any.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Global.h"
+#include "framework/core/Observer.h"
+#include "framework/net/GameService.h"
+#include "framework/net/ResultCode.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace P = ProtoMessage;
+
+namespace {
+
+// Each event decodes its own message; the copy's have the first event's field numbers and types, so their bytes
+// read as the first event's message, which is what the holder takes.
+template <class First, class Reply>
+First asFirst(const Reply& reply) {
+    if constexpr (std::is_same_v<First, Reply>) {
+        return reply;
+    } else {
+        First first;
+        first.ParseFromString(reply.SerializeAsString());
+        return first;
+    }
+}
+
+template <class First, class Copy, class F>
+void post(HolidayCommand* owner, HolidayEventId event, const std::string& path, Tavrel::HttpForm form, F on_reply,
+          GameService::LocalFailCallBack fail = {}, bool block = true) {
+    if (event == HolidayEventId::HOLIDAY)
+        GameService::HttpPost<First>(path, form, {owner, [on_reply](const First& reply) { on_reply(reply); }},
+                                     std::move(fail), block, false, block);
+    else
+        GameService::HttpPost<Copy>(path, form, {owner, [on_reply](const Copy& reply) { on_reply(reply); }},
+                                    std::move(fail), block, false, block);
+}
+
+void postPlain(HolidayCommand* owner, const std::string& path, Tavrel::HttpForm form, std::function<void()> on_reply,
+               bool block = true) {
+    GameService::HttpPost(path, form, {owner, [on_reply] { on_reply(); }}, {}, block, false, block);
+}
+
+void toastCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
+
+// The start-up steps of both events, under the names the login list gives them.
+const bool kSteps = [] {
+    for (HolidayEventId id : {HolidayEventId::HOLIDAY, HolidayEventId::COPY}) {
+        const bool first = id == HolidayEventId::HOLIDAY;
+        const std::string command = first ? "ActivityHolidayCommand." : "ActivityHolidayCopyCommand.";
+        const std::string proxy = first ? "ActivityHolidayProxy." : "ActivityHolidayCopyProxy.";
+        LoginStartup::add(command + "RequestCustomGiftSelected",
+                          [id] { HolidayEvent::get(id).command.RequestCustomGiftSelected({}); });
+        LoginStartup::add(proxy + "RegisterCustomGiftConfig",
+                          [id] { HolidayEvent::get(id).proxy.RegisterCustomGiftConfig(); });
+        LoginStartup::add(command + (first ? "InitActivityHolidayGetWeekInfo" : "InitActivityHolidayCopyGetWeekInfo"),
+                          [id] { HolidayEvent::get(id).command.InitGetWeekInfo(); });
+        LoginStartup::add(command + "RequestCelebrationInfo",
+                          [id] { HolidayEvent::get(id).command.RequestCelebrationInfo(); });
+    }
+    return true;
+}();
+
+}  // namespace
+
+HolidayCommand& holidayCommand(HolidayEventId event) { return HolidayEvent::get(event).command; }
+
+void HolidayCommand::requestConfig(Done done) {
+    HolidayEventId event = _event;
+    GameService::LocalFailCallBack retry{
+        this, [this, done](ServerShared::ResultCode code, const std::string&) {
+            // A transport failure (or an unreadable reply) is tried again quietly.
+            if (code == ServerShared::ResultCode::FAIL) {
+                const float wait =
+                    static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
+                Tavrel::Global::Instance()->registerScheduleOnce(wait, {this, [this, done] { requestConfig(done); }});
+            }
+            return false;
+        }};
+    post<P::MsgConfigActivityHolidayResult, P::MsgConfigActivityHolidayCopyResult>(
+        this, event, holidayVariant(event).path("get_config"), User::packHttpParam(),
+        [event, done](const auto& reply) {
+            HolidayEvent::get(event).config.FromMsg(HolidayConfigReply::From(reply));
+            if (done) done();
+        },
+        std::move(retry), false);
+}
+
+void HolidayCommand::requestInfo(Done done) {
+    HolidayEventId event = _event;
+    post<P::MsgActivityHolidayInfoResult, P::MsgActivityHolidayCopyInfoResult>(
+        this, event, holidayVariant(event).path("get_info"), User::packHttpParam(),
+        [event, done](const auto& reply) {
+            HolidayEvent::get(event).proxy.onInfoGet(asFirst<P::MsgActivityHolidayInfoResult>(reply));
+            if (done) done();
+        },
+        {}, false);
+}
+
+void HolidayCommand::requestGetLoginReward(int32_t day) {
+    HolidayEventId event = _event;
+    if (HolidayEvent::get(event).proxy.login_count < day)
+        return toastCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_LOGIN_NOT_ENOUGH);
+    postPlain(this, holidayVariant(event).path("get_login_reward"), User::packHttpParam({{"day", day}}),
+              [event, day] { HolidayEvent::get(event).proxy.onLoginRewardGet(day); });
+}
+
+void HolidayCommand::requestExchangeGoods(int32_t cfg_id, int32_t count) {
+    postPlain(this, holidayVariant(_event).path("exchange"),
+              User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}), [this] { requestInfo({}); });
+}
+
+void HolidayCommand::requestExchangeGoodsRemind(int32_t cfg_id, bool remind) {
+    postPlain(this, holidayVariant(_event).path("exchange_remind"),
+              User::packHttpParam({{"cfg_id", cfg_id}, {"remind", remind}}), [this] { requestInfo({}); });
+}
+
+void HolidayCommand::RequestGetExchangeScore(int32_t cfg_id) {
+    HolidayEventId event = _event;
+    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"), User::packHttpParam({{"cfg_id", cfg_id}}),
+              [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); });
+}
+
+void HolidayCommand::RequestGetWeekInfo() {
+    HolidayEventId event = _event;
+    post<P::MsgActivityHolidayWeekResult, P::MsgActivityHolidayCopyWeekResult>(
+        this, event, holidayVariant(event).path("get_week_info"), User::packHttpParam(),
+        [event](const auto& reply) { HolidayEvent::get(event).proxy.OnWeekInfo(reply.if_been_hava()); }, {}, false);
+}
+
+void HolidayCommand::_onWeekDayChange(const engine::Any&) { RequestGetWeekInfo(); }
+
+void HolidayCommand::InitGetWeekInfo() {
+    if (_week_attached) return RequestGetWeekInfo();
+    _week_attached = true;
+    Observer::getInstance().attach(ObserverCode::DAY_CHANGE, {this, &HolidayCommand::_onWeekDayChange}, true);
+}
+
+void HolidayCommand::RequestBuyHeiwuZhuanshi(int32_t cfg_id) {
+    HolidayEventId event = _event;
+    post<P::MsgSellGiftByGoldResult, P::MsgSellGiftByGoldCopyResult>(
+        this, event, holidayVariant(event).path("sell_gift_by_gold"), User::packHttpParam({{"cfg_id", cfg_id}}),
+        [event](const auto& reply) {
+            HolidayEvent::get(event).proxy.OnBuyHeiwuZhuanshiLibao(asFirst<P::MsgSellGiftByGoldResult>(reply));
+        });
+}
+
+void HolidayCommand::RequestCelebrationInfo() {
+    HolidayEventId event = _event;
+    post<P::MsgActivityHolidayCelebrationInfo, P::MsgActivityHolidayCopyCelebrationInfo>(
+        this, event, holidayVariant(event).path("get_celebration_info"), User::packHttpParam(),
+        [event](const auto& reply) {
+            HolidayEvent::get(event).proxy.OnGetCelebrationInfo(asFirst<P::MsgActivityHolidayCelebrationInfo>(reply));
+        },
+        {}, false);
+}
+
+void HolidayCommand::RequestBuyCelebration(int32_t row_index, int32_t col_index, Done done) {
+    HolidayEventId event = _event;
+    post<P::MsgActivityHolidayCelebrationIndex, P::MsgActivityHolidayCopyCelebrationIndex>(
+        this, event, holidayVariant(event).path("bug_celebration"),
+        User::packHttpParam({{"row_index", row_index}, {"col_index", col_index}}), [event, done](const auto& reply) {
+            HolidayEvent::get(event).proxy.OnBuyCelebration(asFirst<P::MsgActivityHolidayCelebrationIndex>(reply));
+            if (done) done();
+        });
+}
+
+void HolidayCommand::RequestDropShopBuy(int32_t cfg_id, int32_t count) {
+    using Code = ServerShared::ResultCode;
+    HolidayEvent& event = HolidayEvent::get(_event);
+    const HolidayDropShopRow* offer = event.config.dic__cfg_id__drop_shop_config.find(cfg_id);
+    if (!offer) return toastCode(Code::REJECT);
+    if (!event.proxy.CheckDropShopBuy(cfg_id, count, (*offer)->count_max()))
+        return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT);
+    const int32_t cost = (*offer)->score_need() * count;
+    if (event.proxy.summon_score_by_drop_now < cost)
+        return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
+    HolidayEventId id = _event;
+    postPlain(this, event.variant.path("drop_summon_score_buy"),
+              User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
+              [id, cfg_id, count, cost] { HolidayEvent::get(id).proxy.OnDropShopBuy(cfg_id, count, cost); });
+}
+
+void HolidayCommand::RequestCustomGiftSelected(Done done) {
+    HolidayEventId event = _event;
+    post<P::MsgActivityHolidayCustomGiftsResult, P::MsgActivityHolidayCopyCustomGiftsResult>(
+        this, event, holidayVariant(event).custom_selected, User::packHttpParam(), [event, done](const auto& reply) {
+            HolidayEvent::get(event).proxy.InitCustomSelects(asFirst<P::MsgActivityHolidayCustomGiftsResult>(reply));
+            if (done) done();
+        });
+}
+
+void HolidayCommand::RequestSetCustomGift(int32_t config_id, const std::string& first, const std::string& second,
+                                          Done done) {
+    HolidayEventId event = _event;
+    postPlain(this, holidayVariant(event).custom_set_selected,
+              User::packHttpParam({{"config_id", config_id}, {"first_selecting", first}, {"second_selecting", second}}),
+              [event, config_id, first, second, done] {
+                  HolidayEvent::get(event).proxy.SetCustomSelect(config_id, first, second);
+                  if (done) done();
+              });
+}
+
+void HolidayCommand::RequestChallengeBoss(int32_t boss_id) {
+    HolidayEventId event = _event;
+    std::vector<std::string> team = HolidayEvent::get(event).proxy.lst_challenge_boss_hid;
+    if (team.empty())
+        for (const HeroRef& hero : HeroProxy::getInstance().getHeroListInBattle())
+            if (hero) team.push_back(hero->hid);
+    bool any = false;
+    std::string joined;
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        if (i) joined += "|";
+        joined += team[i];
+        any = any || !team[i].empty();
+    }
+    if (!any) return Prompt::autoAlert(Lang::get("HERO_NOT_IN_BATTLE"));
+    post<P::MsgActivityHolidayChallengeBossResult, P::MsgActivityHolidayCopyChallengeBossResult>(
+        this, event, holidayVariant(event).path("challenge_boss"),
+        User::packHttpParam({{"team", joined}, {"boss_id", boss_id}}),
+        [event, boss_id](const auto& reply) {
+            HolidayEvent::get(event).proxy.ChallengeBossSuccCallBack(
+                boss_id, asFirst<P::MsgActivityHolidayChallengeBossResult>(reply));
+        },
+        {}, false);
+}
+
+void HolidayCommand::BuyFreeGift(int32_t gift_id) {
+    HolidayEventId event = _event;
+    post<P::MsgBuyFreeDayGiftResult, P::MsgActivityHolidayCopyBuyFreeDayGiftResult>(
+        this, event, holidayVariant(event).path("buy_free_gift"), User::packHttpParam({{"gift_id", gift_id}}),
+        [event](const auto& reply) {
+            HolidayEvent::get(event).proxy.OnBuyFreeGift(asFirst<P::MsgBuyFreeDayGiftResult>(reply));
+        });
+}

@@ -1,0 +1,462 @@
+// The holiday events' core: the packed lists of the state reply, the configuration store of either event, the
+// player state's shared answers, the requests and their refusals, and the scene's tab choice. Both events run
+// the cases that both have.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Holiday/ActivityHolidayCopyUIScene.h"
+#include "Game/Holiday/ActivityHolidayUIScene.h"
+#include "Game/Holiday/HolidayEvent.h"
+#include "Game/Holiday/ui/HolidayDialogs.h"
+#include "Game/Holiday/ui/HolidayExchangeDialog.h"
+#include "Game/Item/GoodsManager.h"
+#include "Game/Player/tests/PlayerTestKit.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+
+namespace P = ProtoMessage;
+using Tab = ActivityHolidayTab;
+constexpr int32_t kNow = 1'800'000'000;
+constexpr HolidayEventId kBoth[] = {HolidayEventId::HOLIDAY, HolidayEventId::COPY};
+
+// A configuration with a tab row per tab (sort ids given), every switch on and a window around now.
+P::MsgConfigActivityHolidayResult config(const std::vector<std::pair<Tab, int>>& tabs) {
+    P::MsgConfigActivityHolidayResult reply;
+    auto* global = reply.mutable_config_global();
+    global->set_open_time(kNow - 100);
+    global->set_end_time(kNow + 100);
+    global->set_end_time_exchange(kNow + 200);
+    for (auto on :
+         {&P::MsgCfgActivityHolidayGlobal::set_login, &P::MsgCfgActivityHolidayGlobal::set_gift,
+          &P::MsgCfgActivityHolidayGlobal::set_exchange, &P::MsgCfgActivityHolidayGlobal::set_week_gift,
+          &P::MsgCfgActivityHolidayGlobal::set_challenge_boss, &P::MsgCfgActivityHolidayGlobal::set_black_five_gift})
+        (global->*on)(true);
+    for (const auto& [tab, sort] : tabs) {
+        auto* row = reply.add_arr_single_config();
+        row->set_tab_type(static_cast<int32_t>(tab));
+        row->set_open_time(kNow - 100);
+        row->set_end_time(kNow + 100);
+        row->set_tab_name("HOLIDAY_TAB_LOGIN");
+        row->set_sort_id(sort);
+    }
+    return reply;
+}
+
+void store(HolidayEventId id, const P::MsgConfigActivityHolidayResult& reply) {
+    HolidayEvent::get(id).config.FromMsg(HolidayConfigReply::From(reply));
+}
+
+TEST(HolidayPackedLists, EmptyEntriesAndBrokenEntriesAreSkipped) {
+    EXPECT_TRUE(holidayIdList("").empty());
+    EXPECT_EQ(holidayIdList("|3|"), (std::vector<int32_t>{3}));
+    EXPECT_EQ(holidayIdList("1||2|x|4"), (std::vector<int32_t>{1, 2, 4}));
+    auto pairs = holidayPairList("1001:0|1002:3500||bad|7:|9:1");
+    std::vector<std::pair<int32_t, int32_t>> seen(pairs.begin(), pairs.end());
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{1001, 0}, {1002, 3500}, {9, 1}}));
+}
+
+class HolidayCore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!playertest::mountSampleContent()) GTEST_SKIP() << "corvala-pack is not built";
+        uitest::setUp();
+        Tavrel::TimeUtil::onServerTime({kNow, 0, 0, 0});
+        Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
+    }
+    void TearDown() override { Prompt::observeToasts({}); }
+    std::vector<std::string> toasts;
+};
+
+TEST_F(HolidayCore, TheCopysReplyKeepsItsSortIdsAndKoreanPicturesAndEveryListItsOrder) {
+    P::MsgConfigActivityHolidayCopyResult copy;
+    copy.mutable_config_global()->set_activity_id(4001);
+    for (int day : {3, 1, 2}) copy.add_arr_config_login()->set_login_day(day);
+    for (int id : {9, 4, 6}) copy.add_arr_config_gift()->set_gift_id(id);
+    auto* tab = copy.add_arr_single_config();
+    tab->set_tab_type(6);
+    tab->set_sort_id(11);
+    tab->set_img_banner("b.png");
+    tab->set_img_banner_kor("b_kor.png");
+    HolidayEvent::copy().config.FromMsg(HolidayConfigReply::From(copy));
+    const HolidayConfigStore& store = HolidayEvent::copy().config;
+    EXPECT_EQ(store.activity_id, 4001);
+    std::vector<int32_t> days, gifts;
+    for (const auto& row : store.lst_login_config) days.push_back(row->login_day());
+    for (const auto& [id, row] : store.dic__cfg_id__gift_config) gifts.push_back(id);
+    EXPECT_EQ(days, (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(gifts, (std::vector<int32_t>{9, 4, 6}));
+    ASSERT_NE(store.tabConfig(Tab::WEEK_GIFT), nullptr);
+    EXPECT_EQ(store.tabConfig(Tab::WEEK_GIFT)->sort_id, 11);
+    EXPECT_EQ(store.tabConfig(Tab::WEEK_GIFT)->img_banner_kor, "b_kor.png");
+    EXPECT_EQ(ActivityHolidayCopyConfigManager::GetActivityId(), 4001);
+    EXPECT_EQ(ActivityHolidayConfigManager::GetActivityId(), 0) << "the events keep their own stores";
+}
+
+TEST_F(HolidayCore, ASecondReplyReplacesEveryListAndARowHeldBeforeStaysReadable) {
+    auto reply = config({{Tab::LOGIN, 1}});
+    reply.add_arr_config_gift()->set_gift_id(1);
+    store(HolidayEventId::HOLIDAY, reply);
+    HolidayGiftRow held = *HolidayEvent::holiday().config.dic__cfg_id__gift_config.find(1);
+    reply.clear_arr_config_gift();
+    reply.add_arr_config_gift()->set_gift_id(2);
+    store(HolidayEventId::HOLIDAY, reply);
+    const auto& gifts = HolidayEvent::holiday().config.dic__cfg_id__gift_config;
+    EXPECT_EQ(gifts.size(), 1u);
+    EXPECT_TRUE(gifts.contains(2));
+    EXPECT_EQ(held->gift_id(), 1);
+}
+
+TEST_F(HolidayCore, TabWindowsIncludeBothEndsAndTheEventEndsBeforeItsExchangeEnd) {
+    for (HolidayEventId id : kBoth) {
+        store(id, config({{Tab::LOGIN, 1}, {Tab::GIFT, 2}}));
+        HolidayConfigStore& store = HolidayEvent::get(id).config;
+        struct Case {
+            int32_t now;
+            bool login_open, during;
+        };
+        for (const Case& c :
+             {Case{kNow - 101, false, false}, Case{kNow - 100, true, true}, Case{kNow + 100, true, true},
+              Case{kNow + 101, false, true}, Case{kNow + 199, false, true}, Case{kNow + 200, false, false}}) {
+            Tavrel::TimeUtil::onServerTime({c.now, 0, 0, 0});
+            EXPECT_EQ(store.CheckOpen(Tab::LOGIN), c.login_open) << c.now - kNow;
+            EXPECT_EQ(store.IsDuring(), c.during) << c.now - kNow;
+        }
+        Tavrel::TimeUtil::onServerTime({kNow, 0, 0, 0});
+        EXPECT_FALSE(store.CheckOpen(Tab::WEEK_GIFT)) << "a switched-on tab without its row is closed";
+        EXPECT_FALSE(store.CheckOpen(Tab::DROP_SUMMON)) << "a tab whose switch is off is closed";
+    }
+}
+
+TEST_F(HolidayCore, TheWeekCardSwitchIsFixedWhenTheReplyIsStored) {
+    auto reply = config({{Tab::WEEK_GIFT, 1}});
+    reply.mutable_config_global()->set_open_time(kNow + 10);
+    reply.mutable_arr_single_config(0)->set_open_time(kNow - 10);
+    store(HolidayEventId::HOLIDAY, reply);
+    Tavrel::TimeUtil::onServerTime({kNow + 20, 0, 0, 0});
+    EXPECT_FALSE(HolidayEvent::holiday().config.CheckOpen(Tab::WEEK_GIFT));
+    store(HolidayEventId::HOLIDAY, reply);
+    EXPECT_TRUE(HolidayEvent::holiday().config.CheckOpen(Tab::WEEK_GIFT));
+}
+
+TEST_F(HolidayCore, TheCurrentBossOfALine) {
+    P::MsgConfigActivityHolidayResult reply = config({});
+    for (int degree = 1; degree <= 3; ++degree) {
+        auto* boss = reply.add_arr_config_boss_info();
+        boss->set_boss_id(1000 + degree);
+        boss->set_boss_type(1);
+        boss->set_boss_degree(degree);
+    }
+    struct Case {
+        const char* state;
+        int32_t boss, left;
+    };
+    const Case cases[] = {{"", 1001, 10000},
+                          {"1001:0", 1002, 10000},
+                          {"1001:2500", 1001, 2500},
+                          {"1001:0|1002:0|1003:0", 1003, 0},
+                          {"1001:0|1002:4000", 1002, 4000}};
+    for (HolidayEventId id : kBoth) {
+        store(id, reply);
+        for (const Case& c : cases) {
+            P::MsgActivityHolidayInfoResult info;
+            info.set_boss_hp_state(c.state);
+            HolidayEvent::get(id).proxy.onInfoGet(info);
+            EXPECT_EQ(HolidayEvent::get(id).proxy.GetOneTypeCurBossState(1),
+                      (std::pair<int32_t, int32_t>{c.boss, c.left}))
+                << c.state;
+        }
+    }
+}
+
+TEST_F(HolidayCore, TheSummonRoundAndItsScoreBounds) {
+    P::MsgConfigActivityHolidayResult reply = config({});
+    for (auto [round, need] : {std::pair{1, 0}, {2, 100}, {3, 200}}) {
+        auto* row = reply.add_arr_summon_exchange_num_round_config();
+        row->set_cfg_id(round);
+        row->set_summon_score_need(need);
+    }
+    for (auto [id, need] : {std::pair{11, 50}, {12, 150}, {13, 200}}) {
+        auto* row = reply.add_arr_config_summon_exchange();
+        row->set_cfg_id(id);
+        row->set_summon_score_need(need);
+        row->set_count_max(1);
+    }
+    store(HolidayEventId::HOLIDAY, reply);
+    HolidayProxy& proxy = HolidayEvent::holiday().proxy;
+    for (auto [claimed, round] : {std::pair{"", 1}, {"11:1", 2}, {"11:1|12:1|13:1", 3}}) {
+        P::MsgActivityHolidayInfoResult info;
+        info.set_summon_exchange(claimed);
+        proxy.onInfoGet(info);
+        EXPECT_EQ(proxy.GetSummonExchangeNumRound(), round) << claimed;
+    }
+    EXPECT_EQ(proxy.GetMinSummonScore(3), 100) << "the last round reads the one before it";
+    EXPECT_EQ(proxy.GetMinSummonScore(7), 0);
+    EXPECT_EQ(proxy.GetMaxSummonScore(7), 200);
+}
+
+TEST_F(HolidayCore, ADropShopOfferWithoutALimitIsNeverRefusedForItsCount) {
+    for (HolidayEventId id : kBoth) {
+        HolidayProxy& proxy = HolidayEvent::get(id).proxy;
+        P::MsgActivityHolidayInfoResult info;
+        info.set_drop_shop_info("1:4");
+        proxy.onInfoGet(info);
+        EXPECT_FALSE(proxy.CheckDropShopBuy(1, 2, 5));
+        EXPECT_TRUE(proxy.CheckDropShopBuy(1, 1, 5));
+        EXPECT_TRUE(proxy.CheckDropShopBuy(1, 50, 0));
+        EXPECT_TRUE(proxy.CheckDropShopBuy(1, 50, -1));
+        proxy.OnDropShopBuy(1, 3, 120);
+        EXPECT_EQ(proxy.GetDropBuyCount(1), 7);
+    }
+}
+
+TEST_F(HolidayCore, LoginDaysAndTheFreeDayGiftDot) {
+    P::MsgConfigActivityHolidayResult reply = config({});
+    reply.add_arr_config_login()->set_login_day(2);
+    auto* free = reply.add_arr_config_gift();
+    free->set_gift_id(1);
+    free->set_gift_type(2);
+    free->set_buy_count(2);
+    auto* sold = reply.add_arr_config_gift();
+    sold->set_gift_id(2);
+    sold->set_gift_type(2);
+    sold->set_charge_cfg_id(701);
+    sold->set_buy_count(1);
+    store(HolidayEventId::HOLIDAY, reply);
+    HolidayProxy& proxy = HolidayEvent::holiday().proxy;
+    P::MsgActivityHolidayInfoResult info;
+    info.set_login_count(1);
+    proxy.onInfoGet(info);
+    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::ACCEPT);
+    EXPECT_FALSE(proxy.LoginRedPoint());
+    info.set_login_count(2);
+    info.set_every_day_gift_buy("1:1");
+    proxy.onInfoGet(info);
+    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::COMPLETE);
+    EXPECT_TRUE(proxy.LoginRedPoint());
+    EXPECT_TRUE(proxy.GiftRedDot()) << "one of two free day gifts taken";
+    proxy.onLoginRewardGet(2);
+    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::GET_REWARD);
+    P::MsgBuyFreeDayGiftResult refused;  // the leading code was 1, the inner one is not
+    refused.set_every_day_gift_buy("1:2");
+    proxy.OnBuyFreeGift(refused);
+    EXPECT_TRUE(proxy.GiftRedDot()) << "an inner result code other than 1 changes nothing";
+    refused.set_result_code(1);
+    proxy.OnBuyFreeGift(refused);
+    EXPECT_FALSE(proxy.GiftRedDot());
+}
+
+TEST_F(HolidayCore, ACustomGiftIsBoughtOnlyWithBothPicks) {
+    HolidayProxy& proxy = HolidayEvent::copy().proxy;
+    EXPECT_FALSE(proxy.CustomGiftCanBuy(5));
+    EXPECT_TRUE(proxy._custom_selects.contains(5)) << "asking stores an empty record";
+    proxy.SetCustomSelect(5, "1:2:300", "");
+    EXPECT_FALSE(proxy.CustomGiftCanBuy(5));
+    proxy.SetCustomSelect(5, "1:2:300", "5:10002:5");
+    EXPECT_TRUE(proxy.CustomGiftCanBuy(5));
+    EXPECT_EQ(proxy.GetCustomGiftConfig(9).id(), 0) << "an unknown gift answers an empty config";
+}
+
+// Requests against a loopback server.
+class HolidayRequests : public HolidayCore {
+  protected:
+    playertest::Server server;
+};
+
+TEST_F(HolidayRequests, ATransportFailureOfTheConfigIsRetriedQuietlyAndATruncatedReplyKeepsTheOldOne) {
+    for (HolidayEventId id : kBoth) {
+        toasts.clear();
+        const std::string path = holidayVariant(id).path("get_config");
+        auto good = config({{Tab::LOGIN, 1}});
+        good.mutable_config_global()->set_activity_id(77);
+        server.reply(path, good);
+        int done = 0;
+        HolidayEvent::get(id).command.requestConfig([&done] { ++done; });
+        playertest::settle();
+        ASSERT_EQ(done, 1);
+        server.fail(path);
+        HolidayEvent::get(id).command.requestConfig([&done] { ++done; });
+        playertest::settle();
+        EXPECT_TRUE(toasts.empty()) << toasts.front();
+        std::string body = replybytes::success(good);
+        {
+            std::lock_guard guard(server.lock);
+            server.replies[path] = {200, body.substr(0, body.size() - 3)};
+        }
+        uitest::frames(60 * (Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL + 1));
+        playertest::settle();
+        EXPECT_EQ(HolidayEvent::get(id).config.activity_id, 77) << "the old configuration stays";
+        server.reply(path, config({{Tab::GIFT, 1}}));
+        for (int i = 0; i < 3 && done < 2; ++i) {
+            uitest::frames(60 * (Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL + 1));
+            playertest::settle();
+        }
+        EXPECT_EQ(done, 2) << "the retries keep the first call's callback and run it once";
+        EXPECT_EQ(HolidayEvent::get(id).config.activity_id, 0);
+        EXPECT_GE(server.requests(path).size(), 4u);
+    }
+}
+
+TEST_F(HolidayRequests, RefusedBeforeSendingAndFormsAsTheServerReadsThem) {
+    for (HolidayEventId id : kBoth) {
+        toasts.clear();
+        HolidayEvent& event = HolidayEvent::get(id);
+        event.proxy.login_count = 2;
+        event.command.requestGetLoginReward(3);
+        event.proxy.lst_challenge_boss_hid = {"", ""};
+        event.command.RequestChallengeBoss(1001);
+        event.command.RequestDropShopBuy(99, 1);
+        playertest::settle();
+        EXPECT_TRUE(server.requests(event.variant.path("get_login_reward")).empty());
+        EXPECT_TRUE(server.requests(event.variant.path("challenge_boss")).empty());
+        EXPECT_EQ(toasts, (std::vector<std::string>{Lang::get("ACTIVITY_HOLIDAY_LOGIN_NOT_ENOUGH"),
+                                                    Lang::get("HERO_NOT_IN_BATTLE"), Lang::get("REJECT")}));
+        event.command.requestExchangeGoodsRemind(4, false);
+        event.proxy.lst_challenge_boss_hid = {"h1", "", "h3"};
+        event.command.RequestChallengeBoss(1001);
+        event.command.RequestSetCustomGift(1, "1:2:300", "", {});
+        playertest::settle();
+        auto fields = [&](const std::string& call) {
+            auto seen = server.requests(call);
+            return seen.empty() ? std::vector<std::pair<std::string, std::string>>{}
+                                : playertest::form(seen.back().body);
+        };
+        auto remind = fields(event.variant.path("exchange_remind"));
+        ASSERT_GE(remind.size(), 2u);
+        EXPECT_EQ(remind[remind.size() - 1], (std::pair<std::string, std::string>{"remind", "False"}));
+        auto boss = fields(event.variant.path("challenge_boss"));
+        ASSERT_GE(boss.size(), 2u);
+        EXPECT_EQ(boss[boss.size() - 2], (std::pair<std::string, std::string>{"team", "h1||h3"}));
+        auto custom = fields(event.variant.custom_set_selected);
+        ASSERT_GE(custom.size(), 1u);
+        EXPECT_EQ(custom.back(), (std::pair<std::string, std::string>{"second_selecting", ""}));
+        EXPECT_EQ(event.proxy.GetCustomSelect(1).first_reward(), "1:2:300");
+    }
+}
+
+// The scene over the packed sample content.
+class HolidaySceneTest : public herotest::HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        if (IsSkipped()) return;
+        playertest::addLayouts({playertest::sourceDir() / "src/Game/Holiday/ui",
+                                playertest::sourceDir() / "src/Game/Item/ui",
+                                playertest::sourceDir() / "src/Game/Summon/ui"});
+        Tavrel::TimeUtil::onServerTime({kNow, 0, 0, 0});
+    }
+    template <class Scene>
+    Scene* open(int tab) {
+        openHolidayScene(std::is_same_v<Scene, ActivityHolidayUIScene> ? HolidayEventId::HOLIDAY : HolidayEventId::COPY,
+                         tab);
+        uitest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<Scene>();
+    }
+
+  public:
+    void tapKey(const Tavrel::UITemplate* screen, std::string_view key) { tap(screen, key); }
+    std::string textOf(const Tavrel::UITemplate* screen, std::string_view key) { return text(screen, key); }
+
+  protected:
+    static std::vector<Tab> shown(const auto* scene) {
+        std::vector<Tab> tabs;
+        for (const auto& [icon, panel] : scene->tabs())
+            if (icon->tpl()->node()->activeSelf()) tabs.push_back(icon->tab);
+        return tabs;
+    }
+};
+
+TEST_F(HolidaySceneTest, TabsGoBySortIdATabWithoutItsRowGoesLastHiddenAndAHiddenAskFallsBack) {
+    // Login has no row: it is built last and hidden. Gift 3, week 1, boss 2 are open.
+    store(HolidayEventId::COPY, config({{Tab::GIFT, 3},
+                                        {Tab::WEEK_GIFT, 1},
+                                        {Tab::CHALLENGE_BOSS, 2},
+                                        {Tab::SUMMON_EXCHANGE, 4},
+                                        {Tab::CELEBRATION, 5},
+                                        {Tab::DROP_SUMMON, 6},
+                                        {Tab::GOODS_EXCHANGE, 7},
+                                        {Tab::BLACK_FIVE_GIFT, 8}}));
+    auto* scene = open<ActivityHolidayCopyUIScene>(-1);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->tabs().back().first->tab, Tab::LOGIN);
+    EXPECT_EQ(shown(scene), (std::vector<Tab>{Tab::WEEK_GIFT, Tab::CHALLENGE_BOSS, Tab::GIFT, Tab::GOODS_EXCHANGE,
+                                              Tab::BLACK_FIVE_GIFT}));
+    ASSERT_NE(scene->shownPanel(), nullptr);
+    EXPECT_EQ(scene->shownPanel()->tab(), Tab::WEEK_GIFT) << "-1 takes the open row of lowest sort id";
+    scene->OpenPanel(static_cast<int>(Tab::LOGIN));
+    EXPECT_EQ(scene->shownPanel()->tab(), Tab::WEEK_GIFT) << "a hidden tab falls back to the first shown icon";
+    Tavrel::TimeUtil::onServerTime({kNow + 150, 0, 0, 0});
+    scene->OpenPanel(-1);
+    EXPECT_EQ(scene->shownPanel()->tab(), Tab::WEEK_GIFT) << "the icons shown stay until the scene shows again";
+    open<ActivityHolidayUIScene>(-1);  // another scene over it, then back: the copy's scene shows again
+    Tavrel::SceneManager::instance().popScene();
+    uitest::frames(3);
+    scene->OpenPanel(-1);
+    EXPECT_TRUE(shown(scene).empty());
+    EXPECT_EQ(scene->shownPanel(), nullptr) << "with no tab shown no panel shows";
+}
+
+TEST_F(HolidaySceneTest, ATabThatEndsWhileShownToastsAndClosesTheSceneOnce) {
+    auto reply = config({{Tab::LOGIN, 1}, {Tab::GIFT, 2}});
+    reply.mutable_arr_single_config(0)->set_end_time(kNow + 5);
+    store(HolidayEventId::HOLIDAY, reply);
+    store(HolidayEventId::COPY, config({{Tab::LOGIN, 1}}));
+    ASSERT_NE(open<ActivityHolidayCopyUIScene>(0), nullptr);  // the page under it
+    const int before = Tavrel::SceneManager::instance().SceneCount();
+    ASSERT_NE(open<ActivityHolidayUIScene>(0), nullptr);
+    EXPECT_TRUE(holidaySceneOnTop(HolidayEventId::HOLIDAY));
+    Tavrel::TimeUtil::onServerTime({kNow + 5, 0, 0, 0});
+    uitest::frames(60 * 3);
+    EXPECT_EQ(toasts, (std::vector<std::string>{Lang::get("ACTIVITY_TIME_END")}));
+    EXPECT_EQ(Tavrel::SceneManager::instance().SceneCount(), before) << "one scene popped, no more";
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "ActivityHolidayCopyUIScene");
+    toasts.clear();
+    EXPECT_EQ(HolidayEvent::holiday().utils.CountDownText(Tab::LOGIN), HolidayUtils::TimeText(0));
+    EXPECT_TRUE(toasts.empty()) << "off the top scene the end shows nothing more";
+}
+
+}  // namespace
+
+namespace {
+
+template <class Dialog>
+void countSteps(HolidaySceneTest& test, HolidayEventId id) {
+    Tavrel::CommonGlobalConfig::Instance().ARENA_SHOP_BUY_GOODS_MIN_COUNT = 1;
+    google::protobuf::RepeatedPtrField<P::MsgCoreGoodsInfo> goods;
+    auto* candy = goods.Add();
+    candy->set_cfg_id(10001);
+    candy->set_count(7);
+    GoodsManager::getInstance().onGoodsList(goods);
+    auto row = std::make_shared<P::MsgCfgActivityHolidayGoodsExchange>();
+    row->set_cfg_id(1);
+    row->set_count_max(5);
+    row->set_goods_need("5:10001:3");
+    row->set_reward("1:2:50");
+    openHolidayExchange(id, row, 1);
+    uitest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<Dialog>();
+    ASSERT_NE(dialog, nullptr);
+    // 7 held, 3 per exchange, 4 left: the count can reach 2 and no further.
+    const char* steps[][2] = {{"Button_add", "2"},         {"Button_add", "2"},       {"Button_minus", "1"},
+                              {"Button_minus", "1"},       {"btn_add_count_10", "2"}, {"btn_add_count_10", "2"},
+                              {"btn_reduce_count_10", "1"}};
+    for (const auto& [key, count] : steps) {
+        test.tapKey(dialog, key);
+        EXPECT_EQ(test.textOf(dialog, "Text_buy_count"), count) << key;
+    }
+}
+
+}  // namespace
+
+TEST_F(HolidaySceneTest, TheExchangeCountStaysWithinTheGoodsHeldAndTheExchangesLeft) {
+    countSteps<ExchangeHolidayUIDialog>(*this, HolidayEventId::HOLIDAY);
+    countSteps<ExchangeHolidayCopyUIDialog>(*this, HolidayEventId::COPY);
+}
