@@ -117,6 +117,14 @@ std::string holidayBossPercent(int32_t remain_hp_permill) {
 template <class Gen, HolidayEventId E>
 void HolidayBossEntrance<Gen, E>::OnAwake() {
     Gen::OnAwake();
+    _bind();
+}
+
+// The entrance may be put on its template after the template woke, so it also binds on first use.
+template <class Gen, HolidayEventId E>
+void HolidayBossEntrance<Gen, E>::_bind() {
+    if (_bound) return;
+    _bound = true;
     _thing_battle = attach<UIThingClickTips>(this->c_thing_reward_1);
     _thing_defeat = attach<UIThingClickTips>(this->c_thing_reward_2);
     _lst_image_degree = {this->c_degree_1, this->c_degree_2, this->c_degree_3,
@@ -155,6 +163,7 @@ void HolidayBossEntrance<Gen, E>::_playEffect(const char* name, engine::Node* pa
 template <class Gen, HolidayEventId E>
 void HolidayBossEntrance<Gen, E>::ShowInfo(int32_t boss_id, int32_t remain_hp_permill, bool show_red_dot,
                                            bool need_show_effect) {
+    _bind();
     _DespawnEffects();
     engine::tween::killTweensOf(this->node());
     ++_unlock_serial;
@@ -233,8 +242,8 @@ void HolidayBossEntrance<Gen, E>::Refresh(int32_t remain_hp_permill, bool show_r
     for (std::size_t d = 0; d < _lst_text.size(); ++d)
         setText(_lst_text[d], HolidayProxy::GetBossDegreeText(static_cast<int32_t>(d) + 1));
     if (config_boss_info) {
-        showReward(_thing_battle, ThingFactory::create(config_boss_info->battle_rewards()), false);
-        showReward(_thing_defeat, ThingFactory::create(config_boss_info->defeat_rewards()), true);
+        showReward(_thing_battle, firstThing(config_boss_info->battle_rewards()), false);
+        showReward(_thing_defeat, firstThing(config_boss_info->defeat_rewards()), true);
     }
     setText(this->c_text_remain_hp, Lang::format("FIGHT_RESULT_BOSS_HP_LEFT", holidayBossPercent(remain_hp_permill)));
 }

@@ -37,11 +37,13 @@ class HolidayBossEntrance : public Gen {
   protected:
     void OnAwake() override;
     void OnDestroyed() override;
+    void _bind();
     void _DespawnEffects();
     void _playEffect(const char* name, engine::Node* parent);
     void _Unlock(int32_t remain_hp_permill, bool show_red_dot, HolidayBossRow config, std::string hero_name);
 
     int32_t _boss_id = 0;
+    bool _bound = false;
     int _unlock_serial = 0;  // a later draw cancels an unlock still waiting to start
     UIThingClickTips* _thing_battle = nullptr;
     UIThingClickTips* _thing_defeat = nullptr;

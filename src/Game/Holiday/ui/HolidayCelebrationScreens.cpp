@@ -34,9 +34,9 @@ constexpr const char* kSoldOutPicture =
 
 // The lock cover's three states: shut, open, and opening (the cover fades and lifts away).
 constexpr const char* kLockClips[] = {
-    R"({"name": "Lock", "length": 0, "curves": [{"path": "", "property": "alpha", "keys": [[0, 1]]},
+    R"({"name": "Lock", "length": 0.05, "curves": [{"path": "", "property": "alpha", "keys": [[0, 1]]},
         {"path": "", "property": "scale", "keys": [[0, 1]]}]})",
-    R"({"name": "Unlock", "length": 0, "curves": [{"path": "", "property": "alpha", "keys": [[0, 0]]}]})",
+    R"({"name": "Unlock", "length": 0.05, "curves": [{"path": "", "property": "alpha", "keys": [[0, 0]]}]})",
     R"({"name": "Lock2Unlock", "length": 0.8, "curves": [
         {"path": "", "property": "alpha", "keys": [[0, 1], [0.3, 1], [0.8, 0]]},
         {"path": "", "property": "scale", "keys": [[0, 1], [0.3, 1.06], [0.8, 1.15]]}]})",
