@@ -22,6 +22,7 @@ constexpr int kPreheatCards = 10;
 constexpr float kCardStep = 0.25f;
 constexpr float kQuarterTurn = 0.25f;
 constexpr float kRestOfTurn = 0.75f;
+constexpr float kSparkle = 0.8f;
 
 HolidayEvent& ev(HolidayEventId id) { return HolidayEvent::get(id); }
 
@@ -91,6 +92,9 @@ void HolidaySummonExchangeCard<Gen, E>::DoAnimation(const HolidaySummonExchangeR
                              setTurn(card, 0);
                              show(this->c_shuaxin_effect2, true);
                          }});
+    // The refresh sparkle plays once.
+    turn.appendInterval(kSparkle);
+    turn.appendCallback({this, [this] { show(this->c_shuaxin_effect2, false); }});
 }
 
 template <class Gen, HolidayEventId E>
