@@ -9,6 +9,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -31,6 +32,7 @@
 
 using RankWidgets::setText;
 using RankWidgets::show;
+using namespace holidaytabs;
 
 namespace {
 
@@ -48,28 +50,8 @@ constexpr const char* kBadgeEffect = "zhounianpaiEffect";
 constexpr const char* kRewardEffect = "jianglishuaxinEffect";
 constexpr const char* kBarEffect = "xuetiaoshuaxinEffect";
 
-HolidayEvent& ev(HolidayEventId id) { return HolidayEvent::get(id); }
-
-template <class T, class Binder>
-T* attach(const engine::Ref<Binder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
-
-template <class T>
-T* attachKey(const engine::Ref<Tavrel::UIBinder>& root, const char* key) {
-    if (!root) return nullptr;
-    auto child = root->GetUIComponent<Tavrel::UIBinder>(key);
-    return child ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(child->node()) : nullptr;
-}
-
 void setFill(const engine::Ref<engine::Image>& image, float fill) {
     if (image) image->setFillAmount(fill);
-}
-
-void setTurn(engine::Node* node, float degrees) {
-    if (!node) return;
-    glm::vec3 euler = node->localEuler();
-    node->setLocalEuler({degrees, euler.y, euler.z});
 }
 
 HolidayBossRow bossRow(const HolidayConfigStore& config, int32_t boss_id) {

@@ -3,6 +3,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Player/User.h"
@@ -20,6 +21,7 @@
 
 using RankWidgets::setText;
 using RankWidgets::show;
+using namespace holidaytabs;
 
 namespace {
 
@@ -41,20 +43,6 @@ constexpr const char* kLockClips[] = {
         {"path": "", "property": "alpha", "keys": [[0, 1], [0.3, 1], [0.8, 0]]},
         {"path": "", "property": "scale", "keys": [[0, 1], [0.3, 1.06], [0.8, 1.15]]}]})",
 };
-
-HolidayEvent& ev(HolidayEventId id) { return HolidayEvent::get(id); }
-
-template <class T, class Binder>
-T* attach(const engine::Ref<Binder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
-
-template <class T>
-T* attachKey(const engine::Ref<Tavrel::UIBinder>& root, const char* key) {
-    if (!root) return nullptr;
-    auto child = root->GetUIComponent<Tavrel::UIBinder>(key);
-    return child ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(child->node()) : nullptr;
-}
 
 std::string thingText(int32_t type, int32_t id, int64_t count) {
     return std::to_string(type) + ":" + std::to_string(id) + ":" + std::to_string(count);

@@ -7,6 +7,7 @@
 #include "Game/Common/ThingUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
@@ -28,6 +29,7 @@
 
 using RankWidgets::setText;
 using RankWidgets::show;
+using namespace holidaytabs;
 
 namespace {
 
@@ -37,20 +39,6 @@ constexpr float kSummonDelay = 1.0f;
 constexpr const char* kScoreIconFolder = "Assets/Textures/UIResources/Common/~pictures/ActivityHoliday/";
 
 const Tavrel::PopUpOptions kPopUp{.show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f};
-
-HolidayEvent& ev(HolidayEventId id) { return HolidayEvent::get(id); }
-
-template <class T, class Binder>
-T* attach(const engine::Ref<Binder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
-
-template <class T>
-T* attachKey(const engine::Ref<Tavrel::UIBinder>& root, const char* key) {
-    if (!root) return nullptr;
-    auto child = root->GetUIComponent<Tavrel::UIBinder>(key);
-    return child ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(child->node()) : nullptr;
-}
 
 engine::Node* contentOf(const engine::Ref<engine::ScrollRect>& scroll) {
     if (!scroll) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Rank/ui/WidgetHelpers.h"
@@ -14,6 +15,7 @@
 
 using RankWidgets::setText;
 using RankWidgets::show;
+using namespace holidaytabs;
 
 namespace {
 
@@ -24,17 +26,9 @@ constexpr float kQuarterTurn = 0.25f;
 constexpr float kRestOfTurn = 0.75f;
 constexpr float kSparkle = 0.8f;
 
-HolidayEvent& ev(HolidayEventId id) { return HolidayEvent::get(id); }
-
 int32_t gotCount(const HolidayProxy& proxy, int32_t cfg_id) {
     const int32_t* got = proxy.dic__cfg_id__summon_exchange_count.find(cfg_id);
     return got ? *got : 0;
-}
-
-void setTurn(engine::Node* node, float degrees) {
-    if (!node) return;
-    glm::vec3 euler = node->localEuler();
-    node->setLocalEuler({degrees, euler.y, euler.z});
 }
 
 }  // namespace
