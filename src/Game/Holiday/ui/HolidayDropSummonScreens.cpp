@@ -119,7 +119,6 @@ void HolidayDropSummonPanel<Gen, E, Head>::OnShow() {
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
                                                 {this, &HolidayDropSummonPanel::_OnGoodsUpdate}, true);
     show(this->c_chunjiedianji_effect, false);
-    _OnRankUpdate();
 }
 
 template <class Gen, HolidayEventId E, class Head>
