@@ -1,7 +1,8 @@
 // The holiday tabs on screen over the sample world's configuration and state, for what a pooled or re-entered
 // screen could get wrong: a celebration row reused for a locked row shows its cover again and a missing column
 // shows no cell; a new summon round of another size is built anew rather than turned; the boss scene past the
-// exchange end leaves without loading a figure; the point shop closes itself at the tab's end, which is told once.
+// exchange end leaves without loading a figure and its end leaves the shared item icons alone; the point shop
+// closes itself at the tab's end, which is told once.
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "Game/Holiday/ui/HolidayDropSummonScreens.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidaySummonExchangeScreens.h"
+#include "Game/Item/ui/UIThing.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -206,6 +208,25 @@ TEST_F(HolidayTabScreens, AtTheTabsEndThePointShopClosesAndTheEndIsToldOnce) {
     EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow<ActvityHolidayDropSummonShopUIDialog>());
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), Lang::get("ACTIVITY_TIME_END")), 1);
     EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "HolidayBelowPage");
+}
+
+TEST_F(HolidayTabScreens, DestroyingTheBossSceneLeavesTheSharedItemIconsOfOtherScreens) {
+    openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(ActivityHolidayTab::CHALLENGE_BOSS));
+    playertest::frames(3);
+    auto* boss = Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>();
+    ASSERT_TRUE(boss);
+    ActivityHolidayBossUIScene::Open(1012);
+    playertest::frames(3);
+    // An icon of the shared pool that another screen shows.
+    engine::Node* other = engine::Node::create("OtherScreen");
+    engine::Ref<UIThingClickTips> icon(UIThingClickTipsPool::getInstance().Spawn(other, 77));
+    ASSERT_TRUE(icon);
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(2);
+    boss->node()->destroy();
+    playertest::frames(3);
+    EXPECT_TRUE(icon);
+    other->destroy();
 }
 
 }  // namespace
