@@ -1,0 +1,232 @@
+// The holiday tabs on screen over the sample world's configuration and state, for what a pooled or re-entered
+// screen could get wrong: a celebration row reused for a locked row shows its cover again and a missing column
+// shows no cell; a new summon round of another size is built anew rather than turned; the boss scene past the
+// exchange end leaves without loading a figure and its end leaves the shared item icons alone; the point shop
+// closes itself at the tab's end, which is told once.
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Holiday/ActivityHolidayUIScene.h"
+#include "Game/Holiday/HolidayEvent.h"
+#include "Game/Holiday/ui/HolidayBossScreens.h"
+#include "Game/Holiday/ui/HolidayCelebrationScreens.h"
+#include "Game/Holiday/ui/HolidayDropSummonScreens.h"
+#include "Game/Holiday/ui/HolidayScene.h"
+#include "Game/Holiday/ui/HolidaySummonExchangeScreens.h"
+#include "Game/Item/ui/UIThing.h"
+#include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+
+using ProtoMessage::MsgActivityHolidayCelebrationInfo;
+using ProtoMessage::MsgActivityHolidayInfoResult;
+using ProtoMessage::MsgConfigActivityHolidayResult;
+
+std::string expandNow(const std::string& text) {
+    static const std::regex token(R"(\$now(([+-])(\d+)([smhd]?))?)");
+    std::string out;
+    auto begin = std::sregex_iterator(text.begin(), text.end(), token);
+    std::size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        long long value = Tavrel::TimeUtil::now();
+        if (m[1].matched) {
+            long long n = std::stoll(m[3].str());
+            const std::string unit = m[4].str();
+            n *= unit == "m" ? 60 : unit == "h" ? 3600 : unit == "d" ? 86400 : 1;
+            value += m[2].str() == "-" ? -n : n;
+        }
+        out += text.substr(last, static_cast<std::size_t>(m.position()) - last) + std::to_string(value);
+        last = static_cast<std::size_t>(m.position() + m.length());
+    }
+    return out + text.substr(last);
+}
+
+// The body of the rule of a sample reply file that every call gets, with its time tokens at the clock's now.
+template <class M>
+M sampleReplyNow(const std::string& path) {
+    std::ifstream in(playertest::sourceDir() / "content/standin/replies" / (path + ".txtpb"));
+    std::stringstream body;
+    bool plain = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#! reply", 0) == 0) {
+            plain = line.find('@') == std::string::npos && line.find('=') == std::string::npos;
+            continue;
+        }
+        if (plain && line.rfind('#', 0) != 0) body << line << '\n';
+    }
+    M message;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(expandNow(body.str()), &message)) << path;
+    return message;
+}
+
+// The page under the holiday scene, as the lobby is in the game.
+struct HolidayBelowPage : Tavrel::UIScene {};
+const Tavrel::ScreenClass<HolidayBelowPage> kBelow{"Shot/HolidayBelowPage"};
+
+class HolidayTabScreens : public herotest::HeroScreens {
+  protected:
+    void SetUp() override {
+        HeroScreens::SetUp();
+        if (IsSkipped()) return;
+        playertest::addLayouts(
+            {playertest::sourceDir() / "src/Game/Holiday/ui", playertest::sourceDir() / "src/Game/Item/ui",
+             playertest::sourceDir() / "src/Game/Rank/ui", playertest::sourceDir() / "src/Game/Shop/ui"});
+        User::uid = "7";
+        shotkit::addPlainPage("Shot/HolidayBelowPage", engine::Color::rgba8(30, 26, 46));
+        Tavrel::SceneManager::instance().pushScene<HolidayBelowPage>();
+        config = sampleReplyNow<MsgConfigActivityHolidayResult>("lobby/out/activity_holiday_get_config");
+        info = sampleReplyNow<MsgActivityHolidayInfoResult>("lobby/out/activity_holiday_get_info");
+        apply();
+    }
+    void apply() {
+        event().config.FromMsg(HolidayConfigReply::From(config));
+        event().proxy.onInfoGet(info);
+        playertest::frames(1);
+    }
+    static HolidayEvent& event() { return HolidayEvent::holiday(); }
+    template <class Panel>
+    Panel* openTab(ActivityHolidayTab tab) {
+        openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(tab));
+        playertest::frames(5);
+        auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayUIScene>();
+        return scene && scene->shownPanel() ? dynamic_cast<Panel*>(scene->shownPanel()) : nullptr;
+    }
+    static void board(std::initializer_list<std::tuple<int, int, int>> cells) {
+        MsgActivityHolidayCelebrationInfo reply;
+        reply.set_result_code(1);
+        for (auto [row, col, left] : cells) {
+            auto* cell = reply.add_all_info();
+            cell->set_row_index(row);
+            cell->set_col_index(col);
+            cell->set_limit_num(left);
+        }
+        event().proxy.OnGetCelebrationInfo(reply);
+        playertest::frames(2);
+    }
+    static bool active(const Tavrel::UITemplate* screen, std::string_view key) {
+        auto* c = bound<engine::Component>(screen, key);
+        return c && c->node()->activeSelf();
+    }
+    MsgConfigActivityHolidayResult config;
+    MsgActivityHolidayInfoResult info;
+};
+
+TEST_F(HolidayTabScreens, AReusedRowShowsItsCoverWhenLockedAndAMissingColumnShowsNoCell) {
+    Tavrel::LocalData::getInstance().setBool(holidayCelebrationUnlockKey("7", 1), true);
+    auto* panel = openTab<PanelHolidayCelebrationUITpl>(ActivityHolidayTab::CELEBRATION);
+    ASSERT_TRUE(panel);
+    // Row 1 is open and has played its unlock; row 2 has no middle cell.
+    board({{1, 0, 0}, {1, 1, 2}, {1, 2, 1}, {2, 0, 1}, {2, 2, 1}});
+    auto rows = panel->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(active(rows[0], "Luck_Bg"));
+    EXPECT_TRUE(rows[0]->cell(1)->node()->activeSelf());
+    EXPECT_FALSE(rows[1]->cell(1)->node()->activeSelf());
+    EXPECT_TRUE(rows[1]->cell(2)->node()->activeSelf());
+    // Row 3 alone now, locked behind row 2: the row that showed row 1 without a cover is reused for it.
+    board({{3, 0, 1}, {3, 1, 2}, {3, 2, 1}});
+    rows = panel->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->row_index, 3);
+    EXPECT_TRUE(active(rows[0], "Luck_Bg"));
+    shot("holiday_celebration_locked_reuse.png");
+}
+
+TEST_F(HolidayTabScreens, ARoundOfAnotherSizeIsBuiltAnewRatherThanTurned) {
+    // Round 2 of the sample has three rewards; a fourth (needing 250) makes it larger than round 1.
+    auto* extra = config.add_arr_config_summon_exchange();
+    extra->set_cfg_id(9);
+    extra->set_summon_score_need(250);
+    extra->set_count_max(1);
+    extra->set_reward("1:1:100");
+    info.set_summon_exchange("1:1|2:1");
+    apply();
+    auto* panel = openTab<PanelHolidaySummonExchangeUITpl>(ActivityHolidayTab::SUMMON_EXCHANGE);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->cards().size(), 3u);
+    // The claim's state reply ends round 1: the cards wait as claimed.
+    info.set_summon_exchange("1:1|2:1|3:1");
+    event().proxy.onInfoGet(info);
+    playertest::frames(1);
+    ASSERT_EQ(panel->cards().size(), 3u);
+    for (auto* card : panel->cards()) EXPECT_TRUE(shown(card, "Button_received"));
+    EXPECT_EQ(panel->beforeRound(), 1);
+    // The reward dialog closes: four rewards cannot turn from three cards, so they are built.
+    Observer::getInstance().update(ObserverCode::HOLIDAY_SUMMON_EXCHANGE_ANIMATION_REFREDH,
+                                   engine::Any(std::string("animation")));
+    playertest::frames(2);
+    ASSERT_EQ(panel->cards().size(), 4u);
+    EXPECT_EQ(panel->beforeRound(), 2);
+    int needs = 0;
+    for (auto* card : panel->cards()) {
+        ASSERT_TRUE(card->config());
+        needs += card->config()->summon_score_need();
+        EXPECT_FLOAT_EQ(card->node()->localEuler().x, 0);
+    }
+    EXPECT_EQ(needs, 150 + 200 + 300 + 250);
+}
+
+TEST_F(HolidayTabScreens, PastTheExchangeEndTheBossSceneLeavesWithoutAFigure) {
+    config.mutable_config_global()->set_end_time_exchange(Tavrel::TimeUtil::now() - 1);
+    apply();
+    openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(ActivityHolidayTab::CHALLENGE_BOSS));
+    playertest::frames(3);
+    auto* boss = Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>();
+    ASSERT_TRUE(boss);
+    ActivityHolidayBossUIScene::Open(1012);
+    playertest::frames(3);
+    EXPECT_FALSE(boss->hasFigure());
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "ActivityHolidayUIScene");
+}
+
+TEST_F(HolidayTabScreens, AtTheTabsEndThePointShopClosesAndTheEndIsToldOnce) {
+    for (auto& tab : *config.mutable_arr_single_config())
+        if (tab.tab_type() == static_cast<int>(ActivityHolidayTab::DROP_SUMMON))
+            tab.set_end_time(Tavrel::TimeUtil::now() + 2);
+    apply();
+    ASSERT_TRUE(openTab<PanelHolidaySummonByDropUITpl>(ActivityHolidayTab::DROP_SUMMON));
+    ActvityHolidayDropSummonShopUIDialog::Open();
+    playertest::frames(3);
+    ASSERT_TRUE(Tavrel::PopUpManager::instance().IsShow<ActvityHolidayDropSummonShopUIDialog>());
+    toasts.clear();
+    playertest::frames(60 * 6);
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow<ActvityHolidayDropSummonShopUIDialog>());
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), Lang::get("ACTIVITY_TIME_END")), 1);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "HolidayBelowPage");
+}
+
+TEST_F(HolidayTabScreens, DestroyingTheBossSceneLeavesTheSharedItemIconsOfOtherScreens) {
+    openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(ActivityHolidayTab::CHALLENGE_BOSS));
+    playertest::frames(3);
+    auto* boss = Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>();
+    ASSERT_TRUE(boss);
+    ActivityHolidayBossUIScene::Open(1012);
+    playertest::frames(3);
+    // An icon of the shared pool that another screen shows.
+    engine::Node* other = engine::Node::create("OtherScreen");
+    engine::Ref<UIThingClickTips> icon(UIThingClickTipsPool::getInstance().Spawn(other, 77));
+    ASSERT_TRUE(icon);
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(2);
+    boss->node()->destroy();
+    playertest::frames(3);
+    EXPECT_TRUE(icon);
+    other->destroy();
+}
+
+}  // namespace
