@@ -1,5 +1,7 @@
 #include "Game/HeroPractice/ActivityHeroPracticeUIScene.h"
 
+#include <algorithm>
+
 #include "Game/GiftPack/CustomGiftPackageUIDialog.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
@@ -191,11 +193,7 @@ void ActivityHeroPracticeUIScene::_Refresh(const engine::Any&) {
     // The buttons are pooled: entries of the last build would point at copies now showing other tabs.
     _button_maps.clear();
     _panel_maps.clear();
-    // A remembered tab whose sub-activity has closed would show a panel whose count-down ends the scene at once.
-    T shown = practice().current_show_activity;
-    const bool still_open = std::any_of(active.begin(), active.end(),
-                                        [shown](const auto& a) { return static_cast<T>(a.activity_type()) == shown; });
-    if (shown == T::NONE || !still_open) shown = static_cast<T>(active.front().activity_type());
+    const T shown = TabToShow(active, practice().current_show_activity);
     const std::map<T, engine::Ref<Tavrel::UITemplate>> panels = {
         {T::AWAKE_TASK, _panel_awake_task.get()},
         {T::SUMMON_COUNT_TASK, _panel_summon_count_task.get()},
@@ -217,6 +215,16 @@ void ActivityHeroPracticeUIScene::_Refresh(const engine::Any&) {
         _button_maps[type] = tab;
     }
     ShowPanel(shown);
+}
+
+T ActivityHeroPracticeUIScene::TabToShow(const std::vector<ProtoMessage::MsgActivityHeroPracticeConfig>& active,
+                                         T remembered) {
+    if (active.empty()) return T::NONE;
+    // A remembered tab whose sub-activity has closed would show a panel whose count-down ends the scene at once.
+    const bool still_open = std::any_of(active.begin(), active.end(), [remembered](const auto& a) {
+        return static_cast<T>(a.activity_type()) == remembered;
+    });
+    return remembered != T::NONE && still_open ? remembered : static_cast<T>(active.front().activity_type());
 }
 
 void ActivityHeroPracticeUIScene::ShowPanel(T type) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ActivityHeroPracticeUISceneGen.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
@@ -55,6 +56,9 @@ class ActivityHeroPracticeUIScene : public UICodeGenerate::ActivityHeroPracticeU
     void OnDestroyed() override;
 
     void ShowPanel(HeroPracticeActivityType type);
+    // The tab a rebuilt bar shows: the remembered one while its sub-activity is still open, else the first open.
+    static HeroPracticeActivityType TabToShow(const std::vector<ProtoMessage::MsgActivityHeroPracticeConfig>& active,
+                                              HeroPracticeActivityType remembered);
     // For tests and the journey: the tabs built and the panel of a type.
     const std::map<HeroPracticeActivityType, engine::Ref<HeroPracticeButtonIconUITpl>>& tabs() const {
         return _button_maps;

@@ -182,11 +182,16 @@ void PanelLimitTimeSummonUITpl::OpenSwitchPlane() {
 void PanelLimitTimeSummonUITpl::_ClickCallback() {
     auto wish = configs().CurrentLimitTimeSummonConfig();
     if (!wish || _place_id == wish->summon_place_id()) return;
-    // A wish without a UR place cannot stay on the UR form: show its normal place.
-    if (wish->summon_place_id_ur() == 0) practice().current_summon_type = HeroPracticeProxy::kDebrisSummon;
+    practice().current_summon_type = SummonTypeAfterWish(*wish, practice().current_summon_type);
     SetInfo();
     _RefreshInfo();
     _OnRefershLimitSummonShow();
+}
+
+int PanelLimitTimeSummonUITpl::SummonTypeAfterWish(
+    const ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig& wish, int current_summon_type) {
+    // Staying on the UR form would select place 0, which has no state: the tab would keep the old wish's UR shards.
+    return wish.summon_place_id_ur() == 0 ? HeroPracticeProxy::kDebrisSummon : current_summon_type;
 }
 
 void PanelLimitTimeSummonUITpl::_RefreshInfo() {

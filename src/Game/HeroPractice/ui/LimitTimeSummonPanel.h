@@ -36,6 +36,9 @@ class PanelLimitTimeSummonUITpl
 
     // Reads the current wish and the place of the chosen kind; the scene calls it before showing the tab.
     void SetInfo();
+    // The kind of place the tab shows once a wish is confirmed: a wish without a UR place shows its normal place.
+    static int SummonTypeAfterWish(const ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig& wish,
+                                   int current_summon_type);
     void OpenSwitchPlane();
     int32_t placeId() const { return _place_id; }
     bool composes() const { return is_zh; }
