@@ -404,7 +404,8 @@ void PanelPlayHeroLegendUITpl::OnShow() {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelPlayHeroLegendUITpl::OnSecondsUpdate});
     Observer::getInstance().attach(ObserverCode::HERO_PRACTICE_PLAY_HERO_LEGEND_GET_REWARD,
                                    {this, &PanelPlayHeroLegendUITpl::_UpdateInfo}, false);
-    _UpdateInfo();
+    // The stage widgets wake after this panel on its first showing: they are drawn once they are awake.
+    Tavrel::Global::Instance()->nextFrame({this, [this] { _UpdateInfo(); }});
     GuideManager::Instance()->EnableEvent(false);
 }
 
