@@ -17,6 +17,7 @@
 #include "Game/Rank/ui/RankDialogBindings.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/LayoutElement.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Global.h"
@@ -36,6 +37,7 @@ const Tavrel::ScreenClass<ChallengeBossRankRewardUIDialog> kRewardDialog{Challen
 
 using HeroPracticeUI::setShown;
 using T = HeroPracticeActivityType;
+constexpr float kRankRowHeight = 120;
 
 HeroPracticeProxy& practice() { return HeroPracticeProxy::getInstance(); }
 HeroPracticeConfigManager& configs() { return HeroPracticeConfigManager::getInstance(); }
@@ -168,6 +170,11 @@ void ChallengeBossRankUIDialog::OnAwake() {
     if (c_itemrankdamageuitpl) {
         engine::Node* row = c_itemrankdamageuitpl->node();
         Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemRankDamageUITpl>(row);
+        // The row's own layout only stretches its content: the list is told its height.
+        if (auto size = Tavrel::SceneObjectEx::AddComponentIfNeeded<engine::LayoutElement>(row)) {
+            size->setMinHeight(kRankRowHeight);
+            size->setPreferredHeight(kRankRowHeight);
+        }
         _pool.SetTemplateObjectTemplate(row);
         row->setActive(false);
     }
