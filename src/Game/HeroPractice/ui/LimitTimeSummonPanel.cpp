@@ -34,6 +34,7 @@
 #include "Game/Skin/HeroSkinUIScene.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
@@ -81,8 +82,6 @@ template <class W>
 void setText(const engine::Ref<W>& widget, const std::string& text) {
     if (widget) widget->setText(text);
 }
-
-int32_t countOf(const ThingPtr& thing) { return thing ? static_cast<int32_t>(thing->count()) : 0; }
 
 ThingPtr thingOf(const std::string& text) {
     try {
@@ -360,22 +359,18 @@ void PanelLimitTimeSummonUITpl::_OnRefershLimitSummonShow(const engine::Any&) {
 
 void PanelLimitTimeSummonUITpl::_Refreshjindu() {
     if (!_summon_info || !_summon_info->config) return;
-    const bool ur = _IsGod();
-    const ThingType kind = ur ? ThingType::GodDebris : ThingType::Debris;
+    const ThingType kind = _IsGod() ? ThingType::GodDebris : ThingType::Debris;
     const int32_t hero_cid = _HeroCid();
-    const int32_t count = ur ? countOf(HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(hero_cid))
-                             : countOf(DebrisProxy::getInstance().getDebrisInfo(hero_cid));
-    const int32_t before = std::min(count, SummonProxy::getInstance().GetSuiPian(hero_cid, kind));
+    const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind);
+    const int32_t count = goal.held;
+    const int32_t before = std::min(count, goal.last_shown);
     _qian_sui_pian = before;
     setShown(c_jindutiaoqianjin_effect, before > 0);
-    int32_t need = 0;
-    if (auto hero = HeroProxy::getInstance().getHero(hero_cid)) {
+    const int32_t need = goal.need;
+    if (goal.owned) {
         is_zh = false;
         setText(c_zh_txt, Lang::get("觉醒"));
-        const auto& awake = *hero->awake_info;
-        const int32_t level = ur ? awake.god_awake() : awake.awake();
-        const int32_t most = ur ? awake.god_awake_max() : awake.awake_max();
-        if (level >= most) {
+        if (goal.at_max) {
             setText(c_m_jindu_text, "--/--");
             if (c_m_slider) c_m_slider->setValueWithoutNotify(1);
             setText(c_m_miaoshu, Lang::get("已觉醒至最大"));
@@ -385,31 +380,14 @@ void PanelLimitTimeSummonUITpl::_Refreshjindu() {
             setShown(c_jindutiaoqianjin_effect, false);
             return;
         }
-        if (ur && hero->if_advance) {
-            auto god = GodHeroConfig::Get(hero_cid);
-            auto step = HeroGodAwakeConfig::getManager().getConfig(god ? god->quality_level : 0, level + 1);
-            need = step ? step->stone_need : 0;
-            setText(c_m_miaoshu,
-                    Lang::format("需要集齐N个UR碎片可以神性觉醒到N星", need, step ? step->awake_count : 0));
-        } else if (ur) {
-            auto god_debris = GodDebrisConfig::Get(hero_cid);
-            need = god_debris ? god_debris->position_count : 0;
-            setText(c_m_miaoshu, Lang::format("需要集齐N个UR碎片可以突破", need));
-        } else {
-            auto row = HeroConfig::Get(hero_cid);
-            auto step = HeroAwakeConfig::getManager().getConfig(row ? row->quality_level : 0, level + 1);
-            need = step ? step->stone_need : 0;
-            setText(c_m_miaoshu, Lang::format("需要集齐N个碎片可以觉醒到N星", need, step ? step->awake_count : 0));
-        }
-        setShown(c_zh_btn, true);
+        setText(c_m_miaoshu, goal.text);
     } else {
-        auto debris = DebrisConfig::Get(hero_cid);
-        need = debris ? debris->position_count : 0;
+        // Ordinary fragments compose the hero, whichever place is shown.
         setText(c_m_miaoshu, Lang::format("集齐N个碎片可以召唤", need));
         setText(c_zh_txt, Lang::get("召唤"));
-        setShown(c_zh_btn, true);
         is_zh = true;
     }
+    setShown(c_zh_btn, true);
     _max_sui_pian = need;
     // Every share is guarded: a missing awake row gives no need, and an empty bar then.
     _qian_jin_du = need > 0 ? static_cast<float>(before) / static_cast<float>(need) : 0.f;
@@ -563,18 +541,7 @@ void PanelLimitTimeSummonUITpl::_SendSummon(int32_t count, int32_t gold) {
 
 void PanelLimitTimeSummonUITpl::_OnClickzh_btn() {
     PanelLimitTimeSummonUITplGen::_OnClickzh_btn();
-    const int32_t hero_cid = _HeroCid();
-    if (is_zh) {
-        DebrisCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
-            HeroComposeSuccessUIScene::Open(hero_cid);
-        });
-        return;
-    }
-    if (_IsGod()) return LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(hero_cid));
-    auto hero = HeroProxy::getInstance().getHero(hero_cid);
-    if (!hero) return;
-    const std::string hid = hero->hid;
-    HeroCommand::requestHeroAwake(hid, {this, [hid] { HeroAwakenCompleteUIScene::Open(hid); }});
+    composeOrAwaken(this, _HeroCid(), _IsGod() ? ThingType::GodDebris : ThingType::Debris, is_zh);
 }
 
 void PanelLimitTimeSummonUITpl::_OnClickButton_show_reward() {
