@@ -411,8 +411,10 @@ void PanelPlayHeroLegendUITpl::OnShow() {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelPlayHeroLegendUITpl::OnSecondsUpdate});
     Observer::getInstance().attach(ObserverCode::HERO_PRACTICE_PLAY_HERO_LEGEND_GET_REWARD,
                                    {this, &PanelPlayHeroLegendUITpl::_UpdateInfo}, false);
-    // The stage widgets wake after this panel on its first showing: they are drawn once they are awake.
-    Tavrel::Global::Instance()->nextFrame({this, [this] { _UpdateInfo(); }});
+    // The stage widgets wake after this panel on its first showing: they are drawn once they are awake. A
+    // showing always draws, also with an unlock pending from a reward that came while the panel was hidden (the
+    // stage then plays its effect).
+    Tavrel::Global::Instance()->nextFrame({this, &PanelPlayHeroLegendUITpl::_Refresh});
     GuideManager::Instance()->EnableEvent(false);
 }
 
