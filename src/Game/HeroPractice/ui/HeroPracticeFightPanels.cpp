@@ -359,8 +359,6 @@ void ItemHeroLegandUITpl::OpenLineup(int32_t stage_id) {
     const int32_t cid = global->hero_cid();
     const std::string hid = std::to_string(cid);
     auto& heroes = HeroProxy::getInstance();
-    // A lent hero left over from a lineup closed by its mask carries another stage's values: start afresh.
-    if (HeroRef left = heroes.getHero(hid); left && left->is_for_hero_legend) heroes.RemoveHeroPracticeLegendHero(hid);
     ProtoMessage::MsgHeroInfo legend;
     if (auto attr = PlayHeroLegendActivityHeroAttributeConfig::Get(stage_id)) {
         legend.set_level(attr->level);
