@@ -15,17 +15,24 @@
 // The combat attributes the tables carry from the server's data; the client shows none of them.
 using HeroPracticeCombatColumns = std::array<int32_t, 22>;
 
-struct HeroPracticeBossNpcConfigManager;
-struct HeroPracticeBossNpcConfig
-    : Tavrel::ConfigRow<HeroPracticeBossNpcConfig, HeroPracticeBossNpcConfigManager, int32_t> {
-    int32_t npc_id = 0;
-    int32_t hero_cid = 0;
+// The columns both boss tables share, in the same order after their key and name.
+struct HeroPracticeNpcColumns {
     std::string avatar_path;
     std::string spine_name;
     int32_t role = 0, quality = 0, star = 0, job = 0, level = 0;
     std::vector<int32_t> skill_id_list;
     int32_t fight_value = 0;
     HeroPracticeCombatColumns combat{};
+
+    void readNpcColumns(const Tavrel::DataRow& row, int first);
+};
+
+struct HeroPracticeBossNpcConfigManager;
+struct HeroPracticeBossNpcConfig
+    : Tavrel::ConfigRow<HeroPracticeBossNpcConfig, HeroPracticeBossNpcConfigManager, int32_t>,
+      HeroPracticeNpcColumns {
+    int32_t npc_id = 0;
+    int32_t hero_cid = 0;
 
     const std::string& name() { return _name.get(); }
     static HeroPracticeBossNpcConfigManager& Manager() { return getManager(); }
@@ -41,15 +48,9 @@ struct HeroPracticeBossNpcConfigManager : Tavrel::GameConfigManager<int32_t, Her
 };
 
 struct PlayHeroLegendBossConfigManager;
-struct PlayHeroLegendBossConfig
-    : Tavrel::ConfigRow<PlayHeroLegendBossConfig, PlayHeroLegendBossConfigManager, int32_t> {
+struct PlayHeroLegendBossConfig : Tavrel::ConfigRow<PlayHeroLegendBossConfig, PlayHeroLegendBossConfigManager, int32_t>,
+                                  HeroPracticeNpcColumns {
     int32_t id = 0;
-    std::string avatar_path;
-    std::string spine_name;
-    int32_t role = 0, quality = 0, star = 0, job = 0, level = 0;
-    std::vector<int32_t> skill_id_list;
-    int32_t fight_value = 0;
-    HeroPracticeCombatColumns combat{};
 
     const std::string& boss_name() { return _boss_name.get(); }
     static PlayHeroLegendBossConfigManager& Manager() { return getManager(); }

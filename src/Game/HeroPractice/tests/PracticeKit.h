@@ -1,6 +1,6 @@
 #pragma once
-// A loopback game server answering by path, the frame pump that waits for the client's calls, and builders of
-// the practice's configuration and state as the server sends them.
+// Builders of the practice's configuration as the server sends it, and the loopback game server of the activity
+// tests with a counter of the bus's codes.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ActivityProtocol.pb.h"
+#include "Game/Activity/tests/ActivityKit.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
@@ -25,9 +26,8 @@
 
 namespace practicetest {
 
+using activitytest::refusal;
 using replybytes::success;
-using replybytes::varint;
-inline std::string refusal(uint32_t code) { return replybytes::refusal(code, ""); }
 
 inline int32_t now() { return Tavrel::TimeUtil::now(); }
 
@@ -62,37 +62,10 @@ inline ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig* addWish(
     return wish;
 }
 
-class PracticeKit : public ::testing::Test {
+// The activity tests' loopback server and frame pump, with a counter of the global bus's codes.
+class PracticeKit : public activitytest::ActivityKit {
   protected:
-    void SetUp() override {
-        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
-        LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
-        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port));
-        server.setResponder([this](const loopback::LoopbackHttpServer::Seen& seen) {
-            std::lock_guard guard(lock);
-            auto found = answers.find(seen.path.substr(1));
-            if (found == answers.end()) return loopback::LoopbackHttpServer::Reply{200, varint(1)};
-            return loopback::LoopbackHttpServer::Reply{200, found->second};
-        });
-    }
-    void answer(const std::string& path, std::string body) {
-        std::lock_guard guard(lock);
-        answers[path] = std::move(body);
-    }
-    void settle() {
-        for (int i = 0; i < 3000 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) {
-            engine::World::instance().frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(Tavrel::HttpService::Instance().inFlight(), 0u);
-        engine::World::instance().frame();
-    }
     std::vector<loopback::LoopbackHttpServer::Seen> seen() { return server.seen(); }
-    std::vector<std::string> paths() {
-        std::vector<std::string> out;
-        for (const auto& call : server.seen()) out.push_back(call.path.substr(1));
-        return out;
-    }
     // Counts the fires of a code on the global bus from now on.
     int& count(ObserverCode code) {
         int& fired = fires[static_cast<int>(code)];
@@ -100,10 +73,6 @@ class PracticeKit : public ::testing::Test {
         return fired;
     }
 
-    RecordingHost host;
-    loopback::LoopbackHttpServer server;
-    std::mutex lock;
-    std::map<std::string, std::string> answers;
     std::map<int, int> fires;
     engine::Object counter;
 };
