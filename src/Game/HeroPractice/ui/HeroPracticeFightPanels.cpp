@@ -18,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Global.h"
@@ -197,6 +198,13 @@ void ChallengeBossRankUIDialog::OnShowDialog(const engine::Any& param) {
         }
     c_text_empty_player->setText(Lang::get("暂无玩家上榜"));
     setShown(c_text_empty_player, ranks.lst_challenge_boss_damage_info.empty());
+    // Each opening starts at the top of the ranking.
+    for (engine::Node* up = c_content_rank->node()->parent(); up; up = up->parent())
+        if (auto scroll = up->getComponent<engine::ScrollRect>()) {
+            scroll->stopMovement();
+            scroll->setVerticalNormalizedPosition(1);
+            break;
+        }
 }
 
 void ChallengeBossRankUIDialog::OnHideDialog() {
