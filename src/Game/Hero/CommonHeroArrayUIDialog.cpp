@@ -120,6 +120,12 @@ int CommonHeroArrayUIDialog::_slotCount() const { return _if_show_tibu ? kSlots 
 
 void CommonHeroArrayUIDialog::OnHideDialog() {
     _team_changed = {};
+    // Closed without a commit, by the button or the mask: the trial hero must not outlive the dialog, or the next
+    // opening would find it in the store with this opening's values.
+    if (_hero_legend_dic)
+        if (auto found = _hero_legend_dic->find(kReplaceHid); found != _hero_legend_dic->end())
+            HeroProxy::getInstance().RemoveHeroPracticeLegendHero(found->second);
+    _hero_legend_dic.reset();
     CommonHeroArrayUIDialogGen::OnHideDialog();
 }
 
@@ -322,6 +328,7 @@ void CommonHeroArrayUIDialog::_OnClickButton_ok() {
     TeamCallback callback = std::move(_commit_call_back);
     _commit_call_back = {};
     if (callback) callback(team);
+    _hero_legend_dic.reset();  // the mode keeps or removes its trial hero itself once committed
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

@@ -10,7 +10,7 @@
 //
 // With an HP getter (permille), heroes at 0 or less cannot join ("HERO_DEAD"). Ignored config ids fail silently
 // and are listed last, masked, when is_ignore_show is set. A trial hero (hero_legend_dic "replace_hid") is removed
-// from the hero store when the dialog is closed, not when it is confirmed.
+// from the hero store when the dialog is closed, by its button or its mask, not when it is confirmed.
 
 #include <cstdint>
 #include <functional>

@@ -33,6 +33,7 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUIScene.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/LimitSummonDiscountGoodsUIDialog.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
@@ -82,8 +83,6 @@ template <class W>
 void setText(const engine::Ref<W>& widget, const std::string& text) {
     if (widget) widget->setText(text);
 }
-
-int32_t countOf(const ThingPtr& thing) { return thing ? static_cast<int32_t>(thing->count()) : 0; }
 
 std::string heldOverPrice(int32_t goods_id, int32_t price) {
     return std::to_string(GoodsManager::getInstance().getGoodsCount(goods_id)) + "/" + std::to_string(price);
@@ -348,21 +347,17 @@ void EventSummonUITpl::_OnRefershLimitSummonShow(const engine::Any&) {
 void EventSummonUITpl::_Refreshjindu() {
     const ThingType kind = _Kind();
     const int32_t hero_cid = _HeroCid();
-    const int32_t count = kind == ThingType::Debris
-                              ? countOf(DebrisProxy::getInstance().getDebrisInfo(hero_cid))
-                              : countOf(HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(hero_cid));
-    const int32_t last_seen = SummonProxy::getInstance().GetSuiPian(hero_cid, kind);
+    const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind);
+    const int32_t count = goal.held;
+    const int32_t last_seen = goal.last_shown;
     _qian_sui_pian = std::min(count, last_seen);
     setShown(c_jindutiaoqianjin_effect, _qian_sui_pian > 0);
-    int32_t needed = 0;
-    if (auto hero = HeroProxy::getInstance().getHero(hero_cid)) {
+    const int32_t needed = goal.need;
+    if (goal.owned) {
         setText(c_zh_txt, Lang::get("觉醒"));
         // An owned hero is never composed again, also at its top awake level.
         _is_zh = false;
-        const auto& awake = *hero->awake_info;
-        const int32_t current = kind == ThingType::Debris ? awake.awake() : awake.god_awake();
-        const int32_t most = kind == ThingType::Debris ? awake.awake_max() : awake.god_awake_max();
-        if (current >= most) {
+        if (goal.at_max) {
             setText(c_m_jindu_text, "--/--");
             if (c_m_slider) c_m_slider->setValueWithoutNotify(1);
             setText(c_m_miaoshu, Lang::get("已觉醒至最大"));
@@ -372,26 +367,9 @@ void EventSummonUITpl::_Refreshjindu() {
             setShown(c_jindutiaoqianjin_effect, false);
             return;
         }
-        auto row = HeroConfig::Get(hero_cid);
-        const int32_t quality = row ? row->quality_level : 0;
-        if (kind == ThingType::Debris) {
-            auto step = HeroAwakeConfig::getManager().getConfig(quality, current + 1);
-            needed = step ? step->stone_need : 0;
-            setText(c_m_miaoshu, Lang::format("需要集齐N个碎片可以觉醒到N星", needed, step ? step->awake_count : 0));
-        } else if (hero->if_advance) {
-            auto god = GodHeroConfig::Get(hero_cid);
-            auto step = HeroGodAwakeConfig::getManager().getConfig(god ? god->quality_level : 0, current + 1);
-            needed = step ? step->stone_need : 0;
-            setText(c_m_miaoshu,
-                    Lang::format("需要集齐N个UR碎片可以神性觉醒到N星", needed, step ? step->awake_count : 0));
-        } else {
-            auto god_debris = GodDebrisConfig::Get(hero_cid);
-            needed = god_debris ? god_debris->position_count : 0;
-            setText(c_m_miaoshu, Lang::format("需要集齐N个UR碎片可以突破", needed));
-        }
+        setText(c_m_miaoshu, goal.text);
     } else {
         auto debris = DebrisConfig::Get(hero_cid);
-        needed = debris ? debris->position_count : 0;
         setText(c_m_miaoshu, debris ? debris->description() : std::string());
         setText(c_zh_txt, Lang::get("召唤"));
         _is_zh = true;
@@ -593,17 +571,5 @@ void EventSummonUITpl::_SwitchKind(ThingType kind) {
 
 void EventSummonUITpl::_OnClickzh_btn() {
     PanelSummonUITplGen::_OnClickzh_btn();
-    const int32_t hero_cid = _HeroCid();
-    if (_is_zh) {
-        DebrisCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
-            HeroComposeSuccessUIScene::Open(hero_cid);
-        });
-        return;
-    }
-    if (_Kind() == ThingType::GodDebris)
-        return LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(hero_cid));
-    auto hero = HeroProxy::getInstance().getHero(hero_cid);
-    if (!hero) return;
-    const std::string hid = hero->hid;
-    HeroCommand::requestHeroAwake(hid, {this, [hid] { HeroAwakenCompleteUIScene::Open(hid); }});
+    composeOrAwaken(this, _HeroCid(), _Kind(), _is_zh);
 }

@@ -1,0 +1,150 @@
+#pragma once
+// The limited-time summon tab of the hero practice: single and ten pulls at the current wish's summon place, its
+// normal place (hero fragments, towards awakening) or its UR place (god fragments, towards god awakening), a
+// fragment bar that fills from the count last shown to the count held, and the wish dialog that picks which of
+// the season's featured heroes the tab serves. A season with two wishes or more opens the dialog by itself once
+// per season on a device.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ActivityProtocol.pb.h"
+#include "Game/Item/ui/UIThing.h"
+#include "Game/Summon/SummonPlaceInfo.h"
+#include "IconHeroSummonWishUITplGen.h"
+#include "PanelLimitTimeSummonUITplGen.h"
+#include "WishSummonChooseHeroUIDialogGen.h"
+#include "engine/core/Callback.h"
+#include "framework/assets/SpineManager.h"
+#include "framework/core/SceneObjectPool.h"
+#include "protocol/ServerShared.h"
+
+class PanelLimitTimeSummonUITpl
+    : public engine::FreshCloneable<PanelLimitTimeSummonUITpl, UICodeGenerate::PanelLimitTimeSummonUITplGen> {
+  public:
+    static constexpr int kDebrisOfferVipLevel = 12;
+    static constexpr float kMinProgress = 0.04f;
+    static constexpr float kProgressStep = 0.005f;
+    static constexpr const char* kSeasonKey = "HeroPractice_Current_Season";
+
+    PanelLimitTimeSummonUITpl() { wantUpdate(true); }
+
+    int32_t one_goods_id = 0;
+    int32_t ten_goods_id = 0;
+
+    // Reads the current wish and the place of the chosen kind; the scene calls it before showing the tab.
+    void SetInfo();
+    // The kind of place the tab shows once a wish is confirmed: a wish without a UR place shows its normal place.
+    static int SummonTypeAfterWish(const ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig& wish,
+                                   int current_summon_type);
+    void OpenSwitchPlane();
+    int32_t placeId() const { return _place_id; }
+    bool composes() const { return is_zh; }
+    bool summoning() const { return _is_summoning; }
+
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void update() override;
+
+  protected:
+    void _OnClickButton_summon_one() override;
+    void _OnClickButton_summon_ten() override;
+    void _OnClickButton_show_reward() override;
+    void _OnClickButton_skill_attr() override;
+    void _OnClickButton_hero_group() override;
+    void _OnClickButton_skin() override;
+    void _OnClickswitvh_btn() override;
+    void _OnClickzh_btn() override;
+    void _OnClickToggle_ssr(bool on) override;
+    void _OnClickToggle_ur(bool on) override;
+
+  private:
+    void _ClickCallback();
+    void _RefreshInfo();
+    void _RefreshGoodsInfo();
+    void _RefreshToggleTab(int32_t hero_cid);
+    void _ShowDebrisProduct();
+    void _RefreshTextInfo(const engine::Any& = {});
+    void OnSecondsUpdate();
+    void _ShowHeroSpine();
+    void _DestoryHeroSpine();
+    void _OnRefershLimitSummonShow(const engine::Any& = {});
+    void _Refreshjindu();
+    void _SuipianRun();
+    void _isShowEffect();
+    void _SwitchToUr();
+    void _requestSummon(int32_t count, int32_t gold_price);
+    void _SendSummon(int32_t count, int32_t gold);
+    void _OpenSkin();
+    void _OnDebrisClick(int);
+    int32_t _HeroCid() const;
+    const std::string& _ShownDebris() const;
+    bool _IsGod() const;
+
+    std::optional<ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig> _limit_time_summon_config;
+    int32_t _place_id = 0;
+    std::optional<ProtoMessage::MsgActivityHeroPracticeConfig> _activity_config;
+    SummonPlaceInfo* _summon_info = nullptr;
+    engine::Ref<UIThing> _thing_debris_ui_tpl;
+    engine::Ref<UIThingClickTips> _item;
+    bool is_zh = true;
+    int32_t _qian_sui_pian = 0;
+    int32_t _max_sui_pian = 0;
+    float _qian_jin_du = 0;
+    float _hou_jin_du = 0;
+    bool _start_jindu_run = false;
+    bool _is_summoning = false;
+    Tavrel::ISpineHero* _spine_hero = nullptr;
+    std::string _cur_spine_hero_name;
+};
+
+// One wish of the dialog: the hero of the wish's normal place, its name, job and quality.
+class IconHeroSummonWishUITpl
+    : public engine::FreshCloneable<IconHeroSummonWishUITpl, UICodeGenerate::IconHeroSummonWishUITplGen> {
+  public:
+    void OnAwake() override;
+    void UpdateInfo(engine::Callback<void(int32_t)> click_callback,
+                    const ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig& wish);
+    void ShowSelect(int32_t place_id);
+    void SetQualityLevel(int32_t level, bool grey);
+    int32_t placeId() const { return _config.summon_place_id(); }
+    bool marked() const;
+
+  protected:
+    void _OnClickbtn_click() override;
+
+  private:
+    ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig _config;
+    engine::Callback<void(int32_t)> _click_callback;
+    std::vector<engine::Ref<engine::Image>> _lst_img_quality_level;
+};
+
+class WishSummonChooseHeroUIDialog : public UICodeGenerate::WishSummonChooseHeroUIDialogGen {
+  public:
+    static constexpr const char* PREFAB_PATH = "HeroPractice/WishSummonChooseHeroUIDialog";
+
+    void SetAction(engine::Callback<void()> action) { _action = std::move(action); }
+    void OnAwake() override;
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void OnHideDialog() override;
+    void OnDestroyed() override;
+    const std::vector<engine::Ref<IconHeroSummonWishUITpl>>& icons() const { return _lst_item; }
+    int32_t selectedPlace() const { return _select_config ? _select_config->summon_place_id() : 0; }
+
+  protected:
+    void _OnClickbtn_confirm() override;
+    void _OnClickbtn_close() override;
+
+  private:
+    void _ClickCallback(int32_t place_id);
+    void _Rebuild();
+
+    Tavrel::SceneObjectPool<IconHeroSummonWishUITpl> _pool;
+    std::vector<engine::Ref<IconHeroSummonWishUITpl>> _lst_item;
+    engine::Ref<IconHeroSummonWishUITpl> select_iconHeroWishUITpl;
+    std::optional<ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig> _select_config;
+    engine::Callback<void()> _action;
+};

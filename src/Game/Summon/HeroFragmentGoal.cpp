@@ -1,0 +1,70 @@
+#include "Game/Summon/HeroFragmentGoal.h"
+
+#include "Game/Activity/LinkUtils.h"
+#include "Game/Hero/HeroCommand.h"
+#include "Game/Hero/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/HeroGrowth/GodDebrisConfig.h"
+#include "Game/HeroGrowth/HeroAwakenCompleteUIScene.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/ItemConfigs.h"
+#include "Game/Summon/SummonProxy.h"
+#include "framework/ui/text/Lang.h"
+
+using ServerShared::ThingType;
+
+namespace {
+int32_t countOf(const ThingPtr& thing) { return thing ? static_cast<int32_t>(thing->count()) : 0; }
+}  // namespace
+
+HeroFragmentGoal readHeroFragmentGoal(int32_t hero_cid, ThingType kind) {
+    HeroFragmentGoal goal;
+    const bool ur = kind == ThingType::GodDebris;
+    goal.held = ur ? countOf(HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(hero_cid))
+                   : countOf(DebrisProxy::getInstance().getDebrisInfo(hero_cid));
+    goal.last_shown = SummonProxy::getInstance().GetSuiPian(hero_cid, kind);
+    auto hero = HeroProxy::getInstance().getHero(hero_cid);
+    if (!hero) {
+        auto debris = DebrisConfig::Get(hero_cid);
+        goal.need = debris ? debris->position_count : 0;
+        return goal;
+    }
+    goal.owned = true;
+    const auto& awake = *hero->awake_info;
+    const int32_t level = ur ? awake.god_awake() : awake.awake();
+    goal.at_max = level >= (ur ? awake.god_awake_max() : awake.awake_max());
+    if (goal.at_max) return goal;
+    if (!ur) {
+        auto row = HeroConfig::Get(hero_cid);
+        auto step = HeroAwakeConfig::getManager().getConfig(row ? row->quality_level : 0, level + 1);
+        goal.need = step ? step->stone_need : 0;
+        goal.text = Lang::format("需要集齐N个碎片可以觉醒到N星", goal.need, step ? step->awake_count : 0);
+    } else if (hero->if_advance) {
+        auto god = GodHeroConfig::Get(hero_cid);
+        auto step = HeroGodAwakeConfig::getManager().getConfig(god ? god->quality_level : 0, level + 1);
+        goal.need = step ? step->stone_need : 0;
+        goal.text = Lang::format("需要集齐N个UR碎片可以神性觉醒到N星", goal.need, step ? step->awake_count : 0);
+    } else {
+        auto god_debris = GodDebrisConfig::Get(hero_cid);
+        goal.need = god_debris ? god_debris->position_count : 0;
+        goal.text = Lang::format("需要集齐N个UR碎片可以突破", goal.need);
+    }
+    return goal;
+}
+
+void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bool compose) {
+    if (compose) {
+        DebrisCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
+            HeroComposeSuccessUIScene::Open(hero_cid);
+        });
+        return;
+    }
+    if (kind == ThingType::GodDebris) return LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(hero_cid));
+    auto hero = HeroProxy::getInstance().getHero(hero_cid);
+    if (!hero) return;
+    const std::string hid = hero->hid;
+    HeroCommand::requestHeroAwake(hid, {owner, [hid] { HeroAwakenCompleteUIScene::Open(hid); }});
+}
