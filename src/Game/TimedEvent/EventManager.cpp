@@ -273,6 +273,21 @@ bool EventManager::LuckyPlaceWheelGiftCanReceive() const {
 
 // ---- the summon gifts ----
 
+void EventManager::RequestSummonGiftInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventSummonGiftInfo>("lobby/out/event_summon_gift_get_info",
+                                                                User::packHttpParam(),
+                                                                {[](const ProtoMessage::MsgEventSummonGiftInfo& info) {
+                                                                    Instance()._UnpackSummonGiftInfo(info);
+                                                                    Instance().observer.update(BUY_FREE_GIFT);
+                                                                }},
+                                                                {}, true, false, false);
+}
+
+void EventManager::BuyFreeGift(int32_t gift_id) {
+    GameService::HttpPost("lobby/out/event_summon_buy_free_gift", User::packHttpParam({{"gift_id", gift_id}}),
+                          {[] { Instance().RequestSummonGiftInfo(); }}, {}, false, false, false);
+}
+
 void EventManager::_OnEventGodInfo(const ProtoMessage::MsgEventGodInfo& info) {
     ShopDaily = info.god_shop_daily_info();
     ShopDailyBuyMaps = ParseBuyString(ShopDaily->buy_str());

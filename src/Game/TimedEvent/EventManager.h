@@ -195,9 +195,10 @@ class EventManager {
     const ProtoMessage::MsgEventSummonDebrisConfig* FirstSummonDebrisConfig(int32_t summon_place_id);
 
     // Asks for the summon events' gift info again; the gift panels redraw from it.
-    void RequestSummonGiftInfo() { NotBuiltYet("timed events"); }
-    // Claims a free daily summon gift.
-    void BuyFreeGift(int32_t gift_id) { NotBuiltYet("timed events"); }
+    // On the reply the buy records are replaced (UPDATE_SUMMON_GIFT_INFO), then BUY_FREE_GIFT fires.
+    void RequestSummonGiftInfo();
+    // Claims a free daily summon gift; once the server takes it, the gift info is asked for again.
+    void BuyFreeGift(int32_t gift_id);
 
     Observer observer;
 
