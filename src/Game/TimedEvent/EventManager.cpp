@@ -289,26 +289,111 @@ void EventManager::BuyFreeGift(int32_t gift_id) {
 }
 
 void EventManager::_OnEventGodInfo(const ProtoMessage::MsgEventGodInfo& info) {
-    ShopDaily = info.god_shop_daily_info();
-    ShopDailyBuyMaps = ParseBuyString(ShopDaily->buy_str());
-    observer.update(UPDATE_SHOP_DAILY_INFO);
+    _UnpackShopDailyInfo(info.god_shop_daily_info());
     GodTreasureHouse = info.god_treasure_house_info();
     GodTreasureHouseMaps = ParseBuyString(GodTreasureHouse->box_str());
     observer.update(UPDATE_GOD_TREASURE_HOUSE_INFO);
-    GodGift = info.god_gift_info();
-    GodGiftBuyMaps = ParseBuyString(GodGift->buy_str());
+    _UnpackGodGiftInfo(info.god_gift_info());
+}
+
+// ---- the goddess's shop and gifts ----
+
+void EventManager::RequestEventShopDailyInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodShopDailyInfoResult>(
+        "lobby/out/event_shop_daily_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodShopDailyInfoResult& result) {
+            Instance()._UnpackShopDailyInfo(result.info());
+        }});
+}
+
+void EventManager::RequestEventGodShopDailyBuy(int32_t cfg_id) {
+    GameService::HttpPost<ProtoMessage::MsgEventGodShopDailyInfoResult>(
+        "lobby/out/event_shop_daily_buy", User::packHttpParam({{"cfg_id", cfg_id}}),
+        {[](const ProtoMessage::MsgEventGodShopDailyInfoResult& result) {
+            Instance()._UnpackShopDailyInfo(result.info());
+        }});
+}
+
+void EventManager::RequestEventGodGiftInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodGiftInfoResult>(
+        "lobby/out/event_god_gift_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodGiftInfoResult& result) { Instance()._UnpackGodGiftInfo(result.info()); }});
+}
+
+void EventManager::_UnpackShopDailyInfo(const ProtoMessage::MsgEventGodShopDailyInfo& info) {
+    ShopDaily = info;
+    ShopDailyBuyMaps = ParseBuyString(info.buy_str());
+    observer.update(UPDATE_SHOP_DAILY_INFO);
+}
+
+void EventManager::_UnpackGodGiftInfo(const ProtoMessage::MsgEventGodGiftInfo& info) {
+    GodGift = info;
+    GodGiftBuyMaps = ParseBuyString(info.buy_str());
     observer.update(UPDATE_GOD_GIFT_INFO);
 }
 
 void EventManager::_OnEventLuckyPlaceGetInfo(const ProtoMessage::MsgEventLuckyPlaceInfo& info) {
-    LuckyPlaceShopDailyBuyMaps = ParseBuyString(info.shop_daily_buy_str());
+    _UnpackLuckyPlaceShopDailyInfo(info.shop_daily_buy_str());
+    _UnpackLuckyPlaceWheelInfo(info.wheel_record_str(), info.wheel_gift_id(), info.wheel_gift_progress());
+    _UnpackLuckyPlaceGiftInfo(info.gift_buy_str());
+}
+
+// ---- the lucky place ----
+
+void EventManager::_UnpackLuckyPlaceShopDailyInfo(const std::string& buy_str) {
+    LuckyPlaceShopDailyBuyMaps = ParseBuyString(buy_str);
     observer.update(UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO);
-    LuckyPlaceWheelMaps = ParseBuyString(info.wheel_record_str());
-    LuckyPlaceWheelGiftId = info.wheel_gift_id();
-    LuckyPlaceWheelGiftProgress = info.wheel_gift_progress();
+}
+
+void EventManager::_UnpackLuckyPlaceWheelInfo(const std::string& record, int32_t gift_id, int32_t progress) {
+    LuckyPlaceWheelMaps = ParseBuyString(record);
+    LuckyPlaceWheelGiftId = gift_id;
+    LuckyPlaceWheelGiftProgress = progress;
     observer.update(UPDATE_LUCKY_PLACE_WHEEL_INFO);
-    LuckyPlaceGiftBuyMaps = ParseBuyString(info.gift_buy_str());
+}
+
+void EventManager::_UnpackLuckyPlaceGiftInfo(const std::string& buy_str) {
+    LuckyPlaceGiftBuyMaps = ParseBuyString(buy_str);
     observer.update(UPDATE_LUCKY_PLACE_GIFT_INFO);
+}
+
+void EventManager::RequestEventLuckyPlaceShopDailyBuy(int32_t cfg_id) {
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceShopDailyInfoResult>(
+        "lobby/out/event_lucky_place_shop_daily_buy", User::packHttpParam({{"cfg_id", cfg_id}}),
+        {[](const ProtoMessage::MsgEventLuckyPlaceShopDailyInfoResult& result) {
+            Instance()._UnpackLuckyPlaceShopDailyInfo(result.shop_daily_buy_str());
+        }});
+}
+
+void EventManager::RequestEventLuckyPlaceWheelPlay(int32_t request_count) {
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceWheePlayResult>(
+        "lobby/out/event_lucky_place_wheel_play", User::packHttpParam({{"request_count", request_count}}),
+        {[](const ProtoMessage::MsgEventLuckyPlaceWheePlayResult& result) {
+            EventManager& events = Instance();
+            events._UnpackLuckyPlaceWheelInfo(result.wheel_record_str(), result.wheel_gift_id(),
+                                              result.wheel_gift_progress());
+            std::vector<int32_t> won(result.cfg_id_list().begin(), result.cfg_id_list().end());
+            events.observer.update(UPDATE_LUCKY_PLACE_WHEEL_PLAY, won);
+        }});
+}
+
+void EventManager::RequestEventLuckyPlaceWheelGiftReceive() {
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceWheelInfoResult>(
+        "lobby/out/event_lucky_place_wheel_gift_receive", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventLuckyPlaceWheelInfoResult& result) {
+            Instance()._UnpackLuckyPlaceWheelInfo(result.wheel_record_str(), result.wheel_gift_id(),
+                                                  result.wheel_gift_progress());
+        }});
+}
+
+void EventManager::RequestEventLuckyPlaceGiftInfo() {
+    // The server spells this path "lucy".
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceGiftInfoResult>(
+        "lobby/out/event_lucy_place_gift_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventLuckyPlaceGiftInfoResult& result) {
+            Instance()._UnpackLuckyPlaceGiftInfo(result.gift_buy_str());
+        }},
+        {}, true, false, false);
 }
 
 // ---- opening ----

@@ -47,10 +47,14 @@ class EventManager {
     static constexpr int UPDATE_SHOP_DAILY_INFO = 1;
     static constexpr int UPDATE_GOD_TREASURE_HOUSE_INFO = 2;
     static constexpr int UPDATE_GOD_GIFT_INFO = 3;
+    static constexpr int UPDATE_GOD_TASK = 4;
     static constexpr int UPDATE_INFO_ALL = 7;
     static constexpr int UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO = 31;
     static constexpr int UPDATE_LUCKY_PLACE_WHEEL_INFO = 32;
     static constexpr int UPDATE_LUCKY_PLACE_GIFT_INFO = 33;
+    static constexpr int UPDATE_LUCKY_PLACE_TASK = 34;
+    // After a spin, once UPDATE_LUCKY_PLACE_WHEEL_INFO has fired: the won wheel rows (std::vector<int32_t>).
+    static constexpr int UPDATE_LUCKY_PLACE_WHEEL_PLAY = 35;
     static constexpr int UPDATE_AURIVEL_INFO = 41;
     static constexpr int BUY_FREE_GIFT = 66;
     static constexpr int UPDATE_SUMMON_GIFT_INFO = 68;
@@ -194,6 +198,29 @@ class EventManager {
     // The first shard offer of a summon place, or null.
     const ProtoMessage::MsgEventSummonDebrisConfig* FirstSummonDebrisConfig(int32_t summon_place_id);
 
+    // The goddess's daily shop and gifts: what the player bought, asked for by their tabs on show. A reply
+    // replaces the counts whole (UPDATE_SHOP_DAILY_INFO, UPDATE_GOD_GIFT_INFO); a refusal leaves them.
+    void RequestEventShopDailyInfo();
+    void RequestEventGodShopDailyBuy(int32_t cfg_id);
+    void RequestEventGodGiftInfo();
+    int32_t GetShopDailyBuyCount(int32_t cfg_id) const { return countIn(ShopDailyBuyMaps, cfg_id); }
+    int32_t GetGodGiftBuyCount(int32_t cfg_id) const { return countIn(GodGiftBuyMaps, cfg_id); }
+    void _UnpackShopDailyInfo(const ProtoMessage::MsgEventGodShopDailyInfo& info);
+    void _UnpackGodGiftInfo(const ProtoMessage::MsgEventGodGiftInfo& info);
+
+    // The lucky place: a daily-shop purchase, a spin of 1 or 10 keys, the spin gift and the gift purchases. Each
+    // reply replaces the counts it carries and fires its code; a refusal changes nothing.
+    void RequestEventLuckyPlaceShopDailyBuy(int32_t cfg_id);
+    void RequestEventLuckyPlaceWheelPlay(int32_t request_count);
+    void RequestEventLuckyPlaceWheelGiftReceive();
+    void RequestEventLuckyPlaceGiftInfo();
+    int32_t GetLuckyPlaceShopDailyBuyCount(int32_t cfg_id) const { return countIn(LuckyPlaceShopDailyBuyMaps, cfg_id); }
+    int32_t GetLuckyPlaceGiftBuyCount(int32_t cfg_id) const { return countIn(LuckyPlaceGiftBuyMaps, cfg_id); }
+    int32_t GetLuckyPlaceWheelCfgId(int32_t key) const { return countIn(LuckyPlaceWheelMaps, key); }
+    void _UnpackLuckyPlaceShopDailyInfo(const std::string& buy_str);
+    void _UnpackLuckyPlaceWheelInfo(const std::string& record, int32_t gift_id, int32_t progress);
+    void _UnpackLuckyPlaceGiftInfo(const std::string& buy_str);
+
     // Asks for the summon events' gift info again; the gift panels redraw from it.
     // On the reply the buy records are replaced (UPDATE_SUMMON_GIFT_INFO), then BUY_FREE_GIFT fires.
     void RequestSummonGiftInfo();
@@ -203,6 +230,10 @@ class EventManager {
     Observer observer;
 
   private:
+    static int32_t countIn(const std::map<int32_t, int32_t>& counts, int32_t cfg_id) {
+        auto found = counts.find(cfg_id);
+        return found == counts.end() ? 0 : found->second;
+    }
     void _UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info);
     void _UnpackAurivelInfo(const std::string& buy_str);
     void _UnpackSummonGiftInfo(const ProtoMessage::MsgEventSummonGiftInfo& info);
