@@ -290,10 +290,70 @@ void EventManager::BuyFreeGift(int32_t gift_id) {
 
 void EventManager::_OnEventGodInfo(const ProtoMessage::MsgEventGodInfo& info) {
     _UnpackShopDailyInfo(info.god_shop_daily_info());
-    GodTreasureHouse = info.god_treasure_house_info();
-    GodTreasureHouseMaps = ParseBuyString(GodTreasureHouse->box_str());
-    observer.update(UPDATE_GOD_TREASURE_HOUSE_INFO);
+    _UnpackGodTreasureHouseInfo(info.god_treasure_house_info(), true);
     _UnpackGodGiftInfo(info.god_gift_info());
+}
+
+// ---- the goddess's treasure house ----
+
+void EventManager::_UnpackGodTreasureHouseInfo(const ProtoMessage::MsgEventGodTreasureHouseInfo& info, bool notify) {
+    GodTreasureHouse = info;
+    GodTreasureHouseMaps = ParseBuyString(info.box_str());
+    if (notify) observer.update(UPDATE_GOD_TREASURE_HOUSE_INFO);
+}
+
+void EventManager::RequestEventGodTreasureHouseInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseInfoResult>(
+        "lobby/out/event_god_treasure_house_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseInfoResult& result) {
+            Instance()._UnpackGodTreasureHouseInfo(result.info(), true);
+        }});
+}
+
+void EventManager::RequestEventGodTreasureHouseOpenBox(int32_t box_no) {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseOpenBoxResult>(
+        "lobby/out/event_god_treasure_house_open_box", User::packHttpParam({{"box_no", box_no}}),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseOpenBoxResult& result) {
+            EventManager& events = Instance();
+            events._UnpackGodTreasureHouseInfo(result.info(), false);
+            events.observer.update(UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX, result.box_no());
+        }},
+        {}, true, false, false);
+}
+
+void EventManager::RequestEventGodTreasureHouseOpenBoxOneKey() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseOpenBoxOneKeyResult>(
+        "lobby/out/event_god_treasure_house_open_box_one_key", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseOpenBoxOneKeyResult& result) {
+            EventManager& events = Instance();
+            events._UnpackGodTreasureHouseInfo(result.info(), false);
+            std::vector<int32_t> boxes(result.box_no_list().begin(), result.box_no_list().end());
+            events.observer.update(UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX_ONE_KEY, boxes);
+        }},
+        {}, true, false, false);
+}
+
+void EventManager::RequestEventGodTreasureHouseEnterNextLayer() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseInfoResult>(
+        "lobby/out/event_god_treasure_house_enter_next_layer", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseInfoResult& result) {
+            EventManager& events = Instance();
+            events._UnpackGodTreasureHouseInfo(result.info(), false);
+            events.observer.update(UPDATE_GOD_TREASURE_HOUSE_OPEN_ENTER_NEXT_LAYER);
+        }});
+}
+
+const ProtoMessage::MsgEventGodTreasureHouseConfig* EventManager::GetBestConfig() const {
+    const int32_t layer = GodTreasureHouse ? GodTreasureHouse->layer() : 0;
+    for (const auto& [cfg_id, row] : GodTreasureHouseConfigMaps)
+        if (row.layer() == layer && row.is_best()) return &row;
+    return nullptr;
+}
+
+bool EventManager::ExistsGodTreasureHouseLayer(int32_t layer) const {
+    for (const auto& [cfg_id, row] : GodTreasureHouseConfigMaps)
+        if (row.layer() == layer) return true;
+    return false;
 }
 
 // ---- the goddess's shop and gifts ----

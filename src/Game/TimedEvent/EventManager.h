@@ -48,7 +48,12 @@ class EventManager {
     static constexpr int UPDATE_GOD_TREASURE_HOUSE_INFO = 2;
     static constexpr int UPDATE_GOD_GIFT_INFO = 3;
     static constexpr int UPDATE_GOD_TASK = 4;
+    // With the opened box's number (int32_t).
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX = 5;
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_ENTER_NEXT_LAYER = 6;
     static constexpr int UPDATE_INFO_ALL = 7;
+    // With the opened boxes' numbers in the reply's order (std::vector<int32_t>).
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX_ONE_KEY = 8;
     static constexpr int UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO = 31;
     static constexpr int UPDATE_LUCKY_PLACE_WHEEL_INFO = 32;
     static constexpr int UPDATE_LUCKY_PLACE_GIFT_INFO = 33;
@@ -207,6 +212,20 @@ class EventManager {
     int32_t GetGodGiftBuyCount(int32_t cfg_id) const { return countIn(GodGiftBuyMaps, cfg_id); }
     void _UnpackShopDailyInfo(const ProtoMessage::MsgEventGodShopDailyInfo& info);
     void _UnpackGodGiftInfo(const ProtoMessage::MsgEventGodGiftInfo& info);
+
+    // The goddess's treasure house: a layer of 36 boxes, numbered from 1, opened with goddess keys. The info
+    // reply fires UPDATE_GOD_TREASURE_HOUSE_INFO; the others replace the state silently and fire their own code.
+    static constexpr int kTreasureHouseBoxes = 36;
+    void RequestEventGodTreasureHouseInfo();
+    void RequestEventGodTreasureHouseOpenBox(int32_t box_no);
+    void RequestEventGodTreasureHouseOpenBoxOneKey();
+    void RequestEventGodTreasureHouseEnterNextLayer();
+    void _UnpackGodTreasureHouseInfo(const ProtoMessage::MsgEventGodTreasureHouseInfo& info, bool notify);
+    // The row found in the box; 0 while it is closed.
+    int32_t GetGodTreasureHouseCfgId(int32_t box_no) const { return countIn(GodTreasureHouseMaps, box_no); }
+    // The current layer's best prize (the first in the server's order); null when it has none.
+    const ProtoMessage::MsgEventGodTreasureHouseConfig* GetBestConfig() const;
+    bool ExistsGodTreasureHouseLayer(int32_t layer) const;
 
     // The lucky place: a daily-shop purchase, a spin of 1 or 10 keys, the spin gift and the gift purchases. Each
     // reply replaces the counts it carries and fires its code; a refusal changes nothing.

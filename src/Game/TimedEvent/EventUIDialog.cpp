@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/FaqUIDialog.h"
+#include "Game/TimedEvent/ui/EventGodTreasureHouseUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -28,6 +29,9 @@ void EventUIDialog::OnAwake() {
     if (c_eventshopdailyuitpl)
         _panel_shop_daily =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<EventShopDailyUITpl>(c_eventshopdailyuitpl->node());
+    if (c_eventgodtreasurehouseuitpl)
+        _panel_god_treasure_house = Tavrel::SceneObjectEx::AddComponentIfNeeded<EventGodTreasureHouseUITpl>(
+            c_eventgodtreasurehouseuitpl->node());
     _SetUpTabs();
 }
 
@@ -57,6 +61,8 @@ Tavrel::UITemplate* EventUIDialog::_PageOf(int32_t event_type) {
     switch (event_type) {
         case kShopDaily:
             return _panel_shop_daily.get();
+        case kTreasureHouse:
+            return _panel_god_treasure_house.get();
         default:
             return nullptr;
     }

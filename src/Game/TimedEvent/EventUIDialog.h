@@ -9,6 +9,7 @@
 #include "EventUIDialogGen.h"
 #include "Game/TimedEvent/EventTabsDialog.h"
 
+class EventGodTreasureHouseUITpl;
 class EventShopDailyUITpl;
 
 class EventUIDialog : public EventTabsDialog<UICodeGenerate::EventUIDialogGen> {
@@ -33,4 +34,5 @@ class EventUIDialog : public EventTabsDialog<UICodeGenerate::EventUIDialogGen> {
     void _UpdateGoodsChange(const engine::Any& = {});
 
     engine::Ref<EventShopDailyUITpl> _panel_shop_daily;
+    engine::Ref<EventGodTreasureHouseUITpl> _panel_god_treasure_house;
 };
