@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/FaqUIDialog.h"
+#include "Game/TimedEvent/ui/EventGiftTaskUITpl.h"
 #include "Game/TimedEvent/ui/EventLuckyPlaceWheelUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
 #include "framework/core/Observer.h"
@@ -16,6 +17,7 @@ constexpr int kEventLuckyPlace = static_cast<int>(ServerShared::EventId::EVENT_L
 // The lucky place's item types.
 constexpr int32_t kShopDaily = 31;
 constexpr int32_t kWheel = 32;
+constexpr int32_t kGift = 33;
 constexpr int32_t kTask = 34;
 }  // namespace
 
@@ -32,6 +34,12 @@ void EventLuckyPlaceUIDialog::OnAwake() {
     if (c_eventluckyplacewheeluitpl)
         _panel_wheel =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<EventLuckyPlaceWheelUITpl>(c_eventluckyplacewheeluitpl->node());
+    if (c_eventluckyplacegodgiftuitpl)
+        _panel_gift = Tavrel::SceneObjectEx::AddComponentIfNeeded<EventLuckyPlaceGodGiftUITpl>(
+            c_eventluckyplacegodgiftuitpl->node());
+    if (c_eventluckyplacetaskuitpl)
+        _panel_task =
+            Tavrel::SceneObjectEx::AddComponentIfNeeded<EventLuckyPlaceTaskUITpl>(c_eventluckyplacetaskuitpl->node());
     _SetUpTabs();
 }
 
@@ -76,6 +84,10 @@ Tavrel::UITemplate* EventLuckyPlaceUIDialog::_PageOf(int32_t event_type) {
             return _panel_shop_daily.get();
         case kWheel:
             return _panel_wheel.get();
+        case kGift:
+            return _panel_gift.get();
+        case kTask:
+            return _panel_task.get();
         default:
             return nullptr;
     }

@@ -9,6 +9,8 @@
 #include "EventLuckyPlaceUIDialogGen.h"
 #include "Game/TimedEvent/EventTabsDialog.h"
 
+class EventLuckyPlaceGodGiftUITpl;
+class EventLuckyPlaceTaskUITpl;
 class EventLuckyPlaceShopDailyUITpl;
 class EventLuckyPlaceWheelUITpl;
 
@@ -36,4 +38,6 @@ class EventLuckyPlaceUIDialog : public EventTabsDialog<UICodeGenerate::EventLuck
 
     engine::Ref<EventLuckyPlaceShopDailyUITpl> _panel_shop_daily;
     engine::Ref<EventLuckyPlaceWheelUITpl> _panel_wheel;
+    engine::Ref<EventLuckyPlaceGodGiftUITpl> _panel_gift;
+    engine::Ref<EventLuckyPlaceTaskUITpl> _panel_task;
 };

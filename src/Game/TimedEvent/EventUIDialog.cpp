@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/FaqUIDialog.h"
+#include "Game/TimedEvent/ui/EventGiftTaskUITpl.h"
 #include "Game/TimedEvent/ui/EventGodTreasureHouseUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
 #include "framework/core/Observer.h"
@@ -16,6 +17,7 @@ constexpr int kEventGod = static_cast<int>(ServerShared::EventId::EVENT_GOD);
 // The goddess's item types.
 constexpr int32_t kShopDaily = 1;
 constexpr int32_t kTreasureHouse = 2;
+constexpr int32_t kGift = 3;
 constexpr int32_t kTask = 4;
 }  // namespace
 
@@ -32,6 +34,10 @@ void EventUIDialog::OnAwake() {
     if (c_eventgodtreasurehouseuitpl)
         _panel_god_treasure_house = Tavrel::SceneObjectEx::AddComponentIfNeeded<EventGodTreasureHouseUITpl>(
             c_eventgodtreasurehouseuitpl->node());
+    if (c_eventgodgiftuitpl)
+        _panel_gift = Tavrel::SceneObjectEx::AddComponentIfNeeded<EventGodGiftUITpl>(c_eventgodgiftuitpl->node());
+    if (c_eventgodtaskuitpl)
+        _panel_task = Tavrel::SceneObjectEx::AddComponentIfNeeded<EventGodTaskUITpl>(c_eventgodtaskuitpl->node());
     _SetUpTabs();
 }
 
@@ -63,6 +69,10 @@ Tavrel::UITemplate* EventUIDialog::_PageOf(int32_t event_type) {
             return _panel_shop_daily.get();
         case kTreasureHouse:
             return _panel_god_treasure_house.get();
+        case kGift:
+            return _panel_gift.get();
+        case kTask:
+            return _panel_task.get();
         default:
             return nullptr;
     }

@@ -9,6 +9,8 @@
 #include "EventUIDialogGen.h"
 #include "Game/TimedEvent/EventTabsDialog.h"
 
+class EventGodGiftUITpl;
+class EventGodTaskUITpl;
 class EventGodTreasureHouseUITpl;
 class EventShopDailyUITpl;
 
@@ -35,4 +37,6 @@ class EventUIDialog : public EventTabsDialog<UICodeGenerate::EventUIDialogGen> {
 
     engine::Ref<EventShopDailyUITpl> _panel_shop_daily;
     engine::Ref<EventGodTreasureHouseUITpl> _panel_god_treasure_house;
+    engine::Ref<EventGodGiftUITpl> _panel_gift;
+    engine::Ref<EventGodTaskUITpl> _panel_task;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// The goddess's and the lucky place's task tables (task types 14 and 15), which the task system merges with its
+// own. Their tasks count today's progress and carry a jump link for their go button.
+
+#include "Game/Task/TaskConfig.h"
+
+// Columns: task_id, task_type, task_condition, task_value, reward, name, content, content_param, link.
+struct EventTaskTableRow : ITaskConfig, Tavrel::IGameConfig {
+    void FromRow(const Tavrel::DataRow& row) override;
+};
+
+struct EventGodTaskConfig : EventTaskTableRow, TaskTableRow<EventGodTaskConfig> {
+    static constexpr const char* kPath = "cfg/event/cfg_event_god_task";
+};
+using EventGodTaskConfigManager = TaskTableManager<EventGodTaskConfig>;
+
+struct EventLuckyPlaceTaskConfig : EventTaskTableRow, TaskTableRow<EventLuckyPlaceTaskConfig> {
+    static constexpr const char* kPath = "cfg/event/cfg_event_lucky_place_task";
+};
+using EventLuckyPlaceTaskConfigManager = TaskTableManager<EventLuckyPlaceTaskConfig>;
