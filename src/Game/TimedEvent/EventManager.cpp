@@ -9,6 +9,7 @@
 #include "Game/Holiday/ActivityHolidayProxy.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/Login/LoginStartup.h"
+#include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/LuckyCatManager.h"
 #include "Game/Summon/SummonConfigManager.h"
@@ -28,6 +29,8 @@ using ServerShared::ThingType;
 
 namespace {
 const bool kLoginStep = LoginStartup::add("EventManager.Initialize", [] { EventManager::Instance().Initialize(); });
+const bool kAnimalsStep =
+    LoginStartup::add("EventManager.RequestAnimalsInfo", [] { EventManager::Instance().RequestAnimalsInfo(); });
 
 constexpr int32_t kDaySeconds = 86400;
 constexpr int32_t kWeekSeconds = 7 * kDaySeconds;
@@ -396,6 +399,39 @@ void EventManager::_OnEventLuckyPlaceGetInfo(const ProtoMessage::MsgEventLuckyPl
     _UnpackLuckyPlaceShopDailyInfo(info.shop_daily_buy_str());
     _UnpackLuckyPlaceWheelInfo(info.wheel_record_str(), info.wheel_gift_id(), info.wheel_gift_progress());
     _UnpackLuckyPlaceGiftInfo(info.gift_buy_str());
+}
+
+// ---- the hero and animal offers ----
+
+void EventManager::RequestAurivelInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventAurivelInfo>(
+        "lobby/out/event_aurivel_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventAurivelInfo& info) { Instance()._UnpackAurivelInfo(info.buy_str()); }}, {},
+        true, false, false);
+}
+
+void EventManager::RequestAnimalsInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventAnimalsInfo>(
+        "lobby/out/event_animals_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventAnimalsInfo& info) { Instance().AnimalsBuyTime = info.buy_time(); }});
+}
+
+void EventManager::BuyAnimals() {
+    GameService::HttpPost("lobby/out/event_buy_animals", User::packHttpParam(), {[] {
+                              EventManager& events = Instance();
+                              events.AnimalsBuyTime = Tavrel::TimeUtil::now();
+                              events.observer.update(UPDATE_EVENT_ANIMALS_INFO);
+                          }});
+}
+
+bool EventManager::IfAnimalRedDot() {
+    return AnimalsBuyTime == 0 && OutlandEntranceProxy::Instance().IsOutlandEntranceOpen() &&
+           IsEventOpen(static_cast<int>(ServerShared::EventId::EVENT_ANIMALS));
+}
+
+bool EventManager::ShowAnimalOffer() {
+    const auto* offer = AnimalsConfigMaps.find(1);
+    return offer && offer->pop_up() == 1 && IfAnimalRedDot();
 }
 
 // ---- the lucky place ----

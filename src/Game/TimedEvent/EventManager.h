@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "EventProtocol.pb.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 #include "protocol/ServerShared.h"
@@ -52,6 +51,7 @@ class EventManager {
     static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX = 5;
     static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_ENTER_NEXT_LAYER = 6;
     static constexpr int UPDATE_INFO_ALL = 7;
+    static constexpr int UPDATE_EVENT_ANIMALS_INFO = 9;
     // With the opened boxes' numbers in the reply's order (std::vector<int32_t>).
     static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX_ONE_KEY = 8;
     static constexpr int UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO = 31;
@@ -182,12 +182,17 @@ class EventManager {
     // Whether the current spin gift exists and the spins reach its condition.
     bool LuckyPlaceWheelGiftCanReceive() const;
 
-    // Whether the animal offer should greet the player: its pop-up is on, the animals are not yet bought, the
-    // outland entrance is open and the animal event runs.
-    bool ShowAnimalOffer() {
-        NotBuiltYet("animal offer");
-        return false;
-    }
+    // The Aurivel hero offers: the purchases, asked for again after one is paid (UPDATE_AURIVEL_INFO).
+    void RequestAurivelInfo();
+    int32_t GetAurivelBuyCount(int32_t cfg_id) const { return countIn(AurivelMaps, cfg_id); }
+    // The outland-animal offer: asked for at login; a paid purchase is confirmed to the server, which marks it
+    // bought now (UPDATE_EVENT_ANIMALS_INFO).
+    void RequestAnimalsInfo();
+    void BuyAnimals();
+    // The offer is not bought, the outland entrance is open and the animal event runs.
+    bool IfAnimalRedDot();
+    // Whether the animal offer should greet the player: its pop-up is on and its red dot is.
+    bool ShowAnimalOffer();
 
     // The event's config, or null when it is not configured.
     const ProtoMessage::MsgEventConfig* GetEvent(int event_id) { return EventConfigMaps.find(event_id); }

@@ -29,7 +29,7 @@ constexpr int kEventCodes[] = {EventManager::UPDATE_LUCKY_PLACE_WHEEL_INFO, Even
 
 void EventUITpl::SetContent(const ProtoMessage::MsgEventConfig& event) {
     _event = event;
-    if (c_image_bg)
+    if (c_image_bg && !event.img_bg().empty())
         if (auto sprite = Utils::loadSprite(kPictureFolder + event.img_bg(), ownerKey())) c_image_bg->setSprite(sprite);
     if (c_text_event_name) c_text_event_name->setText(Lang::get(event.name()));
     UpdateRedDot();
