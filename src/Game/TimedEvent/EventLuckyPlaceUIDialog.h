@@ -9,11 +9,6 @@
 #include "EventLuckyPlaceUIDialogGen.h"
 #include "Game/TimedEvent/EventTabsDialog.h"
 
-class EventLuckyPlaceGodGiftUITpl;
-class EventLuckyPlaceTaskUITpl;
-class EventLuckyPlaceShopDailyUITpl;
-class EventLuckyPlaceWheelUITpl;
-
 class EventLuckyPlaceUIDialog : public EventTabsDialog<UICodeGenerate::EventLuckyPlaceUIDialogGen> {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventLuckyPlaceUIDialog";
@@ -22,22 +17,13 @@ class EventLuckyPlaceUIDialog : public EventTabsDialog<UICodeGenerate::EventLuck
     // The parameter is the item type of the tab to open, in decimal; empty for the first tab.
     static void Open(const std::string& param = {});
 
-    void OnAwake() override;
-    void OnDestroyed() override;
-    void OnShowDialog(const engine::Any& param = {}) override;
-    void OnHideDialog() override;
-
   protected:
-    Tavrel::UITemplate* _PageOf(int32_t event_type) override;
-    void _OnClickButton_help() override;
+    int _EventId() const override;
+    int _FaqId() const override { return kFaqId; }
+    void _AwakePages() override;
+    void _Subscribe(bool on) override;
 
   private:
     void _UpdateRedDot(const engine::Any& = {});
     void _UpdateGodTask(const engine::Any& = {});
-    void _Subscribe(bool on);
-
-    engine::Ref<EventLuckyPlaceShopDailyUITpl> _panel_shop_daily;
-    engine::Ref<EventLuckyPlaceWheelUITpl> _panel_wheel;
-    engine::Ref<EventLuckyPlaceGodGiftUITpl> _panel_gift;
-    engine::Ref<EventLuckyPlaceTaskUITpl> _panel_task;
 };

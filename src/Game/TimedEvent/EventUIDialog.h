@@ -9,11 +9,6 @@
 #include "EventUIDialogGen.h"
 #include "Game/TimedEvent/EventTabsDialog.h"
 
-class EventGodGiftUITpl;
-class EventGodTaskUITpl;
-class EventGodTreasureHouseUITpl;
-class EventShopDailyUITpl;
-
 class EventUIDialog : public EventTabsDialog<UICodeGenerate::EventUIDialogGen> {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventUIDialog";
@@ -22,21 +17,13 @@ class EventUIDialog : public EventTabsDialog<UICodeGenerate::EventUIDialogGen> {
     // The parameter is the item type of the tab to open, in decimal; empty for the first tab.
     static void Open(const std::string& param = {});
 
-    void OnAwake() override;
-    void OnDestroyed() override;
-    void OnShowDialog(const engine::Any& param = {}) override;
-    void OnHideDialog() override;
-
   protected:
-    Tavrel::UITemplate* _PageOf(int32_t event_type) override;
-    void _OnClickButton_help() override;
+    int _EventId() const override;
+    int _FaqId() const override { return kFaqId; }
+    void _AwakePages() override;
+    void _Subscribe(bool on) override;
 
   private:
     void _UpdateGodTask(const engine::Any& = {});
     void _UpdateGoodsChange(const engine::Any& = {});
-
-    engine::Ref<EventShopDailyUITpl> _panel_shop_daily;
-    engine::Ref<EventGodTreasureHouseUITpl> _panel_god_treasure_house;
-    engine::Ref<EventGodGiftUITpl> _panel_gift;
-    engine::Ref<EventGodTaskUITpl> _panel_task;
 };

@@ -12,8 +12,8 @@
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
-#include "framework/core/Scheduler.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/core/Scheduler.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -96,22 +96,20 @@ void ItemEventGodTreasureHouseUITpl::PlayOpenBoxAnim() {
     _StartOpening();
     setMask(true);
     // The box may be pooled or gone when the time is up: a gone one is skipped, a pooled one redraws harmlessly.
-    Tavrel::Global::Instance()->registerScheduleOnce(kOpenSeconds, {this, [this] {
-                                                                         setMask(false);
-                                                                         _EndOpening();
-                                                                         UpdateInfo(_box_no,
-                                                                                    EventManager::Instance()
-                                                                                        .GetGodTreasureHouseCfgId(
-                                                                                            _box_no));
-                                                                     }});
+    Tavrel::Global::Instance()->registerScheduleOnce(
+        kOpenSeconds, {this, [this] {
+                           setMask(false);
+                           _EndOpening();
+                           UpdateInfo(_box_no, EventManager::Instance().GetGodTreasureHouseCfgId(_box_no));
+                       }});
 }
 
 void ItemEventGodTreasureHouseUITpl::PlayOpenBoxAnimThenCallback(engine::Callback<void()> callback) {
     _StartOpening();
     Tavrel::Global::Instance()->registerScheduleOnce(kOpenSeconds, {this, [this, callback] {
-                                                                         _EndOpening();
-                                                                         callback();
-                                                                     }});
+                                                                        _EndOpening();
+                                                                        callback();
+                                                                    }});
 }
 
 void ItemEventGodTreasureHouseUITpl::_OnClickButton_click() {
@@ -132,7 +130,8 @@ void ItemEventGodTreasureHouseUITpl::_OnClickButton_click() {
         return events.RequestEventGodTreasureHouseOpenBox(box_no);
     Prompt::alertOKCancel(
         Lang::get("EVENT_GOD_TREASURE_OPEN_TIPS"),
-        {.ok_click_callback = {this, [box_no] { EventManager::Instance().RequestEventGodTreasureHouseOpenBox(box_no); }}});
+        {.ok_click_callback = {this,
+                               [box_no] { EventManager::Instance().RequestEventGodTreasureHouseOpenBox(box_no); }}});
 }
 
 // ---- the tab ----
@@ -150,7 +149,8 @@ void EventGodTreasureHouseUITpl::OnShow() {
     _attached = true;
     ++_showing;
     auto& events = EventManager::Instance().observer;
-    events.attach(EventManager::UPDATE_GOD_TREASURE_HOUSE_INFO, {this, &EventGodTreasureHouseUITpl::_UpdateInfo}, false);
+    events.attach(EventManager::UPDATE_GOD_TREASURE_HOUSE_INFO, {this, &EventGodTreasureHouseUITpl::_UpdateInfo},
+                  false);
     events.attach(EventManager::UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX, {this, &EventGodTreasureHouseUITpl::_OpenBox},
                   false);
     events.attach(EventManager::UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX_ONE_KEY,
@@ -211,8 +211,8 @@ void EventGodTreasureHouseUITpl::_UpdateInfo(const engine::Any&) {
     setMask(false);
     EventManager& events = EventManager::Instance();
     if (c_text_layer)
-        c_text_layer->setText(
-            Lang::format("EVENT_GOD_TREASURE_HOUSE_LAYER", events.GodTreasureHouse ? events.GodTreasureHouse->layer() : 1));
+        c_text_layer->setText(Lang::format("EVENT_GOD_TREASURE_HOUSE_LAYER",
+                                           events.GodTreasureHouse ? events.GodTreasureHouse->layer() : 1));
     if (_thing_best)
         if (const auto* best = events.GetBestConfig())
             if (ThingPtr thing = ThingFactory::create(best->thing_des()))
@@ -276,8 +276,8 @@ void EventGodTreasureHouseUITpl::_EnterNextLayer(const engine::Any&) {
     setMask(true);
     const int showing = _showing;
     Tavrel::Global::Instance()->registerScheduleOnce(kNextLayerSeconds, {this, [this, showing] {
-                                                                              if (showing == _showing) _ShowNextLayer();
-                                                                          }});
+                                                                             if (showing == _showing) _ShowNextLayer();
+                                                                         }});
 }
 
 void EventGodTreasureHouseUITpl::_ShowNextLayer() {
@@ -336,7 +336,8 @@ void EventTreasureHouseRewardUIDialog::Open() {
 
 void EventTreasureHouseRewardUIDialog::OnAwake() {
     EventTreasureHouseRewardUIDialogGen::OnAwake();
-    if (c_itemeventtreasurehouserewarduitpl) _pool.SetTemplateObjectTemplate(c_itemeventtreasurehouserewarduitpl->node());
+    if (c_itemeventtreasurehouserewarduitpl)
+        _pool.SetTemplateObjectTemplate(c_itemeventtreasurehouserewarduitpl->node());
 }
 
 void EventTreasureHouseRewardUIDialog::OnShowDialog(const engine::Any& param) {
