@@ -23,3 +23,5 @@ void EventTaskTableRow::FromRow(const Tavrel::DataRow& row) {
     // The event tasks count today's progress.
     is_daily = true;
 }
+
+void EventLuckyPlaceWheelGiftConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, condition, reward_str); }
