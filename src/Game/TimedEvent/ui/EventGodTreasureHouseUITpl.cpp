@@ -7,6 +7,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/RewardUIDialog.h"
+#include "Game/TimedEvent/EventCountDown.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/EventUIDialog.h"
 #include "engine/text/Text.h"
@@ -34,11 +35,7 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
 }
 
-EventUIDialog* goddessDialog() {
-    auto& ui = Tavrel::UIManager::instance();
-    if (!ui.isLoaded("EventUIDialog")) return nullptr;
-    return ui.GetUI<EventUIDialog>();
-}
+EventUIDialog* goddessDialog() { return LoadedEventDialog<EventUIDialog>(); }
 
 void setMask(bool shown) {
     if (auto* dialog = goddessDialog()) dialog->SetUIMask(shown);
@@ -290,11 +287,7 @@ void EventGodTreasureHouseUITpl::_UpdateGoodsChange(const engine::Any&) {
 }
 
 void EventGodTreasureHouseUITpl::_OnSecondsUpdate() {
-    auto [text, left] = EventManager::Instance().GetEventItemCountDownText(kTreasureHouse);
-    if (c_text_count_down) c_text_count_down->setText(text);
-    if (left > 0) return;
-    Prompt::autoAlert(Lang::get("ACTIVITY_TIME_END"));
-    if (auto* dialog = goddessDialog()) Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    ShowEventItemTimeLeft<EventUIDialog>(kTreasureHouse, c_text_count_down.get());
 }
 
 void EventGodTreasureHouseUITpl::_OnClickButton_reward() {

@@ -10,6 +10,7 @@
 #include "Game/Lobby/RewardUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableActionUtil.h"
+#include "Game/TimedEvent/EventCountDown.h"
 #include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
@@ -40,11 +41,7 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
 }
 
-EventLuckyPlaceUIDialog* luckyDialog() {
-    auto& ui = Tavrel::UIManager::instance();
-    if (!ui.isLoaded("EventLuckyPlaceUIDialog")) return nullptr;
-    return ui.GetUI<EventLuckyPlaceUIDialog>();
-}
+EventLuckyPlaceUIDialog* luckyDialog() { return LoadedEventDialog<EventLuckyPlaceUIDialog>(); }
 }  // namespace
 
 // ---- a slot ----
@@ -167,11 +164,7 @@ void EventLuckyPlaceWheelUITpl::_UpdateCost() {
 void EventLuckyPlaceWheelUITpl::_UpdateGoodsChange(const engine::Any&) { _UpdateCost(); }
 
 void EventLuckyPlaceWheelUITpl::_OnSecondsUpdate() {
-    auto [text, left] = EventManager::Instance().GetEventItemCountDownText(kWheel);
-    if (c_text_count_down) c_text_count_down->setText(text);
-    if (left > 0) return;
-    Prompt::autoAlert(Lang::get("ACTIVITY_TIME_END"));
-    if (auto* dialog = luckyDialog()) Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    ShowEventItemTimeLeft<EventLuckyPlaceUIDialog>(kWheel, c_text_count_down.get());
 }
 
 void EventLuckyPlaceWheelUITpl::_Spin(int32_t count) {
