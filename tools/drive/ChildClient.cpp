@@ -305,6 +305,7 @@ class ChildClient : public ClientSide {
                                          settingsFile_.string(),
                                          "--standin",
                                          start_.server};
+        if (start_.greetingsShown) args.insert(args.end(), {"--greetings", "shown"});
         for (const auto& [name, value] : settings_) args.insert(args.end(), {"--set", name + "=" + value});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

@@ -36,6 +36,8 @@ struct ClientStart {
     std::map<std::string, std::string> settings;  // set before start, over the sample settings
     // Real seconds an order may take before the client counts as hung and is ended (ClientLost); 0: no limit.
     double watchdogSeconds = 0;
+    // The greetings a login shows once a day are marked as shown today, as after an earlier login that day.
+    bool greetingsShown = false;
 };
 
 // A node that a touch at `x`, `y` (screen pixels) reaches now.

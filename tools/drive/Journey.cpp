@@ -2,6 +2,7 @@
 
 #include "TextScan.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -21,10 +22,11 @@ struct Arity {
 
 // Words after the verb (after the kind, for expect).
 const std::map<std::string, Arity, std::less<>> kVerbs = {
-    {"login", {0, 0}}, {"tap", {1, 1}},     {"hold", {1, 2}},    {"drag", {3, 3}},      {"type", {2, 2}},
-    {"back", {0, 0}},  {"wait", {1, 1}},    {"open", {1, 1}},    {"reply", {1, kAny}},  {"fail", {2, 3}},
-    {"drop", {1, 1}},  {"push", {2, kAny}}, {"host", {1, kAny}}, {"set", {2, 2}},       {"restart", {0, 0}},
-    {"tree", {0, 1}},  {"shot", {1, 1}},    {"tap-at", {2, 2}},  {"tap-drawn", {1, 1}}, {"drag-at", {4, 4}},
+    {"login", {0, 0}},     {"tap", {1, 1}},     {"hold", {1, 2}},    {"drag", {3, 3}},      {"type", {2, 2}},
+    {"back", {0, 0}},      {"wait", {1, 1}},    {"open", {1, 1}},    {"reply", {1, kAny}},  {"fail", {2, 3}},
+    {"drop", {1, 1}},      {"push", {2, kAny}}, {"host", {1, kAny}}, {"set", {2, 2}},       {"restart", {0, 0}},
+    {"tree", {0, 1}},      {"shot", {1, 1}},    {"tap-at", {2, 2}},  {"tap-drawn", {1, 1}}, {"drag-at", {4, 4}},
+    {"greetings", {1, 1}},
 };
 
 const std::map<std::string, Arity, std::less<>> kExpectations = {
@@ -156,6 +158,12 @@ void parseInto(std::vector<Step>& steps, const std::string& text, const std::str
             checkArity(step, found->second, verb);
         }
         checkNumbers(step);
+        if (step.verb == "greetings") {
+            if (step.args[0] != "on" && step.args[0] != "off") fail(name, start, "greetings: on or off");
+            // It says how the client starts, so it comes before anything is played.
+            bool header = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.verb == "greetings"; });
+            if (!header) fail(name, start, "greetings comes before the first step");
+        }
         steps.push_back(std::move(step));
     }
 }
@@ -192,6 +200,13 @@ std::vector<Step> parseJourney(const std::string& text, const std::string& name,
     std::vector<Step> steps;
     parseInto(steps, text, name, folder, 0);
     return steps;
+}
+
+bool greetingsWanted(const std::vector<Step>& steps) {
+    bool wanted = false;
+    for (const Step& step : steps)
+        if (step.verb == "greetings") wanted = step.args[0] == "on";
+    return wanted;
 }
 
 std::vector<Step> readJourney(const fs::path& file) {

@@ -30,6 +30,10 @@ std::vector<Step> readJourney(const std::filesystem::path& file);
 // `name` names the text in errors; includes are looked up from `folder`.
 std::vector<Step> parseJourney(const std::string& text, const std::string& name, const std::filesystem::path& folder);
 
+// Whether the journey asks for the day's login greetings ("greetings on"); without it the client starts with them
+// marked as shown today.
+bool greetingsWanted(const std::vector<Step>& steps);
+
 // Splits into words; a double-quoted text with C escapes is one word.
 std::vector<std::string> splitWords(const std::string& text);
 

@@ -67,6 +67,8 @@ void Runner::runStep(const Step& step) {
             clientStep(step);
         } else if (step.verb.starts_with("expect ")) {
             expectation(step);
+        } else if (step.verb == "greetings") {
+            // How the client started: nothing to play.
         } else if (step.verb == "tree") {
             std::cout << client_.tree(step.args.empty() ? "" : step.args[0]) << std::flush;
         } else if (step.verb == "shot") {

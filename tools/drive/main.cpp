@@ -203,7 +203,9 @@ int main(int argc, char** argv) {
         standin::StandinControl control(serverUrl);
         auto client = drive::makeClientSide();
         try {
-            client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
+            drive::ClientStart start{serverUrl, dataDir, content, {}};
+            start.greetingsShown = !drive::greetingsWanted(steps);
+            client->start(start);
             drive::Runner runner(control, *client, drive::RunOptions{outDir, name});
             runner.run(steps);
         } catch (...) {

@@ -7,6 +7,10 @@
 #include "Game/Shop/ShopUIScene.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "Game/Summon/EventLimitSummonUIScene.h"
+#include "Game/TimedEvent/EventAurivelUIScene.h"
+#include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "Game/TimedEvent/EventUIDialog.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
@@ -107,8 +111,17 @@ void ShowEvent(int32_t cfg_id) {
             return;
         case EventId::EVENT_GOD:
         case EventId::EVENT_LUCKY_PLACE:
+            if (EventManager::Instance().ActiveItemCount(cfg_id) == 0) {
+                Prompt::autoAlert(Lang::get("Event not yet opened"));
+                return;
+            }
+            if (cfg_id == static_cast<int32_t>(EventId::EVENT_GOD))
+                EventUIDialog::Open();
+            else
+                EventLuckyPlaceUIDialog::Open();
+            return;
         case EventId::EVENT_AURIVEL:
-            engine::NotBuiltYetScreen("timed event");
+            EventAurivelUIScene::Open();
             return;
         case EventId::EVENT_NOVICE_1:
         case EventId::EVENT_NOVICE_2:

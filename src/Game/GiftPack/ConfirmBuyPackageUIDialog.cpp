@@ -1,5 +1,7 @@
 #include "Game/GiftPack/ConfirmBuyPackageUIDialog.h"
 
+#include "Game/TimedEvent/EventManager.h"
+
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
@@ -41,11 +43,33 @@ void ConfirmBuyPackageUIDialog::ShowSummonRewards(const std::string& rewards, in
     if (!dialog) return;
     dialog->_summon_config = SummonPack{rewards, charge_cfg_id};
     dialog->showItems(rewards);
-    auto product = ChargeManager::getInstance().getChargeConfig(charge_cfg_id);
-    if (dialog->c_text_confirm)
-        dialog->c_text_confirm->setText(product ? ChargeManager::getInstance().GetLocalizationPriceText(product)
-                                                : std::string());
+    dialog->showPrice(charge_cfg_id);
     dialog->show();
+}
+
+void ConfirmBuyPackageUIDialog::ShowGodGiftRewards(const ProtoMessage::MsgEventGodGiftConfig& config) {
+    auto* dialog = load();
+    if (!dialog) return;
+    dialog->_god_gift_config = config;
+    dialog->showItems(config.thing_des());
+    dialog->showPrice(config.change_cfg_id());
+    dialog->show();
+}
+
+void ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(const ProtoMessage::MsgEventLuckyPlaceGiftConfig& config) {
+    auto* dialog = load();
+    if (!dialog) return;
+    dialog->_lucky_place_config = config;
+    dialog->showItems(config.thing_des());
+    dialog->showPrice(config.change_cfg_id());
+    dialog->show();
+}
+
+void ConfirmBuyPackageUIDialog::showPrice(int32_t charge_cfg_id) {
+    auto product = ChargeManager::getInstance().getChargeConfig(charge_cfg_id);
+    if (c_text_confirm)
+        c_text_confirm->setText(product ? ChargeManager::getInstance().GetLocalizationPriceText(product)
+                                        : std::string());
 }
 
 void ConfirmBuyPackageUIDialog::show() {
@@ -72,6 +96,8 @@ void ConfirmBuyPackageUIDialog::close() { Tavrel::PopUpManager::instance().Remov
 void ConfirmBuyPackageUIDialog::RemoveConfig() {
     _limit_config.reset();
     _summon_config.reset();
+    _god_gift_config.reset();
+    _lucky_place_config.reset();
 }
 
 void ConfirmBuyPackageUIDialog::OnHideDialog() {
@@ -108,6 +134,22 @@ void ConfirmBuyPackageUIDialog::_OnClickButton_confirm() {
         GameSDKManager::getInstance().Purchase(_summon_config->charge_cfg_id,
                                                {this, [this] {
                                                     GiftDataManager::getInstance().ReloadDailyPackInfo();
+                                                    close();
+                                                }});
+        return;
+    }
+    if (_god_gift_config) {
+        GameSDKManager::getInstance().Purchase(_god_gift_config->change_cfg_id(),
+                                               {this, [this] {
+                                                    EventManager::Instance().RequestEventGodGiftInfo();
+                                                    close();
+                                                }});
+        return;
+    }
+    if (_lucky_place_config) {
+        GameSDKManager::getInstance().Purchase(_lucky_place_config->change_cfg_id(),
+                                               {this, [this] {
+                                                    EventManager::Instance().RequestEventLuckyPlaceGiftInfo();
                                                     close();
                                                 }});
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ConfirmBuyPackageUIDialogGen.h"
+#include "EventProtocol.pb.h"
 #include "GiftProtocol.pb.h"
 
 class ConfirmBuyPackageUIDialog
@@ -21,6 +22,9 @@ class ConfirmBuyPackageUIDialog
     static void ShowLimitRewards(const ProtoMessage::MsgGiftLimitConfig& config, int32_t limit_type);
     // A summon pack: its rewards and its store product.
     static void ShowSummonRewards(const std::string& rewards, int32_t charge_cfg_id);
+    // A goddess or lucky-place gift of the timed events; once paid, its event's gift purchases are asked again.
+    static void ShowGodGiftRewards(const ProtoMessage::MsgEventGodGiftConfig& config);
+    static void ShowLuckyPlaceRewards(const ProtoMessage::MsgEventLuckyPlaceGiftConfig& config);
 
     void OnHideDialog() override;
     int shownCount() const;
@@ -35,6 +39,7 @@ class ConfirmBuyPackageUIDialog
         int32_t charge_cfg_id = 0;
     };
     static ConfirmBuyPackageUIDialog* load();
+    void showPrice(int32_t charge_cfg_id);
     void showItems(const std::string& things);
     void show();
     void close();
@@ -43,4 +48,6 @@ class ConfirmBuyPackageUIDialog
     int32_t _limit_type = 1;
     std::optional<ProtoMessage::MsgGiftLimitConfig> _limit_config;
     std::optional<SummonPack> _summon_config;
+    std::optional<ProtoMessage::MsgEventGodGiftConfig> _god_gift_config;
+    std::optional<ProtoMessage::MsgEventLuckyPlaceGiftConfig> _lucky_place_config;
 };

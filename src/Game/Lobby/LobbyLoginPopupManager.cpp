@@ -43,6 +43,13 @@ using Level = Tavrel::DialogExclusiveLevel;
 using Manager = LobbyLoginPopupManager;
 
 constexpr int kTemplateSummonActivity = 3;
+
+// The stored days of the greetings that show once per server day.
+constexpr const char* kLimitSummonShown = "event_limit_summon";
+constexpr const char* kRebateShown = "activityfirst";
+constexpr const char* kTemplateSummonShown = "activityutl";
+constexpr const char* kHolidayFaceShown = "login_face";
+constexpr const char* kDailyShown[] = {kLimitSummonShown, kRebateShown, kTemplateSummonShown, kHolidayFaceShown};
 constexpr int kLinkActivityRunning = 1;
 
 // Accepted or completed growth tasks; finished ones whose reward still shows do not count.
@@ -113,6 +120,10 @@ bool LobbyLoginPopupManager::shownToday(const char* key) {
     return Tavrel::TimeUtil::isSameDay(Tavrel::LocalData::getInstance().getInt(key), Tavrel::TimeUtil::now());
 }
 
+void LobbyLoginPopupManager::MarkDailyGreetingsShown(int32_t when) {
+    for (const char* key : kDailyShown) Tavrel::LocalData::getInstance().setInt(key, when);
+}
+
 void LobbyLoginPopupManager::collect(const char* dialog, Level level, float alpha, const char* stored_key,
                                      const char* click_log) {
     AddToList({.dialog = dialog, .exclusive_level = Tavrel::ToInt(level), .alpha = alpha});
@@ -169,8 +180,8 @@ void LobbyLoginPopupManager::_InitUserBack() {
 void LobbyLoginPopupManager::_OnEvnetSummonShow() {
     if (isOpen("EventSummonFaceUIDialog")) return;
     if (!EventManager::Instance().IsEventOpen(static_cast<int>(ServerShared::EventId::EVENT_SUMMON))) return;
-    if (shownToday("event_limit_summon")) return;
-    collect("EventSummonFaceUIDialog", Level::EVENT_LIMIT_SUMMON, kOfferAlpha, "event_limit_summon",
+    if (shownToday(kLimitSummonShown)) return;
+    collect("EventSummonFaceUIDialog", Level::EVENT_LIMIT_SUMMON, kOfferAlpha, kLimitSummonShown,
             "mainpush_diamondsummon");
 }
 
@@ -181,14 +192,14 @@ void LobbyLoginPopupManager::_showLinkActivity() {
     if (link.summoninfo && link.summoninfo->state() == kLinkActivityRunning)
         collect("EventSummonShowUIDialog", Level::EVENT_SUMMON, kOfferAlpha, nullptr, "mainpush_vidove_summon");
     auto& activities = ActivityControll::Instance();
-    if (activities.CheckActivityFirstChargeBackOpen() && !shownToday("activityfirst"))
-        collect("EventShouchongUIDialog", Level::SHOU_CHONG, kOfferAlpha, "activityfirst", "mainpush_diamondrebate");
-    if (!activities.CheckActivityIsOpen() || shownToday("activityutl")) return;
+    if (activities.CheckActivityFirstChargeBackOpen() && !shownToday(kRebateShown))
+        collect("EventShouchongUIDialog", Level::SHOU_CHONG, kOfferAlpha, kRebateShown, "mainpush_diamondrebate");
+    if (!activities.CheckActivityIsOpen() || shownToday(kTemplateSummonShown)) return;
     auto configs = activities.GetActivityTplConfig();
     bool summon = std::any_of(configs.begin(), configs.end(),
                               [](const auto& c) { return c.activity_type() == kTemplateSummonActivity; });
     if (summon)
-        collect("EventBinglongUIDialog", Level::BING_LONG, kOfferAlpha, "activityutl", "mainpush_longhunsummon");
+        collect("EventBinglongUIDialog", Level::BING_LONG, kOfferAlpha, kTemplateSummonShown, "mainpush_longhunsummon");
 }
 
 void LobbyLoginPopupManager::_InitHeroPractice() {
@@ -223,8 +234,8 @@ void LobbyLoginPopupManager::_OnActivityHolidayInit(const engine::Any&) {
 
 void LobbyLoginPopupManager::_OnLoginFace() {
     if (isOpen("HolidayLoginFaceUIDialog")) return;
-    if (!ActivityHolidayProxy::getInstance().LoginFaceNow() || shownToday("login_face")) return;
-    collect("HolidayLoginFaceUIDialog", Level::LOGI_FACE, kOfferAlpha, "login_face");
+    if (!ActivityHolidayProxy::getInstance().LoginFaceNow() || shownToday(kHolidayFaceShown)) return;
+    collect("HolidayLoginFaceUIDialog", Level::LOGI_FACE, kOfferAlpha, kHolidayFaceShown);
 }
 
 void LobbyLoginPopupManager::OnUpdate() {

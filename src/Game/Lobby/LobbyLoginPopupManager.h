@@ -7,6 +7,7 @@
 // Nothing is collected while the guide runs or when the story was skipped; the sequence then waits for the
 // next login's initialize.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     // The features whose greeting came due while they are still to come, in hand-over order.
     const std::vector<std::string>& skipped() const { return _skipped; }
     bool collecting() const { return _start_check_timeout; }
+
+    // The greetings that show once per server day on this device are marked as shown on the day of `when`
+    // (server seconds), in the store they are looked up in.
+    static void MarkDailyGreetingsShown(int32_t when);
 
     void OnUpdate();
     void DoPopupWindow();

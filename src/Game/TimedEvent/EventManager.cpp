@@ -9,6 +9,7 @@
 #include "Game/Holiday/ActivityHolidayProxy.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/Login/LoginStartup.h"
+#include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/LuckyCatManager.h"
 #include "Game/Summon/SummonConfigManager.h"
@@ -28,6 +29,8 @@ using ServerShared::ThingType;
 
 namespace {
 const bool kLoginStep = LoginStartup::add("EventManager.Initialize", [] { EventManager::Instance().Initialize(); });
+const bool kAnimalsStep =
+    LoginStartup::add("EventManager.RequestAnimalsInfo", [] { EventManager::Instance().RequestAnimalsInfo(); });
 
 constexpr int32_t kDaySeconds = 86400;
 constexpr int32_t kWeekSeconds = 7 * kDaySeconds;
@@ -273,27 +276,220 @@ bool EventManager::LuckyPlaceWheelGiftCanReceive() const {
 
 // ---- the summon gifts ----
 
+void EventManager::RequestSummonGiftInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventSummonGiftInfo>("lobby/out/event_summon_gift_get_info",
+                                                                User::packHttpParam(),
+                                                                {[](const ProtoMessage::MsgEventSummonGiftInfo& info) {
+                                                                    Instance()._UnpackSummonGiftInfo(info);
+                                                                    Instance().observer.update(BUY_FREE_GIFT);
+                                                                }},
+                                                                {}, true, false, false);
+}
+
+void EventManager::BuyFreeGift(int32_t gift_id) {
+    GameService::HttpPost("lobby/out/event_summon_buy_free_gift", User::packHttpParam({{"gift_id", gift_id}}),
+                          {[] { Instance().RequestSummonGiftInfo(); }}, {}, false, false, false);
+}
+
 void EventManager::_OnEventGodInfo(const ProtoMessage::MsgEventGodInfo& info) {
-    ShopDaily = info.god_shop_daily_info();
-    ShopDailyBuyMaps = ParseBuyString(ShopDaily->buy_str());
+    _UnpackShopDailyInfo(info.god_shop_daily_info());
+    _UnpackGodTreasureHouseInfo(info.god_treasure_house_info(), true);
+    _UnpackGodGiftInfo(info.god_gift_info());
+}
+
+// ---- the goddess's treasure house ----
+
+void EventManager::_UnpackGodTreasureHouseInfo(const ProtoMessage::MsgEventGodTreasureHouseInfo& info, bool notify) {
+    GodTreasureHouse = info;
+    GodTreasureHouseMaps = ParseBuyString(info.box_str());
+    if (notify) observer.update(UPDATE_GOD_TREASURE_HOUSE_INFO);
+}
+
+void EventManager::RequestEventGodTreasureHouseInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseInfoResult>(
+        "lobby/out/event_god_treasure_house_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseInfoResult& result) {
+            Instance()._UnpackGodTreasureHouseInfo(result.info(), true);
+        }});
+}
+
+void EventManager::RequestEventGodTreasureHouseOpenBox(int32_t box_no) {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseOpenBoxResult>(
+        "lobby/out/event_god_treasure_house_open_box", User::packHttpParam({{"box_no", box_no}}),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseOpenBoxResult& result) {
+            EventManager& events = Instance();
+            events._UnpackGodTreasureHouseInfo(result.info(), false);
+            events.observer.update(UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX, result.box_no());
+        }},
+        {}, true, false, false);
+}
+
+void EventManager::RequestEventGodTreasureHouseOpenBoxOneKey() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseOpenBoxOneKeyResult>(
+        "lobby/out/event_god_treasure_house_open_box_one_key", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseOpenBoxOneKeyResult& result) {
+            EventManager& events = Instance();
+            events._UnpackGodTreasureHouseInfo(result.info(), false);
+            std::vector<int32_t> boxes(result.box_no_list().begin(), result.box_no_list().end());
+            events.observer.update(UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX_ONE_KEY, boxes);
+        }},
+        {}, true, false, false);
+}
+
+void EventManager::RequestEventGodTreasureHouseEnterNextLayer() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodTreasureHouseInfoResult>(
+        "lobby/out/event_god_treasure_house_enter_next_layer", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodTreasureHouseInfoResult& result) {
+            EventManager& events = Instance();
+            events._UnpackGodTreasureHouseInfo(result.info(), false);
+            events.observer.update(UPDATE_GOD_TREASURE_HOUSE_OPEN_ENTER_NEXT_LAYER);
+        }});
+}
+
+const ProtoMessage::MsgEventGodTreasureHouseConfig* EventManager::GetBestConfig() const {
+    const int32_t layer = GodTreasureHouse ? GodTreasureHouse->layer() : 0;
+    for (const auto& [cfg_id, row] : GodTreasureHouseConfigMaps)
+        if (row.layer() == layer && row.is_best()) return &row;
+    return nullptr;
+}
+
+bool EventManager::ExistsGodTreasureHouseLayer(int32_t layer) const {
+    for (const auto& [cfg_id, row] : GodTreasureHouseConfigMaps)
+        if (row.layer() == layer) return true;
+    return false;
+}
+
+// ---- the goddess's shop and gifts ----
+
+void EventManager::RequestEventShopDailyInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodShopDailyInfoResult>(
+        "lobby/out/event_shop_daily_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodShopDailyInfoResult& result) {
+            Instance()._UnpackShopDailyInfo(result.info());
+        }});
+}
+
+void EventManager::RequestEventGodShopDailyBuy(int32_t cfg_id) {
+    GameService::HttpPost<ProtoMessage::MsgEventGodShopDailyInfoResult>(
+        "lobby/out/event_shop_daily_buy", User::packHttpParam({{"cfg_id", cfg_id}}),
+        {[](const ProtoMessage::MsgEventGodShopDailyInfoResult& result) {
+            Instance()._UnpackShopDailyInfo(result.info());
+        }});
+}
+
+void EventManager::RequestEventGodGiftInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventGodGiftInfoResult>(
+        "lobby/out/event_god_gift_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventGodGiftInfoResult& result) { Instance()._UnpackGodGiftInfo(result.info()); }});
+}
+
+void EventManager::_UnpackShopDailyInfo(const ProtoMessage::MsgEventGodShopDailyInfo& info) {
+    ShopDaily = info;
+    ShopDailyBuyMaps = ParseBuyString(info.buy_str());
     observer.update(UPDATE_SHOP_DAILY_INFO);
-    GodTreasureHouse = info.god_treasure_house_info();
-    GodTreasureHouseMaps = ParseBuyString(GodTreasureHouse->box_str());
-    observer.update(UPDATE_GOD_TREASURE_HOUSE_INFO);
-    GodGift = info.god_gift_info();
-    GodGiftBuyMaps = ParseBuyString(GodGift->buy_str());
+}
+
+void EventManager::_UnpackGodGiftInfo(const ProtoMessage::MsgEventGodGiftInfo& info) {
+    GodGift = info;
+    GodGiftBuyMaps = ParseBuyString(info.buy_str());
     observer.update(UPDATE_GOD_GIFT_INFO);
 }
 
 void EventManager::_OnEventLuckyPlaceGetInfo(const ProtoMessage::MsgEventLuckyPlaceInfo& info) {
-    LuckyPlaceShopDailyBuyMaps = ParseBuyString(info.shop_daily_buy_str());
+    _UnpackLuckyPlaceShopDailyInfo(info.shop_daily_buy_str());
+    _UnpackLuckyPlaceWheelInfo(info.wheel_record_str(), info.wheel_gift_id(), info.wheel_gift_progress());
+    _UnpackLuckyPlaceGiftInfo(info.gift_buy_str());
+}
+
+// ---- the hero and animal offers ----
+
+void EventManager::RequestAurivelInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventAurivelInfo>(
+        "lobby/out/event_aurivel_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventAurivelInfo& info) { Instance()._UnpackAurivelInfo(info.buy_str()); }}, {},
+        true, false, false);
+}
+
+void EventManager::RequestAnimalsInfo() {
+    GameService::HttpPost<ProtoMessage::MsgEventAnimalsInfo>(
+        "lobby/out/event_animals_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventAnimalsInfo& info) { Instance().AnimalsBuyTime = info.buy_time(); }});
+}
+
+void EventManager::BuyAnimals() {
+    GameService::HttpPost("lobby/out/event_buy_animals", User::packHttpParam(), {[] {
+                              EventManager& events = Instance();
+                              events.AnimalsBuyTime = Tavrel::TimeUtil::now();
+                              events.observer.update(UPDATE_EVENT_ANIMALS_INFO);
+                          }});
+}
+
+bool EventManager::IfAnimalRedDot() {
+    return AnimalsBuyTime == 0 && OutlandEntranceProxy::Instance().IsOutlandEntranceOpen() &&
+           IsEventOpen(static_cast<int>(ServerShared::EventId::EVENT_ANIMALS));
+}
+
+bool EventManager::ShowAnimalOffer() {
+    const auto* offer = AnimalsConfigMaps.find(1);
+    return offer && offer->pop_up() == 1 && IfAnimalRedDot();
+}
+
+// ---- the lucky place ----
+
+void EventManager::_UnpackLuckyPlaceShopDailyInfo(const std::string& buy_str) {
+    LuckyPlaceShopDailyBuyMaps = ParseBuyString(buy_str);
     observer.update(UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO);
-    LuckyPlaceWheelMaps = ParseBuyString(info.wheel_record_str());
-    LuckyPlaceWheelGiftId = info.wheel_gift_id();
-    LuckyPlaceWheelGiftProgress = info.wheel_gift_progress();
+}
+
+void EventManager::_UnpackLuckyPlaceWheelInfo(const std::string& record, int32_t gift_id, int32_t progress) {
+    LuckyPlaceWheelMaps = ParseBuyString(record);
+    LuckyPlaceWheelGiftId = gift_id;
+    LuckyPlaceWheelGiftProgress = progress;
     observer.update(UPDATE_LUCKY_PLACE_WHEEL_INFO);
-    LuckyPlaceGiftBuyMaps = ParseBuyString(info.gift_buy_str());
+}
+
+void EventManager::_UnpackLuckyPlaceGiftInfo(const std::string& buy_str) {
+    LuckyPlaceGiftBuyMaps = ParseBuyString(buy_str);
     observer.update(UPDATE_LUCKY_PLACE_GIFT_INFO);
+}
+
+void EventManager::RequestEventLuckyPlaceShopDailyBuy(int32_t cfg_id) {
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceShopDailyInfoResult>(
+        "lobby/out/event_lucky_place_shop_daily_buy", User::packHttpParam({{"cfg_id", cfg_id}}),
+        {[](const ProtoMessage::MsgEventLuckyPlaceShopDailyInfoResult& result) {
+            Instance()._UnpackLuckyPlaceShopDailyInfo(result.shop_daily_buy_str());
+        }});
+}
+
+void EventManager::RequestEventLuckyPlaceWheelPlay(int32_t request_count) {
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceWheePlayResult>(
+        "lobby/out/event_lucky_place_wheel_play", User::packHttpParam({{"request_count", request_count}}),
+        {[](const ProtoMessage::MsgEventLuckyPlaceWheePlayResult& result) {
+            EventManager& events = Instance();
+            events._UnpackLuckyPlaceWheelInfo(result.wheel_record_str(), result.wheel_gift_id(),
+                                              result.wheel_gift_progress());
+            std::vector<int32_t> won(result.cfg_id_list().begin(), result.cfg_id_list().end());
+            events.observer.update(UPDATE_LUCKY_PLACE_WHEEL_PLAY, won);
+        }});
+}
+
+void EventManager::RequestEventLuckyPlaceWheelGiftReceive() {
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceWheelInfoResult>(
+        "lobby/out/event_lucky_place_wheel_gift_receive", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventLuckyPlaceWheelInfoResult& result) {
+            Instance()._UnpackLuckyPlaceWheelInfo(result.wheel_record_str(), result.wheel_gift_id(),
+                                                  result.wheel_gift_progress());
+        }});
+}
+
+void EventManager::RequestEventLuckyPlaceGiftInfo() {
+    // The server spells this path "lucy".
+    GameService::HttpPost<ProtoMessage::MsgEventLuckyPlaceGiftInfoResult>(
+        "lobby/out/event_lucy_place_gift_get_info", User::packHttpParam(),
+        {[](const ProtoMessage::MsgEventLuckyPlaceGiftInfoResult& result) {
+            Instance()._UnpackLuckyPlaceGiftInfo(result.gift_buy_str());
+        }},
+        {}, true, false, false);
 }
 
 // ---- opening ----

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "EventProtocol.pb.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 #include "protocol/ServerShared.h"
@@ -47,10 +46,20 @@ class EventManager {
     static constexpr int UPDATE_SHOP_DAILY_INFO = 1;
     static constexpr int UPDATE_GOD_TREASURE_HOUSE_INFO = 2;
     static constexpr int UPDATE_GOD_GIFT_INFO = 3;
+    static constexpr int UPDATE_GOD_TASK = 4;
+    // With the opened box's number (int32_t).
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX = 5;
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_ENTER_NEXT_LAYER = 6;
     static constexpr int UPDATE_INFO_ALL = 7;
+    static constexpr int UPDATE_EVENT_ANIMALS_INFO = 9;
+    // With the opened boxes' numbers in the reply's order (std::vector<int32_t>).
+    static constexpr int UPDATE_GOD_TREASURE_HOUSE_OPEN_BOX_ONE_KEY = 8;
     static constexpr int UPDATE_LUCKY_PLACE_SHOP_DAILY_INFO = 31;
     static constexpr int UPDATE_LUCKY_PLACE_WHEEL_INFO = 32;
     static constexpr int UPDATE_LUCKY_PLACE_GIFT_INFO = 33;
+    static constexpr int UPDATE_LUCKY_PLACE_TASK = 34;
+    // After a spin, once UPDATE_LUCKY_PLACE_WHEEL_INFO has fired: the won wheel rows (std::vector<int32_t>).
+    static constexpr int UPDATE_LUCKY_PLACE_WHEEL_PLAY = 35;
     static constexpr int UPDATE_AURIVEL_INFO = 41;
     static constexpr int BUY_FREE_GIFT = 66;
     static constexpr int UPDATE_SUMMON_GIFT_INFO = 68;
@@ -173,12 +182,17 @@ class EventManager {
     // Whether the current spin gift exists and the spins reach its condition.
     bool LuckyPlaceWheelGiftCanReceive() const;
 
-    // Whether the animal offer should greet the player: its pop-up is on, the animals are not yet bought, the
-    // outland entrance is open and the animal event runs.
-    bool ShowAnimalOffer() {
-        NotBuiltYet("animal offer");
-        return false;
-    }
+    // The Aurivel hero offers: the purchases, asked for again after one is paid (UPDATE_AURIVEL_INFO).
+    void RequestAurivelInfo();
+    int32_t GetAurivelBuyCount(int32_t cfg_id) const { return countIn(AurivelMaps, cfg_id); }
+    // The outland-animal offer: asked for at login; a paid purchase is confirmed to the server, which marks it
+    // bought now (UPDATE_EVENT_ANIMALS_INFO).
+    void RequestAnimalsInfo();
+    void BuyAnimals();
+    // The offer is not bought, the outland entrance is open and the animal event runs.
+    bool IfAnimalRedDot();
+    // Whether the animal offer should greet the player: its pop-up is on and its red dot is.
+    bool ShowAnimalOffer();
 
     // The event's config, or null when it is not configured.
     const ProtoMessage::MsgEventConfig* GetEvent(int event_id) { return EventConfigMaps.find(event_id); }
@@ -194,14 +208,56 @@ class EventManager {
     // The first shard offer of a summon place, or null.
     const ProtoMessage::MsgEventSummonDebrisConfig* FirstSummonDebrisConfig(int32_t summon_place_id);
 
+    // The goddess's daily shop and gifts: what the player bought, asked for by their tabs on show. A reply
+    // replaces the counts whole (UPDATE_SHOP_DAILY_INFO, UPDATE_GOD_GIFT_INFO); a refusal leaves them.
+    void RequestEventShopDailyInfo();
+    void RequestEventGodShopDailyBuy(int32_t cfg_id);
+    void RequestEventGodGiftInfo();
+    int32_t GetShopDailyBuyCount(int32_t cfg_id) const { return countIn(ShopDailyBuyMaps, cfg_id); }
+    int32_t GetGodGiftBuyCount(int32_t cfg_id) const { return countIn(GodGiftBuyMaps, cfg_id); }
+    void _UnpackShopDailyInfo(const ProtoMessage::MsgEventGodShopDailyInfo& info);
+    void _UnpackGodGiftInfo(const ProtoMessage::MsgEventGodGiftInfo& info);
+
+    // The goddess's treasure house: a layer of 36 boxes, numbered from 1, opened with goddess keys. The info
+    // reply fires UPDATE_GOD_TREASURE_HOUSE_INFO; the others replace the state silently and fire their own code.
+    static constexpr int kTreasureHouseBoxes = 36;
+    void RequestEventGodTreasureHouseInfo();
+    void RequestEventGodTreasureHouseOpenBox(int32_t box_no);
+    void RequestEventGodTreasureHouseOpenBoxOneKey();
+    void RequestEventGodTreasureHouseEnterNextLayer();
+    void _UnpackGodTreasureHouseInfo(const ProtoMessage::MsgEventGodTreasureHouseInfo& info, bool notify);
+    // The row found in the box; 0 while it is closed.
+    int32_t GetGodTreasureHouseCfgId(int32_t box_no) const { return countIn(GodTreasureHouseMaps, box_no); }
+    // The current layer's best prize (the first in the server's order); null when it has none.
+    const ProtoMessage::MsgEventGodTreasureHouseConfig* GetBestConfig() const;
+    bool ExistsGodTreasureHouseLayer(int32_t layer) const;
+
+    // The lucky place: a daily-shop purchase, a spin of 1 or 10 keys, the spin gift and the gift purchases. Each
+    // reply replaces the counts it carries and fires its code; a refusal changes nothing.
+    void RequestEventLuckyPlaceShopDailyBuy(int32_t cfg_id);
+    void RequestEventLuckyPlaceWheelPlay(int32_t request_count);
+    void RequestEventLuckyPlaceWheelGiftReceive();
+    void RequestEventLuckyPlaceGiftInfo();
+    int32_t GetLuckyPlaceShopDailyBuyCount(int32_t cfg_id) const { return countIn(LuckyPlaceShopDailyBuyMaps, cfg_id); }
+    int32_t GetLuckyPlaceGiftBuyCount(int32_t cfg_id) const { return countIn(LuckyPlaceGiftBuyMaps, cfg_id); }
+    int32_t GetLuckyPlaceWheelCfgId(int32_t key) const { return countIn(LuckyPlaceWheelMaps, key); }
+    void _UnpackLuckyPlaceShopDailyInfo(const std::string& buy_str);
+    void _UnpackLuckyPlaceWheelInfo(const std::string& record, int32_t gift_id, int32_t progress);
+    void _UnpackLuckyPlaceGiftInfo(const std::string& buy_str);
+
     // Asks for the summon events' gift info again; the gift panels redraw from it.
-    void RequestSummonGiftInfo() { NotBuiltYet("timed events"); }
-    // Claims a free daily summon gift.
-    void BuyFreeGift(int32_t gift_id) { NotBuiltYet("timed events"); }
+    // On the reply the buy records are replaced (UPDATE_SUMMON_GIFT_INFO), then BUY_FREE_GIFT fires.
+    void RequestSummonGiftInfo();
+    // Claims a free daily summon gift; once the server takes it, the gift info is asked for again.
+    void BuyFreeGift(int32_t gift_id);
 
     Observer observer;
 
   private:
+    static int32_t countIn(const std::map<int32_t, int32_t>& counts, int32_t cfg_id) {
+        auto found = counts.find(cfg_id);
+        return found == counts.end() ? 0 : found->second;
+    }
     void _UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info);
     void _UnpackAurivelInfo(const std::string& buy_str);
     void _UnpackSummonGiftInfo(const ProtoMessage::MsgEventSummonGiftInfo& info);

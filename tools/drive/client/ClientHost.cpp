@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "GalleryCheck.h"
+#include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "SceneQuery.h"
 #include "Sight.h"
 #include "engine/assets/AssetPackage.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AudioManager.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/LayerManager.h"
@@ -138,11 +140,12 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         error = e.what();
         return false;
     }
+    long long serverNow = 0;
     if (!standin_.empty()) {
         // Pushes the stand-in handed out before this process started are not for it.
         int inFlight = 0;
         long long pushed = 0;
-        if (standinStatus(inFlight, pushed))
+        if (standinStatus(inFlight, pushed, &serverNow))
             pushBaseline_ = pushed;
         else
             standin_.clear();  // another server: nothing to ask
@@ -152,6 +155,10 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         error = "the client could not open its headless window";
         return false;
     }
+    // Today is the stand-in's day; another server's is not known yet, so the device's stands for it.
+    if (greetingsShown_)
+        LobbyLoginPopupManager::MarkDailyGreetingsShown(serverNow > 0 ? static_cast<std::int32_t>(serverNow)
+                                                                      : Tavrel::TimeUtil::now());
     // The stepped wall clock starts on a whole second, so that whole seconds turn at the same frames in every run.
     auto& clock = engine::Clock::instance();
     clock.useSteps(clock.step(), std::floor(clock.wallSeconds()));
@@ -212,7 +219,7 @@ bool ClientHost::waitForTheWire() {
     return !httpSlow_ && !pushSlow_;
 }
 
-bool ClientHost::standinStatus(int& inFlight, long long& pushed) const {
+bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now) const {
     CURL* easy = curl_easy_init();
     if (!easy) return false;
     std::string url = standin_ + "/_control/status", body;
@@ -234,6 +241,7 @@ bool ClientHost::standinStatus(int& inFlight, long long& pushed) const {
     if (!reply.is_object() || !reply.contains("inFlight")) return false;
     inFlight = reply.value("inFlight", 0);
     pushed = reply.value("pushed", 0LL);
+    if (now) *now = reply.value("now", 0LL);
     return true;
 }
 

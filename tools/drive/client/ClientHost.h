@@ -27,6 +27,9 @@ class ClientHost {
         while (!base.empty() && base.back() == '/') base.pop_back();
         standin_ = std::move(base);
     }
+    // The greetings a login shows once a day are marked as shown today before the client starts, so that a
+    // journey meets the lobby itself; the game's own once-a-day rule then leaves them out. Set before boot.
+    void setGreetingsShown(bool shown) { greetingsShown_ = shown; }
     // Boots the client; false (with `error` set) when it cannot start.
     bool boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
               std::string& error);
@@ -46,7 +49,7 @@ class ClientHost {
     // took longer than a wait may, and the frames are then paced instead.
     bool waitForTheWire();
     // The stand-in's calls in flight and pushes handed out; false when it cannot be asked.
-    bool standinStatus(int& inFlight, long long& pushed) const;
+    bool standinStatus(int& inFlight, long long& pushed, long long* now = nullptr) const;
     void work();
     void frames(double seconds);
     bool idle(std::string* waiting = nullptr) const;
@@ -69,6 +72,7 @@ class ClientHost {
     std::unique_ptr<app::ClientApp> app_;
     std::chrono::steady_clock::time_point lastFrame_;
     std::string standin_;
+    bool greetingsShown_ = false;
     bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
     long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
     bool httpSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until that traffic has ended

@@ -3,7 +3,7 @@
 // hand.
 //
 //   corvala-drive-client --orders FD --answers FD --data-dir DIR --content DIR --settings FILE [--standin URL]
-//                        [--set NAME=VALUE]...
+//                        [--greetings shown] [--set NAME=VALUE]...
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -23,6 +23,7 @@ struct Args {
     app::Options options;
     std::vector<std::pair<std::string, std::string>> settings;
     std::string standin;
+    bool greetingsShown = false;
 };
 
 bool parse(int argc, char** argv, Args& args) {
@@ -41,6 +42,8 @@ bool parse(int argc, char** argv, Args& args) {
             args.options.settingsFile = value;
         } else if (name == "--standin") {
             args.standin = value;
+        } else if (name == "--greetings" && value == "shown") {
+            args.greetingsShown = true;
         } else if (name == "--set" && value.find('=') != std::string::npos) {
             args.settings.emplace_back(value.substr(0, value.find('=')), value.substr(value.find('=') + 1));
         } else {
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     setenv("CORVALA_AUDIO", "off", 0);
     drive::ClientHost host;
     host.setStandin(args.standin);
+    host.setGreetingsShown(args.greetingsShown);
     std::string error;
     bool booted = host.boot(args.options, args.settings, error);
     nlohmann::json hello = booted ? nlohmann::json{{"value", true}} : nlohmann::json{{"error", error}};

@@ -50,6 +50,8 @@ TEST(Journey, MistakesFailBeforeAnythingRuns) {
         {"tap A\nreply x MsgX {\n  a: 1\n", "j:2: a brace opened here is never closed"},
         {"reply x MsgX }\n", "j:1: a closing brace without its opening one"},
         {"include nowhere.journey\n", "j:1: no such include: nowhere.journey"},
+        {"greetings yes\n", "j:1: greetings: on or off"},
+        {"login\ngreetings on\n", "j:2: greetings comes before the first step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -60,6 +62,12 @@ TEST(Journey, MistakesFailBeforeAnythingRuns) {
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Journey, TheDaysGreetingsAreAskedForInTheHeader) {
+    EXPECT_FALSE(greetingsWanted(parse("login\n")));
+    EXPECT_TRUE(greetingsWanted(parse("# a greeting\ngreetings on\nlogin\n")));
+    EXPECT_FALSE(greetingsWanted(parse("greetings off\nlogin\n")));
 }
 
 TEST(Journey, WordsUnquoteTexts) {

@@ -147,6 +147,37 @@ class ItemShopStripUITpl : public engine::FreshCloneable<Self, UICodeGenerate::I
     Tavrel::SceneObjectPool<Cell> _pool;
 };
 
+// Other features' strips instantiate these for their own cells.
+template <class Self, class Cell>
+inline void ItemShopStripUITpl<Self, Cell>::OnAwake() {
+    UICodeGenerate::ItemShopChuChuangTiaoUITplGen::OnAwake();
+    if (this->c_itemshopchuchuanguitpl) _pool.SetTemplateObjectTemplate(this->c_itemshopchuchuanguitpl->node());
+}
+
+template <class Self, class Cell>
+inline void ItemShopStripUITpl<Self, Cell>::OnDestroyed() {
+    _pool.UnloadAllAsset();
+    UICodeGenerate::ItemShopChuChuangTiaoUITplGen::OnDestroyed();
+}
+
+template <class Self, class Cell>
+inline void ItemShopStripUITpl<Self, Cell>::UpdateInfo(const std::vector<Entry>& entries) {
+    int group = static_cast<int>(this->id());
+    _pool.Despawn(group);
+    engine::Node* content = this->c_content_item ? this->c_content_item->node() : this->node();
+    for (const Entry& entry : entries) {
+        Cell* cell = _pool.Spawn(content, group);
+        if (!cell) continue;
+        cell->node()->setAsLastSibling();
+        cell->Fill(entry);
+    }
+}
+
+template <class Self, class Cell>
+inline std::vector<Cell*> ItemShopStripUITpl<Self, Cell>::cells() const {
+    return _pool.GetActive(static_cast<int>(this->id()));
+}
+
 class ItemShopGoldchuchuangtiaoUITpl : public ItemShopStripUITpl<ItemShopGoldchuchuangtiaoUITpl, ItemShopGoldUITpl> {};
 class ItemShopStarStonechuchuangtiaoUITpl
     : public ItemShopStripUITpl<ItemShopStarStonechuchuangtiaoUITpl, ItemShopStarStoneUITpl> {};

@@ -427,6 +427,12 @@ TEST_F(EventSummon, GiftsOnSaleComeFirstAndLockedPlacesAreLeftOut) {
     events.LimitGiftConfigMaps.set(12, parse<ProtoMessage::MsgEventSummonLimitGiftConfig>(gift(12, 0, 3)));
     events.dic_day_gift_buy[1] = 1;
     events.dic_limit_gift_buy[11] = 1;
+    // The gift panel asks for the purchases again; the server's answer is the same.
+    ProtoMessage::MsgEventSummonGiftInfo bought;
+    bought.set_day_gift_buy_str("1:1");
+    bought.set_limit_gift_buy_str("11:1");
+    bought.set_next_refresh_day_gift_timestamp(Tavrel::TimeUtil::now() + 3600);
+    reply("lobby/out/event_summon_gift_get_info", replybytes::success(bought));
     auto* scene = open(57);
     ASSERT_TRUE(scene->giftPanel()->node()->activeSelf());
     std::vector<std::pair<int, bool>> order;

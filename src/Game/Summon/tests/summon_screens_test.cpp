@@ -6,6 +6,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,10 +26,15 @@
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
 #include "engine/platform/Window.h"
 #include "engine/text/Text.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+#include "framework/net/HttpService.h"
+#include "framework/net/tests/PushTestKit.h"
+#include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIBinder.h"
@@ -90,9 +96,23 @@ class SummonScreens : public ::testing::Test {
         logWatch = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
             if (line.find("how-to-get") != std::string_view::npos || line.find("HowToGet") != std::string_view::npos)
                 ++howToGet;
-            if (line.find("not built yet: timed events") != std::string_view::npos) ++eventCalls;
+        });
+        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port) + "/");
+        server.setResponder([this](const auto& seen) {
+            if (seen.path.find("event_summon_gift_get_info") == std::string::npos)
+                return loopback::LoopbackHttpServer::Reply{200, replybytes::varint(1)};
+            ProtoMessage::MsgEventSummonGiftInfo info;
+            info.set_next_refresh_day_gift_timestamp(refreshReplied.load());
+            return loopback::LoopbackHttpServer::Reply{200, replybytes::success(info)};
         });
         fillWorld();
+    }
+    // The calls of `path` the server has had, once every call sent has been answered.
+    int asked(const std::string& path) {
+        EXPECT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
+        int count = 0;
+        for (const auto& seen : server.seen()) count += seen.path.find(path) != std::string::npos;
+        return count;
     }
     void TearDown() override {
         engine::log::unsubscribe(logWatch);
@@ -179,7 +199,8 @@ class SummonScreens : public ::testing::Test {
     engine::Window* window = nullptr;
     int logWatch = 0;
     int howToGet = 0;
-    int eventCalls = 0;
+    loopback::LoopbackHttpServer server;
+    std::atomic<int32_t> refreshReplied{0};  // the daily gifts' refresh time in the gift info replies
 };
 
 template <class Row>
@@ -299,27 +320,32 @@ TEST_F(SummonScreens, FragmentSceneShowsHeldAgainstNeededAndSendsNothingWhenShor
 }
 
 TEST_F(SummonScreens, SoldOutDailyGiftAsksForTheRefreshOnceEvenWhenTheZeroSecondIsSkipped) {
+    constexpr const char* kGiftInfo = "lobby/out/event_summon_gift_get_info";
     auto* row = makeRow<SummonGiftAwardUITpl>("ItemGrowAwadUITpl");
     ASSERT_TRUE(row);
-    EventManager::Instance().next_refresh_day_gift_timestamp = Tavrel::TimeUtil::now() - 2;
+    // The server answers with the refresh time the row saw, as one whose day has not turned yet would.
+    refreshReplied = Tavrel::TimeUtil::now() - 2;
+    EventManager::Instance().next_refresh_day_gift_timestamp = refreshReplied;
     auto day = parse<ProtoMessage::MsgEventSummonDayGiftConfig>(
         "gift_id: 4 name: \"SUMMON_PLACE_1\" charge_cfg_id: 0 buy_count: 1 reward: \"5:10001:2\"");
     row->SetInfo(day, 1);
     EXPECT_TRUE(row->node()->findDeep("Button_buyed")->activeSelf());
-    EXPECT_EQ(eventCalls, 1) << "the refresh time has passed: asked at once";
+    EXPECT_EQ(asked(kGiftInfo), 1) << "the refresh time has passed: asked at once";
     row->_UpdateDayGiftTime();
     row->_UpdateDayGiftTime();
-    EXPECT_EQ(eventCalls, 1) << "and only once";
-    EventManager::Instance().next_refresh_day_gift_timestamp = Tavrel::TimeUtil::now() - 1;
+    EXPECT_EQ(asked(kGiftInfo), 1) << "and only once";
+    refreshReplied = Tavrel::TimeUtil::now() - 1;
+    EventManager::Instance().next_refresh_day_gift_timestamp = refreshReplied;
     row->_UpdateDayGiftTime();
-    EXPECT_EQ(eventCalls, 2) << "a new refresh time is asked for again";
+    EXPECT_EQ(asked(kGiftInfo), 2) << "a new refresh time is asked for again";
 
     row->SetInfo(day, 0);
     EXPECT_EQ(textOf(row->node()->findDeep("Text_price")), "Free");
     EXPECT_TRUE(row->node()->findDeep("image_red_point")->activeSelf());
     EXPECT_EQ(textOf(row->node()->findDeep("Text_count")), "Left:\u00a01/1");
     row->_OnClickButton_buy();
-    EXPECT_EQ(eventCalls, 3) << "a free daily gift is claimed without the store";
+    EXPECT_EQ(asked("lobby/out/event_summon_buy_free_gift"), 1) << "a free daily gift is claimed without the store";
+    EXPECT_EQ(asked(kGiftInfo), 3) << "and the purchases are asked for after it";
 }
 
 TEST_F(SummonScreens, APackRowWhoseProductIsUnknownShowsNoPrice) {

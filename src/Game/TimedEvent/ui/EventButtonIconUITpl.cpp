@@ -1,9 +1,12 @@
 #include "Game/TimedEvent/ui/EventButtonIconUITpl.h"
 
+#include "Game/Activity/ActivityControll.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -18,10 +21,8 @@ void EventButtonIconUITpl::OnAwake() {
     _red_dot = node()->child("ImageRP");
 }
 
-void EventButtonIconUITpl::UpdateInfo(int32_t event_type, const std::string& name, const std::string& icon_none,
-                                      const std::string& icon_select, engine::Callback<void(int32_t)> on_click) {
-    _on_click = std::move(on_click);
-    _event_type = event_type;
+void EventButtonIconUITpl::_ShowLooks(const std::string& name, const std::string& icon_none,
+                                      const std::string& icon_select) {
     const std::string text = Lang::get(name);
     if (c_text_none) c_text_none->setText(text);
     if (c_text_select) c_text_select->setText(text);
@@ -29,11 +30,41 @@ void EventButtonIconUITpl::UpdateInfo(int32_t event_type, const std::string& nam
         if (auto sprite = Utils::loadSprite(kIconFolder + icon_none, ownerKey())) c_image_none->setSprite(sprite);
     if (c_image_select)
         if (auto sprite = Utils::loadSprite(kIconFolder + icon_select, ownerKey())) c_image_select->setSprite(sprite);
+}
+
+void EventButtonIconUITpl::UpdateInfo(int32_t event_type, const std::string& name, const std::string& icon_none,
+                                      const std::string& icon_select, engine::Callback<void(int32_t)> on_click) {
+    _on_click = std::move(on_click);
+    _event_type = event_type;
+    _ShowLooks(name, icon_none, icon_select);
     UpdateRedDot();
 }
 
+void EventButtonIconUITpl::UpdateInfo(int32_t activity_id, int32_t activity_type, const std::string& name,
+                                      const std::string& icon_none, const std::string& icon_select,
+                                      engine::Callback<void(int32_t)> on_activity_click) {
+    _on_activity_click = std::move(on_activity_click);
+    _activity_id = activity_id;
+    _activity_type = activity_type;
+    _ShowLooks(name, icon_none, icon_select);
+    // The tree keeps the dot, so that it can update it without the tab asking.
+    auto& dots = Tavrel::RedDotManager::instance();
+    const std::string sub_type = std::to_string(activity_id);
+    if (_red_dot) dots.RegistRedDotSceneObject(Tavrel::RedDotNodes::LONGHUN_ITEM, sub_type, _red_dot.get());
+    dots.postEvent(
+        Tavrel::RedDotNodes::LONGHUN_ITEM,
+        ActivityControll::Instance().CheckHaveReward(static_cast<ActivityTplType>(activity_type), activity_id),
+        sub_type);
+}
+
 void EventButtonIconUITpl::UpdateRedDot() {
-    if (_red_dot) _red_dot->setActive(EventManager::Instance().GetEventItemRedDot(_event_type));
+    if (!_red_dot) return;
+    if (_activity_type != static_cast<int32_t>(ActivityTplType::NONE)) {
+        _red_dot->setActive(
+            ActivityControll::Instance().CheckHaveReward(static_cast<ActivityTplType>(_activity_type), _activity_id));
+        return;
+    }
+    _red_dot->setActive(EventManager::Instance().GetEventItemRedDot(_event_type));
 }
 
 void EventButtonIconUITpl::SetSelect(bool selected) {
@@ -59,5 +90,6 @@ bool EventButtonIconUITpl::redDotShown() const { return _red_dot && _red_dot->ac
 
 void EventButtonIconUITpl::_OnClickButton_click() {
     EventButtonIconUITplGen::_OnClickButton_click();
-    _on_click(_event_type);
+    if (_on_click) _on_click(_event_type);
+    if (_on_activity_click) _on_activity_click(_activity_id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A tab of an event screen: the item's name and icon in a selected and an unselected look, and its red dot.
-// A tap hands the tab's item type to the screen's action.
+// A tap hands the tab's item type to the screen's action. The activity centre's tabs show an activity instead:
+// their dot is the activity's reward, kept in the red-dot tree under the activity's id.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ class EventButtonIconUITpl
     void OnAwake() override;
     void UpdateInfo(int32_t event_type, const std::string& name, const std::string& icon_none,
                     const std::string& icon_select, engine::Callback<void(int32_t)> on_click);
+    // An activity's tab; `activity_type` is an ActivityTplType.
+    void UpdateInfo(int32_t activity_id, int32_t activity_type, const std::string& name, const std::string& icon_none,
+                    const std::string& icon_select, engine::Callback<void(int32_t)> on_activity_click);
     void UpdateRedDot();
     void SetSelect(bool selected);
     void SetButtonActive(bool active);
@@ -28,7 +32,12 @@ class EventButtonIconUITpl
     void _OnClickButton_click() override;
 
   private:
+    void _ShowLooks(const std::string& name, const std::string& icon_none, const std::string& icon_select);
+
     int32_t _event_type = 0;
+    int32_t _activity_id = -1;
+    int32_t _activity_type = 0;
     engine::Callback<void(int32_t)> _on_click;
+    engine::Callback<void(int32_t)> _on_activity_click;
     engine::Ref<engine::Node> _red_dot;
 };

@@ -1,0 +1,11 @@
+// Gallery samples of the timed-event screens: each dialog on another tab than its first, over the sample world's
+// events.
+#include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
+#include "Game/TimedEvent/EventUIDialog.h"
+#include "framework/ui/GallerySample.h"
+
+// The goddess's daily shop, which asks the server for its counts.
+GALLERY_SAMPLE(EventUIDialog) { EventUIDialog::Open("1"); }
+
+// The lucky place's gifts.
+GALLERY_SAMPLE(EventLuckyPlaceUIDialog) { EventLuckyPlaceUIDialog::Open("33"); }
