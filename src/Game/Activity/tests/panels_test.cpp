@@ -1,11 +1,13 @@
 // The summon score, battle horn and goddess blessing pages as a host shows them: the order of their rows, the
 // buttons and progress of each, the count-downs, and pictures to look at. Texts are the English ones.
 
+#include "Game/Activity/ActivityAdManager.h"
 #include "Game/Activity/ActivityCenterManager.h"
 #include "Game/Activity/ActivitySummonScoreManager.h"
 #include "Game/Activity/BattleHornPanel.h"
 #include "Game/Activity/GoddessBlessPanels.h"
 #include "Game/Activity/SummonScorePanel.h"
+#include "Game/Activity/WelfareCenterUIDialog.h"
 #include "Game/Activity/ZDHJManager.h"
 #include "Game/Summon/tests/WishLotteryKit.h"
 #include "engine/core/NotBuiltYet.h"
@@ -13,6 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "platform/AdService.h"
+#include "platform/AdsManager.h"
+#include "platform/PlatformPrompt.h"
 
 using namespace lotterytest;
 
@@ -27,7 +33,9 @@ class Pages : public LotteryKit {
         for (const char* name : {"SummonScoreItemUITpl", "PanelSummonScoreUITpl", "ItemActBattleHornUITpl",
                                  "ToggleBattleHornDayUITpl", "ActPageBattleHornUITpl", "EventzhufuUITpl"})
             addLayout(std::string("src/Game/Activity/ui/") + name + ".xml", std::string("Event/Tpl/") + name);
-        shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Activity/ui"});
+        addLayout("src/Game/Activity/ui/WelfareCenterUIDialog.xml", "Event/WelfareCenterUIDialog");
+        addLayout("src/Game/Activity/ui/NuteXianliUITpl.xml", "Event/Welfare/NuteXianliUITpl");
+        shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Activity/ui", "src/Game/Summon/ui"});
         engine::setNotBuiltYetToast([this](std::string_view feature) { owed.emplace_back(feature); });
     }
     void TearDown() override {
@@ -86,9 +94,8 @@ TEST_F(Pages, SummonScoreStepsListUnreceivedFirstWithTheirButtons) {
     auto* panel = showPanel(page<PanelSummonScoreUITpl>("PanelSummonScoreUITpl"));
     auto rows = panel->rows();
     ASSERT_EQ(rows.size(), 4u);
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-        return a->node()->siblingIndex() < b->node()->siblingIndex();
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](auto* a, auto* b) { return a->node()->siblingIndex() < b->node()->siblingIndex(); });
     struct Expect {
         int id;
         const char* button;
@@ -162,12 +169,12 @@ TEST_F(Pages, TheBattleHornListsTodaysRewardsClaimableFirstAndAClaimSinks) {
     }
     EXPECT_EQ(in<engine::Text>(panel, "Text_score")->text(), "120");
     // Its first tick: 1 day, 2 hours, 3 minutes and the seconds the replies took.
-    EXPECT_TRUE(in<engine::Text>(panel, "Text_time_left")->text().starts_with("1" + Lang::get("TIME_UNIT_DAY") + " 02:03:0"));
+    EXPECT_TRUE(
+        in<engine::Text>(panel, "Text_time_left")->text().starts_with("1" + Lang::get("TIME_UNIT_DAY") + " 02:03:0"));
     auto order = [&] {
         auto rows = panel->rows();
-        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-            return a->node()->siblingIndex() < b->node()->siblingIndex();
-        });
+        std::sort(rows.begin(), rows.end(),
+                  [](auto* a, auto* b) { return a->node()->siblingIndex() < b->node()->siblingIndex(); });
         std::vector<int32_t> ids;
         for (auto* row : rows) ids.push_back(row->config()->reward_id());
         return ids;
@@ -245,6 +252,53 @@ TEST_F(Pages, TheBlessingPanelShowsTheGainsAndTheDaysLeft) {
             << c.end - today;
     }
     shot("goddess-bless-panel.png");
+}
+
+TEST_F(Pages, AVideoGiftIsClaimedOnlyAfterAWatchedVideoWithTheSoundRestored) {
+    // The afternoon: the morning gift has timed out, the afternoon one waits.
+    Tavrel::TimeUtil::onServerTime({Tavrel::TimeUtil::getTimeOfToday() + 15 * 3600, 0, 0, 0});
+    auto& ads = ActivityAdManager::Instance();
+    ProtoMessage::MsgAdInfoResult state;
+    state.mutable_ad_info()->set_login_activity_record("");
+    ads._OnInfo(state);
+    WelfareCenterUIDialog::Open(std::to_string(WelfareCenterUIDialog::NUTEXIANLI));
+    settle();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<WelfareCenterUIDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Tavrel::PopUpManager::instance().IsShow(dialog));
+    EXPECT_TRUE(dialog->IfPanelShowed(WelfareCenterUIDialog::NUTEXIANLI));
+    EXPECT_FALSE(active(dialog, "Toggle_tanxian")) << "the exploration board is still to come";
+    auto* page = uitest::childOf<Tavrel::UIBinder>(dialog, "NuteXianliUITpl");
+    ASSERT_NE(page, nullptr);
+    auto button = [&](const char* key) { return page->GetUIComponent<engine::Button>(key, false); };
+    EXPECT_TRUE(button("Button_gift1_time_out")->node()->activeSelf());
+    ASSERT_TRUE(button("Button_gift2_receive")->node()->activeSelf());
+    shot("welfare-video-gifts.png");
+
+    // No video: the player is told, the sound comes back and nothing is claimed.
+    auto* service = platform::standinAdService();
+    service->setAvailable(false);
+    const auto sounds_before = AdWatch::soundEvents().size();
+    button("Button_gift2_receive")->press();
+    settle();
+    EXPECT_TRUE(sent("lobby/out/get_ad_login_activiy_reward").empty());
+    ASSERT_FALSE(platform::Prompts::record().empty());
+    EXPECT_EQ(platform::Prompts::record().back().text, Lang::get("AD_VEDIO_NOT_AVAILABLE"));
+    std::vector<std::string> sounds(AdWatch::soundEvents().begin() + sounds_before, AdWatch::soundEvents().end());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"bgm_mute", "sfx_mute", "bgm_unmute", "sfx_unmute"}));
+
+    // A watched video claims the afternoon gift, and the reply's record turns its face.
+    service->setAvailable(true);
+    state.mutable_ad_info()->set_login_activity_record("2");
+    reply("lobby/out/get_ad_login_activiy_reward", replybytes::success(state));
+    button("Button_gift2_receive")->press();
+    uitest::frames(12);
+    settle();
+    ASSERT_EQ(sent("lobby/out/get_ad_login_activiy_reward").size(), 1u);
+    EXPECT_NE(sent("lobby/out/get_ad_login_activiy_reward")[0].find("reward_no=2"), std::string::npos);
+    EXPECT_TRUE(button("Button_gift2_has_receive")->node()->activeSelf());
+    Tavrel::PopUpManager::instance().RemovePopUp<WelfareCenterUIDialog>();
+    settle();
 }
 
 }  // namespace
