@@ -1,7 +1,9 @@
 #pragma once
 // The ad mediation service behind rewarded videos. The desktop build has none, so StandinAdService plays one:
 // it records every call, says whether a video is available as the test or journey set it, and plays a
-// scripted sequence of events on later frames after a show.
+// scripted sequence of events on later frames after a show. Where screens are registered it first says that
+// it is a stand-in and asks whether the video was watched (StandinAdUIDialog); closing it plays a video that
+// ended without its reward.
 
 #include <deque>
 #include <functional>
@@ -43,6 +45,9 @@ class StandinAdService : public IAdService {
     void setAvailable(bool available) { available_ = available; }
     // What a show plays, one event per frame; by default a watched video: opened, started, ended, rewarded, closed.
     void setScript(std::vector<AdEventRecord> script) { script_ = std::move(script); }
+    // Whether a show asks the player first (the default where screens exist); tests that script the events
+    // switch it off.
+    void setAskPlayer(bool ask) { askPlayer_ = ask; }
     static std::vector<AdEventRecord> watchedScript();
     // Sends one event on the next frame, as the service would on its own.
     void inject(AdEventRecord event) { pending_.push_back(std::move(event)); }
@@ -51,7 +56,9 @@ class StandinAdService : public IAdService {
     const std::vector<std::string>& calls() const { return calls_; }
 
   private:
+    void play(const std::vector<AdEventRecord>& events);
     bool available_ = true;
+    bool askPlayer_ = true;
     std::vector<AdEventRecord> script_ = watchedScript();
     std::deque<AdEventRecord> pending_;
     std::vector<std::string> calls_;
