@@ -15,10 +15,7 @@ std::vector<AdEventRecord> StandinAdService::watchedScript() {
 void StandinAdService::showRewardedVideo(const std::string& placement) {
     calls_.push_back("show " + placement);
     // With screens, the player is told that no ad plays and says how the video ended.
-    if (askPlayer_ && StandinAdUIDialog::Ask([this] { play(script_); },
-                                             [this] {
-                                                 play({{AdEvent::Opened}, {AdEvent::Closed}});
-                                             }))
+    if (StandinAdUIDialog::Ask([this] { play(script_); }, [this] { play({{AdEvent::Opened}, {AdEvent::Closed}}); }))
         return;
     play(script_);
 }

@@ -45,9 +45,6 @@ class StandinAdService : public IAdService {
     void setAvailable(bool available) { available_ = available; }
     // What a show plays, one event per frame; by default a watched video: opened, started, ended, rewarded, closed.
     void setScript(std::vector<AdEventRecord> script) { script_ = std::move(script); }
-    // Whether a show asks the player first (the default where screens exist); tests that script the events
-    // switch it off.
-    void setAskPlayer(bool ask) { askPlayer_ = ask; }
     static std::vector<AdEventRecord> watchedScript();
     // Sends one event on the next frame, as the service would on its own.
     void inject(AdEventRecord event) { pending_.push_back(std::move(event)); }
@@ -58,7 +55,6 @@ class StandinAdService : public IAdService {
   private:
     void play(const std::vector<AdEventRecord>& events);
     bool available_ = true;
-    bool askPlayer_ = true;
     std::vector<AdEventRecord> script_ = watchedScript();
     std::deque<AdEventRecord> pending_;
     std::vector<std::string> calls_;
