@@ -2,31 +2,18 @@
 // sends them: every field decodes under its number, lists packed or not, unknown fields do no harm, and on the
 // reply road a bare result code gives the defaults while a cut reply reaches no holder.
 
-#include <sstream>
-
 #include "ActivityKit.h"
 #include "ActivityProtocol.pb.h"
 #include "Game/Activity/ActivitySummonScoreManager.h"
 #include "framework/net/NetUtil.h"
+#include "protocol/tests/HexBytes.h"
 
 using namespace activitytest;
 
 namespace {
 
-// "08 01 10 2A" -> the bytes 0x08 0x01 0x10 0x2A.
-std::string hex(const std::string& text) {
-    std::istringstream in(text);
-    std::string out, byte;
-    while (in >> byte) out += static_cast<char>(std::strtoul(byte.c_str(), nullptr, 16));
-    return out;
-}
-
-template <typename M>
-M decode(const std::string& hexText) {
-    M message;
-    EXPECT_TRUE(message.ParseFromString(hex(hexText)));
-    return message;
-}
+using hexbytes::decode;
+using hexbytes::hex;
 
 TEST(ActivityMessages, TheBattleHornConfigurationKeepsEveryDayField) {
     auto config = decode<ProtoMessage::MsgZDHJConfigResult>(
