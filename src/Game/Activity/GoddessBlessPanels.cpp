@@ -1,5 +1,6 @@
 #include "Game/Activity/GoddessBlessPanels.h"
 
+#include <iomanip>
 #include <sstream>
 
 #include "Game/Activity/ActivityCenterManager.h"
@@ -44,8 +45,9 @@ Tavrel::ISpineHero* loadGoddess(int32_t hero_id, engine::Node* parent) {
 }  // namespace
 
 std::string blessingGainText(float fraction) {
+    // The general form of a single-precision number: up to seven significant digits.
     std::ostringstream out;
-    out << static_cast<float>(fraction * 100.f);
+    out << std::setprecision(7) << static_cast<float>(fraction * 100.f);
     return "+" + out.str() + "%";
 }
 

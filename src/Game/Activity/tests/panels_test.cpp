@@ -210,6 +210,7 @@ ProtoMessage::MsgActivityGoddessBlessConfigResult blessing(bool bought, int32_t 
     cfg->set_amp_fusion_gain(0.5f);
     cfg->set_amp_coin_gain(0.f);
     cfg->set_amp_armor_drop_rate(1.25f);
+    cfg->set_amp_fast_fight_gain(0.1234567f);
     cfg->set_charge_cfg_id(999);
     reply.set_buy(bought);
     reply.set_end_time(end_time);
@@ -226,6 +227,7 @@ TEST_F(Pages, TheBlessingPanelShowsTheGainsAndTheDaysLeft) {
     EXPECT_EQ(in<engine::Text>(panel, "Text_fusion")->text(), "+50%");
     EXPECT_EQ(in<engine::Text>(panel, "Text_coin")->text(), "+0%");
     EXPECT_EQ(in<engine::Text>(panel, "Text_armor_drop")->text(), "+125%");
+    EXPECT_EQ(in<engine::Text>(panel, "Text_fast_battle")->text(), "+12.34567%") << "seven significant digits";
     EXPECT_EQ(in<engine::Text>(panel, "Text_buton_buy_price")->text(), "") << "a product not listed has no price";
     EXPECT_TRUE(active(panel, "Button_buy"));
     EXPECT_FALSE(active(panel, "Text_expire_time"));
