@@ -6,6 +6,7 @@
 //   ActivityAdManager::Instance().RequestReceive(1);   // after a watched video: claims the morning gift
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
