@@ -303,4 +303,39 @@ TEST_F(Pages, AVideoGiftIsClaimedOnlyAfterAWatchedVideoWithTheSoundRestored) {
     settle();
 }
 
+TEST_F(Pages, TheWelfareCentreOpensAtTheFirstLitTabOrTheGivenPage) {
+    ProtoMessage::MsgAdInfoResult state;
+    state.mutable_ad_info()->set_login_activity_record("");
+    ActivityAdManager::Instance()._OnInfo(state);
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<WelfareCenterUIDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto dot = [&](const char* tab) {
+        engine::Node* toggle = uitest::childOf<engine::Toggle>(dialog, tab)->node();
+        for (std::size_t i = 0; i < toggle->childCount(); ++i)
+            if (toggle->child(i)->name() == "ImageRP") return toggle->child(i);
+        return static_cast<engine::Node*>(nullptr);
+    };
+    struct Case {
+        bool ad_dot, wheel_dot;
+        std::string page;
+        int shown;
+    } cases[] = {
+        {false, false, "", WelfareCenterUIDialog::NUTEXIANLI},  // the exploration board is still to come
+        {false, true, "", WelfareCenterUIDialog::TURNTABLE},
+        {true, true, "", WelfareCenterUIDialog::NUTEXIANLI},
+        {true, true, "3", WelfareCenterUIDialog::TURNTABLE},
+        {false, true, "0", WelfareCenterUIDialog::TURNTABLE},  // a page it does not have keeps its own choice
+    };
+    for (const auto& c : cases) {
+        dot("Toggle_nutexianli")->setActive(c.ad_dot);
+        dot("Toggle_turntable")->setActive(c.wheel_dot);
+        WelfareCenterUIDialog::Open(c.page);
+        settle();
+        EXPECT_TRUE(dialog->IfPanelShowed(c.shown)) << c.ad_dot << c.wheel_dot << " '" << c.page << "'";
+        Tavrel::PopUpManager::instance().RemovePopUp<WelfareCenterUIDialog>();
+        settle();
+        EXPECT_FALSE(dialog->IfPanelShowed(c.shown)) << "hiding hides every page";
+    }
+}
+
 }  // namespace
