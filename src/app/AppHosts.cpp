@@ -209,6 +209,18 @@ void postAdSound(const std::string& event) {
     if (event == "sfx_mute" || event == "sfx_unmute") audio->SoundMuted(event == "sfx_mute");
 }
 
+// Who plays, for the ad analytics, and whether the entry played on offers rewarded videos.
+AdPlayerInfo adPlayerInfo() {
+    AdPlayerInfo info;
+    info.serverId = User::server_id;
+    info.roleId = User::uid;
+    info.roleName = User::name;
+    for (const auto& entry : UserLoginController::getInstance().entry_list())
+        if (entry.entry_id() == UserLoginController::getInstance().last_entry_id())
+            info.entryOpenAds = entry.is_open_ads() != 0;
+    return info;
+}
+
 }  // namespace
 
 void installHosts() {
@@ -239,6 +251,7 @@ void installHosts() {
     static PlatformPromptPresenter platformPrompts;
     platform::Prompts::setPresenter(&platformPrompts);
     AdWatch::setSoundPoster(&postAdSound);
+    AdsManager::setPlayerInfo(&adPlayerInfo);
     static AssetsRequests assetsRequests;
     Tavrel::AssetsHost::setCommonFormFields(&assetsRequests);
     Tavrel::AssetsHost::setGameRequests(&assetsRequests);

@@ -1,5 +1,7 @@
 #include "platform/AdService.h"
 
+#include "platform/StandinAdUIDialog.h"
+
 namespace platform {
 
 std::vector<AdEventRecord> StandinAdService::watchedScript() {
@@ -12,7 +14,14 @@ std::vector<AdEventRecord> StandinAdService::watchedScript() {
 
 void StandinAdService::showRewardedVideo(const std::string& placement) {
     calls_.push_back("show " + placement);
-    for (auto& e : script_) pending_.push_back(e);
+    // With screens, the player is told that no ad plays and says how the video ended.
+    if (StandinAdUIDialog::Ask([this] { play(script_); }, [this] { play({{AdEvent::Opened}, {AdEvent::Closed}}); }))
+        return;
+    play(script_);
+}
+
+void StandinAdService::play(const std::vector<AdEventRecord>& events) {
+    for (const auto& e : events) pending_.push_back(e);
 }
 
 void StandinAdService::pump() {

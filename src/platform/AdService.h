@@ -1,7 +1,9 @@
 #pragma once
 // The ad mediation service behind rewarded videos. The desktop build has none, so StandinAdService plays one:
 // it records every call, says whether a video is available as the test or journey set it, and plays a
-// scripted sequence of events on later frames after a show.
+// scripted sequence of events on later frames after a show. Where screens are registered it first says that
+// it is a stand-in and asks whether the video was watched (StandinAdUIDialog); closing it plays a video that
+// ended without its reward.
 
 #include <deque>
 #include <functional>
@@ -51,6 +53,7 @@ class StandinAdService : public IAdService {
     const std::vector<std::string>& calls() const { return calls_; }
 
   private:
+    void play(const std::vector<AdEventRecord>& events);
     bool available_ = true;
     std::vector<AdEventRecord> script_ = watchedScript();
     std::deque<AdEventRecord> pending_;

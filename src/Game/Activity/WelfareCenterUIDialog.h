@@ -1,19 +1,67 @@
 #pragma once
-// The welfare centre, opened at a page.
+// The welfare centre: three free-reward pages behind three tabs, the exploration board (1), the ad gifts (2) and
+// the turntable (3). The dialog owns only the frame: it builds the pages into its tabs, picks the page that
+// opens first (the given one, else the first tab with a lit red point), hides the tabs whose feature is closed,
+// and masks input while a page animates.
+//
+//   WelfareCenterUIDialog::Open();     // the first page with something to claim
+//   WelfareCenterUIDialog::Open("3");  // the turntable
 
 #include <string>
 
-#include "engine/core/NotBuiltYet.h"
+#include "NuteXianliUITplGen.h"
+#include "WelfareCenterUIDialogGen.h"
+#include "engine/core/Any.h"
+#include "framework/ui/widgets/PanelToggleControl.h"
 
-class WelfareCenterUIDialog {
+// The ad gift page: two daily gifts of gold, each claimed by watching one video.
+class NuteXianliUITpl : public engine::FreshCloneable<NuteXianliUITpl, UICodeGenerate::NuteXianliUITplGen> {
   public:
-    // The parameter picks the tab, panel or item the screen opens at; empty for its default.
-    static void Open(const std::string& param = {}) { engine::NotBuiltYetScreen("welfare centre"); }
-    // Whether the dialog is open now; false while the welfare centre is still to come.
-    static bool IsOpen() {
-        NotBuiltYet("welfare centre");
-        return false;
-    }
-    // Shows or hides the input mask over the whole dialog.
-    static void SetUIMask(bool shown) { NotBuiltYet("welfare centre"); }
+    static constexpr int kAdSlot = 1000;
+    static constexpr int kFailReason = 1000;
+    static constexpr const char* kPlacement = "NuteXianli";
+
+    void OnShow() override;
+    void OnHide() override;
+    void RefreshUI(const engine::Any& = {});
+    void ChangeState();
+    void OnSecondUpdate();
+
+  protected:
+    void _OnClickButton_gift1_receive() override;
+    void _OnClickButton_gift2_receive() override;
+
+  private:
+    void _Receive(int gift_no);
+};
+
+class WelfareCenterUIDialog : public UICodeGenerate::WelfareCenterUIDialogGen, public Tavrel::IPanelToggleControlOwner {
+  public:
+    static constexpr const char* PREFAB_PATH = "Event/WelfareCenterUIDialog";
+    enum Page { TANXIAN = 1, NUTEXIANLI = 2, TURNTABLE = 3 };
+
+    // Opens the dialog; a page number picks the page, as a jump link does.
+    static void Open(const std::string& param = {});
+    // Whether the dialog is open now.
+    static bool IsOpen();
+    // Shows or hides the input mask over the open dialog.
+    static void SetUIMask(bool shown);
+
+    void OnAwake() override;
+    void OnShowDialog(const engine::Any& param = {}) override;
+    void OnHideDialog() override;
+    void ShowPanel(int type) override;
+    bool IfPanelShowed(int type) override;
+    void SetMask(bool value);
+
+  protected:
+    void _OnClickButton_close() override;
+    void _OnClickToggle_tanxian(bool on) override;
+    void _OnClickToggle_nutexianli(bool on) override;
+    void _OnClickToggle_turntable(bool on) override;
+
+  private:
+    // Whether the page's own panel is built; the exploration board comes with the adventure.
+    static bool _PageBuilt(int type);
+    Tavrel::PanelToggleControl _panel_control;
 };

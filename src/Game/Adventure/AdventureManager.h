@@ -21,6 +21,8 @@ class AdventureManager {
         NotBuiltYet("adventure");
         return false;
     }
+    // Collects a finished adventure's reward, multiplied when `multiple` is set.
+    static void requestGetAdventureReward(int type, int pos_id, int multiple) { NotBuiltYet("adventure"); }
     // The adventure scene is open while its double-reward activity runs.
     static bool in_adventure_scene_and_double_reward() {
         NotBuiltYet("adventure");

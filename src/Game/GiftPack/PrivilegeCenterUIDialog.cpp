@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Game/Activity/GoddessBlessPanels.h"
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/GiftConfigs.h"
@@ -15,7 +16,6 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ui/ShopWidgets.h"
 #include "Game/Task/TaskUIDialog.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -402,9 +402,8 @@ void PrivilegeCenterUIDialog::OnAwake() {
     auto gate = [](const char* name) { return [name] { return Utils::CheckFunctionOpen(name); }; };
     _panel_control.Regist(static_cast<int>(F::MONTH), attach<PrivilegeMonthPannelUITpl>(c_eventmonthuitpl),
                           c_toggle_month.get(), gate("privilege_monthcard"));
-    // The goddess blessing's panel comes with the activity centre; its tab shows an empty page until then.
-    _panel_control.Regist(static_cast<int>(F::GODDESS_BLESS), nullptr, c_toggle_goddessbless.get(),
-                          gate("privilege_blessing"));
+    _panel_control.Regist(static_cast<int>(F::GODDESS_BLESS), attach<EventzhufuUITpl>(c_eventzhufuuitpl),
+                          c_toggle_goddessbless.get(), gate("privilege_blessing"));
     if (review()) return;
     _panel_control.Regist(
         static_cast<int>(F::BOUNTY_SOCIETY), attach<PrivilegeBountySocietyPannelUITpl>(c_bountysocietyuitpl),
@@ -510,7 +509,6 @@ void PrivilegeCenterUIDialog::_OnClickToggle_goddessbless(bool on) {
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_privilege_blesspack", "1");
     PrivilegeCenterUIDialogGen::_OnClickToggle_goddessbless(on);
     Tavrel::LogService::LogButtonClick("privilege_aurivelblessings");
-    if (Utils::CheckFunctionOpen("privilege_blessing")) engine::NotBuiltYetScreen("goddess blessing");
 }
 
 void PrivilegeCenterUIDialog::_OnClickToggle_bounty_society(bool on) {

@@ -10,23 +10,12 @@
 
 #include "CommonProtocol.pb.h"
 #include "engine/util/Codec.h"
+#include "protocol/tests/HexBytes.h"
 
 namespace {
 
-// "08 01 10 2A" -> the bytes 0x08 0x01 0x10 0x2A.
-std::string hex(const std::string& text) {
-    std::istringstream in(text);
-    std::string out, byte;
-    while (in >> byte) out += static_cast<char>(std::strtoul(byte.c_str(), nullptr, 16));
-    return out;
-}
-
-template <typename M>
-M decode(const std::string& hexText) {
-    M message;
-    EXPECT_TRUE(message.ParseFromString(hex(hexText)));
-    return message;
-}
+using hexbytes::decode;
+using hexbytes::hex;
 
 TEST(ReplyDecode, ServerTime) {
     auto time = decode<ProtoMessage::MsgTimeResult>(

@@ -49,8 +49,7 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
     uitest::frames(12);
     EXPECT_TRUE(shown.empty()) << "greetings of features still to come toast nothing";
-    EXPECT_EQ(popups().skipped(), (std::vector<std::string>{"link summon"}))
-        << "linked summon (9); the linked login (8) and the first charge (5) are built";
+    EXPECT_TRUE(popups().skipped().empty()) << "the linked summon (9), linked login (8) and first charge (5) are built";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";

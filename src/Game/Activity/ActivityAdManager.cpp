@@ -1,0 +1,131 @@
+#include "Game/Activity/ActivityAdManager.h"
+
+#include "Game/Adventure/AdventureManager.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "engine/core/NotBuiltYet.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ObserverCode.h"
+#include "framework/core/Platform.h"
+#include "framework/net/GameService.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
+#include "platform/AdLoginUITpl.h"
+#include "update/VersionProxy.h"
+
+namespace {
+const bool kLoginStep =
+    LoginStartup::add("ActivityAdManager.Initialize", [] { ActivityAdManager::Instance().Initialize(); });
+constexpr const char* kAdLogin = "ad_login";
+}  // namespace
+
+ActivityAdManager& ActivityAdManager::Instance() {
+    static ActivityAdManager instance;
+    return instance;
+}
+
+void ActivityAdManager::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    Observer::getInstance().attach(ObserverCode::DAY_CHANGE, {this, &ActivityAdManager::OnDayChange}, false);
+    RequestInfo();
+}
+
+void ActivityAdManager::OnDayChange(const engine::Any&) { NeedRequest = true; }
+
+void ActivityAdManager::RequestInfo() {
+    GameService::HttpPost<ProtoMessage::MsgAdInfoResult>("lobby/out/get_ad_info", User::packHttpParam(),
+                                                         {this, &ActivityAdManager::_OnInfo}, {}, false, false, false);
+}
+
+void ActivityAdManager::RequestReceive(int reward_no) {
+    GameService::HttpPost<ProtoMessage::MsgAdInfoResult>(
+        "lobby/out/get_ad_login_activiy_reward",
+        User::packHttpParam({{"reward_no", reward_no}, {"package_name", Tavrel::Platform::getPackageName()}}),
+        {this, &ActivityAdManager::_OnReceive}, {}, true, false, true);
+}
+
+void ActivityAdManager::RequestRandomAdventureMultiple(const AdventureInfo& info) {
+    adventure_info = info;
+    GameService::HttpPost<ProtoMessage::MsgAdInfoResult>(
+        "lobby/out/random_ad_adventure_multiple", User::packHttpParam({{"type", info.type}, {"pos_id", info.pos_id}}),
+        {this, &ActivityAdManager::_OnRandomMultiple}, {}, true, false, true);
+}
+
+void ActivityAdManager::_OnInfo(const ProtoMessage::MsgAdInfoResult& result) {
+    NeedRequest = false;
+    _Unpack(result);
+    observer.update(UPDATE_AD_LOGIN_INFO);
+}
+
+void ActivityAdManager::_OnReceive(const ProtoMessage::MsgAdInfoResult& result) {
+    _Unpack(result);
+    observer.update(UPDATE_AD_LOGIN_INFO);
+}
+
+void ActivityAdManager::_OnRandomMultiple(const ProtoMessage::MsgAdInfoResult& result) {
+    _Unpack(result);
+    if (GetMultipleNumber(AdventureKey(adventure_info)) > 1) {
+        // The multiplier is drawn: the ad reward alert offers the video that unlocks it.
+        NotBuiltYet("adventure");
+        return;
+    }
+    AdventureManager::requestGetAdventureReward(adventure_info.type, adventure_info.pos_id, 0);
+}
+
+void ActivityAdManager::_Unpack(const ProtoMessage::MsgAdInfoResult& result) {
+    if (!result.has_ad_info()) return;
+    // The gifts and multipliers are read as the ads feature reads them, and its page shares the state.
+    AdState state = AdState::FromMessage(result.ad_info());
+    Gift1 = state.gifts[0];
+    Gift2 = state.gifts[1];
+    if (!VersionProxy::Instance().IsReview()) PostRedPoint();
+    AdventureTimes = state.adventure_times;
+    AdventureMaps.clear();
+    for (const auto& [key, multiple] : state.multiples) AdventureMaps[key] = multiple;
+    AdGiftHolder::Instance().take(result);
+}
+
+void ActivityAdManager::PostRedPoint() const {
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::WELFARE_NUTEXIANLI, RedPoint());
+}
+
+GiftState ActivityAdManager::GiftStateOf(int gift_no) const {
+    const auto& gift = gift_no == 1 ? Gift1 : Gift2;
+    return gift ? gift->state() : GiftState::NONE;
+}
+
+bool ActivityAdManager::IsOpen() const {
+    if (!Utils::CheckFunctionOpen(kAdLogin) || !Gift1 || !Gift2) return false;
+    GiftState first = Gift1->state();
+    bool firstOver = first == GiftState::TIME_OUT || first == GiftState::HAS_GOT;
+    return !(firstOver && Gift2->state() == GiftState::HAS_GOT);
+}
+
+bool ActivityAdManager::RedPoint() const {
+    if (HasView || !Gift1 || !Gift2) return false;
+    return Gift1->state() == GiftState::CAN_GOT || Gift2->state() == GiftState::CAN_GOT;
+}
+
+int32_t ActivityAdManager::AdventureRemainTimes() const {
+    return Tavrel::CommonGlobalConfig::Instance().AD_ADVENTURE_MULTIPLE_COUNT - AdventureTimes;
+}
+
+bool ActivityAdManager::IfHasAdventureTimes() const {
+    return Utils::CheckFunctionOpen(kAdLogin) &&
+           AdventureTimes < Tavrel::CommonGlobalConfig::Instance().AD_ADVENTURE_MULTIPLE_COUNT;
+}
+
+bool ActivityAdManager::IfAdventureMultiple(const std::string& key) const { return AdventureMaps.contains(key); }
+
+int32_t ActivityAdManager::GetMultipleNumber(const std::string& key) const {
+    auto found = AdventureMaps.find(key);
+    return found == AdventureMaps.end() ? 1 : found->second;
+}
+
+void ActivityAdManager::RemoveAdventureKey(const std::string& key) { AdventureMaps.erase(key); }
+
+std::string ActivityAdManager::AdventureKey(const AdventureInfo& info) {
+    return std::to_string(info.type) + "_" + std::to_string(info.pos_id);
+}
