@@ -186,11 +186,12 @@ TEST_F(HolidayTabScreens, PastTheExchangeEndTheBossSceneLeavesWithoutAFigure) {
     apply();
     openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(ActivityHolidayTab::CHALLENGE_BOSS));
     playertest::frames(3);
-    auto* boss = Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>();
+    // Held weakly: the scene that closes itself may be destroyed at the end of its frame.
+    engine::Ref<ActivityHolidayBossUIScene> boss(Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>());
     ASSERT_TRUE(boss);
     ActivityHolidayBossUIScene::Open(1012);
     playertest::frames(3);
-    EXPECT_FALSE(boss->hasFigure());
+    EXPECT_TRUE(!boss || !boss->hasFigure());
     EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "ActivityHolidayUIScene");
 }
 
@@ -213,7 +214,7 @@ TEST_F(HolidayTabScreens, AtTheTabsEndThePointShopClosesAndTheEndIsToldOnce) {
 TEST_F(HolidayTabScreens, DestroyingTheBossSceneLeavesTheSharedItemIconsOfOtherScreens) {
     openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(ActivityHolidayTab::CHALLENGE_BOSS));
     playertest::frames(3);
-    auto* boss = Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>();
+    engine::Ref<ActivityHolidayBossUIScene> boss(Tavrel::UIManager::instance().LoadUI<ActivityHolidayBossUIScene>());
     ASSERT_TRUE(boss);
     ActivityHolidayBossUIScene::Open(1012);
     playertest::frames(3);
@@ -223,7 +224,7 @@ TEST_F(HolidayTabScreens, DestroyingTheBossSceneLeavesTheSharedItemIconsOfOtherS
     ASSERT_TRUE(icon);
     Tavrel::SceneManager::instance().popScene();
     playertest::frames(2);
-    boss->node()->destroy();
+    if (boss) boss->node()->destroy();  // a closed screen may be destroyed already
     playertest::frames(3);
     EXPECT_TRUE(icon);
     other->destroy();
