@@ -147,6 +147,26 @@ struct TokenError {
     std::string what;
 };
 
+// Escapes a value for the inside of a text-format string, so a sent text cannot end the string it is put in.
+std::string quotedTextInside(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (unsigned char c : value) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string expandTokensAt(std::string_view text, const RenderContext& context) {
     std::string out;
     out.reserve(text.size());
@@ -178,6 +198,14 @@ std::string expandTokensAt(std::string_view text, const RenderContext& context) 
                             : name == "kcp_port" ? context.kcpPort
                                                  : context.legacyPort;
             out += std::to_string(port);
+            i = end - 1;
+            continue;
+        }
+        if (name.starts_with("form_")) {
+            // A field of the call, as the inside of a quoted text: "message: \"$form_message\"" relays what was sent.
+            std::optional<std::string> value;
+            if (context.fields) value = fieldValue(*context.fields, name.substr(5));
+            out += quotedTextInside(value.value_or(""));
             i = end - 1;
             continue;
         }

@@ -35,6 +35,8 @@ struct RenderContext {
     uint16_t tcpPort = 0;
     uint16_t kcpPort = 0;
     uint16_t legacyPort = 0;
+    // The answered call's form fields, for $form_NAME; none when a file is only checked.
+    const FormFields* fields = nullptr;
 };
 
 // A message or a single value, as written: the value text still holds its tokens.

@@ -219,7 +219,9 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     std::string body;
     try {
-        body = renderReplyBody(*rule, renderContext());
+        RenderContext context = renderContext();
+        context.fields = &fields;
+        body = renderReplyBody(*rule, context);
     } catch (const ReplyError& e) {
         replyError(response, 500, e.what());
         return;
@@ -300,6 +302,7 @@ void StandinServer::logCall(const char* method, const std::string& path, const F
 
 void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
     RenderContext context = renderContext();
+    context.fields = &fields;
     std::string callerUid = fieldValue(fields, "uid").value_or("");
     for (const auto& push : rule.pushes) {
         try {

@@ -62,6 +62,22 @@ TEST(ReplyRule, TokensAreRelativeToTheRenderTime) {
     EXPECT_THROW(expandTokens("t: $tomorrow", kContext), ReplyError);
 }
 
+TEST(ReplyRule, FormTokensRelayWhatWasSentAndCannotLeaveTheirString) {
+    const FormFields fields{{"message", "Hi \"all\" \\o/\nbye"}, {"chat_type", "4"}};
+    RenderContext context = kContext;
+    context.fields = &fields;
+    EXPECT_EQ(expandTokens("m: \"$form_message\" t: $form_chat_type", context),
+              "m: \"Hi \\\"all\\\" \\\\o/\\x0abye\" t: 4");
+    // A field that was not sent, and a file that is only checked, relay nothing.
+    EXPECT_EQ(expandTokens("m: \"$form_absent\"", context), "m: \"\"");
+    EXPECT_EQ(expandTokens("m: \"$form_message\"", kContext), "m: \"\"");
+    // The relayed text parses back to what was sent.
+    auto built = buildMessage(parseMessageSpec("MsgStandinItem { name: \"$form_message\" }", "t"), context);
+    ProtoMessage::MsgStandinItem item;
+    ASSERT_TRUE(item.ParseFromString(built->SerializeAsString()));
+    EXPECT_EQ(item.name(), "Hi \"all\" \\o/\nbye");
+}
+
 TEST(ReplyRule, MessageBodiesSpanLinesAndKeepTheirTokens) {
     RuleFile file = parseRuleFile(
         "# the mail list\n"
