@@ -186,17 +186,14 @@ void FightResultUIDialog::_ShowPvpReward(const std::vector<PVPFightAward>& award
     for (auto& line : _award_lines)
         if (auto* node = line.get()) node->destroy();
     _award_lines.clear();
+    // Each line is a copy of the layout's own line, which the row sizes as it sizes the template.
     engine::Node* tpl = c_pvpfightresultawarduitpl->node();
     for (const auto& award : awards) {
-        engine::Node* copy = Tavrel::uiHost().instantiateTemplate(std::string(Tavrel::UIManager::kTemplateFolder) +
-                                                                  "BattleCommon/PvpFightresultAwardUITpl");
-        if (!copy) break;
-        copy->setParent(c_pvp_award->node(), false);
+        engine::Node* copy = tpl->clone(c_pvp_award->node());
         copy->setActive(true);
         copy->addComponent<PvpFightresultAwardUITpl>()->showAward(award);
         _award_lines.emplace_back(copy);
     }
-    (void)tpl;
 }
 
 void FightResultUIDialog::onBtnCloseClick() {
