@@ -424,6 +424,8 @@ void PanelTaskDailyUITpl::_onTaskUpdate(const engine::Any&) {
     for (const auto& task : list) {
         auto* row = spawnRow<ItemTaskDailyUITpl>(content, group);
         if (!row) return;
+        // Named by task, so that a pooled row reused for another task is found by that task.
+        row->node()->setName("ItemTaskDailyUITpl-" + std::to_string(task->cfg_id));
         row->node()->setAsLastSibling();
         row->setTaskInfo(task);
     }
