@@ -3,6 +3,9 @@
 #include "Game/Item/ThingFactory.h"
 #include "ItemTables.h"
 #include "engine/util/Number.h"
+#include "framework/ui/tests/ShotKit.h"
+#include "framework/ui/text/Lang.h"
+#include "protocol/ServerShared.h"
 
 namespace {
 
@@ -135,6 +138,17 @@ TEST_F(ItemStrings, ListsMergeIntoTheLastEqualItem) {
     auto high = ThingFactory::create(std::string("3:50:3:1"));
     EXPECT_FALSE(low->Merge(*high)) << "different quality";
     EXPECT_EQ(low->count(), 1);
+}
+
+// Every money the game knows has an English name, so no screen shows a money's raw key ("How to get ABYSS").
+TEST(MoneyNames, EveryMoneyHasAnEnglishName) {
+    LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
+    for (int type = static_cast<int>(ServerShared::MoneyType::COIN); type <= static_cast<int>(ServerShared::MoneyType::ACTIVITY_HOLIDAY_COPY_COIN);
+         ++type) {
+        if (type == 20) continue;  // no money has this number
+        const std::string key = moneyTypeName(type);
+        EXPECT_NE(Lang::get(key), key) << "money " << type;
+    }
 }
 
 }  // namespace
