@@ -231,8 +231,13 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
 void PanelArmorUITpl::_UpdateArmor(const engine::Any&) {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
-    for (const auto& [part, slot] : _dic__type__armor_slot)
-        if (slot) slot->reset();
+    // A slot drawn with a piece moves the selection on a tap; one that has emptied since opens the select dialog
+    // again.
+    for (const auto& [part, slot] : _dic__type__armor_slot) {
+        if (!slot) continue;
+        slot->reset();
+        slot->SetClickCallBack({this, &PanelArmorUITpl::_onClickArmorSlot});
+    }
     _if_empty = true;
     _if_level_max = true;
     auto& store = ArmorProxy::getInstance();
@@ -389,18 +394,8 @@ void PanelArmorUITpl::_CheckFunctionOpen() {
 void PanelArmorUITpl::_AutoEquipAllArmor(int32_t job, const std::string& hero_id) {
     auto& store = ArmorProxy::getInstance();
     std::vector<std::string> ids;
-    for (int part : kSlotParts) {
-        HeroArmorPtr candidate = store.getUndressedPowerfulArmor(part, job);
-        if (!candidate) continue;
-        if (HeroArmorPtr worn = store.getArmorDressed(hero_id, part)) {
-            worn->resetRecommendScore(job);
-            if (worn->recommend_score > candidate->recommend_score) continue;
-            if (worn->recommend_score == candidate->recommend_score &&
-                worn->strengthen_level >= candidate->strengthen_level)
-                continue;
-        }
-        ids.push_back(candidate->armor_id);
-    }
+    for (int part : kSlotParts)
+        if (HeroArmorPtr better = store.GetBetterUndressedArmor(hero_id, part, job)) ids.push_back(better->armor_id);
     ArmorCommand::dressArmor(hero_id, ids);
 }
 

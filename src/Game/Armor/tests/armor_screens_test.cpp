@@ -6,6 +6,7 @@
 #include "Game/Armor/ArmorPanels.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
+#include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
@@ -85,6 +86,31 @@ TEST_F(ArmorScreens, WithNothingAffordableThePreviewShowsTheFullCostAndAnEmptyHe
     EXPECT_EQ(tab->coinNeed(), 0);
     tap(tab, "Button_autoequip");
     EXPECT_TRUE(sent("lobby/out/auto_dress_armor").empty()) << "no better piece anywhere";
+}
+
+TEST_F(ArmorScreens, ASlotThatEmptiesOpensTheSelectDialogAgain) {
+    login({piece("W1", 10101, 100, 0, kLead), piece("W2", 10102, 300)});
+    PanelArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    auto* weapon = bound<engine::Button>(tab->slot(1), "Button_armor");
+    ASSERT_TRUE(weapon);
+    auto selectShown = [] {
+        auto* select = Tavrel::UIManager::instance().GetUI<ArmorSelectUIDialog>();
+        return select && Tavrel::PopUpManager::instance().IsShow(select);
+    };
+    weapon->press();
+    playertest::frames(2);
+    EXPECT_FALSE(selectShown()) << "a worn slot's button only moves the selection";
+
+    // The weapon comes off: the same button now opens the choice of weapons.
+    ProtoMessage::MsgArmorChangedResult off;
+    *off.add_changed_armor_info_list() = piece("W1", 10101, 100);
+    ArmorProxy::getInstance().SyncArmor(&off);
+    playertest::frames(1);
+    EXPECT_FALSE(tab->slot(1)->getArmor());
+    weapon->press();
+    playertest::frames(2);
+    EXPECT_TRUE(selectShown());
 }
 
 TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndTheirIconsTakeNoTaps) {
