@@ -26,7 +26,10 @@
 #include "Game/Item/Thing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
+#include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
+#include "Game/Relic/ui/UIThingRelic.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
@@ -144,6 +147,7 @@ void PanelArmorUITpl::OnAwake() {
         button->act_click = {this, &PanelArmorUITpl::_OnDressSlotClick};
         _dic__type__dress_slot.set(static_cast<int32_t>(DressParts::kAll[i]), button);
     }
+    if (c_uithinguitpl_relic) _icon_relic = c_uithinguitpl_relic->node()->getOrAddComponent<UIThingRelic>();
     const int owner = static_cast<int>(ownerKey());
     if (c_image_coin) c_image_coin->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyCoin), owner));
     if (c_image_essence) c_image_essence->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyEssence), owner));
@@ -178,6 +182,7 @@ void PanelArmorUITpl::OnShow() {
     bus.attach(ObserverCode::DRESS_INFO, {this, &PanelArmorUITpl::_UpdateDress}, false);
     bus.attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &PanelArmorUITpl::_onHeroAttribute}, false);
     bus.attach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelArmorUITpl::_onHeroInfoUpdate}, false);
+    bus.attach(ObserverCode::RELIC_UPDATE, {this, &PanelArmorUITpl::_OnRelicUpdate}, false);
     bus.attach(ObserverCode::HERO_UISCENE_PLAY_ZHANLITISHENG_EFFECT, {this, &PanelArmorUITpl::_PlayZhanliTishengEffect},
                false);
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
@@ -195,6 +200,7 @@ void PanelArmorUITpl::OnHide() {
     bus.detach(ObserverCode::DRESS_INFO, {this, &PanelArmorUITpl::_UpdateDress});
     bus.detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &PanelArmorUITpl::_onHeroAttribute});
     bus.detach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelArmorUITpl::_onHeroInfoUpdate});
+    bus.detach(ObserverCode::RELIC_UPDATE, {this, &PanelArmorUITpl::_OnRelicUpdate});
     bus.detach(ObserverCode::HERO_UISCENE_PLAY_ZHANLITISHENG_EFFECT,
                {this, &PanelArmorUITpl::_PlayZhanliTishengEffect});
     GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
@@ -222,8 +228,7 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
     _UpdateDress();
     _onHeroInfoUpdate();
     _onHeroAttribute();
-    show(c_uithinguitpl_relic, false);
-    show(c_image_relic_add, levelOpen(LevelOpenID::RELIC));
+    _OnRelicUpdate();
     postSound("card_open");
     if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
 }
@@ -353,6 +358,15 @@ void PanelArmorUITpl::_onHeroAttribute(const engine::Any&) {
     setText(c_text_hp, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_HP)));
     setText(c_text_attack, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_ATTACK)));
     setText(c_text_defend, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::DEFEND)));
+}
+
+void PanelArmorUITpl::_OnRelicUpdate(const engine::Any&) {
+    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    if (!hero) return;
+    RelicInfoPtr relic = RelicProxy::getInstance().GetRelicDress(hero->hid);
+    if (_icon_relic) _icon_relic->SetRelic(relic, 1);
+    show(c_uithinguitpl_relic, relic != nullptr);
+    show(c_image_relic_add, levelOpen(LevelOpenID::RELIC) && !relic);
 }
 
 void PanelArmorUITpl::_onLevelChange(const engine::Any&) {
@@ -518,6 +532,7 @@ void PanelArmorUITpl::_OnClickButton_attribute() {
 void PanelArmorUITpl::_OnClickButton_relic() {
     PanelArmorUITplGen::_OnClickButton_relic();
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::RELIC), "relic")) return;
+    if (_icon_relic && _icon_relic->relic()) return RelicInfoUIDialog::Open(_icon_relic->relic());
     RelicSelectUIDialog::Open();
 }
 
@@ -562,6 +577,7 @@ void PanelArmorViewUITpl::OnAwake() {
                         false);
     for (const auto& [part, slot] : _slots)
         if (slot) slot->enabled = false;
+    if (c_uithinguitpl_relic) _icon_relic = c_uithinguitpl_relic->node()->getOrAddComponent<UIThingRelic>();
 }
 
 void PanelArmorViewUITpl::OnHide() {
@@ -577,11 +593,13 @@ ButtonArmorUITpl* PanelArmorViewUITpl::slot(int armor_part) const {
 }
 
 void PanelArmorViewUITpl::UpdateHeroArmors(const HeroRef& hero) {
-    UpdateHeroArmors(hero ? ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid) : std::vector<HeroArmorPtr>{},
-                     hero);
+    if (!hero) return UpdateHeroArmors({}, hero);
+    UpdateHeroArmors(ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid), hero,
+                     RelicProxy::getInstance().GetRelicDress(hero->hid));
 }
 
-void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero) {
+void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero,
+                                           const RelicInfoPtr& relic) {
     for (const auto& [part, slot] : _slots)
         if (slot) slot->reset();
     engine::OrderedMap<int32_t, int32_t> counts;
@@ -593,7 +611,8 @@ void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armo
         if (!button) continue;
         button->setArmor(armor, false, illusionSetActive(*armor, counts));
     }
-    show(c_uithinguitpl_relic, false);
+    if (_icon_relic) _icon_relic->SetRelic(relic, 1);
+    show(c_uithinguitpl_relic, relic != nullptr);
     postSound("card_open");
     if (!hero) return;
     setText(c_text_level, std::to_string(hero->level));
@@ -613,6 +632,6 @@ void PanelArmorViewUITpl::_OnClickButton_attribute() {
 }
 
 void PanelArmorViewUITpl::_OnClickButton_relic() {
-    // The relic icon stays empty until relics are shown here, so there is nothing to open yet.
     PanelArmorViewUITplGen::_OnClickButton_relic();
+    if (_icon_relic && _icon_relic->relic()) RelicInfoUIDialog::Open(_icon_relic->relic());
 }

@@ -113,13 +113,17 @@ TEST_F(ArmorScreens, ASlotThatEmptiesOpensTheSelectDialogAgain) {
     EXPECT_TRUE(selectShown());
 }
 
-TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndTheirIconsTakeNoTaps) {
+TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndRelicAndTheIconsTakeNoTaps) {
     ProtoMessage::MsgOtherUserHeroInfoResult reply;
     reply.mutable_hero_info()->CopyFrom(
         herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
     reply.mutable_hero_info()->set_hid("9000000001");
     *reply.add_armor_infos() = piece("R1", 10102, 300, 6, "9000000001");
     *reply.add_armor_infos() = piece("R2", 10402, 250, 2, "9000000001");
+    reply.mutable_relic_info()->set_relic_id("9100000099");
+    reply.mutable_relic_info()->set_cfg_id(103);
+    reply.mutable_relic_info()->set_quality_level(4);
+    reply.mutable_relic_info()->set_dressed_hid("9000000001");
     auto* dialog = Tavrel::UIManager::instance().LoadUI<HeroInfoUIDialog>();
     ASSERT_TRUE(dialog);
     ProtoMessage::MsgCoreUserInfo other;
@@ -135,6 +139,9 @@ TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndTheirIconsTakeNoTaps) {
     EXPECT_EQ(view->slot(4)->getArmor()->armor_id, "R2");
     EXPECT_FALSE(view->slot(2)->getArmor());
     EXPECT_FALSE(ArmorProxy::getInstance().getArmor("R1")) << "another player's pieces never enter the store";
+    auto* relic = bound<engine::Component>(view, "UIThingUITpl_relic");
+    ASSERT_TRUE(relic);
+    EXPECT_TRUE(relic->node()->activeSelf()) << "the relic the hero wears shows in its slot";
     shot("armor_view.png");
     auto* icon_button = bound<engine::Button>(view->slot(1)->icon(), "Button_click");
     ASSERT_TRUE(icon_button);
