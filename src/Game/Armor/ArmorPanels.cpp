@@ -269,12 +269,18 @@ void PanelArmorUITpl::simulate(std::vector<HeroArmorPtr> armors, int& coin_need,
     int coin_left = User::coin;
     int essence_left = User::essence;
     const int passes = Tavrel::CommonGlobalConfig::Instance().ARMOR_ONE_KEY_STHENGTHEN_COUNT;
+    // A level the strengthening table stops before ends that piece's sum: no later pass counts it.
+    std::vector<bool> ended(armors.size(), false);
     for (int pass = 1; pass <= passes; ++pass) {
-        for (const auto& armor : armors) {
+        for (size_t i = 0; i < armors.size(); ++i) {
+            const auto& armor = armors[i];
             const int target = armor->strengthen_level + pass;
-            if (target > User::level) continue;
+            if (ended[i] || target > User::level) continue;
             auto row = ArmorStrengthenConfig::Get(target);
-            if (!row) continue;
+            if (!row) {
+                ended[i] = true;
+                continue;
+            }
             if (coin_left >= row->coin && essence_left >= row->essence) {
                 coin_need += row->coin;
                 essence_need += row->essence;
