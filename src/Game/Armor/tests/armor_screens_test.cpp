@@ -88,6 +88,28 @@ TEST_F(ArmorScreens, WithNothingAffordableThePreviewShowsTheFullCostAndAnEmptyHe
     EXPECT_TRUE(sent("lobby/out/auto_dress_armor").empty()) << "no better piece anywhere";
 }
 
+TEST_F(ArmorScreens, EnhanceAllWaitsForOneSuccessWhateverTheRefusalsBefore) {
+    login({piece("W1", 10101, 100, 0, kLead)});
+    User::coin = 1000;
+    User::essence = 100;
+    PanelArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    auto& waiting = ArmorProxy::getInstance().OnStrengthenArmorSucc;
+    server.refuse("lobby/out/one_key_strengthen_armor", 17);
+    tap(tab, "Button_one_key_strengthen");
+    tap(tab, "Button_one_key_strengthen");
+    EXPECT_EQ(sent("lobby/out/one_key_strengthen_armor").size(), 2u);
+    EXPECT_EQ(waiting.liveCount(), 1u) << "a refused request leaves the one listener, not one per press";
+
+    ProtoMessage::MsgUserSyncData raised;
+    *raised.mutable_armors()->add_changed_armor_info_list() = piece("W1", 10101, 100, 4, kLead);
+    server.reply("lobby/out/one_key_strengthen_armor", raised);
+    tap(tab, "Button_one_key_strengthen");
+    EXPECT_EQ(sent("lobby/out/one_key_strengthen_armor").size(), 3u);
+    EXPECT_EQ(waiting.liveCount(), 0u) << "the success removes it";
+    EXPECT_EQ(ArmorProxy::getInstance().getArmor("W1")->strengthen_level, 4);
+}
+
 TEST_F(ArmorScreens, ASlotThatEmptiesOpensTheSelectDialogAgain) {
     login({piece("W1", 10101, 100, 0, kLead), piece("W2", 10102, 300)});
     PanelArmorUITpl* tab = openTab();
