@@ -181,7 +181,7 @@ void PanelArmorMakeUITpl::OnShow() {
     _if_make_normal = true;
     show(c_button_make_exp, false);
     show(c_button_make_exp_tips, false);
-    ArmorProxy::getInstance().OnArmorMakeInfoLoad = {this, &PanelArmorMakeUITpl::_OnArmorMakeInfoLoad};
+    ArmorProxy::getInstance().OnArmorMakeInfoLoad.add({this, &PanelArmorMakeUITpl::_OnArmorMakeInfoLoad});
     ArmorCommand::getArmorMakeInfo();
     _UpdateArmorList();
     _OnArmorMakeInfoLoad();
@@ -192,7 +192,7 @@ void PanelArmorMakeUITpl::OnShow() {
 void PanelArmorMakeUITpl::OnHide() {
     ArmorProxy::getInstance().observer.detach(ArmorConst::OBSERVER_ARMOR_MAKE,
                                               {this, &PanelArmorMakeUITpl::onMakeInfo});
-    ArmorProxy::getInstance().OnArmorMakeInfoLoad = {};
+    ArmorProxy::getInstance().OnArmorMakeInfoLoad.remove({this, &PanelArmorMakeUITpl::_OnArmorMakeInfoLoad});
     _cfg_id_select = 0;
     User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &PanelArmorMakeUITpl::_UpdateMoney});
     _is_play_effect = false;

@@ -26,7 +26,10 @@
 #include "Game/Item/Thing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
+#include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
+#include "Game/Relic/ui/UIThingRelic.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
@@ -144,6 +147,7 @@ void PanelArmorUITpl::OnAwake() {
         button->act_click = {this, &PanelArmorUITpl::_OnDressSlotClick};
         _dic__type__dress_slot.set(static_cast<int32_t>(DressParts::kAll[i]), button);
     }
+    if (c_uithinguitpl_relic) _icon_relic = c_uithinguitpl_relic->node()->getOrAddComponent<UIThingRelic>();
     const int owner = static_cast<int>(ownerKey());
     if (c_image_coin) c_image_coin->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyCoin), owner));
     if (c_image_essence) c_image_essence->setSprite(ItemSprites::loadNow(moneyIcon(kMoneyEssence), owner));
@@ -178,6 +182,7 @@ void PanelArmorUITpl::OnShow() {
     bus.attach(ObserverCode::DRESS_INFO, {this, &PanelArmorUITpl::_UpdateDress}, false);
     bus.attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &PanelArmorUITpl::_onHeroAttribute}, false);
     bus.attach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelArmorUITpl::_onHeroInfoUpdate}, false);
+    bus.attach(ObserverCode::RELIC_UPDATE, {this, &PanelArmorUITpl::_OnRelicUpdate}, false);
     bus.attach(ObserverCode::HERO_UISCENE_PLAY_ZHANLITISHENG_EFFECT, {this, &PanelArmorUITpl::_PlayZhanliTishengEffect},
                false);
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
@@ -195,6 +200,7 @@ void PanelArmorUITpl::OnHide() {
     bus.detach(ObserverCode::DRESS_INFO, {this, &PanelArmorUITpl::_UpdateDress});
     bus.detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &PanelArmorUITpl::_onHeroAttribute});
     bus.detach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelArmorUITpl::_onHeroInfoUpdate});
+    bus.detach(ObserverCode::RELIC_UPDATE, {this, &PanelArmorUITpl::_OnRelicUpdate});
     bus.detach(ObserverCode::HERO_UISCENE_PLAY_ZHANLITISHENG_EFFECT,
                {this, &PanelArmorUITpl::_PlayZhanliTishengEffect});
     GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
@@ -222,8 +228,7 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
     _UpdateDress();
     _onHeroInfoUpdate();
     _onHeroAttribute();
-    show(c_uithinguitpl_relic, false);
-    show(c_image_relic_add, levelOpen(LevelOpenID::RELIC));
+    _OnRelicUpdate();
     postSound("card_open");
     if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
 }
@@ -231,8 +236,13 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
 void PanelArmorUITpl::_UpdateArmor(const engine::Any&) {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
-    for (const auto& [part, slot] : _dic__type__armor_slot)
-        if (slot) slot->reset();
+    // A slot drawn with a piece moves the selection on a tap; one that has emptied since opens the select dialog
+    // again.
+    for (const auto& [part, slot] : _dic__type__armor_slot) {
+        if (!slot) continue;
+        slot->reset();
+        slot->SetClickCallBack({this, &PanelArmorUITpl::_onClickArmorSlot});
+    }
     _if_empty = true;
     _if_level_max = true;
     auto& store = ArmorProxy::getInstance();
@@ -259,12 +269,18 @@ void PanelArmorUITpl::simulate(std::vector<HeroArmorPtr> armors, int& coin_need,
     int coin_left = User::coin;
     int essence_left = User::essence;
     const int passes = Tavrel::CommonGlobalConfig::Instance().ARMOR_ONE_KEY_STHENGTHEN_COUNT;
+    // A level the strengthening table stops before ends that piece's sum: no later pass counts it.
+    std::vector<bool> ended(armors.size(), false);
     for (int pass = 1; pass <= passes; ++pass) {
-        for (const auto& armor : armors) {
+        for (size_t i = 0; i < armors.size(); ++i) {
+            const auto& armor = armors[i];
             const int target = armor->strengthen_level + pass;
-            if (target > User::level) continue;
+            if (ended[i] || target > User::level) continue;
             auto row = ArmorStrengthenConfig::Get(target);
-            if (!row) continue;
+            if (!row) {
+                ended[i] = true;
+                continue;
+            }
             if (coin_left >= row->coin && essence_left >= row->essence) {
                 coin_need += row->coin;
                 essence_need += row->essence;
@@ -350,6 +366,15 @@ void PanelArmorUITpl::_onHeroAttribute(const engine::Any&) {
     setText(c_text_defend, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::DEFEND)));
 }
 
+void PanelArmorUITpl::_OnRelicUpdate(const engine::Any&) {
+    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    if (!hero) return;
+    RelicInfoPtr relic = RelicProxy::getInstance().GetRelicDress(hero->hid);
+    if (_icon_relic) _icon_relic->SetRelic(relic, 1);
+    show(c_uithinguitpl_relic, relic != nullptr);
+    show(c_image_relic_add, levelOpen(LevelOpenID::RELIC) && !relic);
+}
+
 void PanelArmorUITpl::_onLevelChange(const engine::Any&) {
     show(c_image_one_key_strengthen, shown(c_sceneobject_armors) && levelOpen(LevelOpenID::ARMOR_ONE_KEY_STRENGTHEN));
     show(c_image_relic_lock, !levelOpen(LevelOpenID::RELIC));
@@ -389,18 +414,8 @@ void PanelArmorUITpl::_CheckFunctionOpen() {
 void PanelArmorUITpl::_AutoEquipAllArmor(int32_t job, const std::string& hero_id) {
     auto& store = ArmorProxy::getInstance();
     std::vector<std::string> ids;
-    for (int part : kSlotParts) {
-        HeroArmorPtr candidate = store.getUndressedPowerfulArmor(part, job);
-        if (!candidate) continue;
-        if (HeroArmorPtr worn = store.getArmorDressed(hero_id, part)) {
-            worn->resetRecommendScore(job);
-            if (worn->recommend_score > candidate->recommend_score) continue;
-            if (worn->recommend_score == candidate->recommend_score &&
-                worn->strengthen_level >= candidate->strengthen_level)
-                continue;
-        }
-        ids.push_back(candidate->armor_id);
-    }
+    for (int part : kSlotParts)
+        if (HeroArmorPtr better = store.GetBetterUndressedArmor(hero_id, part, job)) ids.push_back(better->armor_id);
     ArmorCommand::dressArmor(hero_id, ids);
 }
 
@@ -523,6 +538,7 @@ void PanelArmorUITpl::_OnClickButton_attribute() {
 void PanelArmorUITpl::_OnClickButton_relic() {
     PanelArmorUITplGen::_OnClickButton_relic();
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::RELIC), "relic")) return;
+    if (_icon_relic && _icon_relic->relic()) return RelicInfoUIDialog::Open(_icon_relic->relic());
     RelicSelectUIDialog::Open();
 }
 
@@ -567,6 +583,7 @@ void PanelArmorViewUITpl::OnAwake() {
                         false);
     for (const auto& [part, slot] : _slots)
         if (slot) slot->enabled = false;
+    if (c_uithinguitpl_relic) _icon_relic = c_uithinguitpl_relic->node()->getOrAddComponent<UIThingRelic>();
 }
 
 void PanelArmorViewUITpl::OnHide() {
@@ -582,11 +599,13 @@ ButtonArmorUITpl* PanelArmorViewUITpl::slot(int armor_part) const {
 }
 
 void PanelArmorViewUITpl::UpdateHeroArmors(const HeroRef& hero) {
-    UpdateHeroArmors(hero ? ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid) : std::vector<HeroArmorPtr>{},
-                     hero);
+    if (!hero) return UpdateHeroArmors({}, hero);
+    UpdateHeroArmors(ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid), hero,
+                     RelicProxy::getInstance().GetRelicDress(hero->hid));
 }
 
-void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero) {
+void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero,
+                                           const RelicInfoPtr& relic) {
     for (const auto& [part, slot] : _slots)
         if (slot) slot->reset();
     engine::OrderedMap<int32_t, int32_t> counts;
@@ -598,7 +617,8 @@ void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armo
         if (!button) continue;
         button->setArmor(armor, false, illusionSetActive(*armor, counts));
     }
-    show(c_uithinguitpl_relic, false);
+    if (_icon_relic) _icon_relic->SetRelic(relic, 1);
+    show(c_uithinguitpl_relic, relic != nullptr);
     postSound("card_open");
     if (!hero) return;
     setText(c_text_level, std::to_string(hero->level));
@@ -618,6 +638,6 @@ void PanelArmorViewUITpl::_OnClickButton_attribute() {
 }
 
 void PanelArmorViewUITpl::_OnClickButton_relic() {
-    // The relic icon stays empty until relics are shown here, so there is nothing to open yet.
     PanelArmorViewUITplGen::_OnClickButton_relic();
+    if (_icon_relic && _icon_relic->relic()) RelicInfoUIDialog::Open(_icon_relic->relic());
 }

@@ -12,6 +12,7 @@
 
 #include "Game/Armor/HeroArmor.h"
 #include "Game/Hero/HeroInfo.h"
+#include "Game/Relic/RelicInfo.h"
 #include "PanelArmorUITplGen.h"
 #include "PanelArmorViewUITplGen.h"
 #include "engine/core/Any.h"
@@ -20,6 +21,7 @@
 
 class ButtonArmorUITpl;
 class ButtonDressUITpl;
+class UIThingRelic;
 enum class DressPartType : int32_t;
 namespace Tavrel {
 class EffectController;
@@ -59,6 +61,7 @@ class PanelArmorUITpl : public engine::FreshCloneable<PanelArmorUITpl, UICodeGen
     void _onHeroInfoUpdate(const engine::Any& = {});
     void _onHeroAttribute(const engine::Any& = {});
     void _onLevelChange(const engine::Any& = {});
+    void _OnRelicUpdate(const engine::Any& = {});
     void _PlayZhanliTishengEffect(const engine::Any& = {});
     void _hideZhanliTisheng();
     void _ShowDress(bool show);
@@ -85,6 +88,7 @@ class PanelArmorUITpl : public engine::FreshCloneable<PanelArmorUITpl, UICodeGen
     bool _if_level_max = true;
     bool _if_need_equip_effect = false;
     engine::Ref<Tavrel::EffectController> _effect_select_armor;
+    engine::Ref<UIThingRelic> _icon_relic;
 };
 
 // Another player's armor of one hero, read-only: six slots that take no taps on their icons, the relic slot
@@ -93,7 +97,9 @@ class PanelArmorViewUITpl : public engine::FreshCloneable<PanelArmorViewUITpl, U
   public:
     void OnAwake() override;
     void OnHide() override;
-    void UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero);
+    // The relic is the one the hero wears, or null.
+    void UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero,
+                          const RelicInfoPtr& relic = nullptr);
     // The player's own hero: the pieces the armor store holds for it.
     void UpdateHeroArmors(const HeroRef& hero);
     void UpdateRelicLock(int32_t player_level);
@@ -106,4 +112,5 @@ class PanelArmorViewUITpl : public engine::FreshCloneable<PanelArmorViewUITpl, U
   private:
     engine::OrderedMap<int, engine::Ref<ButtonArmorUITpl>> _slots;
     engine::Ref<Tavrel::EffectController> _effect_select_armor;
+    engine::Ref<UIThingRelic> _icon_relic;
 };

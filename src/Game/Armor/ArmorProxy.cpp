@@ -148,7 +148,7 @@ void ArmorProxy::onArmorMakeInfoLoad(const ProtoMessage::MsgArmorMakeInfoResult&
         return;
     }
     armor_make_info = result.armor_make_info();
-    if (OnArmorMakeInfoLoad) OnArmorMakeInfoLoad();
+    OnArmorMakeInfoLoad.run();
 }
 
 void ArmorProxy::OnArmorMake(const ProtoMessage::MsgArmorMakeInfoResult& result) {
@@ -245,6 +245,17 @@ HeroArmorPtr ArmorProxy::getUndressedPowerfulArmor(int32_t armor_part, int32_t j
     if (!own || !any) return own ? own : any;
     if (own->recommend_score != any->recommend_score) return own->recommend_score > any->recommend_score ? own : any;
     return own->strengthen_level < any->strengthen_level ? any : own;
+}
+
+HeroArmorPtr ArmorProxy::GetBetterUndressedArmor(const std::string& hero_id, int32_t armor_part, int32_t job) {
+    HeroArmorPtr candidate = getUndressedPowerfulArmor(armor_part, job);
+    if (!candidate) return nullptr;
+    HeroArmorPtr worn = getArmorDressed(hero_id, armor_part);
+    if (!worn) return candidate;
+    worn->resetRecommendScore(job);
+    if (worn->recommend_score != candidate->recommend_score)
+        return worn->recommend_score > candidate->recommend_score ? nullptr : candidate;
+    return worn->strengthen_level >= candidate->strengthen_level ? nullptr : candidate;
 }
 
 HeroArmorPtr ArmorProxy::_getUndressedPowerfulArmor(int32_t armor_part, int32_t job_need, int32_t hero_job,

@@ -54,7 +54,8 @@ class ArmorProxy : public engine::Object {
     engine::Ref<Game::UIThingSelectable> current_select;
     // Run after a strengthening reply was applied; the armor tab and the strengthening scene add themselves.
     Tavrel::CallbackList OnStrengthenArmorSucc{"armor strengthened"};
-    engine::Callback<void()> OnArmorMakeInfoLoad;
+    // Run after a making-info reply succeeded; the making panel adds itself while shown.
+    Tavrel::CallbackList OnArmorMakeInfoLoad{"armor making info"};
 
     // Applying server data.
     void onUserInfoResult(const ProtoMessage::MsgLobbyUserInfoResult& user_info);
@@ -87,6 +88,10 @@ class ArmorProxy : public engine::Object {
     int32_t getStrengthenLevelMin(const std::vector<HeroArmorPtr>& lst_armors) const;
     // The best unworn piece of the part for a hero of that job; on a full tie the job's own piece wins.
     HeroArmorPtr getUndressedPowerfulArmor(int32_t armor_part, int32_t job);
+    // The better-armor rule of the red dots and auto-dress: the best unworn piece of the part when the hero wears
+    // nothing there, or when what the hero wears scores lower for the job, or the same with less strengthening;
+    // otherwise null. Recomputes the worn piece's recommend score for the job.
+    HeroArmorPtr GetBetterUndressedArmor(const std::string& hero_id, int32_t armor_part, int32_t job);
     // The fusion red dot: more than twenty unworn pieces and no lineup hero with a better piece waiting.
     bool IfInBattleHerosNotHavePowerfulArmorAndUnDressArmorMoreThanTwenty() const;
     int32_t GetArmorIllusionStoneCount(int32_t cfg_id) const;

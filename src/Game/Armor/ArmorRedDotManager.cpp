@@ -26,12 +26,6 @@ const bool kStartup =
 const bool kHeroDataStep =
     LoginStartup::add("ArmorRedDotManager.CheckRedDot", [] { ArmorRedDotManager::getInstance().CheckRedDot(); });
 
-// The worn piece stays when it scores higher, or equal with at least the candidate's strengthening level.
-bool wornHolds(HeroArmor& worn, const HeroArmor& candidate, int32_t job) {
-    worn.resetRecommendScore(job);
-    if (worn.recommend_score != candidate.recommend_score) return worn.recommend_score > candidate.recommend_score;
-    return worn.strengthen_level >= candidate.strengthen_level;
-}
 }  // namespace
 
 void ArmorRedDotManager::Initialize() {
@@ -51,10 +45,7 @@ void ArmorRedDotManager::Handle() {
         auto& parts = better[hero->hid];
         for (ArmorPartType type : kParts) {
             const auto part = static_cast<int32_t>(type);
-            HeroArmorPtr candidate = store.getUndressedPowerfulArmor(part, hero->job);
-            if (!candidate) continue;
-            HeroArmorPtr worn = store.getArmorDressed(hero->hid, part);
-            if (!worn || !wornHolds(*worn, *candidate, hero->job)) parts.push_back(part);
+            if (store.GetBetterUndressedArmor(hero->hid, part, hero->job)) parts.push_back(part);
         }
     }
     _more_powerful_undressed_armor_dic = std::move(better);

@@ -177,7 +177,12 @@ void HeroInfoUIDialog::_showPanel(Tavrel::UITemplate* panel) {
             armor->unpack(info);
             armors.push_back(armor);
         }
-        _panel_armor->UpdateHeroArmors(armors, _hero_info);
+        RelicInfoPtr relic;
+        if (_msg.has_relic_info() && !_msg.relic_info().relic_id().empty()) {
+            relic = RelicInfoPtr::make();
+            relic->FromProto(_msg.relic_info());
+        }
+        _panel_armor->UpdateHeroArmors(armors, _hero_info, relic);
     }
     if (panel == _panel_skill.get()) _panel_skill->UpdateSkillInfo(_hero_info, _user_info.level());
     if (panel == _panel_train.get()) _panel_train->UpdateTrainInfo(_user_info.uid(), _hero_info);

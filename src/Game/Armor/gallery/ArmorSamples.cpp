@@ -34,10 +34,16 @@ GALLERY_SAMPLE(ArmorDetailUIDialog) {
     if (!armors.empty()) Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>({.param = armors.front()});
 }
 
+// A worn piece with an illusion level, so that the look switch and the level's sets show too.
 GALLERY_SAMPLE(ArmorAttributesUIDialog) {
-    if (auto armor = firstWornArmor())
-        Tavrel::PopUpManager::instance().AddPopUp<ArmorAttributesUIDialog>({.param = armor});
+    HeroArmorPtr armor = firstWornArmor();
+    for (const auto& [id, piece] : ArmorProxy::getInstance().GetAllArmors())
+        if (piece && piece->is_dressed && piece->illusion_level > 0) armor = piece;
+    if (armor) Tavrel::PopUpManager::instance().AddPopUp<ArmorAttributesUIDialog>({.param = armor});
 }
+
+// The illusion tab itself, with the first worn piece chosen.
+GALLERY_SAMPLE(ArmorMakeUIScene) { openIllusionTab(); }
 
 GALLERY_SAMPLE(ArmorUpgradeUIScene) {
     auto armor = firstWornArmor();

@@ -6,6 +6,7 @@
 #include "Game/Armor/ArmorPanels.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
+#include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Hero/HeroInfoUIDialog.h"
@@ -87,13 +88,64 @@ TEST_F(ArmorScreens, WithNothingAffordableThePreviewShowsTheFullCostAndAnEmptyHe
     EXPECT_TRUE(sent("lobby/out/auto_dress_armor").empty()) << "no better piece anywhere";
 }
 
-TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndTheirIconsTakeNoTaps) {
+TEST_F(ArmorScreens, EnhanceAllWaitsForOneSuccessWhateverTheRefusalsBefore) {
+    login({piece("W1", 10101, 100, 0, kLead)});
+    User::coin = 1000;
+    User::essence = 100;
+    PanelArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    auto& waiting = ArmorProxy::getInstance().OnStrengthenArmorSucc;
+    server.refuse("lobby/out/one_key_strengthen_armor", 17);
+    tap(tab, "Button_one_key_strengthen");
+    tap(tab, "Button_one_key_strengthen");
+    EXPECT_EQ(sent("lobby/out/one_key_strengthen_armor").size(), 2u);
+    EXPECT_EQ(waiting.liveCount(), 1u) << "a refused request leaves the one listener, not one per press";
+
+    ProtoMessage::MsgUserSyncData raised;
+    *raised.mutable_armors()->add_changed_armor_info_list() = piece("W1", 10101, 100, 4, kLead);
+    server.reply("lobby/out/one_key_strengthen_armor", raised);
+    tap(tab, "Button_one_key_strengthen");
+    EXPECT_EQ(sent("lobby/out/one_key_strengthen_armor").size(), 3u);
+    EXPECT_EQ(waiting.liveCount(), 0u) << "the success removes it";
+    EXPECT_EQ(ArmorProxy::getInstance().getArmor("W1")->strengthen_level, 4);
+}
+
+TEST_F(ArmorScreens, ASlotThatEmptiesOpensTheSelectDialogAgain) {
+    login({piece("W1", 10101, 100, 0, kLead), piece("W2", 10102, 300)});
+    PanelArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    auto* weapon = bound<engine::Button>(tab->slot(1), "Button_armor");
+    ASSERT_TRUE(weapon);
+    auto selectShown = [] {
+        auto* select = Tavrel::UIManager::instance().GetUI<ArmorSelectUIDialog>();
+        return select && Tavrel::PopUpManager::instance().IsShow(select);
+    };
+    weapon->press();
+    playertest::frames(2);
+    EXPECT_FALSE(selectShown()) << "a worn slot's button only moves the selection";
+
+    // The weapon comes off: the same button now opens the choice of weapons.
+    ProtoMessage::MsgArmorChangedResult off;
+    *off.add_changed_armor_info_list() = piece("W1", 10101, 100);
+    ArmorProxy::getInstance().SyncArmor(&off);
+    playertest::frames(1);
+    EXPECT_FALSE(tab->slot(1)->getArmor());
+    weapon->press();
+    playertest::frames(2);
+    EXPECT_TRUE(selectShown());
+}
+
+TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndRelicAndTheIconsTakeNoTaps) {
     ProtoMessage::MsgOtherUserHeroInfoResult reply;
     reply.mutable_hero_info()->CopyFrom(
         herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
     reply.mutable_hero_info()->set_hid("9000000001");
     *reply.add_armor_infos() = piece("R1", 10102, 300, 6, "9000000001");
     *reply.add_armor_infos() = piece("R2", 10402, 250, 2, "9000000001");
+    reply.mutable_relic_info()->set_relic_id("9100000099");
+    reply.mutable_relic_info()->set_cfg_id(103);
+    reply.mutable_relic_info()->set_quality_level(4);
+    reply.mutable_relic_info()->set_dressed_hid("9000000001");
     auto* dialog = Tavrel::UIManager::instance().LoadUI<HeroInfoUIDialog>();
     ASSERT_TRUE(dialog);
     ProtoMessage::MsgCoreUserInfo other;
@@ -109,6 +161,9 @@ TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndTheirIconsTakeNoTaps) {
     EXPECT_EQ(view->slot(4)->getArmor()->armor_id, "R2");
     EXPECT_FALSE(view->slot(2)->getArmor());
     EXPECT_FALSE(ArmorProxy::getInstance().getArmor("R1")) << "another player's pieces never enter the store";
+    auto* relic = bound<engine::Component>(view, "UIThingUITpl_relic");
+    ASSERT_TRUE(relic);
+    EXPECT_TRUE(relic->node()->activeSelf()) << "the relic the hero wears shows in its slot";
     shot("armor_view.png");
     auto* icon_button = bound<engine::Button>(view->slot(1)->icon(), "Button_click");
     ASSERT_TRUE(icon_button);
