@@ -143,7 +143,8 @@ TEST_F(ItemStrings, ListsMergeIntoTheLastEqualItem) {
 // Every money the game knows has an English name, so no screen shows a money's raw key ("How to get ABYSS").
 TEST(MoneyNames, EveryMoneyHasAnEnglishName) {
     LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-    for (int type = static_cast<int>(ServerShared::MoneyType::COIN); type <= static_cast<int>(ServerShared::MoneyType::ACTIVITY_HOLIDAY_COPY_COIN);
+    using ServerShared::MoneyType;
+    for (int type = static_cast<int>(MoneyType::COIN); type <= static_cast<int>(MoneyType::ACTIVITY_HOLIDAY_COPY_COIN);
          ++type) {
         if (type == 20) continue;  // no money has this number
         const std::string key = moneyTypeName(type);
