@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroGrowth/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
@@ -11,6 +12,7 @@
 #include "framework/core/Observer.h"
 #include "framework/net/NetUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -204,6 +206,54 @@ TEST_F(GodAwake, AnAdvancedHeroWaitingForItsAwakeCountShowsWhyAndSendsNothing) {
     const std::vector<AwakeStarType> expected = {AwakeStarType::CLOUR, AwakeStarType::CLOUR, AwakeStarType::EMPTY,
                                                  AwakeStarType::EMPTY, AwakeStarType::EMPTY};
     for (int i = 0; i < HeroGodAwakeUIScene::kStars; ++i) EXPECT_EQ(scene->star(i)->shown(), expected[i]) << i;
+}
+
+TEST_F(GodAwake, ALevelThatOpensNoSkillRedrawsAtOnceAndAStepEndingOffScreenDrawsNothing) {
+    growthtest::addGrowthLayouts();
+    // Yara has two active skills and one passive: god awake 3 opens the second passive slot, which is empty.
+    setHero("7000000007", 5, 2, true);
+    hold({{1007, 999}});
+    // The screen is opened over the hero screen and kept when closed, as the screen cache keeps it in the game.
+    Tavrel::UIManager::instance().AddCacheUI<HeroGodAwakeUIScene>();
+    HeroUIScene::Open();
+    playertest::frames(2);
+    HeroGodAwakeUIScene::Open("1007");
+    playertest::frames(3);
+    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene);
+    ProtoMessage::MsgHeroInfoResult reply;
+    reply.set_result_code(1);
+    auto* msg = reply.add_hero_infos();
+    msg->set_hid("7000000007");
+    msg->set_cid(1007);
+    msg->set_level(70);
+    msg->set_awake(5);
+    msg->set_god_awake(3);
+    msg->set_if_advance(true);
+    server.reply("lobby/out/hero_god_awake", reply);
+    tap(scene, "Button_god_awake");
+    ASSERT_EQ(sent("lobby/out/hero_god_awake").size(), 1u);
+    playertest::frames(3);
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awake Lv.3") << "no flight: the new level shows at once";
+    EXPECT_FALSE(shown(scene, "Big_Icon"));
+
+    // An advance whose breakthrough is still playing when the screen goes: its timers find it hidden.
+    setHero("7000000007", 5, 0, false);
+    scene->_RefreshWithHeroInfo();
+    ProtoMessage::MsgHeroInfoResult advanced = reply;
+    advanced.mutable_hero_infos(0)->set_god_awake(0);
+    server.reply("lobby/out/hero_advance", advanced);
+    tap(scene, "Button_god_awake");
+    ASSERT_EQ(sent("lobby/out/hero_advance").size(), 1u);
+    playertest::frames(3);
+    engine::Ref<HeroGodAwakeUIScene> held = scene;
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(6 * 60);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->IsShow());
+    EXPECT_FALSE(bound<engine::Component>(held.get(), "Big_Icon")->node()->activeSelf())
+        << "no flight on a hidden screen";
+    EXPECT_EQ(text(held.get(), "Text_god_awake_info"), "God awakening") << "no redraw on a hidden screen";
 }
 
 }  // namespace
