@@ -107,6 +107,34 @@ TEST_F(GodAwake, ThePushAppliesOnlyASuccessAndASaleSendsTheIdsJoined) {
     EXPECT_EQ(held(52), -1);
 }
 
+TEST_F(GodAwake, ThePushKeepsTheShardsAndTheRedDotCurrent) {
+    setHero("7000000007", 5, 2, true);
+    User::coin = 100000;
+    auto dotted = [] {
+        return !Tavrel::RedDotManager::instance()
+                    .GetReasonsSource(Tavrel::RedDotNodes::HERO_GOD_AWAKE_BUTTON, "", "1007")
+                    .empty();
+    };
+    auto push = [](int count) {
+        MsgGodDebrisChangedResult result;
+        result.set_result_code(1);
+        auto* info = result.add_god_debris_infos();
+        info->set_cfg_id(1007);
+        info->set_count(count);
+        HeroGodAwakeCommand::onGodDebrisChangePush(Tavrel::NetUtil::parseToHttpStr(result));
+    };
+    const int before = changes;
+    push(60);  // the shards of god awake 3
+    EXPECT_EQ(held(1007), 60);
+    EXPECT_TRUE(dotted());
+    push(59);
+    EXPECT_EQ(held(1007), 59);
+    EXPECT_FALSE(dotted()) << "a shard short";
+    push(0);
+    EXPECT_EQ(held(1007), -1) << "an empty stack goes";
+    EXPECT_EQ(changes, before + 3);
+}
+
 TEST_F(GodAwake, AnAdvanceNeedsTheShardsOfTheRowAndAGodAwakeNeverPassesTheAwakeCount) {
     auto& gods = HeroGodAwakeProxy::getInstance();
     HeroRef yara = setHero("7000000007", 5, 2, false);
