@@ -8,6 +8,7 @@
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -80,6 +81,11 @@ TEST_F(Inherit, AHeroInASlotIsNotTakenTwiceAndConfirmSendsThePairItWasPressedWit
     EXPECT_EQ(dialog->slots()[0], "7000000011");
     EXPECT_EQ(dialog->slots()[1], "") << "a second click on a slotted hero is ignored";
     EXPECT_FALSE(bound<engine::Button>(dialog, "Button_Confirm")->interactable());
+    auto second =
+        bound<Tavrel::UIBinder>(dialog, "HeroInheritIconUITpl_1")->node()->getComponent<HeroInheritIconUITpl>();
+    ASSERT_TRUE(second);
+    dialog->OnDropHeroIconBottom("7000000011", second.get());
+    EXPECT_EQ(dialog->slots()[1], "") << "nor can it be dropped on the other slot";
 
     dialog->OnClickHeroIcon(store.getHero(std::string("7000000009")));
     dialog->RefreshUI();
