@@ -236,6 +236,45 @@ TEST_F(GodAwake, AnAdvancedHeroWaitingForItsAwakeCountShowsWhyAndSendsNothing) {
     for (int i = 0; i < HeroGodAwakeUIScene::kStars; ++i) EXPECT_EQ(scene->star(i)->shown(), expected[i]) << i;
 }
 
+TEST_F(GodAwake, AfterTheAdvanceTheBreakthroughPlaysTheFirstSkillFliesAndTheLevelsFollow) {
+    growthtest::addGrowthLayouts();
+    setHero("7000000007", 5, 0, false);
+    hold({{1007, 999}});
+    HeroGodAwakeUIScene::Open("1007");
+    playertest::frames(3);
+    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene);
+    ProtoMessage::MsgHeroInfoResult reply;
+    reply.set_result_code(1);
+    auto* msg = reply.add_hero_infos();
+    msg->set_hid("7000000007");
+    msg->set_cid(1007);
+    msg->set_level(70);
+    msg->set_awake(5);
+    msg->set_if_advance(true);
+    server.reply("lobby/out/hero_advance", reply);
+    tap(scene, "Button_god_awake");
+    ASSERT_EQ(sent("lobby/out/hero_advance").size(), 1u);
+    playertest::frames(3);
+    EXPECT_FALSE(shown(scene, "Spine_suolian_parent")) << "the chain breaks";
+    EXPECT_TRUE(shown(scene, "Image_liantiao"));
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awakening") << "the redraw waits for the skill flight";
+    playertest::frames(4 * 60);  // past 3.8 s: the first active skill is on its way
+    EXPECT_TRUE(shown(scene, "Big_Icon"));
+    playertest::frames(2 * 60);  // the flight ends 5.6 s after the reply
+    EXPECT_FALSE(shown(scene, "Big_Icon"));
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awake Lv.0");
+    EXPECT_TRUE(shown(scene, "SceneObject_star"));
+    EXPECT_FALSE(shown(scene->slot(0), "Image_lock")) << "the first active skill is open";
+
+    msg->set_god_awake(1);
+    server.reply("lobby/out/hero_god_awake", reply);
+    tap(scene, "Button_god_awake");
+    auto steps = sent("lobby/out/hero_god_awake");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]["hid"], "7000000007");
+}
+
 TEST_F(GodAwake, ALevelThatOpensNoSkillRedrawsAtOnceAndAStepEndingOffScreenDrawsNothing) {
     growthtest::addGrowthLayouts();
     // Yara has two active skills and one passive: god awake 3 opens the second passive slot, which is empty.
