@@ -418,12 +418,19 @@ void HeroGodAwakeUIScene::_TupoSuccess() {
     setShown(c_spine_suolian_parent.get(), false);
     setShown(c_image_liantiao.get(), true);
     setShown(c_shenxingjuexing_effect.get(), true);
-    Tavrel::Global::Instance()->registerScheduleOnce(kFigureBackDelay, {this, &HeroGodAwakeUIScene::_ShowHeroInfo});
-    Tavrel::Global::Instance()->registerScheduleOnce(kFlightAfterAdvance,
-                                                     {this, &HeroGodAwakeUIScene::_PlayTranslateSkillEffect});
+    // The step's timers are not cancelled when the screen goes: each one ends in a redraw of a shown screen only.
+    Tavrel::Global::Instance()->registerScheduleOnce(kFigureBackDelay, {this, [this] {
+                                                                            if (IsShow()) _ShowHeroInfo();
+                                                                        }});
+    Tavrel::Global::Instance()->registerScheduleOnce(kFlightAfterAdvance, {this, [this] {
+                                                                               if (IsShow())
+                                                                                   _PlayTranslateSkillEffect();
+                                                                           }});
 }
 
 void HeroGodAwakeUIScene::_PlayTranslateSkillEffect() {
+    // A reply that comes after the screen went has nothing to animate; the next showing draws the new state.
+    if (!IsShow()) return;
     _init_for_anim = false;
     HeroInfo* hero = _hero();
     engine::Ptr<GodHeroConfig> god = GodHeroConfig::Get(_hero_cid);
@@ -446,7 +453,10 @@ void HeroGodAwakeUIScene::_PlayTranslateSkillEffect() {
     Tavrel::Global::Instance()->registerScheduleOnce(
         kFlightStart,
         {this, [this, icon, from, goal] {
-             if (!goal) return;
+             if (!goal || !IsShow()) {
+                 setShown(c_big_icon.get(), false);
+                 return;
+             }
              const glm::vec2 to = icon->parent()->toLocal(goal->node()->worldPosition());
              engine::tween::path(icon, {to}, kFlightTime, engine::PathKind::CatmullRom).setEase(engine::Ease::Linear);
              engine::tween::scale(icon, kShrinkScale, kShrinkTime).setDelay(kShrinkDelay);
@@ -460,7 +470,7 @@ void HeroGodAwakeUIScene::_PlayTranslateSkillEffect() {
                                                                             icon->setLocalScale(1);
                                                                             icon->setLocalPosition(from);
                                                                             setShown(c_big_icon.get(), false);
-                                                                            _Refresh();
+                                                                            if (IsShow()) _Refresh();
                                                                         }});
          }});
 }

@@ -219,8 +219,13 @@ void HeroInheritUIDialog::RefreshAttribute(const HeroRef& hero, bool is_target) 
     setText(level.value, std::to_string(hero->level));
 }
 
+bool HeroInheritUIDialog::_isSlotted(const std::string& hid) const {
+    return std::find(_lst_hids.begin(), _lst_hids.end(), hid) != _lst_hids.end();
+}
+
 void HeroInheritUIDialog::OnClickHeroIcon(const HeroRef& hero) {
-    if (!hero) return;
+    // A clicked hero stays listed until its training arrives; a second click must not fill the other slot too.
+    if (!hero || _isSlotted(hero->hid)) return;
     auto empty = std::find(_lst_hids.begin(), _lst_hids.end(), std::string());
     if (empty == _lst_hids.end()) return;
     *empty = hero->hid;
@@ -231,7 +236,9 @@ void HeroInheritUIDialog::OnDropHeroIconBottom(const std::string& hid, ICommonHe
     if (!target) return;
     const int32_t position = target->cur_slot_position();
     if (position < 0 || position >= kSlots) return;
-    _lst_hids[static_cast<std::size_t>(position)] = hid;
+    std::string& slot = _lst_hids[static_cast<std::size_t>(position)];
+    if (slot != hid && _isSlotted(hid)) return;
+    slot = hid;
     RefreshUI();
     HeroTrainCommand::requestHeroTrainUIInfo(hid, true);
 }
@@ -261,17 +268,18 @@ void HeroInheritUIDialog::_OnClickButton_next() {
 void HeroInheritUIDialog::_OnClickButton_Confirm() {
     if (_is_effecting) return;
     HeroInheritUIDialogGen::_OnClickButton_Confirm();
+    if (_lst_hids[0].empty() || _lst_hids[1].empty()) return;
     _is_effecting = true;
     engine::stopTasks(this);
-    _anim = engine::startTask(this, ShowAnim_Co());
+    _anim = engine::startTask(this, ShowAnim_Co(_lst_hids[1], _lst_hids[0]));
 }
 
-engine::Task HeroInheritUIDialog::ShowAnim_Co() {
+engine::Task HeroInheritUIDialog::ShowAnim_Co(std::string to_hid, std::string from_hid) {
     Tavrel::uiHost().postSound("effect_chuancheng", node());
     if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && c_image_bg)
         _effect = effects->Play("chuancheng_Effect", c_image_bg->node(), true, true, 0, kEffectLife);
     co_await engine::seconds(kRequestDelay);
-    HeroArrayCommand::RequestInheritAttribute(_lst_hids[1], _lst_hids[0]);
+    HeroArrayCommand::RequestInheritAttribute(to_hid, from_hid);
     _is_effecting = false;
     _stopEffect();
 }

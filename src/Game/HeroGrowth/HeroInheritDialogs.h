@@ -85,8 +85,10 @@ class HeroInheritUIDialog : public engine::FreshCloneable<HeroInheritUIDialog, U
   private:
     void OnTrainInfoSucc(const engine::Any& = {});
     void OnInheritAttributeSucc(const ProtoMessage::MsgHeroInheritResult& msg);
-    engine::Task ShowAnim_Co();
+    // Sends the pair held when Confirm was pressed, whatever the slots hold by the time the effect ends.
+    engine::Task ShowAnim_Co(std::string to_hid, std::string from_hid);
     void _stopEffect();
+    bool _isSlotted(const std::string& hid) const;
 
     std::array<engine::Ref<HeroInheritIconUITpl>, kSlots> _hero_array_icon_dict{};
     void _onIconSpawn(IconHero02UITpl* icon);

@@ -90,10 +90,14 @@ void ItemTrainAttributeUITpl::setInfo(const HeroTrainInfo& info, bool show_chang
     setShown(c_text_attr_add.get(), !plain && info.attr_change >= 1);
     setShown(c_text_attr_minus.get(), !plain && info.attr_change < 0);
     setShown(c_text_attr_equal.get(), !plain && info.attr_change == 0);
-    if (plain) {
+    // The max marks follow the value in the plain mode; in the others a value below its cap hides them, so a
+    // row never keeps the marks of the hero shown before.
+    if (plain || !at_max) {
         setShown(c_image_max.get(), at_max);
         setShown(c_text_max.get(), at_max);
         setShown(c_jindutiao_effect.get(), at_max);
+    }
+    if (plain) {
         setBar(c_slider_value, info.attr_value);
     } else if (info.attr_change >= 1) {
         setBar(c_slider_value, info.attr_value - info.attr_change);

@@ -1,4 +1,4 @@
-// Gallery samples of the hero growth screens: the god awakening and the inheritance.
+// Gallery samples of the hero growth screens: the awakening result, the god awakening and the inheritance.
 #include <algorithm>
 #include <vector>
 
@@ -6,6 +6,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/IconHero02UITpl.h"
+#include "Game/HeroGrowth/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "framework/ui/GallerySample.h"
@@ -29,6 +30,13 @@ ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intellige
 }
 
 }  // namespace
+
+// The result of awakening the first hero whose next step opens a skill, as the skill tab's awaken button opens it.
+GALLERY_SAMPLE(HeroAwakenCompleteUIScene) {
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (!hero->is_main_hero && hero->awake_info && hero->awake_info->skill_id_next() != 0)
+            return HeroAwakenCompleteUIScene::Open(hero->hid);
+}
 
 GALLERY_SAMPLE(HeroGodAwakeUIScene) {
     if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));

@@ -12,6 +12,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 
@@ -170,6 +171,36 @@ TEST_F(Awaken, TheMainHeroShowsItsNextStarsQualityAndTheSkillItsStepChanges) {
         tap(scene, "Button_ok");
         playertest::frames(2);
     }
+}
+
+TEST_F(Awaken, TheMainHerosFoundSkillShowsAfterAHeroWithoutOneHidTheRow) {
+    // The closed scene is kept, as the screen cache keeps it in the game, and shown again with what it held.
+    Tavrel::UIManager::instance().AddCacheUI<HeroAwakenCompleteUIScene>();
+    HeroRef lia = HeroProxy::getInstance().getHero(std::string("7000000001"));
+    ASSERT_TRUE(lia);
+    HeroAwakenCompleteUIScene* first = open(engine::Any(lia->hid));
+    ASSERT_TRUE(first);
+    afterBurst();
+    EXPECT_FALSE(shown(first, "ItemSkillInfoUITpl"));
+    tap(first, "Button_ok");
+    playertest::frames(2);
+
+    setMainAwake(1);  // awake 2 opens the main hero's second slot
+    HeroAwakenCompleteUIScene* scene = open(engine::Any(mainHero()->hid));
+    ASSERT_EQ(scene, first) << "the scene is shown again, with what the last showing left";
+    afterBurst();
+    EXPECT_TRUE(shown(scene, "ItemSkillInfoUITpl"));
+    EXPECT_EQ(scene->skillInfo()->skillid, 10002);
+    tap(scene, "Button_ok");
+    playertest::frames(2);
+
+    // A step that finds no skill leaves the row as the last showing left it.
+    setMainAwake(4);
+    scene = open(engine::Any(mainHero()->hid));
+    ASSERT_EQ(scene, first);
+    afterBurst();
+    EXPECT_TRUE(shown(scene, "ItemSkillInfoUITpl"));
+    EXPECT_EQ(scene->skillInfo()->skillid, 10002);
 }
 
 TEST_F(Awaken, WithoutAHeroOnlyTheButtonWorks) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroGrowth/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
@@ -11,6 +12,7 @@
 #include "framework/core/Observer.h"
 #include "framework/net/NetUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -103,6 +105,34 @@ TEST_F(GodAwake, ThePushAppliesOnlyASuccessAndASaleSendsTheIdsJoined) {
     EXPECT_EQ(sold[0]["debris_ids"], "51|52");
     EXPECT_EQ(held(51), -1);
     EXPECT_EQ(held(52), -1);
+}
+
+TEST_F(GodAwake, ThePushKeepsTheShardsAndTheRedDotCurrent) {
+    setHero("7000000007", 5, 2, true);
+    User::coin = 100000;
+    auto dotted = [] {
+        return !Tavrel::RedDotManager::instance()
+                    .GetReasonsSource(Tavrel::RedDotNodes::HERO_GOD_AWAKE_BUTTON, "", "1007")
+                    .empty();
+    };
+    auto push = [](int count) {
+        MsgGodDebrisChangedResult result;
+        result.set_result_code(1);
+        auto* info = result.add_god_debris_infos();
+        info->set_cfg_id(1007);
+        info->set_count(count);
+        HeroGodAwakeCommand::onGodDebrisChangePush(Tavrel::NetUtil::parseToHttpStr(result));
+    };
+    const int before = changes;
+    push(60);  // the shards of god awake 3
+    EXPECT_EQ(held(1007), 60);
+    EXPECT_TRUE(dotted());
+    push(59);
+    EXPECT_EQ(held(1007), 59);
+    EXPECT_FALSE(dotted()) << "a shard short";
+    push(0);
+    EXPECT_EQ(held(1007), -1) << "an empty stack goes";
+    EXPECT_EQ(changes, before + 3);
 }
 
 TEST_F(GodAwake, AnAdvanceNeedsTheShardsOfTheRowAndAGodAwakeNeverPassesTheAwakeCount) {
@@ -204,6 +234,93 @@ TEST_F(GodAwake, AnAdvancedHeroWaitingForItsAwakeCountShowsWhyAndSendsNothing) {
     const std::vector<AwakeStarType> expected = {AwakeStarType::CLOUR, AwakeStarType::CLOUR, AwakeStarType::EMPTY,
                                                  AwakeStarType::EMPTY, AwakeStarType::EMPTY};
     for (int i = 0; i < HeroGodAwakeUIScene::kStars; ++i) EXPECT_EQ(scene->star(i)->shown(), expected[i]) << i;
+}
+
+TEST_F(GodAwake, AfterTheAdvanceTheBreakthroughPlaysTheFirstSkillFliesAndTheLevelsFollow) {
+    growthtest::addGrowthLayouts();
+    setHero("7000000007", 5, 0, false);
+    hold({{1007, 999}});
+    HeroGodAwakeUIScene::Open("1007");
+    playertest::frames(3);
+    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene);
+    ProtoMessage::MsgHeroInfoResult reply;
+    reply.set_result_code(1);
+    auto* msg = reply.add_hero_infos();
+    msg->set_hid("7000000007");
+    msg->set_cid(1007);
+    msg->set_level(70);
+    msg->set_awake(5);
+    msg->set_if_advance(true);
+    server.reply("lobby/out/hero_advance", reply);
+    tap(scene, "Button_god_awake");
+    ASSERT_EQ(sent("lobby/out/hero_advance").size(), 1u);
+    playertest::frames(3);
+    EXPECT_FALSE(shown(scene, "Spine_suolian_parent")) << "the chain breaks";
+    EXPECT_TRUE(shown(scene, "Image_liantiao"));
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awakening") << "the redraw waits for the skill flight";
+    playertest::frames(4 * 60);  // past 3.8 s: the first active skill is on its way
+    EXPECT_TRUE(shown(scene, "Big_Icon"));
+    playertest::frames(2 * 60);  // the flight ends 5.6 s after the reply
+    EXPECT_FALSE(shown(scene, "Big_Icon"));
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awake Lv.0");
+    EXPECT_TRUE(shown(scene, "SceneObject_star"));
+    EXPECT_FALSE(shown(scene->slot(0), "Image_lock")) << "the first active skill is open";
+
+    msg->set_god_awake(1);
+    server.reply("lobby/out/hero_god_awake", reply);
+    tap(scene, "Button_god_awake");
+    auto steps = sent("lobby/out/hero_god_awake");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]["hid"], "7000000007");
+}
+
+TEST_F(GodAwake, ALevelThatOpensNoSkillRedrawsAtOnceAndAStepEndingOffScreenDrawsNothing) {
+    growthtest::addGrowthLayouts();
+    // Yara has two active skills and one passive: god awake 3 opens the second passive slot, which is empty.
+    setHero("7000000007", 5, 2, true);
+    hold({{1007, 999}});
+    // The screen is opened over the hero screen and kept when closed, as the screen cache keeps it in the game.
+    Tavrel::UIManager::instance().AddCacheUI<HeroGodAwakeUIScene>();
+    HeroUIScene::Open();
+    playertest::frames(2);
+    HeroGodAwakeUIScene::Open("1007");
+    playertest::frames(3);
+    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene);
+    ProtoMessage::MsgHeroInfoResult reply;
+    reply.set_result_code(1);
+    auto* msg = reply.add_hero_infos();
+    msg->set_hid("7000000007");
+    msg->set_cid(1007);
+    msg->set_level(70);
+    msg->set_awake(5);
+    msg->set_god_awake(3);
+    msg->set_if_advance(true);
+    server.reply("lobby/out/hero_god_awake", reply);
+    tap(scene, "Button_god_awake");
+    ASSERT_EQ(sent("lobby/out/hero_god_awake").size(), 1u);
+    playertest::frames(3);
+    EXPECT_EQ(text(scene, "Text_god_awake_info"), "God awake Lv.3") << "no flight: the new level shows at once";
+    EXPECT_FALSE(shown(scene, "Big_Icon"));
+
+    // An advance whose breakthrough is still playing when the screen goes: its timers find it hidden.
+    setHero("7000000007", 5, 0, false);
+    scene->_RefreshWithHeroInfo();
+    ProtoMessage::MsgHeroInfoResult advanced = reply;
+    advanced.mutable_hero_infos(0)->set_god_awake(0);
+    server.reply("lobby/out/hero_advance", advanced);
+    tap(scene, "Button_god_awake");
+    ASSERT_EQ(sent("lobby/out/hero_advance").size(), 1u);
+    playertest::frames(3);
+    engine::Ref<HeroGodAwakeUIScene> held = scene;
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(6 * 60);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->IsShow());
+    EXPECT_FALSE(bound<engine::Component>(held.get(), "Big_Icon")->node()->activeSelf())
+        << "no flight on a hidden screen";
+    EXPECT_EQ(text(held.get(), "Text_god_awake_info"), "God awakening") << "no redraw on a hidden screen";
 }
 
 }  // namespace

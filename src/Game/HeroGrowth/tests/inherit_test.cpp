@@ -8,6 +8,7 @@
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -66,6 +67,38 @@ TEST_F(Inherit, ClosingDuringTheEffectSendsNothing) {
     Tavrel::PopUpManager::instance().RemovePopUp(dialog);
     playertest::frames(120);
     EXPECT_TRUE(sent("lobby/out/inherit_hero_attribute_new").empty());
+}
+
+TEST_F(Inherit, AHeroInASlotIsNotTakenTwiceAndConfirmSendsThePairItWasPressedWith) {
+    // The training request of a clicked hero is refused, so it stays listed until the next redraw.
+    server.refuse("lobby/out/get_hero_train_ui_info", 4);
+    HeroInheritUIDialog* dialog = open();
+    ASSERT_TRUE(dialog);
+    auto& store = HeroProxy::getInstance();
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000011")));
+    playertest::settle();
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000011")));
+    EXPECT_EQ(dialog->slots()[0], "7000000011");
+    EXPECT_EQ(dialog->slots()[1], "") << "a second click on a slotted hero is ignored";
+    EXPECT_FALSE(bound<engine::Button>(dialog, "Button_Confirm")->interactable());
+    auto second =
+        bound<Tavrel::UIBinder>(dialog, "HeroInheritIconUITpl_1")->node()->getComponent<HeroInheritIconUITpl>();
+    ASSERT_TRUE(second);
+    dialog->OnDropHeroIconBottom("7000000011", second.get());
+    EXPECT_EQ(dialog->slots()[1], "") << "nor can it be dropped on the other slot";
+
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000009")));
+    dialog->RefreshUI();
+    tap(dialog, "Button_Confirm");
+    // During the effect the player empties the first slot and fills it with another hero.
+    dialog->OnClickArrayHeroFace(store.getHero(std::string("7000000011")), 0);
+    dialog->OnClickHeroIcon(store.getHero(std::string("7000000004")));
+    EXPECT_EQ(dialog->slots()[0], "7000000004");
+    playertest::frames(100);
+    auto transfers = sent("lobby/out/inherit_hero_attribute_new");
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0]["to_hid"], "7000000009");
+    EXPECT_EQ(transfers[0]["from_hid"], "7000000011") << "the pair confirmed, not the slots at the end";
 }
 
 TEST_F(Inherit, TheTipMovesTheBetterHerosGrowthOntoTheOneJustPlaced) {

@@ -95,8 +95,17 @@ TEST_F(Stronger, GatedCategoriesStayOutAndARefreshDoesNotAddASecondList) {
         if (card->config()) listed.push_back(card->config()->id);
     // Ordered by their place in the table; the fight power is the header, the special armour stars are gated.
     EXPECT_EQ(listed, (std::vector<int32_t>{4, 2, 3, 5, 6, 7, 8, 10, 11}));
+    engine::Node* back = bound<engine::Component>(panel, "Effect_level_bg")->node();
+    auto effects = [back] {
+        int shown = 0;
+        for (std::size_t i = 0; i < back->childCount(); ++i) shown += back->child(i)->activeSelf() ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(effects(), 1);
     panel->Refresh();
+    playertest::frames(1);
     EXPECT_EQ(panel->cards().size(), cards.size());
+    EXPECT_EQ(effects(), 1) << "the earlier header effect goes back before the new one plays";
 }
 
 }  // namespace

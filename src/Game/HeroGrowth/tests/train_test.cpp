@@ -5,7 +5,12 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
+#include "Game/HeroGrowth/TrainPanels.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/LayerManager.h"
 
 namespace {
 
@@ -109,6 +114,49 @@ TEST_F(Training, TheRedDotNeedsALineupHeroAndTwentyTrainingItems) {
     EXPECT_FALSE(train.IfCanShowRedDot(*bench)) << "outside the lineup";
     User::level = 1;
     EXPECT_FALSE(train.IfCanShowRedDot(*hero)) << "below the training level";
+}
+
+TEST_F(Training, ARowBelowItsCapNeverKeepsTheMaxMarksOfTheHeroShownBefore) {
+    growthtest::addGrowthLayouts();
+    engine::Node* root = engine::layout::instantiate("ItemTrainAttributeUITpl",
+                                                     Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+    ASSERT_TRUE(root);
+    auto* row = Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemTrainAttributeUITpl>(root);
+    playertest::frames(1);
+    HeroTrainTypeConfig tier;
+    tier.type = 1;
+    tier.train_max = 100;
+    auto marked = [row] {
+        return bound<engine::Component>(row, "Image_max")->node()->activeSelf() &&
+               bound<engine::Component>(row, "jindutiao_Effect")->node()->activeSelf();
+    };
+    auto draw = [&](int value, int change, bool show_change) {
+        HeroTrainInfo info;
+        info.attr_type = AttributeBase::STRENGTH;
+        info.SetInfo(value, change);
+        row->setInfo(info, show_change, tier);
+    };
+    struct Case {
+        int value, change;
+        bool marked;
+        const char* what;
+    } cases[] = {
+        {57, 12, false, "a gain below the cap"},
+        {40, -3, false, "a loss below the cap"},
+        {60, 0, false, "unchanged below the cap"},
+        {100, 5, true, "a gain that reaches the cap keeps the marks"},
+    };
+    for (const Case& c : cases) {
+        draw(100, 0, false);  // the hero shown before: at its cap
+        ASSERT_TRUE(marked());
+        draw(c.value, c.change, true);
+        EXPECT_EQ(marked(), c.marked) << c.what;
+    }
+    draw(57, 12, true);
+    EXPECT_EQ(text(row, "Text_attr_add"), "12");
+    EXPECT_EQ(text(row, "Text_attr_value"), "57/100");
+    EXPECT_FLOAT_EQ(bound<engine::Slider>(row, "Slider_value")->value(), 45);
+    EXPECT_FLOAT_EQ(bound<engine::Slider>(row, "Slider_add")->value(), 57);
 }
 
 }  // namespace
