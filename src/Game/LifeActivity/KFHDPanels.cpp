@@ -8,6 +8,7 @@
 #include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
@@ -65,14 +66,6 @@ engine::Node* nodeOf(const engine::Ref<T>& widget) {
 std::vector<std::string> split(const std::string& text) {
     if (text.empty()) return {};
     return Tavrel::splitText(text, '|');
-}
-
-UIThingClickTips* attachIcon(const engine::Ref<Tavrel::UIBinder>& binder) {
-    if (!binder) return nullptr;
-    engine::Node* node = binder->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    return node->addComponent<UIThingClickTips>();
 }
 
 // One click-tip icon per item of the text under the parent, owned by the group.
@@ -241,7 +234,7 @@ void ItemKFHDChargeKeepGiftUITpl::_OnClickButton_gift() {
 void PanelKFHDChargeKeepUITpl::OnAwake() {
     PanelKFHDChargeKeepUITplGen::OnAwake();
     if (c_itemkfhdchargekeepgiftuitpl) pool.SetTemplateObjectTemplate(c_itemkfhdchargekeepgiftuitpl->node());
-    lst_thing = {attachIcon(c_uithinguitpl1), attachIcon(c_uithinguitpl2)};
+    lst_thing = {attachClickTips(c_uithinguitpl1), attachClickTips(c_uithinguitpl2)};
     if (c_slider_active) c_slider_active->setInteractable(false);
 }
 
@@ -401,7 +394,8 @@ void PanelTSHJUITpl::_OnClickButton_reward() {
 
 void ItemTSHJRankRewardUITpl::OnAwake() {
     ItemRankRewardUITplGen::OnAwake();
-    _lst_reward = {attachIcon(c_uithinguitpl1), attachIcon(c_uithinguitpl2), attachIcon(c_uithinguitpl3)};
+    _lst_reward = {attachClickTips(c_uithinguitpl1), attachClickTips(c_uithinguitpl2),
+                   attachClickTips(c_uithinguitpl3)};
 }
 
 void ItemTSHJRankRewardUITpl::SetInfo(const ActivityTshjRankRewardConfig& row) {
