@@ -5,6 +5,7 @@
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
@@ -105,8 +106,7 @@ void preview(const std::string& reward) { TitleRewardUIDialog::Open(reward); }
 namespace KFHDCountDown {
 std::optional<std::string> text(int32_t left) {
     if (left < 1) return std::nullopt;
-    return Lang::get("活动剩余时间：") +
-           Tavrel::TimeUtil::GetTimeStrDDHHMMSS(left, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
+    return Utils::GetActivityTimeLeftText(left);
 }
 
 void tick(KFHDType type, engine::Text* label) {
