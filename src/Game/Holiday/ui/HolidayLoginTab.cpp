@@ -6,6 +6,7 @@
 #include "Game/Holiday/ui/HolidayLoginFace.h"
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "Game/Holiday/ui/HolidayScene.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "ItemHolidayLoginCopyUITplGen.h"
 #include "ItemHolidayLoginUITplGen.h"
@@ -72,9 +73,7 @@ class HolidayLoginPanel : public HolidayPanel<Gen> {
   protected:
     void OnAwake() override {
         HolidayPanel<Gen>::OnAwake();
-        if (auto row = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(Keys::row)
-                                        : engine::Ptr<Tavrel::UIBinder>())
-            _rows.SetTemplateObjectTemplate(row->node());
+        holidaytabs::useRowTemplate(_rows, this->_ui_binder, Keys::row);
     }
     void OnShow() override {
         if (this->c_scrollview_task) this->c_scrollview_task->setNormalizedPosition({0, 1});
