@@ -5,6 +5,7 @@
 #include "Game/Activity/HotActivityWishRank.h"
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Battle/SpineHero.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/FaqUIDialog.h"
@@ -220,9 +221,7 @@ void HotActivityShopUITpl::_OnSecondsUpdate() {
         return;
     }
     const int remaining = _time_config->end_time() - Tavrel::TimeUtil::now();
-    c_text_count_down->setText(
-        Lang::get("活动剩余时间：") +
-        Tavrel::TimeUtil::GetTimeStrDDHHMMSS(std::max(remaining, 0), Lang::get("TIME_UNIT_DAY"), ":", ":", ""));
+    c_text_count_down->setText(Utils::GetActivityTimeLeftText(std::max(remaining, 0)));
     if (remaining < 1) Tavrel::SceneManager::instance().popScene();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Game/Activity/ActivitySummonScoreManager.h"
 #include "Game/Activity/LinkUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/text/Text.h"
@@ -134,8 +135,7 @@ void PanelSummonScoreUITpl::RefreshUI(const engine::Any&) {
 
 void PanelSummonScoreUITpl::OnSecondUpdate() {
     int32_t left = manager().EndTime - Tavrel::TimeUtil::now();
-    c_text_count_down->setText(Lang::get("活动剩余时间：") +
-                               Tavrel::TimeUtil::GetTimeStrDDHHMMSS(left, Lang::get("TIME_UNIT_DAY"), ":", ":", ""));
+    c_text_count_down->setText(Utils::GetActivityTimeLeftText(left));
 }
 
 std::vector<SummonScoreItemUITpl*> PanelSummonScoreUITpl::rows() const {

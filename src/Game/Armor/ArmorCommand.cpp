@@ -8,13 +8,12 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"
-#include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/Global.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/net/ResultCode.h"
+#include "framework/net/TransportRetry.h"
 
 using ProtoMessage::MsgArmorChangedResult;
 using ProtoMessage::MsgUserSyncData;
@@ -81,10 +80,8 @@ void ArmorCommand::onArmorChangePush(const std::string& text) {
 void ArmorCommand::reloadArmorData(Action success_call_back) {
     GameService::LocalFailCallBack retry{
         &store(), [success_call_back](ServerShared::ResultCode code, const std::string&) {
-            if (code != ServerShared::ResultCode{0}) return false;
-            float wait = static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-            Tavrel::Global::Instance()->registerScheduleOnce(
-                wait, {&store(), [success_call_back] { reloadArmorData(success_call_back); }});
+            Tavrel::retryAfterTransportFailure(code,
+                                               {&store(), [success_call_back] { reloadArmorData(success_call_back); }});
             return false;
         }};
     GameService::HttpPost<ProtoMessage::MsgLobbyUserInfoResult>(

@@ -10,10 +10,10 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/ui/PopUpManager.h"
 #include "platform/GameSDKManager.h"
 #include "protocol/GameUtils.h"
@@ -65,12 +65,7 @@ void DungeonManager::reloadDungeonData(engine::Callback<void()> completion) {
          }},
         {this,
          [this, completion](ServerShared::ResultCode code, const std::string&) {
-             if (code == ServerShared::ResultCode{}) {
-                 float wait =
-                     static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-                 Tavrel::Global::Instance()->registerScheduleOnce(
-                     wait, {this, [this, completion] { reloadDungeonData(completion); }});
-             }
+             Tavrel::retryAfterTransportFailure(code, {this, [this, completion] { reloadDungeonData(completion); }});
              return false;
          }},
         true, true, true);

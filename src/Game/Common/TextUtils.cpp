@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/util/Utf8.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/core/TextSplit.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
 
 namespace Utils {
@@ -90,6 +92,16 @@ std::string GetGuildName(const std::string& guild_name) {
 
 std::string GetGreenText(const std::string& text) { return "<color=#00ff00>" + text + "</color>"; }
 std::string GetRedText(const std::string& text) { return "<color=#ff0000>" + text + "</color>"; }
+
+std::string GetActivityTimeLeftText(int32_t seconds) {
+    return Lang::get("活动剩余时间：") +
+           Tavrel::TimeUtil::GetTimeStrDDHHMMSS(seconds, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
+}
+
+std::string GetDayRecordText(const std::string& record, bool reached) {
+    return Tavrel::ColorUtil::makeRichTextColor(Lang::format("ACTIVITY_HOLIDAY_LOGIN_DAY_RECORD", record),
+                                                reached ? Tavrel::ColorUtil::TEXT_GREEN : Tavrel::ColorUtil::TEXT_RED);
+}
 
 std::vector<std::string_view> splitPieces(std::string_view text, char separator) {
     if (text.empty()) return {};

@@ -44,5 +44,9 @@ std::string GetUserDescText(const std::string& guild_name, int32_t zone);
 std::string GetGuildName(const std::string& guild_name);
 std::string GetGreenText(const std::string& text);
 std::string GetRedText(const std::string& text);
+// What an activity screen's countdown reads: "Time left: " and the days, then hours:minutes:seconds.
+std::string GetActivityTimeLeftText(int32_t seconds);
+// A login-day record ("(3/5)" from "3/5") in the text green once reached, red before.
+std::string GetDayRecordText(const std::string& record, bool reached);
 
 }  // namespace Utils

@@ -11,12 +11,12 @@
 #include "Game/Story/StoryTriggerConfig.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
-#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Platform.h"
 #include "framework/net/GameService.h"
 #include "framework/net/LogService.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UITemplate.h"
@@ -146,13 +146,10 @@ void GuideManager::getNewbieAward(int award_id, engine::Callback<void()> finish,
     auto on_fail = [this, award_id, finish, block, need_reset_tree](ResultCode code, const std::string&) {
         if (code == ResultCode::NEWBIE_AWARD_ALREDY_RECEIVED && need_reset_tree) {
             resetTree();
-        } else if (code == ResultCode{0}) {
-            float wait = static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-            Tavrel::Global::Instance()->registerScheduleOnce(
-                wait, {this, [this, award_id, finish, block, need_reset_tree] {
-                           getNewbieAward(award_id, finish, block, need_reset_tree);
-                       }});
-        } else if (finish) {
+        } else if (!Tavrel::retryAfterTransportFailure(
+                       code, {this, [this, award_id, finish, block,
+                                     need_reset_tree] { getNewbieAward(award_id, finish, block, need_reset_tree); }}) &&
+                   finish) {
             finish();
         }
         return true;

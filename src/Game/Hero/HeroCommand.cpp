@@ -9,11 +9,11 @@
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/Global.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -94,11 +94,7 @@ void HeroCommand::reloadHeroData(Action callback) {
         callback();
     };
     auto failed = [callback](ResultCode code, const std::string&) {
-        if (code == ResultCode{0}) {
-            float wait = static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-            Tavrel::Global::Instance()->registerScheduleOnce(wait,
-                                                             {&store(), [callback] { reloadHeroData(callback); }});
-        }
+        Tavrel::retryAfterTransportFailure(code, {&store(), [callback] { reloadHeroData(callback); }});
         return false;
     };
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/reload_hero_data", User::packHttpParam(), {&store(), done},

@@ -5,11 +5,10 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/core/Any.h"
-#include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/Global.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/ResultCode.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -75,11 +74,7 @@ void HolidayCommand::requestConfig(Done done) {
     GameService::LocalFailCallBack retry{
         this, [this, done](ServerShared::ResultCode code, const std::string&) {
             // A transport failure (or an unreadable reply) is tried again quietly.
-            if (code == ServerShared::ResultCode::FAIL) {
-                const float wait =
-                    static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-                Tavrel::Global::Instance()->registerScheduleOnce(wait, {this, [this, done] { requestConfig(done); }});
-            }
+            Tavrel::retryAfterTransportFailure(code, {this, [this, done] { requestConfig(done); }});
             return false;
         }};
     post<P::MsgConfigActivityHolidayResult, P::MsgConfigActivityHolidayCopyResult>(

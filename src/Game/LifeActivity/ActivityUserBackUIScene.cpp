@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
@@ -107,8 +108,7 @@ const ProtoMessage::MsgTaskActiveInfo* trialRecord() {
 namespace UserBackCountDown {
 std::optional<std::string> text(int32_t left) {
     if (left < 1) return std::nullopt;
-    return Lang::get("活动剩余时间：") +
-           Tavrel::TimeUtil::GetTimeStrDDHHMMSS(left, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
+    return Utils::GetActivityTimeLeftText(left);
 }
 
 void tick(engine::Text* label) {
@@ -134,10 +134,7 @@ void ItemUserBackLoginUITpl::SetInfo(const ActivityUserBackLoginConfig& row) {
     _day = row.login_day;
     if (c_text_task_name) c_text_task_name->setText(Lang::format("ACTIVITY_USER_BACK_LOGIN_TASK_NAME", _day));
     const std::string record = std::to_string(proxy.login_count) + "/" + std::to_string(_day);
-    if (c_text_day)
-        c_text_day->setText(
-            Colors::makeRichTextColor(Lang::format("ACTIVITY_HOLIDAY_LOGIN_DAY_RECORD", record),
-                                      proxy.login_count >= _day ? Colors::TEXT_GREEN : Colors::TEXT_RED));
+    if (c_text_day) c_text_day->setText(Utils::GetDayRecordText(record, proxy.login_count >= _day));
     const TaskState state = proxy.GetLoginTaskState(_day);
     show(c_button_receive, state == TaskState::COMPLETE);
     show(c_button_cant_receive, state == TaskState::ACCEPT);

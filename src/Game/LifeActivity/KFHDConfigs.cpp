@@ -28,12 +28,6 @@ void ActivityQmkhTaskLockConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, task_group, task_condition, task_value, content, content_param);
 }
 
-void ActivityQmkhTaskActiveConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, active_value, reward); }
-
-void ActivityQmkhTaskActiveConfigManager::OnConfigLoaded(const int32_t&, ActivityQmkhTaskActiveConfig& row) {
-    active_max = std::max(active_max, row.active_value);
-}
-
 void ActivityTshjTaskConfig::FromRow(const Tavrel::DataRow& row) {
     std::string name_key;
     row.read(0, task_id, task_type, task_group, task_index, task_id_before, task_subtype, task_condition, task_value,

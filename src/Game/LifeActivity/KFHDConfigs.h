@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/LifeActivity/PointsChestTable.h"
 #include "Game/Task/TaskConfig.h"
 #include "framework/assets/GameConfigManager.h"
 
@@ -29,21 +30,10 @@ struct ActivityQmkhTaskLockConfigManager : Tavrel::GameConfigManager<int32_t, Ac
     ActivityQmkhTaskLockConfigManager() : GameConfigManager("cfg/activity/cfg_activity_qmkh_task_lock") {}
 };
 
-struct ActivityQmkhTaskActiveConfigManager;
-struct ActivityQmkhTaskActiveConfig
-    : Tavrel::ConfigRow<ActivityQmkhTaskActiveConfig, ActivityQmkhTaskActiveConfigManager, int32_t> {
-    int32_t cfg_id = 0;
-    int32_t active_value = 0;
-    std::string reward;
-    void FromRow(const Tavrel::DataRow& row) override;
+struct ActivityQmkhTaskActiveConfig : PointsChestRow<ActivityQmkhTaskActiveConfig> {
+    static constexpr const char* kPath = "cfg/activity/cfg_activity_qmkh_task_active";
 };
-struct ActivityQmkhTaskActiveConfigManager : Tavrel::GameConfigManager<int32_t, ActivityQmkhTaskActiveConfig> {
-    ActivityQmkhTaskActiveConfigManager() : GameConfigManager("cfg/activity/cfg_activity_qmkh_task_active") {}
-    int32_t active_max = 0;
-
-  protected:
-    void OnConfigLoaded(const int32_t&, ActivityQmkhTaskActiveConfig& row) override;
-};
+using ActivityQmkhTaskActiveConfigManager = PointsChestTable<ActivityQmkhTaskActiveConfig>;
 
 struct ActivityTshjTaskConfig : ITaskConfig, Tavrel::IGameConfig, TaskTableRow<ActivityTshjTaskConfig> {
     static constexpr const char* kPath = "cfg/activity/cfg_activity_tshj_task";

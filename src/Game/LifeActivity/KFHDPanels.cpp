@@ -5,9 +5,11 @@
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/TitleRewardUIDialog.h"
@@ -67,14 +69,6 @@ std::vector<std::string> split(const std::string& text) {
     return Tavrel::splitText(text, '|');
 }
 
-UIThingClickTips* attachIcon(const engine::Ref<Tavrel::UIBinder>& binder) {
-    if (!binder) return nullptr;
-    engine::Node* node = binder->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    return node->addComponent<UIThingClickTips>();
-}
-
 // One click-tip icon per item of the text under the parent, owned by the group.
 void showRewards(int group, engine::Node* parent, const std::string& reward) {
     auto& icons = UIThingClickTipsPool::getInstance();
@@ -112,8 +106,7 @@ void preview(const std::string& reward) { TitleRewardUIDialog::Open(reward); }
 namespace KFHDCountDown {
 std::optional<std::string> text(int32_t left) {
     if (left < 1) return std::nullopt;
-    return Lang::get("活动剩余时间：") +
-           Tavrel::TimeUtil::GetTimeStrDDHHMMSS(left, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
+    return Utils::GetActivityTimeLeftText(left);
 }
 
 void tick(KFHDType type, engine::Text* label) {
@@ -241,7 +234,7 @@ void ItemKFHDChargeKeepGiftUITpl::_OnClickButton_gift() {
 void PanelKFHDChargeKeepUITpl::OnAwake() {
     PanelKFHDChargeKeepUITplGen::OnAwake();
     if (c_itemkfhdchargekeepgiftuitpl) pool.SetTemplateObjectTemplate(c_itemkfhdchargekeepgiftuitpl->node());
-    lst_thing = {attachIcon(c_uithinguitpl1), attachIcon(c_uithinguitpl2)};
+    lst_thing = {attachClickTips(c_uithinguitpl1), attachClickTips(c_uithinguitpl2)};
     if (c_slider_active) c_slider_active->setInteractable(false);
 }
 
@@ -401,7 +394,8 @@ void PanelTSHJUITpl::_OnClickButton_reward() {
 
 void ItemTSHJRankRewardUITpl::OnAwake() {
     ItemRankRewardUITplGen::OnAwake();
-    _lst_reward = {attachIcon(c_uithinguitpl1), attachIcon(c_uithinguitpl2), attachIcon(c_uithinguitpl3)};
+    _lst_reward = {attachClickTips(c_uithinguitpl1), attachClickTips(c_uithinguitpl2),
+                   attachClickTips(c_uithinguitpl3)};
 }
 
 void ItemTSHJRankRewardUITpl::SetInfo(const ActivityTshjRankRewardConfig& row) {

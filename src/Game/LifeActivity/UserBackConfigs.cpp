@@ -36,11 +36,3 @@ void ActivityUserBackTrialConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, task_id, task_type, task_group, task_index, task_id_before, activity_day, task_condition, task_value,
              reward, user_back_active_value, content, content_param);
 }
-
-void ActivityUserBackTrialActiveConfig::FromRow(const Tavrel::DataRow& row) {
-    row.read(0, cfg_id, active_value, reward);
-}
-
-void ActivityUserBackTrialActiveConfigManager::OnConfigLoaded(const int32_t&, ActivityUserBackTrialActiveConfig& row) {
-    active_max = std::max(active_max, row.active_value);
-}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/LifeActivity/PointsChestTable.h"
 #include "Game/Task/TaskConfig.h"
 #include "framework/assets/GameConfigManager.h"
 #include "framework/ui/text/LocalisedText.h"
@@ -44,22 +45,8 @@ struct ActivityUserBackTrialConfig : ITaskConfig, Tavrel::IGameConfig, TaskTable
     void FromRow(const Tavrel::DataRow& row) override;
 };
 
-struct ActivityUserBackTrialActiveConfigManager;
-struct ActivityUserBackTrialActiveConfig
-    : Tavrel::ConfigRow<ActivityUserBackTrialActiveConfig, ActivityUserBackTrialActiveConfigManager, int32_t> {
+struct ActivityUserBackTrialActiveConfig : PointsChestRow<ActivityUserBackTrialActiveConfig> {
+    static constexpr const char* kPath = "cfg/activity/cfg_activity_user_back_trial_active";
     static constexpr int32_t SPECIAL_AWARD_CFG_ID = 0;
-    int32_t cfg_id = 0;
-    int32_t active_value = 0;
-    std::string reward;
-    void FromRow(const Tavrel::DataRow& row) override;
 };
-struct ActivityUserBackTrialActiveConfigManager
-    : Tavrel::GameConfigManager<int32_t, ActivityUserBackTrialActiveConfig> {
-    ActivityUserBackTrialActiveConfigManager()
-        : GameConfigManager("cfg/activity/cfg_activity_user_back_trial_active") {}
-    // The largest points value of all chests: the full length of the bar.
-    int32_t active_max = 0;
-
-  protected:
-    void OnConfigLoaded(const int32_t&, ActivityUserBackTrialActiveConfig& row) override;
-};
+using ActivityUserBackTrialActiveConfigManager = PointsChestTable<ActivityUserBackTrialActiveConfig>;

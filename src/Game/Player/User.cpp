@@ -14,8 +14,6 @@
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Platform.h"
 #include "framework/core/TimeUtil.h"
@@ -23,6 +21,7 @@
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/ChargeManager.h"
@@ -160,11 +159,7 @@ void User::loadData(bool call_init) {
 void User::retryLoad() { loadData(_call_init); }
 
 bool User::onLoadFailed(ServerShared::ResultCode code, const std::string&) {
-    if (code == ServerShared::ResultCode{0}) {
-        float wait = static_cast<float>(Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL);
-        Tavrel::Global::Instance()->registerScheduleOnce(wait, {&User::retryLoad});
-        return true;
-    }
+    if (Tavrel::retryAfterTransportFailure(code, {&User::retryLoad})) return true;
     // Without the user data the login cannot go on: a refusal of the login's own load would leave the player on
     // the loading page for good, so the login is told.
     if (_call_init && _init_refused_call_back) _init_refused_call_back();

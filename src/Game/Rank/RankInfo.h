@@ -49,11 +49,12 @@ class RankInfoBase {
     std::string introduction;
     int32_t level = 0;
     int32_t face_frame_id = 0;
+    // Every record has a rank; the hero and zone records read it from their own part.
+    int32_t rank = 0;
 
     // Fills the record from one row: the user info, then the record's own part.
     void unpackRankInfo(const ProtoMessage::MsgRankInfoAll& msg);
-    // Every record class has a rank; the hero and zone classes read it from their own part.
-    virtual int32_t Rank() const = 0;
+    int32_t Rank() const { return rank; }
 
   protected:
     void _unpackUserInfo(const ProtoMessage::MsgRankUserInfo& msg);
@@ -65,9 +66,7 @@ using RankInfoPtr = std::shared_ptr<RankInfoBase>;
 
 class RankFightValueInfo : public RankInfoBase {
   public:
-    int32_t rank = 0;
     int64_t battle_fight_value = 0;
-    int32_t Rank() const override { return rank; }
     void _unpackRankInfo(const ProtoMessage::MsgBattleFightValueRankInfo& msg);
 
   protected:
@@ -78,11 +77,9 @@ class RankHeroInfo : public RankInfoBase {
   public:
     std::string hero_id;
     int32_t hero_cfg_id = 0;
-    int32_t rank = 0;
     int64_t hero_fight_value = 0;
     std::string hero_name;
     std::string hero_avatar;
-    int32_t Rank() const override { return rank; }
     void _unpackRankInfo(const ProtoMessage::MsgHeroFightValueRankInfo& msg);
 
   protected:
@@ -91,10 +88,8 @@ class RankHeroInfo : public RankInfoBase {
 
 class RankSkyTowerLayerInfo : public RankInfoBase {
   public:
-    int32_t rank = 0;
     int32_t tower_layer = 0;
     int32_t fight_time = 0;
-    int32_t Rank() const override { return rank; }
     void _unpackRankInfo(const ProtoMessage::MsgSkyTowerLayerRankInfo& msg);
 
   protected:
@@ -103,9 +98,7 @@ class RankSkyTowerLayerInfo : public RankInfoBase {
 
 class RankInfoDungeon : public RankInfoBase {
   public:
-    int32_t rank = 0;
     int32_t dungeon_id = 0;
-    int32_t Rank() const override { return rank; }
     void _unpackRankInfo(const ProtoMessage::MsgDungeonRankInfo& msg);
 
   protected:
@@ -116,8 +109,6 @@ class RankInfoActivityHotWishScore : public RankInfoBase {
   public:
     int32_t activity_cfg_id = 0;
     int32_t score = 0;
-    int32_t rank = 0;
-    int32_t Rank() const override { return rank; }
 
   protected:
     void _unpackRankInfo(const ProtoMessage::MsgRankInfoAll& msg) override;
@@ -127,8 +118,6 @@ class RankInfoActivityHotWishScore : public RankInfoBase {
 // whose current activity id the score is tested against.
 class RankInfoHolidayDropSummonScore : public RankInfoBase {
   public:
-    int32_t rank = 0;
-    int32_t Rank() const override { return rank; }
     // The score of the current holiday activity; 0 while the record holds another activity's.
     int32_t score() const { return _activity_cfg_id == _currentActivityId() ? _score : 0; }
     // Adds points of a drop summon, starting again from the points when the current activity differs.
@@ -163,9 +152,7 @@ class RankInfoActivityHolidayCopySummonScoreByDrop : public RankInfoHolidayDropS
 class RankChallengeBossDamageInfo : public RankInfoBase {
   public:
     int32_t activity_cfg_id = 0;
-    int32_t rank = 0;
     int64_t damage_value = 0;
-    int32_t Rank() const override { return rank; }
 
   protected:
     void _unpackRankInfo(const ProtoMessage::MsgRankInfoAll& msg) override;

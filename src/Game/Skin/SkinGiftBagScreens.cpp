@@ -2,6 +2,7 @@
 
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/AttrTextUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemSprites.h"
@@ -36,10 +37,7 @@ bool ownsHero(const HeroSkinUnlockConfig& row) { return HeroProxy::getInstance()
 }  // namespace
 
 namespace SkinOffers {
-std::string LeftTimeText(int32_t seconds) {
-    return Lang::get("活动剩余时间：") +
-           Tavrel::TimeUtil::GetTimeStrDDHHMMSS(seconds, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
-}
+std::string LeftTimeText(int32_t seconds) { return Utils::GetActivityTimeLeftText(seconds); }
 
 void ShowAttributes(const std::string& attribute, engine::Text* first, engine::Text* second) {
     const auto pieces = Tavrel::splitViews(attribute, '|');

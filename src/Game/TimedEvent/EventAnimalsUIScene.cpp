@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Outland/AnimalProxy.h"
 #include "Game/TimedEvent/EventManager.h"
@@ -170,8 +171,7 @@ void EventAnimalsPreviewUIDialog::_OnSecondsUpdate() {
         Prompt::autoAlert(Lang::get("ACTIVITY_SUMMON_TIME_END"));
         return;
     }
-    setText(c_text_left_time, Lang::get("活动剩余时间：") +
-                                  Tavrel::TimeUtil::GetTimeStrDDHHMMSS(left, Lang::get("TIME_UNIT_DAY"), ":", ":", ""));
+    setText(c_text_left_time, Utils::GetActivityTimeLeftText(left));
 }
 
 void EventAnimalsPreviewUIDialog::_OnClickButton_goto() {

@@ -1,5 +1,6 @@
 #include "Game/HeroPractice/ui/HeroPracticePanels.h"
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -111,9 +112,7 @@ void ItemAwakeTaskUITpl::ShowInfo(int32_t hero_cid, const AwakeTaskConfig& task)
     } else {
         progress = target == 0 ? "0/1" : "0/" + std::to_string(target);
     }
-    c_text_day->setText(
-        Tavrel::ColorUtil::makeRichTextColor(Lang::format("ACTIVITY_HOLIDAY_LOGIN_DAY_RECORD", progress),
-                                             complete ? Tavrel::ColorUtil::TEXT_GREEN : Tavrel::ColorUtil::TEXT_RED));
+    c_text_day->setText(Utils::GetDayRecordText(progress, complete));
     setShown(c_button_not_complete, state == S::ACCEPT);
     setShown(c_button_receive, state == S::COMPLETE);
     setShown(c_button_received, state == S::GET_REWARD);

@@ -61,13 +61,7 @@ namespace {
 
 const Tavrel::ScreenClass<WishSummonChooseHeroUIDialog> kWishDialog{WishSummonChooseHeroUIDialog::PREFAB_PATH};
 
-constexpr int32_t kTenPulls = 10;
-constexpr int kIconSize = 72;
 constexpr float kMaskAlpha = 0.5f;
-constexpr float kRewardMaskAlpha = 0.78f;
-constexpr float kFlySeconds = 0.5f;
-constexpr float kFlyToX = -280;
-constexpr glm::vec2 kFlyFrom{0, 444};
 constexpr int32_t kGoldMoneyId = 2;
 constexpr const char* kGodAwakeHideFunction = "hero_awake_god_awake_design";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
@@ -75,13 +69,13 @@ constexpr const char* kJobFolder = "Assets/Textures/UIResources/Common/~pictures
 
 using HeroPracticeUI::setShown;
 
-HeroPracticeProxy& practice() { return HeroPracticeProxy::getInstance(); }
-HeroPracticeConfigManager& configs() { return HeroPracticeConfigManager::getInstance(); }
-
 template <class W>
 void setText(const engine::Ref<W>& widget, const std::string& text) {
     if (widget) widget->setText(text);
 }
+
+HeroPracticeProxy& practice() { return HeroPracticeProxy::getInstance(); }
+HeroPracticeConfigManager& configs() { return HeroPracticeConfigManager::getInstance(); }
 
 ThingPtr thingOf(const std::string& text) {
     try {
@@ -105,8 +99,11 @@ bool PanelLimitTimeSummonUITpl::_IsGod() const {
     return practice().current_summon_type == HeroPracticeProxy::kGodDebrisSummon;
 }
 
-int32_t PanelLimitTimeSummonUITpl::_HeroCid() const {
-    return _summon_info && _summon_info->config ? _summon_info->config->hero_cid() : 0;
+ThingType PanelLimitTimeSummonUITpl::_Kind() const { return _IsGod() ? ThingType::GodDebris : ThingType::Debris; }
+
+// Ordinary fragments compose the hero, whichever place is shown.
+std::string PanelLimitTimeSummonUITpl::_ComposeText(int32_t, int32_t need) const {
+    return Lang::format("集齐N个碎片可以召唤", need);
 }
 
 const std::string& PanelLimitTimeSummonUITpl::_ShownDebris() const {
@@ -116,12 +113,8 @@ const std::string& PanelLimitTimeSummonUITpl::_ShownDebris() const {
 }
 
 void PanelLimitTimeSummonUITpl::OnAwake() {
-    PanelLimitTimeSummonUITplGen::OnAwake();
-    if (c_debris_thing) {
-        _thing_debris_ui_tpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThing>(c_debris_thing->node());
-        _thing_debris_ui_tpl->func_click = {this, &PanelLimitTimeSummonUITpl::_OnDebrisClick};
-    }
-    is_zh = true;
+    Panel::OnAwake();
+    _is_zh = true;
 }
 
 void PanelLimitTimeSummonUITpl::SetInfo() {
@@ -144,8 +137,8 @@ void PanelLimitTimeSummonUITpl::OnShow() {
                                    {this, &PanelLimitTimeSummonUITpl::_OnRefershLimitSummonShow}, false);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelLimitTimeSummonUITpl::OnSecondsUpdate});
     const bool two_wishes = configs().CurrentLstLimitSummonSummonConfig().size() >= 2;
-    setShown(c_switvh_btn, two_wishes);
-    setShown(c_switch_bg, two_wishes);
+    _setShown(c_switvh_btn, two_wishes);
+    _setShown(c_switch_bg, two_wishes);
     if (two_wishes) {
         auto& store = Tavrel::LocalData::getInstance();
         const int32_t season = configs().CurrentSeason();
@@ -168,7 +161,7 @@ void PanelLimitTimeSummonUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::GOD_DEBRIS_CHANGE,
                                    {this, &PanelLimitTimeSummonUITpl::_OnRefershLimitSummonShow});
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &PanelLimitTimeSummonUITpl::OnSecondsUpdate});
-    _DestoryHeroSpine();
+    _DestroyHeroSpine();
 }
 
 void PanelLimitTimeSummonUITpl::OpenSwitchPlane() {
@@ -200,35 +193,15 @@ void PanelLimitTimeSummonUITpl::_RefreshInfo() {
     _RefreshToggleTab(_HeroCid());
     _ShowDebrisProduct();
     _RefreshTextInfo();
-    _ShowHeroSpine();
+    _ShowHeroSpine(false);
 }
 
 void PanelLimitTimeSummonUITpl::_RefreshGoodsInfo() {
-    const auto& config = *_summon_info->config;
     one_goods_id = _summon_info->GetBuyGoodsId(1);
     ten_goods_id = _summon_info->GetBuyGoodsId(kTenPulls);
-    if (one_goods_id != 0 && ten_goods_id != 0) {
-        SummonCost::ShowGoodsIcon(c_image_one_icon_money.get(), one_goods_id);
-        SummonCost::ShowGoodsIcon(c_image_ten_icon_money.get(), ten_goods_id);
-    } else {
-        SummonCost::ShowGoldIcon(c_image_one_icon_money.get());
-        SummonCost::ShowGoldIcon(c_image_ten_icon_money.get());
-    }
-    auto hero = HeroConfig::Get(config.hero_cid());
-    const std::string name = hero ? hero->name() : std::string();
-    setText(c_text_hero_name, name);
-    setText(c_text_hero_name_s, name);
-    if (!_IsGod()) {
-        if (hero)
-            setText(c_text_hero_star_s,
-                    ServerShared::HeroQualityLevelExtensions::parseQualityLevel(hero->quality_level) + "  ");
-    } else if (auto god = GodHeroConfig::Get(config.hero_cid())) {
-        setText(c_text_hero_star_s,
-                ServerShared::HeroQualityLevelExtensions::parseQualityLevel(god->quality_level) + "  ");
-    }
-    setText(c_text_desc_limit, Lang::get("ACTIVITY_SUMMON_DESC_LIMIT"));
-    setText(c_text_hero_desc, Lang::get(config.desc()));
-    setShown(c_text_reward_info, false);
+    // The place pays in goods only when it names goods for both pulls.
+    _ShowPullIcons(one_goods_id == 0 || ten_goods_id == 0);
+    _ShowHeroInfo(_IsGod());
 }
 
 void PanelLimitTimeSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
@@ -238,18 +211,17 @@ void PanelLimitTimeSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
     const bool hidden = Utils::CheckFunctionHide(kGodAwakeHideFunction, std::to_string(hero_cid));
     auto hero = HeroConfig::Get(hero_cid);
     const int quality = hero ? hero->quality_level : 0;
-    setShown(c_image_ssr, quality == 6);
-    setShown(c_image_ssr_plus, quality == 7);
-    if (c_toggle_ssr) c_toggle_ssr->setIsOnWithoutNotify(!_IsGod());
-    if (c_toggle_ur) c_toggle_ur->setIsOnWithoutNotify(_IsGod());
-    setShown(c_rukou_effect_ssr, ur != 0 && !_IsGod());
-    setShown(c_rukou_effect_ur, ur != 0 && _IsGod());
-    setShown(c_toggle_ssr, ur != 0 && god_open);
+    _setShown(c_image_ssr, quality == 6);
+    _setShown(c_image_ssr_plus, quality == 7);
+    _SetTabs(_IsGod());
+    _setShown(c_rukou_effect_ssr, ur != 0 && !_IsGod());
+    _setShown(c_rukou_effect_ur, ur != 0 && _IsGod());
+    _setShown(c_toggle_ssr, ur != 0 && god_open);
     if (c_toggle_ur)
         if (engine::Node* parent = c_toggle_ur->node()->parent()) parent->setActive(ur != 0 && god_open && !hidden);
     const bool switch_shown = c_switvh_btn && c_switvh_btn->node()->activeSelf();
-    setShown(c_switch_bg, god_open && !hidden && ur != 0 && switch_shown);
-    setShown(c_image_lock, false);
+    _setShown(c_switch_bg, god_open && !hidden && ur != 0 && switch_shown);
+    _setShown(c_image_lock, false);
     auto face = Utils::loadUserFace(std::to_string(hero_cid) + ".png", ownerKey());
     for (const auto* icon : {&c_icon_hide_ssr, &c_icon_select_ssr})
         if (*icon && face) (*icon)->setSprite(face);
@@ -265,18 +237,7 @@ void PanelLimitTimeSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
                       });
 }
 
-void PanelLimitTimeSummonUITpl::_ShowDebrisProduct() {
-    setShown(c_text_buy_debris, false);
-    setShown(c_debris_thing, false);
-    if (User::vip_level() < kDebrisOfferVipLevel || !_thing_debris_ui_tpl) return;
-    auto thing = thingOf(_ShownDebris());
-    if (!thing) return;
-    _thing_debris_ui_tpl->showThing(thing);
-    _thing_debris_ui_tpl->SetSizeDelta(kIconSize);
-    _thing_debris_ui_tpl->SetCountVisible(false);
-    setShown(c_text_buy_debris, true);
-    setShown(c_debris_thing, true);
-}
+void PanelLimitTimeSummonUITpl::_ShowDebrisProduct() { _ShowDebrisOffer(thingOf(_ShownDebris())); }
 
 void PanelLimitTimeSummonUITpl::_OnDebrisClick(int) {
     Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>(popup());
@@ -287,30 +248,16 @@ void PanelLimitTimeSummonUITpl::_RefreshTextInfo(const engine::Any&) {
     const auto& config = *_summon_info->config;
     if (one_goods_id != 0 && ten_goods_id != 0) {
         auto& goods = GoodsManager::getInstance();
-        setText(c_text_one_money,
-                std::to_string(goods.getGoodsCount(one_goods_id)) + "/" + std::to_string(config.cost_goods_one()));
-        setText(c_text_ten_money,
-                std::to_string(goods.getGoodsCount(ten_goods_id)) + "/" + std::to_string(config.cost_goods_ten()));
+        _setText(c_text_one_money,
+                 std::to_string(goods.getGoodsCount(one_goods_id)) + "/" + std::to_string(config.cost_goods_one()));
+        _setText(c_text_ten_money,
+                 std::to_string(goods.getGoodsCount(ten_goods_id)) + "/" + std::to_string(config.cost_goods_ten()));
     } else {
-        setText(c_text_one_money, std::to_string(config.cost_gold_one()));
-        setText(c_text_ten_money, std::to_string(config.cost_gold_ten()));
+        _setText(c_text_one_money, std::to_string(config.cost_gold_one()));
+        _setText(c_text_ten_money, std::to_string(config.cost_gold_ten()));
     }
-    setShown(c_text_free, false);
-    setShown(c_bg_cost, false);
-    if (_summon_info->summon_free_count < 1) {
-        setShown(c_bg_cost, true);
-        setText(c_text_summon_one, Lang::get("ACTIVITY_SUMMON_ONE"));
-    } else {
-        setText(c_text_summon_one, Lang::get("ACTIVITY_SUMMON_FREE"));
-        setShown(c_text_free, true);
-    }
-    setText(c_text_summon_ten, Lang::get("ACTIVITY_SUMMON_TEN"));
     const bool ur_place = _limit_time_summon_config && _place_id == _limit_time_summon_config->summon_place_id_ur();
-    const bool locked = ur_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid());
-    setShown(c_button_can_request, !locked);
-    setShown(c_sceneobject_progress, !locked);
-    setShown(c_image_can_not_request, locked);
-    setText(c_text_tips_ur, Lang::get("LIMIT_SUMMON_UR_TIPS"));
+    _ShowPullTexts(ur_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid()));
 }
 
 void PanelLimitTimeSummonUITpl::OnSecondsUpdate() {
@@ -319,124 +266,10 @@ void PanelLimitTimeSummonUITpl::OnSecondsUpdate() {
     HeroPracticeUI::CountDown(_activity_config->end_time(), c_text_activity_time.get());
 }
 
-void PanelLimitTimeSummonUITpl::_ShowHeroSpine() {
-    const std::string& name = _summon_info->config->spine_hero_name();
-    if (_spine_hero && _cur_spine_hero_name == name) return;
-    _DestoryHeroSpine();
-    if (!c_transform_hero || name.empty()) return;
-    _spine_hero = Tavrel::SpineManager::getInstance().getSpine(name, c_transform_hero->node(), true,
-                                                               Tavrel::SpineMaterialType::NOMRAL, false);
-    _cur_spine_hero_name = name;
-}
-
-void PanelLimitTimeSummonUITpl::_DestoryHeroSpine() {
-    Tavrel::SpineManager::destroySpine(_spine_hero);
-    _cur_spine_hero_name.clear();
-}
-
 void PanelLimitTimeSummonUITpl::_OnRefershLimitSummonShow(const engine::Any&) {
     if (_is_summoning || !_summon_info || !_summon_info->config || !_limit_time_summon_config) return;
-    if (c_m_heroshow && c_m_heroshow->node()->childCount() == 0) {
-        _item = UIThingClickTipsPool::getInstance().Spawn(c_m_heroshow->node(), static_cast<int>(id()));
-        if (_item) {
-            _item->node()->setAsLastSibling();
-            _item->SetSizeDelta(kIconSize);
-        }
-    }
-    if (auto* item = _item.get()) {
-        if (auto thing = thingOf(_ShownDebris())) item->showThing(thing);
-        item->SetCountVisible(false);
-        item->node()->setLocalPosition({0, 0});
-    }
-    _start_jindu_run = false;
-    if (c_suipianhecheng_effect) {
-        engine::tween::killTweensOf(c_suipianhecheng_effect->node());
-        c_suipianhecheng_effect->node()->setActive(false);
-        c_suipianhecheng_effect->node()->setLocalPosition(kFlyFrom);
-    }
-    _Refreshjindu();
-}
-
-void PanelLimitTimeSummonUITpl::_Refreshjindu() {
-    if (!_summon_info || !_summon_info->config) return;
-    const ThingType kind = _IsGod() ? ThingType::GodDebris : ThingType::Debris;
-    const int32_t hero_cid = _HeroCid();
-    const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind);
-    const int32_t count = goal.held;
-    const int32_t before = std::min(count, goal.last_shown);
-    _qian_sui_pian = before;
-    setShown(c_jindutiaoqianjin_effect, before > 0);
-    const int32_t need = goal.need;
-    if (goal.owned) {
-        is_zh = false;
-        setText(c_zh_txt, Lang::get("觉醒"));
-        if (goal.at_max) {
-            setText(c_m_jindu_text, "--/--");
-            if (c_m_slider) c_m_slider->setValueWithoutNotify(1);
-            setText(c_m_miaoshu, Lang::get("已觉醒至最大"));
-            setShown(c_zh_btn_grep, false);
-            if (c_zh_btn) c_zh_btn->setInteractable(true);
-            setShown(c_jindutiaoman_effect, true);
-            setShown(c_jindutiaoqianjin_effect, false);
-            return;
-        }
-        setText(c_m_miaoshu, goal.text);
-    } else {
-        // Ordinary fragments compose the hero, whichever place is shown.
-        setText(c_m_miaoshu, Lang::format("集齐N个碎片可以召唤", need));
-        setText(c_zh_txt, Lang::get("召唤"));
-        is_zh = true;
-    }
-    setShown(c_zh_btn, true);
-    _max_sui_pian = need;
-    // Every share is guarded: a missing awake row gives no need, and an empty bar then.
-    _qian_jin_du = need > 0 ? static_cast<float>(before) / static_cast<float>(need) : 0.f;
-    _hou_jin_du = need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f;
-    _qian_sui_pian = count;
-    SummonProxy::getInstance().SetSuiPian(hero_cid, count, kind);
-    if (_hou_jin_du != 0 && _hou_jin_du <= kMinProgress) {
-        if (_qian_jin_du == _hou_jin_du) _qian_jin_du = kMinProgress;
-        _hou_jin_du = kMinProgress;
-    }
-    if (_qian_jin_du < _hou_jin_du && c_suipianhecheng_effect) {
-        setShown(c_suipianhecheng_effect, true);
-        return _SuipianRun();
-    }
-    float share = need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f;
-    if (share != 0 && share <= kMinProgress) share = kMinProgress;
-    if (c_m_slider) c_m_slider->setValueWithoutNotify(share);
-    setText(c_m_jindu_text, std::to_string(count) + "/" + std::to_string(need));
-    _isShowEffect();
-}
-
-void PanelLimitTimeSummonUITpl::_SuipianRun() {
-    engine::Node* shard = c_suipianhecheng_effect->node();
-    engine::tween::moveLocalX(shard, kFlyToX, kFlySeconds);
-    engine::tween::moveLocalY(shard, 0, kFlySeconds).onComplete({this, [this] {
-                                                                     _start_jindu_run = true;
-                                                                     setShown(c_suipianhecheng_effect, false);
-                                                                 }});
-}
-
-void PanelLimitTimeSummonUITpl::update() {
-    if (!_start_jindu_run) return;
-    if (_qian_jin_du < _hou_jin_du) {
-        _qian_jin_du += kProgressStep;
-        if (c_m_slider) c_m_slider->setValueWithoutNotify(_qian_jin_du);
-        setText(c_m_jindu_text, std::to_string(static_cast<int32_t>(_qian_jin_du * static_cast<float>(_max_sui_pian))) +
-                                    "/" + std::to_string(_max_sui_pian));
-        return;
-    }
-    setText(c_m_jindu_text, std::to_string(_qian_sui_pian) + "/" + std::to_string(_max_sui_pian));
-    _isShowEffect();
-}
-
-void PanelLimitTimeSummonUITpl::_isShowEffect() {
-    const bool short_of = _qian_sui_pian < _max_sui_pian;
-    setShown(c_jindutiaoman_effect, !short_of);
-    setShown(c_zh_btn_grep, short_of);
-    if (c_zh_btn) c_zh_btn->setInteractable(!short_of);
-    setShown(c_jindutiaoqianjin_effect, short_of && _qian_sui_pian >= 1);
+    _SpawnFragmentIcon();
+    _ShowFragments(thingOf(_ShownDebris()));
 }
 
 void PanelLimitTimeSummonUITpl::_OnClickToggle_ssr(bool on) {
@@ -451,44 +284,19 @@ void PanelLimitTimeSummonUITpl::_OnClickToggle_ssr(bool on) {
 void PanelLimitTimeSummonUITpl::_OnClickToggle_ur(bool on) {
     PanelLimitTimeSummonUITplGen::_OnClickToggle_ur(on);
     if (!on || !_summon_info) return;
-    auto& proxy = practice();
-    if (!proxy.need_show_tips) return _SwitchToUr();
-    if (c_toggle_ssr) c_toggle_ssr->setIsOnWithoutNotify(true);
-    if (c_toggle_ur) c_toggle_ur->setIsOnWithoutNotify(false);
-    proxy.need_show_tips = false;
-    Prompt::alertOK(Lang::get("HERO_GOD_AWAKE_NEED_AWAKE_LEVEL_CONTENT"), Lang::get("温馨提示"),
-                    {this, &PanelLimitTimeSummonUITpl::_SwitchToUr});
+    _AskBeforeUr(practice().need_show_tips);
 }
 
 void PanelLimitTimeSummonUITpl::_SwitchToUr() {
     const int32_t ur = _limit_time_summon_config ? _limit_time_summon_config->summon_place_id_ur() : 0;
-    if (ur == 0) {
-        if (c_toggle_ssr) c_toggle_ssr->setIsOnWithoutNotify(true);
-        if (c_toggle_ur) c_toggle_ur->setIsOnWithoutNotify(false);
-        return Prompt::autoAlert(Lang::get("THIS_HERO_GOD_AWAKE_NOT_OPEN"));
-    }
-    if (ur == _place_id) return;
+    if (_RefuseMissingUr(ur) || ur == _place_id) return;
     practice().current_summon_type = HeroPracticeProxy::kGodDebrisSummon;
     _place_id = ur;
     _RefreshInfo();
     _OnRefershLimitSummonShow();
 }
 
-void PanelLimitTimeSummonUITpl::_OnClickButton_summon_one() {
-    PanelLimitTimeSummonUITplGen::_OnClickButton_summon_one();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SUMMON)) return;
-    const bool configured = _summon_info && _summon_info->config;
-    _requestSummon(1, configured ? _summon_info->config->cost_gold_one() : 0);
-}
-
-void PanelLimitTimeSummonUITpl::_OnClickButton_summon_ten() {
-    PanelLimitTimeSummonUITplGen::_OnClickButton_summon_ten();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SUMMON)) return;
-    const bool configured = _summon_info && _summon_info->config;
-    _requestSummon(kTenPulls, configured ? _summon_info->config->cost_gold_ten() : 0);
-}
-
-void PanelLimitTimeSummonUITpl::_requestSummon(int32_t count, int32_t gold_price) {
+void PanelLimitTimeSummonUITpl::_RequestSummon(int32_t count, int32_t gold_price) {
     if (!_summon_info || !_summon_info->config) return;
     const auto& config = *_summon_info->config;
     const int32_t now = Tavrel::TimeUtil::now();
@@ -539,24 +347,9 @@ void PanelLimitTimeSummonUITpl::_SendSummon(int32_t count, int32_t gold) {
     SummonCommand::RequestActivitySummon(_place_id, count, gold, true, true, 0);
 }
 
-void PanelLimitTimeSummonUITpl::_OnClickzh_btn() {
-    PanelLimitTimeSummonUITplGen::_OnClickzh_btn();
-    composeOrAwaken(this, _HeroCid(), _IsGod() ? ThingType::GodDebris : ThingType::Debris, is_zh);
-}
-
-void PanelLimitTimeSummonUITpl::_OnClickButton_show_reward() {
-    PanelLimitTimeSummonUITplGen::_OnClickButton_show_reward();
-    SummonPlaceRewardUIDialog::Open(_place_id, kRewardMaskAlpha);
-}
-
 void PanelLimitTimeSummonUITpl::_OnClickButton_skill_attr() {
     PanelLimitTimeSummonUITplGen::_OnClickButton_skill_attr();
     HeroSkillItemsUIDialog::Open();
-}
-
-void PanelLimitTimeSummonUITpl::_OnClickButton_hero_group() {
-    PanelLimitTimeSummonUITplGen::_OnClickButton_hero_group();
-    HeroGroupUIDialog::ShowDialog(_HeroCid());
 }
 
 void PanelLimitTimeSummonUITpl::_OnClickButton_skin() {

@@ -11,28 +11,21 @@
 #include <vector>
 
 #include "ActivityProtocol.pb.h"
-#include "Game/Item/ui/UIThing.h"
-#include "Game/Summon/SummonPlaceInfo.h"
+#include "Game/Summon/ui/SummonPanelBase.h"
 #include "IconHeroSummonWishUITplGen.h"
 #include "PanelLimitTimeSummonUITplGen.h"
 #include "WishSummonChooseHeroUIDialogGen.h"
 #include "engine/core/Callback.h"
-#include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectPool.h"
 #include "protocol/ServerShared.h"
 
 class PanelLimitTimeSummonUITpl
-    : public engine::FreshCloneable<PanelLimitTimeSummonUITpl, UICodeGenerate::PanelLimitTimeSummonUITplGen> {
+    : public engine::FreshCloneable<PanelLimitTimeSummonUITpl,
+                                    SummonPanelBase<UICodeGenerate::PanelLimitTimeSummonUITplGen>> {
+    using Panel = SummonPanelBase<UICodeGenerate::PanelLimitTimeSummonUITplGen>;
+
   public:
-    static constexpr int kDebrisOfferVipLevel = 12;
-    static constexpr float kMinProgress = 0.04f;
-    static constexpr float kProgressStep = 0.005f;
     static constexpr const char* kSeasonKey = "HeroPractice_Current_Season";
-
-    PanelLimitTimeSummonUITpl() { wantUpdate(true); }
-
-    int32_t one_goods_id = 0;
-    int32_t ten_goods_id = 0;
 
     // Reads the current wish and the place of the chosen kind; the scene calls it before showing the tab.
     void SetInfo();
@@ -41,23 +34,16 @@ class PanelLimitTimeSummonUITpl
                                    int current_summon_type);
     void OpenSwitchPlane();
     int32_t placeId() const { return _place_id; }
-    bool composes() const { return is_zh; }
     bool summoning() const { return _is_summoning; }
 
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
-    void update() override;
 
   protected:
-    void _OnClickButton_summon_one() override;
-    void _OnClickButton_summon_ten() override;
-    void _OnClickButton_show_reward() override;
     void _OnClickButton_skill_attr() override;
-    void _OnClickButton_hero_group() override;
     void _OnClickButton_skin() override;
     void _OnClickswitvh_btn() override;
-    void _OnClickzh_btn() override;
     void _OnClickToggle_ssr(bool on) override;
     void _OnClickToggle_ur(bool on) override;
 
@@ -69,36 +55,20 @@ class PanelLimitTimeSummonUITpl
     void _ShowDebrisProduct();
     void _RefreshTextInfo(const engine::Any& = {});
     void OnSecondsUpdate();
-    void _ShowHeroSpine();
-    void _DestoryHeroSpine();
     void _OnRefershLimitSummonShow(const engine::Any& = {});
-    void _Refreshjindu();
-    void _SuipianRun();
-    void _isShowEffect();
-    void _SwitchToUr();
-    void _requestSummon(int32_t count, int32_t gold_price);
+    void _SwitchToUr() override;
+    void _RequestSummon(int32_t count, int32_t gold_price) override;
     void _SendSummon(int32_t count, int32_t gold);
     void _OpenSkin();
-    void _OnDebrisClick(int);
-    int32_t _HeroCid() const;
+    void _OnDebrisClick(int) override;
+    ServerShared::ThingType _Kind() const override;
+    std::string _ComposeText(int32_t hero_cid, int32_t need) const override;
     const std::string& _ShownDebris() const;
     bool _IsGod() const;
 
     std::optional<ProtoMessage::MsgActivityHeroPracticeLimitTimeSummonConfig> _limit_time_summon_config;
-    int32_t _place_id = 0;
     std::optional<ProtoMessage::MsgActivityHeroPracticeConfig> _activity_config;
-    SummonPlaceInfo* _summon_info = nullptr;
-    engine::Ref<UIThing> _thing_debris_ui_tpl;
-    engine::Ref<UIThingClickTips> _item;
-    bool is_zh = true;
-    int32_t _qian_sui_pian = 0;
-    int32_t _max_sui_pian = 0;
-    float _qian_jin_du = 0;
-    float _hou_jin_du = 0;
-    bool _start_jindu_run = false;
     bool _is_summoning = false;
-    Tavrel::ISpineHero* _spine_hero = nullptr;
-    std::string _cur_spine_hero_name;
 };
 
 // One wish of the dialog: the hero of the wish's normal place, its name, job and quality.

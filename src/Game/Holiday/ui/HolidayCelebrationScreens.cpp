@@ -192,10 +192,7 @@ template class HolidayCelebrationRowView<UICodeGenerate::HolidayCopyCelebrationR
 template <class Gen, HolidayEventId E, class Row>
 void HolidayCelebrationPanelView<Gen, E, Row>::OnAwake() {
     HolidayPanel<Gen>::OnAwake();
-    auto row = this->_ui_binder
-                   ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(holidayNestedKeys(E).celebration_row)
-                   : engine::Ref<Tavrel::UIBinder>{};
-    if (row) _rows.SetTemplateObjectTemplate(row->node());
+    useRowTemplate(_rows, this->_ui_binder, holidayNestedKeys(E).celebration_row);
     _thing = attach<UIThing>(this->c_uithinguitpl);
     setText(this->c_text_content, Lang::get("ACTIVITY_HOLIDAY_CELEBRATION_BANNER"));
 }

@@ -487,10 +487,7 @@ void HolidayDropShopDialog<Gen, E, Row>::Open() {
 template <class Gen, HolidayEventId E, class Row>
 void HolidayDropShopDialog<Gen, E, Row>::OnAwake() {
     Gen::OnAwake();
-    auto row = this->_ui_binder
-                   ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(holidayNestedKeys(E).shop_row)
-                   : engine::Ref<Tavrel::UIBinder>{};
-    if (row) _pool.SetTemplateObjectTemplate(row->node());
+    useRowTemplate(_pool, this->_ui_binder, holidayNestedKeys(E).shop_row);
 }
 
 template <class Gen, HolidayEventId E, class Row>

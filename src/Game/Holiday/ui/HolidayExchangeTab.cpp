@@ -10,6 +10,7 @@
 #include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayExchangeDialog.h"
 #include "Game/Holiday/ui/HolidayPanel.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -117,9 +118,7 @@ class HolidayExchangePanel : public HolidayPanel<Gen> {
   protected:
     void OnAwake() override {
         HolidayPanel<Gen>::OnAwake();
-        if (auto row = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(Keys::row)
-                                        : engine::Ptr<Tavrel::UIBinder>())
-            _rows.SetTemplateObjectTemplate(row->node());
+        holidaytabs::useRowTemplate(_rows, this->_ui_binder, Keys::row);
         auto icon = [](const auto& binder) {
             return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<IconGoodsUITpl>(binder->node()) : nullptr;
         };

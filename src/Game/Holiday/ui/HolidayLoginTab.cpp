@@ -1,10 +1,12 @@
 // The login tab: one row per login day, claimable days first; and the login poster the lobby shows.
 #include <algorithm>
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayLoginFace.h"
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "Game/Holiday/ui/HolidayScene.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "ItemHolidayLoginCopyUITplGen.h"
 #include "ItemHolidayLoginUITplGen.h"
@@ -32,10 +34,7 @@ class LoginDayRow : public engine::FreshCloneable<LoginDayRow<Gen>, Gen> {
         if (this->c_text_task_name)
             this->c_text_task_name->setText(Lang::format("ACTIVITY_HOLIDAY_LOGIN_TASK_NAME", day));
         const std::string record = std::to_string(proxy.login_count) + "/" + std::to_string(day);
-        if (this->c_text_day)
-            this->c_text_day->setText(Tavrel::ColorUtil::makeRichTextColor(
-                Lang::format("ACTIVITY_HOLIDAY_LOGIN_DAY_RECORD", record),
-                proxy.login_count < day ? Tavrel::ColorUtil::TEXT_RED : Tavrel::ColorUtil::TEXT_GREEN));
+        if (this->c_text_day) this->c_text_day->setText(Utils::GetDayRecordText(record, proxy.login_count >= day));
         const HolidayLoginState state = proxy.getLoginTaskState(day);
         holidayShow(this->c_button_receive, state == HolidayLoginState::COMPLETE);
         holidayShow(this->c_button_cant_receive, state == HolidayLoginState::ACCEPT);
@@ -74,9 +73,7 @@ class HolidayLoginPanel : public HolidayPanel<Gen> {
   protected:
     void OnAwake() override {
         HolidayPanel<Gen>::OnAwake();
-        if (auto row = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(Keys::row)
-                                        : engine::Ptr<Tavrel::UIBinder>())
-            _rows.SetTemplateObjectTemplate(row->node());
+        holidaytabs::useRowTemplate(_rows, this->_ui_binder, Keys::row);
     }
     void OnShow() override {
         if (this->c_scrollview_task) this->c_scrollview_task->setNormalizedPosition({0, 1});

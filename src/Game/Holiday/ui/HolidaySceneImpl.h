@@ -6,6 +6,7 @@
 
 #include "Game/Common/PackageUtils.h"
 #include "Game/Holiday/ui/HolidayScene.h"
+#include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Log.h"
@@ -91,10 +92,8 @@ void HolidayScene<Gen>::OnAwake() {
         return x->sort_id < y->sort_id;
     });
     for (const HolidayTabKeys& keys : order) {
-        auto icon_binder = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(keys.icon)
-                                            : engine::Ptr<Tavrel::UIBinder>();
-        auto panel_binder = this->_ui_binder ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(keys.panel)
-                                             : engine::Ptr<Tavrel::UIBinder>();
+        auto* icon_binder = holidaytabs::boundChild(this->_ui_binder, keys.icon);
+        auto* panel_binder = holidaytabs::boundChild(this->_ui_binder, keys.panel);
         const HolidayPanelMaker* maker = holidayPanelMaker(event.variant.id, keys.tab);
         if (!icon_binder || !panel_binder || !maker) {
             engine::log::error("holiday scene: tab {} has no icon, panel or panel class", static_cast<int>(keys.tab));

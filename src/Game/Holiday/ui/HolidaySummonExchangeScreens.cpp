@@ -136,12 +136,8 @@ template class HolidaySummonExchangeCard<UICodeGenerate::SummonExchangeItemCopyU
 template <class Gen, HolidayEventId E, class Card>
 void HolidaySummonExchangePanel<Gen, E, Card>::OnAwake() {
     HolidayPanel<Gen>::OnAwake();
-    auto card = this->_ui_binder
-                    ? this->_ui_binder->template GetUIComponent<Tavrel::UIBinder>(holidayNestedKeys(E).exchange_card)
-                    : engine::Ref<Tavrel::UIBinder>{};
-    if (!card) return;
-    _item_pool.SetTemplateObjectTemplate(card->node());
-    _item_pool.Preheat(kPreheatCards);
+    if (useRowTemplate(_item_pool, this->_ui_binder, holidayNestedKeys(E).exchange_card))
+        _item_pool.Preheat(kPreheatCards);
 }
 
 template <class Gen, HolidayEventId E, class Card>

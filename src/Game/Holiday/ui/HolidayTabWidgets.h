@@ -17,11 +17,23 @@ T* attach(const engine::Ref<Binder>& binder) {
     return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
 }
 
+// The bound child of a key, or null (also for no root).
+inline Tavrel::UIBinder* boundChild(const engine::Ref<Tavrel::UIBinder>& root, const char* key) {
+    return root ? root->GetUIComponent<Tavrel::UIBinder>(key) : nullptr;
+}
+
 template <class T>
 T* attachKey(const engine::Ref<Tavrel::UIBinder>& root, const char* key) {
-    if (!root) return nullptr;
-    auto child = root->GetUIComponent<Tavrel::UIBinder>(key);
+    auto* child = boundChild(root, key);
     return child ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(child->node()) : nullptr;
+}
+
+// Makes the bound child of a key the template of a pool's rows; false when the layout has no such child.
+template <class Pool>
+bool useRowTemplate(Pool& pool, const engine::Ref<Tavrel::UIBinder>& root, const char* key) {
+    auto* row = boundChild(root, key);
+    if (row) pool.SetTemplateObjectTemplate(row->node());
+    return row != nullptr;
 }
 
 // The rotation about x, in degrees; the other two axes stay.

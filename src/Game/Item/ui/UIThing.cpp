@@ -1,5 +1,7 @@
 #include "Game/Item/ui/UIThing.h"
 
+#include "Game/Item/ui/ClickTipsIcon.h"
+
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ui/TipsRelicUIFlow.h"
 #include "Game/Item/ui/TipsUIFlow.h"
@@ -253,6 +255,14 @@ void UIThing::OnPointerClick(engine::PointerEventData&) {
     postSound("btn_click");
     func_click(thing_id);
     if (thing) onIconClick(thing);
+}
+
+UIThingClickTips* attachClickTips(const engine::Ref<Tavrel::UIBinder>& cell) {
+    if (!cell) return nullptr;
+    engine::Node* node = cell->node();
+    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
+    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
+    return node->addComponent<UIThingClickTips>();
 }
 
 void UIThingClickTips::OnPointerClick(engine::PointerEventData& e) {

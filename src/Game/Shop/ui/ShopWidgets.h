@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/UIBinder.h"
@@ -20,13 +21,6 @@ void setText(const engine::Ref<W>& widget, const std::string& text) {
     if (widget) widget->setText(text);
 }
 
-// The click-tips icon of an included item cell, replacing its plain icon the first time.
-inline UIThingClickTips* attachClickTips(const engine::Ref<Tavrel::UIBinder>& binder) {
-    if (!binder) return nullptr;
-    engine::Node* node = binder->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    return node->addComponent<UIThingClickTips>();
-}
+using ::attachClickTips;
 
 }  // namespace ShopWidgets

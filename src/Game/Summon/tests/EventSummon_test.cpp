@@ -369,7 +369,11 @@ TEST_F(EventSummon, GainedShardsFlyInThenFillTheBarFromTheCountLastSeen) {
     EXPECT_FALSE(shown(summon, "suipianhecheng_Effect"));
     uitest::frames(20);
     EXPECT_NEAR(summon->progressShown(), std::min(3.0f / 30 + 0.005f * 20, 5.0f / 30), 0.02f);
-    uitest::frames(60);
+    // The filling bar stops at the count held, never a step past it.
+    for (int frame = 0; frame < 60; ++frame) {
+        uitest::frames(1);
+        ASSERT_LE(summon->progressShown(), summon->progressTarget()) << "frame " << frame;
+    }
     EXPECT_EQ(text(summon, "m_jindu_text"), "5/30");
     EXPECT_TRUE(shown(summon, "zh_btn_grep")) << "too few shards to compose";
     EXPECT_EQ(SummonProxy::getInstance().GetSuiPian(kHero, ServerShared::ThingType::Debris), 5);

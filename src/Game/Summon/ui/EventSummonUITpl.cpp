@@ -61,37 +61,15 @@ using ServerShared::ThingType;
 
 namespace {
 constexpr int32_t kDaySeconds = 86400;
-constexpr int32_t kTenPulls = 10;
-constexpr int kIconSize = 72;
 constexpr float kMaskAlpha = 0.5f;
-constexpr float kRewardMaskAlpha = 0.78f;
-constexpr float kFlySeconds = 0.5f;
-constexpr float kFlyToX = -280;
-constexpr glm::vec2 kFlyFrom{0, 444};
 constexpr int32_t kGoldMoneyId = 2;
 constexpr int kShopGoldTab = 1;
 constexpr const char* kGoldChargePanel = "1";
 constexpr const char* kGodAwakeHideFunction = "hero_awake_god_awake_design";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
-
 std::string heldOverPrice(int32_t goods_id, int32_t price) {
     return std::to_string(GoodsManager::getInstance().getGoodsCount(goods_id)) + "/" + std::to_string(price);
-}
-
-// The share of the bar a count fills: nothing stays nothing, anything else shows at least the smallest share.
-float barShare(int32_t count, int32_t needed) {
-    if (needed <= 0 || count <= 0) return 0;
-    return std::max(static_cast<float>(count) / static_cast<float>(needed), EventSummonUITpl::kMinProgress);
 }
 }  // namespace
 
@@ -101,11 +79,7 @@ void EventSummonUITpl::SetEventType(int32_t event_type) {
 }
 
 void EventSummonUITpl::OnAwake() {
-    PanelSummonUITplGen::OnAwake();
-    if (c_debris_thing) {
-        _thing_debris_ui_tpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThing>(c_debris_thing->node());
-        _thing_debris_ui_tpl->func_click = {this, &EventSummonUITpl::_OnDebrisClick};
-    }
+    Panel::OnAwake();
     const auto& global = Tavrel::CommonGlobalConfig::Instance();
     _dic_goods_id__dzq_image = {{0, c_image_dzq},
                                 {global.LIMIT_SUMMON_DISCOUNT_GOODS_1, c_image_dzq5},
@@ -146,8 +120,7 @@ void EventSummonUITpl::OnHide() {
                                                 {this, &EventSummonUITpl::_UpdateDiscountText});
     Observer::getInstance().detach(ObserverCode::LIMIT_SUMMON_USE_DISCOUNT_GOODS,
                                    {this, &EventSummonUITpl::_UpdateDiscountText});
-    Tavrel::SpineManager::destroySpine(_spine_hero);
-    _cur_spine_hero_name.clear();
+    _DestroyHeroSpine();
     PanelSummonUITplGen::OnHide();
 }
 
@@ -157,8 +130,9 @@ bool EventSummonUITpl::_InActivityCentre() const {
 
 ThingType EventSummonUITpl::_Kind() const { return EventManager::Instance().SummonDebrisType(_event_type); }
 
-int32_t EventSummonUITpl::_HeroCid() const {
-    return _summon_info && _summon_info->config ? _summon_info->config->hero_cid() : 0;
+std::string EventSummonUITpl::_ComposeText(int32_t hero_cid, int32_t) const {
+    auto debris = DebrisConfig::Get(hero_cid);
+    return debris ? debris->description() : std::string();
 }
 
 int64_t EventSummonUITpl::DiscountedPrice(int64_t gold) {
@@ -177,7 +151,7 @@ void EventSummonUITpl::_RefreshInfo(bool with_fragments) {
     _RefreshToggleTab(_HeroCid());
     _ShowDebrisProduct();
     _RefreshTime();
-    _ShowHeroSpine();
+    _ShowHeroSpine(true);
     if (with_fragments) _OnRefershLimitSummonShow();
 }
 
@@ -186,48 +160,26 @@ void EventSummonUITpl::_RefreshGoodsInfo() {
     one_goods_id = _summon_info->GetBuyGoodsId(1);
     ten_goods_id = _summon_info->GetBuyGoodsId(kTenPulls);
     if (_place_id == kLinkPlaceId) {
-        setText(c_text_one_money, heldOverPrice(one_goods_id, config.cost_goods_one()));
-        setText(c_text_ten_money, heldOverPrice(ten_goods_id, config.cost_goods_ten()));
+        _setText(c_text_one_money, heldOverPrice(one_goods_id, config.cost_goods_one()));
+        _setText(c_text_ten_money, heldOverPrice(ten_goods_id, config.cost_goods_ten()));
     } else {
         _RefreshTime();
     }
-    _ShowHeroSpine();
-    if (config.can_use_gold()) {
-        SummonCost::ShowGoldIcon(c_image_one_icon_money.get());
-        SummonCost::ShowGoldIcon(c_image_ten_icon_money.get());
-    } else {
-        SummonCost::ShowGoodsIcon(c_image_one_icon_money.get(), one_goods_id);
-        SummonCost::ShowGoodsIcon(c_image_ten_icon_money.get(), ten_goods_id);
-    }
-    auto hero = HeroConfig::Get(config.hero_cid());
-    const std::string name = hero ? hero->name() : std::string();
-    setText(c_text_hero_name, name);
-    setText(c_text_hero_name_s, name);
-    const ThingType kind = _Kind();
-    if (kind == ThingType::GodDebris) {
-        if (auto god = GodHeroConfig::Get(config.hero_cid()))
-            setText(c_text_hero_star_s,
-                    ServerShared::HeroQualityLevelExtensions::parseQualityLevel(god->quality_level) + "  ");
-    } else if (hero) {
-        setText(c_text_hero_star_s,
-                ServerShared::HeroQualityLevelExtensions::parseQualityLevel(hero->quality_level) + "  ");
-    }
-    setText(c_text_desc_limit, Lang::get("ACTIVITY_SUMMON_DESC_LIMIT"));
-    setText(c_text_hero_desc, Lang::get(config.desc()));
-    setShown(c_text_reward_info, false);
+    _ShowHeroSpine(true);
+    _ShowPullIcons(config.can_use_gold());
+    _ShowHeroInfo(_Kind() == ThingType::GodDebris);
 }
 
 void EventSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
     const ThingType kind = _Kind();
-    if (c_toggle_ssr) c_toggle_ssr->setIsOnWithoutNotify(kind == ThingType::Debris);
-    if (c_toggle_ur) c_toggle_ur->setIsOnWithoutNotify(kind == ThingType::GodDebris);
-    setShown(c_rukou_effect_ssr, kind == ThingType::Debris);
-    setShown(c_rukou_effect_ur, kind == ThingType::GodDebris);
+    _SetTabs(kind == ThingType::GodDebris);
+    _setShown(c_rukou_effect_ssr, kind == ThingType::Debris);
+    _setShown(c_rukou_effect_ur, kind == ThingType::GodDebris);
     const int32_t god_place = EventManager::Instance().GetActivitySummonPlaceId(_event_type, ThingType::GodDebris);
     const bool tabs = GodHeroConfig::IsOpen(hero_cid) && god_place != 0;
-    setShown(c_toggle_ssr, tabs);
-    setShown(c_toggle_ur, tabs && !Utils::CheckFunctionHide(kGodAwakeHideFunction, std::to_string(hero_cid)));
-    setShown(c_image_lock, false);
+    _setShown(c_toggle_ssr, tabs);
+    _setShown(c_toggle_ur, tabs && !Utils::CheckFunctionHide(kGodAwakeHideFunction, std::to_string(hero_cid)));
+    _setShown(c_image_lock, false);
     auto face = Utils::loadUserFace(std::to_string(hero_cid) + ".png", ownerKey());
     for (const auto* icon : {&c_icon_hide_ssr, &c_icon_select_ssr})
         if (*icon && face) (*icon)->setSprite(face);
@@ -239,16 +191,10 @@ void EventSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
 }
 
 void EventSummonUITpl::_ShowDebrisProduct() {
-    setShown(c_text_buy_debris, false);
-    setShown(c_debris_thing, false);
-    if (_place_id != kLinkPlaceId || User::vip_level() < kDebrisOfferVipLevel || !_thing_debris_ui_tpl) return;
-    const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(_place_id);
-    if (!offer) return;
-    _thing_debris_ui_tpl->showThing(ThingFactory::create(offer->debris()));
-    _thing_debris_ui_tpl->SetSizeDelta(kIconSize);
-    _thing_debris_ui_tpl->SetCountVisible(false);
-    setShown(c_text_buy_debris, true);
-    setShown(c_debris_thing, true);
+    // Only the linked place offers fragments.
+    const auto* offer =
+        _place_id == kLinkPlaceId ? EventManager::Instance().FirstSummonDebrisConfig(_place_id) : nullptr;
+    _ShowDebrisOffer(offer ? ThingFactory::create(offer->debris()) : nullptr);
 }
 
 void EventSummonUITpl::_OnDebrisClick(int) {
@@ -270,167 +216,48 @@ void EventSummonUITpl::_RefreshTime() {
     const int32_t end = _EndTime();
     if (end < 0) return;
     const int32_t left = std::max(end - Tavrel::TimeUtil::now(), 0);
-    setText(c_text_activity_time,
-            Lang::format("ACTIVITY_SUMMON_TIME", left / kDaySeconds,
-                         Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, "h ", "m ", "s", false, false, "")));
+    _setText(c_text_activity_time,
+             Lang::format("ACTIVITY_SUMMON_TIME", left / kDaySeconds,
+                          Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, "h ", "m ", "s", false, false, "")));
     _ShowPrices();
-    setText(c_money_num, std::to_string(User::gold));
-    setShown(c_text_free, false);
-    setShown(c_bg_cost, false);
-    const bool free = _summon_info->summon_free_count >= 1;
-    if (!free) {
-        setShown(c_bg_cost, true);
-        setText(c_text_summon_one, Lang::get("ACTIVITY_SUMMON_ONE"));
-    } else {
-        setText(c_text_summon_one, Lang::get("ACTIVITY_SUMMON_FREE"));
-        setShown(c_text_free, true);
-    }
-    if (c_button_summon_one)
-        if (engine::Node* mark = c_button_summon_one->node()->child(std::size_t{0})) mark->setActive(free);
-    setText(c_text_summon_ten, Lang::get("ACTIVITY_SUMMON_TEN"));
+    _setText(c_money_num, std::to_string(User::gold));
     const int32_t god_place = EventManager::Instance().GetActivitySummonPlaceId(_event_type, ThingType::GodDebris);
-    const bool locked = _place_id == god_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid());
-    setShown(c_button_can_request, !locked);
-    setShown(c_sceneobject_progress, !locked);
-    setShown(c_image_can_not_request, locked);
-    setText(c_text_tips_ur, Lang::get("LIMIT_SUMMON_UR_TIPS"));
+    _ShowPullTexts(_place_id == god_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid()));
+    // The one-pull button's own mark shows while a free pull is left.
+    if (c_button_summon_one)
+        if (engine::Node* mark = c_button_summon_one->node()->child(std::size_t{0}))
+            mark->setActive(_summon_info->summon_free_count >= 1);
 }
 
 // Only the price texts drop the remainder of a discount; the pull itself asks the rounded-up price.
 void EventSummonUITpl::_ShowPrices() {
     const auto& config = *_summon_info->config;
     if (!config.can_use_gold()) {
-        setText(c_text_one_money, heldOverPrice(one_goods_id, config.cost_goods_one()));
-        setText(c_text_ten_money, heldOverPrice(ten_goods_id, config.cost_goods_ten()));
+        _setText(c_text_one_money, heldOverPrice(one_goods_id, config.cost_goods_one()));
+        _setText(c_text_ten_money, heldOverPrice(ten_goods_id, config.cost_goods_ten()));
         return;
     }
     const int chosen = EggMachineManager::Instance().choose_discount_goods;
     if (chosen > 0 && !GoodsDiscountRateConfig::Get(chosen)) return;
-    setText(c_text_one_money, std::to_string(DiscountedPrice(config.cost_gold_one())));
-    setText(c_text_ten_money, std::to_string(DiscountedPrice(config.cost_gold_ten())));
-}
-
-void EventSummonUITpl::_ShowHeroSpine() {
-    const std::string& name = _summon_info->config->spine_hero_name();
-    if (_spine_hero && _cur_spine_hero_name == name) return;
-    Tavrel::SpineManager::destroySpine(_spine_hero);
-    if (!c_transform_hero) return;
-    _spine_hero = Tavrel::SpineManager::getInstance().getSpine(name, c_transform_hero->node());
-    _cur_spine_hero_name = name;
+    _setText(c_text_one_money, std::to_string(DiscountedPrice(config.cost_gold_one())));
+    _setText(c_text_ten_money, std::to_string(DiscountedPrice(config.cost_gold_ten())));
 }
 
 void EventSummonUITpl::_OnRefershLimitSummonShow(const engine::Any&) {
     if (!c_m_heroshow) return;
-    if (!_item && c_m_heroshow->node()->childCount() == 0) {
-        _item = UIThingClickTipsPool::getInstance().Spawn(c_m_heroshow->node(), static_cast<int>(id()));
-        if (_item) {
-            _item->node()->setAsLastSibling();
-            _item->SetSizeDelta(kIconSize);
-        }
-    }
+    _SpawnFragmentIcon();
     const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(_place_id);
     if (!offer) return;
-    if (_item) {
-        _item->showThing(ThingFactory::create(offer->debris()));
-        _item->SetCountVisible(false);
-        _item->node()->setLocalPosition({0, 0});
-    }
-    _start_jindu_run = false;
-    if (c_suipianhecheng_effect) {
-        engine::tween::killTweensOf(c_suipianhecheng_effect->node());
-        c_suipianhecheng_effect->node()->setActive(false);
-        c_suipianhecheng_effect->node()->setLocalPosition(kFlyFrom);
-    }
-    _Refreshjindu();
-}
-
-void EventSummonUITpl::_Refreshjindu() {
-    const ThingType kind = _Kind();
-    const int32_t hero_cid = _HeroCid();
-    const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind);
-    const int32_t count = goal.held;
-    const int32_t last_seen = goal.last_shown;
-    _qian_sui_pian = std::min(count, last_seen);
-    setShown(c_jindutiaoqianjin_effect, _qian_sui_pian > 0);
-    const int32_t needed = goal.need;
-    if (goal.owned) {
-        setText(c_zh_txt, Lang::get("觉醒"));
-        // An owned hero is never composed again, also at its top awake level.
-        _is_zh = false;
-        if (goal.at_max) {
-            setText(c_m_jindu_text, "--/--");
-            if (c_m_slider) c_m_slider->setValueWithoutNotify(1);
-            setText(c_m_miaoshu, Lang::get("已觉醒至最大"));
-            setShown(c_zh_btn_grep, false);
-            if (c_zh_btn) c_zh_btn->setInteractable(true);
-            setShown(c_jindutiaoman_effect, true);
-            setShown(c_jindutiaoqianjin_effect, false);
-            return;
-        }
-        setText(c_m_miaoshu, goal.text);
-    } else {
-        auto debris = DebrisConfig::Get(hero_cid);
-        setText(c_m_miaoshu, debris ? debris->description() : std::string());
-        setText(c_zh_txt, Lang::get("召唤"));
-        _is_zh = true;
-    }
-    _max_sui_pian = needed;
-    _qian_jin_du = needed > 0 ? static_cast<float>(last_seen) / static_cast<float>(needed) : 0;
-    _hou_jin_du = needed > 0 ? static_cast<float>(count) / static_cast<float>(needed) : 0;
-    setShown(c_zh_btn, true);
-    _qian_sui_pian = count;
-    SummonProxy::getInstance().SetSuiPian(hero_cid, count, kind);
-    if (_hou_jin_du != 0 && _hou_jin_du <= kMinProgress) {
-        if (_qian_jin_du == _hou_jin_du) _qian_jin_du = kMinProgress;
-        _hou_jin_du = kMinProgress;
-    }
-    if (_qian_jin_du < _hou_jin_du && c_suipianhecheng_effect) {
-        engine::Node* shard = c_suipianhecheng_effect->node();
-        shard->setActive(true);
-        engine::tween::moveLocalX(shard, kFlyToX, kFlySeconds);
-        engine::tween::moveLocalY(shard, 0, kFlySeconds).onComplete({this, [this] {
-                                                                         setShown(c_suipianhecheng_effect, false);
-                                                                         _start_jindu_run = true;
-                                                                     }});
-        return;
-    }
-    if (c_m_slider) c_m_slider->setValueWithoutNotify(barShare(count, needed));
-    _ShowCount();
-    _isShowEffect();
-}
-
-void EventSummonUITpl::_ShowCount() {
-    setText(c_m_jindu_text, std::to_string(_qian_sui_pian) + "/" + std::to_string(_max_sui_pian));
-}
-
-void EventSummonUITpl::update() {
-    if (!_start_jindu_run) return;
-    if (_qian_jin_du < _hou_jin_du) {
-        _qian_jin_du = std::min(_qian_jin_du + kProgressStep, _hou_jin_du);
-        if (c_m_slider) c_m_slider->setValueWithoutNotify(_qian_jin_du);
-        setText(c_m_jindu_text, std::to_string(static_cast<int32_t>(_qian_jin_du * _max_sui_pian)) + "/" +
-                                    std::to_string(_max_sui_pian));
-        return;
-    }
-    _ShowCount();
-    _isShowEffect();
-}
-
-void EventSummonUITpl::_isShowEffect() {
-    const bool enough = _qian_sui_pian >= _max_sui_pian;
-    setShown(c_jindutiaoman_effect, enough);
-    setShown(c_zh_btn_grep, !enough);
-    if (c_zh_btn) c_zh_btn->setInteractable(enough);
-    setShown(c_jindutiaoqianjin_effect, !enough && _qian_sui_pian >= 1);
+    _ShowFragments(ThingFactory::create(offer->debris()));
 }
 
 void EventSummonUITpl::_UpdateDiscountText(const engine::Any&) {
     EggMachineManager& egg = EggMachineManager::Instance();
     egg.UpdateChooseGoods();
-    setShown(c_image_on_use, egg.choose_discount_goods > 0);
-    for (const auto& [goods_id, marker] : _dic_goods_id__dzq_image) setShown(marker, false);
+    _setShown(c_image_on_use, egg.choose_discount_goods > 0);
+    for (const auto& [goods_id, marker] : _dic_goods_id__dzq_image) _setShown(marker, false);
     for (const auto& [goods_id, marker] : _dic_goods_id__dzq_image)
-        if (goods_id == egg.choose_discount_goods) setShown(marker, true);
+        if (goods_id == egg.choose_discount_goods) _setShown(marker, true);
 }
 
 void EventSummonUITpl::_OnGoodsChange(const engine::Any&) {
@@ -451,20 +278,6 @@ void EventSummonUITpl::_UpdateSecond() {
     if (!_InActivityCentre()) return;
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     Tavrel::SceneManager::instance().popScene();
-}
-
-void EventSummonUITpl::_OnClickButton_summon_one() {
-    PanelSummonUITplGen::_OnClickButton_summon_one();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SUMMON)) return;
-    const bool configured = _summon_info && _summon_info->config;
-    _RequestSummon(1, configured ? _summon_info->config->cost_gold_one() : 0);
-}
-
-void EventSummonUITpl::_OnClickButton_summon_ten() {
-    PanelSummonUITplGen::_OnClickButton_summon_ten();
-    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::ACTIVITY_SUMMON)) return;
-    const bool configured = _summon_info && _summon_info->config;
-    _RequestSummon(kTenPulls, configured ? _summon_info->config->cost_gold_ten() : 0);
 }
 
 void EventSummonUITpl::_RequestSummon(int32_t count, int32_t gold_cost) {
@@ -493,11 +306,6 @@ void EventSummonUITpl::_RequestSummon(int32_t count, int32_t gold_cost) {
                                          egg.choose_discount_goods);
 }
 
-void EventSummonUITpl::_OnClickButton_show_reward() {
-    PanelSummonUITplGen::_OnClickButton_show_reward();
-    SummonPlaceRewardUIDialog::Open(_place_id, kRewardMaskAlpha);
-}
-
 void EventSummonUITpl::_OnClickButton_skin() {
     PanelSummonUITplGen::_OnClickButton_skin();
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(kHeroSkinLevelOpenId, ServerShared::FunctionName::HERO_SKIN)) return;
@@ -516,11 +324,6 @@ void EventSummonUITpl::_OnClickButton_skill_attr() {
     PanelSummonUITplGen::_OnClickButton_skill_attr();
     const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(_place_id);
     HeroSkillItemsUIDialog::Open(offer ? engine::Any(*offer) : engine::Any());
-}
-
-void EventSummonUITpl::_OnClickButton_hero_group() {
-    PanelSummonUITplGen::_OnClickButton_hero_group();
-    HeroGroupUIDialog::ShowDialog(_HeroCid());
 }
 
 void EventSummonUITpl::_OnClickbtn_shop() {
@@ -542,22 +345,12 @@ void EventSummonUITpl::_OnClickToggle_ssr(bool on) {
 void EventSummonUITpl::_OnClickToggle_ur(bool on) {
     PanelSummonUITplGen::_OnClickToggle_ur(on);
     if (!on || !_summon_info || !_summon_info->config) return;
-    EventManager& events = EventManager::Instance();
-    if (!events.need_show_tips) return _SwitchToUr();
-    if (c_toggle_ssr) c_toggle_ssr->setIsOnWithoutNotify(true);
-    if (c_toggle_ur) c_toggle_ur->setIsOnWithoutNotify(false);
-    events.need_show_tips = false;
-    Prompt::alertOK(Lang::get("HERO_GOD_AWAKE_NEED_AWAKE_LEVEL_CONTENT"), Lang::get("温馨提示"),
-                    {this, &EventSummonUITpl::_SwitchToUr});
+    _AskBeforeUr(EventManager::Instance().need_show_tips);
 }
 
 void EventSummonUITpl::_SwitchToUr() {
     const int32_t god_place = EventManager::Instance().GetActivitySummonPlaceId(_event_type, ThingType::GodDebris);
-    if (god_place == 0) {
-        if (c_toggle_ssr) c_toggle_ssr->setIsOnWithoutNotify(true);
-        if (c_toggle_ur) c_toggle_ur->setIsOnWithoutNotify(false);
-        return Prompt::autoAlert(Lang::get("THIS_HERO_GOD_AWAKE_NOT_OPEN"));
-    }
+    if (_RefuseMissingUr(god_place)) return;
     _SwitchKind(ThingType::GodDebris);
 }
 
@@ -567,9 +360,4 @@ void EventSummonUITpl::_SwitchKind(ThingType kind) {
     EventManager::Instance().event_summon_debris_type[_event_type] = kind;
     _place_id = place;
     _RefreshInfo(true);
-}
-
-void EventSummonUITpl::_OnClickzh_btn() {
-    PanelSummonUITplGen::_OnClickzh_btn();
-    composeOrAwaken(this, _HeroCid(), _Kind(), _is_zh);
 }

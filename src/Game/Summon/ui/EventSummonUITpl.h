@@ -15,27 +15,18 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Item/ui/UIThing.h"
-#include "Game/Summon/SummonPlaceInfo.h"
+#include "Game/Summon/ui/SummonPanelBase.h"
 #include "PanelSummonUITplGen.h"
 #include "engine/core/Any.h"
-#include "framework/assets/SpineManager.h"
 #include "protocol/ServerShared.h"
 
-class EventSummonUITpl : public engine::FreshCloneable<EventSummonUITpl, UICodeGenerate::PanelSummonUITplGen> {
+class EventSummonUITpl
+    : public engine::FreshCloneable<EventSummonUITpl, SummonPanelBase<UICodeGenerate::PanelSummonUITplGen>> {
+    using Panel = SummonPanelBase<UICodeGenerate::PanelSummonUITplGen>;
+
   public:
     static constexpr int32_t kLinkPlaceId = 200;
-    static constexpr int kDebrisOfferVipLevel = 12;
     static constexpr int kHeroSkinLevelOpenId = 18;
-    // The bar never shows less than this share once anything is held.
-    static constexpr float kMinProgress = 0.04f;
-    static constexpr float kProgressStep = 0.005f;
-
-    // The fragment bar fills frame by frame.
-    EventSummonUITpl() { wantUpdate(true); }
-
-    int32_t one_goods_id = 0;
-    int32_t ten_goods_id = 0;
 
     void SetPlaceID(int32_t place_id) { _place_id = place_id; }
     void SetActivityType(int32_t activity_type) { _activity_type = activity_type; }
@@ -48,10 +39,6 @@ class EventSummonUITpl : public engine::FreshCloneable<EventSummonUITpl, UICodeG
 
     int32_t placeId() const { return _place_id; }
     int32_t eventType() const { return _event_type; }
-    bool composes() const { return _is_zh; }
-    float progressShown() const { return _qian_jin_du; }
-    float progressTarget() const { return _hou_jin_du; }
-    bool progressRunning() const { return _start_jindu_run; }
     // The price texts' gold: the place's price with the chosen discount, remainder dropped.
     static int64_t DiscountedPrice(int64_t gold);
 
@@ -59,59 +46,38 @@ class EventSummonUITpl : public engine::FreshCloneable<EventSummonUITpl, UICodeG
     void _UpdateSecond();
 
   protected:
-    void update() override;
-    void _OnClickButton_summon_one() override;
-    void _OnClickButton_summon_ten() override;
-    void _OnClickButton_show_reward() override;
     void _OnClickButton_skin() override;
     void _OnClickButton_skill_attr() override;
-    void _OnClickButton_hero_group() override;
     void _OnClickbtn_shop() override;
     void _OnClickButton_Discount() override;
     void _OnClickToggle_ssr(bool on) override;
     void _OnClickToggle_ur(bool on) override;
-    void _OnClickzh_btn() override;
 
   private:
     bool _InActivityCentre() const;
-    ServerShared::ThingType _Kind() const;
-    int32_t _HeroCid() const;
+    ServerShared::ThingType _Kind() const override;
+    std::string _ComposeText(int32_t hero_cid, int32_t need) const override;
     void _RefreshInfo(bool with_fragments);
     void _RefreshGoodsInfo();
     void _RefreshToggleTab(int32_t hero_cid);
     void _ShowDebrisProduct();
     void _RefreshTime();
     void _ShowPrices();
-    void _ShowHeroSpine();
     void _OnRefershLimitSummonShow(const engine::Any& = {});
-    void _Refreshjindu();
-    void _isShowEffect();
-    void _ShowCount();
     void _UpdateDiscountText(const engine::Any& = {});
     void _OnGoodsChange(const engine::Any& = {});
     void _OnPlaceUpdate(const engine::Any& = {});
-    void _RequestSummon(int32_t count, int32_t gold_cost);
+    void _RequestSummon(int32_t count, int32_t gold_cost) override;
     void _SwitchKind(ServerShared::ThingType kind);
-    void _SwitchToUr();
+    void _SwitchToUr() override;
     void _OpenSkin();
     void _OnSkinInfoLoaded();
-    void _OnDebrisClick(int);
+    void _OnDebrisClick(int) override;
     int32_t _EndTime() const;
 
-    SummonPlaceInfo* _summon_info = nullptr;
-    engine::Ref<UIThing> _thing_debris_ui_tpl;
-    int32_t _place_id = 0;
     int32_t _event_type = 0;
     int32_t _activity_type = 0;
-    bool _is_zh = true;
-    engine::Ref<UIThingClickTips> _item;
-    float _qian_jin_du = 0, _hou_jin_du = 0;
-    bool _start_jindu_run = false;
-    int32_t _max_sui_pian = 0;
-    int32_t _qian_sui_pian = 0;
     // Discount ticket (0 for none) to the marker shown while it is chosen.
     std::vector<std::pair<int32_t, engine::Ref<engine::Image>>> _dic_goods_id__dzq_image;
-    Tavrel::ISpineHero* _spine_hero = nullptr;
-    std::string _cur_spine_hero_name;
     bool _second_registered = false;
 };

@@ -1,33 +1,22 @@
 #include "Game/Task/GrowUpTaskUIDialog.h"
 
-#include "Game/Activity/LinkUtils.h"
-#include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Task/TaskCommand.h"
-#include "engine/util/Number.h"
+#include "Game/Task/ui/TaskRowParts.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
-#include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
 #include "update/VersionProxy.h"
 
 using ServerShared::TaskCondition;
-using ServerShared::TaskState;
 using ServerShared::TaskType;
 
 namespace {
 const Tavrel::ScreenClass<GrowUpTaskUIDialog> kDialog{GrowUpTaskUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemGrowUpUITpl> kView{ItemGrowUpUITpl::OBJECT_TEMPLATE_PATH};
 constexpr float kMaskAlpha = 0.5f;
-
-UIThingClickTips* attachIcon(const engine::Ref<Tavrel::UIBinder>& binder) {
-    if (!binder) return nullptr;
-    engine::Node* node = binder->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    return node->addComponent<UIThingClickTips>();
-}
 
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
@@ -37,7 +26,8 @@ void show(const engine::Ref<T>& widget, bool on) {
 
 void ItemGrowUpUITpl::OnAwake() {
     ItemGrowUpUITplGen::OnAwake();
-    _ui_thing_list = {attachIcon(c_uithinguitpl_1), attachIcon(c_uithinguitpl_2), attachIcon(c_uithinguitpl_3)};
+    _ui_thing_list = {attachClickTips(c_uithinguitpl_1), attachClickTips(c_uithinguitpl_2),
+                      attachClickTips(c_uithinguitpl_3)};
     if (c_slider_condition) {
         c_slider_condition->setRange(0, 1);
         c_slider_condition->setInteractable(false);
@@ -52,9 +42,9 @@ void ItemGrowUpUITpl::setTaskInfo(const TaskInfoPtr& task) {
         return;
     }
     _task_id = task->cfg_id;
-    const bool linked = !config->link.empty();
-    if (linked && c_button_accept) c_button_accept->setInteractable(true);
-    if (c_text_accept) c_text_accept->setText(Lang::get(linked ? "TASK_BUTTON_GO" : "TASK_BUTTON_IN_PROGRESS"));
+    // The view has no claimed button: a claimed task hides both.
+    taskrow::showButtons({c_text_accept.get(), c_button_accept.get(), c_button_complete.get(), nullptr}, *config,
+                         task->state);
     if (c_text_content) c_text_content->setText(config->content_show);
     const std::int64_t value = TaskProxy::getInstance().getTaskConditionValue(config->task_condition, false);
     std::string label;
@@ -71,29 +61,13 @@ void ItemGrowUpUITpl::setTaskInfo(const TaskInfoPtr& task) {
     }
     if (c_text_condition) c_text_condition->setText(label);
     if (c_slider_condition) c_slider_condition->setValueWithoutNotify(fill);
-    show(c_button_accept, task->state == TaskState::ACCEPT);
-    show(c_button_complete, task->state != TaskState::ACCEPT && task->state != TaskState::GET_REWARD);
-    for (auto& icon : _ui_thing_list)
-        if (icon) icon->node()->setActive(false);
-    auto items = config->reward.empty() ? std::vector<std::string>{} : Tavrel::splitText(config->reward, '|');
-    for (std::size_t i = 0; i < items.size() && i < kRewardIcons; ++i) {
-        UIThingClickTips* icon = _ui_thing_list[i].get();
-        ThingPtr thing = ThingFactory::create(items[i]);
-        if (!icon || !thing) continue;
-        icon->node()->setActive(true);
-        icon->showThing(thing, false, true, false, false, true);
-    }
+    taskrow::showRewards(_ui_thing_list, config->reward, true);
 }
 
 void ItemGrowUpUITpl::_OnClickButton_accept() {
     ItemGrowUpUITplGen::_OnClickButton_accept();
-    auto config = _task_id > 0 ? TaskConfigManager::getInstance().getConfig(_task_id) : nullptr;
-    if (!config || config->link.empty()) return;
-    auto parts = Tavrel::splitText(config->link, '|');
-    auto type = engine::tryParseNumber<int>(parts[0]);
-    if (!type) return;
-    LinkUtils::linkStart(*type, parts.size() > 1 ? parts[1] : std::string());
-    Tavrel::PopUpManager::instance().RemovePopUp<GrowUpTaskUIDialog>();
+    if (_task_id > 0 && taskrow::followLink(_task_id))
+        Tavrel::PopUpManager::instance().RemovePopUp<GrowUpTaskUIDialog>();
 }
 
 void ItemGrowUpUITpl::_OnClickButton_complete() {

@@ -1,12 +1,12 @@
 #include "Game/Task/ui/TaskPanels.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/RewardUIDialog.h"
@@ -14,6 +14,7 @@
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/TaskUIDialog.h"
+#include "Game/Task/ui/TaskRowParts.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -33,6 +34,7 @@ using ServerShared::LevelOpenID;
 using ServerShared::TaskCondition;
 using ServerShared::TaskState;
 using ServerShared::TaskType;
+using namespace taskrow;
 
 namespace {
 const Tavrel::ScreenClass<ItemTaskNormalUITpl> kNormalRow{"Task/Tpl/ItemTaskNormalUITpl"};
@@ -61,14 +63,6 @@ void despawnRows(int group) {
     TaskRowPool<Row>::getInstance().Despawn(group, hiddenLayer());
 }
 
-UIThingClickTips* attachIcon(const engine::Ref<Tavrel::UIBinder>& binder) {
-    if (!binder) return nullptr;
-    engine::Node* node = binder->node();
-    if (auto found = node->getComponent<UIThingClickTips>()) return found.get();
-    if (auto plain = node->getComponent<UIThing>()) plain->destroy();
-    return node->addComponent<UIThingClickTips>();
-}
-
 template <class Ref>
 engine::Node* contentNode(const Ref& widget) {
     return widget ? widget->node() : nullptr;
@@ -77,12 +71,6 @@ engine::Node* contentNode(const Ref& widget) {
 template <class Ref>
 void show(const Ref& widget, bool on) {
     if (widget) widget->node()->setActive(on);
-}
-
-// The pieces between separators; an empty text gives none.
-std::vector<std::string> split(const std::string& text, char by) {
-    if (text.empty()) return {};
-    return Tavrel::splitText(text, by);
 }
 
 // Progress text and bar of a row; a counter past the target reads as the target reached ("10/10", not "12/10").
@@ -102,41 +90,6 @@ void showProgress(const TaskInfo& task, bool is_daily, engine::Text* text, engin
         slider->setRange(0, 1);
         slider->setValueWithoutNotify(std::min(fill, 1.f));
     }
-}
-
-// The go button and the three state buttons of a row.
-struct RowButtons {
-    engine::Text* text_accept;
-    engine::Button* accept;
-    engine::Button* complete;
-    engine::Button* get_reward;
-};
-
-void showButtons(const RowButtons& row, const ITaskConfig& config, TaskState state) {
-    bool linked = !config.link.empty();
-    if (row.text_accept) row.text_accept->setText(Lang::get(linked ? "TASK_BUTTON_GO" : "TASK_BUTTON_IN_PROGRESS"));
-    if (row.accept) {
-        row.accept->setInteractable(linked);
-        row.accept->node()->setActive(state == TaskState::ACCEPT);
-    }
-    if (row.get_reward) row.get_reward->node()->setActive(state == TaskState::GET_REWARD);
-    if (row.complete) row.complete->node()->setActive(state != TaskState::ACCEPT && state != TaskState::GET_REWARD);
-}
-
-// Follows a row's link: "type|param", or a type alone. A type that is not a number is a broken row.
-bool followLink(int task_id) {
-    auto config = TaskConfigManager::getInstance().getConfig(task_id);
-    if (!config || config->link.empty()) return false;
-    auto fields = split(config->link, '|');
-    int type = 0;
-    const std::string& first = fields[0];
-    auto [end, err] = std::from_chars(first.data(), first.data() + first.size(), type);
-    if (err != std::errc() || end != first.data() + first.size()) {
-        engine::log::error("task {} has a link that does not start with a link type: {}", task_id, config->link);
-        return false;
-    }
-    LinkUtils::linkStart(type, fields.size() > 1 ? fields[1] : std::string());
-    return true;
 }
 
 void rebuildRows(int group, engine::Node* content, TaskType type) {
@@ -199,7 +152,8 @@ bool dailyTaskFeatureOpen(int task_condition) {
 
 void ItemTaskNormalUITpl::OnAwake() {
     ItemTaskNormalUITplGen::OnAwake();
-    _ui_thing_list = {attachIcon(c_uithinguitpl_1), attachIcon(c_uithinguitpl_2), attachIcon(c_uithinguitpl_3)};
+    _ui_thing_list = {attachClickTips(c_uithinguitpl_1), attachClickTips(c_uithinguitpl_2),
+                      attachClickTips(c_uithinguitpl_3)};
 }
 
 void ItemTaskNormalUITpl::setTaskInfo(const TaskInfoPtr& task) {
@@ -214,17 +168,8 @@ void ItemTaskNormalUITpl::setTaskInfo(const TaskInfoPtr& task) {
                 *config, task->state);
     if (c_text_content) c_text_content->setText(config->content_show);
     showProgress(*task, false, c_text_condition.get(), c_slider_condition.get());
-    for (auto& icon : _ui_thing_list)
-        if (icon) icon->node()->setActive(false);
     // The row has three icons; a task with more items shows the first three.
-    auto items = split(config->reward, '|');
-    for (std::size_t i = 0; i < items.size() && i < kRewardIcons; ++i) {
-        auto* icon = _ui_thing_list[i].get();
-        ThingPtr thing = ThingFactory::create(items[i]);
-        if (!icon || !thing) continue;
-        icon->node()->setActive(true);
-        icon->showThing(thing, false, false, false, false, true);
-    }
+    showRewards(_ui_thing_list, config->reward, false);
 }
 
 // A main or achievement row keeps the dialog open for a link that opens another dialog over it; a link that
@@ -243,7 +188,7 @@ void ItemTaskNormalUITpl::_OnClickButton_complete() {
 
 void ItemTaskDailyUITpl::OnAwake() {
     ItemTaskDailyUITplGen::OnAwake();
-    _ui_thing = attachIcon(c_uithinguitpl);
+    _ui_thing = attachClickTips(c_uithinguitpl);
     if (c_button_get_reward) c_button_get_reward->setInteractable(false);
 }
 

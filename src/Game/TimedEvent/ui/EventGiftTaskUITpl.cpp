@@ -55,6 +55,60 @@ bool taskUnlocked(int condition) {
 void GodGift::Buy(const Config& config) { ConfirmBuyPackageUIDialog::ShowGodGiftRewards(config); }
 void LuckyPlaceGift::Buy(const Config& config) { ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(config); }
 
+// ---- a tab of rows ----
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::OnAwake() {
+    Gen::OnAwake();
+    if (engine::Node* row = this->node()->findDeep(Kind::kRowTemplate)) _pool.SetTemplateObjectTemplate(row);
+}
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::OnShow() {
+    Gen::OnShow();
+    if (_attached) return;
+    _attached = true;
+    _Listen(true);
+    Tavrel::Scheduler::getInstance().RegisterSecond({this, &EventListPage::_OnSecondsUpdate});
+    _OnSecondsUpdate();
+}
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::OnHide() {
+    _Release();
+    Gen::OnHide();
+}
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::OnDestroyed() {
+    _Release();
+    _pool.UnloadAllAsset();
+    Gen::OnDestroyed();
+}
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::_Release() {
+    if (_attached) {
+        _Listen(false);
+        Tavrel::Scheduler::getInstance().UnregisterSecond({this, &EventListPage::_OnSecondsUpdate});
+    }
+    _attached = false;
+    _pool.Despawn(static_cast<int>(this->id()));
+}
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::_UpdateInfo(const engine::Any&) {
+    const int group = static_cast<int>(this->id());
+    _pool.Despawn(group);
+    if (this->c_text_name) this->c_text_name->setText(EventManager::Instance().GetEventItemName(Kind::kItemType));
+    _Fill(group);
+}
+
+template <class Gen, class Kind, class Row>
+void EventListPage<Gen, Kind, Row>::_OnSecondsUpdate() {
+    ShowEventItemTimeLeft<typename Kind::Dialog>(Kind::kCountDownType, this->c_text_count_down.get());
+}
+
 // ---- a gift row ----
 
 template <class Self, class Gen, class Gift>
@@ -104,67 +158,30 @@ void EventGiftRow<Self, Gen, Gift>::_OnClickButton_buy() {
 // ---- the gift tab ----
 
 template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::OnAwake() {
-    Gen::OnAwake();
-    if (engine::Node* row = this->node()->findDeep(Gift::kRowTemplate)) _pool.SetTemplateObjectTemplate(row);
-}
-
-template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::OnShow() {
-    Gen::OnShow();
-    if (_attached) return;
-    _attached = true;
-    EventManager::Instance().observer.attach(Gift::kCode, {this, &EventGiftPage::_UpdateInfo}, !Gift::kAsksOnShow);
+void EventGiftPage<Gen, Gift, Row>::_Listen(bool on) {
+    auto& bus = EventManager::Instance().observer;
+    if (!on) return bus.detach(Gift::kCode, this->_Listener());
+    bus.attach(Gift::kCode, this->_Listener(), !Gift::kAsksOnShow);
     if (Gift::kAsksOnShow) Gift::Ask();
-    Tavrel::Scheduler::getInstance().RegisterSecond({this, &EventGiftPage::_OnSecondsUpdate});
-    _OnSecondsUpdate();
 }
 
 template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::OnHide() {
-    _Release();
-    Gen::OnHide();
-}
-
-template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::OnDestroyed() {
-    _Release();
-    _pool.UnloadAllAsset();
-    Gen::OnDestroyed();
-}
-
-template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::_Release() {
-    if (_attached) {
-        EventManager::Instance().observer.detach(Gift::kCode, {this, &EventGiftPage::_UpdateInfo});
-        Tavrel::Scheduler::getInstance().UnregisterSecond({this, &EventGiftPage::_OnSecondsUpdate});
-    }
-    _attached = false;
-    _pool.Despawn(static_cast<int>(this->id()));
-}
-
-template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::_UpdateInfo(const engine::Any&) {
-    const int group = static_cast<int>(this->id());
-    _pool.Despawn(group);
-    if (this->c_text_name) this->c_text_name->setText(EventManager::Instance().GetEventItemName(Gift::kItemType));
+void EventGiftPage<Gen, Gift, Row>::_Fill(int group) {
     if (!this->c_scroll_view_content) return;
     for (const auto& [cfg_id, config] : Gift::Configs()) {
-        Row* row = _pool.Spawn(this->c_scroll_view_content->node(), group);
+        Row* row = this->_pool.Spawn(this->c_scroll_view_content->node(), group);
         if (!row) continue;
         row->node()->setAsLastSibling();
         row->UpdateInfo(config, Gift::Bought(config.cfg_id()));
     }
 }
 
-template <class Gen, class Gift, class Row>
-void EventGiftPage<Gen, Gift, Row>::_OnSecondsUpdate() {
-    ShowEventItemTimeLeft<typename Gift::Dialog>(Gift::kItemType, this->c_text_count_down.get());
-}
-
 template class EventGiftRow<ItemEventGodGiftUITpl, UICodeGenerate::ItemEventGodGiftUITplGen, GodGift>;
 template class EventGiftRow<ItemEventLuckyPlaceGiftUITpl, UICodeGenerate::ItemEventLuckyPlaceGiftUITplGen,
                             LuckyPlaceGift>;
+template class EventListPage<UICodeGenerate::EventGodGiftUITplGen, GodGift, ItemEventGodGiftUITpl>;
+template class EventListPage<UICodeGenerate::EventLuckyPlaceGodGiftUITplGen, LuckyPlaceGift,
+                             ItemEventLuckyPlaceGiftUITpl>;
 template class EventGiftPage<UICodeGenerate::EventGodGiftUITplGen, GodGift, ItemEventGodGiftUITpl>;
 template class EventGiftPage<UICodeGenerate::EventLuckyPlaceGodGiftUITplGen, LuckyPlaceGift,
                              ItemEventLuckyPlaceGiftUITpl>;
@@ -238,70 +255,34 @@ void EventTaskRow<Self, Gen, Task>::_OnClickButton_accept() {
 // ---- the task tab ----
 
 template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::OnAwake() {
-    Gen::OnAwake();
-    if (engine::Node* row = this->node()->findDeep(Task::kRowTemplate)) _pool.SetTemplateObjectTemplate(row);
-}
-
-template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::OnShow() {
-    Gen::OnShow();
-    if (_attached) return;
-    _attached = true;
-    EventManager::Instance().observer.attach(Task::kCode, {this, &EventTaskPage::_UpdateInfo});
-    Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &EventTaskPage::_UpdateInfo}, false);
-    Tavrel::Scheduler::getInstance().RegisterSecond({this, &EventTaskPage::_OnSecondsUpdate});
-    _OnSecondsUpdate();
-}
-
-template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::OnHide() {
-    _Release();
-    Gen::OnHide();
-}
-
-template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::OnDestroyed() {
-    _Release();
-    _pool.UnloadAllAsset();
-    Gen::OnDestroyed();
-}
-
-template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::_Release() {
-    if (_attached) {
-        EventManager::Instance().observer.detach(Task::kCode, {this, &EventTaskPage::_UpdateInfo});
-        Observer::getInstance().detach(ObserverCode::TASK_UPDATE, {this, &EventTaskPage::_UpdateInfo});
-        Tavrel::Scheduler::getInstance().UnregisterSecond({this, &EventTaskPage::_OnSecondsUpdate});
+void EventTaskPage<Gen, Task, Row>::_Listen(bool on) {
+    if (!on) {
+        EventManager::Instance().observer.detach(Task::kCode, this->_Listener());
+        Observer::getInstance().detach(ObserverCode::TASK_UPDATE, this->_Listener());
+        return;
     }
-    _attached = false;
-    _pool.Despawn(static_cast<int>(this->id()));
+    EventManager::Instance().observer.attach(Task::kCode, this->_Listener());
+    Observer::getInstance().attach(ObserverCode::TASK_UPDATE, this->_Listener(), false);
 }
 
 template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::_UpdateInfo(const engine::Any&) {
-    const int group = static_cast<int>(this->id());
-    _pool.Despawn(group);
-    if (this->c_text_name) this->c_text_name->setText(EventManager::Instance().GetEventItemName(Task::kItemType));
+void EventTaskPage<Gen, Task, Row>::_Fill(int group) {
     auto tasks = TaskProxy::getInstance().getTaskInfoShowByType(Task::kTaskType, true, true);
     std::stable_sort(tasks.begin(), tasks.end(), taskDisplayOrder);
     if (!this->c_transform_content) return;
     for (const auto& task : tasks) {
         if (!task || !taskUnlocked(task->task_condition())) continue;
-        Row* row = _pool.Spawn(this->c_transform_content->node(), group);
+        Row* row = this->_pool.Spawn(this->c_transform_content->node(), group);
         if (!row) continue;
         row->node()->setAsLastSibling();
         row->UpdateInfo(task.get());
     }
 }
 
-template <class Gen, class Task, class Row>
-void EventTaskPage<Gen, Task, Row>::_OnSecondsUpdate() {
-    ShowEventItemTimeLeft<typename Task::Dialog>(Task::kCountDownType, this->c_text_count_down.get());
-}
-
 template class EventTaskRow<ItemEventGodTaskUITpl, UICodeGenerate::ItemEventGodTaskUITplGen, GodTask>;
 template class EventTaskRow<ItemEventLuckyPlaceTaskUITpl, UICodeGenerate::ItemEventLuckyPlaceTaskUITplGen,
                             LuckyPlaceTask>;
+template class EventListPage<UICodeGenerate::EventGodTaskUITplGen, GodTask, ItemEventGodTaskUITpl>;
+template class EventListPage<UICodeGenerate::EventLuckyPlaceTaskUITplGen, LuckyPlaceTask, ItemEventLuckyPlaceTaskUITpl>;
 template class EventTaskPage<UICodeGenerate::EventGodTaskUITplGen, GodTask, ItemEventGodTaskUITpl>;
 template class EventTaskPage<UICodeGenerate::EventLuckyPlaceTaskUITplGen, LuckyPlaceTask, ItemEventLuckyPlaceTaskUITpl>;

@@ -32,6 +32,7 @@ struct GodGift {
     using Dialog = EventUIDialog;
     static constexpr int kCode = EventManager::UPDATE_GOD_GIFT_INFO;
     static constexpr int32_t kItemType = 3;
+    static constexpr int32_t kCountDownType = kItemType;
     // The goddess's tab asks for its counts on show; the lucky place's draws those in hand.
     static constexpr bool kAsksOnShow = true;
     static const engine::OrderedMap<int, Config>& Configs() { return EventManager::Instance().GodGiftConfigMaps; }
@@ -46,6 +47,7 @@ struct LuckyPlaceGift {
     using Dialog = EventLuckyPlaceUIDialog;
     static constexpr int kCode = EventManager::UPDATE_LUCKY_PLACE_GIFT_INFO;
     static constexpr int32_t kItemType = 33;
+    static constexpr int32_t kCountDownType = kItemType;
     static constexpr bool kAsksOnShow = false;
     static const engine::OrderedMap<int, Config>& Configs() {
         return EventManager::Instance().LuckyPlaceGiftConfigMaps;
@@ -75,6 +77,34 @@ struct LuckyPlaceTask {
     static constexpr const char* kRowTemplate = "ItemEventLuckyPlaceTaskUITpl";
 };
 
+// The life the gift and task tabs share: rows made from the tab's row template, refilled when `Kind`'s code
+// fires while shown, and a countdown each second; listeners and rows are let go when hidden or destroyed.
+template <class Gen, class Kind, class Row>
+class EventListPage : public Gen {
+  public:
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroyed() override;
+    std::vector<Row*> rows() const { return _pool.GetActive(static_cast<int>(this->id())); }
+
+  protected:
+    // Attaches (or detaches) `_Listener()` to what refills the tab.
+    virtual void _Listen(bool on) = 0;
+    // Spawns the tab's rows into `group`.
+    virtual void _Fill(int group) = 0;
+    engine::Callback<void(const engine::Any&)> _Listener() { return {this, &EventListPage::_UpdateInfo}; }
+
+    Tavrel::SceneObjectPool<Row> _pool;
+
+  private:
+    void _UpdateInfo(const engine::Any& = {});
+    void _OnSecondsUpdate();
+    void _Release();
+
+    bool _attached = false;
+};
+
 // ---- gifts ----
 
 template <class Self, class Gen, class Gift>
@@ -102,21 +132,10 @@ class ItemEventLuckyPlaceGiftUITpl
                           LuckyPlaceGift> {};
 
 template <class Gen, class Gift, class Row>
-class EventGiftPage : public Gen {
-  public:
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override;
-    void OnDestroyed() override;
-    std::vector<Row*> rows() const { return _pool.GetActive(static_cast<int>(this->id())); }
-
-  private:
-    void _UpdateInfo(const engine::Any& = {});
-    void _OnSecondsUpdate();
-    void _Release();
-
-    Tavrel::SceneObjectPool<Row> _pool;
-    bool _attached = false;
+class EventGiftPage : public EventListPage<Gen, Gift, Row> {
+  protected:
+    void _Listen(bool on) override;
+    void _Fill(int group) override;
 };
 
 class EventGodGiftUITpl : public EventGiftPage<UICodeGenerate::EventGodGiftUITplGen, GodGift, ItemEventGodGiftUITpl> {};
@@ -148,21 +167,10 @@ class ItemEventLuckyPlaceTaskUITpl
                           LuckyPlaceTask> {};
 
 template <class Gen, class Task, class Row>
-class EventTaskPage : public Gen {
-  public:
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override;
-    void OnDestroyed() override;
-    std::vector<Row*> rows() const { return _pool.GetActive(static_cast<int>(this->id())); }
-
-  private:
-    void _UpdateInfo(const engine::Any& = {});
-    void _OnSecondsUpdate();
-    void _Release();
-
-    Tavrel::SceneObjectPool<Row> _pool;
-    bool _attached = false;
+class EventTaskPage : public EventListPage<Gen, Task, Row> {
+  protected:
+    void _Listen(bool on) override;
+    void _Fill(int group) override;
 };
 
 class EventGodTaskUITpl : public EventTaskPage<UICodeGenerate::EventGodTaskUITplGen, GodTask, ItemEventGodTaskUITpl> {};
