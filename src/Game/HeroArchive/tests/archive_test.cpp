@@ -233,7 +233,12 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
         ASSERT_EQ(posts.size(), 1u);
         EXPECT_EQ(posts[0]["star_pos"], "4");
         EXPECT_TRUE(HeroPalaceProxy::getInstance().GetHeroPalace(1001)->IfLineUpAwakeStar(4));
-        EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the reply landed";
+        // The star's light is in the air: the star is remembered and the rows wait for it to land.
+        EXPECT_EQ(awake->lineupStarPos(), 4);
+        EXPECT_EQ(text(page, "Text_glareness"), "30");
+        playertest::frames(80);
+        EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the light landed";
+        EXPECT_EQ(text(page, "Text_glareness"), "40");
         // In the order drawn.
         std::vector<float> reds;
         engine::Node* grid = awake->node()->findDeep("Content_layout");
@@ -244,6 +249,43 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
         EXPECT_EQ(reds[3], 1.0f) << "star 4 is lit now";
         EXPECT_EQ(reds[4], 0.5f);
     }
+}
+
+TEST_F(PalacePage, OneKeyFliesALightPerStarAndALightCutShortByLeavingThePageRedrawsNothing) {
+    auto* page = openFor(1001);  // Lia: awake 5, stars 1 to 3 lit
+    ASSERT_NE(page, nullptr);
+    page->ShowPanel(HeroPalaceUIScene::XCBH);
+    playertest::frames(2);
+    auto* awake = page->awakePanel();
+    const std::size_t glows = awake->effects().size();
+    EXPECT_EQ(glows, 3u) << "one glow per lit star";
+    ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_palace_info()->set_cid(1001);
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4|5");
+    server.reply("lobby/out/onekey_lineup_all_hero", reply);
+    tap(page, "Button_onekey_collect");
+    ASSERT_EQ(sent("lobby/out/onekey_lineup_all_hero").size(), 1u);
+    EXPECT_EQ(HeroPalaceProxy::getInstance().GetOneKeyLineUpAwakeStar(), (std::vector<int32_t>{4, 5}));
+    // Stars 4 and 5: a flash and a light each, on top of the glows.
+    EXPECT_EQ(awake->effects().size(), glows + 4);
+    playertest::frames(80);
+    EXPECT_EQ(awake->effects().size(), 5u) << "redrawn with five glows once the lights landed";
+
+    // Another light, and the page is left while it flies: its landing must not redraw the hidden panel.
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4");
+    HeroPalaceProxy::getInstance().LineUpAwakeStarSuccCallBack(reply);
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4|5");
+    server.reply("lobby/out/lineup_awake_star", reply);
+    playertest::frames(80);
+    tap(awake, "Button_star_5");
+    EXPECT_EQ(awake->lineupStarPos(), 5);
+    HeroArchiveUIScene::Open();  // covers the page
+    playertest::frames(80);
+    ASSERT_FALSE(awake->node()->activeInHierarchy());
+    EXPECT_EQ(awake->lineupStarPos(), 0);
+    EXPECT_EQ(awake->effects().size(), 0u);
+    EXPECT_TRUE(awake->rows().empty()) << "the hidden panel keeps no rows";
 }
 
 TEST_F(PalacePage, TheMainHeroCarriesThePlayersNameAsOnTheHeroPage) {
