@@ -90,6 +90,7 @@ void HeroArchiveIconUITpl::SetInfo(engine::Ptr<HeroConfig> config, HeroRef hero)
     show(c_image_piece, false);
     if (c_image_hero) c_image_hero->setGrey(false);
     show(c_hero_level_text, true);
+    show(c_image_level_bg, true);
     if (c_image_red_point)
         Tavrel::RedDotManager::instance().RegistRedDotSceneObject(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO,
                                                                   std::to_string(_cid), c_image_red_point->node());
@@ -128,7 +129,9 @@ void HeroArchiveIconUITpl::SetInfo(engine::Ptr<HeroConfig> config) {
     // A pooled icon may have shown an owned hero: its dot follows that hero's node no longer.
     if (c_image_red_point) Tavrel::RedDotManager::instance().UnregistRedDotSceneObject(c_image_red_point->node());
     show(c_image_red_point, false);
+    // A hero not owned has no level, nor the plate it is written on.
     show(c_hero_level_text, false);
+    show(c_image_level_bg, false);
     if (engine::Ptr<DebrisConfig> debris = DebrisConfig::Get(_cid)) {
         show(c_image_piece, true);
         ThingPtr owned = DebrisProxy::getInstance().getDebrisInfo(_cid);
