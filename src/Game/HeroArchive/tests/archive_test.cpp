@@ -7,10 +7,13 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroArchive/HeroArchiveUIScene.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
+#include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ class Archive : public herotest::HeroScreens {
         HeroArchiveUIScene::Open();
         playertest::frames(3);
         return Tavrel::UIManager::instance().GetUI<HeroArchiveUIScene>();
+    }
+    static HeroArchiveIconUITpl* iconNamed(HeroArchiveUIScene* scene, const std::string& name) {
+        for (auto* icon : scene->codex()->items())
+            if (icon->node()->name() == name) return icon;
+        return nullptr;
     }
     static std::vector<std::string> names(const std::vector<HeroArchiveIconUITpl*>& icons, bool owned) {
         std::vector<std::string> out;
@@ -73,14 +81,42 @@ TEST_F(Archive, ThePlayersReachLimitsTheMissingHeroes) {
 TEST_F(Archive, IconsOpenTheHeroPageOrTheFragmentSummon) {
     auto* scene = open();
     ASSERT_NE(scene, nullptr);
-    HeroArchiveIconUITpl* lia = nullptr;
-    for (auto* icon : scene->codex()->items())
-        if (icon->node()->name() == "Scene_HeroArchive_HeroInfo_1001_Name") lia = icon;
+    HeroArchiveIconUITpl* lia = iconNamed(scene, "Scene_HeroArchive_HeroInfo_1001_Name");
     ASSERT_NE(lia, nullptr);
     tap(lia, "Button_click");
     playertest::frames(3);
     EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "HeroUIScene");
     EXPECT_EQ(HeroProxy::getInstance().getShowHero()->cid, 1001);
+
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(3);
+    HeroArchiveIconUITpl* lyse = iconNamed(scene, "HeroArchiveIconUITpl2038");
+    ASSERT_NE(lyse, nullptr);
+    tap(lyse, "Button_click");
+    playertest::frames(3);
+    auto* fragments = Tavrel::UIManager::instance().GetUI<FragmentSummonUIScene>();
+    ASSERT_NE(fragments, nullptr);
+    ASSERT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "FragmentSummonUIScene");
+    const auto* param = fragments->showParam().tryGet<std::string>();
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(*param, "archive|2038");
+    EXPECT_EQ(fragments->heroId(), 2038);
+}
+
+TEST_F(Archive, AnIconReusedForAMissingHeroLetsGoOfTheOwnedHerosRedDot) {
+    auto* scene = open();
+    ASSERT_NE(scene, nullptr);
+    HeroArchiveIconUITpl* lia = iconNamed(scene, "Scene_HeroArchive_HeroInfo_1001_Name");
+    ASSERT_NE(lia, nullptr);
+    auto& dots = Tavrel::RedDotManager::instance();
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, true, "1001", "1001");
+    EXPECT_TRUE(shown(lia, "Image_red_point")) << "an owned hero's icon follows its node";
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, false, "1001", "1001");
+
+    lia->SetInfo(HeroConfig::Get(2038));  // the pool hands the icon to a missing hero
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, true, "1001", "1001");
+    EXPECT_FALSE(shown(lia, "Image_red_point"));
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, false, "1001", "1001");
 }
 
 TEST_F(Archive, TheSkinTabShowsTheCollectionsAndTheTalentTabShowsTheTalents) {
