@@ -363,6 +363,7 @@ void HeroPalaceMlcsPanelUITpl::_RefreshInfo() {
     for (int32_t quality : qualities)
         if (HeroPalaceSkinAddAttrUITpl* row = _pool.Spawn(parent_node, static_cast<int>(id()))) {
             row->node()->setAsLastSibling();
+            row->node()->setName("HeroPalaceSkinAddAttrUITpl_" + std::to_string(quality));
             _dic_quality_child_item[quality] = row;
             row->parent = this;
             row->ShowInfo(quality);
