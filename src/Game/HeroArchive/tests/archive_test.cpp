@@ -10,6 +10,7 @@
 #include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -194,6 +195,34 @@ TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
     EXPECT_TRUE(shown(tab, "Glareness_show"));
     EXPECT_EQ(tab->gearRows().size(), 6u);
     shot("hero_archive_palace_gears.png");
+}
+
+TEST_F(PalaceTab, ALineupMadeAboveTheTabRedrawsItOnceHoweverOftenItWasShown) {
+    auto* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    auto* scene = Tavrel::UIManager::instance().GetUI<HeroArchiveUIScene>();
+    const std::size_t listening =
+        Observer::getInstance().count(static_cast<std::int32_t>(ObserverCode::HERO_PALACE_LINEUP_HERO));
+    for (int again = 0; again < 3; ++again) {
+        bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->setIsOn(true);
+        bound<engine::Toggle>(scene, "Toggle_tab_palace")->setIsOn(true);
+        playertest::frames(2);
+    }
+    ASSERT_TRUE(tab->node()->activeInHierarchy());
+    EXPECT_EQ(Observer::getInstance().count(static_cast<std::int32_t>(ObserverCode::HERO_PALACE_LINEUP_HERO)),
+              listening);
+
+    // Nessa is lined up in the palace page above: the tab shows her glareness when it is back.
+    HeroPalaceProxy::getInstance().record_show_quality_level = 6;
+    ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_palace_info()->set_cid(1011);
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2");
+    HeroPalaceProxy::getInstance().LineUpHeroSuccCallBack(reply);
+    auto icons = tab->icons();
+    auto nessa = std::find_if(icons.begin(), icons.end(), [](auto* icon) { return icon->cid() == 1011; });
+    ASSERT_NE(nessa, icons.end());
+    EXPECT_EQ(text(*nessa, "Text_contribution_value"), "20");
 }
 
 TEST_F(PalaceTab, TheTopQualityTabWaitsForLevelSixty) {
