@@ -291,8 +291,8 @@ TEST_F(Favorability, TheHeroDialogShowsGaugeHeartLevelAndGifts) {
     for (auto* row : rows)
         for (auto* cell : row->cells())
             if (cell->node()->activeSelf()) order.push_back(cell->gift_id());
-    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 5), (std::vector<int>{70001, 70002, 70003, 70004, 70005}))
-        << "table order";
+    EXPECT_EQ(order, (std::vector<int>{70001, 70002, 70003, 70004, 70005}))
+        << "table order, and the last row's spare cells hidden";
     HeroGiftUITpl* chocolate = rows[0]->cells()[1];
     EXPECT_EQ(text(chocolate, "text_value_increase"), "40") << "Borin's liked gift";
     EXPECT_TRUE(shown(chocolate, "image_favor"));
@@ -421,6 +421,28 @@ TEST_F(Favorability, TheVowDialogShowsItsConditionsAndAVowEndsInTheVowScene) {
     tap(hero_dialog, "Button_dialog_continue");
     EXPECT_NE(showing<SetHeroPrivateNameUIDialog>(), nullptr);
     EXPECT_TRUE(shown(hero_dialog, "hero_info"));
+}
+
+TEST_F(Favorability, ADialogClosedDuringTheVowSceneComesBackWithItsOwnViews) {
+    Tavrel::UIManager::instance().AddCacheUI<HeroFavorabilityUIDialog>();  // the same dialog comes back
+    auto* dialog = openHero(kLia);
+    ASSERT_NE(dialog, nullptr);
+    FavorabilityProxy::getInstance().OnHeroTakeAVowSuccess(kLia, 3);
+    playertest::frames(2 * 60 + 10);
+    ASSERT_TRUE(shown(dialog, "Panel_dialog")) << "the line is being typed";
+    EXPECT_FALSE(shown(dialog, "hero_info"));
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(10 * 60);
+
+    auto* again = openHero(kLia);
+    ASSERT_EQ(again, dialog);
+    for (auto [key, on] : std::vector<std::pair<std::string_view, bool>>{{"hero_info", true},
+                                                                         {"Top_ui", true},
+                                                                         {"button_all", true},
+                                                                         {"Panel_dialog", false},
+                                                                         {"Mask_vow", false},
+                                                                         {"Button_dialog_continue", false}})
+        EXPECT_EQ(shown(dialog, key), on) << key;
 }
 
 TEST_F(Favorability, TheOverviewSortsHeroesByFavorAndSumsTheMainHeroBonus) {
