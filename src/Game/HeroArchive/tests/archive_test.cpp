@@ -324,6 +324,11 @@ TEST_F(PalacePage, OneKeyFliesALightPerStarAndALightCutShortByLeavingThePageRedr
     auto* awake = page->awakePanel();
     const std::size_t glows = awake->effects().size();
     EXPECT_EQ(glows, 3u) << "one glow per lit star";
+    // A single star refused first: the light-all that follows still flies the stars it lit.
+    server.refuse("lobby/out/lineup_awake_star", 175);
+    tap(awake, "Button_star_4");
+    EXPECT_EQ(awake->lineupStarPos(), 4);
+    EXPECT_EQ(awake->effects().size(), glows) << "nothing flies for a refusal";
     ProtoMessage::MsgOneHeroPalaceInfoResult reply;
     reply.set_result_code(1);
     reply.mutable_palace_info()->set_cid(1001);

@@ -143,7 +143,7 @@ void HeroPalaceXcbhPanelUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_LINEUP_AWAKE_STAR,
                                    {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc}, false);
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc}, false);
+                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowOneKeySucc}, false);
     _RefreshInfo();
 }
 
@@ -151,7 +151,7 @@ void HeroPalaceXcbhPanelUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_LINEUP_AWAKE_STAR,
                                    {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc});
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc});
+                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowOneKeySucc});
     _list_effect_controller.DestroyAll();
     // A light cut short by the hide never lands, so nothing else forgets the star it was for.
     _lineup_star_pos = 0;
@@ -323,7 +323,7 @@ void HeroPalaceMlcsPanelUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_LINEUP_SKIN_STAR,
                                    {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc}, false);
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc}, false);
+                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowOneKeySucc}, false);
     _RefreshInfo();
 }
 
@@ -331,7 +331,7 @@ void HeroPalaceMlcsPanelUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_LINEUP_SKIN_STAR,
                                    {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc});
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc});
+                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowOneKeySucc});
     _pool.Despawn(static_cast<int>(id()));
     _list_effect_controller.DestroyAll();
     _lineup_star_pos = 0;

@@ -86,6 +86,11 @@ class HeroPalaceXcbhPanelUITpl
   private:
     void _LineUpAwakeStar(int32_t star);
     void _ShowLineupSucc(const engine::Any& = {});
+    // A star remembered from a single request that failed is not what the light-all lit.
+    void _ShowOneKeySucc(const engine::Any& = {}) {
+        _lineup_star_pos = 0;
+        _ShowLineupSucc();
+    }
     void _OnLightLanded();
     static engine::Random& _random();
 
@@ -142,6 +147,11 @@ class HeroPalaceMlcsPanelUITpl
   private:
     void _ClearItem();
     void _ShowLineupSucc(const engine::Any& = {});
+    // A star remembered from a single request that failed is not what the light-all lit.
+    void _ShowOneKeySucc(const engine::Any& = {}) {
+        _lineup_star_pos = 0;
+        _ShowLineupSucc();
+    }
     void _OnLightLanded();
     static engine::Random& _random();
 
