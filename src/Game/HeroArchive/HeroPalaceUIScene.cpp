@@ -120,6 +120,10 @@ void HeroPalaceUIScene::_RefreshInfo(const engine::Any&) {
     palace().RefreshGlareness(c_slider_glareness.get(), c_text_progress.get(), c_text_glareness.get(), 1);
 }
 
+glm::vec2 HeroPalaceUIScene::GetGlarenessPos() const {
+    return c_text_glareness ? c_text_glareness->node()->worldPosition() : node()->worldPosition();
+}
+
 void HeroPalaceUIScene::_RefreshHeroSpine() {
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
     const int32_t cid = palace().GetShowHeroCid();

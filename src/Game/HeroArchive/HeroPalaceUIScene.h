@@ -41,6 +41,8 @@ class HeroPalaceUIScene : public engine::FreshCloneable<HeroPalaceUIScene, UICod
     HeroPalaceMlcsPanelUITpl* skinPanel() const { return _skin; }
     HeroPalaceGsjjPanelUITpl* storyPanel() const { return _story; }
     void _RefreshInfo(const engine::Any& = {});
+    // Where the lights of newly lit stars land: the glareness number.
+    glm::vec2 GetGlarenessPos() const;
 
   protected:
     void _OnClickButton_back() override;

@@ -44,10 +44,13 @@ GALLERY_SAMPLE(HeroFavorabilityUIDialog) {
     if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
 }
 
-// The palace page of the roster's first hero, as the codex's palace tab opens it for the hero tapped.
+// The palace page of the first hero in the palace, with its lit stars, as the archive's palace tab opens it for
+// the hero tapped.
 GALLERY_SAMPLE(HeroPalaceUIScene) {
-    HeroRef hero = sample::firstHero();
-    if (!hero) return;
-    HeroPalaceProxy::getInstance().SetShowHero(hero->cid);
-    HeroPalaceUIScene::Open();
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        if (hero->is_main_hero || !HeroPalaceProxy::getInstance().GetHeroPalace(hero->cid)) continue;
+        HeroPalaceProxy::getInstance().SetShowHero(hero->cid);
+        HeroPalaceUIScene::Open();
+        return;
+    }
 }

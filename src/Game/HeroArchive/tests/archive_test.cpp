@@ -7,10 +7,14 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroArchive/HeroArchiveUIScene.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
+#include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 
@@ -27,6 +31,11 @@ class Archive : public herotest::HeroScreens {
         HeroArchiveUIScene::Open();
         playertest::frames(3);
         return Tavrel::UIManager::instance().GetUI<HeroArchiveUIScene>();
+    }
+    static HeroArchiveIconUITpl* iconNamed(HeroArchiveUIScene* scene, const std::string& name) {
+        for (auto* icon : scene->codex()->items())
+            if (icon->node()->name() == name) return icon;
+        return nullptr;
     }
     static std::vector<std::string> names(const std::vector<HeroArchiveIconUITpl*>& icons, bool owned) {
         std::vector<std::string> out;
@@ -73,14 +82,42 @@ TEST_F(Archive, ThePlayersReachLimitsTheMissingHeroes) {
 TEST_F(Archive, IconsOpenTheHeroPageOrTheFragmentSummon) {
     auto* scene = open();
     ASSERT_NE(scene, nullptr);
-    HeroArchiveIconUITpl* lia = nullptr;
-    for (auto* icon : scene->codex()->items())
-        if (icon->node()->name() == "Scene_HeroArchive_HeroInfo_1001_Name") lia = icon;
+    HeroArchiveIconUITpl* lia = iconNamed(scene, "Scene_HeroArchive_HeroInfo_1001_Name");
     ASSERT_NE(lia, nullptr);
     tap(lia, "Button_click");
     playertest::frames(3);
     EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "HeroUIScene");
     EXPECT_EQ(HeroProxy::getInstance().getShowHero()->cid, 1001);
+
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(3);
+    HeroArchiveIconUITpl* lyse = iconNamed(scene, "HeroArchiveIconUITpl2038");
+    ASSERT_NE(lyse, nullptr);
+    tap(lyse, "Button_click");
+    playertest::frames(3);
+    auto* fragments = Tavrel::UIManager::instance().GetUI<FragmentSummonUIScene>();
+    ASSERT_NE(fragments, nullptr);
+    ASSERT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "FragmentSummonUIScene");
+    const auto* param = fragments->showParam().tryGet<std::string>();
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(*param, "archive|2038");
+    EXPECT_EQ(fragments->heroId(), 2038);
+}
+
+TEST_F(Archive, AnIconReusedForAMissingHeroLetsGoOfTheOwnedHerosRedDot) {
+    auto* scene = open();
+    ASSERT_NE(scene, nullptr);
+    HeroArchiveIconUITpl* lia = iconNamed(scene, "Scene_HeroArchive_HeroInfo_1001_Name");
+    ASSERT_NE(lia, nullptr);
+    auto& dots = Tavrel::RedDotManager::instance();
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, true, "1001", "1001");
+    EXPECT_TRUE(shown(lia, "Image_red_point")) << "an owned hero's icon follows its node";
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, false, "1001", "1001");
+
+    lia->SetInfo(HeroConfig::Get(2038));  // the pool hands the icon to a missing hero
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, true, "1001", "1001");
+    EXPECT_FALSE(shown(lia, "Image_red_point"));
+    dots.postEvent(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO, false, "1001", "1001");
 }
 
 TEST_F(Archive, TheSkinTabShowsTheCollectionsAndTheTalentTabShowsTheTalents) {
@@ -160,6 +197,34 @@ TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
     shot("hero_archive_palace_gears.png");
 }
 
+TEST_F(PalaceTab, ALineupMadeAboveTheTabRedrawsItOnceHoweverOftenItWasShown) {
+    auto* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    auto* scene = Tavrel::UIManager::instance().GetUI<HeroArchiveUIScene>();
+    const std::size_t listening =
+        Observer::getInstance().count(static_cast<std::int32_t>(ObserverCode::HERO_PALACE_LINEUP_HERO));
+    for (int again = 0; again < 3; ++again) {
+        bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->setIsOn(true);
+        bound<engine::Toggle>(scene, "Toggle_tab_palace")->setIsOn(true);
+        playertest::frames(2);
+    }
+    ASSERT_TRUE(tab->node()->activeInHierarchy());
+    EXPECT_EQ(Observer::getInstance().count(static_cast<std::int32_t>(ObserverCode::HERO_PALACE_LINEUP_HERO)),
+              listening);
+
+    // Nessa is lined up in the palace page above: the tab shows her glareness when it is back.
+    HeroPalaceProxy::getInstance().record_show_quality_level = 6;
+    ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_palace_info()->set_cid(1011);
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2");
+    HeroPalaceProxy::getInstance().LineUpHeroSuccCallBack(reply);
+    auto icons = tab->icons();
+    auto nessa = std::find_if(icons.begin(), icons.end(), [](auto* icon) { return icon->cid() == 1011; });
+    ASSERT_NE(nessa, icons.end());
+    EXPECT_EQ(text(*nessa, "Text_contribution_value"), "20");
+}
+
 TEST_F(PalaceTab, TheTopQualityTabWaitsForLevelSixty) {
     auto* tab = openTab();
     ASSERT_NE(tab, nullptr);
@@ -233,7 +298,12 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
         ASSERT_EQ(posts.size(), 1u);
         EXPECT_EQ(posts[0]["star_pos"], "4");
         EXPECT_TRUE(HeroPalaceProxy::getInstance().GetHeroPalace(1001)->IfLineUpAwakeStar(4));
-        EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the reply landed";
+        // The star's light is in the air: the star is remembered and the rows wait for it to land.
+        EXPECT_EQ(awake->lineupStarPos(), 4);
+        EXPECT_EQ(text(page, "Text_glareness"), "30");
+        playertest::frames(80);
+        EXPECT_EQ(awake->lineupStarPos(), 0) << "cleared once the light landed";
+        EXPECT_EQ(text(page, "Text_glareness"), "40");
         // In the order drawn.
         std::vector<float> reds;
         engine::Node* grid = awake->node()->findDeep("Content_layout");
@@ -244,6 +314,48 @@ TEST_F(PalacePage, ALinedUpHeroShowsItsStarsAndLightsAReachedOne) {
         EXPECT_EQ(reds[3], 1.0f) << "star 4 is lit now";
         EXPECT_EQ(reds[4], 0.5f);
     }
+}
+
+TEST_F(PalacePage, OneKeyFliesALightPerStarAndALightCutShortByLeavingThePageRedrawsNothing) {
+    auto* page = openFor(1001);  // Lia: awake 5, stars 1 to 3 lit
+    ASSERT_NE(page, nullptr);
+    page->ShowPanel(HeroPalaceUIScene::XCBH);
+    playertest::frames(2);
+    auto* awake = page->awakePanel();
+    const std::size_t glows = awake->effects().size();
+    EXPECT_EQ(glows, 3u) << "one glow per lit star";
+    // A single star refused first: the light-all that follows still flies the stars it lit.
+    server.refuse("lobby/out/lineup_awake_star", 175);
+    tap(awake, "Button_star_4");
+    EXPECT_EQ(awake->lineupStarPos(), 4);
+    EXPECT_EQ(awake->effects().size(), glows) << "nothing flies for a refusal";
+    ProtoMessage::MsgOneHeroPalaceInfoResult reply;
+    reply.set_result_code(1);
+    reply.mutable_palace_info()->set_cid(1001);
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4|5");
+    server.reply("lobby/out/onekey_lineup_all_hero", reply);
+    tap(page, "Button_onekey_collect");
+    ASSERT_EQ(sent("lobby/out/onekey_lineup_all_hero").size(), 1u);
+    EXPECT_EQ(HeroPalaceProxy::getInstance().GetOneKeyLineUpAwakeStar(), (std::vector<int32_t>{4, 5}));
+    // Stars 4 and 5: a flash and a light each, on top of the glows.
+    EXPECT_EQ(awake->effects().size(), glows + 4);
+    playertest::frames(80);
+    EXPECT_EQ(awake->effects().size(), 5u) << "redrawn with five glows once the lights landed";
+
+    // Another light, and the page is left while it flies: its landing must not redraw the hidden panel.
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4");
+    HeroPalaceProxy::getInstance().LineUpAwakeStarSuccCallBack(reply);
+    reply.mutable_palace_info()->set_awake_lineup_star("1|2|3|4|5");
+    server.reply("lobby/out/lineup_awake_star", reply);
+    playertest::frames(80);
+    tap(awake, "Button_star_5");
+    EXPECT_EQ(awake->lineupStarPos(), 5);
+    HeroArchiveUIScene::Open();  // covers the page
+    playertest::frames(80);
+    ASSERT_FALSE(awake->node()->activeInHierarchy());
+    EXPECT_EQ(awake->lineupStarPos(), 0);
+    EXPECT_EQ(awake->effects().size(), 0u);
+    EXPECT_TRUE(awake->rows().empty()) << "the hidden panel keeps no rows";
 }
 
 TEST_F(PalacePage, TheMainHeroCarriesThePlayersNameAsOnTheHeroPage) {

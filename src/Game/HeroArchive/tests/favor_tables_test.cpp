@@ -98,12 +98,17 @@ TEST_F(FavorTables, TotalsSkipEmptySlotsAndKeepTheOrderFirstSeen) {
 
 TEST_F(FavorTables, TheMainHeroAddsBothSlotsOfEveryVowRow) {
     mount("1,0,L1,#fff,0,0,0,0,0,0,0\n", "clid,v1,v2\n",
-          "index,t1,a1,v1,t2,a2,v2\n1,2,1,100,2,3,8\n2,2,1,50,3,1,5\n4,2,18,9,1,1,1\n");
+          "index,t1,a1,v1,t2,a2,v2\n1,2,1,100,2,3,8\n2,2,1,50,3,1,5\n4,2,18,9,1,1,1\n5,2,1,7,0,0,0\n");
     using FavorabilityBonus::attrKey;
     EXPECT_TRUE(FavorabilityBonus::mainHeroTotals(0).empty());
     const FavorabilityBonus::Totals two{{attrKey(2, 1), 150}, {attrKey(2, 3), 8}, {attrKey(3, 1), 5}};
     EXPECT_EQ(FavorabilityBonus::mainHeroTotals(2), two);
     EXPECT_EQ(FavorabilityBonus::mainHeroTotals(4).size(), 5u) << "vow 3 has no row and adds nothing";
+    // Unlike a hero's own totals, an empty slot of a vow row counts as an attribute of its own.
+    const FavorabilityBonus::Totals five = FavorabilityBonus::mainHeroTotals(5);
+    ASSERT_EQ(five.size(), 6u);
+    EXPECT_EQ(five.back(), (std::pair<int32_t, int64_t>{attrKey(0, 0), 0}));
+    EXPECT_EQ(five.front().second, 157);
 }
 
 }  // namespace

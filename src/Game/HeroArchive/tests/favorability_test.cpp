@@ -291,8 +291,8 @@ TEST_F(Favorability, TheHeroDialogShowsGaugeHeartLevelAndGifts) {
     for (auto* row : rows)
         for (auto* cell : row->cells())
             if (cell->node()->activeSelf()) order.push_back(cell->gift_id());
-    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 5), (std::vector<int>{70001, 70002, 70003, 70004, 70005}))
-        << "table order";
+    EXPECT_EQ(order, (std::vector<int>{70001, 70002, 70003, 70004, 70005}))
+        << "table order, and the last row's spare cells hidden";
     HeroGiftUITpl* chocolate = rows[0]->cells()[1];
     EXPECT_EQ(text(chocolate, "text_value_increase"), "40") << "Borin's liked gift";
     EXPECT_TRUE(shown(chocolate, "image_favor"));
@@ -374,15 +374,19 @@ TEST_F(Favorability, TheVowDialogShowsItsConditionsAndAVowEndsInTheVowScene) {
     EXPECT_TRUE(shown(vow, "not_archvie_value_1"));
     tap(vow, "button_vow");
     EXPECT_EQ(toasts.back(), "Not enough favor for the vow yet.");
-    Tavrel::PopUpManager::instance().RemovePopUp(vow);
 
-    record(kLia).favor_value = 1200;  // above the threshold, which meets the condition as well
-    tap(hero_dialog, "btn_show_vow");
-    vow = showing<HeroVowUIDialog>();
-    ASSERT_NE(vow, nullptr);
-    EXPECT_TRUE(shown(vow, "archvie_value_1"));
-    EXPECT_FALSE(shown(vow, "not_archvie_value_1"));
-    EXPECT_EQ(text(vow, "archvie_value_1"), "Favor reaches 1000 (now 1200)");
+    // The condition is drawn as met at the threshold itself, and unmet past it, while the button accepts both.
+    for (auto [favor, met] : std::vector<std::pair<int32_t, bool>>{{1000, true}, {1200, false}}) {
+        if (vow) Tavrel::PopUpManager::instance().RemovePopUp(vow);
+        record(kLia).favor_value = favor;
+        tap(hero_dialog, "btn_show_vow");
+        vow = showing<HeroVowUIDialog>();
+        ASSERT_NE(vow, nullptr);
+        EXPECT_EQ(shown(vow, "archvie_value_1"), met) << favor;
+        EXPECT_EQ(shown(vow, "not_archvie_value_1"), !met) << favor;
+        EXPECT_EQ(text(vow, met ? "archvie_value_1" : "not_archvie_value_1"),
+                  "Favor reaches 1000 (now " + std::to_string(favor) + ")");
+    }
     EXPECT_TRUE(shown(vow, "archvie_goods_1"));
     EXPECT_EQ(text(vow, "player_name"), "Sample Player");
     shot("hero_vow.png");
@@ -417,6 +421,28 @@ TEST_F(Favorability, TheVowDialogShowsItsConditionsAndAVowEndsInTheVowScene) {
     tap(hero_dialog, "Button_dialog_continue");
     EXPECT_NE(showing<SetHeroPrivateNameUIDialog>(), nullptr);
     EXPECT_TRUE(shown(hero_dialog, "hero_info"));
+}
+
+TEST_F(Favorability, ADialogClosedDuringTheVowSceneComesBackWithItsOwnViews) {
+    Tavrel::UIManager::instance().AddCacheUI<HeroFavorabilityUIDialog>();  // the same dialog comes back
+    auto* dialog = openHero(kLia);
+    ASSERT_NE(dialog, nullptr);
+    FavorabilityProxy::getInstance().OnHeroTakeAVowSuccess(kLia, 3);
+    playertest::frames(2 * 60 + 10);
+    ASSERT_TRUE(shown(dialog, "Panel_dialog")) << "the line is being typed";
+    EXPECT_FALSE(shown(dialog, "hero_info"));
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(10 * 60);
+
+    auto* again = openHero(kLia);
+    ASSERT_EQ(again, dialog);
+    for (auto [key, on] : std::vector<std::pair<std::string_view, bool>>{{"hero_info", true},
+                                                                         {"Top_ui", true},
+                                                                         {"button_all", true},
+                                                                         {"Panel_dialog", false},
+                                                                         {"Mask_vow", false},
+                                                                         {"Button_dialog_continue", false}})
+        EXPECT_EQ(shown(dialog, key), on) << key;
 }
 
 TEST_F(Favorability, TheOverviewSortsHeroesByFavorAndSumsTheMainHeroBonus) {

@@ -30,6 +30,14 @@ TEST_F(PalaceTables, ATotalReachesTheGearHoldingItAndStaysAtTheLastPastItsEnd) {
     EXPECT_EQ(GlarenessConfig::GetGlarenessConfig(150)->gear_id, 2);
 }
 
+TEST_F(PalaceTables, GearsAreSearchedInTheOrderOfTheFile) {
+    // Gear 2 comes first in the file and its span holds gear 1's: the first row of the file that holds a total
+    // wins, whatever the keys.
+    mount("2,0,300,0,0,0,0,0,0\n1,0,100,0,0,0,0,0,0\n");
+    EXPECT_EQ(GlarenessConfig::GetReachId(50), 2);
+    EXPECT_EQ(GlarenessConfig::ConfigMap().begin()->first, 2);
+}
+
 TEST_F(PalaceTables, BelowTheFirstGearOrInAGapNoGearIsReached) {
     mount("1,50,100,0,0,0,0,0,0\n2,120,300,0,0,0,0,0,0\n");
     EXPECT_EQ(GlarenessConfig::GetReachId(49), 0);

@@ -25,6 +25,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -38,6 +39,8 @@ constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/I
 constexpr int kMainHeroStarOffset = 5;
 constexpr int32_t kMainRole = static_cast<int32_t>(ServerShared::HeroRole::MAIN);
 constexpr int32_t kPlaceSsr = 6, kPlaceSsrPlus = 7, kPlaceUr = 11;
+// The fragment summon knows it was opened from the codex by this prefix.
+const std::string kFragmentFromArchive = "archive|";
 
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {
@@ -87,6 +90,7 @@ void HeroArchiveIconUITpl::SetInfo(engine::Ptr<HeroConfig> config, HeroRef hero)
     show(c_image_piece, false);
     if (c_image_hero) c_image_hero->setGrey(false);
     show(c_hero_level_text, true);
+    show(c_image_level_bg, true);
     if (c_image_red_point)
         Tavrel::RedDotManager::instance().RegistRedDotSceneObject(Tavrel::RedDotNodes::HERO_ARCHIVE__HERO,
                                                                   std::to_string(_cid), c_image_red_point->node());
@@ -122,8 +126,12 @@ void HeroArchiveIconUITpl::SetInfo(engine::Ptr<HeroConfig> config) {
     _is_hero = false;
     _cid = config->cid;
     setText(c_text_hero_name, config->name());
+    // A pooled icon may have shown an owned hero: its dot follows that hero's node no longer.
+    if (c_image_red_point) Tavrel::RedDotManager::instance().UnregistRedDotSceneObject(c_image_red_point->node());
     show(c_image_red_point, false);
+    // A hero not owned has no level, nor the plate it is written on.
     show(c_hero_level_text, false);
+    show(c_image_level_bg, false);
     if (engine::Ptr<DebrisConfig> debris = DebrisConfig::Get(_cid)) {
         show(c_image_piece, true);
         ThingPtr owned = DebrisProxy::getInstance().getDebrisInfo(_cid);
@@ -216,7 +224,7 @@ void HeroArchiveIconUITpl::_OnClickButton_click() {
         HeroUIScene::Open();
         return;
     }
-    FragmentSummonUIScene::Open(_cid);
+    Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(kFragmentFromArchive + std::to_string(_cid));
 }
 
 // ---- panel

@@ -60,7 +60,8 @@ class HeroArchiveIconUITpl
 
 class HeroArchivePanelUITpl
     : public engine::FreshCloneable<HeroArchivePanelUITpl, UICodeGenerate::HeroArchivePanelUITplGen>,
-      public Tavrel::IUIPanel {
+      public Tavrel::IUIPanel,
+      public Tavrel::IGuideUI {
   public:
     static constexpr float kFadeStep = 0.05f;
 
@@ -75,6 +76,10 @@ class HeroArchivePanelUITpl
     void Refresh();
     void RefreshItems();
     void OnComposeSuccessRefresh() { Refresh(); }
+    // The guide points at icons by their names from the top of the page.
+    void EnterGuideMode(int, int) override { _ScrollToTop(); }
+    void ExitGuideMode(int, int) override {}
+    bool IsActive() const { return node()->activeSelf(); }
     // The highest quality level listed among the missing heroes.
     static int32_t CalculateHeroQualityLevel();
     static int32_t CalculateHeroQualityLevelOld();

@@ -221,6 +221,7 @@ void HeroFavorabilityUIDialog::OnShow() {
 
 void HeroFavorabilityUIDialog::OnHide() {
     _Subscribe(false);
+    _EndVowScene();
     _pool_hero_gifts_row.Despawn(static_cast<int>(id()));
     _pool_favor_level_attr.Despawn(static_cast<int>(id()));
     FavorabilityProxy::getInstance().observer.update(FavorabilityProxy::HERO_FAVOR_UI_CLOSE);
@@ -527,6 +528,16 @@ void HeroFavorabilityUIDialog::_OnVowMaskFaded() {
 void HeroFavorabilityUIDialog::_OnVowLineTyped() {
     FavorWidgets::setShown(c_mask_vow, false);
     FavorWidgets::setShown(c_button_dialog_continue, true);
+}
+
+void HeroFavorabilityUIDialog::_EndVowScene() {
+    if (c_mask_vow) engine::tween::killTweensOf(c_mask_vow->node());
+    if (c_text_dialog_content) engine::tween::killTweensOf(c_text_dialog_content->node());
+    FavorWidgets::setShown(c_mask_vow, false);
+    FavorWidgets::setShown(c_panel_dialog, false);
+    FavorWidgets::setShown(c_button_dialog_continue, false);
+    FavorWidgets::setShown(c_hero_info, true);
+    FavorWidgets::setShown(c_top_ui, true);
 }
 
 void HeroFavorabilityUIDialog::_OnClickButton_dialog_continue() {

@@ -115,6 +115,8 @@ class HeroFavorabilityUIDialog
     void _ShowVowAni();
     void _OnVowMaskFaded();
     void _OnVowLineTyped();
+    // A dialog closed during the vow scene stops its fade and typing and comes back with its own views.
+    void _EndVowScene();
     void _SetHeartFill(float fill, bool animate);
     void _SetGauge(float fill);
     void _PlaceTicks();

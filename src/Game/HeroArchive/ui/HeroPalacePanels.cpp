@@ -15,9 +15,14 @@
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "framework/assets/EffectController.h"
+#include "framework/core/Global.h"
+#include "framework/core/MathUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIBinder.h"
+#include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
@@ -29,13 +34,75 @@ constexpr int kStarAbove = 1, kStarLit = 2, kStarReached = 3;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
+// The glow on each lit awake star, the flash on a star just lit, and the two lights.
+constexpr const char* kLitStarEffect = "shoujidianji_Effect";
+constexpr const char* kJustLitEffect = "bihushengji_Effect";
+constexpr float kEffectLife = 10, kJustLitLife = 1.2f;
+constexpr PalaceLightFlight kAwakeLight{"shoujilizi_Effect_blue", "shoujibao_Effect_blue"};
+constexpr PalaceLightFlight kSkinLight{"shoujilizi_Effect_yellow", "shoujibao_Effect"};
+// The bend of a flight lies within this many units aside and up or down of its start.
+constexpr int kBendX = 150, kBendY = 60;
+// Flights last from 0.31 to 0.49 seconds.
+constexpr float kFlightBase = 0.3f, kFlightStep = 0.01f;
+
 HeroPalaceProxy& palace() { return HeroPalaceProxy::getInstance(); }
+
+// A panel's own generator, seeded once from the game's random source so that runs repeat.
+engine::Random seededGenerator() {
+    engine::Random random;
+    random.seed(engine::Random::global().next());
+    return random;
+}
 
 const char* skinStarName(int32_t quality) {
     static const char* const names[] = {"GREEN", "BLUE", "PURPLE", "ORANGE", "RED"};
     return quality >= 2 && quality <= 6 ? names[quality - 2] : "";
 }
 }  // namespace
+
+// ---- effects and flights
+
+Tavrel::EffectController* PalaceEffects::Play(const char* name, engine::Node* parent, bool auto_destroy, float life) {
+    auto* manager = Tavrel::UIEffectManager::Instance();
+    if (!manager || !parent) return nullptr;
+    Tavrel::EffectController* fx = manager->Play(name, parent, true, auto_destroy, 0, life);
+    if (fx) _list.emplace_back(fx);
+    return fx;
+}
+
+void PalaceEffects::DestroyAll() {
+    for (const auto& fx : _list) {
+        if (!fx) continue;
+        if (engine::Node* root = fx->Root()) engine::tween::killTweensOf(root);
+        fx->DestroyFX();
+    }
+    _list.clear();
+}
+
+void PalaceLightFlight::Launch(engine::Object& owner, engine::Node* panel, PalaceEffects& effects,
+                               engine::Random& random, glm::vec2 from, glm::vec2 to,
+                               engine::Callback<void()> landed) const {
+    Tavrel::EffectController* light = effects.Play(fly, panel, false, kEffectLife);
+    engine::Node* moving = light ? light->Root() : nullptr;
+    if (!moving) return Tavrel::Global::Instance()->registerScheduleOnce(kRefreshDelay, std::move(landed));
+    moving->setWorldPosition(from);
+    const glm::vec2 start = moving->localPosition();
+    const glm::vec2 bend = start + glm::vec2(static_cast<float>(random.range(-kBendX, kBendX)),
+                                             static_cast<float>(random.range(-kBendY, kBendY)));
+    const glm::vec2 end = moving->parent() ? moving->parent()->toLocal(to) : to;
+    const float seconds = static_cast<float>(Tavrel::MathUtil::random(1, 20)) * kFlightStep + kFlightBase;
+    engine::Ref<engine::Node> held_panel(panel);
+    const char* burst_name = burst;
+    engine::tween::path(moving, {bend, end}, seconds, engine::PathKind::CatmullRom)
+        .setEase(engine::Ease::Linear)
+        .onComplete({&owner, [&effects, held_panel, burst_name, to, landed] {
+                         if (!held_panel) return;
+                         if (Tavrel::EffectController* fx =
+                                 effects.Play(burst_name, held_panel.get(), false, kEffectLife))
+                             if (engine::Node* root = fx->Root()) root->setWorldPosition(to);
+                         Tavrel::Global::Instance()->registerScheduleOnce(kRefreshDelay, landed);
+                     }});
+}
 
 // ---- awake row
 
@@ -76,7 +143,7 @@ void HeroPalaceXcbhPanelUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_LINEUP_AWAKE_STAR,
                                    {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc}, false);
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc}, false);
+                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowOneKeySucc}, false);
     _RefreshInfo();
 }
 
@@ -84,7 +151,10 @@ void HeroPalaceXcbhPanelUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_LINEUP_AWAKE_STAR,
                                    {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc});
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowLineupSucc});
+                                   {this, &HeroPalaceXcbhPanelUITpl::_ShowOneKeySucc});
+    _list_effect_controller.DestroyAll();
+    // A light cut short by the hide never lands, so nothing else forgets the star it was for.
+    _lineup_star_pos = 0;
     _pool.Despawn(static_cast<int>(id()));
     HeroPalaceXcbhPanelUITplGen::OnHide();
 }
@@ -95,7 +165,8 @@ void HeroPalaceXcbhPanelUITpl::OnDestroyed() {
 }
 
 void HeroPalaceXcbhPanelUITpl::_RefreshInfo() {
-    // Rows are made anew on every refresh.
+    // Rows and effects are made anew on every refresh.
+    _list_effect_controller.DestroyAll();
     _pool.UnloadAllAsset();
     const int32_t cid = palace().GetShowHeroCid();
     engine::Ptr<HeroPalace> record = palace().GetHeroPalace(cid);
@@ -123,6 +194,7 @@ void HeroPalaceXcbhPanelUITpl::_RefreshInfo() {
         if (k > max) continue;
         const int sprite = lit(k) ? kStarLit : hero && awake >= k ? kStarReached : kStarAbove;
         star->setSprite(Utils::loadSprite(kStarFolder + std::to_string(sprite) + ".png", ownerKey()));
+        if (lit(k)) _list_effect_controller.Play(kLitStarEffect, star->node(), false, kEffectLife);
     }
 }
 
@@ -140,9 +212,29 @@ void HeroPalaceXcbhPanelUITpl::_LineUpAwakeStar(int32_t star) {
     Prompt::autoAlert(Lang::get("HERO_PALACE_AWAKE_NOT_HAVE"));
 }
 
+engine::Random& HeroPalaceXcbhPanelUITpl::_random() {
+    static engine::Random random = seededGenerator();
+    return random;
+}
+
 void HeroPalaceXcbhPanelUITpl::_ShowLineupSucc(const engine::Any&) {
-    if (parent) parent->_RefreshInfo();
-    _RefreshInfo();
+    const std::vector<int32_t> stars =
+        _lineup_star_pos >= 1 ? std::vector<int32_t>{_lineup_star_pos} : palace().GetOneKeyLineUpAwakeStar();
+    const glm::vec2 target = parent ? parent->GetGlarenessPos() : node()->worldPosition();
+    for (int32_t star : stars) {
+        if (star < 1 || star > kStars) continue;
+        const auto& image = _list_image_star[static_cast<std::size_t>(star - 1)];
+        if (!image) continue;
+        _list_effect_controller.Play(kJustLitEffect, image->node(), true, kJustLitLife);
+        kAwakeLight.Launch(*this, node(), _list_effect_controller, _random(), image->node()->worldPosition(), target,
+                           {this, [this] { _OnLightLanded(); }});
+    }
+}
+
+void HeroPalaceXcbhPanelUITpl::_OnLightLanded() {
+    // The page or the panel may have been left while the light flew: only what is still shown redraws.
+    if (parent && parent->node()->activeInHierarchy()) parent->_RefreshInfo();
+    if (node()->activeInHierarchy()) _RefreshInfo();
     _lineup_star_pos = 0;
 }
 
@@ -197,6 +289,10 @@ void HeroPalaceSkinAddAttrUITpl::ShowInfo(int32_t quality) {
         FavorWidgets::setShown(_stars[i], static_cast<int32_t>(i) + 2 == quality);
 }
 
+glm::vec2 HeroPalaceSkinAddAttrUITpl::GetBtnLinupPos() const {
+    return c_button_lineup ? c_button_lineup->node()->worldPosition() : node()->worldPosition();
+}
+
 void HeroPalaceSkinAddAttrUITpl::UnregistRedDotSceneObject() {
     if (c_image_rp) Tavrel::RedDotManager::instance().UnregistRedDotSceneObject(c_image_rp->node());
 }
@@ -227,7 +323,7 @@ void HeroPalaceMlcsPanelUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_LINEUP_SKIN_STAR,
                                    {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc}, false);
     Observer::getInstance().attach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc}, false);
+                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowOneKeySucc}, false);
     _RefreshInfo();
 }
 
@@ -235,8 +331,10 @@ void HeroPalaceMlcsPanelUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_LINEUP_SKIN_STAR,
                                    {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc});
     Observer::getInstance().detach(ObserverCode::HERO_PALACE_ONEKEY_LINEUP_ALL_STAR,
-                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowLineupSucc});
+                                   {this, &HeroPalaceMlcsPanelUITpl::_ShowOneKeySucc});
     _pool.Despawn(static_cast<int>(id()));
+    _list_effect_controller.DestroyAll();
+    _lineup_star_pos = 0;
     HeroPalaceMlcsPanelUITplGen::OnHide();
 }
 
@@ -252,6 +350,7 @@ void HeroPalaceMlcsPanelUITpl::_ClearItem() {
 }
 
 void HeroPalaceMlcsPanelUITpl::_RefreshInfo() {
+    _list_effect_controller.DestroyAll();
     _ClearItem();
     _pool.DespawnToHideLayer(static_cast<int>(id()));
     const int32_t cid = palace().GetShowHeroCid();
@@ -264,15 +363,33 @@ void HeroPalaceMlcsPanelUITpl::_RefreshInfo() {
     for (int32_t quality : qualities)
         if (HeroPalaceSkinAddAttrUITpl* row = _pool.Spawn(parent_node, static_cast<int>(id()))) {
             row->node()->setAsLastSibling();
+            row->node()->setName("HeroPalaceSkinAddAttrUITpl_" + std::to_string(quality));
             _dic_quality_child_item[quality] = row;
             row->parent = this;
             row->ShowInfo(quality);
         }
 }
 
+engine::Random& HeroPalaceMlcsPanelUITpl::_random() {
+    static engine::Random random = seededGenerator();
+    return random;
+}
+
 void HeroPalaceMlcsPanelUITpl::_ShowLineupSucc(const engine::Any&) {
-    if (parent) parent->_RefreshInfo();
-    _RefreshInfo();
+    const std::vector<int32_t> qualities =
+        _lineup_star_pos >= 1 ? std::vector<int32_t>{_lineup_star_pos} : palace().GetOneKeyLineUpSkinStar();
+    const glm::vec2 target = parent ? parent->GetGlarenessPos() : node()->worldPosition();
+    for (int32_t quality : qualities) {
+        auto row = _dic_quality_child_item.find(quality);
+        if (row == _dic_quality_child_item.end() || !row->second) continue;
+        kSkinLight.Launch(*this, node(), _list_effect_controller, _random(), row->second->GetBtnLinupPos(), target,
+                          {this, [this] { _OnLightLanded(); }});
+    }
+}
+
+void HeroPalaceMlcsPanelUITpl::_OnLightLanded() {
+    if (parent && parent->node()->activeInHierarchy()) parent->_RefreshInfo();
+    if (node()->activeInHierarchy()) _RefreshInfo();
     _lineup_star_pos = 0;
 }
 

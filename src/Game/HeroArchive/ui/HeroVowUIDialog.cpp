@@ -62,8 +62,9 @@ void HeroVowUIDialog::_Refresh() {
     if (vowed) return;
 
     const int32_t vow_at = FavorabilityLevelConfigManager::getInstance().vowed_favor;
-    // Favor past the threshold meets the condition too: the vow button accepts it.
-    const bool favor_met = favor >= vow_at;
+    // The condition is drawn as met at the threshold itself: an unvowed hero's favor stops there, and the vow
+    // button, which accepts any favor from the threshold on, decides for itself.
+    const bool favor_met = favor == vow_at;
     FavorWidgets::setShown(c_archvie_value_1, favor_met);
     FavorWidgets::setShown(c_archvie_value_2, favor_met);
     FavorWidgets::setShown(c_not_archvie_value_1, !favor_met);
