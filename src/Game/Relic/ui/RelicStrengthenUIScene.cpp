@@ -230,6 +230,8 @@ void RelicStrengthenUIScene::_CreateItem(const RelicInfoPtr& relic) {
     ItemRelicStrengthenUITpl* item = c_content_relics ? _pool.Spawn(c_content_relics->node()) : nullptr;
     if (!item) return;
     item->node()->setAsLastSibling();
+    // Named by the relic, so that a guide or a test finds the item of one relic.
+    item->node()->setName("Relic_Strengthen_" + relic->relic_id);
     item->SetRelic(relic);
     item->act_click = {this, &RelicStrengthenUIScene::_OnItemClick};
     _UpdateItemState(*item);
