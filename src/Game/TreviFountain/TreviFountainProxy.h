@@ -13,6 +13,7 @@
 
 #include "ActivityProtocol.pb.h"
 #include "CommonProtocol.pb.h"
+#include "Game/Item/Thing.h"
 #include "Game/TreviFountain/TreviFountainConfigs.h"
 #include "SummonProtocol.pb.h"
 #include "engine/core/Object.h"
@@ -75,6 +76,9 @@ class TreviFountainProxy : public engine::Object {
 
     bool gift_tab_reddot_has_show = false;
     bool is_displace = false;
+    // The stone the exchange spends: a copy taken when a choose dialog's OK passes its count check, so that
+    // later clicks in a choose dialog change nothing until they are confirmed. Null when none is put in.
+    ThingPtr chosen_stone;
     std::vector<int32_t> lst_reward_got;
     int32_t already_wish_times = 0;
 

@@ -130,7 +130,7 @@ void DialogGemUpgrade::select(int32_t cfg_id) {
     auto next = GemConfigManager::getInstance().getConfigNextLevel(cfg_id);
     if (!next) {
         // The top level of a type makes nothing: no result, no price, no count.
-        if (result_gem) result_gem->hideThing();
+        show(result_gem, false);
         setText(c_text_name, "");
         setText(c_text_attribute1, "");
         show(c_text_attribute2, false);
@@ -140,6 +140,7 @@ void DialogGemUpgrade::select(int32_t cfg_id) {
         checkCount();
         return;
     }
+    show(result_gem, true);
     if (result_gem) result_gem->showThing(next->cfg_id, next->iconFullPath(), next->quality, ThingType::Gem, 1);
     setText(c_text_name, Tavrel::ColorUtil::makeRichTextColor(next->name(), row->quality));
     setText(c_text_attribute1, Tavrel::ColorUtil::makeRichTextColor(next->getAttrDesc(), row->quality));

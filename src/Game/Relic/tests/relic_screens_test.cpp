@@ -282,6 +282,36 @@ TEST_F(RelicForge, ATargetUnlocksOnlyItsMaterialsAndTwoPicksArmTheButton) {
     EXPECT_EQ(fields[0]["relic_ids_from"], "9100000003|9100000004");
 }
 
+TEST_F(RelicForge, PickedMaterialsGoWithTheirTargetAndWithTheStore) {
+    auto* forge = open(relic("9100000002"));
+    ASSERT_TRUE(forge);
+    addRelics({{"9100000010", 101, 1}});
+    forge->OnItemClick(relic("9100000003"));
+    forge->OnItemClick(relic("9100000004"));
+    ASSERT_EQ(forge->materials().size(), 2u);
+    // A change set deletes one picked material: only the other stays picked, and the button waits for a second.
+    ProtoMessage::MsgRelicChangedResult gone;
+    gone.add_deleted_relic_ids("9100000004");
+    RelicProxy::getInstance().OnUpdateInfo(gone);
+    playertest::frames(1);
+    ASSERT_EQ(forge->materials().size(), 1u);
+    EXPECT_EQ(forge->materials()[0]->relic_id, "9100000003");
+    EXPECT_FALSE(bound<engine::Button>(forge, "Button_strengthen")->interactable());
+    // The page kept in the screen cache and shown again for another target starts with no materials.
+    forge->OnHideScene();
+    forge->OnShowScene(engine::Any(relic("9100000010")));
+    playertest::frames(2);
+    EXPECT_EQ(forge->target(), relic("9100000010"));
+    EXPECT_TRUE(forge->materials().empty());
+    forge->OnItemClick(relic("9100000002"));
+    forge->OnItemClick(relic("9100000003"));
+    tap(forge, "Button_strengthen");
+    auto fields = sent("lobby/out/relic_strengthen");
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]["relic_id_to"], "9100000010");
+    EXPECT_EQ(fields[0]["relic_ids_from"], "9100000002|9100000003");
+}
+
 TEST_F(RelicForge, PicksThatCannotServeAreRefused) {
     auto* forge = open(nullptr);
     ASSERT_TRUE(forge);

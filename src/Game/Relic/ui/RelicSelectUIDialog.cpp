@@ -56,6 +56,8 @@ void RelicSelectUIDialog::OnShowDialog(const engine::Any& param) {
         ItemRelicSelectUITpl* item = _pool.Spawn(content);
         if (!item) continue;
         item->node()->setAsLastSibling();
+        // Named by the relic, so that a guide or a test finds the row of one relic.
+        item->node()->setName("Relic_Select_" + relic->relic_id);
         item->SetInfo(relic, hero.get());
         item->act_click = {this, &RelicSelectUIDialog::_OnRelicSelect};
     }

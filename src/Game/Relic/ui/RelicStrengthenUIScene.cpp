@@ -100,7 +100,10 @@ void RelicStrengthenUIScene::OnShowScene(const engine::Any& param) {
         menu->setHighLightPos(MainMenuHighLightPos::NONE);
     }
     const RelicInfoPtr* given = param.tryGet<RelicInfoPtr>();
-    _relic_select = given ? *given : nullptr;
+    RelicInfoPtr target = given ? *given : nullptr;
+    // Materials picked for another target are not this one's.
+    if (target != _relic_select) _lst_relic_need.clear();
+    _relic_select = target;
     show(c_group_select, static_cast<bool>(_relic_select));
     Observer::getInstance().attach(ObserverCode::RELIC_UPDATE, {this, &RelicStrengthenUIScene::_UpdateRelic});
 }
@@ -116,6 +119,9 @@ void RelicStrengthenUIScene::OnDestroyed() {
 }
 
 void RelicStrengthenUIScene::_UpdateRelic(const engine::Any&) {
+    // A picked material that the store no longer holds (sold, spent or deleted by a change set) is let go.
+    std::erase_if(_lst_relic_need,
+                  [](const RelicInfoPtr& relic) { return !relic || store().GetRelic(relic->relic_id) != relic; });
     _UpdateRelicSelect();
     _UpdateRelicNeed();
     _UpdateRelicList();
@@ -224,6 +230,8 @@ void RelicStrengthenUIScene::_CreateItem(const RelicInfoPtr& relic) {
     ItemRelicStrengthenUITpl* item = c_content_relics ? _pool.Spawn(c_content_relics->node()) : nullptr;
     if (!item) return;
     item->node()->setAsLastSibling();
+    // Named by the relic, so that a guide or a test finds the item of one relic.
+    item->node()->setName("Relic_Strengthen_" + relic->relic_id);
     item->SetRelic(relic);
     item->act_click = {this, &RelicStrengthenUIScene::_OnItemClick};
     _UpdateItemState(*item);
@@ -262,6 +270,7 @@ void RelicStrengthenUIScene::_OnItemClick(const RelicInfoPtr& relic) {
         return _UpdateAllItemState();
     }
     if (relic->IfQualityLevelMax()) return Prompt::autoAlert(Lang::get("RELIC_QUALITY_LEVEL_MAX"));
+    _lst_relic_need.clear();
     _relic_select = relic;
     _UpdateRelicSelect();
     _UpdateRelicNeed();

@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Game/Lobby/RewardUIDialog.h"
 #include "Game/TreviFountain/tests/FountainScreenKit.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/tests/ShotKit.h"
+#include "framework/ui/text/Lang.h"
 
 namespace {
+
+// A page pushed over the fountain, as another feature's screen would be.
+struct FountainCoverPage : Tavrel::UIScene {};
+const Tavrel::ScreenClass<FountainCoverPage> kCover{"Shot/FountainCoverPage"};
 
 using fountaintest::FountainScreen;
 using fountaintest::kPlace;
@@ -65,6 +75,38 @@ TEST_F(FountainScreen, OrdinaryRewardsFillAtMostFiveIconsAndACountNamesTheBigBon
     EXPECT_TRUE(shown(page, "Button_change_big_bonus"));
     EXPECT_FALSE(shown(page, "Button_set_big_bonus"));
     shot("fountain_big_bonus.png");
+}
+
+TEST_F(FountainScreen, AResultThatArrivesAfterLeavingShowsTheRewardsAndClosesNoOtherPage) {
+    auto* page = open();
+    ASSERT_TRUE(page);
+    google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing> things;
+    auto* thing = things.Add();
+    thing->set_thing_type(5);
+    thing->set_thing_id(10001);
+    thing->set_count(2);
+    page->PlayEffect(things);
+    // The player moves on to another page, and the season runs out before the result shows.
+    shotkit::addPlainPage("Shot/FountainCoverPage", engine::Color::rgba8(30, 26, 46));
+    Tavrel::SceneManager::instance().pushScene<FountainCoverPage>();
+    playertest::frames(2);
+    Tavrel::TimeUtil::onServerTime({Tavrel::TimeUtil::now() + 7200, 0, 0, 0});
+    playertest::frames(60 * 3);
+    EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow<RewardUIDialog>()) << "the rewards still show";
+    playertest::frames(60 * 3);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "FountainCoverPage");
+    EXPECT_EQ(Tavrel::SceneManager::instance().SceneCount(), 2);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), Lang::get("ACTIVITY_SUMMON_TIME_END")), 0);
+}
+
+TEST_F(FountainScreen, TheSeasonEndingWhileShownClosesThePageOnce) {
+    shotkit::addPlainPage("Shot/FountainCoverPage", engine::Color::rgba8(30, 26, 46));
+    Tavrel::SceneManager::instance().pushScene<FountainCoverPage>();
+    ASSERT_TRUE(open());
+    Tavrel::TimeUtil::onServerTime({Tavrel::TimeUtil::now() + 7200, 0, 0, 0});
+    playertest::frames(60 * 4);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "FountainCoverPage");
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), Lang::get("ACTIVITY_SUMMON_TIME_END")), 1);
 }
 
 }  // namespace

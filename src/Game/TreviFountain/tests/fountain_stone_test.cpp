@@ -5,6 +5,7 @@
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/UIThing.h"
 #include "Game/Item/ui/UIThingSelectable.h"
 #include "Game/TreviFountain/tests/FountainScreenKit.h"
 #include "Game/TreviFountain/ui/TFIllusionStoneUIDialog.h"
@@ -38,18 +39,28 @@ class FountainStones : public FountainScreen {
         goods->set_count(count);
         GoodsManager::getInstance().onGoodsList(list);
     }
-    // A confirmed pick of a stone, as a choose dialog leaves it.
+    // Clicks the stone's cell in the synthesis choice, and confirms it when asked.
+    template <class Chooser = SynthesisStoneUIDialog>
+    Chooser* choose(int stone_id, bool confirm) {
+        Tavrel::PopUpManager::instance().AddPopUp<Chooser>();
+        playertest::frames(3);
+        auto* chooser = Tavrel::UIManager::instance().GetUI<Chooser>();
+        EXPECT_TRUE(showing(chooser));
+        if (!chooser) return nullptr;
+        auto* content = bound<engine::Component>(chooser, "Content_stone");
+        if (!content) return chooser;
+        for (auto* cell : content->node()->template getComponentsInChildren<Game::UIThingSelectable>())
+            if (cell->thing && cell->thing->thing_id() == stone_id) chooser->Choose(cell);
+        EXPECT_EQ(chooser->stone_id(), stone_id);
+        if (confirm) tap(chooser, "Button_ok");
+        playertest::frames(2);
+        return chooser;
+    }
+    // A confirmed pick of a stone held so many times.
     void pick(int stone_id, int held) {
         ArmorProxy::getInstance().dic_illusion_stone.set(stone_id, held);
-        auto* chooser = Tavrel::UIManager::instance().LoadUI<SynthesisStoneUIDialog>();
-        auto* cell = chooser->node()->findDeep("Selecting_one")->getComponent<Game::UIThingSelectable>().get();
-        ProtoMessage::MsgThing stone;
-        stone.set_thing_type(23);
-        stone.set_thing_id(stone_id);
-        stone.set_count(held);
-        cell->showThing(ThingFactory::create(stone));
-        ArmorProxy::getInstance().current_select = cell;
-        Observer::getInstance().update(ObserverCode::TREVI_FOUNTAIN_ILLUSION_STONE);
+        auto* chooser = choose(stone_id, true);
+        if (showing(chooser)) Tavrel::PopUpManager::instance().RemovePopUp(chooser);
         playertest::frames(2);
     }
 };
@@ -80,7 +91,10 @@ TEST_F(FountainStones, RefusalsComeInOrderAndAnEnoughExchangeSendsTheStone) {
     tap(dialog, "Button_ok");
     EXPECT_EQ(toasts.back(), "Not enough blessing crystals.") << "row 5 costs 2 crystals";
     crystals(5);
-    pick(5, 2);
+    // The stones spent elsewhere meanwhile.
+    ArmorProxy::getInstance().dic_illusion_stone.set(5, 2);
+    Observer::getInstance().update(ObserverCode::ARMOR_ILLUSION_STONE);
+    playertest::frames(1);
     tap(dialog, "Button_ok");
     EXPECT_EQ(toasts.back(), "Not enough of the chosen stone.");
     EXPECT_TRUE(sent("lobby/out/illusion_stone_hecheng").empty());
@@ -112,6 +126,31 @@ TEST_F(FountainStones, ADisplacementChoiceStaysSetAfterATooFewRefusal) {
     EXPECT_TRUE(showing(chooser));
     EXPECT_TRUE(ArmorProxy::getInstance().current_select);
     EXPECT_TRUE(TreviFountainProxy::getInstance().is_displace);
+}
+
+TEST_F(FountainStones, TheExchangeSpendsTheStoneConfirmedNotTheOneLastClicked) {
+    auto* dialog = open();
+    crystals(5);
+    ArmorProxy::getInstance().dic_illusion_stone.set(3, 1);
+    pick(5, 4);
+    EXPECT_EQ(TreviFountainProxy::getInstance().chosen_stone->thing_id(), 5);
+    // A stone that is only clicked, and one refused for its count, leave the confirmed stone in place.
+    auto* chooser = choose(3, false);
+    Tavrel::PopUpManager::instance().RemovePopUp(chooser);
+    playertest::frames(2);
+    choose(3, true);
+    EXPECT_EQ(toasts.back(), "Not enough of the chosen stone.");
+    Tavrel::PopUpManager::instance().RemovePopUp(Tavrel::UIManager::instance().GetUI<SynthesisStoneUIDialog>());
+    playertest::frames(2);
+    auto* slot = bound<Tavrel::UIBinder>(dialog, "stone_put");
+    ASSERT_TRUE(slot);
+    auto put = slot->node()->getComponent<UIThingClickTips>();
+    ASSERT_TRUE(put && put->thing);
+    EXPECT_EQ(put->thing->thing_id(), 5);
+    tap(dialog, "Button_ok");
+    auto fields = sent("lobby/out/illusion_stone_hecheng");
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]["illusion_stone_id"], "5");
 }
 
 }  // namespace

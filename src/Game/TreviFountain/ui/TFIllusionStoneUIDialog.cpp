@@ -136,20 +136,20 @@ void TFIllusionStoneUIDialog::_InitState() {
 }
 
 int32_t TFIllusionStoneUIDialog::_ChosenStoneId() const {
-    auto& chosen = ArmorProxy::getInstance().current_select;
-    return chosen && chosen->thing ? chosen->thing->thing_id() : 0;
+    const ThingPtr& chosen = TreviFountainProxy::getInstance().chosen_stone;
+    return chosen ? chosen->thing_id() : 0;
 }
 
 void TFIllusionStoneUIDialog::_UpdateInfo(const engine::Any&) {
-    auto& chosen = ArmorProxy::getInstance().current_select;
-    const bool have = chosen && chosen->thing;
+    const ThingPtr& chosen = TreviFountainProxy::getInstance().chosen_stone;
+    const bool have = static_cast<bool>(chosen);
     show(c_image_gray_mask, !have);
     show(c_text_xuyuan_goods_count, have);
     show(_select_thing, have);
     show(c_button_selecting_icon, have);
     show(c_button_set_stone, !have);
-    const int32_t stone_id = have ? chosen->thing->thing_id() : 0;
-    if (have && _select_thing) _select_thing->showThing(chosen->thing);
+    const int32_t stone_id = have ? chosen->thing_id() : 0;
+    if (have && _select_thing) _select_thing->showThing(chosen);
     _SetGoodsInfo(stone_id);
     _SetResultInfo(stone_id);
     _UpdateStoneCount(stone_id);
@@ -292,6 +292,7 @@ void TFIllusionStoneUIDialog::_OnClickButton_Selecting_Icon() {
 void TFIllusionStoneUIDialog::_ClearInfo() {
     ArmorProxy::getInstance().current_select = nullptr;
     TreviFountainProxy::getInstance().is_displace = false;
+    TreviFountainProxy::getInstance().chosen_stone = nullptr;
     _UpdateInfo();
 }
 
@@ -392,8 +393,10 @@ void StoneChooseDialog<Gen, Displace>::_OnClickButton_ok() {
     };
     // The displacement dialog keeps its choice even when the count falls short.
     if (Displace) choose();
-    if (_select_thing->thing->count() < need) return Prompt::autoAlert(Lang::get("所选幻石数量不足"));
+    const int held = _select_thing->thing->count();
+    if (held < need) return Prompt::autoAlert(Lang::get("所选幻石数量不足"));
     if (!Displace) choose();
+    TreviFountainProxy::getInstance().chosen_stone = stoneThing(_stone_id, held);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
     Observer::getInstance().update(ObserverCode::TREVI_FOUNTAIN_ILLUSION_STONE);
 }

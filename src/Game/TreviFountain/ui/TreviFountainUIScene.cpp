@@ -100,6 +100,7 @@ void TreviFountainUIScene::OnShow() {
     auto season = TreviFountainProxy::getInstance().CurrentGlobalConfig();
     if (!season) return _Leave();
     _active_config = *season;
+    _shown = true;
     auto& bus = Observer::getInstance();
     bus.attach(ObserverCode::TREVI_FOUNTAIN_SET_BIG_BONUS, {this, &TreviFountainUIScene::_UpdateInfo});
     bus.attach(ObserverCode::TASK_UPDATE, {this, &TreviFountainUIScene::_CheckTaskRedDot});
@@ -112,6 +113,7 @@ void TreviFountainUIScene::OnShow() {
 }
 
 void TreviFountainUIScene::OnHide() {
+    _shown = false;
     auto& bus = Observer::getInstance();
     bus.detach(ObserverCode::TREVI_FOUNTAIN_SET_BIG_BONUS, {this, &TreviFountainUIScene::_UpdateInfo});
     bus.detach(ObserverCode::TASK_UPDATE, {this, &TreviFountainUIScene::_CheckTaskRedDot});
@@ -208,8 +210,12 @@ void TreviFountainUIScene::_CheckWishRedDot(const engine::Any&) {
 }
 
 void TreviFountainUIScene::OnSecondsUpdate() {
+    auto& seconds = Tavrel::Scheduler::getInstance();
+    // A page that is no longer shown neither counts down nor closes whatever page stands on top now.
+    if (!_shown) return seconds.UnregisterSecond({this, &TreviFountainUIScene::OnSecondsUpdate});
     const int32_t left = _active_config.end_time() - Tavrel::TimeUtil::now();
     if (left < 1) {
+        seconds.UnregisterSecond({this, &TreviFountainUIScene::OnSecondsUpdate});
         _Leave();
         Prompt::autoAlert(Lang::get("ACTIVITY_SUMMON_TIME_END"));
     }
@@ -256,7 +262,8 @@ void TreviFountainUIScene::PlayEffect(const google::protobuf::RepeatedPtrField<P
 
 void TreviFountainUIScene::_ShowResult() {
     ThingManager::ShowThingsInDialog(_result_things, true, "", false, _result_index);
-    _UpdateInfo();
+    // The rewards show wherever the player went meanwhile; the page itself refreshes only while it is shown.
+    if (_shown) _UpdateInfo();
 }
 
 void TreviFountainUIScene::_OnClickButton_help() {

@@ -72,4 +72,6 @@ class TreviFountainUIScene : public UICodeGenerate::TreviFountainUISceneGen {
     engine::Ref<engine::ClipPlayer> _animator;
     google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing> _result_things;
     int32_t _result_index = -1;
+    // Between OnShow with a season and OnHide.
+    bool _shown = false;
 };
