@@ -22,6 +22,10 @@ std::vector<Figure> uiFigures();
 std::vector<Figure> clientFigures(const std::filesystem::path& content, const std::filesystem::path& work,
                                   double soakSeconds);
 
+// picture_read_ms and picture_read_spng_ms: the game's PNG reader and libspng on the pictures of the packed
+// `content` and the screen pictures in `gallery`.
+std::vector<Figure> pictureFigures(const std::filesystem::path& content, const std::filesystem::path& gallery);
+
 // The value at share `q` (0 to 1) of the sorted samples.
 double quantile(std::vector<double> samples, double q);
 

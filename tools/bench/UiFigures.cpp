@@ -1,7 +1,10 @@
-// The UI figures: a screenful of list rows made, laid out and listed for drawing; the same tree idle; and a
-// recycled list scrolled over many rows against one over few.
+// The UI figures: a screenful of list rows made, laid out and listed for drawing, with texts it has not shown
+// before, and then torn down; the same tree idle; and a recycled list scrolled over many rows against one over
+// few.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "Figures.h"
@@ -28,7 +31,10 @@ constexpr int kExtrasPerRow = 4;  // badges, a divider, a button
 constexpr float kRowHeight = 110;
 constexpr int kBuildRuns = 15;
 constexpr int kIdleFrames = 300;
-constexpr int kScrollFrames = 300;
+// Enough frames that the scroll passes the rows many times over, and the slowest share of them left out: a frame
+// that the machine interrupted says nothing of the list.
+constexpr int kScrollFrames = 3000;
+constexpr double kScrollOutliers = 0.01;
 constexpr int kFewRows = 100;
 constexpr int kManyRows = 10000;
 constexpr float kListRowHeight = 120;
@@ -74,8 +80,9 @@ void text(const char* name, engine::Node* parent, glm::vec2 size, std::string sh
     t->setText(std::move(shown));
 }
 
-// One row of 35 nodes, 12 of them texts: six hero cells and a few extras, laid out in a row.
-void makeRow(engine::Node* parent, int index) {
+// One row of 35 nodes, 12 of them texts: six hero cells and a few extras, laid out in a row. Each `run` gives its
+// rows texts of their own, new to the shaping cache as a screen's are when it first shows.
+void makeRow(engine::Node* parent, int index, int run) {
     engine::Node* row = child("Row", parent, {700, kRowHeight});
     row->addComponent<engine::Image>();
     auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
@@ -85,37 +92,39 @@ void makeRow(engine::Node* parent, int index) {
         cell->addComponent<engine::Image>();
         image("Icon", cell, {80, 80});
         image("Border", cell, {96, 96});
-        text("Name", cell, {96, 24}, "Knight " + std::to_string(index * kCellsPerRow + c));
-        text("Level", cell, {60, 24}, "Lv. " + std::to_string(10 + c));
+        const int hero = (run * kRows + index) * kCellsPerRow + c;
+        text("Name", cell, {96, 24}, "Knight " + std::to_string(hero));
+        text("Level", cell, {60, 24}, "Lv. " + std::to_string(10 + c + run * kCellsPerRow));
     }
     for (int e = 0; e < kExtrasPerRow; ++e) image("Extra", row, {20, 20});
 }
 
-engine::Node* makeRows(Stage& stage) {
+engine::Node* makeRows(Stage& stage, int run) {
     engine::Node* column = child("Rows", stage.root, {720, kRows * kRowHeight});
     auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
     layout->setSpacing(2);
-    for (int r = 0; r < kRows; ++r) makeRow(column, r);
+    for (int r = 0; r < kRows; ++r) makeRow(column, r, run);
     return column;
 }
 
+// Each run: the rows made and shown in one frame, then destroyed in the next, as a screen that opens and closes.
 Figure uiBuild(Stage& stage) {
-    makeRows(stage)->destroy();  // the first run also fills the glyph atlas
+    makeRows(stage, 0)->destroy();  // the first run also fills the glyph atlas
     stage.frame();
     std::vector<double> runs;
-    for (int i = 0; i < kBuildRuns; ++i) {
+    for (int i = 1; i <= kBuildRuns; ++i) {
         auto began = Clock::now();
-        engine::Node* rows = makeRows(stage);
+        engine::Node* rows = makeRows(stage, i);
         stage.frame();
-        runs.push_back(microseconds(Clock::now() - began));
         rows->destroy();
         stage.frame();
+        runs.push_back(microseconds(Clock::now() - began));
     }
     return {"ui_build_us", quantile(runs, 0.5), "us"};
 }
 
 Figure uiIdle(Stage& stage) {
-    engine::Node* rows = makeRows(stage);
+    engine::Node* rows = makeRows(stage, 0);
     stage.frame();
     std::vector<double> frames;
     for (int i = 0; i < kIdleFrames; ++i) {
@@ -128,7 +137,8 @@ Figure uiIdle(Stage& stage) {
     return {"ui_idle_us", quantile(frames, 0.5), "us"};
 }
 
-// The mean frame cost of a list of `count` rows scrolled the same way down its first rows.
+// The mean frame cost of a list of `count` rows scrolled the same way down its first rows, without the slowest
+// frames.
 double scrollCost(Stage& stage, int count) {
     engine::Node* holder = child("List", stage.root, {700, 1200});
     auto* list = holder->addComponent<engine::RecyclingList>();
@@ -150,16 +160,19 @@ double scrollCost(Stage& stage, int count) {
     list->resetItems(count);
     stage.frame();
     const float span = (kFewRows - 12) * (kListRowHeight + params.spacing);
-    double total = 0;
+    std::vector<double> frames;
+    frames.reserve(kScrollFrames);
     for (int i = 0; i < kScrollFrames; ++i) {
         auto began = Clock::now();
         list->setOffset(std::fmod(static_cast<float>(i) * kScrollPerFrame, span));
         stage.frame();
-        total += microseconds(Clock::now() - began);
+        frames.push_back(microseconds(Clock::now() - began));
     }
     holder->destroy();
     stage.frame();
-    return total / kScrollFrames;
+    std::sort(frames.begin(), frames.end());
+    frames.resize(frames.size() - static_cast<std::size_t>(kScrollOutliers * static_cast<double>(frames.size())));
+    return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
 }
 
 Figure listScroll(Stage& stage) {
