@@ -149,14 +149,16 @@ Figure soak(const std::string& server, const fs::path& work, const fs::path& con
 
 }  // namespace
 
-std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work, double soakSeconds) {
+std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work, double soakSeconds,
+                                  const Wanted& wanted) {
     auto standin = startStandin();
     const std::string server = standin->baseUrl();
     std::vector<Figure> out;
-    out.push_back(coldStart(server, work, content));
-    out.push_back(battle(server, work, content));
-    for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
-    out.push_back(soak(server, work, content, soakSeconds));
+    if (wanted("cold_start_ms")) out.push_back(coldStart(server, work, content));
+    if (wanted("battle_frame_p99_ms")) out.push_back(battle(server, work, content));
+    if (wanted("screen_open_worst_ms") || wanted("peak_rss_mb"))
+        for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
+    if (wanted("soak_growth_mb")) out.push_back(soak(server, work, content, soakSeconds));
     return out;
 }
 

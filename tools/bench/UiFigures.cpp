@@ -184,13 +184,13 @@ Figure listScroll(Stage& stage) {
 
 }  // namespace
 
-std::vector<Figure> uiFigures() {
+std::vector<Figure> uiFigures(const Wanted& wanted) {
     Stage stage;
     stage.frame();
     std::vector<Figure> out;
-    out.push_back(uiBuild(stage));
-    out.push_back(uiIdle(stage));
-    out.push_back(listScroll(stage));
+    if (wanted("ui_build_us")) out.push_back(uiBuild(stage));
+    if (wanted("ui_idle_us")) out.push_back(uiIdle(stage));
+    if (wanted("list_scroll_ratio")) out.push_back(listScroll(stage));
     return out;
 }
 

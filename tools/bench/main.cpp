@@ -1,7 +1,7 @@
 // corvala-bench: prints one "name value unit" line per figure of the client's speed and memory. Built with the
 // release preset; not part of the tests (scripts/bench).
 //
-//   corvala-bench [--work DIR] [--gallery DIR] [--soak-seconds N] [--ui-only] [--check]
+//   corvala-bench [--work DIR] [--gallery DIR] [--soak-seconds N] [--ui-only] [--check] [--only NAME...]
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -61,20 +61,23 @@ int main(int argc, char** argv) {
     double soakSeconds = kHourSeconds;
     bool uiOnly = false;
     bool check = false;
+    bench::Wanted wanted;
     std::string gallery;
     app.add_option("--work", work, "Folder for the packed content and the clients' data")->capture_default_str();
     app.add_option("--soak-seconds", soakSeconds, "Game time of the soak")->capture_default_str();
     app.add_option("--gallery", gallery, "Screen pictures of a gallery run, read beside the packed pictures");
     app.add_flag("--ui-only", uiOnly, "Only the figures of the UI alone, without the client");
     app.add_flag("--check", check, "Fail when a figure is past its target");
+    app.add_option("--only", wanted.names, "Take only these figures (to profile one)");
     CLI11_PARSE(app, argc, argv);
     try {
-        for (const auto& f : bench::uiFigures()) print(f);
+        for (const auto& f : bench::uiFigures(wanted)) print(f);
         if (uiOnly) return verdict(check);
         fs::path content = fs::absolute(work) / "content";
         drive::packSampleContent(content);
-        for (const auto& f : bench::pictureFigures(content, gallery)) print(f);
-        for (const auto& f : bench::clientFigures(content, fs::absolute(work), soakSeconds)) print(f);
+        if (wanted("picture_read_ms"))
+            for (const auto& f : bench::pictureFigures(content, gallery)) print(f);
+        for (const auto& f : bench::clientFigures(content, fs::absolute(work), soakSeconds, wanted)) print(f);
     } catch (const std::exception& e) {
         std::cerr << "corvala-bench: " << e.what() << "\n";
         return 1;

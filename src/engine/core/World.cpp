@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "engine/core/Versions.h"
 
 namespace engine {
 
@@ -155,6 +156,7 @@ void World::scheduleDestroy(Node* node) {
 
 void World::scheduleDestroy(Component* component) {
     component->destroying_ = true;
+    versions::ancestryChanged();  // look-ups skip it from now on
     component->runDisable();
     pendingDestroyComponents_.emplace_back(component);
 }
