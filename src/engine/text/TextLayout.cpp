@@ -60,7 +60,7 @@ bool breakAfter(const std::vector<ShapedUnit>& u, std::size_t i) {
     if (i + 1 >= u.size()) return true;
     const char16_t a = u[i].unit, b = u[i + 1].unit;
     if (noBreakBefore(b) || noBreakAfter(a)) return false;
-    if (u[i + 1].glyphs.empty() && !isSpace(b) && b != '\n') return false;  // inside a cluster
+    if (u[i + 1].glyphCount == 0 && !isSpace(b) && b != '\n') return false;  // inside a cluster
     if (isSpace(a) || a == '-' || a == '/') return true;
     if (isWide(a) || isWide(b)) return true;
     return isThaiConsonant(b) && !isThaiLeadingVowel(a) && a >= 0x0E00 && a <= 0x0E7F;
@@ -71,6 +71,16 @@ FontFace* pickFace(const std::vector<FontFace*>& chain, char32_t cp, FontFace* p
     for (FontFace* f : chain)
         if (f->hasGlyph(cp)) return f;
     return chain.empty() ? nullptr : chain.front();
+}
+
+// The shaper's buffer, kept by each thread from one text to the next.
+hb_buffer_t* shapingBuffer() {
+    struct Kept {
+        hb_buffer_t* buffer = hb_buffer_create();
+        ~Kept() { hb_buffer_destroy(buffer); }
+    };
+    thread_local Kept kept;
+    return kept.buffer;
 }
 
 struct Line {
@@ -115,7 +125,10 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         if (face) previous = face;
         i += len;
     }
-    hb_buffer_t* buf = hb_buffer_create();
+    hb_buffer_t* buf = shapingBuffer();
+    // Glyphs as the shaper gives them, with their unit; put in unit order at the end.
+    std::vector<std::pair<std::uint32_t, ShapedGlyph>> shaped;
+    shaped.reserve(n);
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && faces[end] == faces[start] && sizes[end] == sizes[start] && styles[end] == styles[start])
@@ -142,16 +155,26 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         for (unsigned g = 0; g < count; ++g) {
             const std::size_t c = std::min<std::size_t>(info[g].cluster, n - 1);
             auto& u = out.units[c];
-            u.glyphs.push_back({face,
-                                info[g].codepoint,
-                                sizes[start],
-                                styles[start],
-                                {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}});
+            shaped.push_back({static_cast<std::uint32_t>(c),
+                              {face,
+                               info[g].codepoint,
+                               sizes[start],
+                               styles[start],
+                               {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}}});
+            ++u.glyphCount;
             u.advance += pos[g].x_advance / 64.f * k + boldExtra;
         }
         start = end;
     }
-    hb_buffer_destroy(buf);
+    // Each unit's run starts after those of the units before it; within a run, the shaper's order stays.
+    std::uint32_t next = 0;
+    for (auto& u : out.units) {
+        u.firstGlyph = next;
+        next += u.glyphCount;
+    }
+    out.glyphs.resize(shaped.size());
+    std::vector<std::uint32_t> filled(n, 0);
+    for (const auto& [unit, glyph] : shaped) out.glyphs[out.units[unit].firstGlyph + filled[unit]++] = glyph;
     return out;
 }
 
@@ -198,7 +221,7 @@ std::vector<Line> breakLines(const std::vector<ShapedUnit>& u, bool wrap, float 
         const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > first;
         if (overflows) {
             std::size_t cut = lastBreak != SIZE_MAX && lastBreak >= first ? lastBreak + 1 : i;
-            while (cut > first + 1 && cut < u.size() && u[cut].glyphs.empty() && !isSpace(u[cut].unit)) --cut;
+            while (cut > first + 1 && cut < u.size() && u[cut].glyphCount == 0 && !isSpace(u[cut].unit)) --cut;
             finish(cut);
             for (std::size_t k = cut; k < i; ++k) x += u[k].advance;
             for (std::size_t k = cut; k < i; ++k)
@@ -278,11 +301,11 @@ class TextMesh {
 
     // Unit i with its pen at `pen`: its own quad and its glyphs, at the design size drawn at the screen's
     // resolution.
-    void unit(const ShapedUnit& unit, std::size_t i, glm::vec2 pen) {
+    void unit(const ShapedUnit& unit, std::span<const ShapedGlyph> glyphs, std::size_t i, glm::vec2 pen) {
         empty(i, pen, unit.advance);
         const Color color = unit.tinted ? unit.tint.withAlpha(unit.tint.a * s_.color.a) : s_.color;
-        for (std::size_t gi = 0; gi < unit.glyphs.size(); ++gi) {
-            const ShapedGlyph& sg = unit.glyphs[gi];
+        for (std::size_t gi = 0; gi < glyphs.size(); ++gi) {
+            const ShapedGlyph& sg = glyphs[gi];
             const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
             const AtlasGlyph* g = store_.glyph(sg.face, sg.id, size64, sg.style, 0);
             if (!g || g->width <= 0) continue;
@@ -349,8 +372,9 @@ class TextMesh {
 
 // The kept lines' units into the mesh, each line aligned in the rectangle and the block of lines in its height.
 // Units on the lines dropped get empty quads at the end of the last line shown.
-void buildTextMesh(Mesh& mesh, const std::vector<ShapedUnit>& u, const std::vector<Line>& lines, const KeptLines& kept,
+void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>& lines, const KeptLines& kept,
                    std::size_t visible, const LayoutSettings& s) {
+    const auto& u = shaped.units;
     const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
     TextMesh out(mesh, s, u.size());
     UnitOrder order(u);
@@ -361,7 +385,7 @@ void buildTextMesh(Mesh& mesh, const std::vector<ShapedUnit>& u, const std::vect
         if (l > 0) top -= (ln.ascent + ln.descent) * (s.lineSpacing - 1);
         pen = {out.snap(s.rect.x + (s.rect.width - ln.width) * (col / 2.f)), out.snap(top - ln.ascent)};
         for (std::size_t i : order.of(ln)) {
-            out.unit(u[i], i, pen);
+            out.unit(u[i], shaped.glyphsOf(u[i]), i, pen);
             pen.x += u[i].advance;
         }
         top -= ln.ascent + ln.descent;
@@ -385,7 +409,7 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     out.size.y = kept.height;
     out.fits = kept.count == lines.size() && kept.height <= s.rect.height + kFitSlack &&
                out.size.x <= s.rect.width + kFitSlack;
-    if (buildMesh) buildTextMesh(out.mesh, u, lines, kept, static_cast<std::size_t>(out.visible), s);
+    if (buildMesh) buildTextMesh(out.mesh, shaped, lines, kept, static_cast<std::size_t>(out.visible), s);
     return out;
 }
 
