@@ -35,6 +35,7 @@ constexpr int kIdleFrames = 300;
 // that the machine interrupted says nothing of the list.
 constexpr int kScrollFrames = 3000;
 constexpr double kScrollOutliers = 0.01;
+constexpr int kScrollTurns = 10;
 constexpr int kFewRows = 100;
 constexpr int kManyRows = 10000;
 constexpr float kListRowHeight = 120;
@@ -137,49 +138,79 @@ Figure uiIdle(Stage& stage) {
     return {"ui_idle_us", quantile(frames, 0.5), "us"};
 }
 
-// The mean frame cost of a list of `count` rows scrolled the same way down its first rows, without the slowest
-// frames.
-double scrollCost(Stage& stage, int count) {
-    engine::Node* holder = child("List", stage.root, {700, 1200});
-    auto* list = holder->addComponent<engine::RecyclingList>();
-    engine::Node* tpl = child("Item", holder, {700, kListRowHeight});
-    tpl->addComponent<engine::Image>();
-    image("Icon", tpl, {90, 90});
-    text("Name", tpl, {400, 30}, "row");
-    text("Detail", tpl, {400, 30}, "detail");
-    engine::RecyclingList::Params params;
-    params.itemSize = kListRowHeight;
-    params.spacing = 6;
-    list->setParams(params);
-    list->setItemTemplate(tpl);
-    list->bind = [](engine::ViewsHolder& h) {
-        if (auto* name = h.root()->findDeep("Name", false)) {
-            name->getComponent<engine::Text>()->setText("Row " + std::to_string(h.itemIndex()));
-        }
-    };
-    list->resetItems(count);
-    stage.frame();
-    const float span = (kFewRows - 12) * (kListRowHeight + params.spacing);
-    std::vector<double> frames;
-    frames.reserve(kScrollFrames);
-    for (int i = 0; i < kScrollFrames; ++i) {
-        auto began = Clock::now();
-        list->setOffset(std::fmod(static_cast<float>(i) * kScrollPerFrame, span));
+// A recycled list of `count` rows, scrolled the same way down its first rows by each call of scroll().
+class ScrolledList {
+  public:
+    ScrolledList(Stage& stage, int count) : stage_(stage) {
+        holder_ = child("List", stage.root, {700, 1200});
+        auto* list = holder_->addComponent<engine::RecyclingList>();
+        engine::Node* tpl = child("Item", holder_, {700, kListRowHeight});
+        tpl->addComponent<engine::Image>();
+        image("Icon", tpl, {90, 90});
+        text("Name", tpl, {400, 30}, "row");
+        text("Detail", tpl, {400, 30}, "detail");
+        engine::RecyclingList::Params params;
+        params.itemSize = kListRowHeight;
+        params.spacing = 6;
+        list->setParams(params);
+        list->setItemTemplate(tpl);
+        list->bind = [](engine::ViewsHolder& h) {
+            if (auto* name = h.root()->findDeep("Name", false)) {
+                name->getComponent<engine::Text>()->setText("Row " + std::to_string(h.itemIndex()));
+            }
+        };
+        list->resetItems(count);
+        list_ = list;
+        span_ = (kFewRows - 12) * (kListRowHeight + params.spacing);
         stage.frame();
-        frames.push_back(microseconds(Clock::now() - began));
     }
-    holder->destroy();
-    stage.frame();
+    ~ScrolledList() {
+        holder_->destroy();
+        stage_.frame();
+    }
+    ScrolledList(const ScrolledList&) = delete;
+    ScrolledList& operator=(const ScrolledList&) = delete;
+
+    // Shown alone, it scrolls on for `count` frames; each frame's time goes into `frames`.
+    void scroll(int count, std::vector<double>& frames) {
+        holder_->setActive(true);
+        stage_.frame();
+        for (int i = 0; i < count; ++i, ++step_) {
+            auto began = Clock::now();
+            list_->setOffset(std::fmod(static_cast<float>(step_) * kScrollPerFrame, span_));
+            stage_.frame();
+            frames.push_back(microseconds(Clock::now() - began));
+        }
+        holder_->setActive(false);
+        stage_.frame();
+    }
+
+  private:
+    Stage& stage_;
+    engine::Node* holder_ = nullptr;
+    engine::RecyclingList* list_ = nullptr;
+    float span_ = 0;
+    int step_ = 0;
+};
+
+// The mean of the frames without the slowest share of them.
+double trimmedMean(std::vector<double> frames) {
     std::sort(frames.begin(), frames.end());
     frames.resize(frames.size() - static_cast<std::size_t>(kScrollOutliers * static_cast<double>(frames.size())));
     return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
 }
 
+// The two lists take turns, a share of the frames at a time, so that a stretch of a busy machine weighs on both.
 Figure listScroll(Stage& stage) {
-    scrollCost(stage, kFewRows);  // warms the glyphs of the rows
-    double few = scrollCost(stage, kFewRows);
-    double many = scrollCost(stage, kManyRows);
-    return {"list_scroll_ratio", many / few, "x"};
+    ScrolledList few(stage, kFewRows), many(stage, kManyRows);
+    std::vector<double> warm, fewFrames, manyFrames;
+    few.scroll(kScrollFrames / kScrollTurns, warm);  // the glyphs of the rows
+    many.scroll(kScrollFrames / kScrollTurns, warm);
+    for (int turn = 0; turn < kScrollTurns; ++turn) {
+        few.scroll(kScrollFrames / kScrollTurns, fewFrames);
+        many.scroll(kScrollFrames / kScrollTurns, manyFrames);
+    }
+    return {"list_scroll_ratio", trimmedMean(manyFrames) / trimmedMean(fewFrames), "x"};
 }
 
 }  // namespace
