@@ -73,38 +73,45 @@ class Session {
     std::unique_ptr<drive::ClientSide> client_;
 };
 
-// Opens every page and dialog once; the slowest first opening, and the peak memory after them all.
+// Opens every page and dialog once, the campaign map's among them, each with the gallery's sample data where it
+// has some (a screen that needs a parameter gets it there); the slowest first opening, and the peak memory after
+// them all. The screens that do not open are named: they are missing from the figure.
 std::vector<Figure> screens(const std::string& server, const fs::path& work, const fs::path& content) {
     Session client(server, work, "screens", content);
     client.toCampaign();
     std::vector<std::pair<double, std::string>> openings;
+    std::vector<std::string> notOpened;
     for (const std::string& name : client->screenClasses()) {
         if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
         try {
+            client->closeScreens();
+            client->settle(kSettleSeconds);
             // The opening and its first frame: the frame's own time, without the driver's wait for real time
             // to catch up with a request that the opening sent.
             auto began = Clock::now();
-            client->open(name);
+            client->open(name, true);
             double spent = millisecondsSince(began);
             for (double frame : client->frameTimes(1)) spent += frame;
             openings.emplace_back(spent, name);
             client->settle(kSettleSeconds);
-            client->closeScreens();
-            client->settle(kSettleSeconds);
         } catch (const drive::ClientLost&) {
             throw;
-        } catch (const std::exception&) {
-            // A screen that needs a parameter to open is not counted.
+        } catch (const std::exception& e) {
+            notOpened.push_back(name + " (" + e.what() + ")");
         }
     }
+    client->closeScreens();
+    client->settle(kSettleSeconds);
+    const double peak = client->memory().peak;
     client->takeErrors();
     std::stable_sort(openings.begin(), openings.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::cerr << "# " << openings.size() << " screens opened; the slowest:";
     for (std::size_t i = 0; i < std::min(kSlowestShown, openings.size()); ++i)
         std::cerr << " " << openings[i].second << " " << std::round(openings[i].first * 10) / 10 << " ms";
     std::cerr << "\n";
+    for (const std::string& line : notOpened) std::cerr << "# not opened: " << line << "\n";
     double worst = openings.empty() ? 0 : openings.front().first;
-    return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", client->memory().peak, "MB"}};
+    return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", peak, "MB"}};
 }
 
 Figure coldStart(const std::string& server, const fs::path& work, const fs::path& content) {
@@ -142,14 +149,16 @@ Figure soak(const std::string& server, const fs::path& work, const fs::path& con
 
 }  // namespace
 
-std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work, double soakSeconds) {
+std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work, double soakSeconds,
+                                  const Wanted& wanted) {
     auto standin = startStandin();
     const std::string server = standin->baseUrl();
     std::vector<Figure> out;
-    out.push_back(coldStart(server, work, content));
-    out.push_back(battle(server, work, content));
-    for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
-    out.push_back(soak(server, work, content, soakSeconds));
+    if (wanted("cold_start_ms")) out.push_back(coldStart(server, work, content));
+    if (wanted("battle_frame_p99_ms")) out.push_back(battle(server, work, content));
+    if (wanted("screen_open_worst_ms") || wanted("peak_rss_mb"))
+        for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
+    if (wanted("soak_growth_mb")) out.push_back(soak(server, work, content, soakSeconds));
     return out;
 }
 

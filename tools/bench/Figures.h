@@ -3,8 +3,10 @@
 // engine alone in this process; the client figures run the whole client as a process of its own, against a
 // stand-in on loopback, in stepped time.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -15,12 +17,25 @@ struct Figure {
     std::string unit;
 };
 
+// The figures to take: all of them when `names` is empty (a figure taken with another, such as peak_rss_mb with
+// screen_open_worst_ms, comes with it).
+struct Wanted {
+    std::vector<std::string> names;
+    bool operator()(std::string_view name) const {
+        return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+    }
+};
+
 // ui_build_us, ui_idle_us, list_scroll_ratio.
-std::vector<Figure> uiFigures();
+std::vector<Figure> uiFigures(const Wanted& wanted);
 // cold_start_ms, battle_frame_p99_ms, screen_open_worst_ms, peak_rss_mb, soak_growth_mb. `content` is packed
 // content, `work` a folder for the client's data; `soakSeconds` of game time for the soak.
 std::vector<Figure> clientFigures(const std::filesystem::path& content, const std::filesystem::path& work,
-                                  double soakSeconds);
+                                  double soakSeconds, const Wanted& wanted);
+
+// picture_read_ms and picture_read_spng_ms: the game's PNG reader and libspng on the pictures of the packed
+// `content` and the screen pictures in `gallery`.
+std::vector<Figure> pictureFigures(const std::filesystem::path& content, const std::filesystem::path& gallery);
 
 // The value at share `q` (0 to 1) of the sorted samples.
 double quantile(std::vector<double> samples, double q);

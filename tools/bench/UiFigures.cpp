@@ -1,7 +1,10 @@
-// The UI figures: a screenful of list rows made, laid out and listed for drawing; the same tree idle; and a
-// recycled list scrolled over many rows against one over few.
+// The UI figures: a screenful of list rows made, laid out and listed for drawing, with texts it has not shown
+// before, and then torn down; the same tree idle; and a recycled list scrolled over many rows against one over
+// few.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "Figures.h"
@@ -28,7 +31,11 @@ constexpr int kExtrasPerRow = 4;  // badges, a divider, a button
 constexpr float kRowHeight = 110;
 constexpr int kBuildRuns = 15;
 constexpr int kIdleFrames = 300;
-constexpr int kScrollFrames = 300;
+// Enough frames that the scroll passes the rows many times over, and the slowest share of them left out: a frame
+// that the machine interrupted says nothing of the list.
+constexpr int kScrollFrames = 3000;
+constexpr double kScrollOutliers = 0.01;
+constexpr int kScrollTurns = 10;
 constexpr int kFewRows = 100;
 constexpr int kManyRows = 10000;
 constexpr float kListRowHeight = 120;
@@ -74,8 +81,9 @@ void text(const char* name, engine::Node* parent, glm::vec2 size, std::string sh
     t->setText(std::move(shown));
 }
 
-// One row of 35 nodes, 12 of them texts: six hero cells and a few extras, laid out in a row.
-void makeRow(engine::Node* parent, int index) {
+// One row of 35 nodes, 12 of them texts: six hero cells and a few extras, laid out in a row. Each `run` gives its
+// rows texts of their own, new to the shaping cache as a screen's are when it first shows.
+void makeRow(engine::Node* parent, int index, int run) {
     engine::Node* row = child("Row", parent, {700, kRowHeight});
     row->addComponent<engine::Image>();
     auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
@@ -85,37 +93,39 @@ void makeRow(engine::Node* parent, int index) {
         cell->addComponent<engine::Image>();
         image("Icon", cell, {80, 80});
         image("Border", cell, {96, 96});
-        text("Name", cell, {96, 24}, "Knight " + std::to_string(index * kCellsPerRow + c));
-        text("Level", cell, {60, 24}, "Lv. " + std::to_string(10 + c));
+        const int hero = (run * kRows + index) * kCellsPerRow + c;
+        text("Name", cell, {96, 24}, "Knight " + std::to_string(hero));
+        text("Level", cell, {60, 24}, "Lv. " + std::to_string(10 + c + run * kCellsPerRow));
     }
     for (int e = 0; e < kExtrasPerRow; ++e) image("Extra", row, {20, 20});
 }
 
-engine::Node* makeRows(Stage& stage) {
+engine::Node* makeRows(Stage& stage, int run) {
     engine::Node* column = child("Rows", stage.root, {720, kRows * kRowHeight});
     auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
     layout->setSpacing(2);
-    for (int r = 0; r < kRows; ++r) makeRow(column, r);
+    for (int r = 0; r < kRows; ++r) makeRow(column, r, run);
     return column;
 }
 
+// Each run: the rows made and shown in one frame, then destroyed in the next, as a screen that opens and closes.
 Figure uiBuild(Stage& stage) {
-    makeRows(stage)->destroy();  // the first run also fills the glyph atlas
+    makeRows(stage, 0)->destroy();  // the first run also fills the glyph atlas
     stage.frame();
     std::vector<double> runs;
-    for (int i = 0; i < kBuildRuns; ++i) {
+    for (int i = 1; i <= kBuildRuns; ++i) {
         auto began = Clock::now();
-        engine::Node* rows = makeRows(stage);
+        engine::Node* rows = makeRows(stage, i);
         stage.frame();
-        runs.push_back(microseconds(Clock::now() - began));
         rows->destroy();
         stage.frame();
+        runs.push_back(microseconds(Clock::now() - began));
     }
     return {"ui_build_us", quantile(runs, 0.5), "us"};
 }
 
 Figure uiIdle(Stage& stage) {
-    engine::Node* rows = makeRows(stage);
+    engine::Node* rows = makeRows(stage, 0);
     stage.frame();
     std::vector<double> frames;
     for (int i = 0; i < kIdleFrames; ++i) {
@@ -128,56 +138,90 @@ Figure uiIdle(Stage& stage) {
     return {"ui_idle_us", quantile(frames, 0.5), "us"};
 }
 
-// The mean frame cost of a list of `count` rows scrolled the same way down its first rows.
-double scrollCost(Stage& stage, int count) {
-    engine::Node* holder = child("List", stage.root, {700, 1200});
-    auto* list = holder->addComponent<engine::RecyclingList>();
-    engine::Node* tpl = child("Item", holder, {700, kListRowHeight});
-    tpl->addComponent<engine::Image>();
-    image("Icon", tpl, {90, 90});
-    text("Name", tpl, {400, 30}, "row");
-    text("Detail", tpl, {400, 30}, "detail");
-    engine::RecyclingList::Params params;
-    params.itemSize = kListRowHeight;
-    params.spacing = 6;
-    list->setParams(params);
-    list->setItemTemplate(tpl);
-    list->bind = [](engine::ViewsHolder& h) {
-        if (auto* name = h.root()->findDeep("Name", false)) {
-            name->getComponent<engine::Text>()->setText("Row " + std::to_string(h.itemIndex()));
-        }
-    };
-    list->resetItems(count);
-    stage.frame();
-    const float span = (kFewRows - 12) * (kListRowHeight + params.spacing);
-    double total = 0;
-    for (int i = 0; i < kScrollFrames; ++i) {
-        auto began = Clock::now();
-        list->setOffset(std::fmod(static_cast<float>(i) * kScrollPerFrame, span));
+// A recycled list of `count` rows, scrolled the same way down its first rows by each call of scroll().
+class ScrolledList {
+  public:
+    ScrolledList(Stage& stage, int count) : stage_(stage) {
+        holder_ = child("List", stage.root, {700, 1200});
+        auto* list = holder_->addComponent<engine::RecyclingList>();
+        engine::Node* tpl = child("Item", holder_, {700, kListRowHeight});
+        tpl->addComponent<engine::Image>();
+        image("Icon", tpl, {90, 90});
+        text("Name", tpl, {400, 30}, "row");
+        text("Detail", tpl, {400, 30}, "detail");
+        engine::RecyclingList::Params params;
+        params.itemSize = kListRowHeight;
+        params.spacing = 6;
+        list->setParams(params);
+        list->setItemTemplate(tpl);
+        list->bind = [](engine::ViewsHolder& h) {
+            if (auto* name = h.root()->findDeep("Name", false)) {
+                name->getComponent<engine::Text>()->setText("Row " + std::to_string(h.itemIndex()));
+            }
+        };
+        list->resetItems(count);
+        list_ = list;
+        span_ = (kFewRows - 12) * (kListRowHeight + params.spacing);
         stage.frame();
-        total += microseconds(Clock::now() - began);
     }
-    holder->destroy();
-    stage.frame();
-    return total / kScrollFrames;
+    ~ScrolledList() {
+        holder_->destroy();
+        stage_.frame();
+    }
+    ScrolledList(const ScrolledList&) = delete;
+    ScrolledList& operator=(const ScrolledList&) = delete;
+
+    // Shown alone, it scrolls on for `count` frames; each frame's time goes into `frames`.
+    void scroll(int count, std::vector<double>& frames) {
+        holder_->setActive(true);
+        stage_.frame();
+        for (int i = 0; i < count; ++i, ++step_) {
+            auto began = Clock::now();
+            list_->setOffset(std::fmod(static_cast<float>(step_) * kScrollPerFrame, span_));
+            stage_.frame();
+            frames.push_back(microseconds(Clock::now() - began));
+        }
+        holder_->setActive(false);
+        stage_.frame();
+    }
+
+  private:
+    Stage& stage_;
+    engine::Node* holder_ = nullptr;
+    engine::RecyclingList* list_ = nullptr;
+    float span_ = 0;
+    int step_ = 0;
+};
+
+// The mean of the frames without the slowest share of them.
+double trimmedMean(std::vector<double> frames) {
+    std::sort(frames.begin(), frames.end());
+    frames.resize(frames.size() - static_cast<std::size_t>(kScrollOutliers * static_cast<double>(frames.size())));
+    return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
 }
 
+// The two lists take turns, a share of the frames at a time, so that a stretch of a busy machine weighs on both.
 Figure listScroll(Stage& stage) {
-    scrollCost(stage, kFewRows);  // warms the glyphs of the rows
-    double few = scrollCost(stage, kFewRows);
-    double many = scrollCost(stage, kManyRows);
-    return {"list_scroll_ratio", many / few, "x"};
+    ScrolledList few(stage, kFewRows), many(stage, kManyRows);
+    std::vector<double> warm, fewFrames, manyFrames;
+    few.scroll(kScrollFrames / kScrollTurns, warm);  // the glyphs of the rows
+    many.scroll(kScrollFrames / kScrollTurns, warm);
+    for (int turn = 0; turn < kScrollTurns; ++turn) {
+        few.scroll(kScrollFrames / kScrollTurns, fewFrames);
+        many.scroll(kScrollFrames / kScrollTurns, manyFrames);
+    }
+    return {"list_scroll_ratio", trimmedMean(manyFrames) / trimmedMean(fewFrames), "x"};
 }
 
 }  // namespace
 
-std::vector<Figure> uiFigures() {
+std::vector<Figure> uiFigures(const Wanted& wanted) {
     Stage stage;
     stage.frame();
     std::vector<Figure> out;
-    out.push_back(uiBuild(stage));
-    out.push_back(uiIdle(stage));
-    out.push_back(listScroll(stage));
+    if (wanted("ui_build_us")) out.push_back(uiBuild(stage));
+    if (wanted("ui_idle_us")) out.push_back(uiIdle(stage));
+    if (wanted("list_scroll_ratio")) out.push_back(listScroll(stage));
     return out;
 }
 

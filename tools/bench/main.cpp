@@ -1,12 +1,14 @@
 // corvala-bench: prints one "name value unit" line per figure of the client's speed and memory. Built with the
 // release preset; not part of the tests (scripts/bench).
 //
-//   corvala-bench [--work DIR] [--soak-seconds N] [--ui-only]
+//   corvala-bench [--work DIR] [--gallery DIR] [--soak-seconds N] [--ui-only] [--check] [--only NAME...]
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 
 #include "ClientSide.h"
 #include "Figures.h"
@@ -28,8 +30,27 @@ namespace fs = std::filesystem;
 
 constexpr double kHourSeconds = 3600;
 
+// The most each figure may be. A figure past its target is named at the end, and fails the run with --check.
+const std::map<std::string, double, std::less<>> kTargets = {
+    {"ui_build_us", 2400},        {"ui_idle_us", 100},          {"list_scroll_ratio", 1.1}, {"cold_start_ms", 300},
+    {"battle_frame_p99_ms", 0.5}, {"screen_open_worst_ms", 12}, {"peak_rss_mb", 130},       {"soak_growth_mb", 1},
+};
+
+std::vector<std::string> missed;
+
 void print(const bench::Figure& f) {
     std::cout << f.name << " " << (std::round(f.value * 100) / 100) << " " << f.unit << std::endl;
+    auto target = kTargets.find(f.name);
+    if (target != kTargets.end() && f.value > target->second)
+        missed.push_back(f.name + " (target " + fmt::format("{:g}", target->second) + ")");
+}
+
+int verdict(bool check) {
+    if (missed.empty()) return 0;
+    std::cerr << "# past its target:";
+    for (const std::string& m : missed) std::cerr << " " << m;
+    std::cerr << "\n";
+    return check ? 1 : 0;
 }
 
 }  // namespace
@@ -39,19 +60,27 @@ int main(int argc, char** argv) {
     std::string work = "bench-out";
     double soakSeconds = kHourSeconds;
     bool uiOnly = false;
+    bool check = false;
+    bench::Wanted wanted;
+    std::string gallery;
     app.add_option("--work", work, "Folder for the packed content and the clients' data")->capture_default_str();
     app.add_option("--soak-seconds", soakSeconds, "Game time of the soak")->capture_default_str();
+    app.add_option("--gallery", gallery, "Screen pictures of a gallery run, read beside the packed pictures");
     app.add_flag("--ui-only", uiOnly, "Only the figures of the UI alone, without the client");
+    app.add_flag("--check", check, "Fail when a figure is past its target");
+    app.add_option("--only", wanted.names, "Take only these figures (to profile one)");
     CLI11_PARSE(app, argc, argv);
     try {
-        for (const auto& f : bench::uiFigures()) print(f);
-        if (uiOnly) return 0;
+        for (const auto& f : bench::uiFigures(wanted)) print(f);
+        if (uiOnly) return verdict(check);
         fs::path content = fs::absolute(work) / "content";
         drive::packSampleContent(content);
-        for (const auto& f : bench::clientFigures(content, fs::absolute(work), soakSeconds)) print(f);
+        if (wanted("picture_read_ms"))
+            for (const auto& f : bench::pictureFigures(content, gallery)) print(f);
+        for (const auto& f : bench::clientFigures(content, fs::absolute(work), soakSeconds, wanted)) print(f);
     } catch (const std::exception& e) {
         std::cerr << "corvala-bench: " << e.what() << "\n";
         return 1;
     }
-    return 0;
+    return verdict(check);
 }

@@ -128,6 +128,7 @@ class Component : public Object {
     bool wantsLateUpdate_ = false;
     int updateSlot_ = -1;
     int lateSlot_ = -1;
+    int startSlot_ = -1;  // place in the world's list of those waiting for start()
 };
 
 // c as a T, or null: a bit test for the kinds that have a bit, dynamic_cast for the others.

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/Versions.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -21,7 +22,15 @@ glm::mat3 translate(glm::vec2 t) {
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
+std::uint64_t ancestryVersion = 1;
+std::uint64_t canvasScaleVersion = 1;
+
 }  // namespace
+
+std::uint64_t versions::ancestry() { return ancestryVersion; }
+void versions::ancestryChanged() { ++ancestryVersion; }
+std::uint64_t versions::canvasScale() { return canvasScaleVersion; }
+void versions::canvasScaleChanged() { ++canvasScaleVersion; }
 
 Node::Node(std::string name) : name_(std::move(name)) { ++World::instance().nodeCount_; }
 
@@ -143,6 +152,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     glm::vec2 world = worldPosition();
     glm::vec2 scale = worldScale();
     std::unique_ptr<Node> self = detach();
+    versions::ancestryChanged();
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
@@ -195,6 +205,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
 void Node::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    versions::ancestryChanged();
     componentKinds_ |= c->kinds_;
     components_.push_back(std::move(component));
     c->runAttach();
@@ -208,6 +219,7 @@ void Node::removeComponent(const Component* component) {
     auto it =
         std::find_if(components_.begin(), components_.end(), [component](auto& p) { return p.get() == component; });
     if (it == components_.end()) return;
+    versions::ancestryChanged();
     components_.erase(it);
     componentKinds_ = 0;
     for (auto& c : components_) componentKinds_ |= c->kinds_;

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "engine/core/Versions.h"
 
 namespace engine {
 
@@ -46,11 +47,22 @@ void World::componentLive(Component* c, bool live) {
     if (live) {
         if (c->wantsUpdate_) updates_.add(c, c->updateSlot_);
         if (c->wantsLateUpdate_) lateUpdates_.add(c, c->lateSlot_);
-        if (!c->started_) pendingStart_.emplace_back(c);
+        if (!c->started_ && c->startSlot_ < 0) {
+            c->startSlot_ = static_cast<int>(pendingStart_.size());
+            pendingStart_.emplace_back(c);
+        }
     } else {
         updates_.remove(c->updateSlot_);
         lateUpdates_.remove(c->lateSlot_);
+        dropPendingStart(c);
     }
+}
+
+void World::dropPendingStart(Component* c) {
+    if (c->startSlot_ < 0) return;
+    pendingStart_[static_cast<std::size_t>(c->startSlot_)].reset();
+    c->startSlot_ = -1;
+    ++pendingStartHoles_;
 }
 
 void World::frame() {
@@ -77,19 +89,20 @@ void World::frame() {
 }
 
 void World::runStarts() {
-    // A start() may enable more components; they start in the same pass.
+    // Everything in the list is live, so it starts now, in the order it was enabled. A start() may enable more
+    // components, which start in the same pass, or disable one still waiting, which then waits for its next
+    // onEnable.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c) continue;
+        pendingStart_[i].reset();
+        c->startSlot_ = -1;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->runGuarded("start", [c] { c->start(); });
     }
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](const Ref<Component>& r) {
-                                           Component* c = r.get();
-                                           return !c || c->started_;
-                                       }),
-                        pendingStart_.end());
+    pendingStart_.clear();
+    pendingStartHoles_ = 0;
 }
 
 void World::runHooks(Phase phase) {
@@ -143,6 +156,7 @@ void World::scheduleDestroy(Node* node) {
 
 void World::scheduleDestroy(Component* component) {
     component->destroying_ = true;
+    versions::ancestryChanged();  // look-ups skip it from now on
     component->runDisable();
     pendingDestroyComponents_.emplace_back(component);
 }

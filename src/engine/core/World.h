@@ -57,6 +57,8 @@ class World {
     bool quitRequested() const { return quit_; }
 
     std::size_t nodeCount() const { return nodeCount_; }
+    // Components enabled on an active node whose start() has yet to run: only those that can start this frame.
+    std::size_t pendingStartCount() const { return pendingStart_.size() - pendingStartHoles_; }
 
   private:
     friend class Node;
@@ -88,12 +90,16 @@ class World {
     void scheduleDestroy(Component* component);
     void notifyDestroy(Node* node);
     void componentLive(Component* c, bool live);
+    void dropPendingStart(Component* c);
 
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void(Node*)>>> destroyListeners_;
     std::vector<Callback<void()>> nextFrameCalls_;
+    // In the order they were enabled; a component that stops being live before its start() leaves its slot empty
+    // (and comes back at the end when it is live again), so hidden and cached nodes cost no frame anything.
     std::vector<Ref<Component>> pendingStart_;
+    std::size_t pendingStartHoles_ = 0;
     std::vector<Ref<Node>> pendingDestroyNodes_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
     UpdateList updates_;

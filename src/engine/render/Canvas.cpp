@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Versions.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -79,7 +80,10 @@ glm::vec2 Canvas::rootSize() const {
 void Canvas::applyScaling() {
     if (!node() || !isRoot()) return;
     Node* n = node();
-    appliedScale_ = scaleFactor();
+    if (const float scale = scaleFactor(); scale != appliedScale_) {
+        appliedScale_ = scale;
+        versions::canvasScaleChanged();
+    }
     const glm::vec2 size = rootSize();
     if (n->sizeDelta() != size) n->setSizeDelta(size);
     const Camera* cam = camera();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Factory.h"
+#include "engine/core/Versions.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/RichText.h"
@@ -24,6 +25,10 @@ struct Text::Cache {
     float shapedScale = 0;
     float shapedRaster = 0;
     std::shared_ptr<const ShapedText> shaped;
+    // The raster scale as last found, and the versions it was found at.
+    float raster = 1;
+    std::uint64_t rasterAncestry = 0;
+    std::uint64_t rasterCanvasScale = 0;
 };
 
 Text::Text() : cache_(std::make_unique<Cache>()) { addKinds(kind::kText); }
@@ -203,13 +208,20 @@ void Text::reshapeIfNeeded(const LayoutSettings& s) {
 
 float Text::currentRasterScale() const {
     constexpr float kMinScale = 0.05f;
+    // Asked of every text each frame; worked out again only when the tree or a canvas's scale has changed.
+    auto& c = *cache_;
+    const std::uint64_t ancestry = versions::ancestry(), canvasScale = versions::canvasScale();
+    if (c.rasterAncestry == ancestry && c.rasterCanvasScale == canvasScale) return c.raster;
     // The root canvas scales for the screen: the topmost canvas above, found in one walk up.
     Canvas* top = nullptr;
     for (const Node* n = node(); n; n = n->parent())
         if (n->hasComponentKind(kind::kCanvas))
             if (auto canvas = n->getComponent<Canvas>()) top = canvas.get();
     const float scale = top ? top->screenScale() : 1.f;
-    return scale > kMinScale ? scale : 1.f;
+    c.raster = scale > kMinScale ? scale : 1.f;
+    c.rasterAncestry = ancestry;
+    c.rasterCanvasScale = canvasScale;
+    return c.raster;
 }
 
 bool Text::meshStale() const {

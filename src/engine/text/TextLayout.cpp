@@ -60,7 +60,7 @@ bool breakAfter(const std::vector<ShapedUnit>& u, std::size_t i) {
     if (i + 1 >= u.size()) return true;
     const char16_t a = u[i].unit, b = u[i + 1].unit;
     if (noBreakBefore(b) || noBreakAfter(a)) return false;
-    if (u[i + 1].glyphs.empty() && !isSpace(b) && b != '\n') return false;  // inside a cluster
+    if (u[i + 1].glyphCount == 0 && !isSpace(b) && b != '\n') return false;  // inside a cluster
     if (isSpace(a) || a == '-' || a == '/') return true;
     if (isWide(a) || isWide(b)) return true;
     return isThaiConsonant(b) && !isThaiLeadingVowel(a) && a >= 0x0E00 && a <= 0x0E7F;
@@ -71,6 +71,16 @@ FontFace* pickFace(const std::vector<FontFace*>& chain, char32_t cp, FontFace* p
     for (FontFace* f : chain)
         if (f->hasGlyph(cp)) return f;
     return chain.empty() ? nullptr : chain.front();
+}
+
+// The shaper's buffer, kept by each thread from one text to the next.
+hb_buffer_t* shapingBuffer() {
+    struct Kept {
+        hb_buffer_t* buffer = hb_buffer_create();
+        ~Kept() { hb_buffer_destroy(buffer); }
+    };
+    thread_local Kept kept;
+    return kept.buffer;
 }
 
 struct Line {
@@ -115,7 +125,10 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         if (face) previous = face;
         i += len;
     }
-    hb_buffer_t* buf = hb_buffer_create();
+    hb_buffer_t* buf = shapingBuffer();
+    // Glyphs as the shaper gives them, with their unit; put in unit order at the end.
+    std::vector<std::pair<std::uint32_t, ShapedGlyph>> shaped;
+    shaped.reserve(n);
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && faces[end] == faces[start] && sizes[end] == sizes[start] && styles[end] == styles[start])
@@ -142,48 +155,61 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         for (unsigned g = 0; g < count; ++g) {
             const std::size_t c = std::min<std::size_t>(info[g].cluster, n - 1);
             auto& u = out.units[c];
-            u.glyphs.push_back({face,
-                                info[g].codepoint,
-                                sizes[start],
-                                styles[start],
-                                {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}});
+            shaped.push_back({static_cast<std::uint32_t>(c),
+                              {face,
+                               info[g].codepoint,
+                               sizes[start],
+                               styles[start],
+                               {u.advance + pos[g].x_offset / 64.f * k, pos[g].y_offset / 64.f * k}}});
+            ++u.glyphCount;
             u.advance += pos[g].x_advance / 64.f * k + boldExtra;
         }
         start = end;
     }
-    hb_buffer_destroy(buf);
+    // Each unit's run starts after those of the units before it; within a run, the shaper's order stays.
+    std::uint32_t next = 0;
+    for (auto& u : out.units) {
+        u.firstGlyph = next;
+        next += u.glyphCount;
+    }
+    out.glyphs.resize(shaped.size());
+    std::vector<std::uint32_t> filled(n, 0);
+    for (const auto& [unit, glyph] : shaped) out.glyphs[out.units[unit].firstGlyph + filled[unit]++] = glyph;
     return out;
 }
 
-LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
-    LayoutResult out;
-    const auto& u = shaped.units;
-    out.units = static_cast<int>(u.size());
-    const bool wrap = s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0;
-    const float maxWidth = s.rect.width;
+namespace {
 
+// The units [first, end) as one line: its width without trailing spaces and its tallest unit. An empty line
+// takes the height of the unit before it.
+Line measureLine(const std::vector<ShapedUnit>& u, std::size_t first, std::size_t end) {
+    Line line{first, end};
+    float pen = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        pen += u[i].advance;
+        if (!isSpace(u[i].unit) && u[i].unit != '\n') line.width = pen;
+        line.ascent = std::max(line.ascent, u[i].ascent);
+        line.descent = std::max(line.descent, u[i].descent);
+    }
+    if (line.ascent == 0 && first > 0) {
+        line.ascent = u[first - 1].ascent;
+        line.descent = u[first - 1].descent;
+    }
+    return line;
+}
+
+// Lines end after each line feed and, when wrapping, before a unit that would pass `maxWidth`: at the last
+// place a break is allowed on the line, or else at that unit, never inside a cluster.
+std::vector<Line> breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth) {
     std::vector<Line> lines;
+    if (u.empty()) return lines;
     lines.reserve(4);
-    Line line;
+    std::size_t first = 0;
     float x = 0;
     std::size_t lastBreak = SIZE_MAX;  // a break is allowed after this unit
     auto finish = [&](std::size_t end) {
-        line.end = end;
-        line.width = 0;
-        line.ascent = line.descent = 0;
-        float pen = 0;
-        for (std::size_t i = line.first; i < end; ++i) {
-            pen += u[i].advance;
-            if (!isSpace(u[i].unit) && u[i].unit != '\n') line.width = pen;
-            line.ascent = std::max(line.ascent, u[i].ascent);
-            line.descent = std::max(line.descent, u[i].descent);
-        }
-        if (line.ascent == 0 && line.first > 0) {
-            line.ascent = u[line.first - 1].ascent;
-            line.descent = u[line.first - 1].descent;
-        }
-        lines.push_back(line);
-        line = Line{end};
+        lines.push_back(measureLine(u, first, end));
+        first = end;
         x = 0;
         lastBreak = SIZE_MAX;
     };
@@ -192,10 +218,10 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
             finish(i + 1);
             continue;
         }
-        const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > line.first;
+        const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > first;
         if (overflows) {
-            std::size_t cut = lastBreak != SIZE_MAX && lastBreak >= line.first ? lastBreak + 1 : i;
-            while (cut > line.first + 1 && cut < u.size() && u[cut].glyphs.empty() && !isSpace(u[cut].unit)) --cut;
+            std::size_t cut = lastBreak != SIZE_MAX && lastBreak >= first ? lastBreak + 1 : i;
+            while (cut > first + 1 && cut < u.size() && u[cut].glyphCount == 0 && !isSpace(u[cut].unit)) --cut;
             finish(cut);
             for (std::size_t k = cut; k < i; ++k) x += u[k].advance;
             for (std::size_t k = cut; k < i; ++k)
@@ -204,119 +230,186 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
         x += u[i].advance;
         if (breakAfter(u, i)) lastBreak = i;
     }
-    if (line.first < u.size() || lines.empty() || u.back().unit == '\n') {
-        if (!u.empty()) finish(u.size());
-    }
-    if (u.empty()) lines.clear();
+    if (first < u.size() || lines.empty() || u.back().unit == '\n') finish(u.size());
+    return lines;
+}
 
-    // Lines that do not fit below are dropped, but the first is always shown.
+// The lines that fit below one another in the rectangle (all of them unless truncating; the first is always
+// shown), and the height they take.
+struct KeptLines {
+    std::size_t count = 0;
     float height = 0;
-    std::size_t kept = 0;
+};
+
+KeptLines keepLines(const std::vector<Line>& lines, const LayoutSettings& s) {
+    KeptLines kept;
     for (const Line& l : lines) {
-        const float h = (l.ascent + l.descent) * (kept == 0 ? 1.f : s.lineSpacing);
-        if (s.vOverflow == VerticalOverflow::Truncate && kept > 0 && height + h > s.rect.height + kFitSlack) break;
-        height += h;
-        ++kept;
+        const float h = (l.ascent + l.descent) * (kept.count == 0 ? 1.f : s.lineSpacing);
+        if (s.vOverflow == VerticalOverflow::Truncate && kept.count > 0 && kept.height + h > s.rect.height + kFitSlack)
+            break;
+        kept.height += h;
+        ++kept.count;
     }
-    out.lines = static_cast<int>(kept);
-    out.visible = kept == 0 ? 0 : static_cast<int>(lines[kept - 1].end);
-    for (std::size_t l = 0; l < kept; ++l) out.size.x = std::max(out.size.x, lines[l].width);
-    out.size.y = height;
-    out.fits = kept == lines.size() && height <= s.rect.height + kFitSlack && out.size.x <= s.rect.width + kFitSlack;
-    if (!buildMesh) return out;
+    return kept;
+}
 
-    const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
-    const float blockTop = s.rect.yMax() - (s.rect.height - height) * (row / 2.f);
-    const float rs = s.rasterScale;
-    auto snap = [&](float v) { return s.pixelSnap ? std::round(v * rs) / rs : v; };
-    auto& store = FontStore::instance();
-    const float atlasSize = static_cast<float>(store.atlas()->width());
-    const int outlinePx = static_cast<int>(std::lround(s.outlineWidth * rs));
+// Right-to-left glyphs come from the shaper in visual order, each cluster on its own unit; a line puts the
+// units themselves in the order they show. Every right-to-left letter lies at or above kFirstRightToLeft, so
+// most texts skip the bidi pass and keep their units in order.
+class UnitOrder {
+  public:
+    explicit UnitOrder(const std::vector<ShapedUnit>& u) {
+        if (std::none_of(u.begin(), u.end(), [](const ShapedUnit& unit) { return unit.unit >= kFirstRightToLeft; }))
+            return;
+        plain_.reserve(u.size());
+        for (const auto& unit : u) plain_.push_back(unit.unit);
+        if (bidi::hasRightToLeft(plain_)) levels_ = bidi::levels(plain_);
+        reorder_ = std::any_of(levels_.unit.begin(), levels_.unit.end(), [](std::uint8_t l) { return l > 0; });
+    }
+    // The units of `line` in the order they show, left to right.
+    const std::vector<std::size_t>& of(const Line& line) {
+        order_.clear();
+        if (reorder_) {
+            order_ = bidi::visualOrder(plain_, levels_, line.first, line.end);
+        } else {
+            for (std::size_t i = line.first; i < line.end; ++i) order_.push_back(i);
+        }
+        return order_;
+    }
 
-    // Units' quads go straight into the mesh; extra glyphs and outlines follow them.
-    Mesh& mesh = out.mesh;
-    mesh.vertices.resize(u.size() * 4);
-    std::vector<Vertex>& unitQuads = mesh.vertices;
-    std::vector<Vertex> extraQuads, outlineQuads;
-    auto quad = [&](std::vector<Vertex>& out4, std::size_t at, const AtlasGlyph& g, glm::vec2 pen, Color c) {
+  private:
+    std::u16string plain_;
+    bidi::Levels levels_;
+    bool reorder_ = false;
+    std::vector<std::size_t> order_;
+};
+
+// The text's mesh: one quad per unit first (empty for units that draw nothing, so that a unit's quad is found
+// by its index), then the glyphs beyond a unit's first, and the outlines, drawn beneath the rest.
+class TextMesh {
+  public:
+    TextMesh(Mesh& mesh, const LayoutSettings& s, std::size_t units)
+        : mesh_(mesh),
+          s_(s),
+          store_(FontStore::instance()),
+          atlasSize_(static_cast<float>(store_.atlas()->width())),
+          outlinePx_(static_cast<int>(std::lround(s.outlineWidth * s.rasterScale))) {
+        mesh_.vertices.resize(units * 4);
+    }
+
+    float snap(float v) const { return s_.pixelSnap ? std::round(v * s_.rasterScale) / s_.rasterScale : v; }
+
+    // Unit i with its pen at `pen`: its own quad and its glyphs, at the design size drawn at the screen's
+    // resolution.
+    void unit(const ShapedUnit& unit, std::span<const ShapedGlyph> glyphs, std::size_t i, glm::vec2 pen) {
+        empty(i, pen, unit.advance);
+        const Color color = unit.tinted ? unit.tint.withAlpha(unit.tint.a * s_.color.a) : s_.color;
+        for (std::size_t gi = 0; gi < glyphs.size(); ++gi) {
+            const ShapedGlyph& sg = glyphs[gi];
+            const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
+            const AtlasGlyph* g = store_.glyph(sg.face, sg.id, size64, sg.style, 0);
+            if (!g || g->width <= 0) continue;
+            const Color c = g->color ? Color{1, 1, 1, color.a} : color;
+            const glm::vec2 at = pen + sg.offset;
+            quad(gi == 0 ? mesh_.vertices : extraQuads_, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
+            if (outlinePx_ > 0 && !g->color) {
+                if (const AtlasGlyph* o = store_.glyph(sg.face, sg.id, size64, sg.style, outlinePx_))
+                    quad(outlineQuads_, SIZE_MAX, *o, at, s_.outlineColor.withAlpha(s_.outlineColor.a * color.a));
+            }
+        }
+    }
+
+    // A quad of no area along the baseline, `advance` wide.
+    void empty(std::size_t i, glm::vec2 pen, float advance) {
+        const Vertex a{{pen.x, pen.y}, s_.color, {0, 0}}, b{{pen.x + advance, pen.y}, s_.color, {0, 0}};
+        Vertex* v = &mesh_.vertices[i * 4];
+        v[0] = a;
+        v[1] = b;
+        v[2] = b;
+        v[3] = a;
+    }
+
+    // Appends the extra glyphs and the outlines, and the indices: outlines first, so that they draw beneath.
+    void finish() {
+        mesh_.vertices.insert(mesh_.vertices.end(), extraQuads_.begin(), extraQuads_.end());
+        const auto outlineBase = static_cast<std::uint32_t>(mesh_.vertices.size());
+        mesh_.vertices.insert(mesh_.vertices.end(), outlineQuads_.begin(), outlineQuads_.end());
+        mesh_.indices.reserve(mesh_.vertices.size() / 4 * 6);
+        addIndices(outlineBase, static_cast<std::uint32_t>(outlineQuads_.size() / 4));
+        addIndices(0, outlineBase / 4);
+    }
+
+  private:
+    // A glyph's quad at `at` in `out4`, or appended when `at` is SIZE_MAX.
+    void quad(std::vector<Vertex>& out4, std::size_t at, const AtlasGlyph& g, glm::vec2 pen, Color c) {
+        const float rs = s_.rasterScale;
         const float x0 = snap(pen.x + g.left / rs), y1 = snap(pen.y + g.top / rs);
         const float x1 = x0 + g.width / rs, y0 = y1 - g.height / rs;
-        const glm::vec2 uv0{g.rect.x / atlasSize, g.rect.y / atlasSize};
-        const glm::vec2 uv1{(g.rect.x + g.rect.width) / atlasSize, (g.rect.y + g.rect.height) / atlasSize};
+        const glm::vec2 uv0{g.rect.x / atlasSize_, g.rect.y / atlasSize_};
+        const glm::vec2 uv1{(g.rect.x + g.rect.width) / atlasSize_, (g.rect.y + g.rect.height) / atlasSize_};
         Vertex v[4] = {
             {{x0, y1}, c, uv0}, {{x1, y1}, c, {uv1.x, uv0.y}}, {{x1, y0}, c, uv1}, {{x0, y0}, c, {uv0.x, uv1.y}}};
         if (at == SIZE_MAX)
             out4.insert(out4.end(), v, v + 4);
         else
             std::copy(v, v + 4, out4.begin() + static_cast<std::ptrdiff_t>(at));
-    };
-    auto emptyQuad = [&](std::size_t i, glm::vec2 pen, float advance) {
-        const Vertex a{{pen.x, pen.y}, s.color, {0, 0}}, b{{pen.x + advance, pen.y}, s.color, {0, 0}};
-        unitQuads[i * 4] = a;
-        unitQuads[i * 4 + 1] = b;
-        unitQuads[i * 4 + 2] = b;
-        unitQuads[i * 4 + 3] = a;
-    };
-    // Right-to-left glyphs come from the shaper in visual order, each cluster on its own unit; the line puts
-    // the units themselves in the order they show.
-    // Every right-to-left letter lies at or above kFirstRightToLeft, so most texts skip the bidi pass.
-    std::u16string plain;
-    bidi::Levels levels;
-    if (std::any_of(u.begin(), u.end(), [](const ShapedUnit& unit) { return unit.unit >= kFirstRightToLeft; })) {
-        plain.reserve(u.size());
-        for (const auto& unit : u) plain.push_back(unit.unit);
-        if (bidi::hasRightToLeft(plain)) levels = bidi::levels(plain);
     }
-    const bool reorder = std::any_of(levels.unit.begin(), levels.unit.end(), [](std::uint8_t l) { return l > 0; });
-    std::vector<std::size_t> order;
-    auto unitColor = [&](const ShapedUnit& unit) {
-        return unit.tinted ? unit.tint.withAlpha(unit.tint.a * s.color.a) : s.color;
-    };
-    float top = blockTop;
-    glm::vec2 pen{s.rect.x, blockTop};
-    for (std::size_t l = 0; l < kept; ++l) {
+
+    void addIndices(std::uint32_t first, std::uint32_t quads) {
+        for (std::uint32_t q = 0; q < quads; ++q) {
+            const std::uint32_t b = first + q * 4;
+            mesh_.indices.insert(mesh_.indices.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
+        }
+    }
+
+    Mesh& mesh_;
+    const LayoutSettings& s_;
+    FontStore& store_;
+    const float atlasSize_;
+    const int outlinePx_;
+    std::vector<Vertex> extraQuads_, outlineQuads_;
+};
+
+// The kept lines' units into the mesh, each line aligned in the rectangle and the block of lines in its height.
+// Units on the lines dropped get empty quads at the end of the last line shown.
+void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>& lines, const KeptLines& kept,
+                   std::size_t visible, const LayoutSettings& s) {
+    const auto& u = shaped.units;
+    const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
+    TextMesh out(mesh, s, u.size());
+    UnitOrder order(u);
+    float top = s.rect.yMax() - (s.rect.height - kept.height) * (row / 2.f);
+    glm::vec2 pen{s.rect.x, top};
+    for (std::size_t l = 0; l < kept.count; ++l) {
         const Line& ln = lines[l];
         if (l > 0) top -= (ln.ascent + ln.descent) * (s.lineSpacing - 1);
-        const float baseline = snap(top - ln.ascent);
-        pen = {snap(s.rect.x + (s.rect.width - ln.width) * (col / 2.f)), baseline};
-        order.clear();
-        if (reorder) order = bidi::visualOrder(plain, levels, ln.first, ln.end);
-        for (std::size_t step = ln.first; step < ln.end; ++step) {
-            const std::size_t i = reorder ? order[step - ln.first] : step;
-            emptyQuad(i, pen, u[i].advance);
-            for (std::size_t gi = 0; gi < u[i].glyphs.size(); ++gi) {
-                const ShapedGlyph& sg = u[i].glyphs[gi];
-                // Laid out at the design size, drawn at the screen's resolution.
-                const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * rs * 64));
-                const AtlasGlyph* g = store.glyph(sg.face, sg.id, size64, sg.style, 0);
-                if (!g || g->width <= 0) continue;
-                const Color color = unitColor(u[i]);
-                const Color c = g->color ? Color{1, 1, 1, color.a} : color;
-                const glm::vec2 at = pen + sg.offset;
-                quad(gi == 0 ? unitQuads : extraQuads, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
-                if (outlinePx > 0 && !g->color) {
-                    if (const AtlasGlyph* o = store.glyph(sg.face, sg.id, size64, sg.style, outlinePx))
-                        quad(outlineQuads, SIZE_MAX, *o, at, s.outlineColor.withAlpha(s.outlineColor.a * color.a));
-                }
-            }
+        pen = {out.snap(s.rect.x + (s.rect.width - ln.width) * (col / 2.f)), out.snap(top - ln.ascent)};
+        for (std::size_t i : order.of(ln)) {
+            out.unit(u[i], shaped.glyphsOf(u[i]), i, pen);
             pen.x += u[i].advance;
         }
         top -= ln.ascent + ln.descent;
     }
-    for (std::size_t i = out.visible; i < u.size(); ++i) emptyQuad(i, pen, 0);
+    for (std::size_t i = visible; i < u.size(); ++i) out.empty(i, pen, 0);
+    out.finish();
+}
 
-    mesh.vertices.insert(mesh.vertices.end(), extraQuads.begin(), extraQuads.end());
-    const auto outlineBase = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), outlineQuads.begin(), outlineQuads.end());
-    auto addIndices = [&](std::uint32_t first, std::uint32_t quads) {
-        for (std::uint32_t q = 0; q < quads; ++q) {
-            const std::uint32_t b = first + q * 4;
-            mesh.indices.insert(mesh.indices.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
-        }
-    };
-    mesh.indices.reserve(mesh.vertices.size() / 4 * 6);
-    addIndices(outlineBase, static_cast<std::uint32_t>(outlineQuads.size() / 4));
-    addIndices(0, outlineBase / 4);
+}  // namespace
+
+LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
+    const auto& u = shaped.units;
+    const std::vector<Line> lines =
+        breakLines(u, s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0, s.rect.width);
+    const KeptLines kept = keepLines(lines, s);
+    LayoutResult out;
+    out.units = static_cast<int>(u.size());
+    out.lines = static_cast<int>(kept.count);
+    out.visible = kept.count == 0 ? 0 : static_cast<int>(lines[kept.count - 1].end);
+    for (std::size_t l = 0; l < kept.count; ++l) out.size.x = std::max(out.size.x, lines[l].width);
+    out.size.y = kept.height;
+    out.fits = kept.count == lines.size() && kept.height <= s.rect.height + kFitSlack &&
+               out.size.x <= s.rect.width + kFitSlack;
+    if (buildMesh) buildTextMesh(out.mesh, shaped, lines, kept, static_cast<std::size_t>(out.visible), s);
     return out;
 }
 

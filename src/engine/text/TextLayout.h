@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,17 @@ struct ShapedUnit {
     float descent = 0;
     Color tint;           // a colour tag's colour, its alpha to be multiplied by the text's
     bool tinted = false;  // a colour tag set the colour; otherwise the unit takes the text's colour
-    std::vector<ShapedGlyph> glyphs;
+    // Its glyphs in the text's list, in the order they draw; none for the later units of a cluster.
+    std::uint32_t firstGlyph = 0;
+    std::uint32_t glyphCount = 0;
 };
 
 struct ShapedText {
     std::vector<ShapedUnit> units;
+    std::vector<ShapedGlyph> glyphs;  // every unit's, one run per unit, in unit order
+    std::span<const ShapedGlyph> glyphsOf(const ShapedUnit& u) const {
+        return {glyphs.data() + u.firstGlyph, u.glyphCount};
+    }
 };
 
 struct LayoutSettings {

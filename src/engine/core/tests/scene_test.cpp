@@ -1,6 +1,7 @@
 // Scene tree: hooks, activation, clone, placement and frame tasks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct Probe : Cloneable<Probe> {
     void onDisable() override { trace.push_back(label + ":disable"); }
     void onDestroy() override { trace.push_back(label + ":destroy"); }
     void remapRefs(const CloneMap& map) override { map.remap(peer); }
+};
+
+// Hides its target from its start().
+struct Hider : Component {
+    Ref<Node> target;
+    void start() override { target->setActive(false); }
 };
 
 // Screen-like kinds whose copies start as fresh instances, one derived from the other.
@@ -58,6 +65,54 @@ TEST(Scene, HooksRunInOrderAndWaitForActivation) {
     parent->destroy();
     frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"p:destroy"}));
+}
+
+// A component waits for start() only while it can start: one enabled and then hidden (a cached screen, a pooled
+// cell) leaves the list at once, however often it is shown and hidden, and starts once when it is next shown.
+TEST(Scene, HiddenComponentsLeaveTheStartListAndStartOnceWhenShown) {
+    frame();
+    World& world = World::instance();
+    std::size_t before = world.pendingStartCount();
+    trace.clear();
+    Node* cached = Node::create("cached");
+    auto* p = cached->addComponent<Probe>();
+    p->label = "p";
+    Node* hiddenChild = Node::create("hidden-child", cached);
+    hiddenChild->setActive(false);
+    hiddenChild->addComponent<Probe>()->label = "h";
+    EXPECT_EQ(world.pendingStartCount(), before + 1) << "a component under a hidden node cannot start";
+    for (int i = 0; i < 50; ++i) {
+        cached->setActive(false);
+        EXPECT_EQ(world.pendingStartCount(), before) << "round " << i;
+        cached->setActive(true);
+    }
+    cached->setActive(false);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(world.pendingStartCount(), before);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "p:start"), 0);
+
+    // Shown again: p starts once, in enabling order behind one enabled before it; a start() that hides a later
+    // component keeps it waiting for its next showing.
+    Node* other = Node::create("other");
+    other->addComponent<Probe>()->label = "o";
+    other->addComponent<Hider>()->target = hiddenChild;
+    cached->setActive(true);
+    hiddenChild->setActive(true);
+    trace.clear();
+    frame();
+    std::vector<std::string> starts;
+    for (auto& t : trace)
+        if (t.ends_with(":start")) starts.push_back(t);
+    EXPECT_EQ(starts, (std::vector<std::string>{"o:start", "p:start"})) << "h was hidden before its turn";
+    EXPECT_EQ(world.pendingStartCount(), before);
+    hiddenChild->setActive(true);
+    trace.clear();
+    frame();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "h:start"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "p:start"), 0) << "start runs once";
+    cached->destroy();
+    other->destroy();
+    frame();
 }
 
 TEST(Scene, CloneCopiesFieldsAndRemapsInnerReferences) {

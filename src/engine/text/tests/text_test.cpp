@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/text/FontStore.h"
@@ -276,6 +277,46 @@ TEST(TextLayout, SameLinesAtEveryScreenSizeWithGlyphsAtScreenResolution) {
     constexpr float kEdges = 2;
     EXPECT_NEAR(small.glyphWidth, design.glyphWidth, kEdges);
     EXPECT_NEAR(large.glyphWidth, design.glyphWidth, kEdges);
+}
+
+// A text draws at the scale of the root canvas above it: it is drawn again when that scale changes, when it moves
+// under another root canvas and when a canvas between them goes, and not otherwise.
+TEST(TextMesh, RedrawsWhenTheScaleOfItsRootCanvasChanges) {
+    screen::setSize(720, 1280);
+    Node* first = Node::create("first");
+    auto* firstCanvas = first->addComponent<Canvas>();
+    Node* second = Node::create("second");
+    auto* secondCanvas = second->addComponent<Canvas>();
+    secondCanvas->setReferenceSize({360, 640});
+    firstCanvas->applyScaling();
+    secondCanvas->applyScaling();
+    Node* n = Node::create("text", first);
+    n->setSizeDelta({300, 100});
+    auto* t = n->addComponent<Text>();
+    t->setText("Scale");
+    t->mesh();
+    auto redrawn = [t, before = t->rebuildCount()]() mutable {
+        t->mesh();
+        const bool again = t->rebuildCount() != before;
+        before = t->rebuildCount();
+        return again;
+    };
+    EXPECT_FALSE(redrawn()) << "nothing changed";
+    screen::setSize(1080, 1920);
+    firstCanvas->applyScaling();
+    EXPECT_TRUE(redrawn()) << "a larger screen";
+    EXPECT_FALSE(redrawn());
+    n->setParent(second, false);
+    EXPECT_TRUE(redrawn()) << "under a root canvas of another scale";
+    Node* inner = Node::create("inner", first);
+    inner->addComponent<Canvas>();
+    n->setParent(inner, false);
+    EXPECT_TRUE(redrawn()) << "under the first root canvas again, through a nested one";
+    EXPECT_FALSE(redrawn());
+    first->destroy();
+    second->destroy();
+    World::instance().frame();
+    screen::setSize(720, 1280);
 }
 
 TEST(TextMesh, OutlineAndFontSwapKeepTheUnitQuadsFirst) {
