@@ -1,0 +1,109 @@
+// Every figure the sample content names is there: each spine name in a column of a sample table, and each spine
+// name a sample reply carries (a summon place's hero, an event's featured hero), loads as a figure template from
+// the packed content, so no screen falls back to the stand-in figure or shows an empty stage.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/CSVService.h"
+#include "framework/assets/SpineManager.h"
+#include "framework/assets/tests/TestContent.h"
+#include "framework/ui/tests/ShotKit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A column that names figures: "spine", "spine_name" or a name ending in "_spine" (a story speaker's). Columns
+// such as "spine_index" or "spine_reverse" hold numbers and flags about the figure.
+bool namesFigures(const std::string& column) {
+    static const std::regex figure(R"((^|_)spine(_name)?$)");
+    return std::regex_search(column, figure);
+}
+
+// A value the game fills in when it shows the row ("{user_main_hero}", the player's main hero), or none.
+bool namesNoFigure(const std::string& value) { return value.empty() || value.front() == '{'; }
+
+// Table paths below the data root ("cfg/hero/cfg_hero.csv") of every content folder, review copies left out.
+std::vector<std::string> sampleTables() {
+    std::set<std::string> out;
+    for (const fs::path& top : {shotkit::inSource("content"), shotkit::inSource("src")})
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            const std::string file = entry.path().generic_string();
+            const auto at = file.find("/content/tables/");
+            if (entry.path().extension() != ".csv" || at == std::string::npos) continue;
+            const std::string path = file.substr(at + std::string("/content/tables/").size());
+            if (!path.starts_with("teentable/")) out.insert(path);
+        }
+    return {out.begin(), out.end()};
+}
+
+// Reply files of the sample world and of the features' own reply sets.
+std::vector<fs::path> sampleReplies() {
+    std::vector<fs::path> out;
+    for (const fs::path& top : {shotkit::inSource("content/standin"), shotkit::inSource("src")})
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            if (entry.path().extension() == ".txtpb" &&
+                entry.path().generic_string().find("/replies/") != std::string::npos)
+                out.push_back(entry.path());
+    return out;
+}
+
+class SampleFigures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const fs::path pack = shotkit::packer();
+        if (pack.empty()) GTEST_SKIP() << "the content packer is not built";
+        ASSERT_TRUE(shotkit::packAndMount(pack, folder.path)) << "the sample content did not pack";
+    }
+    // Where each spine name is used, by name.
+    void use(const std::string& name, const std::string& where) {
+        if (!namesNoFigure(name)) uses[name].insert(where);
+    }
+    static bool hasFigure(const std::string& name) {
+        const std::string path =
+            std::string(Tavrel::SpineManager::kHighFolder) + Tavrel::SpineManager::figureFile(name);
+        return Tavrel::AssetsLoadManager::Instance().LoadSync<engine::TemplateAsset>(path) != nullptr;
+    }
+
+    testcontent::ProcessFolder folder{fs::temp_directory_path() / ("corvala_figures_" + std::to_string(::getpid()))};
+    std::map<std::string, std::set<std::string>> uses;
+};
+
+TEST_F(SampleFigures, EverySpineNameOfTheSampleTablesAndRepliesHasAFigure) {
+    int columns = 0;
+    for (const std::string& path : sampleTables()) {
+        const Tavrel::DataTable table =
+            Tavrel::CSVService::getInstance().fetchRows(path.substr(0, path.size() - 4), "");
+        ASSERT_GT(table.fields().size(), 0u) << path << " did not load from the packed content";
+        for (std::size_t c = 0; c < table.fields().size(); ++c) {
+            if (!namesFigures(table.fields()[c])) continue;
+            ++columns;
+            for (const Tavrel::DataRow& row : table.rows())
+                use(row.getString(static_cast<int>(c)), path + " " + table.fields()[c]);
+        }
+    }
+    EXPECT_GE(columns, 10) << "the figure columns of the hero, skin, monster and tower tables were not found";
+
+    static const std::regex field(R"re(\b(\w*spine\w*)\s*:\s*"([^"]*)")re");
+    for (const fs::path& file : sampleReplies()) {
+        const std::string text = shotkit::readText(file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), field); it != std::sregex_iterator(); ++it)
+            use((*it)[2].str(), fs::relative(file, shotkit::inSource("")).generic_string() + " " + (*it)[1].str());
+    }
+    ASSERT_TRUE(uses.contains("hero_1007")) << "the limited summon's hero was not among the names read";
+
+    for (const auto& [name, where] : uses)
+        EXPECT_TRUE(hasFigure(name)) << "no figure " << Tavrel::SpineManager::figureFile(name) << ", named by "
+                                     << *where.begin() << (where.size() > 1 ? " and others" : "");
+}
+
+}  // namespace
