@@ -15,6 +15,7 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
 #include "framework/assets/SpineManager.h"
+#include "framework/assets/tests/SampleTables.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/ui/tests/ShotKit.h"
 
@@ -31,20 +32,6 @@ bool namesFigures(const std::string& column) {
 
 // A value the game fills in when it shows the row ("{user_main_hero}", the player's main hero), or none.
 bool namesNoFigure(const std::string& value) { return value.empty() || value.front() == '{'; }
-
-// Table paths below the data root ("cfg/hero/cfg_hero.csv") of every content folder, review copies left out.
-std::vector<std::string> sampleTables() {
-    std::set<std::string> out;
-    for (const fs::path& top : {shotkit::inSource("content"), shotkit::inSource("src")})
-        for (const auto& entry : fs::recursive_directory_iterator(top)) {
-            const std::string file = entry.path().generic_string();
-            const auto at = file.find("/content/tables/");
-            if (entry.path().extension() != ".csv" || at == std::string::npos) continue;
-            const std::string path = file.substr(at + std::string("/content/tables/").size());
-            if (!path.starts_with("teentable/")) out.insert(path);
-        }
-    return {out.begin(), out.end()};
-}
 
 // Reply files of the sample world and of the features' own reply sets.
 std::vector<fs::path> sampleReplies() {
@@ -80,9 +67,8 @@ class SampleFigures : public ::testing::Test {
 
 TEST_F(SampleFigures, EverySpineNameOfTheSampleTablesAndRepliesHasAFigure) {
     int columns = 0;
-    for (const std::string& path : sampleTables()) {
-        const Tavrel::DataTable table =
-            Tavrel::CSVService::getInstance().fetchRows(path.substr(0, path.size() - 4), "");
+    for (const std::string& path : sampletables::shipped(CORVALA_SOURCE_DIR)) {
+        const Tavrel::DataTable table = Tavrel::CSVService::getInstance().fetchRows(path, "");
         ASSERT_GT(table.fields().size(), 0u) << path << " did not load from the packed content";
         for (std::size_t c = 0; c < table.fields().size(); ++c) {
             if (!namesFigures(table.fields()[c])) continue;
