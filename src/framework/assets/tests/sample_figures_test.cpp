@@ -1,6 +1,7 @@
 // Every figure the sample content names is there: each spine name in a column of a sample table, and each spine
 // name a sample reply carries (a summon place's hero, an event's featured hero), loads as a figure template from
-// the packed content, so no screen falls back to the stand-in figure or shows an empty stage.
+// the packed content, so no screen falls back to the stand-in figure or shows an empty stage. A reply record that
+// features a hero shows one of that hero's own figures, not another's.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,41 @@ TEST_F(SampleFigures, EverySpineNameOfTheSampleTablesAndRepliesHasAFigure) {
     for (const auto& [name, where] : uses)
         EXPECT_TRUE(hasFigure(name)) << "no figure " << Tavrel::SpineManager::figureFile(name) << ", named by "
                                      << *where.begin() << (where.size() > 1 ? " and others" : "");
+}
+
+// The figures of each hero by config id: its own, its god-awakened one and its skins'.
+std::map<std::string, std::set<std::string>> heroFigures() {
+    std::map<std::string, std::set<std::string>> out;
+    const std::pair<const char*, const char*> tables[] = {{"cfg/hero/cfg_hero", "cid"},
+                                                          {"cfg/god_awake/cfg_god_hero", "cid"},
+                                                          {"cfg/hero/cfg_hero_skin_unlock", "hero_cid"}};
+    for (const auto& [path, hero] : tables)
+        for (const Tavrel::DataRow& row : Tavrel::CSVService::getInstance().fetchRows(path, "").rows())
+            out[row.getString(hero)].insert(row.getString("spine_name"));
+    return out;
+}
+
+TEST_F(SampleFigures, AFeaturedHeroOfASampleReplyStandsInAFigureOfItsOwn) {
+    const auto figures = heroFigures();
+    ASSERT_TRUE(figures.contains("1007"));
+    // A record on one line that names a hero and a figure: a summon place, a hero offer, a practice season.
+    static const std::regex hero(R"re(\bhero_c(?:id|fg_id):\s*(\d+))re");
+    static const std::regex figure(R"re(\b\w*spine\w*:\s*"([^"]+)")re");
+    int records = 0;
+    for (const fs::path& file : sampleReplies()) {
+        const std::string text = shotkit::readText(file);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch id, name;
+            if (!std::regex_search(line, id, hero) || !std::regex_search(line, name, figure)) continue;
+            ++records;
+            const auto own = figures.find(id[1].str());
+            EXPECT_TRUE(own != figures.end() && own->second.contains(name[1].str()))
+                << fs::relative(file, shotkit::inSource("")).generic_string() << ": hero " << id[1] << " is shown as "
+                << name[1];
+        }
+    }
+    EXPECT_GE(records, 5) << "the summon places and hero offers of the sample world were not read";
 }
 
 }  // namespace
