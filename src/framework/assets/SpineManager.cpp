@@ -40,9 +40,13 @@ std::string SpineManager::cacheKey(const std::string& spine_name, bool low_quali
     return low_quality ? "low_" + spine_name : spine_name;
 }
 
+std::string SpineManager::figureFile(const std::string& spine_name) {
+    return "Spine_" + spine_name + ".objecttemplate";
+}
+
 ISpineHero* SpineManager::getSpine(const std::string& spine_name, engine::Node* parent, bool play_idle,
                                    SpineMaterialType type, bool low_quality) {
-    const std::string file = "Spine_" + spine_name + ".objecttemplate";
+    const std::string file = figureFile(spine_name);
     auto& templates = ObjectTemplateLoadManager::Instance();
     engine::Node* loaded = nullptr;
     if (AssetsHost::isReview())

@@ -52,6 +52,8 @@ class SpineManager {
                            engine::Node* spine_tpl, bool play_idle, SpineMaterialType type, bool low_quality);
 
     static std::string cacheKey(const std::string& spine_name, bool low_quality);
+    // The template file of a figure, in each variant's folder: "Spine_" + name + ".objecttemplate".
+    static std::string figureFile(const std::string& spine_name);
 
   private:
     static inline std::unique_ptr<ParkingCache> _lru_list;

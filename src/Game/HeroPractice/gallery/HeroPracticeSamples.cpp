@@ -37,6 +37,25 @@ void sampleRanking() {
     RankProxy::getInstance().UnpackActivityChallengeBossDamageValue(msg);
 }
 
+// The sample world's season names no figure, so that it greets nobody at login; a season that greets shows its
+// featured hero's figure. The current season is given again as one that names Yara's.
+void sampleSeasonWithFigure() {
+    auto& configs = HeroPracticeConfigManager::Instance();
+    auto global = configs.CurrentGlobalConfig();
+    if (!global) return;
+    ProtoMessage::MsgActivityHeroPracticeConfigResult season;
+    season.set_result_code(1);
+    global->set_screen_spine_hero("hero_1007");
+    *season.add_config_global() = *global;
+    for (const auto& c : configs.CurrentLstActConfig()) *season.add_config_activity() = c;
+    for (const auto& c : configs.CurrentLstAwakeTaskConfig()) *season.add_config_awake() = c;
+    for (const auto& c : configs.CurrentLstSummonCountConfig()) *season.add_config_summon_count() = c;
+    for (const auto& c : configs.CurrentLstGiftConfig()) *season.add_config_gift() = c;
+    for (const auto& c : configs.CurrentLstChallengeBossRewardConfig()) *season.add_config_challenge_boss_reward() = c;
+    for (const auto& c : configs.CurrentLstLimitSummonSummonConfig()) *season.add_config_limit_time_summon() = c;
+    configs.UnpackConfigs(season);
+}
+
 }  // namespace
 
 GALLERY_SAMPLE(ActivityHeroPracticeUIScene) {
@@ -44,7 +63,10 @@ GALLERY_SAMPLE(ActivityHeroPracticeUIScene) {
     ActivityHeroPracticeUIScene::Open();
 }
 
-GALLERY_SAMPLE(HeroPracticeUIDialog) { Tavrel::PopUpManager::instance().AddPopUp<HeroPracticeUIDialog>(); }
+GALLERY_SAMPLE(HeroPracticeUIDialog) {
+    sampleSeasonWithFigure();
+    Tavrel::PopUpManager::instance().AddPopUp<HeroPracticeUIDialog>();
+}
 
 GALLERY_SAMPLE(WishSummonChooseHeroUIDialog) {
     ActivityHeroPracticeUIScene::Open();

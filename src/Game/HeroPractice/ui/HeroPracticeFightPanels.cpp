@@ -97,6 +97,8 @@ void PanelChallengeBossUITpl::_UpdateInfo(const engine::Any&) {
     if (global && !global->screen_spine_hero().empty() && c_spine_parent)
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(global->screen_spine_hero(), c_spine_parent->node(),
                                                                    true, Tavrel::SpineMaterialType::NOMRAL, false);
+    // The stage under the figure shows only with a figure on it.
+    if (c_image_stage) c_image_stage->node()->setActive(_spine_hero != nullptr);
     c_text_info->setText(
         Lang::format("ACTIVE_SUMMON_FIRSTWEEK_BOSS_BUFF", global ? Lang::get(global->screen_name()) : std::string{}));
     const int32_t limit = globals().HERO_PRACTICE_CHALLENGE_BOSS_LIMIT_COUNT;

@@ -2,7 +2,8 @@
 // screen could get wrong: a celebration row reused for a locked row shows its cover again and a missing column
 // shows no cell; a new summon round of another size is built anew rather than turned; the boss scene past the
 // exchange end leaves without loading a figure and its end leaves the shared item icons alone; the point shop
-// closes itself at the tab's end, which is told once.
+// closes itself at the tab's end, which is told once; the ranking shows its rows' effects through the list's
+// effect camera only while it is shown.
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
@@ -228,6 +229,33 @@ TEST_F(HolidayTabScreens, DestroyingTheBossSceneLeavesTheSharedItemIconsOfOtherS
     playertest::frames(3);
     EXPECT_TRUE(icon);
     other->destroy();
+}
+
+TEST_F(HolidayTabScreens, TheRankingsShowTheirListEffectsOnlyWhileShown) {
+    auto check = []<class Dialog>() {
+        // The rankings are drawn with the shared rank template, as the app names it for them.
+        Tavrel::UIManager::ResetUIObjectTemplateFullPath(
+            Tavrel::screenClassName<Dialog>(), Tavrel::UIManager::fullTemplatePath("Rank/CommonRankUIDialog"));
+        Dialog::Open(event().config.activity_id);
+        playertest::frames(3);
+        auto* dialog = Tavrel::UIManager::instance().GetUI<Dialog>();
+        ASSERT_TRUE(dialog && Tavrel::PopUpManager::instance().IsShow<Dialog>());
+        auto lists = dialog->node()->template getComponentsInChildren<engine::ScrollRect>(true);
+        ASSERT_EQ(lists.size(), 1u);
+        engine::Node* content = lists.front()->content();
+        ASSERT_TRUE(content && content->parent());
+        engine::Ref<engine::Node> image(dialog->effectImage());
+        ASSERT_TRUE(image) << "the list has no effect camera";
+        EXPECT_EQ(image->parent(), content->parent()) << "the camera image lies under the list's viewport";
+        EXPECT_TRUE(image->activeInHierarchy());
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+        playertest::frames(2);
+        ASSERT_TRUE(image);
+        EXPECT_FALSE(image->parent() == content->parent() && image->activeInHierarchy())
+            << "a hidden ranking leaves its camera image on show";
+    };
+    check.operator()<ActivityHolidayDropSummonRankUIDialog>();
+    check.operator()<ActivityHolidayCopyDropSummonRankUIDialog>();
 }
 
 }  // namespace

@@ -282,6 +282,7 @@ void HolidayDropRankDialog<E, Row>::OnAwake() {
     CommonRankUIDialogGen::OnAwake();
     if (c_itemcommonrankuitpl) _pool.SetTemplateObjectTemplate(c_itemcommonrankuitpl->node());
     _item_self = attach<Row>(c_itemcommonrankuitpl_self);
+    _ui_effect_scroll_view = Tavrel::UIEffectScrollViewCamera();
     setText(c_text_title, Lang::get("ACTIVITY_HOLIDAY_DROP_SUMMON_RANK"));
     setText(c_text_empty, Lang::get("ACTIVITY_HOLIDAY_DROP_SUMMON_RANK_EMPTY"));
     setText(c_text_rank_out, Lang::get("ACTIVITY_HOLIDAY_DROP_SUMMON_RANK_OUT"));
@@ -308,6 +309,7 @@ void HolidayDropRankDialog<E, Row>::_UpdateInfo(const engine::Any&) {
             row->node()->setAsLastSibling();
             row->SetInfo(info);
         }
+    if (content) _ui_effect_scroll_view.Show(content, true, true);
     show(c_text_empty, rows.empty());
     const HolidayDropRankInfo self = holidayDropRankSelf(E);
     if (_item_self) _item_self->SetInfo(self);
@@ -319,6 +321,7 @@ template <HolidayEventId E, class Row>
 void HolidayDropRankDialog<E, Row>::OnHideDialog() {
     _pool.DespawnToHideLayer(0);
     Observer::getInstance().detach(ev(E).variant.rank_update, {this, &HolidayDropRankDialog::_UpdateInfo});
+    _ui_effect_scroll_view.Hide();
     CommonRankUIDialogGen::OnHideDialog();
 }
 

@@ -26,6 +26,7 @@
 #include "RankRewardUIDialogGen.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/SceneObjectPool.h"
+#include "framework/ui/effects/UIEffects.h"
 
 class UIThingClickTips;
 class RankValueUITpl;
@@ -122,11 +123,14 @@ class HolidayDropRankDialog : public UICodeGenerate::CommonRankUIDialogGen {
     void OnDestroyed() override;
     std::vector<Row*> rows() const { return _pool.GetActive(0); }
     Row* self() const { return _item_self; }
+    // The camera image that shows the rows' effects inside the list, while the list is shown.
+    engine::Node* effectImage() const { return _ui_effect_scroll_view.image(); }
 
   protected:
     void _UpdateInfo(const engine::Any& = {});
     Tavrel::SceneObjectPool<Row> _pool;
     Row* _item_self = nullptr;
+    Tavrel::UIEffectScrollViewCamera _ui_effect_scroll_view;
 };
 
 class ActivityHolidayDropSummonRankUIDialog
