@@ -100,9 +100,11 @@ std::map<std::string, std::set<std::string>> heroFigures() {
     const std::pair<const char*, const char*> tables[] = {{"cfg/hero/cfg_hero", "cid"},
                                                           {"cfg/god_awake/cfg_god_hero", "cid"},
                                                           {"cfg/hero/cfg_hero_skin_unlock", "hero_cid"}};
-    for (const auto& [path, hero] : tables)
-        for (const Tavrel::DataRow& row : Tavrel::CSVService::getInstance().fetchRows(path, "").rows())
-            out[row.getString(hero)].insert(row.getString("spine_name"));
+    for (const auto& [path, hero] : tables) {
+        // Held: a range over a member of the temporary would outlive the temporary.
+        const auto table = Tavrel::CSVService::getInstance().fetchRows(path, "");
+        for (const Tavrel::DataRow& row : table.rows()) out[row.getString(hero)].insert(row.getString("spine_name"));
+    }
     return out;
 }
 
