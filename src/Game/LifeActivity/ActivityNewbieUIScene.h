@@ -18,7 +18,7 @@
 #include "EventProtocol.pb.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/LifeActivity/NewbieConfigs.h"
-#include "Game/Summon/FragmentBarFill.h"
+#include "Game/Summon/FragmentBar.h"
 #include "Game/Summon/SummonPlaceInfo.h"
 #include "Game/Task/TaskProxy.h"
 #include "ItemActNewbieTaskJapanUITplGen.h"
@@ -173,9 +173,9 @@ class ActPageNewbieSummonUITpl : public UICodeGenerate::ActPageNewbieSummonUITpl
 
     int32_t one_goods_id = 0;
     int32_t ten_goods_id = 0;
-    bool composes() const { return is_zh; }
-    const FragmentBarFill& fill() const { return _fill; }
-    bool filling() const { return _start_jindu_run; }
+    bool composes() const { return _bar.composes(); }
+    const FragmentBarFill& fill() const { return _bar.fill(); }
+    bool filling() const { return _bar.filling(); }
 
   protected:
     void _OnClickButton_skin() override;
@@ -193,26 +193,15 @@ class ActPageNewbieSummonUITpl : public UICodeGenerate::ActPageNewbieSummonUITpl
     void refreshPlace();
     void refreshHero();
     void refreshSpine();
-    void destroySpine();
     void refreshCosts(const engine::Any& = {});
     void refreshDebris(const engine::Any& = {});
-    void refreshProgress();
-    void flyIn();
-    void showEffects();
     void summon(int32_t count, int32_t gold);
-    void openSkin();
 
     int32_t _place_id = kPlaceId;
     int32_t _event_type = kEventType;
     SummonPlaceInfo* _summon_info = nullptr;
-    bool is_zh = true;
-    engine::Ref<UIThing> _item;
-    int32_t _qian_sui_pian = 0;
-    int32_t _max_sui_pian = 0;
-    FragmentBarFill _fill;
-    bool _start_jindu_run = false;
-    Tavrel::ISpineHero* _spine_hero = nullptr;
-    std::string _cur_spine_hero_name;
+    FragmentBar _bar;
+    FeaturedHeroFigure _figure;
 };
 
 class ActivityNewbieUIScene : public UICodeGenerate::ActivityNewbieUISceneGen {

@@ -4,9 +4,7 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/ThingUtils.h"
-#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGroupUIDialogs.h"
-#include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroSkillItemsUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
@@ -15,12 +13,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/LifeActivity/ActivityNewbieUIScene.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
-#include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/HeroSkinUIScene.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
@@ -30,9 +23,7 @@
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/text/Lang.h"
@@ -42,13 +33,8 @@ using ServerShared::ThingType;
 
 namespace {
 constexpr int32_t kTenPulls = 10;
-constexpr int kIconSize = 72;
 constexpr float kRewardMaskAlpha = 0.78f;
-constexpr float kFlySeconds = 0.5f;
-constexpr float kFlyToX = -280;
-constexpr glm::vec2 kFlyFrom{0, 444};
 constexpr int32_t kGoldMoneyId = 2;
-constexpr int32_t kNeverShown = -1;
 
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool on) {
@@ -78,6 +64,8 @@ const ProtoMessage::MsgEventSummonDebrisConfig* ActPageNewbieSummonUITpl::debris
 void ActPageNewbieSummonUITpl::OnAwake() {
     ActPageNewbieSummonUITplGen::OnAwake();
     if (c_debris_thing) Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThing>(c_debris_thing->node());
+    _bar.Bind({c_m_slider, c_m_jindu_text, c_m_miaoshu, c_zh_txt, c_zh_btn, c_zh_btn_grep, c_m_heroshow,
+               c_suipianhecheng_effect, c_jindutiaoqianjin_effect, c_jindutiaoman_effect});
 }
 
 void ActPageNewbieSummonUITpl::OnShow() {
@@ -98,8 +86,8 @@ void ActPageNewbieSummonUITpl::OnHide() {
     DebrisProxy::getInstance().observer.detach(ObserverCode::DEBRIS_CHANGE,
                                                {this, &ActPageNewbieSummonUITpl::refreshDebris});
     Observer::getInstance().detach(ObserverCode::GOD_DEBRIS_CHANGE, {this, &ActPageNewbieSummonUITpl::refreshDebris});
-    if (c_suipianhecheng_effect) engine::tween::killTweensOf(c_suipianhecheng_effect->node());
-    destroySpine();
+    _bar.Stop();
+    _figure.Destroy();
     ActPageNewbieSummonUITplGen::OnHide();
 }
 
@@ -114,22 +102,12 @@ void ActPageNewbieSummonUITpl::refreshPlace() {
 
 void ActPageNewbieSummonUITpl::refreshHero() {
     const auto& config = *_summon_info->config;
-    auto hero = HeroConfig::Get(config.hero_cid());
     one_goods_id = _summon_info->GetBuyGoodsId(1);
     ten_goods_id = _summon_info->GetBuyGoodsId(kTenPulls);
     SummonCost::ShowGoodsIcon(c_image_one_icon_money.get(), one_goods_id);
     SummonCost::ShowGoodsIcon(c_image_ten_icon_money.get(), ten_goods_id);
-    const std::string name = hero ? hero->name() : std::string();
-    setText(c_text_hero_name, name);
-    setText(c_text_hero_name_s, name);
-    if (kind() == ThingType::Debris) {
-        if (hero)
-            setText(c_text_hero_star_s,
-                    ServerShared::HeroQualityLevelExtensions::parseQualityLevel(hero->quality_level) + "  ");
-    } else if (auto god = GodHeroConfig::Get(config.hero_cid())) {
-        setText(c_text_hero_star_s,
-                ServerShared::HeroQualityLevelExtensions::parseQualityLevel(god->quality_level) + "  ");
-    }
+    showFeaturedHeroNames(config.hero_cid(), kind(), c_text_hero_name.get(), c_text_hero_name_s.get(),
+                          c_text_hero_star_s.get());
     setText(c_text_desc_limit, Lang::get("ACTIVITY_SUMMON_DESC_LIMIT"));
     setText(c_text_hero_desc, Lang::get(config.desc()));
     setShown(c_text_reward_info, false);
@@ -137,18 +115,7 @@ void ActPageNewbieSummonUITpl::refreshHero() {
 
 void ActPageNewbieSummonUITpl::refreshSpine() {
     if (!_summon_info || !_summon_info->config) return;
-    const std::string& name = _summon_info->config->spine_hero_name();
-    if (_spine_hero && _cur_spine_hero_name == name) return;
-    destroySpine();
-    if (!c_transform_hero || name.empty()) return;
-    _spine_hero = Tavrel::SpineManager::getInstance().getSpine(name, c_transform_hero->node(), true,
-                                                               Tavrel::SpineMaterialType::NOMRAL, false);
-    _cur_spine_hero_name = name;
-}
-
-void ActPageNewbieSummonUITpl::destroySpine() {
-    Tavrel::SpineManager::destroySpine(_spine_hero);
-    _cur_spine_hero_name.clear();
+    _figure.Show(_summon_info->config->spine_hero_name(), c_transform_hero ? c_transform_hero->node() : nullptr);
 }
 
 void ActPageNewbieSummonUITpl::refreshCosts(const engine::Any&) {
@@ -159,115 +126,24 @@ void ActPageNewbieSummonUITpl::refreshCosts(const engine::Any&) {
             countText(static_cast<int32_t>(goods.getGoodsCount(one_goods_id)), config.cost_goods_one()));
     setText(c_text_ten_money,
             countText(static_cast<int32_t>(goods.getGoodsCount(ten_goods_id)), config.cost_goods_ten()));
-    setShown(c_text_free, false);
-    setShown(c_bg_cost, false);
-    if (_summon_info->summon_free_count < 1) {
-        setShown(c_bg_cost, true);
-        setText(c_text_summon_one, Lang::get("ACTIVITY_SUMMON_ONE"));
-    } else {
-        setText(c_text_summon_one, Lang::get("ACTIVITY_SUMMON_FREE"));
-        setShown(c_text_free, true);
-    }
-    setText(c_text_summon_ten, Lang::get("ACTIVITY_SUMMON_TEN"));
+    SummonCost::ShowPullLabels(*_summon_info, c_text_summon_one.get(), c_text_summon_ten.get(),
+                               c_text_free ? c_text_free->node() : nullptr, c_bg_cost ? c_bg_cost->node() : nullptr);
 }
 
 void ActPageNewbieSummonUITpl::refreshDebris(const engine::Any&) {
     if (!_summon_info || !_summon_info->config) return;
     const auto* offer = debrisConfig();
     if (!offer) return;
-    if (c_m_heroshow && c_m_heroshow->node()->childCount() == 0) {
-        _item = UIThingClickTipsPool::getInstance().Spawn(c_m_heroshow->node(), static_cast<int>(id()));
-        if (auto* item = _item.get()) {
-            item->node()->setAsLastSibling();
-            item->SetSizeDelta(kIconSize);
-        }
-    }
-    if (auto* item = _item.get()) {
-        if (auto thing = ThingFactory::create(offer->debris())) item->showThing(thing);
-        item->SetCountVisible(false);
-        item->node()->setLocalPosition({0, 0});
-    }
-    _start_jindu_run = false;
-    if (c_suipianhecheng_effect) {
-        engine::tween::killTweensOf(c_suipianhecheng_effect->node());
-        c_suipianhecheng_effect->node()->setActive(false);
-        c_suipianhecheng_effect->node()->setLocalPosition(kFlyFrom);
-    }
-    refreshProgress();
-}
-
-void ActPageNewbieSummonUITpl::refreshProgress() {
+    _bar.ShowItem(ThingFactory::create(offer->debris()), static_cast<int>(id()));
     const int32_t hero_cid = heroCid();
+    auto debris = DebrisConfig::Get(hero_cid);
     const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind());
-    const int32_t held = goal.held;
     // The count this run of the game last showed for the hero; never shown leaves the bar's shares as they were.
-    const int32_t last = LinkActivityProxy::getInstance().GetSuiPian(hero_cid);
-    const int32_t before = std::min(held, last);
-    _qian_sui_pian = before;
-    setShown(c_jindutiaoqianjin_effect, before > 0);
-    const int32_t need = goal.need;
-    if (goal.owned) {
-        setText(c_zh_txt, Lang::get("觉醒"));
-        if (goal.at_max) {
-            setText(c_m_jindu_text, "--/--");
-            if (c_m_slider) c_m_slider->setValueWithoutNotify(1);
-            setText(c_m_miaoshu, Lang::get("已觉醒至最大"));
-            setShown(c_zh_btn_grep, false);
-            if (c_zh_btn) c_zh_btn->setInteractable(true);
-            setShown(c_jindutiaoman_effect, true);
-            setShown(c_jindutiaoqianjin_effect, false);
-            return;
-        }
-        setText(c_m_miaoshu, goal.text);
-        is_zh = false;
-    } else {
-        auto debris = DebrisConfig::Get(hero_cid);
-        setText(c_m_miaoshu, debris ? debris->description() : std::string());
-        setText(c_zh_txt, Lang::get("召唤"));
-        is_zh = true;
-    }
-    if (last != kNeverShown) _fill = {FragmentBarFill::Fraction(before, need), FragmentBarFill::Fraction(held, need)};
-    _max_sui_pian = need;
-    setShown(c_zh_btn, true);
-    _qian_sui_pian = held;
-    LinkActivityProxy::getInstance().SetSuiPian(hero_cid, held);
-    _fill.RaiseToMinimum();
-    if (_fill.Rises() && c_suipianhecheng_effect) {
-        setShown(c_suipianhecheng_effect, true);
-        return flyIn();
-    }
-    if (c_m_slider) c_m_slider->setValueWithoutNotify(FragmentBarFill::Share(held, need));
-    setText(c_m_jindu_text, countText(held, need));
-    showEffects();
+    _bar.Show(goal, LinkActivityProxy::getInstance().GetSuiPian(hero_cid), debris ? debris->description() : "");
+    if (!goal.at_max) LinkActivityProxy::getInstance().SetSuiPian(hero_cid, goal.held);
 }
 
-void ActPageNewbieSummonUITpl::flyIn() {
-    engine::Node* shard = c_suipianhecheng_effect->node();
-    engine::tween::moveLocalX(shard, kFlyToX, kFlySeconds);
-    engine::tween::moveLocalY(shard, 0, kFlySeconds).onComplete({this, [this] {
-                                                                     _start_jindu_run = true;
-                                                                     setShown(c_suipianhecheng_effect, false);
-                                                                 }});
-}
-
-void ActPageNewbieSummonUITpl::update() {
-    if (!_start_jindu_run) return;
-    if (_fill.Step()) {
-        if (c_m_slider) c_m_slider->setValueWithoutNotify(_fill.shown);
-        setText(c_m_jindu_text, countText(_fill.CountShown(_max_sui_pian), _max_sui_pian));
-        return;
-    }
-    setText(c_m_jindu_text, countText(_qian_sui_pian, _max_sui_pian));
-    showEffects();
-}
-
-void ActPageNewbieSummonUITpl::showEffects() {
-    const bool short_of = _qian_sui_pian < _max_sui_pian;
-    setShown(c_jindutiaoman_effect, !short_of);
-    setShown(c_zh_btn_grep, short_of);
-    if (c_zh_btn) c_zh_btn->setInteractable(!short_of);
-    setShown(c_jindutiaoqianjin_effect, short_of && _qian_sui_pian >= 1);
-}
+void ActPageNewbieSummonUITpl::update() { _bar.Update(); }
 
 void ActPageNewbieSummonUITpl::_OnClickButton_summon_one() {
     ActPageNewbieSummonUITplGen::_OnClickButton_summon_one();
@@ -305,7 +181,7 @@ void ActPageNewbieSummonUITpl::summon(int32_t count, int32_t gold) {
 
 void ActPageNewbieSummonUITpl::_OnClickzh_btn() {
     ActPageNewbieSummonUITplGen::_OnClickzh_btn();
-    composeOrAwaken(this, heroCid(), kind(), is_zh);
+    composeOrAwaken(this, heroCid(), kind(), _bar.composes());
 }
 
 void ActPageNewbieSummonUITpl::_OnClickButton_show_reward() {
@@ -328,22 +204,5 @@ void ActPageNewbieSummonUITpl::_OnClickButton_hero_group() {
 
 void ActPageNewbieSummonUITpl::_OnClickButton_skin() {
     ActPageNewbieSummonUITplGen::_OnClickButton_skin();
-    if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN),
-                                                   ServerShared::FunctionName::HERO_SKIN))
-        return;
-    if (!_summon_info || !_summon_info->config) return;
-    auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(heroCid());
-    if (!skin) return;
-    if (HeroSkinProxy::GetSkin(skin->id)) return openSkin();
-    HeroSkinCommand::RequestHeroSkinInfo({this, [this] {
-                                              auto row =
-                                                  HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(heroCid());
-                                              if (row && HeroSkinProxy::GetSkin(row->id)) openSkin();
-                                          }});
-}
-
-void ActPageNewbieSummonUITpl::openSkin() {
-    auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(heroCid());
-    if (!skin) return;
-    HeroSkinUIScene::Open(HeroSkinUISceneParam{HeroSkinProxy::GetSkin(skin->id), SkinDataType::HERO});
+    openFeaturedHeroSkin(this, heroCid());
 }

@@ -1,5 +1,7 @@
 #include "Game/Summon/FragmentBarFill.h"
 
+#include <algorithm>
+
 void FragmentBarFill::RaiseToMinimum() {
     if (target <= 0 || target > kMinShare) return;
     if (shown == target) shown = kMinShare;
@@ -8,7 +10,7 @@ void FragmentBarFill::RaiseToMinimum() {
 
 bool FragmentBarFill::Step() {
     if (!Rises()) return false;
-    shown += kStep;
+    shown = std::min(shown + kStep, target);
     return true;
 }
 

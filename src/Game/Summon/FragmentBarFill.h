@@ -19,7 +19,7 @@ struct FragmentBarFill {
     // A target above 0 but below the minimum becomes the minimum; a start equal to the target goes with it.
     void RaiseToMinimum();
     bool Rises() const { return shown < target; }
-    // One frame of the rise: false, and nothing moved, once the target is reached.
+    // One frame of the rise, never past the target: false, and nothing moved, once the target is reached.
     bool Step();
     // The fragments the rising bar stands for: the whole part of shown × need.
     int32_t CountShown(int32_t need) const;

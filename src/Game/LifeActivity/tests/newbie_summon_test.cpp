@@ -7,10 +7,10 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/LifeActivity/ActivityNewbieUIScene.h"
-#include "Game/Lobby/tests/LobbyKit.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/FragmentBarFill.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/tests/WishLotteryKit.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
@@ -29,9 +29,8 @@
 
 namespace {
 
-using lobbytest::addLayout;
-using lobbytest::readText;
-using lobbytest::source;
+using lotterytest::readText;
+using lotterytest::source;
 
 template <class M>
 M parsed(const std::string& text) {
@@ -40,32 +39,16 @@ M parsed(const std::string& text) {
     return message;
 }
 
-class NewbieSummonPage : public ::testing::Test {
+// The lottery screens' headless client and loopback server, with the hero and shard tables as well.
+class NewbieSummonPage : public lotterytest::LotteryKit {
   protected:
     void SetUp() override {
-        for (const auto& [table, folder] :
-             std::vector<std::pair<const char*, const char*>>{{"cfg/hero/cfg_hero", "src/Game/Hero/content"},
-                                                              {"cfg/cfg_debris", "src/Game/Item/content"},
-                                                              {"cfg/goods/cfg_goods_cost", "src/Game/Item/content"},
-                                                              {"cfg/cfg_money", "src/Game/Item/content"},
-                                                              {"cfg/cfg_common_global", "content"},
-                                                              {"cfg/cfg_level_open", "src/Game/Lobby/content"}})
+        for (const auto& [table, folder] : std::vector<std::pair<const char*, const char*>>{
+                 {"cfg/hero/cfg_hero", "src/Game/Hero/content"}, {"cfg/cfg_debris", "src/Game/Item/content"}})
             content.text(std::string("Assets/GameRes/Dat/") + table + ".csv",
                          readText(source(std::string(folder) + "/tables/" + table + ".csv")));
-        content.write();
-        Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
-        window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
-        ASSERT_NE(window, nullptr);
-        uitest::setUp(shotkit::allEnglishTexts());
-        Tavrel::UIManager::instance().Initialize(8);
-        addLayout("src/framework/ui/text/ui/AutoAlert.xml", "Common/AutoAlertUIFlow");
-        addLayout("src/Game/Item/ui/UIThingUITpl.xml", "Common/Tpl/UIThingUITpl");
+        LotteryKit::SetUp();
         shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/LifeActivity/ui"});
-        server.setResponder([](const loopback::LoopbackHttpServer::Seen&) {
-            return loopback::LoopbackHttpServer::Reply{200, replybytes::varint(1)};
-        });
-        GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port));
-        User::level = 30;
         const int now = static_cast<int>(Tavrel::TimeUtil::now());
         auto& place = SummonProxy::getInstance().GetSummonPlaceInfo(ActPageNewbieSummonUITpl::kPlaceId);
         place.config = std::make_shared<const ProtoMessage::MsgSummonPlaceConfigInfo>(
@@ -78,10 +61,6 @@ class NewbieSummonPage : public ::testing::Test {
             3, parsed<ProtoMessage::MsgEventSummonDebrisConfig>("id: 3 summon_place_id: 4444 debris: \"7:2041:1\""));
         holdShards(18);
         holdTickets(5);
-    }
-    void TearDown() override {
-        uitest::frames(60);
-        engine::Window::close();
     }
 
     void holdShards(int count) {
@@ -119,23 +98,6 @@ class NewbieSummonPage : public ::testing::Test {
         EXPECT_NE(node, nullptr) << name;
         return node && node->activeInHierarchy();
     }
-    void settle() {
-        for (int round = 0; round < 3; ++round) {
-            uitest::frames(2);
-            ASSERT_TRUE(pushkit::pumpUntil([] { return engine::HttpClient::inFlightEverywhere() == 0; }));
-        }
-        uitest::frames(2);
-    }
-    std::vector<std::string> sent(const std::string& path) {
-        std::vector<std::string> out;
-        for (const auto& seen : server.seen())
-            if (seen.path == "/" + path) out.push_back(seen.body);
-        return out;
-    }
-
-    testcontent::Content content;
-    engine::Window* window = nullptr;
-    loopback::LoopbackHttpServer server;
 };
 
 TEST_F(NewbieSummonPage, FirstShowSetsTheBarAndAFreePullShowsNoCost) {
