@@ -15,12 +15,18 @@
 #include "ActPageNewbieSummonUITplGen.h"
 #include "ActPageNewbieTrialUITplGen.h"
 #include "ActivityNewbieUISceneGen.h"
+#include "EventProtocol.pb.h"
+#include "Game/Item/ui/UIThing.h"
 #include "Game/LifeActivity/NewbieConfigs.h"
+#include "Game/Summon/FragmentBar.h"
+#include "Game/Summon/SummonPlaceInfo.h"
 #include "Game/Task/TaskProxy.h"
 #include "ItemActNewbieTaskJapanUITplGen.h"
 #include "ItemActNewbieTaskUITplGen.h"
 #include "engine/core/Callback.h"
+#include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectPool.h"
+#include "protocol/ServerShared.h"
 
 // One task row's content: description, progress or price, rewards and one action.
 class ItemActNewbieTaskJapanUITpl
@@ -145,11 +151,57 @@ class ActPageNewbieLoginUITpl
 class ActPageNewbieBundleUITpl : public ActPageNewbieListUITpl<UICodeGenerate::ActPageNewbieBundleUITplGen,
                                                                ServerShared::TaskType::NEWBIE_BUNDLE> {};
 
+// The newbie summon: one limited place (4444) with its featured hero, single and ten pulls with their costs and
+// free pulls, and a fragment bar toward composing the hero, or awakening it once owned, with the button for that
+// step. The bar rises from the count last shown for the hero in this run of the game to the count held.
 class ActPageNewbieSummonUITpl : public UICodeGenerate::ActPageNewbieSummonUITplGen {
   public:
+    static constexpr int32_t kPlaceId = 4444;
+    static constexpr int32_t kEventType = 4444;
+
+    ActPageNewbieSummonUITpl() { wantUpdate(true); }
+
+    void SetPlaceId(int32_t place_id) { _place_id = place_id; }
     void ShowTime(const std::string& text) {
-        if (c_text_time) c_text_time->setText(text);
+        if (c_text_activity_time) c_text_activity_time->setText(text);
     }
+
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void update() override;
+
+    int32_t one_goods_id = 0;
+    int32_t ten_goods_id = 0;
+    bool composes() const { return _bar.composes(); }
+    const FragmentBarFill& fill() const { return _bar.fill(); }
+    bool filling() const { return _bar.filling(); }
+
+  protected:
+    void _OnClickButton_skin() override;
+    void _OnClickButton_skill_attr() override;
+    void _OnClickButton_hero_group() override;
+    void _OnClickButton_show_reward() override;
+    void _OnClickButton_summon_ten() override;
+    void _OnClickButton_summon_one() override;
+    void _OnClickzh_btn() override;
+
+  private:
+    ServerShared::ThingType kind() const;
+    int32_t heroCid() const;
+    const ProtoMessage::MsgEventSummonDebrisConfig* debrisConfig() const;
+    void refreshPlace();
+    void refreshHero();
+    void refreshSpine();
+    void refreshCosts(const engine::Any& = {});
+    void refreshDebris(const engine::Any& = {});
+    void summon(int32_t count, int32_t gold);
+
+    int32_t _place_id = kPlaceId;
+    int32_t _event_type = kEventType;
+    SummonPlaceInfo* _summon_info = nullptr;
+    FragmentBar _bar;
+    FeaturedHeroFigure _figure;
 };
 
 class ActivityNewbieUIScene : public UICodeGenerate::ActivityNewbieUISceneGen {

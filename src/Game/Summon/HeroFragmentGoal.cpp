@@ -1,6 +1,7 @@
 #include "Game/Summon/HeroFragmentGoal.h"
 
 #include "Game/Activity/LinkUtils.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/HeroConfig.h"
@@ -11,7 +12,15 @@
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Skin/HeroSkinProxy.h"
+#include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/SummonProxy.h"
+#include "engine/text/Text.h"
+#include "framework/assets/SpineManager.h"
 #include "framework/ui/text/Lang.h"
 
 using ServerShared::ThingType;
@@ -67,4 +76,52 @@ void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bo
     if (!hero) return;
     const std::string hid = hero->hid;
     HeroCommand::requestHeroAwake(hid, {owner, [hid] { HeroAwakenCompleteUIScene::Open(hid); }});
+}
+
+namespace {
+// Opens the skin scene on the hero's default skin when it is known; false otherwise.
+bool openDefaultSkin(int32_t hero_cid) {
+    auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(hero_cid);
+    if (!skin || !HeroSkinProxy::GetSkin(skin->id)) return false;
+    HeroSkinUIScene::Open(HeroSkinUISceneParam{HeroSkinProxy::GetSkin(skin->id), SkinDataType::HERO});
+    return true;
+}
+}  // namespace
+
+void openFeaturedHeroSkin(engine::Object* owner, int32_t hero_cid) {
+    if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN),
+                                                   ServerShared::FunctionName::HERO_SKIN))
+        return;
+    if (hero_cid == 0 || !HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(hero_cid)) return;
+    if (openDefaultSkin(hero_cid)) return;
+    HeroSkinCommand::RequestHeroSkinInfo({owner, [hero_cid] { openDefaultSkin(hero_cid); }});
+}
+
+void showFeaturedHeroNames(int32_t hero_cid, ThingType kind, engine::Text* name, engine::Text* name_s,
+                           engine::Text* star_s) {
+    auto hero = HeroConfig::Get(hero_cid);
+    const std::string shown = hero ? hero->name() : std::string();
+    if (name) name->setText(shown);
+    if (name_s) name_s->setText(shown);
+    int quality = -1;
+    if (kind != ThingType::GodDebris) {
+        if (hero) quality = hero->quality_level;
+    } else if (auto god = GodHeroConfig::Get(hero_cid)) {
+        quality = god->quality_level;
+    }
+    if (quality >= 0 && star_s)
+        star_s->setText(ServerShared::HeroQualityLevelExtensions::parseQualityLevel(quality) + "  ");
+}
+
+void FeaturedHeroFigure::Show(const std::string& figure, engine::Node* parent, bool unnamed_fallback) {
+    if (spine && name == figure) return;
+    Destroy();
+    if (!parent || (figure.empty() && !unnamed_fallback)) return;
+    spine = Tavrel::SpineManager::getInstance().getSpine(figure, parent);
+    name = figure;
+}
+
+void FeaturedHeroFigure::Destroy() {
+    Tavrel::SpineManager::destroySpine(spine);
+    name.clear();
 }

@@ -12,7 +12,12 @@
 #include "protocol/ServerShared.h"
 
 namespace engine {
+class Node;
 class Object;
+class Text;
+}  // namespace engine
+namespace Tavrel {
+class ISpineHero;
 }
 
 struct HeroFragmentGoal {
@@ -28,3 +33,21 @@ HeroFragmentGoal readHeroFragmentGoal(int32_t hero_cid, ServerShared::ThingType 
 
 // The action: compose a hero not owned, awaken an owned one with ordinary fragments, or go to god awakening.
 void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ServerShared::ThingType kind, bool compose);
+
+// The featured hero's skins, behind the skin gates: at once when its default skin is known, else once the skin
+// data has been asked for and names it. Nothing for no hero (0).
+void openFeaturedHeroSkin(engine::Object* owner, int32_t hero_cid);
+
+// The featured hero's name (in both texts) and quality mark: the hero's quality for ordinary fragments, the god
+// hero's for god fragments (the mark is left as it was without a row). Any text may be null.
+void showFeaturedHeroNames(int32_t hero_cid, ServerShared::ThingType kind, engine::Text* name, engine::Text* name_s,
+                           engine::Text* star_s);
+
+// The featured hero's figure: kept while the place names the same one, replaced otherwise. A place that names
+// none shows the fallback figure only when `unnamed_fallback` says so.
+struct FeaturedHeroFigure {
+    Tavrel::ISpineHero* spine = nullptr;
+    std::string name;
+    void Show(const std::string& figure, engine::Node* parent, bool unnamed_fallback = false);
+    void Destroy();
+};

@@ -4,9 +4,11 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "engine/core/Node.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
+#include "framework/ui/text/Lang.h"
 
 namespace {
 constexpr int32_t kTenPulls = 10;
@@ -70,4 +72,13 @@ std::function<int64_t(int64_t)> SummonCostDiscount(const SummonPlaceInfo& place)
 int32_t SummonDiscountGoodsFor(const SummonPlaceInfo& place) {
     if (!place.config || !place.config->is_activity()) return 0;
     return EggMachineManager::Instance().choose_discount_goods;
+}
+
+void SummonCost::ShowPullLabels(const SummonPlaceInfo& place, engine::Text* one, engine::Text* ten,
+                                engine::Node* free_mark, engine::Node* cost_row) {
+    const bool free = place.summon_free_count >= 1;
+    if (free_mark) free_mark->setActive(free);
+    if (cost_row) cost_row->setActive(!free);
+    if (one) one->setText(Lang::get(free ? "ACTIVITY_SUMMON_FREE" : "ACTIVITY_SUMMON_ONE"));
+    if (ten) ten->setText(Lang::get("ACTIVITY_SUMMON_TEN"));
 }

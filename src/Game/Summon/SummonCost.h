@@ -15,6 +15,7 @@
 
 namespace engine {
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -38,6 +39,10 @@ struct SummonCost {
     // The icon of a ticket (left as it was when the goods has no row), and the gold icon.
     static void ShowGoodsIcon(engine::Image* icon, int32_t goods_id);
     static void ShowGoldIcon(engine::Image* icon);
+    // The pull buttons' labels of a limited place: with a free pull left the single names it and `free_mark`
+    // shows, else the single's cost row shows. Any may be null.
+    static void ShowPullLabels(const SummonPlaceInfo& place, engine::Text* one, engine::Text* ten,
+                               engine::Node* free_mark, engine::Node* cost_row);
 };
 
 // The discounted gold of an activity place with the player's chosen discount ticket; empty for other places.

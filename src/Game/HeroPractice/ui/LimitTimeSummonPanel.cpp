@@ -27,12 +27,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
-#include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/HeroSkinUIScene.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCommand.h"
@@ -42,9 +37,7 @@
 #include "Game/Summon/SummonRewardUIScene.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -110,11 +103,6 @@ const std::string& PanelLimitTimeSummonUITpl::_ShownDebris() const {
     static const std::string none;
     if (!_limit_time_summon_config) return none;
     return _IsGod() ? _limit_time_summon_config->debris_ur() : _limit_time_summon_config->debris();
-}
-
-void PanelLimitTimeSummonUITpl::OnAwake() {
-    Panel::OnAwake();
-    _is_zh = true;
 }
 
 void PanelLimitTimeSummonUITpl::SetInfo() {
@@ -354,24 +342,7 @@ void PanelLimitTimeSummonUITpl::_OnClickButton_skill_attr() {
 
 void PanelLimitTimeSummonUITpl::_OnClickButton_skin() {
     PanelLimitTimeSummonUITplGen::_OnClickButton_skin();
-    if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN),
-                                                   ServerShared::FunctionName::HERO_SKIN))
-        return;
-    if (!_summon_info || !_summon_info->config) return;
-    auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(_HeroCid());
-    if (!skin) return;
-    if (HeroSkinProxy::GetSkin(skin->id)) return _OpenSkin();
-    HeroSkinCommand::RequestHeroSkinInfo({this, [this] {
-                                              auto row =
-                                                  HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(_HeroCid());
-                                              if (row && HeroSkinProxy::GetSkin(row->id)) _OpenSkin();
-                                          }});
-}
-
-void PanelLimitTimeSummonUITpl::_OpenSkin() {
-    auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(_HeroCid());
-    if (!skin) return;
-    HeroSkinUIScene::Open(HeroSkinUISceneParam{HeroSkinProxy::GetSkin(skin->id), SkinDataType::HERO});
+    openFeaturedHeroSkin(this, _HeroCid());
 }
 
 void PanelLimitTimeSummonUITpl::_OnClickswitvh_btn() {

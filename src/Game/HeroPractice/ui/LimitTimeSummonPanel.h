@@ -36,7 +36,6 @@ class PanelLimitTimeSummonUITpl
     int32_t placeId() const { return _place_id; }
     bool summoning() const { return _is_summoning; }
 
-    void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
 
@@ -59,7 +58,6 @@ class PanelLimitTimeSummonUITpl
     void _SwitchToUr() override;
     void _RequestSummon(int32_t count, int32_t gold_price) override;
     void _SendSummon(int32_t count, int32_t gold);
-    void _OpenSkin();
     void _OnDebrisClick(int) override;
     ServerShared::ThingType _Kind() const override;
     std::string _ComposeText(int32_t hero_cid, int32_t need) const override;

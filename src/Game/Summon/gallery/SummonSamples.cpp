@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Game/Activity/HotActivityUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
@@ -11,6 +12,7 @@
 #include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/SummonRewardUIScene.h"
+#include "Game/Summon/UnlockAdvancedWishUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
@@ -72,4 +74,11 @@ GALLERY_SAMPLE(BuyDebrisUIDialog) {
     runSummonEvent();
     EventLimitSummonUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>({.param = engine::Any(301), .mask_alpha = 0.5f});
+}
+
+// Over the hot events' gem wish tab, whose unlock button opens it, with the sample world's locked track.
+GALLERY_SAMPLE(UnlockAdvancedWishUIDialog) {
+    HotActivityProxy::getInstance().current_show_activity = ActivityHotId::WISH_GEM;
+    HotActivityUIScene::Open();
+    UnlockAdvancedWishUIDialog::Open(static_cast<int>(ActivityHotId::WISH_GEM));
 }

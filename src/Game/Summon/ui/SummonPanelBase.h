@@ -1,8 +1,9 @@
 #pragma once
 // What every featured-hero summon panel shares, whatever its layout: the hero's name and quality, the one and
 // ten pull buttons and their free-pull and lock texts, the hero's figure, the fragment offer for VIP players, and
-// the fragment bar toward composing or awakening the hero, with the shard that flies into it and the bar that then
-// fills frame by frame. `Gen` is the panel's generated layout class; it must carry the widgets used below.
+// the fragment bar toward composing or awakening the hero (the summon pages' one `FragmentBar`, whose last-shown
+// count here is the summon state's, 0 when never shown). `Gen` is the panel's generated layout class; it must
+// carry the widgets used below.
 //
 // A panel says which kind of fragment it shows (`_Kind`), what the bar reads for a hero not owned yet
 // (`_ComposeText`), how a pull is asked for (`_RequestSummon`), what switching to the UR place does
@@ -21,6 +22,7 @@
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Player/User.h"
+#include "Game/Summon/FragmentBar.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonPlaceInfo.h"
@@ -29,11 +31,9 @@
 #include "engine/core/Any.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -45,9 +45,6 @@ class SummonPanelBase : public Gen {
     static constexpr int kDebrisOfferVipLevel = 12;
     static constexpr int32_t kTenPulls = 10;
     static constexpr int kIconSize = 72;
-    // The bar never shows less than this share once anything is held.
-    static constexpr float kMinProgress = 0.04f;
-    static constexpr float kProgressStep = 0.005f;
     static constexpr float kRewardMaskAlpha = 0.78f;
 
     // The fragment bar fills frame by frame.
@@ -56,31 +53,22 @@ class SummonPanelBase : public Gen {
     int32_t one_goods_id = 0;
     int32_t ten_goods_id = 0;
 
-    bool composes() const { return _is_zh; }
-    float progressShown() const { return _qian_jin_du; }
-    float progressTarget() const { return _hou_jin_du; }
-    bool progressRunning() const { return _start_jindu_run; }
+    bool composes() const { return _bar.composes(); }
+    float progressShown() const { return _bar.fill().shown; }
+    float progressTarget() const { return _bar.fill().target; }
+    bool progressRunning() const { return _bar.filling(); }
 
     void OnAwake() override {
         Gen::OnAwake();
+        _bar.Bind({this->c_m_slider, this->c_m_jindu_text, this->c_m_miaoshu, this->c_zh_txt, this->c_zh_btn,
+                   this->c_zh_btn_grep, this->c_m_heroshow, this->c_suipianhecheng_effect,
+                   this->c_jindutiaoqianjin_effect, this->c_jindutiaoman_effect});
         if (!this->c_debris_thing) return;
         _thing_debris_ui_tpl = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThing>(this->c_debris_thing->node());
         _thing_debris_ui_tpl->func_click = {this, &SummonPanelBase::_OnDebrisClick};
     }
 
-    void update() override {
-        if (!_start_jindu_run) return;
-        if (_qian_jin_du < _hou_jin_du) {
-            _qian_jin_du = std::min(_qian_jin_du + kProgressStep, _hou_jin_du);
-            if (this->c_m_slider) this->c_m_slider->setValueWithoutNotify(_qian_jin_du);
-            _setText(this->c_m_jindu_text,
-                     std::to_string(static_cast<int32_t>(_qian_jin_du * static_cast<float>(_max_sui_pian))) + "/" +
-                         std::to_string(_max_sui_pian));
-            return;
-        }
-        _ShowCount();
-        _isShowEffect();
-    }
+    void update() override { _bar.Update(); }
 
   protected:
     template <class W>
@@ -114,18 +102,9 @@ class SummonPanelBase : public Gen {
     // The hero's name and quality (its god form's at the UR place) and the place's description.
     void _ShowHeroInfo(bool god) {
         const auto& config = *_summon_info->config;
-        auto hero = HeroConfig::Get(config.hero_cid());
-        const std::string name = hero ? hero->name() : std::string();
-        _setText(this->c_text_hero_name, name);
-        _setText(this->c_text_hero_name_s, name);
-        if (god) {
-            if (auto god_hero = GodHeroConfig::Get(config.hero_cid()))
-                _setText(this->c_text_hero_star_s,
-                         ServerShared::HeroQualityLevelExtensions::parseQualityLevel(god_hero->quality_level) + "  ");
-        } else if (hero) {
-            _setText(this->c_text_hero_star_s,
-                     ServerShared::HeroQualityLevelExtensions::parseQualityLevel(hero->quality_level) + "  ");
-        }
+        showFeaturedHeroNames(
+            config.hero_cid(), god ? ServerShared::ThingType::GodDebris : ServerShared::ThingType::Debris,
+            this->c_text_hero_name.get(), this->c_text_hero_name_s.get(), this->c_text_hero_star_s.get());
         _setText(this->c_text_desc_limit, Lang::get("ACTIVITY_SUMMON_DESC_LIMIT"));
         _setText(this->c_text_hero_desc, Lang::get(config.desc()));
         _setShown(this->c_text_reward_info, false);
@@ -150,16 +129,9 @@ class SummonPanelBase : public Gen {
 
     // The pull buttons' texts; a UR place whose hero is not owned yet is locked.
     void _ShowPullTexts(bool locked) {
-        _setShown(this->c_text_free, false);
-        _setShown(this->c_bg_cost, false);
-        if (_summon_info->summon_free_count < 1) {
-            _setShown(this->c_bg_cost, true);
-            _setText(this->c_text_summon_one, Lang::get("ACTIVITY_SUMMON_ONE"));
-        } else {
-            _setText(this->c_text_summon_one, Lang::get("ACTIVITY_SUMMON_FREE"));
-            _setShown(this->c_text_free, true);
-        }
-        _setText(this->c_text_summon_ten, Lang::get("ACTIVITY_SUMMON_TEN"));
+        SummonCost::ShowPullLabels(*_summon_info, this->c_text_summon_one.get(), this->c_text_summon_ten.get(),
+                                   this->c_text_free ? this->c_text_free->node() : nullptr,
+                                   this->c_bg_cost ? this->c_bg_cost->node() : nullptr);
         _setShown(this->c_button_can_request, !locked);
         _setShown(this->c_sceneobject_progress, !locked);
         _setShown(this->c_image_can_not_request, locked);
@@ -168,41 +140,18 @@ class SummonPanelBase : public Gen {
 
     // A place without a figure name shows the fallback figure only when `unnamed_fallback` says so.
     void _ShowHeroSpine(bool unnamed_fallback) {
-        const std::string& name = _summon_info->config->spine_hero_name();
-        if (_spine_hero && _cur_spine_hero_name == name) return;
-        _DestroyHeroSpine();
-        if (!this->c_transform_hero || (name.empty() && !unnamed_fallback)) return;
-        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(name, this->c_transform_hero->node());
-        _cur_spine_hero_name = name;
+        _figure.Show(_summon_info->config->spine_hero_name(),
+                     this->c_transform_hero ? this->c_transform_hero->node() : nullptr, unnamed_fallback);
     }
 
-    void _DestroyHeroSpine() {
-        Tavrel::SpineManager::destroySpine(_spine_hero);
-        _cur_spine_hero_name.clear();
-    }
+    void _DestroyHeroSpine() { _figure.Destroy(); }
 
     // The fragment icon above the bar, made once the row is empty.
-    void _SpawnFragmentIcon() {
-        if (!this->c_m_heroshow || this->c_m_heroshow->node()->childCount() != 0) return;
-        _item = UIThingClickTipsPool::getInstance().Spawn(this->c_m_heroshow->node(), static_cast<int>(this->id()));
-        if (!_item) return;
-        _item->node()->setAsLastSibling();
-        _item->SetSizeDelta(kIconSize);
-    }
+    void _SpawnFragmentIcon() { _bar.SpawnItem(static_cast<int>(this->id())); }
 
     // Shows `thing` in the fragment icon, stops a shard in flight and reads the bar again.
     void _ShowFragments(const ThingPtr& thing) {
-        if (auto* item = _item.get()) {
-            if (thing) item->showThing(thing);
-            item->SetCountVisible(false);
-            item->node()->setLocalPosition({0, 0});
-        }
-        _start_jindu_run = false;
-        if (this->c_suipianhecheng_effect) {
-            engine::tween::killTweensOf(this->c_suipianhecheng_effect->node());
-            this->c_suipianhecheng_effect->node()->setActive(false);
-            this->c_suipianhecheng_effect->node()->setLocalPosition(kFlyFrom);
-        }
+        _bar.ShowItem(thing, static_cast<int>(this->id()));
         _RefreshBar();
     }
 
@@ -211,70 +160,8 @@ class SummonPanelBase : public Gen {
         const ServerShared::ThingType kind = _Kind();
         const int32_t hero_cid = _HeroCid();
         const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind);
-        const int32_t count = goal.held;
-        const int32_t before = std::min(count, goal.last_shown);
-        _qian_sui_pian = before;
-        _setShown(this->c_jindutiaoqianjin_effect, before > 0);
-        const int32_t need = goal.need;
-        if (goal.owned) {
-            _setText(this->c_zh_txt, Lang::get("觉醒"));
-            // An owned hero is never composed again, also at its top awake level.
-            _is_zh = false;
-            if (goal.at_max) {
-                _setText(this->c_m_jindu_text, "--/--");
-                if (this->c_m_slider) this->c_m_slider->setValueWithoutNotify(1);
-                _setText(this->c_m_miaoshu, Lang::get("已觉醒至最大"));
-                _setShown(this->c_zh_btn_grep, false);
-                if (this->c_zh_btn) this->c_zh_btn->setInteractable(true);
-                _setShown(this->c_jindutiaoman_effect, true);
-                _setShown(this->c_jindutiaoqianjin_effect, false);
-                return;
-            }
-            _setText(this->c_m_miaoshu, goal.text);
-        } else {
-            _setText(this->c_m_miaoshu, _ComposeText(hero_cid, need));
-            _setText(this->c_zh_txt, Lang::get("召唤"));
-            _is_zh = true;
-        }
-        _setShown(this->c_zh_btn, true);
-        _max_sui_pian = need;
-        // A missing awake row gives no need, and an empty bar then.
-        _qian_jin_du = need > 0 ? static_cast<float>(before) / static_cast<float>(need) : 0.f;
-        _hou_jin_du = need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f;
-        _qian_sui_pian = count;
-        SummonProxy::getInstance().SetSuiPian(hero_cid, count, kind);
-        if (_hou_jin_du != 0 && _hou_jin_du <= kMinProgress) {
-            if (_qian_jin_du == _hou_jin_du) _qian_jin_du = kMinProgress;
-            _hou_jin_du = kMinProgress;
-        }
-        if (_qian_jin_du < _hou_jin_du && this->c_suipianhecheng_effect) {
-            engine::Node* shard = this->c_suipianhecheng_effect->node();
-            shard->setActive(true);
-            engine::tween::moveLocalX(shard, kFlyToX, kFlySeconds);
-            engine::tween::moveLocalY(shard, 0, kFlySeconds).onComplete({this, [this] {
-                                                                             _setShown(this->c_suipianhecheng_effect,
-                                                                                       false);
-                                                                             _start_jindu_run = true;
-                                                                         }});
-            return;
-        }
-        float share = need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f;
-        if (share != 0 && share <= kMinProgress) share = kMinProgress;
-        if (this->c_m_slider) this->c_m_slider->setValueWithoutNotify(share);
-        _ShowCount();
-        _isShowEffect();
-    }
-
-    void _ShowCount() {
-        _setText(this->c_m_jindu_text, std::to_string(_qian_sui_pian) + "/" + std::to_string(_max_sui_pian));
-    }
-
-    void _isShowEffect() {
-        const bool enough = _qian_sui_pian >= _max_sui_pian;
-        _setShown(this->c_jindutiaoman_effect, enough);
-        _setShown(this->c_zh_btn_grep, !enough);
-        if (this->c_zh_btn) this->c_zh_btn->setInteractable(enough);
-        _setShown(this->c_jindutiaoqianjin_effect, !enough && _qian_sui_pian >= 1);
+        _bar.Show(goal, goal.last_shown, _ComposeText(hero_cid, goal.need));
+        if (!goal.at_max) SummonProxy::getInstance().SetSuiPian(hero_cid, goal.held, kind);
     }
 
     // The first switch to the UR place asks once whether the player knows what god awakening needs.
@@ -320,24 +207,12 @@ class SummonPanelBase : public Gen {
 
     void _OnClickzh_btn() override {
         Gen::_OnClickzh_btn();
-        composeOrAwaken(this, _HeroCid(), _Kind(), _is_zh);
+        composeOrAwaken(this, _HeroCid(), _Kind(), _bar.composes());
     }
 
     SummonPlaceInfo* _summon_info = nullptr;
     int32_t _place_id = 0;
     engine::Ref<UIThing> _thing_debris_ui_tpl;
-    engine::Ref<UIThingClickTips> _item;
-    bool _is_zh = true;
-    int32_t _qian_sui_pian = 0;
-    int32_t _max_sui_pian = 0;
-    float _qian_jin_du = 0;
-    float _hou_jin_du = 0;
-    bool _start_jindu_run = false;
-    Tavrel::ISpineHero* _spine_hero = nullptr;
-    std::string _cur_spine_hero_name;
-
-  private:
-    static constexpr float kFlySeconds = 0.5f;
-    static constexpr float kFlyToX = -280;
-    static constexpr glm::vec2 kFlyFrom{0, 444};
+    FragmentBar _bar;
+    FeaturedHeroFigure _figure;
 };
