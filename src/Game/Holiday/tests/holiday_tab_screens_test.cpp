@@ -242,7 +242,8 @@ TEST_F(HolidayTabScreens, TheRankingsShowTheirListEffectsOnlyWhileShown) {
         ASSERT_TRUE(dialog && Tavrel::PopUpManager::instance().IsShow<Dialog>());
         auto lists = dialog->node()->template getComponentsInChildren<engine::ScrollRect>(true);
         ASSERT_EQ(lists.size(), 1u);
-        engine::Node* content = lists.front()->content();
+        // Held weakly: a closed ranking may be destroyed with its list.
+        engine::Ref<engine::Node> content(lists.front()->content());
         ASSERT_TRUE(content && content->parent());
         engine::Ref<engine::Node> image(dialog->effectImage());
         ASSERT_TRUE(image) << "the list has no effect camera";
@@ -251,8 +252,8 @@ TEST_F(HolidayTabScreens, TheRankingsShowTheirListEffectsOnlyWhileShown) {
         Tavrel::PopUpManager::instance().RemovePopUp(dialog);
         playertest::frames(2);
         ASSERT_TRUE(image);
-        EXPECT_FALSE(image->parent() == content->parent() && image->activeInHierarchy())
-            << "a hidden ranking leaves its camera image on show";
+        const bool over_list = content && image->parent() == content->parent();
+        EXPECT_FALSE(over_list && image->activeInHierarchy()) << "a hidden ranking leaves its camera image on show";
     };
     check.operator()<ActivityHolidayDropSummonRankUIDialog>();
     check.operator()<ActivityHolidayCopyDropSummonRankUIDialog>();

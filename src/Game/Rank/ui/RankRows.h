@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/UITemplate.h"
 
 class RankValueUITpl;
 namespace engine {
@@ -46,6 +47,8 @@ class RowList {
             engine::Node* root = holder.root();
             const int index = holder.itemIndex();
             if (!root || index < 0 || index >= static_cast<int>(held->size())) return;
+            // Named by place, so that a recycled row is found by the place it shows, whatever its sibling order.
+            root->setName(Tavrel::screenClassName<Row>() + "-" + std::to_string(index + 1));
             Tavrel::SceneObjectEx::AddComponentIfNeeded<Row>(root)->UpdateTileListItemData((*held)[index], index);
         };
         list->resetItems(static_cast<int>(held->size()));
