@@ -60,6 +60,25 @@ class GodAwake : public HeroScreens, public engine::Object {
         HeroProxy::getInstance().SyncHeros(&sync, false);
         return HeroProxy::getInstance().getHero(hid);
     }
+    // Yara's god-awake screen, opened as the hero screen opens it.
+    static HeroGodAwakeUIScene* openYara() {
+        HeroGodAwakeUIScene::Open("1007");
+        playertest::frames(3);
+        return dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    }
+    // A step's reply: Yara's record as the server sends it back.
+    static ProtoMessage::MsgHeroInfoResult yaraReply(int god_awake, int level = 0) {
+        ProtoMessage::MsgHeroInfoResult reply;
+        reply.set_result_code(1);
+        auto* msg = reply.add_hero_infos();
+        msg->set_hid("7000000007");
+        msg->set_cid(1007);
+        if (level) msg->set_level(level);
+        msg->set_awake(5);
+        if (god_awake) msg->set_god_awake(god_awake);
+        msg->set_if_advance(true);
+        return reply;
+    }
     int changes = 0;
 };
 
@@ -169,15 +188,7 @@ TEST_F(GodAwake, AnAdvanceNeedsTheShardsOfTheRowAndAGodAwakeNeverPassesTheAwakeC
 }
 
 TEST_F(GodAwake, StepRequestsApplyTheReplyBeforeTheirCallback) {
-    ProtoMessage::MsgHeroInfoResult reply;
-    reply.set_result_code(1);
-    auto* msg = reply.add_hero_infos();
-    msg->set_hid("7000000007");
-    msg->set_cid(1007);
-    msg->set_awake(5);
-    msg->set_god_awake(3);
-    msg->set_if_advance(true);
-    server.reply("lobby/out/hero_god_awake", reply);
+    server.reply("lobby/out/hero_god_awake", yaraReply(3));
     int god_awake_seen = -1;
     HeroGodAwakeCommand::RequestHeroGodAwake(
         "7000000007", {this, [&god_awake_seen] {
@@ -195,9 +206,7 @@ TEST_F(GodAwake, BeforeTheAdvanceTheHeroIsChainedAndTheButtonWaitsForTheShards) 
     growthtest::addGrowthLayouts();
     setHero("7000000007", 5, 0, false);
     hold({{1007, 19}});
-    HeroGodAwakeUIScene::Open("1007");
-    playertest::frames(3);
-    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    auto* scene = openYara();
     ASSERT_TRUE(scene);
     EXPECT_TRUE(shown(scene, "Spine_suolian_parent"));
     EXPECT_FALSE(shown(scene, "SceneObject_star"));
@@ -224,9 +233,7 @@ TEST_F(GodAwake, AnAdvancedHeroWaitingForItsAwakeCountShowsWhyAndSendsNothing) {
     growthtest::addGrowthLayouts();
     setHero("7000000007", 2, 2, true);
     hold({{1007, 999}});
-    HeroGodAwakeUIScene::Open("1007");
-    playertest::frames(3);
-    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    auto* scene = openYara();
     ASSERT_TRUE(scene);
     EXPECT_TRUE(shown(scene, "Text_god_awake_tips"));
     EXPECT_EQ(text(scene, "Text_god_awake_tips"), "Awaken the hero to 3 stars first (now 2)");
@@ -240,18 +247,9 @@ TEST_F(GodAwake, AfterTheAdvanceTheBreakthroughPlaysTheFirstSkillFliesAndTheLeve
     growthtest::addGrowthLayouts();
     setHero("7000000007", 5, 0, false);
     hold({{1007, 999}});
-    HeroGodAwakeUIScene::Open("1007");
-    playertest::frames(3);
-    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    auto* scene = openYara();
     ASSERT_TRUE(scene);
-    ProtoMessage::MsgHeroInfoResult reply;
-    reply.set_result_code(1);
-    auto* msg = reply.add_hero_infos();
-    msg->set_hid("7000000007");
-    msg->set_cid(1007);
-    msg->set_level(70);
-    msg->set_awake(5);
-    msg->set_if_advance(true);
+    auto reply = yaraReply(0, 70);
     server.reply("lobby/out/hero_advance", reply);
     tap(scene, "Button_god_awake");
     ASSERT_EQ(sent("lobby/out/hero_advance").size(), 1u);
@@ -267,7 +265,7 @@ TEST_F(GodAwake, AfterTheAdvanceTheBreakthroughPlaysTheFirstSkillFliesAndTheLeve
     EXPECT_TRUE(shown(scene, "SceneObject_star"));
     EXPECT_FALSE(shown(scene->slot(0), "Image_lock")) << "the first active skill is open";
 
-    msg->set_god_awake(1);
+    reply.mutable_hero_infos(0)->set_god_awake(1);
     server.reply("lobby/out/hero_god_awake", reply);
     tap(scene, "Button_god_awake");
     auto steps = sent("lobby/out/hero_god_awake");
@@ -284,19 +282,9 @@ TEST_F(GodAwake, ALevelThatOpensNoSkillRedrawsAtOnceAndAStepEndingOffScreenDraws
     Tavrel::UIManager::instance().AddCacheUI<HeroGodAwakeUIScene>();
     HeroUIScene::Open();
     playertest::frames(2);
-    HeroGodAwakeUIScene::Open("1007");
-    playertest::frames(3);
-    auto* scene = dynamic_cast<HeroGodAwakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    auto* scene = openYara();
     ASSERT_TRUE(scene);
-    ProtoMessage::MsgHeroInfoResult reply;
-    reply.set_result_code(1);
-    auto* msg = reply.add_hero_infos();
-    msg->set_hid("7000000007");
-    msg->set_cid(1007);
-    msg->set_level(70);
-    msg->set_awake(5);
-    msg->set_god_awake(3);
-    msg->set_if_advance(true);
+    auto reply = yaraReply(3, 70);
     server.reply("lobby/out/hero_god_awake", reply);
     tap(scene, "Button_god_awake");
     ASSERT_EQ(sent("lobby/out/hero_god_awake").size(), 1u);
