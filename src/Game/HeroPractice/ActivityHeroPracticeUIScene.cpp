@@ -11,6 +11,7 @@
 #include "Game/Item/ItemSprites.h"
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "Game/TimedEvent/ui/EventButtonIconUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -83,14 +84,7 @@ void HeroPracticeButtonIconUITpl::UpdateRedDot() {
 }
 
 void HeroPracticeButtonIconUITpl::SetSelect(bool selected) {
-    if (selected) {
-        setShown(c_light_none, false);
-        setShown(c_image_select, true);
-        setShown(c_light_select, true);
-        return;
-    }
-    setShown(c_light_none, true);
-    setShown(c_light_select, false);
+    ShowTabIconSelection(c_light_none, c_image_select, c_light_select, selected);
 }
 
 bool HeroPracticeButtonIconUITpl::selected() const { return c_light_select && c_light_select->node()->activeSelf(); }

@@ -67,15 +67,21 @@ void EventButtonIconUITpl::UpdateRedDot() {
     _red_dot->setActive(EventManager::Instance().GetEventItemRedDot(_event_type));
 }
 
-void EventButtonIconUITpl::SetSelect(bool selected) {
+void ShowTabIconSelection(const engine::Ref<engine::RectTransform>& light_none,
+                          const engine::Ref<engine::Image>& image_select,
+                          const engine::Ref<engine::RectTransform>& light_select, bool selected) {
     if (selected) {
-        setShown(c_light_none, false);
-        setShown(c_image_select, true);
-        setShown(c_light_select, true);
+        setShown(light_none, false);
+        setShown(image_select, true);
+        setShown(light_select, true);
         return;
     }
-    setShown(c_light_none, true);
-    setShown(c_light_select, false);
+    setShown(light_none, true);
+    setShown(light_select, false);
+}
+
+void EventButtonIconUITpl::SetSelect(bool selected) {
+    ShowTabIconSelection(c_light_none, c_image_select, c_light_select, selected);
 }
 
 void EventButtonIconUITpl::SetButtonActive(bool active) {

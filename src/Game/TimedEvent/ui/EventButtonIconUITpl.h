@@ -9,6 +9,17 @@
 #include "EventButtonIconUITplGen.h"
 #include "engine/core/Callback.h"
 
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+// The selected look of a tab icon, shared by the event tabs and the hero practice's tabs: selected shows the
+// frame and the lit glow; unselected shows the plain glow and leaves the frame as it is.
+void ShowTabIconSelection(const engine::Ref<engine::RectTransform>& light_none,
+                          const engine::Ref<engine::Image>& image_select,
+                          const engine::Ref<engine::RectTransform>& light_select, bool selected);
+
 class EventButtonIconUITpl
     : public engine::FreshCloneable<EventButtonIconUITpl, UICodeGenerate::EventButtonIconUITplGen> {
   public:
