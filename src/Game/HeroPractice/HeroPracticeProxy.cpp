@@ -6,6 +6,7 @@
 #include "Game/Campaign/DungeonBossFightUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
@@ -318,15 +319,7 @@ void HeroPracticeCommand::Initialize() {
 
 void HeroPracticeCommand::OnRefreshInfoPush(const std::string& text) {
     ProtoMessage::MsgResultCodeOnly msg;
-    try {
-        Tavrel::NetUtil::parseFromHttpStr(text, msg);
-    } catch (const std::exception&) {
-        return;
-    }
-    if (msg.result_code() != kSuccess) {
-        auto code = static_cast<ServerShared::ResultCode>(msg.result_code());
-        return Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
-    }
+    if (!Utils::readPushOrAlert(text, msg)) return;
     RequestHeroPracticeInfo();
 }
 

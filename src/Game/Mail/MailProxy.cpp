@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Mail/ui/MailScreens.h"
 #include "Game/Player/User.h"
@@ -21,7 +22,6 @@ using namespace ProtoMessage;
 
 namespace {
 constexpr uint32_t kGiftCodeReason = 132;
-constexpr uint32_t kSuccess = 1;
 
 const bool kStartup = LoginStartup::add("MailCommand.initialize", [] { MailCommand::initialize(); });
 
@@ -159,15 +159,7 @@ void MailCommand::initialize() {
 
 void MailCommand::onNewMailPush(const std::string& text) {
     MsgResultCodeNewMail msg;
-    try {
-        Tavrel::NetUtil::parseFromHttpStr(text, msg);
-    } catch (const std::exception&) {
-        return;
-    }
-    if (msg.result_code() != kSuccess) {
-        auto code = static_cast<ServerShared::ResultCode>(msg.result_code());
-        return Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
-    }
+    if (!Utils::readPushOrAlert(text, msg)) return;
     if (msg.reason_id() == kGiftCodeReason)
         GameSDKManager::getInstance().ReportGameEvent("custom_social", "share", "1");
     fetchMailList();
