@@ -124,7 +124,13 @@ std::map<std::string, LoginStartup::Gate, std::less<>>& plugged() {
     return steps;
 }
 
-std::string_view featureOf(std::string_view name) { return name.substr(0, name.find('.')); }
+// The feature a step belongs to, as the warning for an unplugged gate names it: the players' name where the
+// step's own name is a class's.
+std::string_view featureOf(std::string_view name) {
+    std::string_view owner = name.substr(0, name.find('.'));
+    if (owner == "AnimalCommand") return "outland animals";
+    return owner;
+}
 
 // Runs one step; a gate that nobody plugged in passes at once.
 void runStep(std::string_view name, std::function<void()> done) {
