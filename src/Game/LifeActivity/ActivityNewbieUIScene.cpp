@@ -105,59 +105,74 @@ void ItemActNewbieTaskJapanUITpl::setContent(const TaskInfoPtr& task, bool not_y
     if (!task || !task->config) return;
     const ITaskConfig& config = *task->config;
     const bool selling = TaskConfigEx::isSellingTask(config);
-    const bool bundle = config.task_type == static_cast<int>(TaskType::NEWBIE_BUNDLE);
-    std::string price, original;
-    bool deal_with_two_costs = false;
-    if (selling) {
-        auto parts = split(config.selling_price, '|');
-        if (parts.size() >= 2 && bundle) {
-            price = parts[0];
-            original = parts[1];
-            auto row = ActivityNewbieBundleConfig::Get(config.task_id);
-            auto& charge = ChargeManager::getInstance();
-            if (row) {
-                if (auto product = charge.getChargeConfig(row->charge_cfg_id)) {
-                    price = charge.GetLocalizationPriceText(product);
-                    original = charge.GetLocalizationPriceTextOfText(product, parts[1]);
-                }
-            }
-        } else if (parts.size() >= 2) {
-            auto first = ServerShared::GameUtils::parseCost(&parts[0]);
-            auto second = ServerShared::GameUtils::parseCost(&parts[1]);
-            price = std::to_string(first.money_num);
-            original = std::to_string(second.money_num);
-            deal_with_two_costs = true;
-            auto icon = Utils::loadMoneyIcon(first.money_type, ownerKey());
-            if (icon && c_image_money_icon) c_image_money_icon->setSprite(icon);
-            if (icon && c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
-        }
-    }
-    const std::int64_t counter = TaskProxy::getInstance().getTaskConditionValue(config.task_condition, false);
-    const TaskState state = task->state;
-    const bool claimed = state == TaskState::GET_REWARD;
+    const RowPrice price = selling ? priceOf(config) : RowPrice{};
+    const bool claimed = task->state == TaskState::GET_REWARD;
     const auto colour = claimed ? Colors::GREY : Colors::WHITE;
     if (c_text_task_desc) c_text_task_desc->setText(Colors::makeRichTextColor(config.content_show, colour));
-    engine::Node* bar = c_m_progress ? c_m_progress->node()->parent() : nullptr;
-    auto showProgress = [&](bool on) {
-        if (bar) bar->setActive(on);
-        show(c_text_task_progress, on);
-    };
     if (selling) {
         showProgress(false);
         show(c_panel_price_original, true);
-        if (c_text_price_original) c_text_price_original->setText(shortNumber(original));
+        if (c_text_price_original) c_text_price_original->setText(shortNumber(price.original));
     } else {
-        showProgress(true);
-        show(c_panel_price_original, false);
-        std::int64_t shown = std::min(counter, config.task_value);
-        if (c_text_task_progress)
-            c_text_task_progress->setText(Colors::makeRichTextColor(
-                "(" + shortNumber(shown) + "/" + shortNumber(config.task_value) + ")", colour));
-        // A task without a target has nothing to fill.
-        float fill = config.task_value > 0 ? static_cast<float>(shown) / static_cast<float>(config.task_value) : 0.f;
-        if (c_m_progress) c_m_progress->setFillAmount(std::clamp(fill, 0.f, 1.f));
+        drawProgress(config, colour);
     }
-    show(c_image_money_icon, deal_with_two_costs);
+    show(c_image_money_icon, price.two_costs);
+    drawButtons(task->state, selling, not_yet_open, price);
+    drawRewards(config, claimed);
+}
+
+// The price and the struck-out original of a selling task: a bundle's from its product in the store's currency;
+// any other's from the two costs of the row, whose money icon the row and its buy button show.
+ItemActNewbieTaskJapanUITpl::RowPrice ItemActNewbieTaskJapanUITpl::priceOf(const ITaskConfig& config) {
+    RowPrice out;
+    auto parts = split(config.selling_price, '|');
+    if (parts.size() < 2) return out;
+    if (config.task_type == static_cast<int>(TaskType::NEWBIE_BUNDLE)) {
+        out.price = parts[0];
+        out.original = parts[1];
+        auto row = ActivityNewbieBundleConfig::Get(config.task_id);
+        auto& charge = ChargeManager::getInstance();
+        if (row) {
+            if (auto product = charge.getChargeConfig(row->charge_cfg_id)) {
+                out.price = charge.GetLocalizationPriceText(product);
+                out.original = charge.GetLocalizationPriceTextOfText(product, parts[1]);
+            }
+        }
+        return out;
+    }
+    auto first = ServerShared::GameUtils::parseCost(&parts[0]);
+    auto second = ServerShared::GameUtils::parseCost(&parts[1]);
+    out.price = std::to_string(first.money_num);
+    out.original = std::to_string(second.money_num);
+    out.two_costs = true;
+    auto icon = Utils::loadMoneyIcon(first.money_type, ownerKey());
+    if (icon && c_image_money_icon) c_image_money_icon->setSprite(icon);
+    if (icon && c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
+    return out;
+}
+
+void ItemActNewbieTaskJapanUITpl::showProgress(bool on) {
+    if (engine::Node* bar = c_m_progress ? c_m_progress->node()->parent() : nullptr) bar->setActive(on);
+    show(c_text_task_progress, on);
+}
+
+// The counter against the target, as a text and a bar.
+void ItemActNewbieTaskJapanUITpl::drawProgress(const ITaskConfig& config, std::string_view colour) {
+    const std::int64_t counter = TaskProxy::getInstance().getTaskConditionValue(config.task_condition, false);
+    showProgress(true);
+    show(c_panel_price_original, false);
+    std::int64_t shown = std::min(counter, config.task_value);
+    if (c_text_task_progress)
+        c_text_task_progress->setText(
+            Colors::makeRichTextColor("(" + shortNumber(shown) + "/" + shortNumber(config.task_value) + ")", colour));
+    // A task without a target has nothing to fill.
+    float fill = config.task_value > 0 ? static_cast<float>(shown) / static_cast<float>(config.task_value) : 0.f;
+    if (c_m_progress) c_m_progress->setFillAmount(std::clamp(fill, 0.f, 1.f));
+}
+
+// One of the buy, claim and claimed-stamp buttons, or the label that says why there is none.
+void ItemActNewbieTaskJapanUITpl::drawButtons(TaskState state, bool selling, bool not_yet_open, const RowPrice& price) {
+    const bool claimed = state == TaskState::GET_REWARD;
     auto buttons = [&](bool receive, bool buy, bool stamp) {
         show(c_image_btnbg_link, false);
         show(c_image_btnbg_disabled, false);
@@ -175,8 +190,8 @@ void ItemActNewbieTaskJapanUITpl::setContent(const TaskInfoPtr& task, bool not_y
         label("TASK_BUTTON_NOT_OPENING");
     } else if (selling && !claimed) {
         buttons(false, true, false);
-        show(c_image_btn_money_icon, deal_with_two_costs);
-        if (c_text_btn_buy) c_text_btn_buy->setText(shortNumber(price));
+        show(c_image_btn_money_icon, price.two_costs);
+        if (c_text_btn_buy) c_text_btn_buy->setText(shortNumber(price.price));
     } else if (selling) {
         buttons(false, false, true);
         show(c_panel_price_original, false);
@@ -196,6 +211,9 @@ void ItemActNewbieTaskJapanUITpl::setContent(const TaskInfoPtr& task, bool not_y
         show(c_image_btnbg_buy, false);
         show(c_m_wanchengimg, false);
     }
+}
+
+void ItemActNewbieTaskJapanUITpl::drawRewards(const ITaskConfig& config, bool claimed) {
     auto& icons = UIThingClickTipsPool::getInstance();
     icons.DespawnToHideLayer(static_cast<int>(id()));
     engine::Node* rewards = nodeOf(c_panel_rewards);

@@ -43,6 +43,16 @@ class ItemActNewbieTaskJapanUITpl
     void _OnClickButton_receive_reward() override;
 
   private:
+    struct RowPrice {
+        std::string price, original;
+        bool two_costs = false;  // priced in game money, with its icon, rather than in the store's currency
+    };
+    RowPrice priceOf(const ITaskConfig& config);
+    void showProgress(bool on);
+    void drawProgress(const ITaskConfig& config, std::string_view colour);
+    void drawButtons(ServerShared::TaskState state, bool selling, bool not_yet_open, const RowPrice& price);
+    void drawRewards(const ITaskConfig& config, bool claimed);
+
     TaskInfoPtr _task;
 };
 
