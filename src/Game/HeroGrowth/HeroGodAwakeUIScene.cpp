@@ -260,6 +260,20 @@ void HeroGodAwakeUIScene::_UpdateAwakeInfoAssistant() {
         _thing_god_debris_need->showThing(ThingFactory::create(std::to_string(static_cast<int>(ThingType::GodDebris)) +
                                                                ":" + std::to_string(_hero_cid) + ":0"),
                                           false, false, false, false, true);
+    _ShowUnlockHero(advanced, *god);
+    setShown(c_sceneobject_star.get(), advanced);
+    setText(c_text_god_awake_info,
+            advanced ? Lang::format("HERO_GOD_AWAKE_LEVEL_TEXT", awake.god_awake()) : Lang::get("神性觉醒"));
+    if (advanced) _ShowStars(awake);
+
+    const bool not_full = awake.god_awake() < awake.god_awake_max();
+    if (not_full) _ShowNextStep(awake, advanced);
+    setShown(c_sceneobject_assistant.get(), not_full);
+    _UpdateAwakeButton(awake, advanced, *god, *shards);
+}
+
+// Before the advance: the hero to unlock, its name and quality, shown until the advance fades them out.
+void HeroGodAwakeUIScene::_ShowUnlockHero(bool advanced, const GodHeroConfig& god) {
     if (c_sceneobject_unlock_hero) {
         setShown(c_sceneobject_unlock_hero.get(), !_init_if_advance);
         if (!_init_if_advance) {
@@ -270,69 +284,73 @@ void HeroGodAwakeUIScene::_UpdateAwakeInfoAssistant() {
                 group->setAlpha(1);
         }
     }
-    setShown(c_sceneobject_star.get(), advanced);
-    setText(c_text_god_awake_info,
-            advanced ? Lang::format("HERO_GOD_AWAKE_LEVEL_TEXT", awake.god_awake()) : Lang::get("神性觉醒"));
-    if (advanced) {
-        for (int i = 0; i < kStars; ++i) {
-            ItemHeroAwakenStarUITpl* s = star(i);
-            if (!s) continue;
-            if (i >= awake.awake()) {
-                s->ShowStar(AwakeStarType::EMPTY);
-            } else if (i < awake.god_awake()) {
-                const bool just_reached = i == awake.god_awake() - 1 && !_init_for_anim;
-                if (!just_reached) {
-                    s->ShowStar(AwakeStarType::CLOUR);
-                } else {
-                    engine::Ref<ItemHeroAwakenStarUITpl> later = s;
-                    Tavrel::Global::Instance()->registerScheduleOnce(
-                        kStarDelay, {s, [later] { later->ShowStar(AwakeStarType::CLOUR); }});
-                }
-            } else {
-                s->ShowStar(AwakeStarType::RED);
-            }
-        }
-    } else {
-        if (engine::Ptr<HeroSkinUnlockConfig> skin =
-                HeroSkinUnlockConfig::Get(*SpineHeroUtil::composedSkinId("10" + std::to_string(_hero_cid) + "200")))
-            setText(c_text_unlock_hero_name, Lang::get(skin->avatar_name));
-        setShown(c_unlock_hero_quality_8.get(), god->quality_level == kGodQuality8);
-        setShown(c_unlock_hero_quality_9.get(), god->quality_level == kGodQuality9);
-    }
+    if (advanced) return;
+    if (engine::Ptr<HeroSkinUnlockConfig> skin =
+            HeroSkinUnlockConfig::Get(*SpineHeroUtil::composedSkinId("10" + std::to_string(_hero_cid) + "200")))
+        setText(c_text_unlock_hero_name, Lang::get(skin->avatar_name));
+    setShown(c_unlock_hero_quality_8.get(), god.quality_level == kGodQuality8);
+    setShown(c_unlock_hero_quality_9.get(), god.quality_level == kGodQuality9);
+}
 
-    const bool not_full = awake.god_awake() < awake.god_awake_max();
-    if (not_full) {
-        _UpdateConsume();
-        setShown(c_sceneobject_consume.get(), true);
-        setText(c_text_god_awake_tips, Lang::format("HERO_GOD_AWAKE_TIPS", awake.awake() + 1, awake.awake()));
-        const bool waits_for_awake = advanced && awake.awake() < awake.god_awake() + 1;
-        if (waits_for_awake) {
-            setShown(c_sceneobject_consume.get(), false);
-            setShown(c_text_god_awake_tips.get(), true);
-            if (!_init_for_anim && c_text_god_awake_tips) {
-                engine::Node* tips = c_text_god_awake_tips->node();
-                tips->setLocalPosition({tips->localPosition().x, kTipsLow});
-                engine::tween::moveLocalY(tips, kTipsHigh, kTipsRise).setDelay(kTipsDelay);
+// The five stars: lit up to the god-awake level (the one just reached lights after a moment), red up to the
+// awake level, empty above it.
+void HeroGodAwakeUIScene::_ShowStars(const HeroAwakeInfo& awake) {
+    for (int i = 0; i < kStars; ++i) {
+        ItemHeroAwakenStarUITpl* s = star(i);
+        if (!s) continue;
+        if (i >= awake.awake()) {
+            s->ShowStar(AwakeStarType::EMPTY);
+        } else if (i < awake.god_awake()) {
+            const bool just_reached = i == awake.god_awake() - 1 && !_init_for_anim;
+            if (!just_reached) {
+                s->ShowStar(AwakeStarType::CLOUR);
+            } else {
+                engine::Ref<ItemHeroAwakenStarUITpl> later = s;
+                Tavrel::Global::Instance()->registerScheduleOnce(
+                    kStarDelay, {s, [later] { later->ShowStar(AwakeStarType::CLOUR); }});
             }
         } else {
-            setShown(c_text_god_awake_tips.get(), false);
+            s->ShowStar(AwakeStarType::RED);
         }
-        setShown(c_text_coin.get(), advanced);
-        setShown(c_image_coin.get(), advanced);
-        setLocalX(_thing_god_debris_need.get(), advanced ? kCostIconAdvanced : kCostIconBefore);
-        setLocalX(c_text_goods.get(), advanced ? kGoodsAdvanced : kGoodsBefore);
     }
-    setShown(c_sceneobject_assistant.get(), not_full);
+}
 
+// The cost of the next step, or the tip that the hero must awake further first.
+void HeroGodAwakeUIScene::_ShowNextStep(const HeroAwakeInfo& awake, bool advanced) {
+    _UpdateConsume();
+    setShown(c_sceneobject_consume.get(), true);
+    setText(c_text_god_awake_tips, Lang::format("HERO_GOD_AWAKE_TIPS", awake.awake() + 1, awake.awake()));
+    const bool waits_for_awake = advanced && awake.awake() < awake.god_awake() + 1;
+    if (waits_for_awake) {
+        setShown(c_sceneobject_consume.get(), false);
+        setShown(c_text_god_awake_tips.get(), true);
+        if (!_init_for_anim && c_text_god_awake_tips) {
+            engine::Node* tips = c_text_god_awake_tips->node();
+            tips->setLocalPosition({tips->localPosition().x, kTipsLow});
+            engine::tween::moveLocalY(tips, kTipsHigh, kTipsRise).setDelay(kTipsDelay);
+        }
+    } else {
+        setShown(c_text_god_awake_tips.get(), false);
+    }
+    setShown(c_text_coin.get(), advanced);
+    setShown(c_image_coin.get(), advanced);
+    setLocalX(_thing_god_debris_need.get(), advanced ? kCostIconAdvanced : kCostIconBefore);
+    setLocalX(c_text_goods.get(), advanced ? kGoodsAdvanced : kGoodsBefore);
+}
+
+// The step button, grey while the step cannot be paid for or the hero must awake further first.
+void HeroGodAwakeUIScene::_UpdateAwakeButton(const HeroAwakeInfo& awake, bool advanced, const GodHeroConfig& god,
+                                             const GodDebrisConfig& shards) {
+    const bool not_full = awake.god_awake() < awake.god_awake_max();
     const int held = heldShards(_hero_cid);
     engine::Ptr<HeroGodAwakeConfig> row =
-        HeroGodAwakeConfigManager::getInstance().getConfig(god->quality_level, awake.god_awake() + 1);
+        HeroGodAwakeConfigManager::getInstance().getConfig(god.quality_level, awake.god_awake() + 1);
     bool grey;
     if (advanced)
         grey = !not_full || !row || held < row->stone_need || awake.awake() < awake.god_awake() + 1 ||
                User::coin < row->coin_need;
     else
-        grey = held < shards->position_count;
+        grey = held < shards.position_count;
     if (c_image_btn) c_image_btn->setGrey(grey);
     if (c_button_god_awake) c_button_god_awake->setInteractable(!grey);
     setText(c_text_btn, Lang::get(!advanced || not_full ? "神性突破" : "觉醒已满"));

@@ -24,6 +24,8 @@ class ISpineHero;
 }
 class HeroInfo;
 struct GodHeroConfig;
+struct GodDebrisConfig;
+class HeroAwakeInfo;
 struct SkillConfig;
 class ItemHeroAwakenStarUITpl;
 class UIThing;
@@ -82,6 +84,11 @@ class HeroGodAwakeUIScene : public engine::FreshCloneable<HeroGodAwakeUIScene, U
     void _Clear();
     void _UpdateSpineSuoLian(bool advanced);
     void _UpdateAwakeInfoAssistant();
+    void _ShowUnlockHero(bool advanced, const GodHeroConfig& god);
+    void _ShowStars(const HeroAwakeInfo& awake);
+    void _ShowNextStep(const HeroAwakeInfo& awake, bool advanced);
+    void _UpdateAwakeButton(const HeroAwakeInfo& awake, bool advanced, const GodHeroConfig& god,
+                            const GodDebrisConfig& shards);
     void _UpdateConsume();
     void _ShowSkillInfoAssistant(HeroInfo& hero, GodHeroConfig& god);
     void _OnClickSkill(int32_t skill_id);
