@@ -69,6 +69,26 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
     _view_data = std::make_shared<ViewData>(*view);
     m_tongjiinfo = _view_data->statistical;
     const ViewData& data = *_view_data;
+    _showOutcome(data);
+    if (m_tongjiinfo) {
+        m_tongjiinfo->iswin = data.victory;
+        const bool boss_kind =
+            data.result_type == FightResultType::DUNGEON || data.result_type == FightResultType::WORLD_BOSS;
+        if (m_tongjiinfo->beattackdic.size() == 1 && !data.victory && boss_kind) {
+            auto& boss = m_tongjiinfo->beattackdic.begin()->second;
+            if (boss) _showBossPanel(*boss);
+        }
+    }
+    _showKindPanel(data);
+    _showLevelAndExp();
+    c_thing_award->node()->setActive(!data.thing_award.empty());
+    _showReward(data.thing_award);
+    _ShowPvpReward(data.pvp_award);
+}
+
+// Victory or defeat, the ways to grow stronger after a defeat, the statistics button and the sound; the panels
+// of the fight kinds start hidden.
+void FightResultUIDialog::_showOutcome(const ViewData& data) {
     const auto type = data.result_type;
     c_group_damage->node()->setActive(false);
     c_pvp_award->node()->setActive(false);
@@ -80,16 +100,11 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
     c_m_tongji->node()->setActive(m_tongjiinfo && type != FightResultType::COUNTRY_WAR_BATTLE);
     postSound(data.victory ? "fight_win" : "fight_lose");
     c_sceneobject_boss->node()->setActive(false);
+}
 
-    if (m_tongjiinfo) {
-        m_tongjiinfo->iswin = data.victory;
-        const bool boss_kind = type == FightResultType::DUNGEON || type == FightResultType::WORLD_BOSS;
-        if (m_tongjiinfo->beattackdic.size() == 1 && !data.victory && boss_kind) {
-            auto& boss = m_tongjiinfo->beattackdic.begin()->second;
-            if (boss) _showBossPanel(*boss);
-        }
-    }
-    switch (type) {
+// The panel of the fight's kind: level and experience, the arena's awards, the damage dealt or the boss left.
+void FightResultUIDialog::_showKindPanel(const ViewData& data) {
+    switch (data.result_type) {
         case FightResultType::DUNGEON:
         case FightResultType::SKY_TOWER:
         case FightResultType::TRIAL:
@@ -117,25 +132,25 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
                                     }});
             break;
         }
-        case FightResultType::ACTIVITY_HOLIDAY_CHALLENGE_BOSS: {
-            c_sceneobject_boss->node()->setActive(true);
-            if (m_tongjiinfo && !m_tongjiinfo->beattackdic.empty()) {
-                const auto& boss = m_tongjiinfo->beattackdic.begin()->second;
-                if (boss) c_image_head->setSprite(Utils::loadUserFace(boss->path, ownerKey()));
-            }
-            const float share = static_cast<float>(data.remain_hp_permill) / kHpPermillFull;
-            c_slider_hp->setRange(0, 1);
-            c_slider_hp->setValueWithoutNotify(share);
-            c_text_hp->setText(Lang::format("FIGHT_RESULT_BOSS_HP_LEFT", fmt::format("{:.2f}", share * kPercent)));
+        case FightResultType::ACTIVITY_HOLIDAY_CHALLENGE_BOSS:
+            _showHolidayBoss(data);
             break;
-        }
         default:
             break;
     }
-    _showLevelAndExp();
-    c_thing_award->node()->setActive(!data.thing_award.empty());
-    _showReward(data.thing_award);
-    _ShowPvpReward(data.pvp_award);
+}
+
+// The holiday boss's face and the share of its health left.
+void FightResultUIDialog::_showHolidayBoss(const ViewData& data) {
+    c_sceneobject_boss->node()->setActive(true);
+    if (m_tongjiinfo && !m_tongjiinfo->beattackdic.empty()) {
+        const auto& boss = m_tongjiinfo->beattackdic.begin()->second;
+        if (boss) c_image_head->setSprite(Utils::loadUserFace(boss->path, ownerKey()));
+    }
+    const float share = static_cast<float>(data.remain_hp_permill) / kHpPermillFull;
+    c_slider_hp->setRange(0, 1);
+    c_slider_hp->setValueWithoutNotify(share);
+    c_text_hp->setText(Lang::format("FIGHT_RESULT_BOSS_HP_LEFT", fmt::format("{:.2f}", share * kPercent)));
 }
 
 void FightResultUIDialog::_showBossPanel(TongjiNature& boss) {

@@ -87,6 +87,9 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     void _OnClickm_tongji() override;
 
   private:
+    void _showOutcome(const ViewData& data);
+    void _showKindPanel(const ViewData& data);
+    void _showHolidayBoss(const ViewData& data);
     void _showBossPanel(TongjiNature& boss);
     void _showReward(const std::vector<ThingPtr>& things);
     void _ShowPvpReward(const std::vector<PVPFightAward>& awards);
