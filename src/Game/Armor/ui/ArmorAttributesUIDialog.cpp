@@ -87,7 +87,22 @@ void ArmorAttributesUIDialog::OnShowDialog(const engine::Any& param) {
     if (_icon_armor) _icon_armor->setInfo(_armor);
     show(c_button_illusion, Utils::CheckLevelOpen(static_cast<int32_t>(ServerShared::LevelOpenID::ARMOR_ILLUSION)) &&
                                 !Utils::CheckFunctionHide(kIllusionFunction));
+    fitHeight(armor);
+    if (c_text_name) c_text_name->setText(armorTitle(armor));
+    if (c_text_part) c_text_part->setText(Lang::get(ArmorNames::partKey(armor.armor_part)));
+    if (c_text_quality) c_text_quality->setText(armor.str_quality);
+    if (c_text_score) c_text_score->setText(std::to_string(armor.score));
+    showAttributes(armor);
+    if (c_toggle_show_illusion_icon) c_toggle_show_illusion_icon->setIsOnWithoutNotify(armor.show_illusion_icon);
+    show(c_toggle_show_illusion_icon, armor.illusion_level > 0);
+    show(c_image_illusion, armor.illusion_level > 0);
+    showIllusionSets(armor);
+    show(c_image_red_dot_illusion,
+         ArmorRedDotManager::getInstance().IfArmorCanIllusion(armor.dressed_hero_id, armor.armor_part));
+}
 
+// The dialog is taller for an illusioned piece, which lists the illusion sets.
+void ArmorAttributesUIDialog::fitHeight(const HeroArmor& armor) {
     const auto& global = Tavrel::CommonGlobalConfig::Instance();
     const float height = static_cast<float>(armor.illusion_level < 1 ? global.ARMOR_ATTRIBUTE_DIALOG_HEIGHT_NORMAL
                                                                      : global.ARMOR_ATTRIBUTE_DIALOG_HEIGHT_ILLUSION);
@@ -95,12 +110,10 @@ void ArmorAttributesUIDialog::OnShowDialog(const engine::Any& param) {
         auto size = c_image_bg->node()->sizeDelta();
         if (std::fabs(height - size.y) > kHeightTolerance) c_image_bg->node()->setSizeDelta({size.x, height});
     }
+}
 
-    if (c_text_name) c_text_name->setText(armorTitle(armor));
-    if (c_text_part) c_text_part->setText(Lang::get(ArmorNames::partKey(armor.armor_part)));
-    if (c_text_quality) c_text_quality->setText(armor.str_quality);
-    if (c_text_score) c_text_score->setText(std::to_string(armor.score));
-
+// The main attributes with what strengthening adds, then the secondary ones.
+void ArmorAttributesUIDialog::showAttributes(const HeroArmor& armor) {
     std::vector<std::string> names, values;
     for (size_t i = 0; i < armor.main_attr.size() && i < kMainAttrRows; ++i) {
         const auto& attr = armor.main_attr[i];
@@ -123,33 +136,29 @@ void ArmorAttributesUIDialog::OnShowDialog(const engine::Any& param) {
     showAttributePairs({c_text_exattr_name_1, c_text_exattr_name_2, c_text_exattr_name_3, c_text_exattr_name_4},
                        {c_text_exattr_value_1, c_text_exattr_value_2, c_text_exattr_value_3, c_text_exattr_value_4},
                        names, values);
+}
 
-    if (c_toggle_show_illusion_icon) c_toggle_show_illusion_icon->setIsOnWithoutNotify(armor.show_illusion_icon);
-    show(c_toggle_show_illusion_icon, armor.illusion_level > 0);
-    show(c_image_illusion, armor.illusion_level > 0);
-
-    if (armor.illusion_level > 0 && !armor.dressed_hero_id.empty()) {
-        auto counts = ArmorProxy::getInstance().GetDressedArmorIllusionCount(armor.dressed_hero_id);
-        const int32_t* found = counts.find(armor.illusion_level);
-        const int32_t worn = found ? *found : 0;
-        size_t filled = 0;
-        ArmorIllusionGroupConfigManager::getInstance().ForEach(armor.illusion_level,
-                                                               [&](ArmorIllusionGroupConfig& group) {
-                                                                   if (filled >= _lst_attr_group.size()) return;
-                                                                   auto& row = _lst_attr_group[filled++];
-                                                                   if (!row) return;
-                                                                   row->SetInfo(group, worn < group.dress_count);
-                                                                   row->node()->setActive(true);
-                                                               });
-        for (size_t i = filled; i < _lst_attr_group.size(); ++i)
-            if (_lst_attr_group[i]) _lst_attr_group[i]->node()->setActive(false);
-    } else {
+// The illusion sets of the piece's level, grey where the wearer has too few pieces of that level on.
+void ArmorAttributesUIDialog::showIllusionSets(const HeroArmor& armor) {
+    if (armor.illusion_level <= 0 || armor.dressed_hero_id.empty()) {
         // An unworn piece counts toward no set, so no set rows show rather than another piece's.
         for (auto& row : _lst_attr_group)
             if (row) row->node()->setActive(false);
+        return;
     }
-    show(c_image_red_dot_illusion,
-         ArmorRedDotManager::getInstance().IfArmorCanIllusion(armor.dressed_hero_id, armor.armor_part));
+    auto counts = ArmorProxy::getInstance().GetDressedArmorIllusionCount(armor.dressed_hero_id);
+    const int32_t* found = counts.find(armor.illusion_level);
+    const int32_t worn = found ? *found : 0;
+    size_t filled = 0;
+    ArmorIllusionGroupConfigManager::getInstance().ForEach(armor.illusion_level, [&](ArmorIllusionGroupConfig& group) {
+        if (filled >= _lst_attr_group.size()) return;
+        auto& row = _lst_attr_group[filled++];
+        if (!row) return;
+        row->SetInfo(group, worn < group.dress_count);
+        row->node()->setActive(true);
+    });
+    for (size_t i = filled; i < _lst_attr_group.size(); ++i)
+        if (_lst_attr_group[i]) _lst_attr_group[i]->node()->setActive(false);
 }
 
 void ArmorAttributesUIDialog::OnHideDialog() {

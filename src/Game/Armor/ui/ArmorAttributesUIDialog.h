@@ -43,6 +43,9 @@ class ArmorAttributesUIDialog : public UICodeGenerate::ArmorAttributesUIDialogGe
     void _OnClickToggle_show_illusion_icon(bool on) override;
 
   private:
+    void fitHeight(const HeroArmor& armor);
+    void showAttributes(const HeroArmor& armor);
+    void showIllusionSets(const HeroArmor& armor);
     void showIcon(bool illusion_look);
     void close();
 
