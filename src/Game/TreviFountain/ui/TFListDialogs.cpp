@@ -168,22 +168,7 @@ void ItemTFTaskUITpl::SetContent(const TaskInfoPtr& task) {
     if (!task || !task->config) return;
     const ITaskConfig& config = *task->config;
     const bool selling = TaskConfigEx::isSellingTask(config);
-    std::string price, full_price;
-    bool two_prices = false;
-    if (selling) {
-        auto bar = config.selling_price.find('|');
-        if (bar != std::string::npos) {
-            std::string first = config.selling_price.substr(0, bar), second = config.selling_price.substr(bar + 1);
-            const auto cost = ServerShared::GameUtils::parseCost(&first);
-            price = std::to_string(cost.money_num);
-            full_price = std::to_string(ServerShared::GameUtils::parseCost(&second).money_num);
-            two_prices = true;
-            // Both prices are paid in the money of the first cost.
-            auto icon = Utils::loadMoneyIcon(cost.money_type, ownerKey());
-            if (c_image_money_icon) c_image_money_icon->setSprite(icon);
-            if (c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
-        }
-    }
+    const Price price = selling ? _ReadPrice(config) : Price{};
     const int64_t cur = TaskProxy::getInstance().getTaskConditionValue(config.task_condition, true);
     const TaskState state = task->state;
     const auto colour = state == TaskState::GET_REWARD ? Colors::GREY : Colors::WHITE;
@@ -191,48 +176,77 @@ void ItemTFTaskUITpl::SetContent(const TaskInfoPtr& task) {
     show(c_text_name, false);
     show(c_text_task_progress, !selling);
     show(c_panel_price_original, selling);
-    if (selling) {
-        c_text_price_original->setText(full_price);
-    } else {
-        std::string progress = Lang::get("TASK_PROGRESS_TEXT");
-        auto put = [&progress](std::string_view key, const std::string& value) {
-            if (auto at = progress.find(key); at != std::string::npos) progress.replace(at, key.size(), value);
-        };
-        put("{cur}", std::to_string(std::min(cur, config.task_value)));
-        put("{total}", std::to_string(config.task_value));
-        c_text_task_progress->setText(Colors::makeRichTextColor(std::string_view(progress), colour));
-    }
-    show(c_image_money_icon, two_prices);
-    if (selling) {
-        show(c_image_btnbg_link, false);
-        show(c_image_btnbg_receive_reward, false);
-        if (state != TaskState::GET_REWARD) {
-            show(c_image_btnbg_disabled, false);
-            show(c_image_btnbg_buy, true);
-            show(c_image_btn_money_icon, two_prices);
-            c_text_btn_buy->setText(price);
-        } else {
-            _CheckLink();
-            show(c_image_btnbg_buy, false);
-            c_text_btn_disabled->setText(Lang::get("TASK_BUTTON_RECEIVED"));
-        }
-    } else {
-        show(c_image_btnbg_buy, false);
-        if (state == TaskState::COMPLETE) {
-            show(c_image_btnbg_link, false);
-            show(c_image_btnbg_receive_reward, true);
-            show(c_image_btnbg_disabled, false);
-            c_text_btn_receive_reward->setText(Lang::get("TASK_BUTTON_RECEIVE"));
-        } else {
-            show(c_image_btnbg_link, false);
-            show(c_image_btnbg_receive_reward, false);
-            _CheckLink();
-            c_text_btn_disabled->setText(
-                Lang::get(state == TaskState::GET_REWARD ? "TASK_BUTTON_RECEIVED" : "TASK_BUTTON_IN_PROGRESS"));
-        }
-    }
+    if (selling)
+        c_text_price_original->setText(price.full);
+    else
+        _ShowProgress(config, cur, colour);
+    show(c_image_money_icon, price.two_prices);
+    if (selling)
+        _ShowBuyButton(state, price);
+    else
+        _ShowTaskButton(state);
     showRewards(*this, c_panel_rewards ? c_panel_rewards->node() : nullptr, config.reward,
                 state == TaskState::GET_REWARD);
+}
+
+// A selling task's price and full price, both paid in the money of the first cost, whose icon the row and its
+// buy button show.
+ItemTFTaskUITpl::Price ItemTFTaskUITpl::_ReadPrice(const ITaskConfig& config) {
+    Price out;
+    auto bar = config.selling_price.find('|');
+    if (bar == std::string::npos) return out;
+    std::string first = config.selling_price.substr(0, bar), second = config.selling_price.substr(bar + 1);
+    const auto cost = ServerShared::GameUtils::parseCost(&first);
+    out.price = std::to_string(cost.money_num);
+    out.full = std::to_string(ServerShared::GameUtils::parseCost(&second).money_num);
+    out.two_prices = true;
+    auto icon = Utils::loadMoneyIcon(cost.money_type, ownerKey());
+    if (c_image_money_icon) c_image_money_icon->setSprite(icon);
+    if (c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
+    return out;
+}
+
+void ItemTFTaskUITpl::_ShowProgress(const ITaskConfig& config, int64_t cur, std::string_view colour) {
+    std::string progress = Lang::get("TASK_PROGRESS_TEXT");
+    auto put = [&progress](std::string_view key, const std::string& value) {
+        if (auto at = progress.find(key); at != std::string::npos) progress.replace(at, key.size(), value);
+    };
+    put("{cur}", std::to_string(std::min(cur, config.task_value)));
+    put("{total}", std::to_string(config.task_value));
+    c_text_task_progress->setText(Colors::makeRichTextColor(std::string_view(progress), colour));
+}
+
+// A selling task: the buy button with its price, or the claimed label once bought.
+void ItemTFTaskUITpl::_ShowBuyButton(TaskState state, const Price& price) {
+    show(c_image_btnbg_link, false);
+    show(c_image_btnbg_receive_reward, false);
+    if (state != TaskState::GET_REWARD) {
+        show(c_image_btnbg_disabled, false);
+        show(c_image_btnbg_buy, true);
+        show(c_image_btn_money_icon, price.two_prices);
+        c_text_btn_buy->setText(price.price);
+    } else {
+        _CheckLink();
+        show(c_image_btnbg_buy, false);
+        c_text_btn_disabled->setText(Lang::get("TASK_BUTTON_RECEIVED"));
+    }
+}
+
+// Any other task: the claim button once complete, else its link or the in-progress or claimed label.
+void ItemTFTaskUITpl::_ShowTaskButton(TaskState state) {
+    show(c_image_btnbg_buy, false);
+    if (state == TaskState::COMPLETE) {
+        show(c_image_btnbg_link, false);
+        show(c_image_btnbg_receive_reward, true);
+        show(c_image_btnbg_disabled, false);
+        c_text_btn_receive_reward->setText(Lang::get("TASK_BUTTON_RECEIVE"));
+    } else {
+        show(c_image_btnbg_link, false);
+        show(c_image_btnbg_receive_reward, false);
+        _CheckLink();
+        c_text_btn_disabled->setText(
+            Lang::get(state == TaskState::GET_REWARD ? "TASK_BUTTON_RECEIVED" : "TASK_BUTTON_IN_PROGRESS"));
+    }
 }
 
 void ItemTFTaskUITpl::_CheckLink() {

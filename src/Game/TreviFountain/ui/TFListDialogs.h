@@ -58,6 +58,14 @@ class ItemTFTaskUITpl : public engine::FreshCloneable<ItemTFTaskUITpl, UICodeGen
     void _OnClickButton_buy() override;
 
   private:
+    struct Price {
+        std::string price, full;
+        bool two_prices = false;
+    };
+    Price _ReadPrice(const ITaskConfig& config);
+    void _ShowProgress(const ITaskConfig& config, int64_t cur, std::string_view colour);
+    void _ShowBuyButton(ServerShared::TaskState state, const Price& price);
+    void _ShowTaskButton(ServerShared::TaskState state);
     void _CheckLink();
     TaskInfoPtr _task_info;
 };
