@@ -295,27 +295,37 @@ void PanelStrongerUITpl::Refresh(const engine::Any&) {
     const std::string name = strongerLevelName(level);
     if (c_img_level) c_img_level->setSprite(picture("img_stronger_" + name + ".png", *this));
     if (c_text_fight_value) c_text_fight_value->setText(std::to_string(score));
-    if (engine::Image* back = c_img_level_bg.get()) {
-        switch (static_cast<StrongerLevel>(level)) {
-            case StrongerLevel::S:
-            case StrongerLevel::A:
-                Tavrel::EngineUIEx::setColor(back, 255, 50, 50);
-                break;
-            case StrongerLevel::B:
-                Tavrel::EngineUIEx::setColor(back, 213, 116, 255);
-                break;
-            case StrongerLevel::C:
-                Tavrel::EngineUIEx::setColor(back, 195, 205, 255);
-                break;
-            case StrongerLevel::D:
-                Tavrel::EngineUIEx::setColor(back, 255, 255, 255);
-                break;
-            default:
-                break;
-        }
-    }
+    _TintLevelBack(level);
     if (c_text_title) c_text_title->setText(Lang::format("STRONGER_TITLE", percent(Progress(score, thresholds))));
+    _ShowCards();
+    _PlayLevelEffects(level, name);
+}
 
+// The fight power level's backdrop: red for S and A, violet for B, pale blue for C, white for D.
+void PanelStrongerUITpl::_TintLevelBack(int32_t level) {
+    engine::Image* back = c_img_level_bg.get();
+    if (!back) return;
+    switch (static_cast<StrongerLevel>(level)) {
+        case StrongerLevel::S:
+        case StrongerLevel::A:
+            Tavrel::EngineUIEx::setColor(back, 255, 50, 50);
+            break;
+        case StrongerLevel::B:
+            Tavrel::EngineUIEx::setColor(back, 213, 116, 255);
+            break;
+        case StrongerLevel::C:
+            Tavrel::EngineUIEx::setColor(back, 195, 205, 255);
+            break;
+        case StrongerLevel::D:
+            Tavrel::EngineUIEx::setColor(back, 255, 255, 255);
+            break;
+        default:
+            break;
+    }
+}
+
+// One card per open way of growing, in the table's order, each with its own level and score.
+void PanelStrongerUITpl::_ShowCards() {
     std::vector<StrongerInfoConfig*> rows;
     for (const auto& [id, row] : StrongerInfoConfig::ConfigMap()) {
         if (!row || row->id == static_cast<int32_t>(StrongerType::FIGHT_POWER)) continue;
@@ -333,7 +343,11 @@ void PanelStrongerUITpl::Refresh(const engine::Any&) {
         card->SetInfo(*row, GetLevelByScore(row_score, marks), row_score, marks.empty() ? 0 : marks.back());
         card->node()->setAsLastSibling();
     }
+}
 
+// The level's effect plays the first time and when the level fell since the last look (the level seen is kept
+// per player); the backdrop's effect plays every time.
+void PanelStrongerUITpl::_PlayLevelEffects(int32_t level, const std::string& name) {
     auto* effects = Tavrel::UIEffectManager::Instance();
     auto& store = Tavrel::LocalData::getInstance();
     const std::string key = std::string(_stronger_fight_power_level) + User::uid;

@@ -71,6 +71,9 @@ class PanelStrongerUITpl : public engine::FreshCloneable<PanelStrongerUITpl, UIC
     static int64_t GetHeroLevelScore();
 
   private:
+    void _TintLevelBack(int32_t level);
+    void _ShowCards();
+    void _PlayLevelEffects(int32_t level, const std::string& name);
     void _ReleaseEffects();
     void _ReturnCards();
     int spawnGroup() const { return static_cast<int>(id()); }
