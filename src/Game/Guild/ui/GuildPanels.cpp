@@ -127,6 +127,51 @@ struct Block {
     void line2(const std::string& t, const std::string& v) const { text(title2, t), text(value2, v); }
 };
 
+// The first line counts down to `until` under `title`, or says the step is running once it has passed.
+template <class Remain>
+void lineCountdown(const Block& b, const char* title, const char* running, int64_t until, int32_t now, Remain remain,
+                   const std::string& n = {}) {
+    const std::string t =
+        n.empty() ? Lang::get(until - now < 1 ? running : title) : Lang::format(until - now < 1 ? running : title, n);
+    b.line1(t, until - now < 1 ? Lang::get("进行中") : remain(until));
+}
+
+// The sign-up step: its deadline, the sign-up count and the button's sign-up (or schedule) caption.
+template <class S, class G, class Remain, class Caption>
+void drawSignUp(const Block& b, const S& s, const G* g, bool signed_up, int32_t limit, int32_t now, Remain remain,
+                Caption caption) {
+    constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
+    lineCountdown(b, "截止报名时间", "报名结算进行中", s.next_step_time(), now, remain);
+    const int32_t count = g ? g->sign_up_count() : 0;
+    b.line2(Lang::get("报名人数"), coloured(std::to_string(count), count < limit));
+    if constexpr (war)
+        caption(Lang::get(signed_up ? "赛程" : "报名"));
+    else
+        caption(Lang::get(signed_up ? "更改报名" : "报名"));
+}
+
+// The preliminaries: the countdown to their first fight, then the guild's losses (the war) or points.
+template <class S, class G, class Remain>
+void drawPreliminary(const Block& b, const S& s, const G* g, bool signed_up, int32_t now, Remain remain) {
+    constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
+    if (s.next_round() == 1 && s.next_round_time() > 0) {
+        lineCountdown(b, "预选赛战斗开始于", "预选赛战斗进行中", s.next_round_time(), now, remain);
+        if constexpr (war)
+            b.line2(Lang::get("公会个数"), std::to_string(s.guild_alive_count()));
+        else
+            b.line2("", "");
+    } else if constexpr (war) {
+        b.line1(Lang::get("失败场次"), g ? std::to_string(g->lose_count()) : std::string("0"));
+        b.line2(Lang::get("剩余公会个数"), std::to_string(s.guild_alive_count()));
+    } else {
+        if (signed_up)
+            b.line1(Lang::get("积分"), g ? std::to_string(g->point()) : std::string("0"));
+        else
+            b.line1(Lang::get("进度"), Lang::get("未参赛"));
+        b.line2("", "");
+    }
+}
+
 // The one state routine of both competition blocks, for a season that exists and is not a skipped golden-apple
 // one. G is the competition's guild entry; `limit` is the sign-up count under which the count shows red.
 // remain(t) counts down to t and asks for new data once it has passed; caption(text) writes the button.
@@ -134,50 +179,24 @@ template <class S, class G, class Remain, class Caption>
 void drawSeason(const Block& b, const S& s, const G* g, bool signed_up, int32_t limit, int32_t now, Remain remain,
                 Caption caption) {
     constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
-    auto countdown = [&](const char* title, const char* running, int64_t until, const std::string& n = {}) {
-        const std::string t = n.empty() ? Lang::get(until - now < 1 ? running : title)
-                                        : Lang::format(until - now < 1 ? running : title, n);
-        b.line1(t, until - now < 1 ? Lang::get("进行中") : remain(until));
-    };
     if (now < s.start_time()) {
         b.line1(Lang::get("新赛季开启时间"), remain(s.start_time()));
         return b.line2("", "");
     }
     switch (s.step()) {
-        case 0: {
-            countdown("截止报名时间", "报名结算进行中", s.next_step_time());
-            const int32_t count = g ? g->sign_up_count() : 0;
-            b.line2(Lang::get("报名人数"), coloured(std::to_string(count), count < limit));
-            if constexpr (war)
-                caption(Lang::get(signed_up ? "赛程" : "报名"));
-            else
-                caption(Lang::get(signed_up ? "更改报名" : "报名"));
+        case 0:
+            drawSignUp(b, s, g, signed_up, limit, now, remain, caption);
             break;
-        }
         case 1:
-            if (s.next_round() == 1 && s.next_round_time() > 0) {
-                countdown("预选赛战斗开始于", "预选赛战斗进行中", s.next_round_time());
-                if constexpr (war)
-                    b.line2(Lang::get("公会个数"), std::to_string(s.guild_alive_count()));
-                else
-                    b.line2("", "");
-            } else if constexpr (war) {
-                b.line1(Lang::get("失败场次"), g ? std::to_string(g->lose_count()) : std::string("0"));
-                b.line2(Lang::get("剩余公会个数"), std::to_string(s.guild_alive_count()));
-            } else {
-                if (signed_up)
-                    b.line1(Lang::get("积分"), g ? std::to_string(g->point()) : std::string("0"));
-                else
-                    b.line1(Lang::get("进度"), Lang::get("未参赛"));
-                b.line2("", "");
-            }
+            drawPreliminary(b, s, g, signed_up, now, remain);
             break;
         case 2:
         case 3:
         case 4:
         case 5:
         case 6:
-            countdown("{0}强开始于", "{0}强战斗进行中", s.next_round_time(), std::to_string(knockoutSize(s.step())));
+            lineCountdown(b, "{0}强开始于", "{0}强战斗进行中", s.next_round_time(), now, remain,
+                          std::to_string(knockoutSize(s.step())));
             b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
             break;
         case 7:
