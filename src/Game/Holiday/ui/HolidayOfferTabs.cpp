@@ -158,16 +158,16 @@ class HolidayHeiwuPanel : public HolidayPanel<Gen> {
 
     void Redraw() override {
         HolidayEvent& event = this->event();
-        HolidayProxy& proxy = event.proxy;
-        const HolidayEventId id = event.variant.id;
-        for (auto* button : {this->c_button_receive_zhuanshi.get(), this->c_button_receive_chongzhi.get()})
-            enable(button, true);
+        _RedrawGoldCard(event.proxy, event.variant.id);
+        _RedrawChargeCard(event.proxy, event.variant.id);
+        if (_current_show_type <= 0) showItems();
+    }
+
+    // Only the row right after the last one bought is offered for gold; once none is, the last one shows as sold.
+    void _RedrawGoldCard(HolidayProxy& proxy, HolidayEventId id) {
+        enable(this->c_button_receive_zhuanshi.get(), true);
         holidayShow(this->c_text_gold_finish, false);
         holidayShow(this->c_canvas_gold_price, true);
-        holidayShow(this->c_text_charge_finish, false);
-        holidayShow(this->c_canvas_price_charge, true);
-
-        // Only the row right after the last one bought is offered for gold.
         const int32_t gold_last = lastBought(proxy.sell_gift_by_gold);
         const HolidayGiftSellConfig* gold_next = holidayGiftSell(id, gold_last + 1);
         const HolidayGiftSellConfig* gold_shown = gold_next;
@@ -186,8 +186,14 @@ class HolidayHeiwuPanel : public HolidayPanel<Gen> {
             setText(this->c_text_old_gold_price, std::to_string(gold_shown->old_price));
             setText(this->c_text_gold_sale, sale(gold_shown->price, gold_shown->old_price));
         }
+    }
 
-        // The store card takes the next row of its kind, skipping the gold rows.
+    // The store card takes the next row of its kind, skipping the gold rows; once none is left, the last one
+    // shows as sold.
+    void _RedrawChargeCard(HolidayProxy& proxy, HolidayEventId id) {
+        enable(this->c_button_receive_chongzhi.get(), true);
+        holidayShow(this->c_text_charge_finish, false);
+        holidayShow(this->c_canvas_price_charge, true);
         const int32_t charge_last = lastBought(proxy.sell_gift_by_charge);
         const HolidayGiftSellConfig* charge_shown = nullptr;
         int32_t next = charge_last + 1;
@@ -214,7 +220,6 @@ class HolidayHeiwuPanel : public HolidayPanel<Gen> {
                     old ? charge.GetLocalizationPriceTextOfText(old, old->price_text()) : "");
             setText(this->c_text_charge_sale, sale(product ? product->price() : 0, old ? old->price() : 0));
         }
-        if (_current_show_type <= 0) showItems();
     }
 
     void _OnClickButton_receive_zhuanshi() override {
