@@ -104,6 +104,17 @@ void CustomGiftPackageUIDialog::_updateInfos(const engine::Any&) {
     setText(c_text_price,
             product ? ChargeManager::getInstance().GetLocalizationPriceText(product) : "$" + config.gift_price());
     _time_left = info.end_time - Tavrel::TimeUtil::now();
+    _showChoiceSlots(info);
+    _showFixedRewards(info);
+    if (static_cast<std::size_t>(_index_show) < _lst_point.size()) _lst_point[_index_show]->setIsOnWithoutNotify(true);
+    Tavrel::SpineManager::destroySpine(_spine_hero);
+    if (!config.spine_hero_name().empty() && c_sceneobject_hero_skin)
+        _spine_hero =
+            Tavrel::SpineManager::getInstance().getSpine(config.spine_hero_name(), c_sceneobject_hero_skin->node());
+}
+
+// One cell per slot the player fills: the item chosen, or the empty look; a tap opens the slot's choice.
+void CustomGiftPackageUIDialog::_showChoiceSlots(const CustomGiftInfo& info) {
     _lst_gift_select.clear();
     UIThingSelectablePool::getInstance().DespawnToHideLayer(id());
     const int32_t gift_id = info.gift_id;
@@ -129,20 +140,19 @@ void CustomGiftPackageUIDialog::_updateInfos(const engine::Any&) {
         }
         _lst_gift_select.push_back(cell);
     }
+}
+
+// The items every buyer gets, after the chosen ones.
+void CustomGiftPackageUIDialog::_showFixedRewards(const CustomGiftInfo& info) {
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(id());
-    if (c_sceneobject_rewards)
-        for (const ThingPtr& thing :
-             ThingFactory::CreateThings(config.gift_content(), false).value_or(std::vector<ThingPtr>{}))
-            if (thing)
-                if (UIThing* cell = UIThingClickTipsPool::getInstance().Spawn(c_sceneobject_rewards->node(), id())) {
-                    cell->showThing(thing, false, false);
-                    cell->node()->setAsLastSibling();
-                }
-    if (static_cast<std::size_t>(_index_show) < _lst_point.size()) _lst_point[_index_show]->setIsOnWithoutNotify(true);
-    Tavrel::SpineManager::destroySpine(_spine_hero);
-    if (!config.spine_hero_name().empty() && c_sceneobject_hero_skin)
-        _spine_hero =
-            Tavrel::SpineManager::getInstance().getSpine(config.spine_hero_name(), c_sceneobject_hero_skin->node());
+    if (!c_sceneobject_rewards) return;
+    for (const ThingPtr& thing :
+         ThingFactory::CreateThings(info.config.gift_content(), false).value_or(std::vector<ThingPtr>{}))
+        if (thing)
+            if (UIThing* cell = UIThingClickTipsPool::getInstance().Spawn(c_sceneobject_rewards->node(), id())) {
+                cell->showThing(thing, false, false);
+                cell->node()->setAsLastSibling();
+            }
 }
 
 void CustomGiftPackageUIDialog::_onSecond() {

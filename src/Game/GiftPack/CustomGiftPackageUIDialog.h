@@ -48,6 +48,8 @@ class CustomGiftPackageUIDialog
   private:
     void _reloadInfo(int32_t gift_id);
     void _updateInfos(const engine::Any& = {});
+    void _showChoiceSlots(const CustomGiftInfo& info);
+    void _showFixedRewards(const CustomGiftInfo& info);
     void _onSecond();
     std::vector<engine::Toggle*> _lst_point;
     std::vector<const CustomGiftInfo*> lst_infos;
