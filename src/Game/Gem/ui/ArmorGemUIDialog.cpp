@@ -117,9 +117,33 @@ void ArmorGemUIDialog::refreshNeed() {
     if (!next) return;
 
     coin_need = next->upgrade_need_coin;
-    int32_t gid = next->upgrade_need_gid;
+    const int64_t need = showGemsUsed(*next);
+    gem_ticket_need = need >= 1 ? static_cast<int64_t>(Tavrel::CommonGlobalConfig::Instance().GEM_PRICE) * need : 0;
+    if (c_text_coin_need) c_text_coin_need->setText(haveNeed(User::coin, coin_need, User::coin >= coin_need));
+    if (autoBuy()) {
+        if (c_text_gem_ticket_need)
+            c_text_gem_ticket_need->setText(
+                haveNeed(User::gem_ticket, gem_ticket_need, User::gem_ticket >= gem_ticket_need));
+        return;
+    }
+    if (c_text_gem_ticket_need)
+        c_text_gem_ticket_need->setText(Tavrel::ColorUtil::makeRichTextColor(
+            Tavrel::Num2StrUtil::fromNumber(User::gem_ticket, NumberFormatType::UNIT) + "/0",
+            Tavrel::ColorUtil::GREEN));
+    if (need < 1) return;
+    auto gem = GemConfig::Get(cfg_id);
+    auto first = gem ? table.getConfigByLevel(gem->gem_type, 1) : nullptr;
+    if (!first) return;
+    if (UIThing* missing = addCostIcon(*first, need))
+        missing->setColor(colorOf(Tavrel::ColorUtil::parseColor(Tavrel::ColorUtil::RED)));
+}
+
+// The gems the next level takes from the bag, highest level first and each level's shortfall made up from the
+// level below, one icon per level used; gives what is still missing, counted in gems of the lowest level.
+int64_t ArmorGemUIDialog::showGemsUsed(const GemConfig& next) {
+    int32_t gid = next.upgrade_need_gid;
     // The slot's own gem is one of those the next level needs.
-    int64_t need = next->upgrade_need_count - 1;
+    int64_t need = next.upgrade_need_count - 1;
     engine::OrderedMap<int32_t, int64_t> used;
     auto& store = GemManager::getInstance();
     for (int round = 0; round < kMaxRounds; ++round) {
@@ -142,25 +166,7 @@ void ArmorGemUIDialog::refreshNeed() {
     }
     for (const auto& [id, count] : used)
         if (auto gem = GemConfig::Get(id)) addCostIcon(*gem, count);
-
-    gem_ticket_need = need >= 1 ? static_cast<int64_t>(Tavrel::CommonGlobalConfig::Instance().GEM_PRICE) * need : 0;
-    if (c_text_coin_need) c_text_coin_need->setText(haveNeed(User::coin, coin_need, User::coin >= coin_need));
-    if (autoBuy()) {
-        if (c_text_gem_ticket_need)
-            c_text_gem_ticket_need->setText(
-                haveNeed(User::gem_ticket, gem_ticket_need, User::gem_ticket >= gem_ticket_need));
-        return;
-    }
-    if (c_text_gem_ticket_need)
-        c_text_gem_ticket_need->setText(Tavrel::ColorUtil::makeRichTextColor(
-            Tavrel::Num2StrUtil::fromNumber(User::gem_ticket, NumberFormatType::UNIT) + "/0",
-            Tavrel::ColorUtil::GREEN));
-    if (need < 1) return;
-    auto gem = GemConfig::Get(cfg_id);
-    auto first = gem ? table.getConfigByLevel(gem->gem_type, 1) : nullptr;
-    if (!first) return;
-    if (UIThing* missing = addCostIcon(*first, need))
-        missing->setColor(colorOf(Tavrel::ColorUtil::parseColor(Tavrel::ColorUtil::RED)));
+    return need;
 }
 
 void ArmorGemUIDialog::_OnClickButton_upgrade() {

@@ -35,6 +35,7 @@ class ArmorGemUIDialog : public UICodeGenerate::ArmorGemUIDialogGen {
   private:
     void refreshGem(const engine::Any& = {});
     void refreshNeed();
+    int64_t showGemsUsed(const GemConfig& next);
     void returnCostIcons();
     UIThing* addCostIcon(const GemConfig& gem, int64_t count);
     bool autoBuy() const;
