@@ -39,6 +39,16 @@ if(CORVALA_TSAN)
   list(APPEND CORVALA_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
   list(APPEND CORVALA_LINK_OPTIONS -fsanitize=thread)
 endif()
+# A change to one screen rebuilds the feature layer's library. Its archive is thin, listing its objects where
+# they lie instead of copying some 700 MB of them into it, and the test programs that load the layer as a shared
+# library (CORVALA_SHARED_LAYERS) are not linked again when only that library changed: they load it when they run.
+if(CMAKE_AR MATCHES "llvm-ar")
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 find_program(MOLD mold)
 if(MOLD)
   list(APPEND CORVALA_LINK_OPTIONS -fuse-ld=mold)

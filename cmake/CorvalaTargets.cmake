@@ -2,6 +2,16 @@
 # screen, a table or a test never means editing a list.
 
 set(CORVALA_GEN_DIR ${CMAKE_BINARY_DIR}/gen)
+# The sample content, packed once per test run by the CTest entry content/pack (the fixture sample_content) for
+# every test and journey that loads it: packing took longer than most of those tests themselves.
+set(CORVALA_SAMPLE_CONTENT ${CMAKE_BINARY_DIR}/sample-content)
+# What a run with no timings of an earlier one (a cold CI run) orders its entries by, longest first, so that the long
+# ones do not start last and leave the other cores idle: about their seconds in the development build, where a test
+# case takes well under one.
+set(CORVALA_JOURNEY_COST 15)
+set(CORVALA_LONG_RUN_COST 45)
+# Layers under the asset packages, whose tests never load packed content and need not wait for it.
+set(CORVALA_CONTENT_FREE_LAYERS corvala_engine corvala_protocol)
 file(MAKE_DIRECTORY ${CORVALA_GEN_DIR}/proto ${CORVALA_GEN_DIR}/ui)
 
 # Where every layer's headers are found: the sources, and the generated schemas and bindings.
@@ -100,8 +110,33 @@ function(corvala_tests layer dir)
     target_link_libraries(${exe} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     file(RELATIVE_PATH checkout_rel ${CMAKE_SOURCE_DIR} ${folder})
     corvala_test_dir(${exe} ${checkout_rel})
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES TIMEOUT 120)
+    set(content_properties)
+    if(NOT layer IN_LIST CORVALA_CONTENT_FREE_LAYERS)
+      corvala_sample_content_properties(content_properties)
+    endif()
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES TIMEOUT 120
+      ${content_properties})
   endforeach()
+endfunction()
+
+# corvala_sample_content_properties(<out>): the test properties of an entry that loads the sample content: it
+# runs after content/pack and finds the packed folder in CORVALA_SAMPLE_CONTENT, which test kits mount in place
+# of packing their own (see framework/ui/tests/ShotKit.h).
+function(corvala_sample_content_properties out)
+  set(${out} ENVIRONMENT "CORVALA_SAMPLE_CONTENT=${CORVALA_SAMPLE_CONTENT}" FIXTURES_REQUIRED sample_content
+    PARENT_SCOPE)
+endfunction()
+
+# The entries that pack the sample content before the tests that load it, and check after them that none of
+# those wrote into it (they share one folder, so each must treat it as read-only).
+function(corvala_sample_content_fixture)
+  set(script ${CMAKE_SOURCE_DIR}/cmake/SampleContent.cmake)
+  add_test(NAME content/pack COMMAND ${CMAKE_COMMAND} -DMODE=pack "-DPACKER=$<TARGET_FILE:corvala-pack>"
+    -DSOURCE=${CMAKE_SOURCE_DIR} -DOUT=${CORVALA_SAMPLE_CONTENT} -P ${script})
+  add_test(NAME content/unchanged COMMAND ${CMAKE_COMMAND} -DMODE=check -DOUT=${CORVALA_SAMPLE_CONTENT} -P ${script})
+  # First of all: most entries wait for it.
+  set_tests_properties(content/pack PROPERTIES FIXTURES_SETUP sample_content TIMEOUT 600 COST 1000)
+  set_tests_properties(content/unchanged PROPERTIES FIXTURES_CLEANUP sample_content TIMEOUT 120)
 endfunction()
 
 # Layout files (ui/*.xml) generate their binding base class (<Name>Gen.h) at build time. Every layer's widget
@@ -147,7 +182,9 @@ function(corvala_journeys)
       continue()
     endif()
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${j})
-    add_test(NAME journey/${rel} COMMAND corvala-drive ${j} --out ${CMAKE_BINARY_DIR}/journeys)
-    set_tests_properties(journey/${rel} PROPERTIES TIMEOUT 180)
+    add_test(NAME journey/${rel} COMMAND corvala-drive ${j} --out ${CMAKE_BINARY_DIR}/journeys
+      --content ${CORVALA_SAMPLE_CONTENT})
+    set_tests_properties(journey/${rel} PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED sample_content
+      COST ${CORVALA_JOURNEY_COST})
   endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
-// A whole client against a stand-in server of its own: packs the checkout's content, starts corvala-server on
-// a free loopback port, boots the client headless in stepped time and runs its frames. The stand-in writes one
-// line per call, which requests() reads back.
+// A whole client against a stand-in server of its own: packs the checkout's content (or takes the test run's
+// packed folder), starts corvala-server on a free loopback port, boots the client headless in stepped time and
+// runs its frames. The stand-in writes one line per call, which requests() reads back.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/tests/ShotKit.h"
 
 namespace coldstart {
 
@@ -61,9 +62,13 @@ class ColdStart : public testing::Test {
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::path checkout = fs::path(CORVALA_TEST_DIR).parent_path().parent_path().parent_path();
-        std::string pack = tool("corvala-pack").string() + " --out " + (root_ / "content").string() + " " +
-                           checkout.string() + " > " + (root_ / "pack.log").string() + " 2>&1";
-        ASSERT_EQ(std::system(pack.c_str()), 0) << "packing failed; see " << root_ / "pack.log";
+        fs::path content = shotkit::packedForTheRun();
+        if (content.empty()) {
+            content = root_ / "content";
+            std::string pack = tool("corvala-pack").string() + " --out " + content.string() + " " + checkout.string() +
+                               " > " + (root_ / "pack.log").string() + " 2>&1";
+            ASSERT_EQ(std::system(pack.c_str()), 0) << "packing failed; see " << root_ / "pack.log";
+        }
         startServer(checkout);
         std::ofstream settings(root_ / "settings.json");
         settings << "{\"server.version_url\": \"http://127.0.0.1:" << port_ << "/\", \"server.log_url\": "
@@ -72,7 +77,7 @@ class ColdStart : public testing::Test {
         app::Options options;
         options.headless = true;
         options.dataDir = (root_ / "data").string();
-        options.contentDir = (root_ / "content").string();
+        options.contentDir = content.string();
         options.settingsFile = (root_ / "settings.json").string();
         ASSERT_EQ(app::applyOptions(options), "");
         client_ = std::make_unique<app::ClientApp>(options, std::vector<std::string>{"corvala"});

@@ -1,7 +1,7 @@
 #pragma once
 // The bag's screens, headless, over the packed sample content with a small stock of goods and shards. Needs the
-// packed content: CORVALA_CONTENT (corvala-pack --out DIR), or the sample content packed once per process. Layouts come
-// from the checkout, so a changed layout needs no new pack.
+// packed content: CORVALA_CONTENT (corvala-pack --out DIR), or the sample content as the test run packed it, or
+// packed once per process. Layouts come from the checkout, so a changed layout needs no new pack.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,18 +55,13 @@ inline constexpr int kTimedPlayFrames = 90;
 // Some fixed moment: 2026-12-28 12:00 UTC.
 inline constexpr double kWallStart = 1798459200;
 
-// The packed content: CORVALA_CONTENT when set, else the checkout's sample content packed once per process (each
-// test runs in a process of its own, so every pack is removed at the end of its test).
+// The packed content: CORVALA_CONTENT when set, else the checkout's sample content as the test run packed it, or
+// packed once per process when the program runs on its own (removed when the process ends).
 inline std::string packedContent() {
     if (const char* given = std::getenv("CORVALA_CONTENT")) return given;
-    static const std::string packed = [] {
-        fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
-        fs::path out = fs::temp_directory_path() / ("corvala_item_content_" + std::to_string(::getpid()));
-        std::string command = (build / "bin" / "corvala-pack").string() + " --out " + out.string() + " " +
-                              std::string(CORVALA_SOURCE_DIR) + " > /dev/null 2>&1";
-        return std::system(command.c_str()) == 0 ? out.string() : std::string();
-    }();
-    static const testcontent::ProcessFolder cleanup{packed};
+    static const fs::path out = fs::temp_directory_path() / ("corvala_item_content_" + std::to_string(::getpid()));
+    static const std::string packed = shotkit::packedSampleContent(shotkit::packer(), out).string();
+    static const testcontent::ProcessFolder cleanup{out};
     return packed;
 }
 

@@ -111,15 +111,31 @@ inline void useEnglishTexts() {
         });
 }
 
-// Packs the sample content with the packer into out/shipped and mounts it, with out/data as the player's
+// The sample content as the test run packed it once for every test (CORVALA_SAMPLE_CONTENT, which CTest sets),
+// or empty when the test program runs on its own. Tests share it: they read it and never write into it.
+inline fs::path packedForTheRun() {
+    const char* dir = std::getenv("CORVALA_SAMPLE_CONTENT");
+    if (!dir || !*dir || !fs::is_directory(dir)) return {};
+    return dir;
+}
+
+// The sample content packed: the run's packed folder, or else packed with the packer into `out`; empty when the
+// packer fails.
+inline fs::path packedSampleContent(const fs::path& pack, const fs::path& out) {
+    if (fs::path shared = packedForTheRun(); !shared.empty()) return shared;
+    std::string command = pack.string() + " --out " + out.string() + " " + CORVALA_SOURCE_DIR + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    return out;
+}
+
+// Mounts the packed sample content (packedSampleContent, into out/shipped), with out/data as the player's
 // folder; false when the packer fails.
 inline bool packAndMount(const fs::path& pack, const fs::path& out) {
     fs::remove_all(out);
-    std::string command =
-        pack.string() + " --out " + (out / "shipped").string() + " " + CORVALA_SOURCE_DIR + " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
+    const fs::path shipped = packedSampleContent(pack, out / "shipped");
+    if (shipped.empty()) return false;
     fs::create_directories(out / "data");
-    Tavrel::FilePathHelper::setFolders((out / "data").string(), (out / "shipped").string());
+    Tavrel::FilePathHelper::setFolders((out / "data").string(), shipped.string());
     Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
     return true;
 }

@@ -1,0 +1,47 @@
+# The sample content packed once for a test run, which the tests and journeys that load it mount read-only.
+#   cmake -DPACKER=<corvala-pack> -DSOURCE=<checkout> -DOUT=<folder> -DMODE=pack -P SampleContent.cmake
+#     packs the checkout's content into OUT afresh and records a digest of every file beside it (OUT.sha256);
+#   cmake -DOUT=<folder> -DMODE=check -P SampleContent.cmake
+#     fails, naming the files, when a test wrote into the shared folder: what it added, changed or removed.
+
+function(digest_of folder out)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${folder} ${folder}/*)
+  list(SORT files)
+  set(lines)
+  foreach(file IN LISTS files)
+    file(SHA256 ${folder}/${file} sum)
+    string(APPEND lines "${sum}  ${file}\n")
+  endforeach()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+if(MODE STREQUAL "pack")
+  file(REMOVE_RECURSE ${OUT} ${OUT}.sha256)
+  execute_process(COMMAND ${PACKER} --source ${SOURCE} --out ${OUT} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    file(REMOVE_RECURSE ${OUT})
+    message(FATAL_ERROR "the sample content did not pack (${status})")
+  endif()
+  digest_of(${OUT} lines)
+  file(WRITE ${OUT}.sha256 "${lines}")
+elseif(MODE STREQUAL "check")
+  if(NOT EXISTS ${OUT}.sha256)
+    message(FATAL_ERROR "${OUT} was not packed by this test run")
+  endif()
+  file(READ ${OUT}.sha256 packed)
+  digest_of(${OUT} now)
+  if(NOT packed STREQUAL now)
+    string(REPLACE "\n" ";" packed_lines "${packed}")
+    string(REPLACE "\n" ";" now_lines "${now}")
+    set(changed ${now_lines})
+    list(REMOVE_ITEM changed ${packed_lines})
+    set(lost ${packed_lines})
+    list(REMOVE_ITEM lost ${now_lines})
+    list(JOIN changed "\n  " changed_text)
+    list(JOIN lost "\n  " lost_text)
+    message(FATAL_ERROR "a test wrote into the shared sample content ${OUT}\n"
+                        "files as they are now:\n  ${changed_text}\nfiles as packed:\n  ${lost_text}")
+  endif()
+else()
+  message(FATAL_ERROR "MODE must be pack or check")
+endif()
