@@ -19,6 +19,7 @@
 #include "Game/Player/tests/PlayerFixture.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Graphic.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/PopUpManager.h"
@@ -61,6 +62,14 @@ class ReplyRoad : public playertest::PlayerTest {
             Tavrel::PopUpManager::instance().RemoveAllPopUp();
             engine::World::instance().frame();
         }
+    }
+
+    // Builds the mesh of every graphic that shows, as drawing a frame does (texts shape and lay out their lines,
+    // and their mesh modifiers run), without a window to draw in.
+    static void buildMeshes() {
+        for (const auto& root : engine::World::instance().roots())
+            for (engine::Graphic* graphic : root->getComponentsInChildren<engine::Graphic>())
+                if (graphic->isActiveAndEnabled()) (void)graphic->mesh();
     }
 
     // Plays the input's steps over the table of requests; after each, read runs what the screens read.

@@ -38,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"mailbox", [] { MailCommand::fetchMailList(); }},
         {"letter", [] { Mailbox::openFirst(); }},
     };
-    // Two frames after each reply: the letter lays its text out and measures its links on the next one.
-    mailbox.play(requests, data, size, [] { playertest::frames(2); });
+    // After each reply the screens lay out and draw what they show: the letter measures its links then.
+    mailbox.play(requests, data, size, [] {
+        playertest::frames(1);
+        fuzz::ReplyRoad::buildMeshes();
+    });
     return 0;
 }
