@@ -1,11 +1,12 @@
 // Chat and mail text through the inline-emoji text, with the sample emoji table: listed "[image=...]" tags become
 // placeholders and, once the text is laid out, cells of the emoji atlas. Whatever the text (markup, broken UTF-8,
-// tags cut or nested), it lays out without harm and draws no more emoji than it lists.
+// tags cut or nested), it lays out without harm and draws one emoji cell per listed tag, each on its placeholder.
 #include <filesystem>
 
 #include "FuzzInput.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Canvas.h"
+#include "engine/text/RichText.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/EmojiText.h"
 
@@ -44,16 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     // The first byte sets the width the text wraps in; the rest is the text.
     engine::Node* node = engine::Node::create("emoji", canvas());
-    node->setSizeDelta({40.0f + 4 * data[0], 200});
+    node->setSizeDelta({40.0f + 4 * data[0], 1e6f});  // tall enough that no line is cut
     auto* text = node->addComponent<Tavrel::EmojiText>();
     const std::string source(fuzz::text(data + 1, size - 1));
     text->setEmojiText(source);
     const engine::Mesh& mesh = text->mesh();
     if (mesh.vertices.size() % 4 != 0) __builtin_trap();
+    // One quad per visible UTF-16 unit; an emoji cell stands on a placeholder.
+    const std::u16string visible = engine::richtext::parse(text->text()).text;
+    const char16_t placeholder = engine::richtext::parse(text->mReplaceString, false).text.at(0);
+    if (mesh.vertices.size() != 4 * visible.size()) __builtin_trap();
     size_t cells = 0;
-    for (size_t q = 0; q < mesh.vertices.size(); q += 4)
-        if (mesh.vertices[q].uv1 != glm::vec2{0, 0}) ++cells;
-    if (cells > listedTags(*text, source)) __builtin_trap();
+    for (size_t q = 0; q < visible.size(); ++q) {
+        if (mesh.vertices[4 * q].uv1 == glm::vec2{0, 0}) continue;
+        if (visible[q] != placeholder) __builtin_trap();
+        ++cells;
+    }
+    if (cells != listedTags(*text, source)) __builtin_trap();
     node->destroy();
     uitest::frames(1);
     return 0;
