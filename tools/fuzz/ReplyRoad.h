@@ -51,13 +51,15 @@ class ReplyRoad : public playertest::PlayerTest {
             body_ = std::move(body);
         }
         request.send();
-        for (int frame = 0; frame < kMaxFrames && Tavrel::HttpService::Instance().inFlight() > 0; ++frame) {
+        // Done once two frames in a row have nothing on the way (a reply's handler may ask again at once).
+        int quiet = 0;
+        for (int frame = 0; frame < kMaxFrames && quiet < 2; ++frame) {
             engine::HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::now() + std::chrono::seconds(5));
             engine::World::instance().frame();
+            quiet = Tavrel::HttpService::Instance().inFlight() > 0 ? 0 : quiet + 1;
         }
-        engine::World::instance().frame();
-        if (Tavrel::HttpService::Instance().inFlight() > 0) __builtin_trap();  // a reply road that never ends
-        if (Tavrel::NetWaitingUI::getInstance().IsShow()) __builtin_trap();    // input left blocked
+        if (quiet < 2) __builtin_trap();                                     // a reply road that never ends
+        if (Tavrel::NetWaitingUI::getInstance().IsShow()) __builtin_trap();  // input left blocked
         if (close_dialogs) {
             Tavrel::PopUpManager::instance().RemoveAllPopUp();
             engine::World::instance().frame();
