@@ -1,7 +1,7 @@
 // A chat line as other players write it: pushed as Base64 or read as a history text, resolved as a channel
-// resolves it (text keys, guild and country-war notices), made a list record, and parsed for its links and
-// rich text as the message cell parses it. Whatever the text, nothing crashes and a link names a kind that
-// depends on its own parameter only.
+// resolves it (text keys, guild and country-war notices), made a list record, and shown as the message cell
+// shows it: links stripped, rich text laid out, links measured. Whatever the text, nothing crashes and a link
+// names a kind that depends on its own parameter only.
 #include <stdexcept>
 #include <string>
 
@@ -12,19 +12,34 @@
 #include "Game/Chat/ChatText.h"
 #include "Game/Chat/ChatViewInfo.h"
 #include "Game/Chat/ui/ChatMessageTemplates.h"
-#include "engine/text/RichText.h"
+#include "engine/render/Canvas.h"
 #include "framework/net/NetUtil.h"
 #include "framework/ui/text/HyperlinkText.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 
+// The message cell's text: links stripped and measured, rich text on, laid out in the cell's width.
+Tavrel::HyperlinkText& cellText() {
+    static Tavrel::HyperlinkText* text = [] {
+        engine::Node* root = engine::Node::create("canvas");
+        root->addComponent<engine::Canvas>();
+        engine::Node* cell = engine::Node::create("cell", root);
+        cell->setSizeDelta({420, 1e6f});
+        auto* made = cell->addComponent<Tavrel::HyperlinkText>();
+        made->setRichText(true);
+        made->setHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+        return made;
+    }();
+    return *text;
+}
+
 void showLine(const ChatInfoPtr& info) {
     ChatViewInfoPtr view = ChatViewInfo::CreateMessage(info);
     std::string shown = view->display_message();
-    Tavrel::HyperlinkText text;
-    std::string plain = text.GetOutputText(shown);
-    engine::richtext::parse(plain);
+    Tavrel::HyperlinkText& text = cellText();
+    text.setHyperText(shown);
+    (void)text.mesh();
     for (const auto& link : text.links()) {
         const int32_t kind = ChatLinkValue(link.name);
         if (kind != ChatLinkValue(std::string(link.name))) __builtin_trap();

@@ -137,6 +137,7 @@ TEST(AnimTypeIn, TypesAndJumps) {
 }  // namespace
 
 #include "engine/render/Canvas.h"
+#include "engine/text/RichText.h"
 #include "framework/ui/text/HyperlinkText.h"
 
 namespace {
@@ -161,6 +162,33 @@ TEST(HyperlinkText, StripsAnchorsAndReportsTheClickedTarget) {
     EXPECT_TRUE(link->clickLocal(link->links()[0].boxes[0].center()));
     EXPECT_FALSE(link->clickLocal({-299, -99}));
     EXPECT_EQ(clicked, (std::vector<std::string>{"terms"}));
+}
+
+// Whatever markup comes before a link (a tag inside another, a value the layout does not take), the link
+// starts at its own first letter as the layout reads the markup, and is measured.
+TEST(HyperlinkText, ALinkAfterOddMarkupStartsAtItsOwnLetters) {
+    setUp();
+    engine::Node* root = engine::Node::create("canvas");
+    root->addComponent<engine::Canvas>();
+    engine::Node* n = engine::Node::create("link", root);
+    n->setSizeDelta({600, 200});
+    auto* link = n->addComponent<HyperlinkText>();
+    link->setRichText(true);
+    for (const char* source :
+         {"<color=<b><a href=x>L</a>", "<color=zzz>a <a href=x>Lk</a>", "<size=>b</size><a href=x><b>L</b></a>",
+          "<i><b>x</i></b> <a href=x>L</a> <a href=y>M</a>"}) {
+        link->setHyperText(source);
+        const std::u16string visible = engine::richtext::parse(link->text()).text;
+        ASSERT_FALSE(link->links().empty()) << source;
+        for (std::size_t i = 0; i < link->links().size(); ++i) {
+            const auto& info = link->links()[i];
+            ASSERT_GE(info.start_index, 0) << source;
+            ASSERT_LT(info.start_index / 4, static_cast<int>(visible.size())) << source;
+            EXPECT_EQ(visible[info.start_index / 4], i == 0 ? u'L' : u'M') << source;
+        }
+        link->mesh();
+        for (const auto& info : link->links()) EXPECT_EQ(info.boxes.size(), 1u) << source;
+    }
 }
 
 }  // namespace

@@ -71,6 +71,26 @@ TEST(EmojiText, ListedTagsLandOnTheirOwnPlaceholders) {
     EXPECT_EQ(m.vertices[4 * 14].uv1, (glm::vec2{0, 0.9375f})) << "the heart after the unlisted tag";
 }
 
+// Markup before a tag draws nothing, so the emoji still lands on its own placeholder's quad.
+TEST(EmojiText, MarkupBeforeATagKeepsItOnItsPlaceholder) {
+    setUp();
+    writeTable(kTable);
+    const struct {
+        const char* source;
+        std::string marks;  // one per quad: E for an emoji cell
+    } cases[] = {
+        {"a<color=#ff0000>b</color>[image=1]c", "..E."},
+        {"<b>x</b><i>[image=1]</i>[image=heart22]", ".EE"},
+        {"<size=30>a[image=1]", ".E"},
+    };
+    for (const auto& c : cases) {
+        const engine::Mesh& m = emojiText(c.source)->mesh();
+        std::string marks;
+        for (int q = 0; q < static_cast<int>(m.vertices.size() / 4); ++q) marks += isEmojiQuad(m, q) ? 'E' : '.';
+        EXPECT_EQ(marks, c.marks) << c.source;
+    }
+}
+
 TEST(EmojiText, NoGeometryWithoutRichTextOrWithoutATable) {
     setUp();
     writeTable(kTable);

@@ -5,6 +5,7 @@
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/text/RichText.h"
 #include "engine/util/Utf8.h"
 #include "framework/core/JsonUtils.h"
 
@@ -109,7 +110,8 @@ std::string EmojiText::displayText(const std::string& source, std::vector<Placed
         auto found = mEmojiInfos.find(it->str());
         if (found == mEmojiInfos.end()) continue;
         out += source.substr(copy, static_cast<std::size_t>(it->position()) - copy);
-        if (placed) placed->push_back({units(out), found->second});
+        // Markup draws nothing: the placeholder's quad is counted in visible units.
+        if (placed) placed->push_back({richText() ? engine::richtext::visibleLength(out) : units(out), found->second});
         out += mReplaceString;
         copy = static_cast<std::size_t>(it->position() + it->length());
     }

@@ -52,7 +52,7 @@ class EmojiText : public engine::Cloneable<EmojiText, engine::Text>, public engi
     bool setLayoutAttribute(std::string_view name, std::string_view value) override;
 
     struct Placed {
-        int index;  // UTF-16 unit of the placeholder in the laid-out text
+        int index;  // visible UTF-16 unit of the placeholder in the laid-out text (markup makes no quads)
         EmojiInfo info;
     };
     // The laid-out text of a source, with where its listed emoji went.

@@ -5,6 +5,7 @@
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/text/RichText.h"
 #include "engine/util/Utf8.h"
 
 namespace Tavrel {
@@ -15,17 +16,6 @@ const engine::Registered<engine::Component, HyperlinkText> kHyperlink{"Hyperlink
 const std::regex& hrefPattern() {
     static const std::regex pattern(R"(<a href=([^>\n\s]+)>([\s\S]*?)(</a>))");
     return pattern;
-}
-
-const std::vector<std::regex>& unShownPatterns() {
-    static const std::vector<std::regex> patterns = [] {
-        std::vector<std::regex> list;
-        for (const char* p :
-             {"<b>", "</b>", "<i>", "</i>", R"(<size=([^>\n\s]+)>)", "</size>", R"(<color=([^>\n\s]+)>)", "</color>"})
-            list.emplace_back(p);
-        return list;
-    }();
-    return patterns;
 }
 
 int units(std::string_view text) { return static_cast<int>(engine::utf16Length(text)); }
@@ -44,36 +34,30 @@ void HyperlinkText::setHyperText(std::string source) {
 }
 
 int HyperlinkText::_GetUnShowLength(std::string_view text) {
-    int total = 0;
-    std::string s(text);
-    for (const auto& pattern : unShownPatterns())
-        for (std::sregex_iterator it(s.begin(), s.end(), pattern), end; it != end; ++it) total += units(it->str());
-    return total;
+    return units(text) - engine::richtext::visibleLength(text);
 }
 
 std::string HyperlinkText::GetOutputText(std::string_view source) {
     _lst_href_info.clear();
+    // A link's quads are counted as the layout reads the markup before it: each visible unit makes one, markup
+    // none (unless rich text is off).
+    auto shown = [this](std::string_view text) {
+        return richText() ? engine::richtext::visibleLength(text) : units(text);
+    };
     std::string out;
     std::string s(source);
     std::size_t copy = 0;
-    int unShown = 0;
     for (std::sregex_iterator it(s.begin(), s.end(), hrefPattern()), end; it != end; ++it) {
         const std::smatch& m = *it;
-        std::string chunk = s.substr(copy, static_cast<std::size_t>(m.position()) - copy);
-        out += chunk;
-        int b = units(out);
-        std::string linkText = m[2].str();
-        int linkUnShown = _GetUnShowLength(linkText);
-        out += linkText;
-        unShown += _GetUnShowLength(chunk);
-        int first = b - unShown;
+        out += s.substr(copy, static_cast<std::size_t>(m.position()) - copy);
+        const int first = shown(out);
+        out += m[2].str();
         HyperlinkInfo info;
         info.start_index = 4 * first;
-        info.end_index = 4 * (first - linkUnShown + units(linkText)) - 1;
+        info.end_index = 4 * shown(out) - 1;
         info.name = m[1].str();
         _lst_href_info.push_back(std::move(info));
         copy = static_cast<std::size_t>(m.position() + m.length());
-        unShown += linkUnShown;
     }
     out += s.substr(copy);
     return out;
@@ -83,7 +67,7 @@ void HyperlinkText::measure(engine::Mesh& mesh) {
     int count = static_cast<int>(mesh.vertices.size());
     for (auto& link : _lst_href_info) {
         link.boxes.clear();
-        if (link.start_index >= count) continue;
+        if (link.start_index < 0 || link.start_index >= count) continue;
         glm::vec2 first = mesh.vertices[link.start_index].position;
         glm::vec2 lo = first, hi = first;
         for (int i = link.start_index; i < link.end_index && i < count; ++i) {

@@ -1,0 +1,104 @@
+#pragma once
+// For fuzz targets of a feature's game-server replies: the feature's own request goes out over the client's
+// HTTP road to a loopback server that answers with the input's bytes, and the frames run until the reply has
+// been decoded and handled as it would be in the game. The input is a run of steps, each a request chosen by
+// its first byte and the reply body that follows (two bytes of length, little-endian, then the body; the last
+// step takes what is left), so one input can load a configuration and then act on it.
+//
+// After each step the reply must have left input free (no waiting overlay); the dialogs it opened are closed
+// unless the target keeps its own screens open.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "Game/Player/tests/PlayerFixture.h"
+#include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Graphic.h"
+#include "framework/net/HttpService.h"
+#include "framework/net/NetWaitingUI.h"
+#include "framework/ui/PopUpManager.h"
+
+namespace fuzz {
+
+struct Request {
+    const char* name;
+    std::function<void()> send;
+};
+
+class ReplyRoad : public playertest::PlayerTest {
+  public:
+    ReplyRoad() {
+        SetUp();
+        loginSample();
+        server.http.setResponder([this](const loopback::LoopbackHttpServer::Seen&) {
+            std::lock_guard guard(lock_);
+            return loopback::LoopbackHttpServer::Reply{200, body_};
+        });
+    }
+    void TestBody() override {}
+
+    // Sends the request and runs the frames until it and whatever its reply asked for next have been answered
+    // (every one with the same body).
+    void answer(const Request& request, std::string body) {
+        {
+            std::lock_guard guard(lock_);
+            body_ = std::move(body);
+        }
+        request.send();
+        // Done once two frames in a row have nothing on the way (a reply's handler may ask again at once).
+        int quiet = 0;
+        for (int frame = 0; frame < kMaxFrames && quiet < 2; ++frame) {
+            engine::HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+            engine::World::instance().frame();
+            quiet = Tavrel::HttpService::Instance().inFlight() > 0 ? 0 : quiet + 1;
+        }
+        if (quiet < 2) __builtin_trap();                                     // a reply road that never ends
+        if (Tavrel::NetWaitingUI::getInstance().IsShow()) __builtin_trap();  // input left blocked
+        if (close_dialogs) {
+            Tavrel::PopUpManager::instance().RemoveAllPopUp();
+            engine::World::instance().frame();
+        }
+    }
+
+    // Builds the mesh of every graphic that shows, as drawing a frame does (texts shape and lay out their lines,
+    // and their mesh modifiers run), without a window to draw in.
+    static void buildMeshes() {
+        for (const auto& root : engine::World::instance().roots())
+            for (engine::Graphic* graphic : root->getComponentsInChildren<engine::Graphic>())
+                if (graphic->isActiveAndEnabled()) (void)graphic->mesh();
+    }
+
+    // Plays the input's steps over the table of requests; after each, read runs what the screens read.
+    void play(const std::vector<Request>& requests, const uint8_t* data, size_t size,
+              const std::function<void()>& read) {
+        size_t at = 0;
+        for (int step = 0; step < kMaxSteps && at < size; ++step) {
+            const Request& request = requests[data[at++] % requests.size()];
+            size_t length = size - at;
+            if (length >= 2) {
+                const size_t said = data[at] | (data[at + 1] << 8);
+                at += 2;
+                length = std::min(said, size - at);
+            }
+            answer(request, std::string(text(data + at, length)));
+            read();
+            at += length;
+        }
+    }
+
+    bool close_dialogs = true;
+    static constexpr int kMaxSteps = 4;
+    static constexpr int kMaxFrames = 200;
+
+  private:
+    std::mutex lock_;
+    std::string body_;
+};
+
+}  // namespace fuzz
