@@ -92,7 +92,22 @@ FontFace::~FontFace() {
     if (ft) FT_Done_Face(ft);
 }
 
-bool FontFace::hasGlyph(char32_t cp) const { return FT_Get_Char_Index(ft, cp) != 0; }
+bool FontFace::hasGlyph(char32_t cp) const {
+    constexpr char32_t kKept = 0x10000;
+    if (cp >= kKept) return FT_Get_Char_Index(ft, cp) != 0;
+    if (asked_.empty()) {
+        asked_.assign(kKept / 64, 0);
+        present_.assign(kKept / 64, 0);
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (cp % 64);
+    std::uint64_t& asked = asked_[cp / 64];
+    std::uint64_t& present = present_[cp / 64];
+    if (!(asked & bit)) {
+        asked |= bit;
+        if (FT_Get_Char_Index(ft, cp) != 0) present |= bit;
+    }
+    return (present & bit) != 0;
+}
 
 float FontFace::useSize64(int size64) {
     if (bitmap) return static_cast<float>(size64) / 64.f / static_cast<float>(strike);

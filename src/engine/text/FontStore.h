@@ -36,6 +36,7 @@ struct FontFace {
     int currentSize64 = -1;
 
     ~FontFace();
+    // Asked for every character of every new text: the answers for the Basic Multilingual Plane are kept.
     bool hasGlyph(char32_t cp) const;
     // Sets the pixel size for shaping and drawing; returns the factor from face units at that size to pixels
     // (1 except for bitmap faces, which only come in their strike size).
@@ -45,6 +46,10 @@ struct FontFace {
     // Ascent and descent (positive, pixels) at a size.
     float ascent(int pixels);
     float descent(int pixels);
+
+  private:
+    // Two bits per character below U+10000: asked, and present.
+    mutable std::vector<std::uint64_t> asked_, present_;
 };
 
 struct AtlasGlyph {
