@@ -230,12 +230,10 @@ void breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth, std
     if (u.empty()) return;
     std::size_t first = 0;
     float x = 0;
-    std::size_t lastBreak = SIZE_MAX;  // a break is allowed after this unit
     auto finish = [&](std::size_t end) {
         lines.push_back(measureLine(u, first, end));
         first = end;
         x = 0;
-        lastBreak = SIZE_MAX;
     };
     for (std::size_t i = 0; i < u.size(); ++i) {
         if (u[i].unit == '\n') {
@@ -244,15 +242,18 @@ void breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth, std
         }
         const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > first;
         if (overflows) {
-            std::size_t cut = lastBreak != SIZE_MAX && lastBreak >= first ? lastBreak + 1 : i;
+            // After the last unit of the line that a break may follow, looked for only when the line is full.
+            std::size_t cut = i;
+            for (std::size_t k = i; k-- > first;)
+                if (breakAfter(u, k)) {
+                    cut = k + 1;
+                    break;
+                }
             while (cut > first + 1 && cut < u.size() && u[cut].glyphCount == 0 && !isSpace(u[cut].unit)) --cut;
             finish(cut);
             for (std::size_t k = cut; k < i; ++k) x += u[k].advance;
-            for (std::size_t k = cut; k < i; ++k)
-                if (breakAfter(u, k)) lastBreak = k;
         }
         x += u[i].advance;
-        if (breakAfter(u, i)) lastBreak = i;
     }
     if (first < u.size() || lines.empty() || u.back().unit == '\n') finish(u.size());
 }
