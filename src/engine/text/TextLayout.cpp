@@ -168,7 +168,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         hb_buffer_add_utf16(buf, reinterpret_cast<const std::uint16_t*>(text.text.data()), static_cast<int>(n),
                             static_cast<unsigned>(start), static_cast<int>(end - start));
         hb_buffer_guess_segment_properties(buf);
-        hb_shape(face->hb, buf, nullptr, 0);
+        hb_shape(face->shaper, buf, nullptr, 0);
         // Synthetic bold widens each glyph by its strength; the pen makes room for it.
         const float boldExtra = (styles[start] & kGlyphBold) && !face->bitmap
                                     ? static_cast<float>(sizes[start]) / kSyntheticBoldDivisor
