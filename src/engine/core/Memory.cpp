@@ -77,6 +77,17 @@ void* allocate(std::size_t size) {
     }
 }
 
+// Puts the block in list c, when the thread still keeps blocks and has room for it.
+bool keep(void* p, std::size_t c) {
+    const std::size_t kept = (c + 1) * kGrain;
+    if (lists.state != State::Open || lists.bytes + kept > kKeptPerThread) return false;
+    auto* b = static_cast<Block*>(p);
+    b->next = lists.head[c];
+    lists.head[c] = b;
+    lists.bytes += kept;
+    return true;
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -100,21 +111,17 @@ void operator delete(void* p) noexcept {
     if (lists.state == State::Open) {
         // The heap knows how much room the block has; a block of a larger list also serves smaller sizes.
         const std::size_t room = malloc_usable_size(p);
-        if (room >= kGrain && room < kLargest + kGrain) {
-            const std::size_t c = room / kGrain - 1;
-            const std::size_t kept = (c + 1) * kGrain;
-            if (lists.bytes + kept <= kKeptPerThread) {
-                auto* b = static_cast<Block*>(p);
-                b->next = lists.head[c];
-                lists.head[c] = b;
-                lists.bytes += kept;
-                return;
-            }
-        }
+        if (room >= kGrain && room < kLargest + kGrain && keep(p, room / kGrain - 1)) return;
     }
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+// The size asked for names the block's list without asking the heap.
+void operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    if (size == 0) size = 1;
+    if (size <= kLargest && keep(p, (size - 1) / kGrain)) return;
+    std::free(p);
+}
 
 #endif
