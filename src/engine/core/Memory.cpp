@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kLargest = 4096;
 constexpr std::size_t kSizes = kLargest / kGrain;  // list c holds blocks with room for at least (c + 1) * kGrain
 constexpr std::size_t kKeptPerThread = std::size_t{4} << 20;
 

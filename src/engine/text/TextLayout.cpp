@@ -127,6 +127,9 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
     sizes.assign(n, 0);
     styles.assign(n, 0);
     FontFace* previous = nullptr;
+    // The line metrics of the last size seen: most texts have one.
+    int metricsPx = 0;
+    float ascent = 0, descent = 0;
     for (std::size_t i = 0; i < n;) {
         auto [cp, len] = utf::decode16(text.text, i);
         const auto& st = text.styles[i];
@@ -134,13 +137,18 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         FontFace* face = cp < kFirstPrintable ? nullptr : pickFace(chain, cp, previous);
         const float size = (st.size ? *st.size : static_cast<float>(s.fontSize)) * s.sizeScale;
         const int px = std::max(1, static_cast<int>(std::lround(size)));
+        if (px != metricsPx) {
+            metricsPx = px;
+            ascent = primary->ascent(px);
+            descent = primary->descent(px);
+        }
         for (std::size_t k = 0; k < len; ++k) {
             auto& u = out.units[i + k];
             u.unit = text.text[i + k];
             if (st.color) u.tint = *st.color;
             u.tinted = st.color.has_value();
-            u.ascent = primary->ascent(px);
-            u.descent = primary->descent(px);
+            u.ascent = ascent;
+            u.descent = descent;
             faces[i + k] = face;
             sizes[i + k] = px;
             styles[i + k] = baseStyle | (st.bold ? kGlyphBold : 0) | (st.italic ? kGlyphItalic : 0);
