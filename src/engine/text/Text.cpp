@@ -17,7 +17,7 @@ constexpr float kUnlimited = 1e7f;
 
 // What a layout reads besides the shaping: two texts with the same shaping and these draw the same mesh.
 struct LayoutKey {
-    std::shared_ptr<const ShapedText> shaped;  // held, so that the shaping it names stays the same one
+    const ShapedText* shaped = nullptr;
     std::uint64_t atlasGeneration = 0;
     float rasterScale = 0, lineSpacing = 0, outlineWidth = 0;
     TextAnchor alignment{};
@@ -28,7 +28,7 @@ struct LayoutKey {
     Color color, outlineColor;
 
     LayoutKey() = default;
-    LayoutKey(const std::shared_ptr<const ShapedText>& shaped, const LayoutSettings& s, std::uint64_t atlas)
+    LayoutKey(const ShapedText* shaped, const LayoutSettings& s, std::uint64_t atlas)
         : shaped(shaped),
           atlasGeneration(atlas),
           rasterScale(s.rasterScale),
@@ -61,6 +61,7 @@ class LaidOut {
     }
     struct Slot {
         LayoutKey key;
+        std::shared_ptr<const ShapedText> held;  // the shaping of key, so that no other takes its place
         bool kept = false;  // result holds the layout of key
         LayoutResult result;
     };
@@ -241,7 +242,7 @@ void Text::populateMesh(Mesh& mesh) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         reshapeIfNeeded(s);
         const std::uint64_t generation = FontStore::instance().atlasGeneration();
-        LayoutKey key(c.shaped, s, generation);
+        LayoutKey key(c.shaped.get(), s, generation);
         LaidOut::Slot& slot = LaidOut::instance().slotFor(c.shaped.get());
         const bool seen = slot.key == key;
         if (seen && slot.kept) {
@@ -260,7 +261,8 @@ void Text::populateMesh(Mesh& mesh) {
             if (seen) {
                 slot.result = r;
             } else {
-                slot.key = std::move(key);
+                slot.key = key;
+                slot.held = c.shaped;
                 slot.result = {};
             }
         }

@@ -336,7 +336,11 @@ class TextMesh {
         const Color color = unit.tinted ? unit.tint.withAlpha(unit.tint.a * s_.color.a) : s_.color;
         for (std::size_t gi = 0; gi < glyphs.size(); ++gi) {
             const ShapedGlyph& sg = glyphs[gi];
-            const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
+            if (sg.pixels != lastPixels_) {
+                lastPixels_ = sg.pixels;
+                lastSize64_ = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
+            }
+            const int size64 = lastSize64_;
             const AtlasGlyph* g = store_.glyph(sg.face, sg.id, size64, sg.style, 0);
             if (!g || g->width <= 0) continue;
             const Color c = g->color ? Color{1, 1, 1, color.a} : color;
@@ -407,6 +411,7 @@ class TextMesh {
     const float atlasSize_;
     const int outlinePx_;
     std::vector<Vertex> extraQuads_, outlineQuads_;
+    int lastPixels_ = -1, lastSize64_ = 0;  // the screen size of the last glyph's pixel size
 };
 
 // The kept lines' units into the mesh, each line aligned in the rectangle and the block of lines in its height.
