@@ -68,15 +68,6 @@ struct Closer {
 
 bool open() { return lists.state == State::Open || (lists.state == State::Unused && start()); }
 
-void* allocate(std::size_t size) {
-    for (;;) {
-        if (void* p = std::malloc(size)) return p;
-        std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
-        handler();
-    }
-}
-
 // Puts the block in list c, when the thread still keeps blocks and has room for it.
 bool keep(void* p, std::size_t c) {
     const std::size_t kept = (c + 1) * kGrain;
@@ -88,9 +79,9 @@ bool keep(void* p, std::size_t c) {
     return true;
 }
 
-}  // namespace
-
-void* operator new(std::size_t size) {
+// Everything but a kept block of a thread that keeps them: the thread's first allocation, sizes of no list, an
+// empty list, a full heap.
+[[gnu::noinline]] void* allocateSlowly(std::size_t size) {
     if (size == 0) size = 1;
     if (size <= kLargest) {
         const std::size_t c = (size - 1) / kGrain;
@@ -103,7 +94,35 @@ void* operator new(std::size_t size) {
         }
         size = (c + 1) * kGrain;  // the block may serve any size of its list later
     }
-    return allocate(size);
+    for (;;) {
+        if (void* p = std::malloc(size)) return p;
+        std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+// A block of no list (or of list 0, freed with size 0), or one the thread does not keep.
+[[gnu::noinline]] void releaseSlowly(void* p, std::size_t size) noexcept {
+    if (p && size == 0 && keep(p, 0)) return;
+    std::free(p);
+}
+
+}  // namespace
+
+// The common cases stay short: a block taken from its list, or put back on it.
+void* operator new(std::size_t size) {
+    Lists& l = lists;
+    const std::size_t below = size - 1;  // sizes 1 to kLargest: below kLargest
+    if (below < kLargest && l.state == State::Open) [[likely]] {
+        Block** head = &l.head[below / kGrain];
+        if (Block* b = *head) [[likely]] {
+            *head = b->next;
+            l.bytes -= (below / kGrain + 1) * kGrain;
+            return b;
+        }
+    }
+    [[clang::musttail]] return allocateSlowly(size);
 }
 
 void operator delete(void* p) noexcept {
@@ -118,10 +137,20 @@ void operator delete(void* p) noexcept {
 
 // The size asked for names the block's list without asking the heap.
 void operator delete(void* p, std::size_t size) noexcept {
-    if (!p) return;
-    if (size == 0) size = 1;
-    if (size <= kLargest && keep(p, (size - 1) / kGrain)) return;
-    std::free(p);
+    Lists& l = lists;
+    const std::size_t below = size - 1;
+    if (p && below < kLargest && l.state == State::Open) [[likely]] {
+        const std::size_t kept = (below / kGrain + 1) * kGrain;
+        if (l.bytes + kept <= kKeptPerThread) [[likely]] {
+            Block** head = &l.head[below / kGrain];
+            auto* b = static_cast<Block*>(p);
+            b->next = *head;
+            *head = b;
+            l.bytes += kept;
+            return;
+        }
+    }
+    releaseSlowly(p, size);
 }
 
 #endif
