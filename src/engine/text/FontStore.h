@@ -29,8 +29,8 @@ inline constexpr int kSyntheticBoldDivisor = 24;
 struct FontFace {
     std::string name;
     FT_Face ft = nullptr;
-    hb_font_t* hb = nullptr;      // reads the face through the font library
-    hb_font_t* shaper = nullptr;  // over hb, with the characters' glyphs kept: what texts are shaped with
+    hb_font_t* hb = nullptr;          // reads the face through the font library
+    hb_font_t* shaper = nullptr;      // over hb, with the characters' glyphs kept: what texts are shaped with
     std::vector<std::uint8_t> bytes;  // kept alive for faces made from memory
     bool bitmap = false;              // fixed-size colour strikes (emoji)
     int strike = 0;                   // their pixel size

@@ -44,9 +44,9 @@ struct LayoutKey {
     bool operator==(const LayoutKey& o) const {
         return shaped == o.shaped && atlasGeneration == o.atlasGeneration && rasterScale == o.rasterScale &&
                lineSpacing == o.lineSpacing && outlineWidth == o.outlineWidth && alignment == o.alignment &&
-               hOverflow == o.hOverflow && vOverflow == o.vOverflow && pixelSnap == o.pixelSnap &&
-               rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
-               rect.height == o.rect.height && color == o.color && outlineColor == o.outlineColor;
+               hOverflow == o.hOverflow && vOverflow == o.vOverflow && pixelSnap == o.pixelSnap && rect.x == o.rect.x &&
+               rect.y == o.rect.y && rect.width == o.rect.width && rect.height == o.rect.height && color == o.color &&
+               outlineColor == o.outlineColor;
     }
 };
 
@@ -62,7 +62,7 @@ class LaidOut {
     struct Slot {
         LayoutKey key;
         std::shared_ptr<const ShapedText> held;  // the shaping of key, so that no other takes its place
-        bool kept = false;  // result holds the layout of key
+        bool kept = false;                       // result holds the layout of key
         LayoutResult result;
     };
     Slot& slotFor(const ShapedText* shaped) {

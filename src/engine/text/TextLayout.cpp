@@ -17,7 +17,7 @@ constexpr float kFitSlack = 0.5f;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr float kTabEms = 2;
 constexpr char16_t kFirstRightToLeft = 0x0590;  // Hebrew; surrogates of right-to-left scripts lie above too
-constexpr char32_t kFirstMark = 0x0300;          // no combining mark comes before the combining diacriticals
+constexpr char32_t kFirstMark = 0x0300;         // no combining mark comes before the combining diacriticals
 
 bool isMark(char32_t cp) {
     if (cp < kFirstMark) return false;
@@ -49,7 +49,9 @@ bool isThaiLeadingVowel(char16_t u) { return u >= 0x0E40 && u <= 0x0E44; }
 
 // Closing punctuation never starts a line; opening punctuation never ends one. Letters and digits are neither,
 // and are most of what is asked.
-bool plainAlphanumeric(char16_t u) { return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'); }
+bool plainAlphanumeric(char16_t u) {
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
 bool noBreakBefore(char16_t u) {
     static constexpr std::u16string_view kClosers = u"，。、！？：；）」』】》〉…・ー,.!?:;)]}";
     return !plainAlphanumeric(u) && kClosers.find(u) != std::u16string_view::npos;

@@ -48,7 +48,10 @@ const Case kCases[] = {
     {"emoji", "Hi 😀👍🏽 ok ❤️", {400, 80}},
     {"centred", "Middle", {300, 200}, 30, [](Text& t) { t.setAlignment(TextAnchor::MiddleCenter); }},
     {"lower-right", "Corner\nsecond", {300, 200}, 24, [](Text& t) { t.setAlignment(TextAnchor::LowerRight); }},
-    {"overflow", "never wraps at all even when long", {100, 40}, 28,
+    {"overflow",
+     "never wraps at all even when long",
+     {100, 40},
+     28,
      [](Text& t) {
          t.setHorizontalOverflow(HorizontalOverflow::Overflow);
          t.setVerticalOverflow(VerticalOverflow::Overflow);
