@@ -42,6 +42,8 @@ Node* Node::create(std::string name, Node* parent) {
     if (parent) {
         raw->parent_ = parent;
         raw->layer_ = parent->layer_;
+        // A node that gets one child mostly gets a few: room for them at once.
+        if (parent->children_.empty()) parent->children_.reserve(4);
         parent->children_.push_back(std::move(node));
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->markDirty();
@@ -412,17 +414,26 @@ void Node::setLocalPosition(glm::vec2 position) {
 
 const glm::mat3& Node::localToWorld() const {
     if (!worldDirty_) return localToWorld_;
-    glm::vec2 scale{localScale_.x, localScale_.y};
-    scale.x *= std::cos(radians(localEuler_.y));
-    scale.y *= std::cos(radians(localEuler_.x));
-    float a = radians(localEuler_.z);
-    glm::mat3 rotation(1.0f);
-    rotation[0] = {std::cos(a), std::sin(a), 0};
-    rotation[1] = {-std::sin(a), std::cos(a), 0};
-    glm::mat3 scaling(1.0f);
-    scaling[0][0] = scale.x;
-    scaling[1][1] = scale.y;
-    glm::mat3 local = translate(localPosition()) * rotation * scaling;
+    glm::mat3 local;
+    if (localEuler_ == glm::vec3(0, 0, 0)) {
+        // Most nodes are not turned: the same matrix without the trigonometry.
+        local = glm::mat3(1.0f);
+        local[0][0] = localScale_.x;
+        local[1][1] = localScale_.y;
+        local[2] = glm::vec3(localPosition(), 1.0f);
+    } else {
+        glm::vec2 scale{localScale_.x, localScale_.y};
+        scale.x *= std::cos(radians(localEuler_.y));
+        scale.y *= std::cos(radians(localEuler_.x));
+        float a = radians(localEuler_.z);
+        glm::mat3 rotation(1.0f);
+        rotation[0] = {std::cos(a), std::sin(a), 0};
+        rotation[1] = {-std::sin(a), std::cos(a), 0};
+        glm::mat3 scaling(1.0f);
+        scaling[0][0] = scale.x;
+        scaling[1][1] = scale.y;
+        local = translate(localPosition()) * rotation * scaling;
+    }
     localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
     worldZ_ = localZ_ + (parent_ ? parent_->worldZ() : 0.0f);
     worldDirty_ = false;

@@ -85,20 +85,70 @@ void copyColor(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at, int 
         }
 }
 
+// The shaper's character look-up, answered from the face's kept glyphs; everything else it asks of hb. As the
+// font library's own look-up does, a symbol font's U+F000 to U+F0FF also stand for U+0000 to U+00FF.
+hb_bool_t keptGlyph(hb_font_t*, void* data, hb_codepoint_t unicode, hb_codepoint_t* glyph, void*) {
+    const auto* face = static_cast<const FontFace*>(data);
+    std::uint32_t g = face->glyphOf(unicode);
+    if (!g && unicode <= 0xFF && face->ft->charmap && face->ft->charmap->encoding == FT_ENCODING_MS_SYMBOL)
+        g = FT_Get_Char_Index(face->ft, 0xF000 + unicode);
+    if (!g) return false;
+    *glyph = g;
+    return true;
+}
+
+hb_font_funcs_t* keptGlyphFuncs() {
+    static hb_font_funcs_t* funcs = [] {
+        hb_font_funcs_t* f = hb_font_funcs_create();
+        hb_font_funcs_set_nominal_glyph_func(f, keptGlyph, nullptr, nullptr);
+        hb_font_funcs_make_immutable(f);
+        return f;
+    }();
+    return funcs;
+}
+
 }  // namespace
 
 FontFace::~FontFace() {
+    if (shaper) hb_font_destroy(shaper);
     if (hb) hb_font_destroy(hb);
     if (ft) FT_Done_Face(ft);
 }
 
-bool FontFace::hasGlyph(char32_t cp) const { return FT_Get_Char_Index(ft, cp) != 0; }
+std::uint32_t FontFace::glyphOf(char32_t cp) const {
+    constexpr char32_t kPage = 256, kKept = 0x10000;
+    if (cp >= kKept) return FT_Get_Char_Index(ft, cp);
+    if (pages_.empty()) pages_.resize(kKept / kPage);
+    auto& page = pages_[cp / kPage];
+    if (!page) {
+        page = std::make_unique<std::uint32_t[]>(kPage);
+        std::fill(page.get(), page.get() + kPage, kUnknown);
+    }
+    std::uint32_t& glyph = page[cp % kPage];
+    if (glyph == kUnknown) glyph = FT_Get_Char_Index(ft, cp);
+    return glyph;
+}
+
+void FontFace::followSize() {
+    if (!shaper) return;
+    int x = 0, y = 0;
+    hb_font_get_scale(hb, &x, &y);
+    hb_font_set_scale(shaper, x, y);
+    unsigned px = 0, py = 0;
+    hb_font_get_ppem(hb, &px, &py);
+    hb_font_set_ppem(shaper, px, py);
+    hb_font_set_ptem(shaper, hb_font_get_ptem(hb));
+    unsigned count = 0;
+    const int* coords = hb_font_get_var_coords_normalized(hb, &count);
+    if (count > 0) hb_font_set_var_coords_normalized(shaper, coords, count);
+}
 
 float FontFace::useSize64(int size64) {
     if (bitmap) return static_cast<float>(size64) / 64.f / static_cast<float>(strike);
     if (currentSize64 != size64) {
         FT_Set_Char_Size(ft, 0, size64, 72, 72);
         hb_ft_font_changed(hb);
+        followSize();
         currentSize64 = size64;
     }
     return 1;
@@ -153,6 +203,8 @@ bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t
     }
     face->hb = hb_ft_font_create_referenced(face->ft);
     if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
+    face->shaper = hb_font_create_sub_font(face->hb);
+    hb_font_set_funcs(face->shaper, keptGlyphFuncs(), face.get(), nullptr);
     faces_[name] = std::move(face);
     chains_.clear();
     ++fontsGeneration_;

@@ -29,14 +29,20 @@ inline constexpr int kSyntheticBoldDivisor = 24;
 struct FontFace {
     std::string name;
     FT_Face ft = nullptr;
-    hb_font_t* hb = nullptr;
+    hb_font_t* hb = nullptr;          // reads the face through the font library
+    hb_font_t* shaper = nullptr;      // over hb, with the characters' glyphs kept: what texts are shaped with
     std::vector<std::uint8_t> bytes;  // kept alive for faces made from memory
     bool bitmap = false;              // fixed-size colour strikes (emoji)
     int strike = 0;                   // their pixel size
     int currentSize64 = -1;
 
     ~FontFace();
-    bool hasGlyph(char32_t cp) const;
+    // The face's glyph for a character, 0 when it has none. Asked for every character of every new text, by the
+    // fallback search and by the shaper: the answers for the Basic Multilingual Plane are kept.
+    std::uint32_t glyphOf(char32_t cp) const;
+    bool hasGlyph(char32_t cp) const { return glyphOf(cp) != 0; }
+    // Makes the shaper take hb's size again, after hb changed it.
+    void followSize();
     // Sets the pixel size for shaping and drawing; returns the factor from face units at that size to pixels
     // (1 except for bitmap faces, which only come in their strike size).
     float useSize(int pixels) { return useSize64(pixels * 64); }
@@ -45,6 +51,11 @@ struct FontFace {
     // Ascent and descent (positive, pixels) at a size.
     float ascent(int pixels);
     float descent(int pixels);
+
+  private:
+    // Pages of 256 characters below U+10000, made when first asked; kUnknown until a character is asked.
+    static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
+    mutable std::vector<std::unique_ptr<std::uint32_t[]>> pages_;
 };
 
 struct AtlasGlyph {

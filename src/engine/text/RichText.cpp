@@ -108,6 +108,17 @@ std::string_view closerFor(TagKind kind) {
 
 Parsed parse(std::string_view utf8, bool markup) {
     Parsed out;
+    if (!markup || utf8.find('<') == std::string_view::npos) {
+        // No tag can be in it: every character shows, unstyled.
+        out.text.reserve(utf8.size());
+        for (std::size_t i = 0; i < utf8.size();) {
+            auto [cp, len] = utf::decode8(utf8, i);
+            utf::append16(out.text, cp);
+            i += len;
+        }
+        out.styles.assign(out.text.size(), Style{});
+        return out;
+    }
     walk(
         utf8, markup,
         [&](std::string_view, char32_t cp, const Style& style) {

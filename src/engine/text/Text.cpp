@@ -14,6 +14,67 @@ namespace engine {
 namespace {
 const Registered<Component, Text> kRegistered{"Text"};
 constexpr float kUnlimited = 1e7f;
+
+// What a layout reads besides the shaping: two texts with the same shaping and these draw the same mesh.
+struct LayoutKey {
+    const ShapedText* shaped = nullptr;
+    std::uint64_t atlasGeneration = 0;
+    float rasterScale = 0, lineSpacing = 0, outlineWidth = 0;
+    TextAnchor alignment{};
+    HorizontalOverflow hOverflow{};
+    VerticalOverflow vOverflow{};
+    bool pixelSnap = false;
+    Rect rect;
+    Color color, outlineColor;
+
+    LayoutKey() = default;
+    LayoutKey(const ShapedText* shaped, const LayoutSettings& s, std::uint64_t atlas)
+        : shaped(shaped),
+          atlasGeneration(atlas),
+          rasterScale(s.rasterScale),
+          lineSpacing(s.lineSpacing),
+          outlineWidth(s.outlineWidth),
+          alignment(s.alignment),
+          hOverflow(s.hOverflow),
+          vOverflow(s.vOverflow),
+          pixelSnap(s.pixelSnap),
+          rect(s.rect),
+          color(s.color),
+          outlineColor(s.outlineColor) {}
+    bool operator==(const LayoutKey& o) const {
+        return shaped == o.shaped && atlasGeneration == o.atlasGeneration && rasterScale == o.rasterScale &&
+               lineSpacing == o.lineSpacing && outlineWidth == o.outlineWidth && alignment == o.alignment &&
+               hOverflow == o.hOverflow && vOverflow == o.vOverflow && pixelSnap == o.pixelSnap && rect.x == o.rect.x &&
+               rect.y == o.rect.y && rect.width == o.rect.width && rect.height == o.rect.height && color == o.color &&
+               outlineColor == o.outlineColor;
+    }
+};
+
+// The meshes of texts laid out lately. A list that shows the same words in the same box on every row ("Lv. 10")
+// lays them out once: a layout seen a second time is kept, and later ones copy it. Texts seen once cost a
+// comparison. Slots are picked by shaping; a slot holds the last layout that came to it.
+class LaidOut {
+  public:
+    static LaidOut& instance() {
+        static LaidOut* kept = new LaidOut;  // lives for the process, like the shapings it holds
+        return *kept;
+    }
+    struct Slot {
+        LayoutKey key;
+        std::shared_ptr<const ShapedText> held;  // the shaping of key, so that no other takes its place
+        bool kept = false;                       // result holds the layout of key
+        LayoutResult result;
+    };
+    Slot& slotFor(const ShapedText* shaped) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(shaped) >> 4;
+        return slots_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits))];
+    }
+
+  private:
+    static constexpr int kSlotBits = 6;
+    Slot slots_[1 << kSlotBits];
+};
+
 }  // namespace
 
 // Parsing and shaping survive layout changes (size of the rectangle, alignment, colour of the whole text).
@@ -181,9 +242,30 @@ void Text::populateMesh(Mesh& mesh) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         reshapeIfNeeded(s);
         const std::uint64_t generation = FontStore::instance().atlasGeneration();
+        LayoutKey key(c.shaped.get(), s, generation);
+        LaidOut::Slot& slot = LaidOut::instance().slotFor(c.shaped.get());
+        const bool seen = slot.key == key;
+        if (seen && slot.kept) {
+            mesh = slot.result.mesh;
+            lastCount_ = slot.result.units;
+            lastVisible_ = slot.result.visible;
+            lastLines_ = slot.result.lines;
+            atlasGeneration_ = generation;
+            return;
+        }
         LayoutResult r = layoutText(*c.shaped, s);
         // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
         if (FontStore::instance().atlasGeneration() != generation && attempt == 0) continue;
+        if (FontStore::instance().atlasGeneration() == generation) {
+            slot.kept = seen;
+            if (seen) {
+                slot.result = r;
+            } else {
+                slot.key = key;
+                slot.held = c.shaped;
+                slot.result = {};
+            }
+        }
         mesh = std::move(r.mesh);
         lastCount_ = r.units;
         lastVisible_ = r.visible;

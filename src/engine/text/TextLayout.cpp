@@ -17,8 +17,10 @@ constexpr float kFitSlack = 0.5f;
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr float kTabEms = 2;
 constexpr char16_t kFirstRightToLeft = 0x0590;  // Hebrew; surrogates of right-to-left scripts lie above too
+constexpr char32_t kFirstMark = 0x0300;         // no combining mark comes before the combining diacriticals
 
 bool isMark(char32_t cp) {
+    if (cp < kFirstMark) return false;
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
@@ -45,14 +47,18 @@ bool isWide(char16_t u) {
 bool isThaiConsonant(char16_t u) { return u >= 0x0E01 && u <= 0x0E2E; }
 bool isThaiLeadingVowel(char16_t u) { return u >= 0x0E40 && u <= 0x0E44; }
 
-// Closing punctuation never starts a line; opening punctuation never ends one.
+// Closing punctuation never starts a line; opening punctuation never ends one. Letters and digits are neither,
+// and are most of what is asked.
+bool plainAlphanumeric(char16_t u) {
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
 bool noBreakBefore(char16_t u) {
     static constexpr std::u16string_view kClosers = u"，。、！？：；）」』】》〉…・ー,.!?:;)]}";
-    return kClosers.find(u) != std::u16string_view::npos;
+    return !plainAlphanumeric(u) && kClosers.find(u) != std::u16string_view::npos;
 }
 bool noBreakAfter(char16_t u) {
     static constexpr std::u16string_view kOpeners = u"（「『【《〈([{";
-    return kOpeners.find(u) != std::u16string_view::npos;
+    return !plainAlphanumeric(u) && kOpeners.find(u) != std::u16string_view::npos;
 }
 
 // Whether a line may end after unit i.
@@ -89,6 +95,21 @@ struct Line {
     float ascent = 0, descent = 0;
 };
 
+// What shaping and layout work in, kept by each thread from one text to the next so that a screenful of new
+// texts does not allocate it again for each.
+struct Scratch {
+    std::vector<FontFace*> faces;
+    std::vector<int> sizes, styles;
+    std::vector<std::pair<std::uint32_t, ShapedGlyph>> shaped;  // as the shaper gives them, with their unit
+    std::vector<std::uint32_t> filled;
+    std::vector<Line> lines;
+};
+
+Scratch& scratch() {
+    thread_local Scratch kept;
+    return kept;
+}
+
 }  // namespace
 
 ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
@@ -100,9 +121,17 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
                           (s.style == FontStyle::Italic || s.style == FontStyle::BoldItalic ? kGlyphItalic : 0);
     const std::size_t n = text.text.size();
     out.units.resize(n);
-    std::vector<FontFace*> faces(n, nullptr);
-    std::vector<int> sizes(n, 0), styles(n, 0);
+    Scratch& work = scratch();
+    auto& faces = work.faces;
+    auto& sizes = work.sizes;
+    auto& styles = work.styles;
+    faces.assign(n, nullptr);
+    sizes.assign(n, 0);
+    styles.assign(n, 0);
     FontFace* previous = nullptr;
+    // The line metrics of the last size seen: most texts have one.
+    int metricsPx = 0;
+    float ascent = 0, descent = 0;
     for (std::size_t i = 0; i < n;) {
         auto [cp, len] = utf::decode16(text.text, i);
         const auto& st = text.styles[i];
@@ -110,13 +139,18 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         FontFace* face = cp < kFirstPrintable ? nullptr : pickFace(chain, cp, previous);
         const float size = (st.size ? *st.size : static_cast<float>(s.fontSize)) * s.sizeScale;
         const int px = std::max(1, static_cast<int>(std::lround(size)));
+        if (px != metricsPx) {
+            metricsPx = px;
+            ascent = primary->ascent(px);
+            descent = primary->descent(px);
+        }
         for (std::size_t k = 0; k < len; ++k) {
             auto& u = out.units[i + k];
             u.unit = text.text[i + k];
             if (st.color) u.tint = *st.color;
             u.tinted = st.color.has_value();
-            u.ascent = primary->ascent(px);
-            u.descent = primary->descent(px);
+            u.ascent = ascent;
+            u.descent = descent;
             faces[i + k] = face;
             sizes[i + k] = px;
             styles[i + k] = baseStyle | (st.bold ? kGlyphBold : 0) | (st.italic ? kGlyphItalic : 0);
@@ -127,8 +161,8 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
     }
     hb_buffer_t* buf = shapingBuffer();
     // Glyphs as the shaper gives them, with their unit; put in unit order at the end.
-    std::vector<std::pair<std::uint32_t, ShapedGlyph>> shaped;
-    shaped.reserve(n);
+    auto& shaped = work.shaped;
+    shaped.clear();
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && faces[end] == faces[start] && sizes[end] == sizes[start] && styles[end] == styles[start])
@@ -144,7 +178,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         hb_buffer_add_utf16(buf, reinterpret_cast<const std::uint16_t*>(text.text.data()), static_cast<int>(n),
                             static_cast<unsigned>(start), static_cast<int>(end - start));
         hb_buffer_guess_segment_properties(buf);
-        hb_shape(face->hb, buf, nullptr, 0);
+        hb_shape(face->shaper, buf, nullptr, 0);
         // Synthetic bold widens each glyph by its strength; the pen makes room for it.
         const float boldExtra = (styles[start] & kGlyphBold) && !face->bitmap
                                     ? static_cast<float>(sizes[start]) / kSyntheticBoldDivisor
@@ -173,7 +207,8 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         next += u.glyphCount;
     }
     out.glyphs.resize(shaped.size());
-    std::vector<std::uint32_t> filled(n, 0);
+    auto& filled = work.filled;
+    filled.assign(n, 0);
     for (const auto& [unit, glyph] : shaped) out.glyphs[out.units[unit].firstGlyph + filled[unit]++] = glyph;
     return out;
 }
@@ -200,18 +235,15 @@ Line measureLine(const std::vector<ShapedUnit>& u, std::size_t first, std::size_
 
 // Lines end after each line feed and, when wrapping, before a unit that would pass `maxWidth`: at the last
 // place a break is allowed on the line, or else at that unit, never inside a cluster.
-std::vector<Line> breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth) {
-    std::vector<Line> lines;
-    if (u.empty()) return lines;
-    lines.reserve(4);
+void breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth, std::vector<Line>& lines) {
+    lines.clear();
+    if (u.empty()) return;
     std::size_t first = 0;
     float x = 0;
-    std::size_t lastBreak = SIZE_MAX;  // a break is allowed after this unit
     auto finish = [&](std::size_t end) {
         lines.push_back(measureLine(u, first, end));
         first = end;
         x = 0;
-        lastBreak = SIZE_MAX;
     };
     for (std::size_t i = 0; i < u.size(); ++i) {
         if (u[i].unit == '\n') {
@@ -220,18 +252,20 @@ std::vector<Line> breakLines(const std::vector<ShapedUnit>& u, bool wrap, float 
         }
         const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > first;
         if (overflows) {
-            std::size_t cut = lastBreak != SIZE_MAX && lastBreak >= first ? lastBreak + 1 : i;
+            // After the last unit of the line that a break may follow, looked for only when the line is full.
+            std::size_t cut = i;
+            for (std::size_t k = i; k-- > first;)
+                if (breakAfter(u, k)) {
+                    cut = k + 1;
+                    break;
+                }
             while (cut > first + 1 && cut < u.size() && u[cut].glyphCount == 0 && !isSpace(u[cut].unit)) --cut;
             finish(cut);
             for (std::size_t k = cut; k < i; ++k) x += u[k].advance;
-            for (std::size_t k = cut; k < i; ++k)
-                if (breakAfter(u, k)) lastBreak = k;
         }
         x += u[i].advance;
-        if (breakAfter(u, i)) lastBreak = i;
     }
     if (first < u.size() || lines.empty() || u.back().unit == '\n') finish(u.size());
-    return lines;
 }
 
 // The lines that fit below one another in the rectangle (all of them unless truncating; the first is always
@@ -266,22 +300,20 @@ class UnitOrder {
         if (bidi::hasRightToLeft(plain_)) levels_ = bidi::levels(plain_);
         reorder_ = std::any_of(levels_.unit.begin(), levels_.unit.end(), [](std::uint8_t l) { return l > 0; });
     }
-    // The units of `line` in the order they show, left to right.
-    const std::vector<std::size_t>& of(const Line& line) {
-        order_.clear();
-        if (reorder_) {
-            order_ = bidi::visualOrder(plain_, levels_, line.first, line.end);
-        } else {
-            for (std::size_t i = line.first; i < line.end; ++i) order_.push_back(i);
+    // Calls visit(i) for the units of `line` in the order they show, left to right.
+    template <class Visit>
+    void forEach(const Line& line, Visit&& visit) {
+        if (!reorder_) {
+            for (std::size_t i = line.first; i < line.end; ++i) visit(i);
+            return;
         }
-        return order_;
+        for (std::size_t i : bidi::visualOrder(plain_, levels_, line.first, line.end)) visit(i);
     }
 
   private:
     std::u16string plain_;
     bidi::Levels levels_;
     bool reorder_ = false;
-    std::vector<std::size_t> order_;
 };
 
 // The text's mesh: one quad per unit first (empty for units that draw nothing, so that a unit's quad is found
@@ -306,7 +338,11 @@ class TextMesh {
         const Color color = unit.tinted ? unit.tint.withAlpha(unit.tint.a * s_.color.a) : s_.color;
         for (std::size_t gi = 0; gi < glyphs.size(); ++gi) {
             const ShapedGlyph& sg = glyphs[gi];
-            const int size64 = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
+            if (sg.pixels != lastPixels_) {
+                lastPixels_ = sg.pixels;
+                lastSize64_ = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
+            }
+            const int size64 = lastSize64_;
             const AtlasGlyph* g = store_.glyph(sg.face, sg.id, size64, sg.style, 0);
             if (!g || g->width <= 0) continue;
             const Color c = g->color ? Color{1, 1, 1, color.a} : color;
@@ -334,9 +370,11 @@ class TextMesh {
         mesh_.vertices.insert(mesh_.vertices.end(), extraQuads_.begin(), extraQuads_.end());
         const auto outlineBase = static_cast<std::uint32_t>(mesh_.vertices.size());
         mesh_.vertices.insert(mesh_.vertices.end(), outlineQuads_.begin(), outlineQuads_.end());
-        mesh_.indices.reserve(mesh_.vertices.size() / 4 * 6);
-        addIndices(outlineBase, static_cast<std::uint32_t>(outlineQuads_.size() / 4));
-        addIndices(0, outlineBase / 4);
+        const std::size_t before = mesh_.indices.size();
+        mesh_.indices.resize(before + mesh_.vertices.size() / 4 * 6);
+        std::uint32_t* at = mesh_.indices.data() + before;
+        at = addIndices(at, outlineBase, static_cast<std::uint32_t>(outlineQuads_.size() / 4));
+        addIndices(at, 0, outlineBase / 4);
     }
 
   private:
@@ -355,11 +393,18 @@ class TextMesh {
             std::copy(v, v + 4, out4.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
-    void addIndices(std::uint32_t first, std::uint32_t quads) {
-        for (std::uint32_t q = 0; q < quads; ++q) {
+    // Two triangles for each of `quads` quads from vertex `first`, written at `at`; returns the end.
+    static std::uint32_t* addIndices(std::uint32_t* at, std::uint32_t first, std::uint32_t quads) {
+        for (std::uint32_t q = 0; q < quads; ++q, at += 6) {
             const std::uint32_t b = first + q * 4;
-            mesh_.indices.insert(mesh_.indices.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
+            at[0] = b;
+            at[1] = b + 1;
+            at[2] = b + 2;
+            at[3] = b + 2;
+            at[4] = b + 3;
+            at[5] = b;
         }
+        return at;
     }
 
     Mesh& mesh_;
@@ -368,6 +413,7 @@ class TextMesh {
     const float atlasSize_;
     const int outlinePx_;
     std::vector<Vertex> extraQuads_, outlineQuads_;
+    int lastPixels_ = -1, lastSize64_ = 0;  // the screen size of the last glyph's pixel size
 };
 
 // The kept lines' units into the mesh, each line aligned in the rectangle and the block of lines in its height.
@@ -384,10 +430,10 @@ void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>
         const Line& ln = lines[l];
         if (l > 0) top -= (ln.ascent + ln.descent) * (s.lineSpacing - 1);
         pen = {out.snap(s.rect.x + (s.rect.width - ln.width) * (col / 2.f)), out.snap(top - ln.ascent)};
-        for (std::size_t i : order.of(ln)) {
+        order.forEach(ln, [&](std::size_t i) {
             out.unit(u[i], shaped.glyphsOf(u[i]), i, pen);
             pen.x += u[i].advance;
-        }
+        });
         top -= ln.ascent + ln.descent;
     }
     for (std::size_t i = visible; i < u.size(); ++i) out.empty(i, pen, 0);
@@ -398,8 +444,8 @@ void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>
 
 LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
     const auto& u = shaped.units;
-    const std::vector<Line> lines =
-        breakLines(u, s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0, s.rect.width);
+    std::vector<Line>& lines = scratch().lines;
+    breakLines(u, s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0, s.rect.width, lines);
     const KeptLines kept = keepLines(lines, s);
     LayoutResult out;
     out.units = static_cast<int>(u.size());
