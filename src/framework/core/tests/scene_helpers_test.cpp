@@ -139,13 +139,15 @@ TEST(SceneObjectPool, SpawnReuseAndGroups) {
     EXPECT_EQ(engine::log::errorCount(), errors + 1);
     EXPECT_EQ(pool.inactiveCount(), 3u);
 
-    // A parked copy destroyed by someone else is skipped.
+    // A parked copy destroyed by someone else is skipped: the two others come back, and one new copy is made in
+    // its place. (Its address may be the destroyed one's again, so the count of new copies tells, not pointers.)
     third->node()->destroy();
     frame();
+    hooks.log.clear();
     std::set<Cell*> spawned;
     for (int i = 0; i < 3; ++i) spawned.insert(pool.Spawn(list, 3));
     EXPECT_EQ(spawned.size(), 3u);
-    EXPECT_EQ(spawned.count(third), 0u);
+    EXPECT_EQ(std::count(hooks.log.begin(), hooks.log.end(), "instance"), 1);
 
     hooks.log.clear();
     pool.DespawnAllToHideLayer();
