@@ -1,12 +1,15 @@
-// The program's operator new and delete: small blocks freed by a thread are kept by it, in lists by size, and
-// handed out again to that thread. A screen that opens makes thousands of nodes, components, meshes and strings
+// The program's operator new and delete: small blocks freed by the main thread are kept by it, in lists by size,
+// and handed out again. A screen that opens makes thousands of nodes, components, meshes and strings
 // and frees them all when it closes; without these lists, the heap files every one of them away in its bins
-// and has to find them again on the next opening. What each thread keeps is bounded; larger blocks, and
-// everything once the thread ends, go straight to the heap.
+// and has to find them again on the next opening. What is kept is bounded, and what a whole frame did not take
+// again goes back to the heap (engine/core/Memory.h); larger blocks, and other threads' blocks, go straight to it.
 //
 // Memory checkers follow every allocation themselves: under them the standard operators stay.
+#include "engine/core/Memory.h"
+
 #include <malloc.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -26,9 +29,13 @@
 
 namespace {
 
+// List c holds blocks with room for at least c * 16 + 8 bytes: the sizes the heap itself hands out, so that asking
+// it for a list's size wastes nothing.
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 4096;
-constexpr std::size_t kSizes = kLargest / kGrain;  // list c holds blocks with room for at least (c + 1) * kGrain
+constexpr std::size_t listOf(std::size_t size) { return (size + 7) / kGrain; }
+constexpr std::size_t roomOf(std::size_t list) { return list * kGrain + 8; }
+constexpr std::size_t kSizes = listOf(kLargest) + 1;
 constexpr std::size_t kKeptPerThread = std::size_t{4} << 20;
 
 struct Block {
@@ -37,40 +44,73 @@ struct Block {
 
 enum class State : unsigned char { Unused, Open, Closed };
 
-// Zero-initialised and trivially destroyed, so that reading them never waits on a constructor.
+// Zero-initialised and trivially destroyed, so that reading them never waits on a constructor. Blocks freed
+// since the frame began are in head; those freed in the frame before are in older, and go back to the heap when
+// the next frame begins.
 struct Lists {
     Block* head[kSizes];
-    std::size_t bytes;
+    Block* older[kSizes];
+    std::size_t bytes;       // in both
+    std::size_t olderBytes;  // in older
     State state;
 };
 thread_local Lists lists;
+
+void release(Block*& list) {
+    while (Block* b = list) {
+        list = b->next;
+        std::free(b);
+    }
+}
+
+// The older blocks go back to the heap; the newer ones become the older.
+void age() {
+    if (lists.bytes == 0) return;
+    for (std::size_t c = 0; c < kSizes; ++c) {
+        release(lists.older[c]);
+        lists.older[c] = lists.head[c];
+        lists.head[c] = nullptr;
+    }
+    lists.bytes -= lists.olderBytes;
+    lists.olderBytes = lists.bytes;
+}
+
+void releaseAll() {
+    for (std::size_t c = 0; c < kSizes; ++c) {
+        release(lists.head[c]);
+        release(lists.older[c]);
+    }
+    lists.bytes = lists.olderBytes = 0;
+}
 
 // Gives every kept block back to the heap when its thread ends.
 struct Closer {
     ~Closer() {
         lists.state = State::Closed;
-        for (std::size_t c = 0; c < kSizes; ++c)
-            while (Block* b = lists.head[c]) {
-                lists.head[c] = b->next;
-                std::free(b);
-            }
-        lists.bytes = 0;
+        releaseAll();
     }
 };
 
-// The first use in a thread: arranges for the lists to be emptied when it ends.
+// The first use in a thread. Only the first thread to allocate keeps blocks: the main thread, where screens are
+// made and torn down; workers that load and fetch go to the heap, and hold nothing back from it.
 [[gnu::noinline]] bool start() {
-    thread_local Closer closer;
+    static std::atomic<bool> taken{false};
+    if (lists.state != State::Unused) return lists.state == State::Open;
+    if (taken.exchange(true)) {
+        lists.state = State::Closed;
+        return false;
+    }
+    thread_local Closer closer;  // its first use arranges for the lists to be emptied when the thread ends
     [[maybe_unused]] Closer* volatile touched = &closer;
-    if (lists.state == State::Unused) lists.state = State::Open;
-    return lists.state == State::Open;
+    lists.state = State::Open;
+    return true;
 }
 
 bool open() { return lists.state == State::Open || (lists.state == State::Unused && start()); }
 
 // Puts the block in list c, when the thread still keeps blocks and has room for it.
 bool keep(void* p, std::size_t c) {
-    const std::size_t kept = (c + 1) * kGrain;
+    const std::size_t kept = roomOf(c);
     if (lists.state != State::Open || lists.bytes + kept > kKeptPerThread) return false;
     auto* b = static_cast<Block*>(p);
     b->next = lists.head[c];
@@ -79,20 +119,26 @@ bool keep(void* p, std::size_t c) {
     return true;
 }
 
-// Everything but a kept block of a thread that keeps them: the thread's first allocation, sizes of no list, an
-// empty list, a full heap.
+// Everything but a newer kept block: the thread's first allocation, sizes of no list, an older block, an empty
+// list, a full heap.
 [[gnu::noinline]] void* allocateSlowly(std::size_t size) {
     if (size == 0) size = 1;
     if (size <= kLargest) {
-        const std::size_t c = (size - 1) / kGrain;
+        const std::size_t c = listOf(size);
         if (open()) {
             if (Block* b = lists.head[c]) {
                 lists.head[c] = b->next;
-                lists.bytes -= (c + 1) * kGrain;
+                lists.bytes -= roomOf(c);
+                return b;
+            }
+            if (Block* b = lists.older[c]) {
+                lists.older[c] = b->next;
+                lists.bytes -= roomOf(c);
+                lists.olderBytes -= roomOf(c);
                 return b;
             }
         }
-        size = (c + 1) * kGrain;  // the block may serve any size of its list later
+        size = roomOf(c);  // the block may serve any size of its list later
     }
     for (;;) {
         if (void* p = std::malloc(size)) return p;
@@ -115,10 +161,11 @@ void* operator new(std::size_t size) {
     Lists& l = lists;
     const std::size_t below = size - 1;  // sizes 1 to kLargest: below kLargest
     if (below < kLargest && l.state == State::Open) [[likely]] {
-        Block** head = &l.head[below / kGrain];
+        const std::size_t c = listOf(size);
+        Block** head = &l.head[c];
         if (Block* b = *head) [[likely]] {
             *head = b->next;
-            l.bytes -= (below / kGrain + 1) * kGrain;
+            l.bytes -= roomOf(c);
             return b;
         }
     }
@@ -130,7 +177,7 @@ void operator delete(void* p) noexcept {
     if (lists.state == State::Open) {
         // The heap knows how much room the block has; a block of a larger list also serves smaller sizes.
         const std::size_t room = malloc_usable_size(p);
-        if (room >= kGrain && room < kLargest + kGrain && keep(p, room / kGrain - 1)) return;
+        if (room >= roomOf(0) && room < roomOf(kSizes) && keep(p, (room - roomOf(0)) / kGrain)) return;
     }
     std::free(p);
 }
@@ -140,9 +187,10 @@ void operator delete(void* p, std::size_t size) noexcept {
     Lists& l = lists;
     const std::size_t below = size - 1;
     if (p && below < kLargest && l.state == State::Open) [[likely]] {
-        const std::size_t kept = (below / kGrain + 1) * kGrain;
+        const std::size_t c = listOf(size);
+        const std::size_t kept = roomOf(c);
         if (l.bytes + kept <= kKeptPerThread) [[likely]] {
-            Block** head = &l.head[below / kGrain];
+            Block** head = &l.head[c];
             auto* b = static_cast<Block*>(p);
             b->next = *head;
             *head = b;
@@ -152,5 +200,11 @@ void operator delete(void* p, std::size_t size) noexcept {
     }
     releaseSlowly(p, size);
 }
+
+void engine::memory::frameBegins() { age(); }
+
+#else
+
+void engine::memory::frameBegins() {}
 
 #endif

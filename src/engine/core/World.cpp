@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Task.h"
 #include "engine/core/Versions.h"
 
@@ -66,6 +67,7 @@ void World::dropPendingStart(Component* c) {
 }
 
 void World::frame() {
+    memory::frameBegins();
     Clock::instance().beginFrame();
     runHooks(Phase::Input);
     auto calls = std::move(nextFrameCalls_);
