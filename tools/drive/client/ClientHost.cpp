@@ -172,16 +172,16 @@ void ClientHost::frame() {
 
 void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
-    // Game time stands still while the network works: a frame waits until every reply on its way has come, the
-    // push channel has its connect or its reply, and the stand-in has handed out the pushes that follow the
-    // replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
+    // Game time stands still while the network works: a frame waits until every reply and download on its way has
+    // come, the push channel has its connect or its reply, and the stand-in has handed out the pushes that follow
+    // the replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
     repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0;
-    if (waitForTheWire() && Tavrel::WebRequest::inFlight() == 0) {
+    if (waitForTheWire()) {
         lastFrame_ = Clock::now();
         return;
     }
-    // Slower than a wait may be (a server that does not answer), or a download: game time runs on, but no faster
-    // than real time, so the reply costs as much game time as it would on a device.
+    // Slower than a wait may be (a server that does not answer, a long download): game time runs on, but no
+    // faster than real time, so the transfer costs as much game time as it would on a device.
     auto step =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::Clock::instance().step()));
     std::this_thread::sleep_until(lastFrame_ + step);
@@ -195,6 +195,9 @@ bool ClientHost::waitForTheWire() {
     if (!httpSlow_ && engine::HttpClient::inFlightEverywhere() > 0 &&
         !engine::HttpClient::finishOnTheWireEverywhere(until))
         httpSlow_ = true;
+    if (Tavrel::WebRequest::inFlight() == 0) downloadSlow_ = false;
+    if (!downloadSlow_ && Tavrel::WebRequest::inFlight() > 0 && !Tavrel::WebRequest::finishOnTheWire(until))
+        downloadSlow_ = true;
     if (!Tavrel::NotifyService::onTheWire()) pushSlow_ = false;
     while (!pushSlow_ && Tavrel::NotifyService::onTheWire()) {
         if (Clock::now() >= until) pushSlow_ = true;
@@ -216,7 +219,7 @@ bool ClientHost::waitForTheWire() {
             std::this_thread::sleep_for(kBackgroundPoll);
         }
     }
-    return !httpSlow_ && !pushSlow_;
+    return !httpSlow_ && !downloadSlow_ && !pushSlow_;
 }
 
 bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now) const {

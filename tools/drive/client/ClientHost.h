@@ -75,7 +75,7 @@ class ClientHost {
     bool greetingsShown_ = false;
     bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
     long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
-    bool httpSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until that traffic has ended
+    bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until it ends
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;
