@@ -26,6 +26,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NotifyService.h"
@@ -269,14 +270,16 @@ bool ClientHost::idle(std::string* waiting) const {
     size_t pushes = Tavrel::NotifyService::pushesWaiting();
     platform::StandinHost* host = platform::standinHost();
     bool callbacks = host && host->hasPending();
+    size_t loads = Tavrel::AssetsLoadManager::Instance().pending();
     if (waiting) {
         waiting->clear();
         auto add = [waiting](const std::string& what) { *waiting += (waiting->empty() ? "" : ", ") + what; };
         if (transfers) add(std::to_string(transfers) + " HTTP transfer(s) in flight");
         if (pushes) add(std::to_string(pushes) + " push packet(s), connect(s) or push repl(ies) waiting");
         if (callbacks) add("host callbacks not yet taken by the client");
+        if (loads) add(std::to_string(loads) + " asset load(s) under way");
     }
-    return transfers == 0 && pushes == 0 && !callbacks;
+    return transfers == 0 && pushes == 0 && !callbacks && loads == 0;
 }
 
 ClientHost::Settled ClientHost::settle(double maxSeconds) {
