@@ -224,22 +224,29 @@ bool ClientHost::waitForTheWire() {
 }
 
 bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now) const {
-    CURL* easy = curl_easy_init();
-    if (!easy) return false;
-    std::string url = standin_ + "/_control/status", body;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 1000L);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(
-        easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
-            static_cast<std::string*>(out)->append(data, size * count);
-            return size * count;
-        });
+    // One connection, kept open between the questions (the stand-in has workers to spare for it).
+    if (!statusEasy_) {
+        statusEasy_.reset(curl_easy_init());
+        CURL* made = statusEasy_.get();
+        if (!made) return false;
+        const std::string url = standin_ + "/_control/status";
+        curl_easy_setopt(made, CURLOPT_URL, url.c_str());  // copied by curl
+        curl_easy_setopt(made, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(made, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(made, CURLOPT_TIMEOUT_MS, 1000L);
+        curl_easy_setopt(made, CURLOPT_WRITEDATA, &statusBody_);
+        curl_easy_setopt(
+            made, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+                static_cast<std::string*>(out)->append(data, size * count);
+                return size * count;
+            });
+    }
+    CURL* easy = statusEasy_.get();
+    statusBody_.clear();
+    const std::string& body = statusBody_;
     long status = 0;
     bool ok = curl_easy_perform(easy) == CURLE_OK;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(easy);
     if (!ok || status != 200) return false;
     json reply = json::parse(body, nullptr, false);
     if (!reply.is_object() || !reply.contains("inFlight")) return false;
@@ -248,6 +255,8 @@ bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now)
     if (now) *now = reply.value("now", 0LL);
     return true;
 }
+
+void ClientHost::EasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
 
 void ClientHost::work() {
     using Clock = std::chrono::steady_clock;
