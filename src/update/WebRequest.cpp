@@ -97,6 +97,19 @@ size_t WebRequest::inFlight() { return pool().running.size(); }
 
 size_t WebRequest::outstanding() { return liveRequests; }
 
+bool WebRequest::finishOnTheWire(std::chrono::steady_clock::time_point until) {
+    auto& p = pool();
+    if (p.running.empty()) return true;
+    for (;;) {
+        int active = 0;
+        curl_multi_perform(p.multi, &active);
+        if (active == 0) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        int ignored = 0;
+        curl_multi_wait(p.multi, nullptr, 0, 1, &ignored);
+    }
+}
+
 void WebRequest::pollAll() {
     auto& p = pool();
     if (p.running.empty()) return;

@@ -3,6 +3,7 @@
 // body. Only http and https addresses are fetched. An HTTP status of 400 or above is an error. Dropping the
 // object cancels the transfer. Transfers move on in the engine's update phase.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ class WebRequest {
     static void pollAll();
     // Transfers still running, for the journey driver's pacing.
     static size_t inFlight();
+    // Moves the running transfers on, waiting on their sockets, until none is still on the wire or `until` has
+    // passed; true when none is. Their ends are taken at the next poll, as usual. For the journey driver, whose
+    // game time stands still while a download works.
+    static bool finishOnTheWire(std::chrono::steady_clock::time_point until);
     // Requests whose caller still holds them, done or not: a frame task that polls one has not yet seen its end,
     // so the journey driver's settle test waits for these.
     static size_t outstanding();

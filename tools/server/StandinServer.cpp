@@ -1,6 +1,7 @@
 #include "StandinServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstring>
@@ -16,6 +17,9 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 constexpr const char* kLoopback = "127.0.0.1";
+// Workers of the HTTP side: more than the connections a client and the driver keep open at once.
+constexpr size_t kWorkers = 64;
+constexpr int kListenQueue = 128;
 constexpr const char* kBinary = "application/octet-stream";
 constexpr const char* kJson = "application/json";
 constexpr int kBadRequest = 400;
@@ -94,6 +98,14 @@ StandinServer::StandinServer(StandinOptions options) : options_(std::move(option
     // A reply's head and body go out as separate writes; with Nagle's rule the body would wait for the
     // client's delayed acknowledgement of the head, some 40 ms on loopback, as no real game server makes it wait.
     http_->set_tcp_nodelay(true);
+    // Each connection holds a worker while it is kept alive between calls (up to five seconds), and the client
+    // keeps one open for every transfer it ran side by side: with the library's pool of one worker per core,
+    // a burst of start-up calls left the next connection waiting for a worker, a second and more of real time.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http_->set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     route();
 }
 
@@ -105,6 +117,10 @@ void StandinServer::start() {
     if (bound <= 0)
         throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options_.port));
     port_ = static_cast<uint16_t>(bound);
+    // The library listens with a queue of five: a client that opens more connections at once than that, as the
+    // game does at start-up, had the rest refused until its connect tried again a second later. Listening again
+    // on the bound socket only lengthens the queue.
+    if (listenSocket_ >= 0) ::listen(listenSocket_, kListenQueue);
     std::string error;
     if (!push_->start(error)) throw std::runtime_error("push side: " + error);
     thread_ = std::thread([this] { http_->listen_after_bind(); });

@@ -98,6 +98,7 @@ class StandinServer {
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     uint16_t port_ = 0;
+    int listenSocket_ = -1;  // the HTTP side's listening socket, once bound
     std::atomic<int64_t> clockOffset_{0};
     std::atomic<int64_t> stoppedAt_{0};  // the wall clock when stopped; 0: it runs
     std::atomic<int> inFlight_{0};

@@ -53,6 +53,9 @@ class AssetsLoadManager : public engine::Object {
     void nextFrame(std::function<void()> call) { _next_frame.push_back(std::move(call)); }
 
     int refCount(const std::string& asset_name) const;  // -1 when the path has no record
+    // Loads asked for and not yet handed to their callers, and calls waiting for the next frame pass: work that
+    // finishes in coming frames without any network, which the journey driver lets finish before a step ends.
+    std::size_t pending() const { return _loading_list.size() + _next_frame.size(); }
 
   private:
     AssetsLoadManager();

@@ -151,7 +151,8 @@ void NetworkInterfaceBase::reportNetwork(int type, bool flush) {
 }
 
 void NetworkInterfaceBase::_AddReceiveData(NetDataPtr packet) {
-    if (packet->getPackType() == PACK_TYPE__DISPATCH) ++pushesReceived_;
+    // The head is parsed when the frame pump takes the packet; its first byte is the pack type.
+    if (packet->getBuffer()[0] == PACK_TYPE__DISPATCH) ++pushesReceived_;
     std::lock_guard guard(receiveLock_);
     receive_datas_.push_back(std::move(packet));
 }

@@ -26,6 +26,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NotifyService.h"
@@ -172,16 +173,16 @@ void ClientHost::frame() {
 
 void ClientHost::pace() {
     using Clock = std::chrono::steady_clock;
-    // Game time stands still while the network works: a frame waits until every reply on its way has come, the
-    // push channel has its connect or its reply, and the stand-in has handed out the pushes that follow the
-    // replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
+    // Game time stands still while the network works: a frame waits until every reply and download on its way has
+    // come, the push channel has its connect or its reply, and the stand-in has handed out the pushes that follow
+    // the replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
     repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0;
-    if (waitForTheWire() && Tavrel::WebRequest::inFlight() == 0) {
+    if (waitForTheWire()) {
         lastFrame_ = Clock::now();
         return;
     }
-    // Slower than a wait may be (a server that does not answer), or a download: game time runs on, but no faster
-    // than real time, so the reply costs as much game time as it would on a device.
+    // Slower than a wait may be (a server that does not answer, a long download): game time runs on, but no
+    // faster than real time, so the transfer costs as much game time as it would on a device.
     auto step =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::Clock::instance().step()));
     std::this_thread::sleep_until(lastFrame_ + step);
@@ -195,6 +196,9 @@ bool ClientHost::waitForTheWire() {
     if (!httpSlow_ && engine::HttpClient::inFlightEverywhere() > 0 &&
         !engine::HttpClient::finishOnTheWireEverywhere(until))
         httpSlow_ = true;
+    if (Tavrel::WebRequest::inFlight() == 0) downloadSlow_ = false;
+    if (!downloadSlow_ && Tavrel::WebRequest::inFlight() > 0 && !Tavrel::WebRequest::finishOnTheWire(until))
+        downloadSlow_ = true;
     if (!Tavrel::NotifyService::onTheWire()) pushSlow_ = false;
     while (!pushSlow_ && Tavrel::NotifyService::onTheWire()) {
         if (Clock::now() >= until) pushSlow_ = true;
@@ -216,26 +220,33 @@ bool ClientHost::waitForTheWire() {
             std::this_thread::sleep_for(kBackgroundPoll);
         }
     }
-    return !httpSlow_ && !pushSlow_;
+    return !httpSlow_ && !downloadSlow_ && !pushSlow_;
 }
 
 bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now) const {
-    CURL* easy = curl_easy_init();
-    if (!easy) return false;
-    std::string url = standin_ + "/_control/status", body;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 1000L);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(
-        easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
-            static_cast<std::string*>(out)->append(data, size * count);
-            return size * count;
-        });
+    // One connection, kept open between the questions (the stand-in has workers to spare for it).
+    if (!statusEasy_) {
+        statusEasy_.reset(curl_easy_init());
+        CURL* made = statusEasy_.get();
+        if (!made) return false;
+        const std::string url = standin_ + "/_control/status";
+        curl_easy_setopt(made, CURLOPT_URL, url.c_str());  // copied by curl
+        curl_easy_setopt(made, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(made, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(made, CURLOPT_TIMEOUT_MS, 1000L);
+        curl_easy_setopt(made, CURLOPT_WRITEDATA, &statusBody_);
+        curl_easy_setopt(
+            made, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+                static_cast<std::string*>(out)->append(data, size * count);
+                return size * count;
+            });
+    }
+    CURL* easy = statusEasy_.get();
+    statusBody_.clear();
+    const std::string& body = statusBody_;
     long status = 0;
     bool ok = curl_easy_perform(easy) == CURLE_OK;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(easy);
     if (!ok || status != 200) return false;
     json reply = json::parse(body, nullptr, false);
     if (!reply.is_object() || !reply.contains("inFlight")) return false;
@@ -244,6 +255,8 @@ bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now)
     if (now) *now = reply.value("now", 0LL);
     return true;
 }
+
+void ClientHost::EasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
 
 void ClientHost::work() {
     using Clock = std::chrono::steady_clock;
@@ -266,14 +279,16 @@ bool ClientHost::idle(std::string* waiting) const {
     size_t pushes = Tavrel::NotifyService::pushesWaiting();
     platform::StandinHost* host = platform::standinHost();
     bool callbacks = host && host->hasPending();
+    size_t loads = Tavrel::AssetsLoadManager::Instance().pending();
     if (waiting) {
         waiting->clear();
         auto add = [waiting](const std::string& what) { *waiting += (waiting->empty() ? "" : ", ") + what; };
         if (transfers) add(std::to_string(transfers) + " HTTP transfer(s) in flight");
         if (pushes) add(std::to_string(pushes) + " push packet(s), connect(s) or push repl(ies) waiting");
         if (callbacks) add("host callbacks not yet taken by the client");
+        if (loads) add(std::to_string(loads) + " asset load(s) under way");
     }
-    return transfers == 0 && pushes == 0 && !callbacks;
+    return transfers == 0 && pushes == 0 && !callbacks && loads == 0;
 }
 
 ClientHost::Settled ClientHost::settle(double maxSeconds) {

@@ -72,10 +72,15 @@ class ClientHost {
     std::unique_ptr<app::ClientApp> app_;
     std::chrono::steady_clock::time_point lastFrame_;
     std::string standin_;
+    struct EasyCleanup {
+        void operator()(void* easy) const;
+    };
+    mutable std::unique_ptr<void, EasyCleanup> statusEasy_;  // the connection the status questions go over
+    mutable std::string statusBody_;
     bool greetingsShown_ = false;
     bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
     long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
-    bool httpSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until that traffic has ended
+    bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until it ends
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;

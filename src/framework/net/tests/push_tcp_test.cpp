@@ -74,6 +74,7 @@ TEST_F(TcpTransport, PreambleThenTheRequestFrameExactly) {
     for (uint8_t b : frame(2, 5001, order, reply)) peer.write({b});
     ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
     EXPECT_EQ(probe.replies, std::vector<std::string>{"welcome"});
+    EXPECT_EQ(connection.pushesReceived(), 0u);  // a reply is no push
 }
 
 TEST_F(TcpTransport, PushesReachEveryHandlerFromTheStartOnePerFrame) {
@@ -92,6 +93,8 @@ TEST_F(TcpTransport, PushesReachEveryHandlerFromTheStartOnePerFrame) {
     EXPECT_EQ(probe.pushes.size(), 4u);
     EXPECT_EQ(connection.receiveQueued(), 0u);
     EXPECT_EQ(probe.pushes[3], "again:second");
+    // What the journey driver compares with the pushes the stand-in handed out.
+    EXPECT_EQ(connection.pushesReceived(), 2u);
 }
 
 TEST_F(TcpTransport, AFrameStillArrivingCountsAsWaiting) {
