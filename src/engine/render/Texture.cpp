@@ -74,7 +74,7 @@ Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::str
 }
 
 Shared<Texture> Texture::ofPicture(PictureAsset& picture) {
-    if (const auto& kept = picture.decoded()) return Shared<Texture>(kept);
+    if (auto kept = picture.reuseDecoded()) return Shared<Texture>(std::move(kept));
     const std::string& png = picture.png();
     auto texture = fromBytes({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, picture.name());
     if (texture) picture.keepDecoded(texture.shared());
