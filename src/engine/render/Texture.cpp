@@ -81,6 +81,12 @@ Shared<Texture> Texture::ofPicture(PictureAsset& picture) {
     return texture;
 }
 
+void Texture::extendRows(int height) {
+    if (renderTarget_ || height <= height_) return;
+    height_ = height;
+    modify().resize(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
+}
+
 Shared<Texture> Texture::renderTarget(int width, int height, std::string name) {
     // Made small and then sized: its pixels live in the renderer only.
     auto texture = Shared<Texture>::make(1, 1, std::move(name));

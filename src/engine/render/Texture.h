@@ -47,6 +47,9 @@ class Texture : public Object {
         return pixels_;
     }
     std::uint64_t version() const { return version_; }
+    // Adds transparent rows at the bottom up to `height` (never fewer rows); the pixels above keep their
+    // place. Bumps the version.
+    void extendRows(int height);
 
     // A copy in grey (luminance), made once and kept, for the grey materials.
     const Shared<Texture>& grey() const;

@@ -18,7 +18,10 @@ namespace engine {
 
 namespace {
 
+// The atlas is kAtlasSize pixels wide and starts kAtlasFirstRows tall; it grows by doubling its rows up to a
+// square as glyphs fill it, so a game that shows little text holds a small atlas.
 constexpr int kAtlasSize = 2048;
+constexpr int kAtlasFirstRows = 256;
 constexpr int kPadding = 1;
 constexpr long kItalicShear = 0x3333;  // 0.2 in 16.16
 
@@ -128,7 +131,7 @@ FontStore& FontStore::instance() {
 
 FontStore::FontStore() {
     if (FT_Init_FreeType(&library_) != 0) log::error("the font library did not start");
-    atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasSize, "glyph atlas");
+    atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasFirstRows, "glyph atlas");
 }
 
 bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
@@ -208,7 +211,15 @@ bool FontStore::place(int w, int h, Rect& out) {
         shelfX_ = 0;
         shelfH_ = 0;
     }
-    if (shelfY_ + h + kPadding > kAtlasSize) return false;
+    if (shelfY_ + h + kPadding > atlas_->height()) {
+        if (atlas_->height() >= kAtlasSize) return false;
+        int rows = atlas_->height();
+        while (shelfY_ + h + kPadding > rows && rows < kAtlasSize) rows *= 2;
+        if (shelfY_ + h + kPadding > rows) return false;
+        // The glyphs keep their places, but their texture coordinates change with the atlas's height.
+        atlas_->extendRows(rows);
+        ++generation_;
+    }
     out = {static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(w), static_cast<float>(h)};
     shelfX_ += w + kPadding;
     shelfH_ = std::max(shelfH_, h);
