@@ -171,8 +171,11 @@ void FontStore::ensureDefaults() {
             log::warn("font {} missing: {}", f.name, f.path);
             continue;
         }
+        // The faces outside the default chain open when first named (FontStore::face): each face of the Han
+        // collection costs some 2 MB once open, and most players read one form only.
+        if (!f.fallback) continue;
         if (faces_.find(f.name) == faces_.end() && !add(f.name, f.path, {}, f.index)) continue;
-        if (f.fallback) names.push_back(f.name);
+        names.push_back(f.name);
     }
     if (fallbacks_.empty()) fallbacks_ = std::move(names);
     chains_.clear();
@@ -181,7 +184,11 @@ void FontStore::ensureDefaults() {
 FontFace* FontStore::face(std::string_view name) {
     ensureDefaults();
     auto it = faces_.find(name);
-    return it == faces_.end() ? nullptr : it->second.get();
+    if (it != faces_.end()) return it->second.get();
+    for (const SystemFont& f : kSystemFonts)
+        if (f.name == name && std::filesystem::exists(f.path) && add(f.name, f.path, {}, f.index))
+            return faces_.find(name)->second.get();
+    return nullptr;
 }
 
 const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
