@@ -1,7 +1,5 @@
 #include "Game/Common/PictureUtils.h"
 
-#include <map>
-
 #include "Game/Player/FaceFrameConfig.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Texture.h"
@@ -10,16 +8,13 @@
 namespace Utils {
 
 engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner_key) {
-    // Decoded pictures are shared by path: screens redraw the same avatar and icons often.
-    static std::map<std::string, engine::Shared<engine::Sprite>> decoded;
-    if (auto found = decoded.find(path); found != decoded.end()) return found->second;
+    // The asset keeps its decoded picture, so screens that redraw the same avatar or icon share one texture;
+    // it goes with the asset when the owner releases it.
     auto picture = Tavrel::AssetManager::Instance().LoadSync<engine::PictureAsset>(path, static_cast<int>(owner_key));
     if (!picture) return nullptr;
     auto texture = engine::Texture::ofPicture(*picture);
     if (!texture) return nullptr;
-    auto sprite = engine::Sprite::whole(texture, path);
-    decoded[path] = sprite;
-    return sprite;
+    return engine::Sprite::whole(texture, path);
 }
 
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key) {

@@ -1,5 +1,7 @@
 #include "engine/assets/Asset.h"
 
+#include "engine/assets/DecodedPictures.h"
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,27 @@ const std::string* TemplateComponent::field(std::string_view key) const {
     for (const auto& [k, v] : fields)
         if (k == key) return &v;
     return nullptr;
+}
+
+PictureAsset::~PictureAsset() { DecodedPictures::instance().forget(this); }
+
+std::shared_ptr<Texture> PictureAsset::reuseDecoded() {
+    if (decoded_) DecodedPictures::instance().used(this);
+    return decoded_;
+}
+
+void PictureAsset::keepDecoded(std::shared_ptr<Texture> texture) {
+    decoded_ = std::move(texture);
+    if (decoded_)
+        DecodedPictures::instance().kept(this);
+    else
+        DecodedPictures::instance().forget(this);
+}
+
+void PictureAsset::releasePayload() {
+    DecodedPictures::instance().forget(this);
+    std::string().swap(png_);
+    decoded_.reset();
 }
 
 const std::string* MapAsset::find(std::string_view key) const {

@@ -69,18 +69,20 @@ class PictureAsset : public Asset {
     const std::string& png() const { return png_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    ~PictureAsset() override;
     // The picture decoded, kept while the asset lives so that every screen showing it shares one texture
-    // (engine::Texture::ofPicture decodes and keeps it).
+    // (engine::Texture::ofPicture decodes and keeps it). Once nothing else holds it, it may be let go to keep
+    // the idle decoded pictures under their cap (engine/assets/DecodedPictures.h); null then.
     const std::shared_ptr<Texture>& decoded() const { return decoded_; }
-    void keepDecoded(std::shared_ptr<Texture> texture) { decoded_ = std::move(texture); }
+    // The same, counted as a use, so that it is the last of the idle ones to go.
+    std::shared_ptr<Texture> reuseDecoded();
+    void keepDecoded(std::shared_ptr<Texture> texture);
 
   protected:
-    void releasePayload() override {
-        std::string().swap(png_);
-        decoded_.reset();
-    }
+    void releasePayload() override;
 
   private:
+    friend class DecodedPictures;
     std::string png_;
     std::shared_ptr<Texture> decoded_;
     int width_;

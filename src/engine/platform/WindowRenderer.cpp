@@ -9,7 +9,8 @@
 namespace engine {
 
 namespace {
-// Textures not drawn for this many frames are released from the renderer.
+// Textures not drawn for this many frames are released from the renderer; those whose texture is gone, at the
+// next look.
 constexpr std::uint64_t kEvictAfterFrames = 600;
 constexpr std::uint64_t kEvictEvery = 120;
 }  // namespace
@@ -33,6 +34,7 @@ SDL_Texture* WindowRenderer::make(const Texture& texture, int access) {
 SDL_Texture* WindowRenderer::target(const Texture& texture) {
     Uploaded& up = targets_[texture.id()];
     up.lastUsed = frame_;
+    if (!up.life) up.life = texture.life();
     if (up.texture) return up.texture;
     up.texture = make(texture, SDL_TEXTUREACCESS_TARGET);
     if (!up.texture) return nullptr;
@@ -48,8 +50,18 @@ SDL_Texture* WindowRenderer::target(const Texture& texture) {
 SDL_Texture* WindowRenderer::upload(const Texture& texture) {
     Uploaded& up = textures_[texture.id()];
     up.lastUsed = frame_;
+    if (!up.life) up.life = texture.life();
     if (up.texture && up.version == texture.version()) return up.texture;
-    if (!up.texture) up.texture = make(texture, SDL_TEXTUREACCESS_STATIC);
+    if (up.texture && (up.width != texture.width() || up.height != texture.height())) {
+        // It grew (the glyph atlas does): a texture of the new size.
+        SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
+    }
+    if (!up.texture) {
+        up.texture = make(texture, SDL_TEXTUREACCESS_STATIC);
+        up.width = texture.width();
+        up.height = texture.height();
+    }
     if (!up.texture) return nullptr;
     SDL_UpdateTexture(up.texture, nullptr, texture.pixels().data(), texture.width() * 4);
     up.version = texture.version();
@@ -59,7 +71,8 @@ SDL_Texture* WindowRenderer::upload(const Texture& texture) {
 void WindowRenderer::evictUnused() {
     for (auto* map : {&textures_, &targets_}) {
         for (auto it = map->begin(); it != map->end();) {
-            if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+            const bool gone = it->second.life && !it->second.life->target;
+            if (gone || frame_ - it->second.lastUsed > kEvictAfterFrames) {
                 SDL_DestroyTexture(it->second.texture);
                 it = map->erase(it);
             } else {

@@ -4,6 +4,7 @@
 // which later batches sample in place of the texture's in-memory pixels. Used by Window only.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
@@ -29,6 +30,8 @@ class WindowRenderer {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
+        int width = 0, height = 0;
+        std::shared_ptr<Life> life;  // the texture's, to see that it is gone
     };
     SDL_Texture* make(const Texture& texture, int access);
     SDL_Texture* upload(const Texture& texture);

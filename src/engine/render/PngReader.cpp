@@ -21,8 +21,9 @@ constexpr int kRgbaBytes = 4;
 constexpr int kRgbBytes = 3;
 constexpr std::uint8_t kOpaque = 255;
 // The inflated rows of pictures up to this size go into a buffer that each thread keeps, so that a screen full
-// of icons does not map and clear fresh memory for each one.
-constexpr std::size_t kKeptScratchBytes = std::size_t{8} << 20;
+// of icons does not map and clear fresh memory for each one. Bigger pictures (backdrops, a few per screen) take
+// a buffer of their own, given back at once, so that the kept one stays small.
+constexpr std::size_t kKeptScratchBytes = std::size_t{1} << 20;
 
 enum Filter : std::uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 

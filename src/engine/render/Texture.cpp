@@ -74,11 +74,17 @@ Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::str
 }
 
 Shared<Texture> Texture::ofPicture(PictureAsset& picture) {
-    if (const auto& kept = picture.decoded()) return Shared<Texture>(kept);
+    if (auto kept = picture.reuseDecoded()) return Shared<Texture>(std::move(kept));
     const std::string& png = picture.png();
     auto texture = fromBytes({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, picture.name());
     if (texture) picture.keepDecoded(texture.shared());
     return texture;
+}
+
+void Texture::extendRows(int height) {
+    if (renderTarget_ || height <= height_) return;
+    height_ = height;
+    modify().resize(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
 }
 
 Shared<Texture> Texture::renderTarget(int width, int height, std::string name) {

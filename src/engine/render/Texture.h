@@ -25,7 +25,8 @@ class Texture : public Object {
     static Shared<Texture> fromFile(const std::string& path);
     static Shared<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string name = {});
     // A packed picture, decoded on its first use and shared by every later one while the asset lives: a list
-    // of items decodes the frame they all wear once. Null when the picture cannot be decoded.
+    // of items decodes the frame they all wear once. A picture that nothing draws may let its texture go (see
+    // engine/assets/DecodedPictures.h) and is decoded again here. Null when the picture cannot be decoded.
     static Shared<Texture> ofPicture(PictureAsset& picture);
     // A texture that a camera draws into (Camera::setTargetTexture). Renderers keep its pixels on their side:
     // it has none in memory (pixels() is empty), and neither side may exceed kMaxRenderTargetSide.
@@ -46,6 +47,9 @@ class Texture : public Object {
         return pixels_;
     }
     std::uint64_t version() const { return version_; }
+    // Adds transparent rows at the bottom up to `height` (never fewer rows); the pixels above keep their
+    // place. Bumps the version.
+    void extendRows(int height);
 
     // A copy in grey (luminance), made once and kept, for the grey materials.
     const Shared<Texture>& grey() const;

@@ -18,7 +18,10 @@ namespace engine {
 
 namespace {
 
+// The atlas is kAtlasSize pixels wide and starts kAtlasFirstRows tall; it grows by doubling its rows up to a
+// square as glyphs fill it, so a game that shows little text holds a small atlas.
 constexpr int kAtlasSize = 2048;
+constexpr int kAtlasFirstRows = 256;
 constexpr int kPadding = 1;
 constexpr long kItalicShear = 0x3333;  // 0.2 in 16.16
 
@@ -178,7 +181,7 @@ FontStore& FontStore::instance() {
 
 FontStore::FontStore() {
     if (FT_Init_FreeType(&library_) != 0) log::error("the font library did not start");
-    atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasSize, "glyph atlas");
+    atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasFirstRows, "glyph atlas");
 }
 
 bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
@@ -220,8 +223,11 @@ void FontStore::ensureDefaults() {
             log::warn("font {} missing: {}", f.name, f.path);
             continue;
         }
+        // The faces outside the default chain open when first named (FontStore::face): each face of the Han
+        // collection costs some 2 MB once open, and most players read one form only.
+        if (!f.fallback) continue;
         if (faces_.find(f.name) == faces_.end() && !add(f.name, f.path, {}, f.index)) continue;
-        if (f.fallback) names.push_back(f.name);
+        names.push_back(f.name);
     }
     if (fallbacks_.empty()) fallbacks_ = std::move(names);
     chains_.clear();
@@ -230,7 +236,11 @@ void FontStore::ensureDefaults() {
 FontFace* FontStore::face(std::string_view name) {
     ensureDefaults();
     auto it = faces_.find(name);
-    return it == faces_.end() ? nullptr : it->second.get();
+    if (it != faces_.end()) return it->second.get();
+    for (const SystemFont& f : kSystemFonts)
+        if (f.name == name && std::filesystem::exists(f.path) && add(f.name, f.path, {}, f.index))
+            return faces_.find(name)->second.get();
+    return nullptr;
 }
 
 const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
@@ -260,7 +270,15 @@ bool FontStore::place(int w, int h, Rect& out) {
         shelfX_ = 0;
         shelfH_ = 0;
     }
-    if (shelfY_ + h + kPadding > kAtlasSize) return false;
+    if (shelfY_ + h + kPadding > atlas_->height()) {
+        if (atlas_->height() >= kAtlasSize) return false;
+        int rows = atlas_->height();
+        while (shelfY_ + h + kPadding > rows && rows < kAtlasSize) rows *= 2;
+        if (shelfY_ + h + kPadding > rows) return false;
+        // The glyphs keep their places, but their texture coordinates change with the atlas's height.
+        atlas_->extendRows(rows);
+        ++generation_;
+    }
     out = {static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(w), static_cast<float>(h)};
     shelfX_ += w + kPadding;
     shelfH_ = std::max(shelfH_, h);

@@ -82,7 +82,7 @@ class FontStore {
     // stroke width in pixels. Its metrics are in those pixels.
     const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline);
     const Shared<Texture>& atlas() const { return atlas_; }
-    // Bumped when the atlas was full and was cleared: every text must lay itself out again.
+    // Bumped when the atlas was full and was cleared, or grew taller: every text must lay itself out again.
     std::uint64_t atlasGeneration() const { return generation_; }
     // Bumped when a font is added or the fallbacks change: every text must shape itself again.
     std::uint64_t fontsGeneration() const { return fontsGeneration_; }

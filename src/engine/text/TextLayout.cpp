@@ -324,7 +324,6 @@ class TextMesh {
         : mesh_(mesh),
           s_(s),
           store_(FontStore::instance()),
-          atlasSize_(static_cast<float>(store_.atlas()->width())),
           outlinePx_(static_cast<int>(std::lround(s.outlineWidth * s.rasterScale))) {
         mesh_.vertices.resize(units * 4);
     }
@@ -383,8 +382,10 @@ class TextMesh {
         const float rs = s_.rasterScale;
         const float x0 = snap(pen.x + g.left / rs), y1 = snap(pen.y + g.top / rs);
         const float x1 = x0 + g.width / rs, y0 = y1 - g.height / rs;
-        const glm::vec2 uv0{g.rect.x / atlasSize_, g.rect.y / atlasSize_};
-        const glm::vec2 uv1{(g.rect.x + g.rect.width) / atlasSize_, (g.rect.y + g.rect.height) / atlasSize_};
+        // Read per glyph: the atlas may grow taller while a text is laid out.
+        const auto w = static_cast<float>(store_.atlas()->width()), h = static_cast<float>(store_.atlas()->height());
+        const glm::vec2 uv0{g.rect.x / w, g.rect.y / h};
+        const glm::vec2 uv1{(g.rect.x + g.rect.width) / w, (g.rect.y + g.rect.height) / h};
         Vertex v[4] = {
             {{x0, y1}, c, uv0}, {{x1, y1}, c, {uv1.x, uv0.y}}, {{x1, y0}, c, uv1}, {{x0, y0}, c, {uv0.x, uv1.y}}};
         if (at == SIZE_MAX)
@@ -410,7 +411,6 @@ class TextMesh {
     Mesh& mesh_;
     const LayoutSettings& s_;
     FontStore& store_;
-    const float atlasSize_;
     const int outlinePx_;
     std::vector<Vertex> extraQuads_, outlineQuads_;
     int lastPixels_ = -1, lastSize64_ = 0;  // the screen size of the last glyph's pixel size

@@ -6,6 +6,7 @@
 
 #include "UiScene.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/DecodedPictures.h"
 #include "engine/net/Picture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
@@ -182,6 +183,51 @@ TEST(TextureOfPicture, DecodesOncePerAssetInItsPixelsAndLetsGoWithTheAsset) {
     EXPECT_FALSE(asset.decoded());
     EXPECT_FALSE(Texture::ofPicture(asset));   // nothing left to decode
     EXPECT_EQ(first->pixels(), picture.rgba);  // holders keep what they had
+}
+
+// Decoded pictures that nothing draws are kept up to a cap, the least recently used let go first; those that a
+// live image shows stay decoded whatever the cap, and a let-go one decodes again when it is drawn next.
+TEST(TextureOfPicture, IdlePicturesPastTheCapLetGoOldestFirstAndDecodeAgain) {
+    auto& decoded = DecodedPictures::instance();
+    constexpr int kSide = 4;
+    constexpr std::size_t kBytes = kSide * kSide * 4;
+    decoded.setIdleCap(3 * kBytes);
+    Picture picture{kSide, kSide, std::vector<std::uint8_t>(kBytes, 200)};
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    ASSERT_FALSE(png.empty());
+    std::vector<std::unique_ptr<PictureAsset>> assets;
+    std::vector<Image*> images;
+    for (int i = 0; i < 6; ++i) {
+        assets.push_back(std::make_unique<PictureAsset>("Assets/Pic/" + std::to_string(i) + ".png",
+                                                        std::string(png.begin(), png.end()), kSide, kSide));
+        images.push_back(image({10, 10}));
+        images.back()->setSprite(Sprite::whole(Texture::ofPicture(*assets.back())));
+    }
+    EXPECT_EQ(decoded.count(), 6u) << "drawn pictures stay, past the cap";
+    EXPECT_EQ(decoded.idleBytes(), 0u);
+
+    const Texture* reused = images[0]->sprite()->texture.get();
+    for (Image* shown : images) shown->node()->destroyImmediate();
+    Texture::ofPicture(*assets[0]);  // used again last: the newest of the idle ones
+    decoded.trim();
+    EXPECT_EQ(decoded.count(), 3u);
+    EXPECT_EQ(decoded.idleBytes(), 3 * kBytes);
+    EXPECT_EQ(assets[0]->decoded().get(), reused);
+    for (int i : {1, 2, 3}) EXPECT_FALSE(assets[i]->decoded()) << i;
+    for (int i : {4, 5}) EXPECT_TRUE(assets[i]->decoded()) << i;
+
+    Shared<Texture> again = Texture::ofPicture(*assets[1]);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pixels(), picture.rgba);
+    EXPECT_EQ(decoded.count(), 4u);
+    again = nullptr;
+    decoded.trim();
+    EXPECT_EQ(decoded.count(), 3u);
+    EXPECT_FALSE(assets[4]->decoded()) << "the oldest idle one goes";
+
+    assets.clear();
+    EXPECT_EQ(decoded.count(), 0u) << "pictures gone with their assets are forgotten";
+    decoded.setIdleCap(DecodedPictures::kDefaultIdleCap);
 }
 
 // A plain shape with rounded corners and a shade: one piece of shared vertices, the corners cut away, the top

@@ -52,3 +52,25 @@ TEST(Window, OpensOnTheDummyVideoDriverAndTakesScreenshots) {
     EXPECT_EQ(shot->pixels()[2], 250);
     Window::close();
 }
+
+// A texture that grows after it was drawn (the glyph atlas does) is drawn at its new size: its new rows show.
+TEST(Window, DrawsATextureThatGrewAfterItWasDrawn) {
+    Window* window = Window::open({.width = 100, .height = 100, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    uitest::UiScene ui;
+    auto texture = Shared<Texture>::make(1, 1, std::vector<std::uint8_t>{255, 0, 0, 255});
+    Image* image = ui.add("picture", {0, 0}, {720, 1280})->addComponent<Image>();
+    image->setSprite(Sprite::whole(texture));
+    const auto blueAt = [&](int y) {
+        return window->capture()->pixels()[(static_cast<std::size_t>(y) * 100 + 50) * 4 + 2];
+    };
+    EXPECT_EQ(blueAt(90), 0);
+
+    texture->extendRows(2);
+    auto& pixels = texture->modify();
+    std::copy_n(std::vector<std::uint8_t>{0, 0, 255, 255}.begin(), 4, pixels.begin() + 4);
+    image->setSprite(Sprite::whole(texture));
+    EXPECT_EQ(blueAt(10), 0) << "the top row as it was";
+    EXPECT_EQ(blueAt(90), 255) << "the new row";
+    Window::close();
+}

@@ -1,6 +1,7 @@
 // Text: rich-text parsing, the typewriter cut, quads per UTF-16 unit, wrapping, sizes and font coverage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,17 @@ Text* makeText(const std::string& s, glm::vec2 size = {600, 200}) {
     auto* t = n->addComponent<Text>();
     t->setText(s);
     return t;
+}
+
+// The alpha summed over the atlas pixels that the first quad of a mesh samples.
+long coverageOfFirstQuad(const Mesh& m) {
+    const Texture& atlas = *FontStore::instance().atlas();
+    const glm::vec2 uv0 = m.vertices[0].uv, uv1 = m.vertices[2].uv;
+    long sum = 0;
+    for (int y = static_cast<int>(std::lround(uv0.y * atlas.height())); y < std::lround(uv1.y * atlas.height()); ++y)
+        for (int x = static_cast<int>(std::lround(uv0.x * atlas.width())); x < std::lround(uv1.x * atlas.width()); ++x)
+            sum += atlas.pixels()[(static_cast<std::size_t>(y) * atlas.width() + x) * 4 + 3];
+    return sum;
 }
 
 }  // namespace
@@ -359,4 +371,24 @@ TEST(Fonts, HanFormFollowsThePreferredRegionAndTextsReshape) {
     EXPECT_EQ(t->rebuildCount(), builds + 1);
     fonts::preferHan(fonts::HanForm::Korean);
     EXPECT_EQ(hanFace(), "NotoSansCJK-KR");
+}
+
+// The glyph atlas starts short and grows taller as glyphs fill it: the glyphs keep their pixels, and a text
+// drawn before lays itself out again, its texture coordinates following the new height.
+TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
+    auto& store = FontStore::instance();
+    Text* early = makeText("W");
+    const long drawn = coverageOfFirstQuad(early->mesh());
+    ASSERT_GT(drawn, 0);
+    const int rows = store.atlas()->height();
+    ASSERT_LT(rows, store.atlas()->width()) << "a small atlas to begin with";
+    const std::uint64_t generation = store.atlasGeneration();
+    for (int size = 60; store.atlas()->height() == rows && size < 200; size += 8) {
+        Text* more = makeText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", {6000, 400});
+        more->setFontSize(size);
+        more->mesh();
+    }
+    ASSERT_GT(store.atlas()->height(), rows);
+    EXPECT_NE(store.atlasGeneration(), generation);
+    EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
 }
