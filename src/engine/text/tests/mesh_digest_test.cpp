@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <glm/common.hpp>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/text/FontStore.h"
 #include "engine/text/Text.h"
 
 using namespace engine;
@@ -74,9 +76,12 @@ std::uint64_t digest(const Mesh& m) {
         const float f[] = {v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv1.x, v.uv1.y};
         add(f, sizeof f);
     }
-    // Where a glyph lies in the atlas depends on what was drawn before it in the process; its size there does not.
+    // Where a glyph lies in the atlas depends on what was drawn before it in the process, and so does the
+    // atlas's height, which grows as glyphs fill it; the glyph's size there in pixels does not.
+    const Texture& atlas = *FontStore::instance().atlas();
+    const glm::vec2 atlasSize{static_cast<float>(atlas.width()), static_cast<float>(atlas.height())};
     for (std::size_t q = 0; q + 3 < m.vertices.size(); q += 4) {
-        const glm::vec2 extent = m.vertices[q + 2].uv - m.vertices[q].uv;
+        const glm::vec2 extent = glm::round((m.vertices[q + 2].uv - m.vertices[q].uv) * atlasSize);
         add(&extent, sizeof extent);
     }
     add(m.indices.data(), m.indices.size() * sizeof(std::uint32_t));
