@@ -106,16 +106,32 @@ void EmojiText::setEmojiText(std::string source) {
 std::string EmojiText::displayText(const std::string& source, std::vector<Placed>* placed) const {
     std::string out;
     std::size_t copy = 0;
+    std::vector<std::size_t> at;  // byte offsets of the placeholders in out
+    std::vector<const EmojiInfo*> infos;
     for (std::sregex_iterator it(source.begin(), source.end(), tagPattern()), end; it != end; ++it) {
         auto found = mEmojiInfos.find(it->str());
         if (found == mEmojiInfos.end()) continue;
         out += source.substr(copy, static_cast<std::size_t>(it->position()) - copy);
-        // Markup draws nothing: the placeholder's quad is counted in visible units.
-        if (placed) placed->push_back({richText() ? engine::richtext::visibleLength(out) : units(out), found->second});
+        at.push_back(out.size());
+        infos.push_back(&found->second);
         out += mReplaceString;
         copy = static_cast<std::size_t>(it->position() + it->length());
     }
     out += source.substr(copy);
+    if (!placed) return out;
+    // Markup draws nothing: a placeholder's quad is counted in visible units, as the whole text's markup reads.
+    std::vector<int> shown;
+    if (richText()) {
+        shown = engine::richtext::visibleUnitsAt(out, at);
+    } else {
+        std::size_t last = 0;
+        for (std::size_t offset : at) {
+            shown.push_back((shown.empty() ? 0 : shown.back()) +
+                            units(std::string_view(out).substr(last, offset - last)));
+            last = offset;
+        }
+    }
+    for (std::size_t i = 0; i < at.size(); ++i) placed->push_back({shown[i], *infos[i]});
     return out;
 }
 

@@ -39,27 +39,38 @@ int HyperlinkText::_GetUnShowLength(std::string_view text) {
 
 std::string HyperlinkText::GetOutputText(std::string_view source) {
     _lst_href_info.clear();
-    // A link's quads are counted as the layout reads the markup before it: each visible unit makes one, markup
-    // none (unless rich text is off).
-    auto shown = [this](std::string_view text) {
-        return richText() ? engine::richtext::visibleLength(text) : units(text);
-    };
     std::string out;
     std::string s(source);
     std::size_t copy = 0;
+    std::vector<std::size_t> ends;  // byte offsets in out where each link's text starts and ends
     for (std::sregex_iterator it(s.begin(), s.end(), hrefPattern()), end; it != end; ++it) {
         const std::smatch& m = *it;
         out += s.substr(copy, static_cast<std::size_t>(m.position()) - copy);
-        const int first = shown(out);
+        ends.push_back(out.size());
         out += m[2].str();
+        ends.push_back(out.size());
         HyperlinkInfo info;
-        info.start_index = 4 * first;
-        info.end_index = 4 * shown(out) - 1;
         info.name = m[1].str();
         _lst_href_info.push_back(std::move(info));
         copy = static_cast<std::size_t>(m.position() + m.length());
     }
     out += s.substr(copy);
+    // A link's quads are counted as the layout reads the markup of the whole text: each visible unit makes one,
+    // markup none (unless rich text is off).
+    std::vector<int> shown;
+    if (richText()) {
+        shown = engine::richtext::visibleUnitsAt(out, ends);
+    } else {
+        std::size_t last = 0;
+        for (std::size_t at : ends) {
+            shown.push_back((shown.empty() ? 0 : shown.back()) + units(std::string_view(out).substr(last, at - last)));
+            last = at;
+        }
+    }
+    for (std::size_t i = 0; i < _lst_href_info.size(); ++i) {
+        _lst_href_info[i].start_index = 4 * shown[2 * i];
+        _lst_href_info[i].end_index = 4 * shown[2 * i + 1] - 1;
+    }
     return out;
 }
 
