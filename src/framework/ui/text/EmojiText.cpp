@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/text/RichText.h"
-#include "engine/util/Utf8.h"
 #include "framework/core/JsonUtils.h"
 
 namespace Tavrel {
@@ -19,7 +18,6 @@ const std::regex& tagPattern() {
     return pattern;
 }
 
-int units(std::string_view text) { return static_cast<int>(engine::utf16Length(text)); }
 
 float decimal(const std::string& text) {
     try {
@@ -120,17 +118,7 @@ std::string EmojiText::displayText(const std::string& source, std::vector<Placed
     out += source.substr(copy);
     if (!placed) return out;
     // Markup draws nothing: a placeholder's quad is counted in visible units, as the whole text's markup reads.
-    std::vector<int> shown;
-    if (richText()) {
-        shown = engine::richtext::visibleUnitsAt(out, at);
-    } else {
-        std::size_t last = 0;
-        for (std::size_t offset : at) {
-            shown.push_back((shown.empty() ? 0 : shown.back()) +
-                            units(std::string_view(out).substr(last, offset - last)));
-            last = offset;
-        }
-    }
+    const std::vector<int> shown = engine::richtext::visibleUnitsAt(out, at, richText());
     for (std::size_t i = 0; i < at.size(); ++i) placed->push_back({shown[i], *infos[i]});
     return out;
 }

@@ -57,16 +57,7 @@ std::string HyperlinkText::GetOutputText(std::string_view source) {
     out += s.substr(copy);
     // A link's quads are counted as the layout reads the markup of the whole text: each visible unit makes one,
     // markup none (unless rich text is off).
-    std::vector<int> shown;
-    if (richText()) {
-        shown = engine::richtext::visibleUnitsAt(out, ends);
-    } else {
-        std::size_t last = 0;
-        for (std::size_t at : ends) {
-            shown.push_back((shown.empty() ? 0 : shown.back()) + units(std::string_view(out).substr(last, at - last)));
-            last = at;
-        }
-    }
+    const std::vector<int> shown = engine::richtext::visibleUnitsAt(out, ends, richText());
     for (std::size_t i = 0; i < _lst_href_info.size(); ++i) {
         _lst_href_info[i].start_index = 4 * shown[2 * i];
         _lst_href_info[i].end_index = 4 * shown[2 * i + 1] - 1;
