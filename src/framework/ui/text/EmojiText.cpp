@@ -1,7 +1,5 @@
 #include "framework/ui/text/EmojiText.h"
 
-#include <regex>
-
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -13,11 +11,7 @@ namespace Tavrel {
 namespace {
 const engine::Registered<engine::Component, EmojiText> kEmoji{"EmojiText"};
 
-const std::regex& tagPattern() {
-    static const std::regex pattern(R"(\[image=[a-z0-9A-Z]+\])");
-    return pattern;
-}
-
+bool asciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 float decimal(const std::string& text) {
     try {
@@ -106,14 +100,22 @@ std::string EmojiText::displayText(const std::string& source, std::vector<Placed
     std::size_t copy = 0;
     std::vector<std::size_t> at;  // byte offsets of the placeholders in out
     std::vector<const EmojiInfo*> infos;
-    for (std::sregex_iterator it(source.begin(), source.end(), tagPattern()), end; it != end; ++it) {
-        auto found = mEmojiInfos.find(it->str());
+    // Tags are "[image=", one or more ASCII letters or digits, "]", found left to right in one pass (a pattern
+    // search recursed once per character and overflowed the stack on a long one).
+    static constexpr std::string_view kOpen = "[image=";
+    for (std::size_t tag = source.find(kOpen); tag != std::string::npos; tag = source.find(kOpen, tag + 1)) {
+        std::size_t last = tag + kOpen.size();
+        while (last < source.size() && asciiLetterOrDigit(source[last])) ++last;
+        if (last == tag + kOpen.size() || last >= source.size() || source[last] != ']') continue;
+        auto found = mEmojiInfos.find(source.substr(tag, last - tag + 1));
+        const std::size_t start = tag;
+        tag = last;  // the next tag starts after this one, listed or not
         if (found == mEmojiInfos.end()) continue;
-        out += source.substr(copy, static_cast<std::size_t>(it->position()) - copy);
+        out += source.substr(copy, start - copy);
         at.push_back(out.size());
         infos.push_back(&found->second);
         out += mReplaceString;
-        copy = static_cast<std::size_t>(it->position() + it->length());
+        copy = last + 1;
     }
     out += source.substr(copy);
     if (!placed) return out;
