@@ -6,7 +6,9 @@
 // step takes what is left), so one input can load a configuration and then act on it.
 //
 // After each step the reply must have left input free (no waiting overlay); the dialogs it opened are closed
-// unless the target keeps its own screens open.
+// unless the target keeps its own screens open. The request and the readers run guarded, as a tap or a redraw
+// runs in the game: what they throw is a "caught in" error in the log (echoed to standard error), to be judged,
+// beside the game's own lines for a reply that cannot be read.
 
 #include <chrono>
 #include <cstdint>
@@ -15,8 +17,11 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "FuzzInput.h"
 #include "Game/Player/tests/PlayerFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Graphic.h"
@@ -34,6 +39,9 @@ struct Request {
 class ReplyRoad : public playertest::PlayerTest {
   public:
     ReplyRoad() {
+        // Protobuf's own lines on every string field that is not UTF-8 only slow the run; the reply's reader
+        // handles such a message as it handles any other.
+        google::protobuf::SetLogHandler(nullptr);
         SetUp();
         loginSample();
         server.http.setResponder([this](const loopback::LoopbackHttpServer::Seen&) {
@@ -50,7 +58,7 @@ class ReplyRoad : public playertest::PlayerTest {
             std::lock_guard guard(lock_);
             body_ = std::move(body);
         }
-        request.send();
+        engine::guarded(request.name, request.send);
         // Done once two frames in a row have nothing on the way (a reply's handler may ask again at once).
         int quiet = 0;
         for (int frame = 0; frame < kMaxFrames && quiet < 2; ++frame) {
@@ -87,7 +95,7 @@ class ReplyRoad : public playertest::PlayerTest {
                 length = std::min(said, size - at);
             }
             answer(request, std::string(text(data + at, length)));
-            read();
+            engine::guarded("the screens' readers", read);
             at += length;
         }
     }

@@ -1,8 +1,9 @@
 // The activity centre's replies: the template activities and the first-charge rebate, the link activities, the
 // goddess's blessing, the sign-in, the summon score, the online reward, the hot activities, the ad rewards and
-// the limited bonuses. Each goes out as the activity screens and the login send it (the daily reset asks for
-// several at once) and comes back over the client's HTTP road; then the readers the lobby and the activity
-// screens call (what is open, red dots, countdowns, rewards) run over whatever it stored.
+// the limited bonuses, the server-opening and returning-player activities. Each goes out as the activity screens and
+// the login send it (the daily reset asks for several at once) and comes back over the client's HTTP road; then the
+// readers the lobby and the activity screens call (what is open, red dots, countdowns, rewards) run over whatever it
+// stored.
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Activity/ActivityCenterManager.h"
 #include "Game/Activity/ActivityControll.h"
@@ -13,6 +14,8 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/SignInProxy.h"
 #include "Game/Activity/ZDHJManager.h"
+#include "Game/LifeActivity/KFHDProxy.h"
+#include "Game/LifeActivity/UserBackProxy.h"
 #include "ReplyRoad.h"
 #include "framework/core/Observer.h"
 
@@ -76,6 +79,22 @@ void readAll() {
     }
     (void)ZDHJProxy::getInstance().getScoreAll();
     (void)ZDHJProxy::getInstance().ifRewardCanGet();
+
+    const KFHDProxy& opening = KFHDProxy::getInstance();
+    for (auto type :
+         {ServerShared::KFHDType::QMKH, ServerShared::KFHDType::TSJL, ServerShared::KFHDType::TSHJ,
+          ServerShared::KFHDType::CHARGE, ServerShared::KFHDType::CHARGE_KEEP, ServerShared::KFHDType::COST}) {
+        (void)opening.IfOpen(type);
+        (void)opening.GetTimeLeft(type);
+    }
+    (void)opening.GetKFHDTimeLeft();
+    (void)opening.IfKFHDRedDot();
+    for (int32_t quality = 1; quality <= 5; ++quality) (void)opening.CheckTSJLCanGet(quality);
+    const UserBackProxy& back = UserBackProxy::getInstance();
+    (void)back.IfActivityOpen();
+    (void)back.TimeLeft();
+    for (int32_t day = 1; day <= 7; ++day) (void)back.GetLoginTaskState(day);
+    (void)back._CheckLoginRewardRedDot();
 }
 
 }  // namespace
@@ -123,6 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"bonus check", [] { ZDHJCommand::requestZDHJCheckReward(); }},
         {"bonus scores", [] { ZDHJCommand::requestZDHJInfo(); }},
         {"bonus reward", [] { ZDHJCommand::requestGetZDHJReward(1); }},
+        {"opening info", [] { KFHDCommand::KFHDGetInfo(); }},
+        {"opening hero", [] { KFHDCommand::TSJLGetHero(1); }},
+        {"returning info", [] { UserBackCommand::RequestInfo(); }},
+        {"returning login reward",
+         [] { UserBackCommand::RequestGetLoginReward(UserBackProxy::getInstance().login_count); }},
     };
     road.play(requests, data, size, readAll);
     return 0;

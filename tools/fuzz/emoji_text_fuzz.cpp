@@ -7,6 +7,7 @@
 #include "engine/core/Paths.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/RichText.h"
+#include "framework/assets/tests/TestContent.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/EmojiText.h"
 
@@ -18,6 +19,7 @@ engine::Node* canvas() {
         // The game's content folder holds the emoji table that the framework brings.
         namespace fs = std::filesystem;
         const fs::path content = fs::temp_directory_path() / ("corvala-fuzz-emoji-" + std::to_string(getpid()));
+        static const testcontent::ProcessFolder cleanup{content};
         fs::create_directories(content / "Resources/Emoji");
         fs::copy_file(fs::path(CORVALA_SOURCE_DIR) / "src/framework/ui/content/resources/Emoji/EmojiConfig.txt",
                       content / "Resources/Emoji/EmojiConfig.txt", fs::copy_options::overwrite_existing);

@@ -157,4 +157,23 @@ std::string cut(std::string_view utf8, int visible) {
 
 int visibleLength(std::string_view utf8) { return static_cast<int>(parse(utf8).text.size()); }
 
+std::vector<int> visibleUnitsAt(std::string_view utf8, const std::vector<std::size_t>& offsets, bool markup) {
+    std::vector<int> out;
+    out.reserve(offsets.size());
+    int shown = 0;
+    auto reach = [&](std::size_t at) {
+        while (out.size() < offsets.size() && offsets[out.size()] <= at) out.push_back(shown);
+    };
+    walk(
+        utf8, markup,
+        [&](std::string_view bytes, char32_t cp, const Style&) {
+            reach(static_cast<std::size_t>(bytes.data() - utf8.data()));
+            shown += static_cast<int>(utf::units16(cp));
+            return true;
+        },
+        [](std::string_view, bool, const std::vector<TagKind>&) { return true; });
+    reach(std::string_view::npos);
+    return out;
+}
+
 }  // namespace engine::richtext

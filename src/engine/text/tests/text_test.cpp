@@ -110,6 +110,14 @@ TEST(RichText, TypewriterCutKeepsMarkupAndClosesOpenTags) {
     EXPECT_EQ(richtext::cut("a😀b", 3), "a😀");
 }
 
+// The visible units before places in a text, its markup read as the whole text reads it: a closing tag counts
+// as markup only after its opening tag, so a piece read alone would count it as text.
+TEST(RichText, VisibleUnitsBeforePlacesReadTheWholeText) {
+    const std::string s = "<b>x</b><i>ab</i>😀<color=<b>c";
+    EXPECT_EQ(richtext::visibleUnitsAt(s, {0, 8, 11, 13, 17, 21, 28, s.size()}),
+              (std::vector<int>{0, 1, 1, 3, 3, 5, 12, 13}));
+}
+
 TEST(TextMesh, OneQuadPerUtf16UnitInCornerOrder) {
     struct Case {
         const char* text;

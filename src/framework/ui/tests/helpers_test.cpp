@@ -191,6 +191,26 @@ TEST(HyperlinkText, ALinkAfterOddMarkupStartsAtItsOwnLetters) {
     }
 }
 
+// Anchors are found in one pass: a link's text of any length, and any number of openings never closed, cost
+// their length (a pattern search recursed once per character and overflowed the stack on a long chat line).
+TEST(HyperlinkText, AnchorsOfAnyLengthAreFoundInOnePass) {
+    HyperlinkText link;
+    const std::string longText(200000, 'a');
+    EXPECT_EQ(link.GetOutputText("<a href=x>" + longText + "</a>!"), longText + "!");
+    ASSERT_EQ(link.links().size(), 1u);
+    EXPECT_EQ(link.links()[0].name, "x");
+
+    std::string opened;
+    for (int i = 0; i < 20000; ++i) opened += "<a href=";
+    EXPECT_EQ(link.GetOutputText(opened + "x>y"), opened + "x>y");
+    EXPECT_TRUE(link.links().empty()) << "never closed: plain text";
+
+    EXPECT_EQ(link.GetOutputText("<a href=>e</a><a href=y z>w</a><a href=<a href=q>ok</a></a>"),
+              "<a href=>e</a><a href=y z>w</a><a href=ok</a>");
+    ASSERT_EQ(link.links().size(), 1u) << "a target is one or more characters, none of them '>' or white space";
+    EXPECT_EQ(link.links()[0].name, "q");
+}
+
 }  // namespace
 
 namespace {

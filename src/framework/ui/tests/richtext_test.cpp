@@ -91,6 +91,15 @@ TEST(EmojiText, MarkupBeforeATagKeepsItOnItsPlaceholder) {
     }
 }
 
+// Tags are found in one pass: a long unlisted one stays text, and tags after it are still found.
+TEST(EmojiText, ALongTagIsTextAndTheNextIsStillFound) {
+    setUp();
+    writeTable(kTable);
+    const std::string longTag = "[image=" + std::string(300000, 'a') + "]";
+    EmojiText* t = emojiText(longTag + "[image=1][image=1x][image=]");
+    EXPECT_EQ(t->text(), longTag + "方[image=1x][image=]");
+}
+
 TEST(EmojiText, NoGeometryWithoutRichTextOrWithoutATable) {
     setUp();
     writeTable(kTable);

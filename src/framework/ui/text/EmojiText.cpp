@@ -1,12 +1,9 @@
 #include "framework/ui/text/EmojiText.h"
 
-#include <regex>
-
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/text/RichText.h"
-#include "engine/util/Utf8.h"
 #include "framework/core/JsonUtils.h"
 
 namespace Tavrel {
@@ -14,12 +11,7 @@ namespace Tavrel {
 namespace {
 const engine::Registered<engine::Component, EmojiText> kEmoji{"EmojiText"};
 
-const std::regex& tagPattern() {
-    static const std::regex pattern(R"(\[image=[a-z0-9A-Z]+\])");
-    return pattern;
-}
-
-int units(std::string_view text) { return static_cast<int>(engine::utf16Length(text)); }
+bool asciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 float decimal(const std::string& text) {
     try {
@@ -106,16 +98,30 @@ void EmojiText::setEmojiText(std::string source) {
 std::string EmojiText::displayText(const std::string& source, std::vector<Placed>* placed) const {
     std::string out;
     std::size_t copy = 0;
-    for (std::sregex_iterator it(source.begin(), source.end(), tagPattern()), end; it != end; ++it) {
-        auto found = mEmojiInfos.find(it->str());
+    std::vector<std::size_t> at;  // byte offsets of the placeholders in out
+    std::vector<const EmojiInfo*> infos;
+    // Tags are "[image=", one or more ASCII letters or digits, "]", found left to right in one pass (a pattern
+    // search recursed once per character and overflowed the stack on a long one).
+    static constexpr std::string_view kOpen = "[image=";
+    for (std::size_t tag = source.find(kOpen); tag != std::string::npos; tag = source.find(kOpen, tag + 1)) {
+        std::size_t last = tag + kOpen.size();
+        while (last < source.size() && asciiLetterOrDigit(source[last])) ++last;
+        if (last == tag + kOpen.size() || last >= source.size() || source[last] != ']') continue;
+        auto found = mEmojiInfos.find(source.substr(tag, last - tag + 1));
+        const std::size_t start = tag;
+        tag = last;  // the next tag starts after this one, listed or not
         if (found == mEmojiInfos.end()) continue;
-        out += source.substr(copy, static_cast<std::size_t>(it->position()) - copy);
-        // Markup draws nothing: the placeholder's quad is counted in visible units.
-        if (placed) placed->push_back({richText() ? engine::richtext::visibleLength(out) : units(out), found->second});
+        out += source.substr(copy, start - copy);
+        at.push_back(out.size());
+        infos.push_back(&found->second);
         out += mReplaceString;
-        copy = static_cast<std::size_t>(it->position() + it->length());
+        copy = last + 1;
     }
     out += source.substr(copy);
+    if (!placed) return out;
+    // Markup draws nothing: a placeholder's quad is counted in visible units, as the whole text's markup reads.
+    const std::vector<int> shown = engine::richtext::visibleUnitsAt(out, at, richText());
+    for (std::size_t i = 0; i < at.size(); ++i) placed->push_back({shown[i], *infos[i]});
     return out;
 }
 

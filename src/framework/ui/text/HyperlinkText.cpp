@@ -1,6 +1,6 @@
 #include "framework/ui/text/HyperlinkText.h"
 
-#include <regex>
+#include <cctype>
 
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
@@ -13,9 +13,30 @@ namespace Tavrel {
 namespace {
 const engine::Registered<engine::Component, HyperlinkText> kHyperlink{"HyperlinkText"};
 
-const std::regex& hrefPattern() {
-    static const std::regex pattern(R"(<a href=([^>\n\s]+)>([\s\S]*?)(</a>))");
-    return pattern;
+struct Anchor {
+    std::size_t begin, end;  // bytes of the whole anchor, "<a href=" to "</a>"
+    std::string_view target, text;
+};
+
+// The anchors of a text, left to right: "<a href=", a target of one or more characters that are neither '>' nor
+// white space, '>', then the link's text up to the first "</a>". An anchor that is never closed is plain text.
+// One pass: a text of any length with any number of openings costs its length and no stack.
+std::vector<Anchor> anchors(std::string_view s) {
+    static constexpr std::string_view kOpen = "<a href=", kClose = "</a>";
+    std::vector<Anchor> out;
+    std::size_t close = s.find(kClose);
+    for (std::size_t at = s.find(kOpen); at != std::string_view::npos; at = s.find(kOpen, at + 1)) {
+        const std::size_t target = at + kOpen.size();
+        std::size_t after = target;
+        while (after < s.size() && s[after] != '>' && !std::isspace(static_cast<unsigned char>(s[after]))) ++after;
+        if (after == target || after >= s.size() || s[after] != '>') continue;
+        const std::size_t text = after + 1;
+        if (close != std::string_view::npos && close < text) close = s.find(kClose, text);
+        if (close == std::string_view::npos) break;
+        out.push_back({at, close + kClose.size(), s.substr(target, after - target), s.substr(text, close - text)});
+        at = close + kClose.size() - 1;
+    }
+    return out;
 }
 
 int units(std::string_view text) { return static_cast<int>(engine::utf16Length(text)); }
@@ -39,27 +60,27 @@ int HyperlinkText::_GetUnShowLength(std::string_view text) {
 
 std::string HyperlinkText::GetOutputText(std::string_view source) {
     _lst_href_info.clear();
-    // A link's quads are counted as the layout reads the markup before it: each visible unit makes one, markup
-    // none (unless rich text is off).
-    auto shown = [this](std::string_view text) {
-        return richText() ? engine::richtext::visibleLength(text) : units(text);
-    };
     std::string out;
-    std::string s(source);
     std::size_t copy = 0;
-    for (std::sregex_iterator it(s.begin(), s.end(), hrefPattern()), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        out += s.substr(copy, static_cast<std::size_t>(m.position()) - copy);
-        const int first = shown(out);
-        out += m[2].str();
+    std::vector<std::size_t> ends;  // byte offsets in out where each link's text starts and ends
+    for (const Anchor& anchor : anchors(source)) {
+        out += source.substr(copy, anchor.begin - copy);
+        ends.push_back(out.size());
+        out += anchor.text;
+        ends.push_back(out.size());
         HyperlinkInfo info;
-        info.start_index = 4 * first;
-        info.end_index = 4 * shown(out) - 1;
-        info.name = m[1].str();
+        info.name = std::string(anchor.target);
         _lst_href_info.push_back(std::move(info));
-        copy = static_cast<std::size_t>(m.position() + m.length());
+        copy = anchor.end;
     }
-    out += s.substr(copy);
+    out += source.substr(copy);
+    // A link's quads are counted as the layout reads the markup of the whole text: each visible unit makes one,
+    // markup none (unless rich text is off).
+    const std::vector<int> shown = engine::richtext::visibleUnitsAt(out, ends, richText());
+    for (std::size_t i = 0; i < _lst_href_info.size(); ++i) {
+        _lst_href_info[i].start_index = 4 * shown[2 * i];
+        _lst_href_info[i].end_index = 4 * shown[2 * i + 1] - 1;
+    }
     return out;
 }
 
