@@ -153,10 +153,9 @@ void DungeonMap::adoptCamera() {
     camera_3d->setEnabled(false);
 }
 
-void DungeonMap::start() {
-    adoptCamera();
-    film();
-}
+// The first filming is the first late update's, once the frame's updates have placed the map's pictures: filming
+// here as well drew the whole map twice on the frame the page opens.
+void DungeonMap::start() { adoptCamera(); }
 
 DungeonMap::View DungeonMap::currentView() const {
     View view;
