@@ -76,8 +76,10 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     // Each screen opens on its own: nothing of the login's is left under the first.
     client.closeScreens();
     client.settle(options.settleSeconds);
+    int index = 0;
     for (const std::string& name : client.screenClasses()) {
         if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
+        if (index++ % options.shards != options.shard) continue;
         Shown result = showScreen(client, name, options);
         bool known = options.knownFailures.contains(name);
         std::string line;

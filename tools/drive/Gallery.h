@@ -22,6 +22,10 @@ struct GalleryOptions {
     std::set<std::string> knownFailures;  // screen classes
     double settleSeconds = 30;
     double lookSeconds = 0.5;
+    // One share of the screens, so that several runs side by side check them all: the screens numbered
+    // shard, shard + shards, shard + 2 shards... in the registered order, counted from 0.
+    int shard = 0;
+    int shards = 1;
 };
 
 // Reads the known failures: one screen class a line, "#" starts a comment.

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -70,8 +71,26 @@ std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
 
 // Logs in, then plays the gallery (Gallery.h): a screenshot of every page and dialog as DIR/<class>.png, and
 // with `check` the check of each. A client that dies on a screen is started again for the next one.
-int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content) {
-    fs::path dataDir = outDir / "data";
+// "K/N": the K-th of N shares of the gallery's screens (K from 1); false when it is not that.
+bool readShard(const std::string& text, drive::GalleryOptions& options) {
+    int k = 0, n = 0;
+    char slash = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &k, &slash, &n, &rest) != 3 || slash != '/' || k < 1 || k > n)
+        return false;
+    options.shard = k - 1;
+    options.shards = n;
+    return true;
+}
+
+int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content,
+               const std::string& shard) {
+    drive::GalleryOptions options;
+    if (!shard.empty() && !readShard(shard, options)) {
+        std::cerr << "gallery: --shard takes K/N with 1 <= K <= N, not " << shard << "\n";
+        return 1;
+    }
+    // Shares played side by side keep their clients' data apart; the pictures go to the one folder.
+    fs::path dataDir = outDir / (options.shards > 1 ? "data-" + std::to_string(options.shard + 1) : "data");
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::unique_ptr<standin::StandinServer> standin;
@@ -79,7 +98,6 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
         standin = startStandin(fs::path(kSourceDir) / "gallery");
         serverUrl = standin->baseUrl();
     }
-    drive::GalleryOptions options;
     options.outDir = outDir;
     options.check = check;
     options.settleSeconds = kSettleSeconds;
@@ -149,6 +167,8 @@ int main(int argc, char** argv) {
     app.add_option("--gallery", gallery, "Instead of a journey: a screenshot of every screen into this folder")
         ->excludes(fileOption);
     app.add_flag("--check", galleryCheck, "With --gallery: check every screen as drawn, and fail on faults");
+    std::string shard;
+    app.add_option("--shard", shard, "With --gallery: only the K-th of N shares of the screens (K/N)");
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
@@ -169,7 +189,7 @@ int main(int argc, char** argv) {
     }
     if (!gallery.empty()) {
         try {
-            return runGallery(gallery, galleryCheck, serverUrl, content);
+            return runGallery(gallery, galleryCheck, serverUrl, content, shard);
         } catch (const std::exception& e) {
             std::cerr << "gallery: " << e.what() << "\n";
             return 1;

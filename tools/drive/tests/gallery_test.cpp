@@ -132,5 +132,29 @@ TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {
     EXPECT_TRUE(readKnownFailures(file).empty());
 }
 
+TEST(Gallery, SharesPlayedOneByOneShowEveryScreenOnce) {
+    ScreensClient client;
+    for (const char* name : {"AUIDialog", "BUIScene", "CUIDialog", "DUIDialog", "EUIScene"}) client.screens[name] = {};
+    client.screens["CUIDialog"].findings = {{"CUIDialog/Text", "cut"}};
+    std::map<std::string, int> shown;
+    int failing = 0;
+    for (int share = 0; share < 3; ++share) {
+        GalleryOptions options;
+        options.check = true;
+        options.shard = share;
+        options.shards = 3;
+        std::ostringstream out;
+        failing += playGallery(client, options, out);
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            if (size_t colon = line.find(": ");
+                colon != std::string::npos && client.screens.contains(line.substr(0, colon)))
+                ++shown[line.substr(0, colon)];
+    }
+    EXPECT_EQ(shown, (std::map<std::string, int>{
+                         {"AUIDialog", 1}, {"BUIScene", 1}, {"CUIDialog", 1}, {"DUIDialog", 1}, {"EUIScene", 1}}));
+    EXPECT_EQ(failing, 1);  // only the share with the faulty screen fails
+}
+
 }  // namespace
 }  // namespace drive
