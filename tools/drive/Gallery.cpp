@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <utility>
@@ -25,16 +26,29 @@ struct Shown {
     Findings faults;
 };
 
+std::string quoted(const std::string& text) {
+    std::string out = "\"" + text + "\"";
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
 Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptions& options) {
     Shown result;
     try {
         client.takeErrors();
+        const size_t toastsBefore = options.check ? client.toasts().size() : 0;
         client.open(name, true);
         client.settle(options.settleSeconds);
         client.advance(options.lookSeconds);
         client.screenshot(options.outDir / (name + ".png"));
         result.shown = true;
-        if (options.check) result.faults = client.galleryCheck(name);
+        if (options.check) {
+            result.faults = client.galleryCheck(name);
+            client.advance(options.toastSeconds);
+            const std::vector<std::string> toasts = client.toasts();
+            for (size_t i = std::min(toastsBefore, toasts.size()); i < toasts.size(); ++i)
+                result.faults.emplace_back(name, "shows the toast " + quoted(toasts[i]));
+        }
         for (const std::string& error : client.takeErrors())
             result.faults.emplace_back(name, faultOfLoggedError(error));
     } catch (const std::exception& e) {

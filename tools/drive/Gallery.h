@@ -1,7 +1,8 @@
 #pragma once
 // The gallery: every registered page and dialog opened on its own, with its feature's sample where it has one,
 // and a screenshot of each. With the check on, each screen is also looked over as drawn (client/GalleryCheck.h)
-// and the errors it logged are read: a picture that did not load, anything else logged. The run fails on a
+// and the errors it logged are read: a picture that did not load, anything else logged; a toast it showed in its
+// first seconds (the screen said its sample made something fail or end) is a fault too. The run fails on a
 // screen with faults, unless the screen is listed as a known failure; a listed screen that passes fails it too,
 // so the list only shrinks.
 
@@ -26,6 +27,9 @@ struct GalleryOptions {
     // shard, shard + shards, shard + 2 shards... in the registered order, counted from 0.
     int shard = 0;
     int shards = 1;
+    // After the picture, how long the check still listens for toasts: a count-down says an event has ended on
+    // its first tick, a second after the screen opened.
+    double toastSeconds = 1;
 };
 
 // Reads the known failures: one screen class a line, "#" starts a comment.

@@ -2,10 +2,13 @@
 // its own or against another server.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <stdexcept>
 
 #include "ClientSide.h"
 #include "Gallery.h"
@@ -55,18 +58,48 @@ std::string pendingReason(const fs::path& file) {
 // Set by --log-calls: the stand-in writes a line per call to stderr, with the rule that answered it.
 bool logCalls = false;
 
-std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
+// The sample world, then `extra` reply folders, each tried before those listed ahead of it.
+std::unique_ptr<standin::StandinServer> startStandin(const std::vector<fs::path>& extra) {
     standin::StandinOptions options;
     fs::path world = fs::path(kSourceDir) / "content" / "standin";
     if (fs::is_directory(world / "replies")) options.replyFolders.push_back(world / "replies");
     if (fs::is_directory(world / "files")) options.filesFolder = world / "files";
-    // The journey's own replies, beside it, are tried first.
-    fs::path beside = journey.parent_path() / "replies";
-    if (fs::is_directory(beside)) options.replyFolders.push_back(beside);
+    options.replyFolders.insert(options.replyFolders.end(), extra.begin(), extra.end());
     options.logCalls = logCalls;
     auto server = std::make_unique<standin::StandinServer>(std::move(options));
     server->start();
     return server;
+}
+
+// The journey's own replies, beside it, are tried first.
+std::unique_ptr<standin::StandinServer> startStandin(const fs::path& journey) {
+    fs::path beside = journey.parent_path() / "replies";
+    return startStandin(fs::is_directory(beside) ? std::vector<fs::path>{beside} : std::vector<fs::path>{});
+}
+
+// The features' gallery replies (src/Game/<Feature>/gallery/replies/): what the server answers a screen that asks
+// again when it opens, so that the answer agrees with the feature's sample. A call is answered by one feature
+// only: a reply file that two folders hold is an error.
+std::vector<fs::path> galleryReplyFolders() {
+    std::vector<fs::path> out;
+    std::map<fs::path, fs::path> owner;  // reply file, relative to its folder -> the folder
+    fs::path src = fs::path(kSourceDir) / "src";
+    for (auto it = fs::recursive_directory_iterator(src); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_directory() || it->path().filename() != "replies" ||
+            it->path().parent_path().filename() != "gallery")
+            continue;
+        it.disable_recursion_pending();
+        out.push_back(it->path());
+        for (const auto& file : fs::recursive_directory_iterator(it->path())) {
+            if (!file.is_regular_file()) continue;
+            auto [at, added] = owner.emplace(fs::relative(file.path(), it->path()), it->path());
+            if (!added)
+                throw std::runtime_error("gallery replies: " + at->first.string() + " is answered by both " +
+                                         at->second.string() + " and " + it->path().string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // Logs in, then plays the gallery (Gallery.h): a screenshot of every page and dialog as DIR/<class>.png, and
@@ -95,7 +128,7 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     fs::create_directories(dataDir);
     std::unique_ptr<standin::StandinServer> standin;
     if (serverUrl.empty()) {
-        standin = startStandin(fs::path(kSourceDir) / "gallery");
+        standin = startStandin(galleryReplyFolders());
         serverUrl = standin->baseUrl();
     }
     options.outDir = outDir;

@@ -140,12 +140,12 @@ ItemActNewbieTaskJapanUITpl::RowPrice ItemActNewbieTaskJapanUITpl::priceOf(const
         }
         return out;
     }
-    auto first = ServerShared::GameUtils::parseCost(&parts[0]);
-    auto second = ServerShared::GameUtils::parseCost(&parts[1]);
-    out.price = std::to_string(first.money_num);
-    out.original = std::to_string(second.money_num);
+    const auto costs = TaskConfigEx::sellingCosts(config);
+    if (!costs) return out;
+    out.price = costs->price;
+    out.original = costs->full;
     out.two_costs = true;
-    auto icon = Utils::loadMoneyIcon(first.money_type, ownerKey());
+    auto icon = Utils::loadMoneyIcon(costs->money_type, ownerKey());
     if (icon && c_image_money_icon) c_image_money_icon->setSprite(icon);
     if (icon && c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
     return out;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
+#include "protocol/GameUtils.h"
 #include "protocol/ServerShared.h"
 
 using ServerShared::TaskNewbieSubtype;
@@ -148,6 +149,15 @@ bool isSellingTask(const ITaskConfig& task) {
     if (type == TaskType::NEWBIE_BUNDLE) return true;
     if (type == TaskType::TREVI_FOUNTAIN) return !task.selling_price.empty();
     return false;
+}
+
+std::optional<SellingCosts> sellingCosts(const ITaskConfig& task) {
+    const std::vector<std::string> parts =
+        task.selling_price.empty() ? std::vector<std::string>{} : Tavrel::splitText(task.selling_price, '|');
+    if (parts.size() < 2) return std::nullopt;
+    const auto price = ServerShared::GameUtils::parseCost(&parts[0]);
+    const auto full = ServerShared::GameUtils::parseCost(&parts[1]);
+    return SellingCosts{std::to_string(price.money_num), std::to_string(full.money_num), price.money_type};
 }
 
 std::string contentShow(const ITaskConfig& task) {

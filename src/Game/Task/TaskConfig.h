@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,13 @@ namespace TaskConfigEx {
 bool isSellingTask(const ITaskConfig& task);
 // The row's description: its content text, with its parameter's text as argument 0 when it has one.
 std::string contentShow(const ITaskConfig& task);
+
+// A selling task priced in game money, as its selling price gives two costs: the price to pay (the first cost)
+// and the struck-out full price (the second), both shown in the money of the first.
+struct SellingCosts {
+    std::string price, full;
+    int money_type = 0;
+};
+// None when the selling price is not two costs.
+std::optional<SellingCosts> sellingCosts(const ITaskConfig& task);
 }  // namespace TaskConfigEx

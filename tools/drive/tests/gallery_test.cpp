@@ -18,6 +18,7 @@ class ScreensClient : public ClientSide {
         std::vector<std::pair<std::string, std::string>> findings;
         std::vector<std::string> logged;
         std::string refusal;
+        std::vector<std::string> toasts;  // shown once the screen has been looked at for a while
     };
     std::map<std::string, Screen> screens;
 
@@ -25,7 +26,12 @@ class ScreensClient : public ClientSide {
     void stop() override {}
     void restart() override {}
     bool settle(double) override { return true; }
-    void advance(double) override {}
+    void advance(double seconds) override {
+        if (seconds >= 1 && !open_.empty()) {
+            const auto& shown = screens.at(open_).toasts;
+            toasts_.insert(toasts_.end(), shown.begin(), shown.end());
+        }
+    }
     void login() override {}
     void tap(const std::string&) override {}
     void hold(const std::string&, double) override {}
@@ -60,7 +66,7 @@ class ScreensClient : public ClientSide {
     std::string shownScreens() override { return open_; }
     std::optional<std::string> text(const std::string&) override { return std::nullopt; }
     std::optional<bool> visible(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> toasts() override { return {}; }
+    std::vector<std::string> toasts() override { return toasts_; }
     std::vector<std::string> sounds() override { return {}; }
     std::vector<HostCall> hostCalls() override { return {}; }
     std::vector<std::string> takeErrors() override { return std::exchange(errors_, {}); }
@@ -74,6 +80,7 @@ class ScreensClient : public ClientSide {
 
   private:
     std::vector<std::string> errors_;
+    std::vector<std::string> toasts_;
     std::string open_;
 };
 
@@ -122,6 +129,21 @@ TEST(Gallery, TheCheckFailsOnAScreenWithFaultsUnlessItIsAKnownFailure) {
     options.check = false;
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 0) << "without the check the gallery only shows";
+}
+
+TEST(Gallery, AToastAScreenShowsInItsFirstSecondsIsOneOfItsFaults) {
+    ScreensClient client;
+    client.screens["ActivityUserBackUIScene"] = {{}, {}, {}, {"This event has ended."}};
+    client.screens["LobbyUIScene"] = {};
+    GalleryOptions options;
+    options.check = true;
+    std::ostringstream out;
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("ActivityUserBackUIScene: 1 fault\n  ActivityUserBackUIScene: shows the toast \"This "
+                             "event has ended.\""),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("LobbyUIScene: shown"), std::string::npos) << "an earlier screen's toast is its own";
 }
 
 TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {

@@ -45,6 +45,9 @@ void sampleDungeon() {
 }
 
 void overGuild() { GuildUIScene::Open(); }
+// The settings panel, from where a leader edits the guild; unlike the main panel it does not sign in for the day,
+// whose reward would cover the dialog.
+void overGuildSettings() { GuildUIScene::Open(GuildPanelType::Setting); }
 }  // namespace
 
 GALLERY_SAMPLE(GuildMemberSettingUIDialog) {
@@ -67,25 +70,25 @@ GALLERY_SAMPLE(EditGuildNameUIDialog) {
 }
 
 GALLERY_SAMPLE(EditGuildNoticeUIDialog) {
-    overGuild();
+    overGuildSettings();
     Tavrel::PopUpManager::instance().AddPopUp<EditGuildNoticeUIDialog>({.click_mask_close = false, .mask_alpha = 0.5f});
 }
 
 GALLERY_SAMPLE(EditGuildJoinConditionUIDialog) {
-    overGuild();
+    overGuildSettings();
     Tavrel::PopUpManager::instance().AddPopUp<EditGuildJoinConditionUIDialog>(
         {.click_mask_close = false, .mask_alpha = 0.5f});
 }
 
 GALLERY_SAMPLE(EditGuildMailContentUIDialog) {
-    overGuild();
+    overGuildSettings();
     Tavrel::PopUpManager::instance().AddPopUp<EditGuildMailContentUIDialog>(
         {.click_mask_close = false, .mask_alpha = 0.5f});
 }
 
 GALLERY_SAMPLE(ChangeGuildEmblemUIDialog) {
     sampleGuild();
-    overGuild();
+    overGuildSettings();
     Tavrel::PopUpManager::instance().AddPopUp<ChangeGuildEmblemUIDialog>({.mask_alpha = 0.5f});
 }
 

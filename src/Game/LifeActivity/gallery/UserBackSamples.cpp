@@ -1,5 +1,6 @@
 // Gallery samples of the returning-player activity: the state an info reply brings for a player who came back
-// yesterday, with two login days and the first claimed.
+// yesterday, with two login days and the first claimed. The scene asks for the state again when it opens; the
+// gallery's server answers that with the same state (gallery/replies/), so the event runs while it is shown.
 #include "Game/LifeActivity/ActivityUserBackUIScene.h"
 #include "Game/LifeActivity/UserBackProxy.h"
 #include "framework/core/TimeUtil.h"

@@ -37,7 +37,8 @@ GALLERY_SAMPLE(FragmentSummonUIScene) {
 
 namespace {
 // The limited summon of the sample world's summon places 301 and 302 (Yara's shards and god shards): the least
-// of the timed summon event that its screens read, as the event list would give it.
+// of the timed summon event that its screens read, as the event list gives it (the whole row: later screens of
+// the gallery, the event list among them, read it too).
 template <class Message>
 Message parsed(const std::string& text) {
     Message message;
@@ -51,7 +52,10 @@ void runSummonEvent() {
     const std::string window =
         " is_open: true start_time: " + std::to_string(now - 86400) + " end_time: " + std::to_string(now + 5 * 86400);
     events.EventConfigMaps.set(static_cast<int>(ServerShared::EventId::EVENT_SUMMON),
-                               parsed<ProtoMessage::MsgEventConfig>("cfg_id: 5 name: \"EVENT_SUMMON_NAME\"" + window));
+                               parsed<ProtoMessage::MsgEventConfig>(
+                                   "cfg_id: 5 sort_id: 2 name: \"EVENT_SUMMON_NAME\" img_bg: \"event_summon_bg.png\""
+                                   " img_ad: \"event_summon_ad.png\" open_level: 1" +
+                                   window));
     events.ItemConfigMaps.set(
         51, parsed<ProtoMessage::MsgEventItemConfig>(
                 "event_type: 51 sort_id: 1 name: \"EVENT_SUMMON_ITEM_1\" icon_none: \"summon_1_none.png\""

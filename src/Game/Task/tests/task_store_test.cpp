@@ -241,3 +241,28 @@ TEST(TaskOrder, ClaimableFirstThenUnlinkedThenGroupThenId) {
 }
 
 }  // namespace
+
+// A selling task priced in game money pays its first cost and strikes out its second; any other selling price
+// (a store product's, or none) gives no costs.
+TEST(TaskSellingCosts, TwoCostsGiveThePriceTheFullPriceAndTheMoneyOfTheFirst) {
+    struct Case {
+        const char* selling_price;
+        std::optional<TaskConfigEx::SellingCosts> costs;
+    };
+    const Case cases[] = {
+        {"2:60|2:120", TaskConfigEx::SellingCosts{"60", "120", 2}},
+        {"1:5000|2:9000", TaskConfigEx::SellingCosts{"5000", "9000", 1}},
+        {"2:60", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ITaskConfig task;
+        task.selling_price = c.selling_price;
+        auto costs = TaskConfigEx::sellingCosts(task);
+        ASSERT_EQ(costs.has_value(), c.costs.has_value()) << c.selling_price;
+        if (!costs) continue;
+        EXPECT_EQ(costs->price, c.costs->price) << c.selling_price;
+        EXPECT_EQ(costs->full, c.costs->full) << c.selling_price;
+        EXPECT_EQ(costs->money_type, c.costs->money_type) << c.selling_price;
+    }
+}

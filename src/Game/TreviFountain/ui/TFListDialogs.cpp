@@ -192,18 +192,12 @@ void ItemTFTaskUITpl::SetContent(const TaskInfoPtr& task) {
 // A selling task's price and full price, both paid in the money of the first cost, whose icon the row and its
 // buy button show.
 ItemTFTaskUITpl::Price ItemTFTaskUITpl::_ReadPrice(const ITaskConfig& config) {
-    Price out;
-    auto bar = config.selling_price.find('|');
-    if (bar == std::string::npos) return out;
-    std::string first = config.selling_price.substr(0, bar), second = config.selling_price.substr(bar + 1);
-    const auto cost = ServerShared::GameUtils::parseCost(&first);
-    out.price = std::to_string(cost.money_num);
-    out.full = std::to_string(ServerShared::GameUtils::parseCost(&second).money_num);
-    out.two_prices = true;
-    auto icon = Utils::loadMoneyIcon(cost.money_type, ownerKey());
+    const auto costs = TaskConfigEx::sellingCosts(config);
+    if (!costs) return {};
+    auto icon = Utils::loadMoneyIcon(costs->money_type, ownerKey());
     if (c_image_money_icon) c_image_money_icon->setSprite(icon);
     if (c_image_btn_money_icon) c_image_btn_money_icon->setSprite(icon);
-    return out;
+    return {costs->price, costs->full, true};
 }
 
 void ItemTFTaskUITpl::_ShowProgress(const ITaskConfig& config, int64_t cur, std::string_view colour) {
