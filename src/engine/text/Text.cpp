@@ -110,6 +110,9 @@ Text::Text(const Text& other)
       pixelSnap_(other.pixelSnap_),
       outlineColor_(other.outlineColor_),
       outlineWidth_(other.outlineWidth_),
+      gradient_(other.gradient_),
+      gradientTop_(other.gradientTop_),
+      gradientBottom_(other.gradientBottom_),
       cache_(std::make_unique<Cache>()) {}
 Text::~Text() = default;
 
@@ -193,6 +196,19 @@ void Text::setOutline(Color color, float width) {
     setVerticesDirty();
 }
 
+void Text::setGradient(Color top, Color bottom) {
+    gradientTop_ = top;
+    gradientBottom_ = bottom;
+    gradient_ = true;
+    setVerticesDirty();
+}
+
+void Text::setGradientEnabled(bool on) {
+    if (on == gradient_) return;
+    gradient_ = on;
+    setVerticesDirty();
+}
+
 LayoutSettings Text::settingsFor(float sizeScale, Rect rect) const {
     LayoutSettings s;
     s.font = font_;
@@ -209,6 +225,9 @@ LayoutSettings Text::settingsFor(float sizeScale, Rect rect) const {
     s.color = color();
     s.outlineColor = outlineColor_;
     s.outlineWidth = outlineWidth_;
+    s.gradient = gradient_;
+    s.gradientTop = gradientTop_;
+    s.gradientBottom = gradientBottom_;
     return s;
 }
 

@@ -185,6 +185,13 @@ TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
     for (auto* icon : tab->icons()) {
         const bool lined = icon->cid() == 1001;
         EXPECT_EQ(text(icon, "Text_contribution_value"), lined ? "30" : "0") << icon->cid();
+        // The contribution of a lined-up hero is drawn in its gradient, light at the top and deep at the foot.
+        auto* value = bound<engine::Text>(icon, "Text_contribution_value");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->gradientEnabled(), lined) << icon->cid();
+        const engine::Mesh& mesh = value->mesh();
+        ASSERT_GE(mesh.vertices.size(), 4u);
+        EXPECT_EQ(mesh.vertices[0].color == mesh.vertices[3].color, !lined) << icon->cid();
     }
     EXPECT_EQ(text(tab, "Text_total_glareness"), "Glareness: 30");
     EXPECT_EQ(text(tab, "Text_progress"), "Next gear: 30/50");
