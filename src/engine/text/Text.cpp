@@ -23,9 +23,9 @@ struct LayoutKey {
     TextAnchor alignment{};
     HorizontalOverflow hOverflow{};
     VerticalOverflow vOverflow{};
-    bool pixelSnap = false;
+    bool pixelSnap = false, gradient = false;
     Rect rect;
-    Color color, outlineColor;
+    Color color, outlineColor, gradientTop, gradientBottom;
 
     LayoutKey() = default;
     LayoutKey(const ShapedText* shaped, const LayoutSettings& s, std::uint64_t atlas)
@@ -38,15 +38,19 @@ struct LayoutKey {
           hOverflow(s.hOverflow),
           vOverflow(s.vOverflow),
           pixelSnap(s.pixelSnap),
+          gradient(s.gradient),
           rect(s.rect),
           color(s.color),
-          outlineColor(s.outlineColor) {}
+          outlineColor(s.outlineColor),
+          gradientTop(s.gradientTop),
+          gradientBottom(s.gradientBottom) {}
     bool operator==(const LayoutKey& o) const {
         return shaped == o.shaped && atlasGeneration == o.atlasGeneration && rasterScale == o.rasterScale &&
                lineSpacing == o.lineSpacing && outlineWidth == o.outlineWidth && alignment == o.alignment &&
                hOverflow == o.hOverflow && vOverflow == o.vOverflow && pixelSnap == o.pixelSnap && rect.x == o.rect.x &&
                rect.y == o.rect.y && rect.width == o.rect.width && rect.height == o.rect.height && color == o.color &&
-               outlineColor == o.outlineColor;
+               outlineColor == o.outlineColor && gradient == o.gradient &&
+               (!gradient || (gradientTop == o.gradientTop && gradientBottom == o.gradientBottom));
     }
 };
 
