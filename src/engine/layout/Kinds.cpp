@@ -134,6 +134,10 @@ Component* buildText(Node* node, const Attributes& a, BuildContext&) {
     t->setHorizontalOverflow(a.flag("wrap", true) ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
     t->setRichText(a.flag("rich", true));
     if (auto c = a.color("outline")) t->setOutline(*c, a.number("outlineWidth", 1.5f));
+    if (auto top = a.color("gradientTop")) {
+        t->setGradient(*top, a.color("gradientBottom").value_or(t->color()));
+        t->setGradientEnabled(a.flag("gradient", true));
+    }
     if (a.flag("bestFit", false)) t->setBestFit(true, static_cast<int>(a.number("minFontSize", 10)), t->fontSize());
     if (a.has("lineSpacing")) t->setLineSpacing(a.number("lineSpacing", 1));
     return t;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -94,6 +95,38 @@ void flipInto(const DrawList& list, float h, std::vector<SDL_Vertex>& out) {
 }
 }  // namespace
 
+bool WindowRenderer::copyQuad(const DrawList& list, const DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
+                              SDL_Texture* tex) {
+    if (batch.indexCount != 6) return false;
+    const std::uint32_t* at = list.indices().data() + batch.firstIndex;
+    float x0 = vertices[at[0]].position.x, x1 = x0, y0 = vertices[at[0]].position.y, y1 = y0;
+    const SDL_Color colour = vertices[at[0]].color;
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& v = vertices[at[k]];
+        const bool cornerU = v.tex_coord.x == 0 || v.tex_coord.x == 1,
+                   cornerV = v.tex_coord.y == 0 || v.tex_coord.y == 1;
+        if (!cornerU || !cornerV || v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b ||
+            v.color.a != colour.a)
+            return false;
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    // Each corner must carry the texture corner of its place: u grows rightwards, v downwards.
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& v = vertices[at[k]];
+        if ((v.position.x == x1) != (v.tex_coord.x == 1) || (v.position.y == y1) != (v.tex_coord.y == 1)) return false;
+    }
+    SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(tex, colour.a);
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 void WindowRenderer::render(const DrawList& list, int height, const Rect* region) {
     ++frame_;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
@@ -130,6 +163,9 @@ void WindowRenderer::render(const DrawList& list, int height, const Rect* region
             SDL_Texture* tex = nullptr;
             if (batch.texture->isRenderTarget()) {
                 tex = target(*batch.texture);
+                // A camera's picture is one upright quad over the whole texture: copied as a rectangle. The
+                // software renderer's triangle path reads outside a large target texture's memory.
+                if (tex && copyQuad(list, batch, vertices, tex)) continue;
             } else {
                 const Texture* source = batch.grey ? batch.texture->grey().get() : batch.texture;
                 tex = upload(*source);

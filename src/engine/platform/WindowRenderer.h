@@ -1,16 +1,20 @@
 #pragma once
 // Rasterises a draw list through SDL's renderer: uploads textures once per version and draws each batch as
 // one geometry call. Passes of cameras with a target texture draw into a renderer texture of their own,
-// which later batches sample in place of the texture's in-memory pixels. Used by Window only.
+// which later batches sample in place of the texture's in-memory pixels; a batch showing such a texture whole
+// on one upright quad (a camera's picture) is drawn as a rectangle copy, as the software renderer's triangle
+// path can read outside a large target texture. Used by Window only.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -37,6 +41,9 @@ class WindowRenderer {
     SDL_Texture* upload(const Texture& texture);
     // The renderer texture a render target draws into, made (transparent) on first use.
     SDL_Texture* target(const Texture& texture);
+    // Draws a batch that is one upright quad over a whole texture as a rectangle copy; false for any other.
+    bool copyQuad(const DrawList& list, const DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
+                  SDL_Texture* tex);
     void evictUnused();
 
     SDL_Renderer* renderer_;

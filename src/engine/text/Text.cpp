@@ -23,9 +23,9 @@ struct LayoutKey {
     TextAnchor alignment{};
     HorizontalOverflow hOverflow{};
     VerticalOverflow vOverflow{};
-    bool pixelSnap = false;
+    bool pixelSnap = false, gradient = false;
     Rect rect;
-    Color color, outlineColor;
+    Color color, outlineColor, gradientTop, gradientBottom;
 
     LayoutKey() = default;
     LayoutKey(const ShapedText* shaped, const LayoutSettings& s, std::uint64_t atlas)
@@ -38,15 +38,19 @@ struct LayoutKey {
           hOverflow(s.hOverflow),
           vOverflow(s.vOverflow),
           pixelSnap(s.pixelSnap),
+          gradient(s.gradient),
           rect(s.rect),
           color(s.color),
-          outlineColor(s.outlineColor) {}
+          outlineColor(s.outlineColor),
+          gradientTop(s.gradientTop),
+          gradientBottom(s.gradientBottom) {}
     bool operator==(const LayoutKey& o) const {
         return shaped == o.shaped && atlasGeneration == o.atlasGeneration && rasterScale == o.rasterScale &&
                lineSpacing == o.lineSpacing && outlineWidth == o.outlineWidth && alignment == o.alignment &&
                hOverflow == o.hOverflow && vOverflow == o.vOverflow && pixelSnap == o.pixelSnap && rect.x == o.rect.x &&
                rect.y == o.rect.y && rect.width == o.rect.width && rect.height == o.rect.height && color == o.color &&
-               outlineColor == o.outlineColor;
+               outlineColor == o.outlineColor && gradient == o.gradient &&
+               (!gradient || (gradientTop == o.gradientTop && gradientBottom == o.gradientBottom));
     }
 };
 
@@ -110,6 +114,9 @@ Text::Text(const Text& other)
       pixelSnap_(other.pixelSnap_),
       outlineColor_(other.outlineColor_),
       outlineWidth_(other.outlineWidth_),
+      gradient_(other.gradient_),
+      gradientTop_(other.gradientTop_),
+      gradientBottom_(other.gradientBottom_),
       cache_(std::make_unique<Cache>()) {}
 Text::~Text() = default;
 
@@ -193,6 +200,19 @@ void Text::setOutline(Color color, float width) {
     setVerticesDirty();
 }
 
+void Text::setGradient(Color top, Color bottom) {
+    gradientTop_ = top;
+    gradientBottom_ = bottom;
+    gradient_ = true;
+    setVerticesDirty();
+}
+
+void Text::setGradientEnabled(bool on) {
+    if (on == gradient_) return;
+    gradient_ = on;
+    setVerticesDirty();
+}
+
 LayoutSettings Text::settingsFor(float sizeScale, Rect rect) const {
     LayoutSettings s;
     s.font = font_;
@@ -209,6 +229,9 @@ LayoutSettings Text::settingsFor(float sizeScale, Rect rect) const {
     s.color = color();
     s.outlineColor = outlineColor_;
     s.outlineWidth = outlineWidth_;
+    s.gradient = gradient_;
+    s.gradientTop = gradientTop_;
+    s.gradientBottom = gradientBottom_;
     return s;
 }
 

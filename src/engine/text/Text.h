@@ -77,6 +77,15 @@ class Text : public Cloneable<Text, Graphic> {
     Color outlineColor() const { return outlineColor_; }
     float outlineWidth() const { return outlineWidth_; }
 
+    // A vertical gradient over the glyphs, top colour to bottom colour, in place of the text's colour (runs
+    // coloured by markup keep theirs; the text's alpha still applies). Setting the colours turns it on;
+    // switching it off shows the plain colour again and keeps the colours for later.
+    void setGradient(Color top, Color bottom);
+    void setGradientEnabled(bool on);
+    bool gradientEnabled() const { return gradient_; }
+    Color gradientTop() const { return gradientTop_; }
+    Color gradientBottom() const { return gradientBottom_; }
+
     // Size needed by the text laid out in extents (a negative extent: unlimited).
     glm::vec2 preferredSize(glm::vec2 extents = {-1, -1});
     // With no width limit, and the height for the current width.
@@ -119,6 +128,9 @@ class Text : public Cloneable<Text, Graphic> {
     bool pixelSnap_ = true;
     Color outlineColor_ = Color::black();
     float outlineWidth_ = 0;
+    bool gradient_ = false;
+    Color gradientTop_ = Color::white();
+    Color gradientBottom_ = Color::white();
     int lastCount_ = 0;
     int lastVisible_ = 0;
     int lastLines_ = 0;

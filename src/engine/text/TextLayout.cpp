@@ -346,6 +346,9 @@ class TextMesh {
             if (!g || g->width <= 0) continue;
             const Color c = g->color ? Color{1, 1, 1, color.a} : color;
             const glm::vec2 at = pen + sg.offset;
+            // The gradient replaces the text's own colour: tinted runs and colour glyphs keep theirs.
+            if (s_.gradient && !unit.tinted && !g->color)
+                graded_.push_back({gi != 0, gi == 0 ? i * 4 : extraQuads_.size()});
             quad(gi == 0 ? mesh_.vertices : extraQuads_, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
             if (outlinePx_ > 0 && !g->color) {
                 if (const AtlasGlyph* o = store_.glyph(sg.face, sg.id, size64, sg.style, outlinePx_))
@@ -366,6 +369,7 @@ class TextMesh {
 
     // Appends the extra glyphs and the outlines, and the indices: outlines first, so that they draw beneath.
     void finish() {
+        grade();
         mesh_.vertices.insert(mesh_.vertices.end(), extraQuads_.begin(), extraQuads_.end());
         const auto outlineBase = static_cast<std::uint32_t>(mesh_.vertices.size());
         mesh_.vertices.insert(mesh_.vertices.end(), outlineQuads_.begin(), outlineQuads_.end());
@@ -377,6 +381,28 @@ class TextMesh {
     }
 
   private:
+    // The vertical gradient over the graded glyphs: the top colour at the top of the highest, the bottom colour at
+    // the foot of the lowest, in between by height; the text's alpha scales both.
+    void grade() {
+        if (graded_.empty()) return;
+        auto at = [this](const Graded& g) { return &(g.extra ? extraQuads_ : mesh_.vertices)[g.first]; };
+        float lo = at(graded_.front())[0].position.y, hi = lo;
+        for (const Graded& g : graded_)
+            for (int k = 0; k < 4; ++k) {
+                lo = std::min(lo, at(g)[k].position.y);
+                hi = std::max(hi, at(g)[k].position.y);
+            }
+        const Color top = s_.gradientTop.withAlpha(s_.gradientTop.a * s_.color.a);
+        const Color bottom = s_.gradientBottom.withAlpha(s_.gradientBottom.a * s_.color.a);
+        for (const Graded& g : graded_)
+            for (int k = 0; k < 4; ++k) {
+                Vertex& v = at(g)[k];
+                const float t = hi > lo ? (v.position.y - lo) / (hi - lo) : 1.f;
+                v.color = {bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                           bottom.b + (top.b - bottom.b) * t, bottom.a + (top.a - bottom.a) * t};
+            }
+    }
+
     // A glyph's quad at `at` in `out4`, or appended when `at` is SIZE_MAX.
     void quad(std::vector<Vertex>& out4, std::size_t at, const AtlasGlyph& g, glm::vec2 pen, Color c) {
         const float rs = s_.rasterScale;
@@ -414,6 +440,12 @@ class TextMesh {
     const int outlinePx_;
     std::vector<Vertex> extraQuads_, outlineQuads_;
     int lastPixels_ = -1, lastSize64_ = 0;  // the screen size of the last glyph's pixel size
+    // Quads taking the gradient: the first vertex, in the unit quads or in the extra glyphs.
+    struct Graded {
+        bool extra;
+        std::size_t first;
+    };
+    std::vector<Graded> graded_;
 };
 
 // The kept lines' units into the mesh, each line aligned in the rectangle and the block of lines in its height.

@@ -67,6 +67,9 @@ struct LayoutSettings {
     Color color;
     Color outlineColor;
     float outlineWidth = 0;
+    bool gradient = false;  // vertical, from gradientTop to gradientBottom over the glyphs in the text's colour
+    Color gradientTop;
+    Color gradientBottom;
 };
 
 struct LayoutResult {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace Tavrel {
 
@@ -150,6 +151,9 @@ void EffectController::CreateRoot() {
     engine::Node* wrapper = engine::Node::create(node()->name() + "parent");
     wrapper->setLocalPosition({0, 0});
     wrapper->setLocalScale(1);
+    // The wrapper only carries the effect: a row or column it is put under (a template's root stacks its
+    // children) leaves it where it is placed instead of stacking it at its top edge.
+    wrapper->addComponent<engine::LayoutElement>()->setIgnoreLayout(true);
     node()->setParent(wrapper, true);
     root = wrapper;
 }

@@ -1,5 +1,6 @@
-// The hero archive page over the sample world: the codex lists owned and missing heroes by job, its icons open
-// the hero page or the fragment summon, and tabs whose panels are still to come keep the codex shown.
+// The hero archive page over the sample world: the codex lists owned and missing heroes by job, shows their
+// effects through the list's effect camera while it is shown, its icons open the hero page or the fragment
+// summon, and tabs whose panels are still to come keep the codex shown.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonProxy.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/SceneManager.h"
@@ -57,6 +59,13 @@ TEST_F(Archive, TheCodexListsOwnedHeroesFirstThenTheMissingOnesOfReachableQualit
     EXPECT_EQ(names(codex->items(), false),
               (std::vector<std::string>{"HeroArchiveIconUITpl2041", "HeroArchiveIconUITpl2038"}));
     EXPECT_TRUE(shown(codex, "Go_los_title"));
+    // The icons' effects show through the list's effect camera, whose picture lies under the list's viewport.
+    auto* list = bound<engine::ScrollRect>(codex, "ScrollView_heroes");
+    ASSERT_TRUE(list && list->content());
+    engine::Ref<engine::Node> image(codex->effectImage());
+    ASSERT_TRUE(image) << "the codex has no effect camera";
+    EXPECT_EQ(image->parent(), list->content()->parent());
+    EXPECT_TRUE(image->activeInHierarchy());
     playertest::frames(60);
     shot("hero_archive_codex.png");
 
@@ -66,6 +75,17 @@ TEST_F(Archive, TheCodexListsOwnedHeroesFirstThenTheMissingOnesOfReachableQualit
     EXPECT_EQ(names(codex->items(), false), (std::vector<std::string>{"HeroArchiveIconUITpl2038"}));
     tap(codex, "Button_wizard");
     EXPECT_FALSE(shown(codex, "Go_los_title")) << "no missing wizard";
+
+    // Another tab takes the camera's picture off the hidden codex; coming back puts it under the list again.
+    bound<engine::Toggle>(scene, "Toggle_tab_palace")->setIsOn(true);
+    playertest::frames(3);
+    ASSERT_FALSE(codex->IsShow());
+    EXPECT_FALSE(image && image->parent() == list->content()->parent() && image->activeInHierarchy());
+    bound<engine::Toggle>(scene, "Toggle_tab_acrhive")->setIsOn(true);
+    playertest::frames(3);
+    ASSERT_TRUE(codex->effectImage());
+    EXPECT_EQ(codex->effectImage()->parent(), list->content()->parent());
+    EXPECT_TRUE(codex->effectImage()->activeInHierarchy());
 }
 
 TEST_F(Archive, ThePlayersReachLimitsTheMissingHeroes) {
@@ -185,6 +205,13 @@ TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
     for (auto* icon : tab->icons()) {
         const bool lined = icon->cid() == 1001;
         EXPECT_EQ(text(icon, "Text_contribution_value"), lined ? "30" : "0") << icon->cid();
+        // The contribution of a lined-up hero is drawn in its gradient, light at the top and deep at the foot.
+        auto* value = bound<engine::Text>(icon, "Text_contribution_value");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->gradientEnabled(), lined) << icon->cid();
+        const engine::Mesh& mesh = value->mesh();
+        ASSERT_GE(mesh.vertices.size(), 4u);
+        EXPECT_EQ(mesh.vertices[0].color == mesh.vertices[3].color, !lined) << icon->cid();
     }
     EXPECT_EQ(text(tab, "Text_total_glareness"), "Glareness: 30");
     EXPECT_EQ(text(tab, "Text_progress"), "Next gear: 30/50");

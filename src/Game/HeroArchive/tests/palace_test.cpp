@@ -109,6 +109,7 @@ TEST_F(Palace, TheSliderIsSetOnceThenMovesAndTheProgressShowsTheGearSpan) {
 }
 
 TEST_F(Palace, RedDotsFollowUnlitStarsOwnedSkinsAndHeroesNotLinedUp) {
+    Tavrel::RedDotManager::instance().Load();  // the tree files, as the game reads them at start
     palace().CheckRedDot();
     EXPECT_TRUE(dot(Tavrel::RedDotNodes::HERO_PALACE_HERO_CAN_LINEUP, "", kMira));
     EXPECT_FALSE(dot(Tavrel::RedDotNodes::HERO_PALACE_HERO_CAN_LINEUP, "", kBorin)) << "lined up, nothing lit";
@@ -117,6 +118,14 @@ TEST_F(Palace, RedDotsFollowUnlitStarsOwnedSkinsAndHeroesNotLinedUp) {
     EXPECT_TRUE(dot(Tavrel::RedDotNodes::HERO_PALACE_AWAKE_SLOT, "4", kLia));
     EXPECT_TRUE(dot(Tavrel::RedDotNodes::HERO_PALACE_SKIN_SLOT, "PURPLE", kLia)) << "two owned, one lit";
     EXPECT_FALSE(dot(Tavrel::RedDotNodes::HERO_PALACE_SKIN_SLOT, "RED", kLia));
+    // The palace's dots climb through the archive's palace tab to the main menu's hero button.
+    auto& dots = Tavrel::RedDotManager::instance();
+    EXPECT_TRUE(dot(Tavrel::RedDotNodes::HERO_ARCHIVE_TOGGLE_PALACE, "", kMira));
+    EXPECT_TRUE(dot(Tavrel::RedDotNodes::MAIN_MENU__HERO, "", kMira));
+    EXPECT_TRUE(dots.isShown(Tavrel::RedDotNodes::MAIN_MENU__HERO));
+    // Lined up with both her awake stars lit, Mira has nothing left to do in the palace: her reason leaves.
+    palace().LineUpHeroSuccCallBack(reply(kMira, "1|2", ""));
+    EXPECT_FALSE(dot(Tavrel::RedDotNodes::MAIN_MENU__HERO, "", kMira));
 
     palace().LineUpSkinStarSuccCallBack(reply(kLia, "1|2|3", "4:2"));
     EXPECT_FALSE(dot(Tavrel::RedDotNodes::HERO_PALACE_SKIN_SLOT, "PURPLE", kLia)) << "as many lit as owned";

@@ -242,17 +242,24 @@ void HeroArchivePanelUITpl::OnDestroyed() {
     HeroArchivePanelUITplGen::OnDestroyed();
 }
 
+void HeroArchivePanelUITpl::OnHide() {
+    _ui_effect_scroll_view.Hide();
+    HeroArchivePanelUITplGen::OnHide();
+}
+
 void HeroArchivePanelUITpl::OnShowPanel(const engine::Any& param) {
     _play = false;
     if (!param.empty()) {
         RefreshItems();
-        return;
+    } else {
+        _play = true;
+        _job_type = 0;
+        _ScrollToTop();
+        Refresh();
+        SetHighlight(c_button_all);
     }
-    _play = true;
-    _job_type = 0;
-    _ScrollToTop();
-    Refresh();
-    SetHighlight(c_button_all);
+    if (engine::Node* content = c_scrollview_heroes ? c_scrollview_heroes->content() : nullptr)
+        _ui_effect_scroll_view.Show(content, true, true);
 }
 
 void HeroArchivePanelUITpl::_ScrollToTop() {

@@ -14,6 +14,7 @@
 #include "HeroArchivePanelUITplGen.h"
 #include "framework/core/SceneObjectPool.h"
 #include "framework/ui/IUIPanel.h"
+#include "framework/ui/effects/UIEffects.h"
 
 namespace engine {
 class CanvasGroup;
@@ -67,6 +68,8 @@ class HeroArchivePanelUITpl
 
     HeroArchivePanelUITpl();
     void OnDestroyed() override;
+    // Hiding the panel takes its effect camera off the list.
+    void OnHide() override;
 
     // Without a parameter: all jobs, at the top, fading in; with one, only a redraw.
     void OnShowPanel(const engine::Any& param = {}) override;
@@ -85,6 +88,8 @@ class HeroArchivePanelUITpl
     static int32_t CalculateHeroQualityLevelOld();
     const std::vector<HeroArchiveIconUITpl*>& items() const { return _items; }
     int32_t jobType() const { return _job_type; }
+    // The camera image that shows the icons' effects inside the list, or none.
+    engine::Node* effectImage() const { return _ui_effect_scroll_view.image(); }
 
   protected:
     void _OnClickButton_all() override;
@@ -102,4 +107,5 @@ class HeroArchivePanelUITpl
     std::vector<HeroArchiveIconUITpl*> _items;
     bool _play = false;
     Tavrel::SceneObjectPoolAutoSetTemplate<HeroArchiveIconUITpl> _pool;
+    Tavrel::UIEffectScrollViewCamera _ui_effect_scroll_view;
 };

@@ -64,8 +64,11 @@ void HeroPalaceIconUITpl::Show(HeroConfig& row) {
     FavorWidgets::setShown(c_image_hero_job_2, row.job == 2);
     FavorWidgets::setShown(c_image_hero_job_3, row.job == 3);
     if (c_image_hero) c_image_hero->setGrey(!record);
-    if (c_text_contribution_value)
+    if (c_text_contribution_value) {
+        // A lined-up hero's contribution shines in the gradient; one not lined up shows a plain 0.
         c_text_contribution_value->setText(record ? std::to_string(record->GetContributionGlareness()) : "0");
+        c_text_contribution_value->setGradientEnabled(static_cast<bool>(record));
+    }
 }
 
 void HeroPalaceIconUITpl::_OnClickButton_Click() {

@@ -170,3 +170,20 @@ TEST_F(Loader, BuildsFiftyRowsOfThirtyFiveNodes) {
     std::printf("layout of %zu nodes built in %.1f ms (warm: %.1f ms), first frame %.1f ms\n", nodes, buildMs, warmMs,
                 ms - buildMs);
 }
+
+TEST_F(Loader, ATextDeclaresItsGradientAndMayStartWithItOff) {
+    Node* root = layout::loadText(R"(<Dialog name="G">
+  <Text key="Text_on" text="12" gradientTop="#ffff00" gradientBottom="#ff8000"/>
+  <Text key="Text_off" text="34" gradientTop="#ffffff" gradientBottom="#000000" gradient="false"/>
+  <Text key="Text_plain" text="56"/>
+</Dialog>)",
+                                  "X/ui/G.xml", ui->root);
+    ASSERT_TRUE(root);
+    auto text = [root](const char* name) { return root->findDeep(name)->getComponent<Text>(); };
+    EXPECT_TRUE(text("Text_on")->gradientEnabled());
+    EXPECT_EQ(text("Text_on")->gradientTop(), *Color::parse("#ffff00"));
+    EXPECT_EQ(text("Text_on")->gradientBottom(), *Color::parse("#ff8000"));
+    EXPECT_FALSE(text("Text_off")->gradientEnabled());
+    EXPECT_EQ(text("Text_off")->gradientBottom(), Color::black());
+    EXPECT_FALSE(text("Text_plain")->gradientEnabled());
+}

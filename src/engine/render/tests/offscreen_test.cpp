@@ -88,6 +88,15 @@ TEST(CameraImage, ShowsWhatItsCameraFilmsInPlaceAndClippedByTheMaskAboveIt) {
     const Rgba panel = pixel(*shot, {0, 100});
     EXPECT_EQ(panel.r, 60) << "the texture is transparent where nothing was filmed";
 
+    // The picture takes the image's colour and fade like any image: half faded, the red lies half over the panel.
+    image->setColor(Color{1, 1, 1, 0.5f});
+    World::instance().frame();
+    auto faded = window->capture();
+    ASSERT_TRUE(faded);
+    const Rgba half = pixel(*faded, {-100, 0});
+    EXPECT_NEAR(half.r, (255 + 60) / 2, 3);
+    EXPECT_NEAR(half.g, 60 / 2, 3);
+
     // Hits and conversions go through the screen camera only.
     EXPECT_EQ(cameraFor(*shown), ui.camera);
     EXPECT_EQ(Camera::main(), ui.camera);

@@ -400,3 +400,39 @@ TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
     EXPECT_NE(store.atlasGeneration(), generation);
     EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
 }
+
+TEST(TextMesh, AGradientColoursTheGlyphsFromTopToBottomAndSwitchesBackToThePlainColour) {
+    const Color top{1, 0, 0, 1}, bottom{0, 0, 1, 1}, green{0, 1, 0, 1};
+    Text* t = makeText("HH<color=#00ff00>H</color>");
+    t->setColor(Color{1, 1, 1, 0.5f});
+    t->setOutline(Color::black(), 2);
+    t->setGradient(top, bottom);
+    const Mesh& m = t->mesh();
+    ASSERT_GT(m.vertices.size(), 12u);
+    for (int q : {0, 1}) {
+        // Corners: top-left, top-right, bottom-right, bottom-left; the text's alpha scales both colours.
+        EXPECT_EQ(m.vertices[q * 4 + 0].color, top.withAlpha(0.5f)) << "quad " << q;
+        EXPECT_EQ(m.vertices[q * 4 + 1].color, top.withAlpha(0.5f)) << "quad " << q;
+        EXPECT_EQ(m.vertices[q * 4 + 2].color, bottom.withAlpha(0.5f)) << "quad " << q;
+        EXPECT_EQ(m.vertices[q * 4 + 3].color, bottom.withAlpha(0.5f)) << "quad " << q;
+    }
+    EXPECT_EQ(m.vertices[8].color, green.withAlpha(0.5f)) << "a run coloured by markup keeps its colour";
+    for (std::size_t v = 12; v < m.vertices.size(); ++v)
+        EXPECT_EQ(m.vertices[v].color, Color::black().withAlpha(0.5f)) << "the outline keeps its colour";
+
+    // Glyphs of other heights share one gradient over the whole text: a low glyph's foot is the bottom colour,
+    // and the tall glyph's foot, above it, lies between the two.
+    Text* mixed = makeText("Hg");
+    mixed->setGradient(top, bottom);
+    const Mesh& mm = mixed->mesh();
+    EXPECT_EQ(mm.vertices[0].color, top);
+    EXPECT_EQ(mm.vertices[7].color, bottom);
+    EXPECT_GT(mm.vertices[3].color.r, 0.f);
+    EXPECT_GT(mm.vertices[3].color.b, 0.f);
+
+    t->setGradientEnabled(false);
+    EXPECT_EQ(t->mesh().vertices[0].color, (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(t->mesh().vertices[3].color, (Color{1, 1, 1, 0.5f}));
+    t->setGradientEnabled(true);
+    EXPECT_EQ(t->mesh().vertices[3].color, bottom.withAlpha(0.5f)) << "the colours are kept while it is off";
+}

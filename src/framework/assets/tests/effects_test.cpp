@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/assets/EffectController.h"
 
 using namespace Tavrel;
@@ -111,3 +112,27 @@ TEST_F(EffectTest, TrailsDelayReuseAndClearingMayReleaseThePool) {
 }
 
 }  // namespace
+
+TEST_F(EffectTest, AnEffectPutUnderAStackingParentSitsOnItsCentre) {
+    // A template's root stacks its children in a column; the effect's wrapper stays where it is put, at the
+    // centre of the slot, and is not stacked at the slot's top edge.
+    engine::Node* slot = engine::Node::create("Slot");
+    slot->setSizeDelta({88, 88});
+    slot->addComponent<engine::VerticalLayoutGroup>()->setForceExpand(false, false);
+    engine::Node* picture = engine::Node::create("Picture");
+    picture->setSizeDelta({96, 96});
+    auto pool = EffectPool::create(engine::Node::create("Pool"), picture);
+    auto fx = pool->Spawn();
+    ASSERT_TRUE(fx);
+    engine::Node* root = fx->Root();
+    root->setParent(slot, false);
+    root->setLocalPosition({0, 0});
+    engine::layout::rebuildImmediate(slot);
+    frames(2);
+    auto centre = [](const engine::Node* n) {
+        const auto c = n->worldCorners();
+        return (c[0] + c[2]) * 0.5f;
+    };
+    EXPECT_NEAR(centre(fx->node()).x, centre(slot).x, 0.01f);
+    EXPECT_NEAR(centre(fx->node()).y, centre(slot).y, 0.01f);
+}
