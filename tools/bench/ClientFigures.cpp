@@ -25,6 +25,8 @@ constexpr int kBattleFrames = 20 * 60;
 constexpr double kWarmUpSeconds = 120;
 constexpr double kSoakChunkSeconds = 60;
 constexpr std::size_t kSlowestShown = 5;
+// A screen whose opening takes longer than this is named, however many there are (the figure's target).
+constexpr double kSlowOpeningMs = 12;
 
 double millisecondsSince(Clock::time_point began) {
     return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
@@ -106,7 +108,7 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
     client->takeErrors();
     std::stable_sort(openings.begin(), openings.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::cerr << "# " << openings.size() << " screens opened; the slowest:";
-    for (std::size_t i = 0; i < std::min(kSlowestShown, openings.size()); ++i)
+    for (std::size_t i = 0; i < openings.size() && (i < kSlowestShown || openings[i].first > kSlowOpeningMs); ++i)
         std::cerr << " " << openings[i].second << " " << std::round(openings[i].first * 10) / 10 << " ms";
     std::cerr << "\n";
     for (const std::string& line : notOpened) std::cerr << "# not opened: " << line << "\n";

@@ -1,6 +1,9 @@
 #include "engine/render/PngReader.h"
 
 #include <libdeflate.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +92,39 @@ int paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
+#if defined(__SSE2__)
+// The Paeth filter undone a whole pixel at a time, its bytes side by side in 16-bit lanes: the byte loop below
+// is one long chain of dependent choices, and most of a picture's decoding time where rows take this filter.
+template <std::size_t kPixelBytes>
+void unpaethPixels(const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* up, std::size_t rowBytes) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowByte = _mm_set1_epi16(0xff);
+    auto load = [&](const std::uint8_t* p) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, p, kPixelBytes);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(v)), zero);
+    };
+    auto magnitude = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+    auto pick = [](__m128i mask, __m128i ifSet, __m128i ifClear) {
+        return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
+    };
+    __m128i left = zero, upLeft = zero;
+    for (std::size_t i = 0; i < rowBytes; i += kPixelBytes) {
+        const __m128i above = load(up + i);
+        // The distances of left + above - upLeft to each of the three.
+        const __m128i toLeft = magnitude(_mm_sub_epi16(above, upLeft));
+        const __m128i toAbove = magnitude(_mm_sub_epi16(left, upLeft));
+        const __m128i toUpLeft = magnitude(_mm_sub_epi16(_mm_add_epi16(left, above), _mm_add_epi16(upLeft, upLeft)));
+        const __m128i notLeft = _mm_or_si128(_mm_cmpgt_epi16(toLeft, toAbove), _mm_cmpgt_epi16(toLeft, toUpLeft));
+        const __m128i predictor = pick(notLeft, pick(_mm_cmpgt_epi16(toAbove, toUpLeft), upLeft, above), left);
+        left = _mm_and_si128(_mm_add_epi16(load(in + i), predictor), lowByte);
+        const auto pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(left, zero)));
+        std::memcpy(out + i, &pixel, kPixelBytes);
+        upLeft = above;
+    }
+}
+#endif
+
 // Undoes one row's filter: `out` gets the row's bytes from its filtered bytes `in` and the row above, `up`
 // (none for the first row, where the row above counts as zeros). Each loop is the filter's own, so that the
 // compiler can vectorise those that allow it.
@@ -120,6 +156,10 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, co
             return true;
         case Paeth:
             if (!up) return unfilter(Sub, in, out, up, rowBytes, pixelBytes);
+#if defined(__SSE2__)
+            if (pixelBytes == kRgbaBytes) return unpaethPixels<kRgbaBytes>(in, out, up, rowBytes), true;
+            if (pixelBytes == kRgbBytes) return unpaethPixels<kRgbBytes>(in, out, up, rowBytes), true;
+#endif
             for (std::size_t i = 0; i < pixelBytes; ++i) out[i] = static_cast<std::uint8_t>(in[i] + up[i]);
             for (std::size_t i = pixelBytes; i < rowBytes; ++i)
                 out[i] = static_cast<std::uint8_t>(in[i] + paeth(out[i - pixelBytes], up[i], up[i - pixelBytes]));
@@ -129,20 +169,42 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, co
     }
 }
 
-}  // namespace
+struct Header {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint8_t colour = 0;
+};
 
-std::optional<Pixels> read(std::span<const std::uint8_t> bytes) {
+// The header, when the bytes start as a PNG of the form this reader takes.
+std::optional<Header> header(Chunks& chunks, std::span<const std::uint8_t> bytes) {
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
         return std::nullopt;
-    Chunks chunks(bytes);
-    auto header = chunks.next();
-    if (!header || header->type != "IHDR" || header->data.size() != kHeaderBytes) return std::nullopt;
-    const std::uint8_t* h = header->data.data();
+    auto chunk = chunks.next();
+    if (!chunk || chunk->type != "IHDR" || chunk->data.size() != kHeaderBytes) return std::nullopt;
+    const std::uint8_t* h = chunk->data.data();
     const std::uint32_t width = bigEndian(h), height = bigEndian(h + 4);
     const std::uint8_t depth = h[8], colour = h[9], compression = h[10], filtering = h[11], interlace = h[12];
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
     if (depth != kDepth8 || (colour != kColourRgba && colour != kColourRgb) || compression || filtering || interlace)
         return std::nullopt;
+    return Header{width, height, colour};
+}
+
+}  // namespace
+
+std::optional<Size> quickSize(std::span<const std::uint8_t> bytes) {
+    Chunks chunks(bytes);
+    auto h = header(chunks, bytes);
+    if (!h) return std::nullopt;
+    return Size{static_cast<int>(h->width), static_cast<int>(h->height)};
+}
+
+std::optional<Pixels> read(std::span<const std::uint8_t> bytes) {
+    Chunks chunks(bytes);
+    auto h = header(chunks, bytes);
+    if (!h) return std::nullopt;
+    const std::uint32_t width = h->width, height = h->height;
+    const std::uint8_t colour = h->colour;
 
     // The image data may be split over several chunks; one chunk, the usual case, is inflated where it lies.
     std::vector<std::uint8_t> joined;

@@ -17,6 +17,15 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;  // width × height × 4 bytes, rows from the top
 };
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// The picture's size from its header, when the bytes start as a PNG of this reader's form; the image data is
+// not looked at (read() may still find it damaged).
+std::optional<Size> quickSize(std::span<const std::uint8_t> bytes);
+
 // The picture, or none when the bytes are not of that form or are damaged (a chunk cut short, a checksum that
 // does not match, image data of the wrong length): the caller then hands them to the general library, which
 // reads the other forms and reports the damage.

@@ -76,7 +76,17 @@ Shared<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::str
 Shared<Texture> Texture::ofPicture(PictureAsset& picture) {
     if (auto kept = picture.reuseDecoded()) return Shared<Texture>(std::move(kept));
     const std::string& png = picture.png();
-    auto texture = fromBytes({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, picture.name());
+    const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(png.data()), png.size()};
+    Shared<Texture> texture;
+    if (auto size = png::quickSize(bytes)) {
+        texture = Shared<Texture>::make(1, 1, picture.name());
+        texture->width_ = size->width;
+        texture->height_ = size->height;
+        texture->pixels_.clear();
+        texture->undecoded_ = png;
+    } else {
+        texture = fromBytes(bytes, picture.name());
+    }
     if (texture) picture.keepDecoded(texture.shared());
     return texture;
 }
@@ -85,6 +95,21 @@ void Texture::extendRows(int height) {
     if (renderTarget_ || height <= height_) return;
     height_ = height;
     modify().resize(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
+}
+
+void Texture::decode() const {
+    std::string png;
+    png.swap(undecoded_);
+    const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(png.data()), png.size()};
+    Shared<Texture> decoded = fromBytes(bytes, name_);
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) {
+        pixels_ = std::move(decoded->pixels_);
+        return;
+    }
+    if (decoded)
+        log::error("picture {} decodes at {}x{}, not the {}x{} of its header", name_, decoded->width_, decoded->height_,
+                   width_, height_);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * kChannels, 0);
 }
 
 Shared<Texture> Texture::renderTarget(int width, int height, std::string name) {
@@ -108,13 +133,14 @@ const Shared<Texture>& Texture::white() {
 
 const Shared<Texture>& Texture::grey() const {
     if (grey_ && greyVersion_ == version_) return grey_;
+    const std::vector<std::uint8_t>& in = pixels();
     grey_ = Shared<Texture>::make(width_, height_, name_ + "(grey)");
     auto& out = grey_->modify();
-    for (std::size_t i = 0; i + 3 < pixels_.size(); i += kChannels) {
-        const float luminance = 0.299f * pixels_[i] + 0.587f * pixels_[i + 1] + 0.114f * pixels_[i + 2];
+    for (std::size_t i = 0; i + 3 < in.size(); i += kChannels) {
+        const float luminance = 0.299f * in[i] + 0.587f * in[i + 1] + 0.114f * in[i + 2];
         const auto v = static_cast<std::uint8_t>(luminance + 0.5f);
         out[i] = out[i + 1] = out[i + 2] = v;
-        out[i + 3] = pixels_[i + 3];
+        out[i + 3] = in[i + 3];
     }
     greyVersion_ = version_;
     return grey_;
@@ -125,7 +151,7 @@ bool Texture::savePng(const std::string& path) const {
         log::error("cannot save {}: the texture {} is drawn by a camera and has no pixels here", path, name_);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels().data()), width_,
                                                               height_, 32, width_ * kChannels, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         log::error("cannot save {}: {}", path, SDL_GetError());

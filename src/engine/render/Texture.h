@@ -24,9 +24,12 @@ class Texture : public Object {
     // Decodes a PNG (or any format the image library reads); null with a logged error when it can't.
     static Shared<Texture> fromFile(const std::string& path);
     static Shared<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string name = {});
-    // A packed picture, decoded on its first use and shared by every later one while the asset lives: a list
-    // of items decodes the frame they all wear once. A picture that nothing draws may let its texture go (see
-    // engine/assets/DecodedPictures.h) and is decoded again here. Null when the picture cannot be decoded.
+    // A packed picture, shared by every later use while the asset lives: a list of items decodes the frame they
+    // all wear once. A picture of the quick reader's form is decoded when its pixels are first asked for (the
+    // first draw), so a picture that stays hidden, such as the other backdrops of a page that shows one, costs
+    // no decoding and no memory; its size comes from its header. A picture that nothing draws may let its
+    // texture go (see engine/assets/DecodedPictures.h) and is made again here. Null when the picture cannot be
+    // decoded.
     static Shared<Texture> ofPicture(PictureAsset& picture);
     // A texture that a camera draws into (Camera::setTargetTexture). Renderers keep its pixels on their side:
     // it has none in memory (pixels() is empty), and neither side may exceed kMaxRenderTargetSide.
@@ -40,9 +43,13 @@ class Texture : public Object {
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (!undecoded_.empty()) decode();
+        return pixels_;
+    }
     // Writable pixels; bumps the version so renderers upload again.
     std::vector<std::uint8_t>& modify() {
+        if (!undecoded_.empty()) decode();
         ++version_;
         return pixels_;
     }
@@ -58,10 +65,14 @@ class Texture : public Object {
     bool savePng(const std::string& path) const;
 
   private:
+    // Decodes the kept picture into the pixels; a picture that turns out damaged is logged and left transparent.
+    void decode() const;
+
     std::string name_;
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::string undecoded_;  // a picture's PNG, until its pixels are first asked for
     std::uint64_t version_ = 1;
     bool renderTarget_ = false;
     mutable Shared<Texture> grey_;

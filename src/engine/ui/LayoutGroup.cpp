@@ -18,6 +18,8 @@ std::uint64_t bits(float f) {
 
 // What a node's own look contributes to its size: a text's content and font size.
 std::uint64_t contentSignature(const Node* node, std::uint64_t h) {
+    // Asked of every child of every group each frame: most children hold no text, which their node says.
+    if (!node->hasComponentKind(kind::kText)) return h;
     if (auto text = node->getComponent<Text>()) {
         h = mix(h, std::hash<std::string>{}(text->text()));
         h = mix(h, static_cast<std::uint64_t>(text->fontSize()));

@@ -7,6 +7,7 @@
 #include "UiScene.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/DecodedPictures.h"
+#include "engine/core/Log.h"
 #include "engine/net/Picture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
@@ -228,6 +229,36 @@ TEST(TextureOfPicture, IdlePicturesPastTheCapLetGoOldestFirstAndDecodeAgain) {
     assets.clear();
     EXPECT_EQ(decoded.count(), 0u) << "pictures gone with their assets are forgotten";
     decoded.setIdleCap(DecodedPictures::kDefaultIdleCap);
+}
+
+// A packed picture is decoded at its first draw, not when a screen names it: its size is there at once, its
+// pixels come out the same after its asset is gone, and image data that turns out damaged is an error and a
+// transparent picture of the header's size.
+TEST(TextureOfPicture, DecodesAtFirstUseFromItsOwnCopyAndLogsDamage) {
+    Picture picture{3, 2, {}};
+    for (int i = 0; i < 3 * 2 * 4; ++i) picture.rgba.push_back(static_cast<std::uint8_t>(i * 37));
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    ASSERT_FALSE(png.empty());
+
+    PictureAsset asset("Assets/Pic/Three.png", std::string(png.begin(), png.end()), 3, 2);
+    Shared<Texture> texture = Texture::ofPicture(asset);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    asset.destroy();
+    EXPECT_EQ(texture->pixels(), picture.rgba);
+
+    // Cut short inside its image data: the header is whole, the rows are not.
+    std::string damaged(png.begin(), png.end());
+    const std::size_t data = damaged.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    PictureAsset cut("Assets/Pic/Cut.png", damaged.substr(0, data + 4 + 2), 3, 2);
+    log::resetErrorCount();
+    Shared<Texture> broken = Texture::ofPicture(cut);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->width(), 3);
+    EXPECT_EQ(broken->pixels(), std::vector<std::uint8_t>(3 * 2 * 4, 0));
+    EXPECT_GE(log::errorCount(), 1);
 }
 
 // A plain shape with rounded corners and a shade: one piece of shared vertices, the corners cut away, the top
