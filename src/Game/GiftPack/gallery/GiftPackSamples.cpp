@@ -7,13 +7,21 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PassWidgets.h"
+#include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 constexpr int kPaidWeeklyPack = 1;  // the second weekly limited pack of the login data
+
+// The first-charge week runs from the account's creation, and the sample player is a month old: the offers of that
+// week are shown as a new account sees them, made two and a half days ago.
+void newAccount() {
+    constexpr int32_t kAge = 2 * 86400 + 12 * 3600 + 17 * 60 + 42;
+    User::create_time = static_cast<int32_t>(Tavrel::TimeUtil::now()) - kAge;
 }
+}  // namespace
 
 // The weekly limited packs: a free pack to take, one on sale, one bought up.
 GALLERY_SAMPLE(PackageCenterUIScene) { PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kWeekLimit)); }
@@ -27,10 +35,16 @@ GALLERY_SAMPLE(ConfirmBuyPackageUIDialog) {
 }
 
 // The first-charge pack as the lobby offers it to a new account.
-GALLERY_SAMPLE(EventFirstChargeUIDialog) { EventFirstChargeUIDialog::Open(); }
+GALLERY_SAMPLE(EventFirstChargeUIDialog) {
+    newAccount();
+    EventFirstChargeUIDialog::Open();
+}
 
-// The goddess road on its first step.
-GALLERY_SAMPLE(EventGoddessRoadUIDialog) { EventGoddessRoadUIDialog::Open(); }
+// The goddess road on its first step, in a new account's first week.
+GALLERY_SAMPLE(EventGoddessRoadUIDialog) {
+    newAccount();
+    EventGoddessRoadUIDialog::Open();
+}
 
 // A hero sale that opened an hour ago, nothing bought yet, as its push brings it.
 GALLERY_SAMPLE(EventHeroSellUIDialog) {
@@ -62,6 +76,7 @@ void sampleOffer() {
     config->set_content_gold_show("3000");
     config->set_discount_show("70%");
     config->set_giftcontentselect("3|3");
+    config->set_spine_hero_name("hero_1007");
     const std::pair<int, const char*> choices[] = {{31, "5:10004:2"}, {32, "5:10003:10"}, {33, "1:1:50000"}};
     for (const auto& [id, reward] : choices) {
         auto* choice = offer->add_rpt_config_select();
