@@ -4,6 +4,7 @@
 #include "Game/Activity/EventSummonUIScene.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/WelfareCenterUIDialog.h"
+#include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 
@@ -17,17 +18,27 @@ GALLERY_SAMPLE(WelfareCenterUIDialog) {
 }
 
 namespace {
-// The summon promotion as its reply brings it: started five days ago.
+// The summon promotion as its reply brings it: started five days and a few hours ago.
 void linkSummonOn() {
+    constexpr int32_t kAge = 5 * 86400 + 7 * 3600 + 23 * 60 + 5;
     ProtoMessage::MsgLinkActivitySummonInfo info;
     info.set_state(1);
-    info.set_starttime(Tavrel::TimeUtil::now() - 5 * 86400);
+    info.set_starttime(static_cast<int32_t>(Tavrel::TimeUtil::now()) - kAge);
     LinkActivityProxy::getInstance()._OnGetSummonInfo(info);
 }
 }  // namespace
 
 GALLERY_SAMPLE(EventSummonUIScene) {
     linkSummonOn();
+    // The panel counts down to the end of its event item and only then writes the prices and the player's gold:
+    // the linked summon's item, ending with the promotion. It is no tab of the timed events (not open there), so
+    // the event pages shown after this one are left as they were.
+    auto& link = LinkActivityProxy::getInstance();
+    ProtoMessage::MsgEventItemConfig item;
+    item.set_event_type(0);
+    item.set_start_time(link.summoninfo ? link.summoninfo->starttime() : Tavrel::TimeUtil::now());
+    item.set_end_time(Tavrel::TimeUtil::now() + link.GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_SUMMON));
+    EventManager::Instance().ItemConfigMaps.set(item.event_type(), item);
     EventSummonUIScene::Open();
 }
 
