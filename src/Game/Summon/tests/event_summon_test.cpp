@@ -213,6 +213,7 @@ TEST_F(EventSummon, TheSceneListsTheOpenItemsAndRemembersTheLastTabUntilClosed) 
     EXPECT_TRUE(scene->tab(51)->selected());
     EXPECT_TRUE(EventManager::Instance().event_summon_redpoint_has_show[51]) << "opening a tab marks it seen";
     EXPECT_FALSE(shown(scene, "Image_mask"));
+    EXPECT_TRUE(shown(scene->summonPanel(), "Text_tips_UR")) << "the event has a UR tab";
     shot("event_summon_ssr.png");
     tap(scene->summonPanel(), "Button_skill_attr");
     auto* skills = Tavrel::UIManager::instance().GetUI<HeroSkillItemsUIDialog>();
@@ -223,6 +224,7 @@ TEST_F(EventSummon, TheSceneListsTheOpenItemsAndRemembersTheLastTabUntilClosed) 
     settle();
     EXPECT_EQ(panel()->placeId(), kTicketPlace);
     EXPECT_FALSE(scene->tab(51)->selected());
+    EXPECT_FALSE(shown(scene->summonPanel(), "Text_tips_UR")) << "no UR tab, no hint about it";
 
     Tavrel::SceneManager::instance().popScene();
     settle();

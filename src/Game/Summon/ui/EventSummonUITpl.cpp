@@ -223,6 +223,8 @@ void EventSummonUITpl::_RefreshTime() {
     _setText(c_money_num, std::to_string(User::gold));
     const int32_t god_place = EventManager::Instance().GetActivitySummonPlaceId(_event_type, ThingType::GodDebris);
     _ShowPullTexts(_place_id == god_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid()));
+    // The hint speaks of the UR shards' tab: a place without one (the linked summon) does not show it.
+    _setShown(c_text_tips_ur, god_place != 0);
     // The one-pull button's own mark shows while a free pull is left.
     if (c_button_summon_one)
         if (engine::Node* mark = c_button_summon_one->node()->child(std::size_t{0}))
