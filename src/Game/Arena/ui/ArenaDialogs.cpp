@@ -34,7 +34,7 @@ const Tavrel::ScreenClass<ArenaSplashUIDialog> kSplash{"Arena/ArenaSplashUIDialo
 
 constexpr int32_t kMainHeroId = 1000;
 constexpr int32_t kMainHeroRow = 1001;
-constexpr float kChampionScale = 2.5f;
+constexpr float kChampionScale = 3.0f;
 
 const Tavrel::CommonGlobalConfig& global() { return Tavrel::CommonGlobalConfig::Instance(); }
 
