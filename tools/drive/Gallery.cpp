@@ -36,6 +36,7 @@ Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptio
     Shown result;
     try {
         client.takeErrors();
+        if (options.beforeScreen) options.beforeScreen();
         const size_t toastsBefore = options.check ? client.toasts().size() : 0;
         client.open(name, true);
         client.settle(options.settleSeconds);

@@ -7,6 +7,7 @@
 // so the list only shrinks.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -30,6 +31,9 @@ struct GalleryOptions {
     // After the picture, how long the check still listens for toasts: a count-down says an event has ended on
     // its first tick, a second after the screen opened.
     double toastSeconds = 1;
+    // Called before each screen opens: puts the server back as the login left it, so that a screen shows the
+    // same whichever screens came before it. None: the server is not the gallery's own.
+    std::function<void()> beforeScreen;
 };
 
 // Reads the known failures: one screen class a line, "#" starts a comment.

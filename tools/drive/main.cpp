@@ -140,6 +140,11 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
     client->login();
     client->settle(kSettleSeconds);
+    // Replies chosen by call order would otherwise depend on how many earlier screens made the same call.
+    if (standin)
+        options.beforeScreen = [&standin, counts = standin->replies().callCounts()] {
+            standin->replies().restoreCallCounts(counts);
+        };
     int code = drive::playGallery(*client, options, std::cout);
     client->stop();
     return code;

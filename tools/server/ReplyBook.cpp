@@ -63,6 +63,22 @@ void ReplyBook::reset() {
     }
 }
 
+ReplyBook::CallCounts ReplyBook::callCounts() const {
+    std::lock_guard lock(mutex_);
+    CallCounts out;
+    for (const auto& [name, entry] : entries_)
+        if (entry.calls > 0) out.emplace(name, entry.calls);
+    return out;
+}
+
+void ReplyBook::restoreCallCounts(const CallCounts& counts) {
+    std::lock_guard lock(mutex_);
+    for (auto& [name, entry] : entries_) {
+        auto found = counts.find(name);
+        entry.calls = found == counts.end() ? 0 : found->second;
+    }
+}
+
 std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields) {
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];

@@ -29,6 +29,11 @@ class ReplyBook {
     void clearRules(std::string_view path);
     // Forgets the run-time rules and the call counts.
     void reset();
+    // How many times each path has been called, and putting those counts back (a path not named counts from
+    // 0 again), so that later calls are answered as they were after the counted ones.
+    using CallCounts = std::map<std::string, int, std::less<>>;
+    CallCounts callCounts() const;
+    void restoreCallCounts(const CallCounts& counts);
 
     // Counts one call of `path` and returns the rule that answers it, if any.
     std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields);

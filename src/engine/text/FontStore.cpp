@@ -209,6 +209,7 @@ bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t
     face->shaper = hb_font_create_sub_font(face->hb);
     hb_font_set_funcs(face->shaper, keptGlyphFuncs(), face.get(), nullptr);
     faces_[name] = std::move(face);
+    recent_.fill({});
     chains_.clear();
     ++fontsGeneration_;
     return true;
@@ -287,6 +288,7 @@ bool FontStore::place(int w, int h, Rect& out) {
 
 void FontStore::clearAtlas() {
     glyphs_.clear();
+    recent_.fill({});
     std::fill(atlas_->modify().begin(), atlas_->modify().end(), 0);
     shelfX_ = shelfY_ = shelfH_ = 0;
     ++generation_;
@@ -295,7 +297,16 @@ void FontStore::clearAtlas() {
 
 const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline) {
     const Key key{face, glyphId, size64, style, outline};
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    const std::size_t at =
+        (glyphId * 31u + static_cast<std::size_t>(size64) * 7u + static_cast<std::size_t>(style) * 3u +
+         static_cast<std::size_t>(outline) * 13u + (reinterpret_cast<std::uintptr_t>(face) >> 4)) %
+        kRecent;
+    Recent& recent = recent_[at];
+    if (recent.glyph && recent.key == key) return recent.glyph;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        recent = {key, &it->second};
+        return &it->second;
+    }
     AtlasGlyph g;
     const float scale = face->useSize64(size64);
     FT_Glyph stroked = nullptr;
@@ -355,7 +366,9 @@ const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int si
         g.width = g.height = 0;
     }
     if (stroked) FT_Done_Glyph(stroked);
-    return &glyphs_.emplace(key, g).first->second;
+    const AtlasGlyph* made = &glyphs_.emplace(key, g).first->second;
+    recent = {key, made};
+    return made;
 }
 
 }  // namespace engine

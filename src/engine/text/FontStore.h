@@ -2,6 +2,8 @@
 // Loaded font faces (FreeType with a HarfBuzz font over each) and the glyph atlas they draw into. Internal to
 // the text code: features name fonts through engine/text/Fonts.h.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -109,6 +111,14 @@ class FontStore {
         std::size_t operator()(const Key& k) const;
     };
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+    // The glyphs asked for last, by a few bits of their key: a text asks for the same few glyphs again and
+    // again, and the texts of a screen for those of the texts before them. Emptied with the atlas.
+    struct Recent {
+        Key key{};
+        const AtlasGlyph* glyph = nullptr;
+    };
+    static constexpr std::size_t kRecent = 256;
+    std::array<Recent, kRecent> recent_{};
     Shared<Texture> atlas_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::uint64_t generation_ = 0;

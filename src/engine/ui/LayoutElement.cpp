@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutElement.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <typeinfo>
 
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -60,6 +62,26 @@ BuiltIn builtIn(Node* node, int axis) {
     return {};
 }
 
+// c as a layout source, or null. LayoutSource sits beside Component, so the cast walks the type's bases; the
+// distance between the two is the same in every object of one type, so it is found once for each type and the
+// last few types seen by this thread keep theirs.
+LayoutSource* asSource(Component* c) {
+    if (!c->isKind(kind::kLayoutSource)) return nullptr;
+    struct Seen {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    constexpr unsigned kKept = 4;
+    thread_local Seen seen[kKept];
+    thread_local unsigned next = 0;
+    const std::type_info* type = &typeid(*c);
+    for (const Seen& s : seen)
+        if (s.type == type) return reinterpret_cast<LayoutSource*>(reinterpret_cast<char*>(c) + s.offset);
+    auto* source = dynamic_cast<LayoutSource*>(c);
+    if (source) seen[next++ % kKept] = {type, reinterpret_cast<char*>(source) - reinterpret_cast<char*>(c)};
+    return source;
+}
+
 struct Pick {
     int priority = -1000000;
     float value = -1;
@@ -81,8 +103,7 @@ void detail::calculateSubtree(Node* node, int axis) {
     }
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);
-        if (auto* source = componentAs<LayoutSource>(c); source && c->enabled() && !c->destroying())
-            source->calculateLayout(axis);
+        if (auto* source = asSource(c); source && c->enabled() && !c->destroying()) source->calculateLayout(axis);
     }
 }
 
@@ -101,7 +122,7 @@ LayoutSizes detail::readSizes(Node* node, int axis) {
     }
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);
-        auto* source = componentAs<LayoutSource>(c);
+        auto* source = asSource(c);
         if (!source || !c->enabled() || c->destroying()) continue;
         int p = source->layoutPriority();
         min.offer(p, source->minSize(axis));

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -31,6 +34,63 @@ std::uint64_t rectSignature(const Node* node, std::uint64_t h) {
     Rect r = node->rect();
     return mix(mix(h, bits(r.width)), bits(r.height));
 }
+
+void gatherChildren(const Node* node, std::vector<Node*>& out) {
+    out.clear();
+    for (std::size_t i = 0; i < node->childCount(); ++i) {
+        Node* c = node->child(i);
+        if (!layout::ignored(c)) out.push_back(c);
+    }
+}
+
+// What a row or column read of its children when its totals were summed: the children and their sizes.
+struct ChildrenRead {
+    std::vector<Node*> children;
+    std::vector<LayoutSizes> sizes;
+};
+
+// The reads of the groups of the rebuild under way, on the axis it is at, so that placing the children does
+// not read them all again. Open only between summing an axis and placing it; a group without a read here
+// reads again.
+class RebuildReads {
+  public:
+    static RebuildReads& instance() {
+        thread_local RebuildReads reads;
+        return reads;
+    }
+    void open() {
+        clear();
+        open_ = true;
+    }
+    void close() {
+        clear();
+        open_ = false;
+    }
+    // Where a group's read goes: kept for this rebuild when one is open, else passing.
+    ChildrenRead& slotFor(const void* group) {
+        if (!open_) return passing_;
+        if (used_ == reads_.size()) reads_.emplace_back();
+        at_[group] = used_;
+        return reads_[used_++];
+    }
+    const ChildrenRead* find(const void* group) const {
+        if (!open_) return nullptr;
+        auto it = at_.find(group);
+        return it == at_.end() ? nullptr : &reads_[it->second];
+    }
+    ChildrenRead& passing() { return passing_; }
+
+  private:
+    void clear() {
+        at_.clear();
+        used_ = 0;
+    }
+    bool open_ = false;
+    std::vector<ChildrenRead> reads_;  // their storage is kept from one rebuild to the next
+    std::size_t used_ = 0;
+    std::unordered_map<const void*, std::size_t> at_;
+    ChildrenRead passing_;
+};
 
 }  // namespace
 
@@ -76,10 +136,7 @@ void LayoutGroup::layoutDone() { seen_ = signature(); }
 
 std::vector<Node*> LayoutGroup::layoutChildren() const {
     std::vector<Node*> out;
-    for (std::size_t i = 0; i < node()->childCount(); ++i) {
-        Node* c = node()->child(i);
-        if (!layout::ignored(c)) out.push_back(c);
-    }
+    gatherChildren(node(), out);
     return out;
 }
 
@@ -166,9 +223,12 @@ void HorizontalOrVerticalLayoutGroup::calculateLayout(int axis) {
     float pad = axis == 0 ? p.left + p.right : p.top + p.bottom;
     bool alongMain = (axis == 1) == vertical_;
     LayoutSizes total;
-    auto children = layoutChildren();
-    for (Node* c : children) {
-        LayoutSizes s = childSizes(c, axis);
+    ChildrenRead& read = RebuildReads::instance().slotFor(this);
+    gatherChildren(node(), read.children);
+    read.sizes.clear();
+    for (Node* c : read.children) read.sizes.push_back(childSizes(c, axis));
+    const auto& children = read.children;
+    for (const LayoutSizes& s : read.sizes) {
         if (alongMain) {
             total.min += s.min + spacing_;
             total.preferred += s.preferred + spacing_;
@@ -188,8 +248,23 @@ void HorizontalOrVerticalLayoutGroup::calculateLayout(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::setLayout(int axis) {
-    auto children = layoutChildren();
-    if (reverse_) std::reverse(children.begin(), children.end());
+    // The children and sizes this rebuild read when it summed the totals, or read now when it did not.
+    const ChildrenRead* read = RebuildReads::instance().find(this);
+    if (!read) {
+        ChildrenRead& now = RebuildReads::instance().passing();
+        gatherChildren(node(), now.children);
+        now.sizes.clear();
+        for (Node* c : now.children) now.sizes.push_back(childSizes(c, axis));
+        read = &now;
+    }
+    const std::size_t count = read->children.size();
+    // Sizes a group does not control are the children's own, read now: a parent placed since may have
+    // changed them.
+    auto sizeAt = [&](std::size_t k) {
+        const std::size_t i = reverse_ ? count - 1 - k : k;
+        Node* c = read->children[i];
+        return std::pair<Node*, LayoutSizes>{c, control_[axis] ? read->sizes[i] : childSizes(c, axis)};
+    };
     Rect r = node()->rect();
     float size = axis == 0 ? r.width : r.height;
     float inner = innerSize(axis);
@@ -197,8 +272,8 @@ void HorizontalOrVerticalLayoutGroup::setLayout(int axis) {
     bool alongMain = (axis == 1) == vertical_;
 
     if (!alongMain) {
-        for (Node* c : children) {
-            LayoutSizes s = childSizes(c, axis);
+        for (std::size_t k = 0; k < count; ++k) {
+            auto [c, s] = sizeAt(k);
             // A child whose minimum exceeds the room (or its preferred size) gets its minimum.
             float upper = std::max(s.min, s.flexible > 0 ? size : s.preferred);
             float required = std::clamp(inner, s.min, upper);
@@ -227,8 +302,8 @@ void HorizontalOrVerticalLayoutGroup::setLayout(int axis) {
     }
     if (total.min != total.preferred)
         minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
-    for (Node* c : children) {
-        LayoutSizes s = childSizes(c, axis);
+    for (std::size_t k = 0; k < count; ++k) {
+        auto [c, s] = sizeAt(k);
         float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
         if (control_[axis]) {
             setChildAlongAxis(c, axis, position, childSize);
@@ -465,8 +540,10 @@ class Rebuilder {
 void rebuildImmediate(Node* node) {
     if (!node) return;
     for (int axis = 0; axis < 2; ++axis) {
+        RebuildReads::instance().open();
         detail::calculateSubtree(node, axis);
         placeSubtree(node, axis);
+        RebuildReads::instance().close();
     }
     noteDone(node);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/GameScene.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
@@ -204,6 +205,18 @@ std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::ve
         Tavrel::UITemplate* left = ui.peekUI(name);
         if (!dynamic_cast<Tavrel::UIDialog*>(left) && !dynamic_cast<Tavrel::UIScene*>(left)) continue;
         out.push_back({left->node() ? pathOf(left->node()) : name, "left over from an earlier screen"});
+    }
+    // A dialog that opened after the screen, above it (a pop-up of the page's own start, a late reply's), covers
+    // what the picture is of. Dialogs a sample opens under its screen stay below it.
+    if (shown && shown->IsShow()) {
+        const auto& popups = Tavrel::PopUpManager::instance().container();
+        const int own = popups.Find(dynamic_cast<Tavrel::UIDialog*>(shown));
+        for (const std::string& name : screensShownNow()) {
+            if (name == cls || std::find(shownBefore.begin(), shownBefore.end(), name) != shownBefore.end()) continue;
+            auto* over = dynamic_cast<Tavrel::UIDialog*>(ui.peekUI(name));
+            if (!over || popups.Find(over) <= own) continue;
+            out.push_back({over->node() ? pathOf(over->node()) : name, "opened over the screen, covering it"});
+        }
     }
     return out;
 }

@@ -278,5 +278,18 @@ TEST(StandinServerStart, ABrokenReplyFileStopsTheStart) {
     fs::remove_all(root);
 }
 
+TEST_F(StandinServerTest, PuttingCallCountsBackAnswersAsAfterTheCountedCalls) {
+    start();
+    const ReplyBook::CallCounts none = server_->replies().callCounts();
+    EXPECT_EQ(list().items(0).id(), 1) << "the first call";
+    const ReplyBook::CallCounts once = server_->replies().callCounts();
+    EXPECT_EQ(once.at("lobby/out/get_list"), 1);
+    EXPECT_EQ(list().items(0).id(), 3);
+    server_->replies().restoreCallCounts(once);
+    EXPECT_EQ(list().items(0).id(), 3) << "answered as the second call again";
+    server_->replies().restoreCallCounts(none);
+    EXPECT_EQ(list().items(0).id(), 1) << "a path the counts do not name counts from the start";
+}
+
 }  // namespace
 }  // namespace standin

@@ -1,11 +1,20 @@
-// Gallery samples of the war-of-the-gods screens that show what they are given: the fight dialog of a player's
-// rank on the sample ladder (the login has asked for the season), and the sign-up scene of a season that is
-// still taking sign-ups.
+// Gallery samples of the arena and war-of-the-gods screens that show what they are given: the arena home on a
+// later entry of the day, the fight dialog of a player's rank on the sample ladder (the login has asked for the
+// season), and the sign-up scene of a season that is still taking sign-ups.
+#include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ArenaUIScene.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/SceneManager.h"
+
+// The arena's home on a later entry of the day: the day's first entry opens the champions over it, which has a
+// picture of its own.
+GALLERY_SAMPLE(ArenaUIScene) {
+    ArenaProxy::getInstance().day_first_enter = false;
+    ArenaUIScene::Open();
+}
 
 GALLERY_SAMPLE(ZSZZFightUIDialog) { ZSZZFightUIDialog::Open(5); }
 

@@ -680,6 +680,8 @@ void ZSZZRewardUIDialog::OnAwake() {
 
 void ZSZZRewardUIDialog::OnShowDialog(const engine::Any& param) {
     ZSZZRewardUIDialogGen::OnShowDialog(param);
+    // The dialog is drawn in the shared rank reward template, whose title is blank until a screen names it.
+    setText(c_text_title, Lang::get("ZSZZ_RANK_REWARD_TITLE"));
     if (!_pool) return;
     _pool->DespawnToHideLayer(0);
     engine::Node* content = c_content_rewards ? c_content_rewards->node() : nullptr;

@@ -5,9 +5,11 @@
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Armor/ui/ArmorIllusionScreens.h"
+#include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "protocol/ServerShared.h"
 
 namespace {
 
@@ -51,6 +53,20 @@ GALLERY_SAMPLE(ArmorUpgradeUIScene) {
     if (!wearer) return;
     HeroProxy::getInstance().setShowHero(wearer, false);
     ArmorUpgradeUIScene::Open(armor->armor_part);
+}
+
+// The pick list of the first hero and part with unworn pieces to choose from, over that hero as the hero screen
+// shows it: the list does not hang on which hero an earlier screen showed.
+GALLERY_SAMPLE(ArmorSelectUIDialog) {
+    using Part = ServerShared::ArmorPartType;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        for (Part part : {Part::ZHU_WU, Part::TOU_KUI, Part::XIONG_JIA, Part::JIE_ZI, Part::YAO_DAI, Part::XIE_ZI}) {
+            const auto type = static_cast<int32_t>(part);
+            if (ArmorProxy::getInstance().getUndressedArmorByPart(type, hero->job, true).empty()) continue;
+            HeroProxy::getInstance().setShowHero(hero, false);
+            Tavrel::PopUpManager::instance().AddPopUp<ArmorSelectUIDialog>({.param = int{type}});
+            return;
+        }
 }
 
 GALLERY_SAMPLE(ArmorIllusionSelectUIDialog) {

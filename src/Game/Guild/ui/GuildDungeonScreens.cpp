@@ -358,6 +358,12 @@ void GuildDungeonBattleUIScene::OnShowScene(const engine::Any& param) {
 
 void GuildDungeonBattleUIScene::OnHideScene() {
     GuildDungeonBattleUISceneGen::OnHideScene();
+    // Left some other way than by the return button (the main menu): the attack ends with the page, so neither
+    // a later battle's end nor the story between two battles opens over the page the player went to.
+    if (!_finished) {
+        _finished = true;
+        _battle_play_control.reset();
+    }
     if (c_bg_cav) Tavrel::DynamicBackgroundManager::ClearBg(c_bg_cav->node());
     postSound("bgm_main");
     if (auto* bar = Tavrel::NoticeBarUIFlow::Instance()) bar->hideNotice();

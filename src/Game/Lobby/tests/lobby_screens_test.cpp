@@ -1,5 +1,7 @@
 // The lobby, its top bar and the main menu bar, built from their layouts and sample tables and drawn headless.
 
+#include <set>
+
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FunctionProxy.h"
@@ -117,6 +119,19 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
     tap(top, "Button_left_down");
     tap(top, "Button_left_up");
     EXPECT_FALSE(top->node()->find("Button_left_down/ImageRP")->activeSelf()) << "no hidden red dot, no mark";
+}
+
+TEST_F(Lobby, WithEveryEntryWantedEachHasASlotOfItsOwn) {
+    openLobby();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    const auto& order = top->leftButtonSortList();
+    for (const auto& entry : order) top->SetLeftButtonWanted(entry.get(), true);
+    std::set<std::pair<float, float>> places;
+    for (const auto& entry : order) {
+        ASSERT_TRUE(entry->activeSelf()) << entry->name();
+        places.emplace(entry->anchoredPosition().x, entry->anchoredPosition().y);
+    }
+    EXPECT_EQ(places.size(), order.size()) << "no entry lies over another";
 }
 
 TEST_F(Lobby, TheBattleRedDotFollowsAFreeFastFightWhileTheBarIsShown) {

@@ -1,12 +1,25 @@
 // Gallery samples of the login's server dialogs.
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/ui/GonggaoUIDialog.h"
+#include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+
+// The login announcement as the passport reply carries it: one text per language, the player's own shown.
+GALLERY_SAMPLE(NoticeUIDialog) {
+    ProtoMessage::MsgAnnouncementModel announcement;
+    announcement.set_announcement_id("a1");
+    announcement.set_content(
+        "<FR>Bienvenue dans la nouvelle saison !^<EN>Welcome to the new season!\\n\\n"
+        "Yara's Trial is open until Sunday: awaken Yara and claim the Goddess Rewards.\\n\\n"
+        "Maintenance on Tuesday from 02:00 to 04:00 (server time). Every player who logs in after it receives "
+        "200 gems.\\n\\nThank you for playing, and good luck in the arena!");
+    NoticeUIDialog::ShowAnnouncement(announcement, {});
+}
 
 GALLERY_SAMPLE(ServerHaltUIDialog) { Prompt::alertServerHalt(Lang::get("NET_ERROR"), Lang::get("GAME_RESTART"), {}); }
 

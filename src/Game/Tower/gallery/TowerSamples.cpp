@@ -116,9 +116,11 @@ void sampleAbyss() {
         entry->set_hero_id(cid);
         entry->set_hp_permill(hp);
     }
-    auto* held = info.add_halidoms();
-    held->set_cfg_id(1);
-    held->set_level(2);
+    for (auto [cfg, level] : {std::pair{1, 2}, {2, 1}, {3, 3}}) {
+        auto* held = info.add_halidoms();
+        held->set_cfg_id(cfg);
+        held->set_level(level);
+    }
     AbyssDataManager::Instance().OnDataUpdate(info);
 }
 

@@ -113,3 +113,38 @@ TEST_F(Layout, FitterFollowsTextAndPriorityPicksTheAnswer) {
     EXPECT_GT(col->rect().height, oneLine * 2);
     EXPECT_LT(col->rect().height, 999);
 }
+
+// Groups inside groups, rows reversed: each is placed by the sizes its children gave when the totals were
+// summed, and a size asked between rebuilds leaves the next rebuild as it would be.
+TEST_F(Layout, NestedReversedRowsPlaceByTheirChildrenSizes) {
+    Node* col = ui->add("col", {0, 0}, {300, 400});
+    auto* g = col->addComponent<VerticalLayoutGroup>();
+    g->setSpacing(4);
+    g->setForceExpand(false, false);
+    std::vector<Node*> rows, cells;
+    for (int r = 0; r < 2; ++r) {
+        Node* row = child(col, "row", {0, 0});
+        auto* h = row->addComponent<HorizontalLayoutGroup>();
+        h->setForceExpand(false, false);
+        h->setReverseArrangement(r == 1);
+        for (int c = 0; c < 3; ++c) {
+            Node* cell = child(row, "cell", {0, 0});
+            auto* e = cell->addComponent<LayoutElement>();
+            e->setPreferredWidth(10.0f * static_cast<float>(c + 1));
+            e->setPreferredHeight(20.0f + 5.0f * static_cast<float>(r));
+            cells.push_back(cell);
+        }
+        rows.push_back(row);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        layout::rebuildImmediate(col);
+        EXPECT_EQ(rows[0]->rect().width, 60);
+        EXPECT_EQ(rows[1]->rect().height, 25);
+        EXPECT_EQ(topLeft(rows[1]), glm::vec2(0, 24));
+        EXPECT_EQ(topLeft(cells[2]), glm::vec2(30, 0));
+        EXPECT_EQ(topLeft(cells[5]), glm::vec2(0, 0));  // reversed: the last child first
+        EXPECT_EQ(topLeft(cells[3]), glm::vec2(50, 0));
+        EXPECT_EQ(cells[4]->rect().width, 20);
+        EXPECT_EQ(layout::preferredSize(rows[0], 0), 60);
+    }
+}

@@ -1,5 +1,5 @@
 // The gallery's check on small scenes made in code: a text too long for its box, raw text keys, an empty list,
-// a dialog left over from an earlier screen and a dialog over no page.
+// a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/tests/UITestKit.h"
@@ -27,8 +28,10 @@ namespace {
 
 struct EarlierUIDialog : Tavrel::UIDialog {};
 struct LaterUIDialog : Tavrel::UIDialog {};
+struct CoverUIDialog : Tavrel::UIDialog {};
 const Tavrel::ScreenClass<EarlierUIDialog> kEarlier{"Test/EarlierUIDialog"};
 const Tavrel::ScreenClass<LaterUIDialog> kLater{"Test/LaterUIDialog"};
+const Tavrel::ScreenClass<CoverUIDialog> kCover{"Test/CoverUIDialog"};
 
 class GalleryCheckTest : public hostkit::HostTest {
   protected:
@@ -124,6 +127,35 @@ TEST_F(GalleryCheckTest, ADialogLeftOverFromAnEarlierScreenAndADialogOverNoPageA
     json unshown = host.handle({{"op", "gallery-check"}, {"screen", "NoSuchUIDialog"}});
     ASSERT_FALSE(unshown.empty());
     EXPECT_EQ(unshown.front().at("fault"), "is not shown");
+}
+
+TEST_F(GalleryCheckTest, ADialogOpenedOverTheScreenAfterItIsNamedButNotOneBelowIt) {
+    uitest::addTemplate("Test/EarlierUIDialog", {{"Text_title", "Under"}});
+    uitest::addTemplate("Test/LaterUIDialog", {{"Text_title", "Screen"}});
+    uitest::addTemplate("Test/CoverUIDialog", {{"Text_title", "Cover"}});
+    auto check = [&] {
+        std::vector<std::string> faults;
+        for (const auto& f : host.handle({{"op", "gallery-check"}, {"screen", "LaterUIDialog"}}))
+            faults.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
+        return faults;
+    };
+    // The screen opens; a dialog the screen's own start opens afterwards lands above it.
+    host.handle({{"op", "open"}, {"screen", "LaterUIDialog"}});
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    EXPECT_FALSE(has(check(), "opened over the screen")) << ::testing::PrintToString(check());
+    Tavrel::PopUpManager::instance().AddPopUp<CoverUIDialog>();
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    std::vector<std::string> covered = check();
+    EXPECT_TRUE(has(covered, "CoverUIDialog(Clone): opened over the screen")) << ::testing::PrintToString(covered);
+    EXPECT_FALSE(has(covered, "LaterUIDialog(Clone): opened over")) << ::testing::PrintToString(covered);
+
+    // Closed again, and a dialog under the screen (as a sample opens the dialog its screen shows over): not named.
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    host.handle({{"op", "open"}, {"screen", "EarlierUIDialog"}});
+    Tavrel::PopUpManager::instance().AddPopUp<LaterUIDialog>();
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    EXPECT_FALSE(has(check(), "opened over the screen")) << ::testing::PrintToString(check());
 }
 
 }  // namespace
