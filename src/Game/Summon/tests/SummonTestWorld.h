@@ -2,6 +2,7 @@
 // The sample tables the summon tests read (goods, heroes, fragments, summon gifts), packed from the checkout's
 // content folders into real packages, with the toasts recorded.
 
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,14 @@
 namespace summontest {
 
 namespace fs = std::filesystem;
+
+// A message from its text form; a text that does not parse fails the test.
+template <class M>
+M parse(const std::string& text) {
+    M msg;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
+    return msg;
+}
 
 inline std::string readSource(const std::string& relative) {
     std::ifstream in(fs::path(CORVALA_SOURCE_DIR) / relative);

@@ -18,6 +18,7 @@
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "SummonTestWorld.h"
 #include "WishLotteryKit.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -35,15 +36,10 @@ using namespace lotterytest;
 
 namespace {
 
+using summontest::parse;
+
 constexpr int kSsrPlace = 301, kUrPlace = 302, kTicketPlace = 303;
 constexpr int kHero = 1007;
-
-template <class M>
-M parse(const std::string& text) {
-    M msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 std::string at(int offset) { return std::to_string(Tavrel::TimeUtil::now() + offset); }
 

@@ -46,6 +46,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using summontest::parse;
 using summontest::readSource;
 
 const char* kLayouts[][2] = {
@@ -62,13 +63,6 @@ const char* kLayouts[][2] = {
     {"SummonLoopEffectUITpl", "Summon/Effect/SummonLoopEffectUITpl"},
     {"SummonShortEffectUITpl", "Summon/Effect/SummonShortEffectUITpl"},
 };
-
-template <class M>
-M parse(const std::string& text) {
-    M msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 std::string now(int offset) { return std::to_string(Tavrel::TimeUtil::now() + offset); }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -26,6 +27,16 @@
 #include "framework/ui/text/Lang.h"
 
 namespace uitest {
+
+// A node of `size` named `name` under a canvas of its own, holding a new T: a widget to test alone.
+template <class T>
+T* onCanvas(const char* name, glm::vec2 size) {
+    engine::Node* root = engine::Node::create("canvas");
+    root->addComponent<engine::Canvas>();
+    engine::Node* n = engine::Node::create(name, root);
+    n->setSizeDelta(size);
+    return n->addComponent<T>();
+}
 
 // The engine's widgets, under the names the tests use.
 using FakeText = engine::Text;

@@ -144,11 +144,7 @@ namespace {
 
 TEST(HyperlinkText, StripsAnchorsAndReportsTheClickedTarget) {
     setUp();
-    engine::Node* root = engine::Node::create("canvas");
-    root->addComponent<engine::Canvas>();
-    engine::Node* n = engine::Node::create("link", root);
-    n->setSizeDelta({600, 200});
-    auto* link = n->addComponent<HyperlinkText>();
+    auto* link = onCanvas<HyperlinkText>("link", {600, 200});
     link->setFontSize(30);
     link->setHyperText("Read <b>the</b> <a href=terms><color=#3080ff>terms</color></a> now");
     EXPECT_EQ(link->text(), "Read <b>the</b> <color=#3080ff>terms</color> now");
@@ -168,11 +164,7 @@ TEST(HyperlinkText, StripsAnchorsAndReportsTheClickedTarget) {
 // starts at its own first letter as the layout reads the markup, and is measured.
 TEST(HyperlinkText, ALinkAfterOddMarkupStartsAtItsOwnLetters) {
     setUp();
-    engine::Node* root = engine::Node::create("canvas");
-    root->addComponent<engine::Canvas>();
-    engine::Node* n = engine::Node::create("link", root);
-    n->setSizeDelta({600, 200});
-    auto* link = n->addComponent<HyperlinkText>();
+    auto* link = onCanvas<HyperlinkText>("link", {600, 200});
     link->setRichText(true);
     for (const char* source :
          {"<color=<b><a href=x>L</a>", "<color=zzz>a <a href=x>Lk</a>", "<size=>b</size><a href=x><b>L</b></a>",

@@ -36,11 +36,7 @@ const char* kTable = R"({
 })";
 
 EmojiText* emojiText(const std::string& source) {
-    engine::Node* root = engine::Node::create("canvas");
-    root->addComponent<engine::Canvas>();
-    engine::Node* n = engine::Node::create("emoji", root);
-    n->setSizeDelta({600, 200});
-    auto* t = n->addComponent<EmojiText>();
+    auto* t = onCanvas<EmojiText>("emoji", {600, 200});
     t->setEmojiText(source);
     return t;
 }
