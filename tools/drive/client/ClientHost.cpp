@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "GalleryCheck.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
@@ -176,7 +177,7 @@ void ClientHost::pace() {
     // Game time stands still while the network works: a frame waits until every reply and download on its way has
     // come, the push channel has its connect or its reply, and the stand-in has handed out the pushes that follow
     // the replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
-    repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0;
+    repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0 || std::exchange(settleBegins_, false);
     if (waitForTheWire()) {
         lastFrame_ = Clock::now();
         return;
@@ -294,6 +295,8 @@ bool ClientHost::idle(std::string* waiting) const {
 ClientHost::Settled ClientHost::settle(double maxSeconds) {
     const auto& clock = engine::Clock::instance();
     const double start = clock.realtimeSinceStartup();
+    // A step may have had the stand-in push (a journey's push step): its first frame waits until the push came.
+    settleBegins_ = true;
     int quiet = 0;
     while (!app::ClientApp::restartRequested()) {
         frame();

@@ -79,6 +79,7 @@ class ClientHost {
     mutable std::string statusBody_;
     bool greetingsShown_ = false;
     bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
+    bool settleBegins_ = false;        // a settle's first frame: a push a step sent may still be on its way
     long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
     bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until it ends
     std::vector<std::string> errors_;
