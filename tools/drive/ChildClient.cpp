@@ -306,6 +306,7 @@ class ChildClient : public ClientSide {
                                          "--standin",
                                          start_.server};
         if (start_.greetingsShown) args.insert(args.end(), {"--greetings", "shown"});
+        if (start_.serverClockFollows) args.insert(args.end(), {"--server-clock", "follows"});
         for (const auto& [name, value] : settings_) args.insert(args.end(), {"--set", name + "=" + value});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

@@ -38,6 +38,9 @@ struct ClientStart {
     double watchdogSeconds = 0;
     // The greetings a login shows once a day are marked as shown today, as after an earlier login that day.
     bool greetingsShown = false;
+    // The stand-in's clock is stopped and moved with the client's stepped clock, whole second by whole second, so
+    // that a reply naming a time ("$now+3") means the same moment of the run however busy the machine is.
+    bool serverClockFollows = false;
 };
 
 // A node that a touch at `x`, `y` (screen pixels) reaches now.

@@ -148,7 +148,7 @@ void Runner::clientStep(const Step& step) {
         client_.restart();
     else if (step.verb == "wait") {
         double seconds = std::stod(args[0]);
-        server_.advanceClock(static_cast<int64_t>(seconds));
+        if (!options_.serverClockFollows) server_.advanceClock(static_cast<int64_t>(seconds));
         client_.advance(seconds);
     }
     settle(step);

@@ -15,9 +15,10 @@
 namespace drive {
 
 struct RunOptions {
-    std::filesystem::path outDir;  // screenshots (shot, and the one of a failed step)
-    std::string journeyName;       // names the failure screenshot
-    double settleSeconds = 10;     // stepped time a step may take to settle
+    std::filesystem::path outDir;     // screenshots (shot, and the one of a failed step)
+    std::string journeyName;          // names the failure screenshot
+    double settleSeconds = 10;        // stepped time a step may take to settle
+    bool serverClockFollows = false;  // the client moves the stand-in's clock (drive::ClientStart), waits too
 };
 
 class Runner {

@@ -263,8 +263,11 @@ int main(int argc, char** argv) {
         try {
             drive::ClientStart start{serverUrl, dataDir, content, {}};
             start.greetingsShown = !drive::greetingsWanted(steps);
+            start.serverClockFollows = true;
             client->start(start);
-            drive::Runner runner(control, *client, drive::RunOptions{outDir, name});
+            drive::RunOptions options{outDir, name};
+            options.serverClockFollows = start.serverClockFollows;
+            drive::Runner runner(control, *client, options);
             runner.run(steps);
         } catch (...) {
             client->stop();

@@ -152,6 +152,10 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         else
             standin_.clear();  // another server: nothing to ask
     }
+    if (serverClockFollows_ && !standin_.empty()) {
+        json stopped = standinCall("clock", "stop=1");
+        serverSecond_ = stopped.is_object() ? stopped.value("now", serverNow) : serverNow;
+    }
     app_ = std::make_unique<app::ClientApp>(options, std::vector<std::string>{"corvala"});
     if (!app_->boot()) {
         error = "the client could not open its headless window";
@@ -177,6 +181,7 @@ void ClientHost::pace() {
     // Game time stands still while the network works: a frame waits until every reply and download on its way has
     // come, the push channel has its connect or its reply, and the stand-in has handed out the pushes that follow
     // the replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
+    followServerClock();
     repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0 || std::exchange(settleBegins_, false);
     if (waitForTheWire()) {
         lastFrame_ = Clock::now();
@@ -225,13 +230,20 @@ bool ClientHost::waitForTheWire() {
 }
 
 bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now) const {
+    json reply = standinCall("status", "");
+    if (!reply.is_object() || !reply.contains("inFlight")) return false;
+    inFlight = reply.value("inFlight", 0);
+    pushed = reply.value("pushed", 0LL);
+    if (now) *now = reply.value("now", 0LL);
+    return true;
+}
+
+json ClientHost::standinCall(const std::string& verb, const std::string& form) const {
     // One connection, kept open between the questions (the stand-in has workers to spare for it).
     if (!statusEasy_) {
         statusEasy_.reset(curl_easy_init());
         CURL* made = statusEasy_.get();
-        if (!made) return false;
-        const std::string url = standin_ + "/_control/status";
-        curl_easy_setopt(made, CURLOPT_URL, url.c_str());  // copied by curl
+        if (!made) return {};
         curl_easy_setopt(made, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(made, CURLOPT_TCP_NODELAY, 1L);
         curl_easy_setopt(made, CURLOPT_TIMEOUT_MS, 1000L);
@@ -243,18 +255,26 @@ bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now)
             });
     }
     CURL* easy = statusEasy_.get();
+    const std::string url = standin_ + "/_control/" + verb;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // copied by curl
+    if (form.empty())
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    else
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
     statusBody_.clear();
-    const std::string& body = statusBody_;
     long status = 0;
     bool ok = curl_easy_perform(easy) == CURLE_OK;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (!ok || status != 200) return false;
-    json reply = json::parse(body, nullptr, false);
-    if (!reply.is_object() || !reply.contains("inFlight")) return false;
-    inFlight = reply.value("inFlight", 0);
-    pushed = reply.value("pushed", 0LL);
-    if (now) *now = reply.value("now", 0LL);
-    return true;
+    if (!ok || status != 200) return {};
+    return json::parse(statusBody_, nullptr, false);
+}
+
+void ClientHost::followServerClock() {
+    if (!serverClockFollows_ || standin_.empty()) return;
+    const auto second = static_cast<long long>(std::floor(engine::Clock::instance().wallSeconds()));
+    if (second <= serverSecond_) return;
+    json reply = standinCall("clock", "advance=" + std::to_string(second - serverSecond_));
+    if (reply.is_object()) serverSecond_ = reply.value("now", second);
 }
 
 void ClientHost::EasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }

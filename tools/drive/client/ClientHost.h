@@ -30,6 +30,8 @@ class ClientHost {
     // The greetings a login shows once a day are marked as shown today before the client starts, so that a
     // journey meets the lobby itself; the game's own once-a-day rule then leaves them out. Set before boot.
     void setGreetingsShown(bool shown) { greetingsShown_ = shown; }
+    // Holds the stand-in's clock at this client's stepped clock (see drive::ClientStart).
+    void setServerClockFollows(bool follows) { serverClockFollows_ = follows; }
     // Boots the client; false (with `error` set) when it cannot start.
     bool boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
               std::string& error);
@@ -50,6 +52,10 @@ class ClientHost {
     bool waitForTheWire();
     // The stand-in's calls in flight and pushes handed out; false when it cannot be asked.
     bool standinStatus(int& inFlight, long long& pushed, long long* now = nullptr) const;
+    // A question to the stand-in's control interface over the kept connection: GET without a form, else POST.
+    nlohmann::json standinCall(const std::string& verb, const std::string& form) const;
+    // Moves the stand-in's clock on to this client's stepped clock, when it follows it.
+    void followServerClock();
     void work();
     void frames(double seconds);
     bool idle(std::string* waiting = nullptr) const;
@@ -78,6 +84,8 @@ class ClientHost {
     mutable std::unique_ptr<void, EasyCleanup> statusEasy_;  // the connection the status questions go over
     mutable std::string statusBody_;
     bool greetingsShown_ = false;
+    bool serverClockFollows_ = false;
+    long long serverSecond_ = 0;       // where the stand-in's clock was last set, in seconds since 1970
     bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
     bool settleBegins_ = false;        // a settle's first frame: a push a step sent may still be on its way
     long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)

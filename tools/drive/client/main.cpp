@@ -24,6 +24,7 @@ struct Args {
     std::vector<std::pair<std::string, std::string>> settings;
     std::string standin;
     bool greetingsShown = false;
+    bool serverClockFollows = false;
 };
 
 bool parse(int argc, char** argv, Args& args) {
@@ -44,6 +45,8 @@ bool parse(int argc, char** argv, Args& args) {
             args.standin = value;
         } else if (name == "--greetings" && value == "shown") {
             args.greetingsShown = true;
+        } else if (name == "--server-clock" && value == "follows") {
+            args.serverClockFollows = true;
         } else if (name == "--set" && value.find('=') != std::string::npos) {
             args.settings.emplace_back(value.substr(0, value.find('=')), value.substr(value.find('=') + 1));
         } else {
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
     drive::ClientHost host;
     host.setStandin(args.standin);
     host.setGreetingsShown(args.greetingsShown);
+    host.setServerClockFollows(args.serverClockFollows);
     std::string error;
     bool booted = host.boot(args.options, args.settings, error);
     nlohmann::json hello = booted ? nlohmann::json{{"value", true}} : nlohmann::json{{"error", error}};
