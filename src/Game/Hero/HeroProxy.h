@@ -155,6 +155,8 @@ class HeroProxy : public engine::Object {
                             engine::Ptr<HeroTalentConfig>& next_config, engine::Ptr<IGoodsConfig>& igoods_config);
     void CheckHeroTalentRedDot();
     void CheckGemRedDot(const engine::Any& ignored = {});
+    // Re-evaluates every red dot that follows the shown hero, so that they show for the hero now on display.
+    void CheckShownHeroRedDots();
     // For a gem slot of the shown hero (0: its first empty slot): whether the how-to-get path for the slot's
     // level-1 gem was opened because no owned gem is of a type the hero lacks, the gem types the hero wears, and
     // the owned gems by type ascending, then level descending.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/ThingUtils.h"
@@ -30,12 +31,13 @@ constexpr HeroTalent kTalents[] = {HeroTalent::Common, HeroTalent::Warrior, Hero
 constexpr const char* kTalentNames[] = {"None", "Common", "Warrior", "Archer", "Wizard"};
 constexpr const char* kArmorParts[] = {"1", "2", "4", "5", "8", "10"};
 constexpr const char* kDressParts[] = {"TOU_SHI", "SHANG_ZHUANG", "XIA_ZHUANG", "TUI_SHI", "SHOU_SHI", "TE_SHU"};
+constexpr const char* kFavorRedDot = "HeroUIScene(Clone)|Button_Favorabliity|ImageRP";
 constexpr const char* kShownHeroDots[] = {
     "HeroUIScene(Clone)|PanelSkillUITpl|Button_awake|Image_red_point",
     "HeroGodAwakeUIScene(Clone)|Button_god_awake|Image_red_point",
     "HeroUIScene(Clone)|PanelArmorUITpl|Image_red_point_relic",
     "HERO__TRAIN__VIRTUAL",
-    "HeroUIScene(Clone)|Button_Favorabliity|ImageRP",
+    kFavorRedDot,
 };
 
 bool hasReason(const std::vector<std::string>& reasons, const std::string& reason) {
@@ -135,6 +137,20 @@ void HeroProxy::CheckGemRedDot(const engine::Any& ignored) {
             bool better = hero->IsInBattle() && GemRedDotManager::getInstance().ifHasBetterGemToHeroSlot(*hero, slot);
             dots.postEvent(kGemSlotRedDot, better, std::to_string(slot), std::to_string(hero->cid));
         }
+}
+
+void HeroProxy::CheckShownHeroRedDots() {
+    auto& dots = Tavrel::RedDotManager::getInstance();
+    for (const char* type : kShownHeroDots)
+        if (std::string_view(type) != kFavorRedDot) dots.TriggerCustomStateCheck(type, "");
+    for (const char* part : kArmorParts) dots.TriggerCustomStateCheck("HERO__ARMOR_SLOT", part);
+    for (const char* part : kDressParts) dots.TriggerCustomStateCheck("HERO__DRESS_SLOT", part);
+    const auto& global = Tavrel::CommonGlobalConfig::Instance();
+    for (int32_t i = 1; i <= global.GEM_SLOT_COUNT_MAX; ++i)
+        dots.TriggerCustomStateCheck(kGemSlotRedDot, std::to_string(i));
+    for (int32_t i = 1; i <= global.SPECIAL_ARMOR_DRESS_MAX; ++i)
+        dots.TriggerCustomStateCheck("HERO__SPECIAL_ARMOR_SLOT", std::to_string(i));
+    dots.TriggerCustomStateCheck(kFavorRedDot, "");
 }
 
 HeroProxy::GemCheck HeroProxy::CheckGemCanUseInHero(int32_t slot_id) {

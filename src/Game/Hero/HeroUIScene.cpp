@@ -54,6 +54,12 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
 }
 
+// A widget's red dot is its direct child "ImageRP"; it counts as lit while that child is itself active.
+bool redPointShown(const engine::Node& widget) {
+    const engine::Node* dot = widget.child("ImageRP");
+    return dot && dot->activeSelf();
+}
+
 bool levelReached(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 
 // The skin the hero wears, its default skin when it wears none.
@@ -150,8 +156,7 @@ void HeroUIScene::_chooseTab(const engine::Any& param) {
     } else {
         // The last tab, in registration order, whose toggle carries a lit red dot.
         _panel_control.Foreach([&type](int t, engine::Toggle* toggle, Tavrel::UITemplate*) {
-            engine::Node* dot = toggle ? toggle->node()->findDeep("ImageRP", false) : nullptr;
-            if (dot && dot->activeInHierarchy()) type = t;
+            if (toggle && redPointShown(*toggle->node())) type = t;
             return true;
         });
         _current_show_panel = type;
@@ -193,6 +198,7 @@ void HeroUIScene::OnLevelUpSuccess() {
 }
 
 void HeroUIScene::_updateHeroShow(const engine::Any&) {
+    HeroProxy::getInstance().CheckShownHeroRedDots();
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
     _cid = hero->cid;
