@@ -157,7 +157,7 @@ void HeroUIScene::_chooseTab(const engine::Any& param) {
         // The last tab, in registration order, whose toggle carries a lit red dot.
         _panel_control.Foreach([&type](int t, engine::Toggle* toggle, Tavrel::UITemplate*) {
             if (toggle && redPointShown(*toggle->node())) type = t;
-            return true;
+            return false;
         });
         _current_show_panel = type;
     }
