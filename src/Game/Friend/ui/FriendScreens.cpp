@@ -435,10 +435,15 @@ void FriendsUIDialog::OnShowDialog(const engine::Any& param) {
     FriendsUIDialogGen::OnShowDialog(param);
     if (c_toggle_myfriends) c_toggle_myfriends->setIsOnWithoutNotify(true);
     ShowPanel(FriendPanelType::Friends);
+    // The count in the header follows a friend accepted or removed from any tab, not only the friends tab.
+    friends().OnAgreeToBeFriendSucc.add({this, &FriendsUIDialog::SetFriendCountTitle});
+    friends().OnRemoveFriendSucc.add({this, &FriendsUIDialog::SetFriendCountTitle});
 }
 
 void FriendsUIDialog::OnHideDialog() {
     FriendsUIDialogGen::OnHideDialog();
+    friends().OnAgreeToBeFriendSucc.remove({this, &FriendsUIDialog::SetFriendCountTitle});
+    friends().OnRemoveFriendSucc.remove({this, &FriendsUIDialog::SetFriendCountTitle});
     if (_select_panel) _select_panel->SetVisible(false);
     _select_panel = {};
     _select_type = FriendPanelType::None;
