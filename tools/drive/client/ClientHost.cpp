@@ -215,8 +215,14 @@ bool ClientHost::waitForTheWire() {
         int inFlight = 0;
         long long pushed = 0;
         while (standinStatus(inFlight, pushed)) {
-            const long long missing =
+            long long missing =
                 pushed - pushBaseline_ - static_cast<long long>(Tavrel::NotifyService::pushesReceived());
+            if (missing < 0) {
+                // Pushes written off as lost (below) came after all: count them again, or every later wait would
+                // let as many new pushes go unwaited for.
+                pushBaseline_ += missing;
+                missing = 0;
+            }
             if (inFlight == 0 && missing <= 0) break;
             if (Clock::now() >= until) {
                 // Sent to a link that closed: those never come.
