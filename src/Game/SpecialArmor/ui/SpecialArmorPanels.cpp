@@ -151,19 +151,27 @@ void PanelSpecialArmorUITpl::_RefreshUI(const engine::Any&) {
         shown->setArmor(armor);
         shown->func_click = {this, &PanelSpecialArmorUITpl::OnSelectArmor};
     }
+    // The selection marks a worn armor: it goes with the armor taken off, rather than linger on an empty slot.
+    const ItemSpecialArmorUITpl* selected = slot(_selected_part);
+    if (!selected || !selected->armor()) destroySelectEffect();
     postSound("card_open");
     if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
 }
 
-void PanelSpecialArmorUITpl::destroySelectEffect() { despawnEffect(_effect_select_armor); }
+void PanelSpecialArmorUITpl::destroySelectEffect() {
+    despawnEffect(_effect_select_armor);
+    _selected_part = 0;
+}
 
 void PanelSpecialArmorUITpl::OnSelectArmor(int part) {
     destroySelectEffect();
     ItemSpecialArmorUITpl* selected = slot(part);
     if (!selected || !selected->icon_slot_tans()) return;
-    if (auto* effects = Tavrel::UIEffectManager::Instance())
+    if (auto* effects = Tavrel::UIEffectManager::Instance()) {
         _effect_select_armor =
             effects->Play(kSelectEffect, selected->icon_slot_tans(), true, false, 0, kSelectEffectLife);
+        _selected_part = part;
+    }
 }
 
 void PanelSpecialArmorUITpl::_OnClickButton_autoequip() {

@@ -89,6 +89,7 @@ class PanelSpecialArmorUITpl
 
     std::map<int, engine::Ref<ItemSpecialArmorUITpl>> _dic__type__armor_slot;
     engine::Ref<Tavrel::EffectController> _effect_select_armor;
+    int _selected_part = 0;  // the slot the selection marks, 0 for none
 };
 
 class PanelSpecialArmorViewUITpl
