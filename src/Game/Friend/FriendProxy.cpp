@@ -31,10 +31,13 @@ const bool kStartup =
 
 FriendProxy& proxy() { return FriendProxy::getInstance(); }
 
-// Every friend call: input blocked with the waiting animation, no dimming mask, no local failure handler.
+// Every friend call the player makes: input blocked with the waiting animation, no dimming mask, no local failure
+// handler. A call the player did not make (the summary a few seconds after login) leaves input free, or it would
+// swallow whatever the player taps meanwhile on another screen.
 template <class T>
-void post(const std::string& path, const Tavrel::HttpForm& form, void (FriendProxy::*handler)(const T&)) {
-    GameService::HttpPost<T>(path, form, {&proxy(), handler}, {}, true, false, true);
+void post(const std::string& path, const Tavrel::HttpForm& form, void (FriendProxy::*handler)(const T&),
+          bool blockUI = true) {
+    GameService::HttpPost<T>(path, form, {&proxy(), handler}, {}, blockUI, false, blockUI);
 }
 
 template <class List>
@@ -92,14 +95,14 @@ void FriendProxy::initialize() {
     Recommends.clear();
     Requests.clear();
     BeRequests.clear();
-    Tavrel::Global::Instance()->registerScheduleOnce(kSummaryDelaySeconds,
-                                                     {this, [] { FriendCommand::GetFriendAllInfoRequest(); }});
+    Tavrel::Global::Instance()->registerScheduleOnce(
+        kSummaryDelaySeconds, {this, [] { proxy().GetFriendAllInfoResult(User::packHttpParam(), false); }});
 }
 
 // --- posting ---
 
-void FriendProxy::GetFriendAllInfoResult(const Tavrel::HttpForm& form) {
-    post<MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", form, &FriendProxy::onFriendAllInfo);
+void FriendProxy::GetFriendAllInfoResult(const Tavrel::HttpForm& form, bool blockUI) {
+    post<MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", form, &FriendProxy::onFriendAllInfo, blockUI);
 }
 void FriendProxy::GetFriendInfo(const Tavrel::HttpForm& form) {
     post<MsgFriendInfoResult>("lobby/out/get_friend_info", form, &FriendProxy::onFriendInfo);

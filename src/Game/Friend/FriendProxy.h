@@ -45,7 +45,7 @@ class FriendProxy : public engine::Object {
     void initialize();
 
     // Posting (the forms come from FriendCommand) and the replies.
-    void GetFriendAllInfoResult(const Tavrel::HttpForm& form);
+    void GetFriendAllInfoResult(const Tavrel::HttpForm& form, bool blockUI = true);
     void GetFriendInfo(const Tavrel::HttpForm& form);
     void SearchFriendInfo(const Tavrel::HttpForm& form);
     void GetRecommendInfo(const Tavrel::HttpForm& form);

@@ -11,6 +11,7 @@
 #include "Game/Mail/ui/MailScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
+#include "framework/net/NetWaitingUI.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
@@ -113,6 +114,20 @@ TEST_F(Friends, TheSummaryReplacesTheListsAndTheBlacklist) {
 
     proxy().onFriendAllInfo(summary({mate("1")}));
     EXPECT_EQ(blacklist().UidCount(), 0u);
+}
+
+TEST_F(Friends, TheSummaryAfterLoginLeavesInputFreeWhileTheFriendsTabBlocksIt) {
+    // The login's summary comes on its own a few seconds later: whatever the player taps meanwhile must land.
+    auto& waiting = Tavrel::NetWaitingUI::getInstance();
+    bool blocked = false;
+    for (int i = 0; i < 4 * 60; ++i) {
+        uitest::frames(1);
+        blocked = blocked || waiting.refCount() > 0;
+    }
+    EXPECT_FALSE(blocked);
+    // Asked for by the player, it blocks input until the answer.
+    FriendCommand::GetFriendAllInfoRequest();
+    EXPECT_TRUE(waiting.IsShow());
 }
 
 TEST_F(Friends, ChatDotsArePostedAfterTheFirstSummaryOnly) {
