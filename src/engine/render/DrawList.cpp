@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <glm/common.hpp>
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
@@ -312,7 +313,8 @@ class DrawListBuilder {
         if (mesh.empty()) return;
         Graphic& g = *item.graphic;
         const bool grey = g.greyMaterial();
-        const glm::mat3& toWorld = g.node()->localToWorld();
+        const glm::mat3 toWorld =
+            g.alignsToPixels() ? pixelAligned(g.node()->localToWorld()) : g.node()->localToWorld();
         const glm::mat3 toScreen = toScreen_ * toWorld;
         openBatch(texture, grey);
         if (item.masks < 0 || withinHardMasks(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)])) {
@@ -331,6 +333,17 @@ class DrawListBuilder {
         }
         list_->batches_.back().indexCount =
             static_cast<std::uint32_t>(list_->indices_.size()) - list_->batches_.back().firstIndex;
+    }
+
+    // toWorld moved in world space so that the local origin lands on a whole pixel of this pass. A glyph drawn a
+    // fraction of a pixel off its texels samples the seam between two rows of the atlas, and shows as bands.
+    glm::mat3 pixelAligned(glm::mat3 toWorld) const {
+        const glm::vec2 at = glm::vec2(toScreen_ * toWorld[2]);
+        const glm::vec2 perPixel{toScreen_[0][0], toScreen_[1][1]};
+        if (perPixel.x == 0 || perPixel.y == 0) return toWorld;
+        const glm::vec2 move = (glm::round(at) - at) / perPixel;
+        toWorld[2] += glm::vec3(move, 0);
+        return toWorld;
     }
 
     // A mesh that no mask cuts keeps its shared corners: the software rasteriser draws a quad of two loose

@@ -53,6 +53,9 @@ class Graphic : public Component {
     virtual const Texture* mainTexture() const;
     // The texture the cells material takes its pictures from; none by default.
     virtual const Texture* cellTexture() const { return nullptr; }
+    // Whether the drawing moves the mesh by less than a pixel so that its local origin falls on a whole screen
+    // pixel: a mesh laid out in screen pixels from that origin (glyphs) then meets the pixels one texel to one.
+    virtual bool alignsToPixels() const { return false; }
 
     // Marks the mesh for rebuilding before the next draw.
     void setVerticesDirty();

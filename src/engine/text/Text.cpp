@@ -90,8 +90,9 @@ struct Text::Cache {
     float shapedScale = 0;
     float shapedRaster = 0;
     std::shared_ptr<const ShapedText> shaped;
-    // The raster scale as last found, and the versions it was found at.
+    // The root canvas's scale for the screen and its node, as last found, and the versions they were found at.
     float raster = 1;
+    const Node* rasterRoot = nullptr;
     std::uint64_t rasterAncestry = 0;
     std::uint64_t rasterCanvasScale = 0;
 };
@@ -313,20 +314,30 @@ void Text::reshapeIfNeeded(const LayoutSettings& s) {
 
 float Text::currentRasterScale() const {
     constexpr float kMinScale = 0.05f;
-    // Asked of every text each frame; worked out again only when the tree or a canvas's scale has changed.
+    // The scale of the nodes between the root canvas and the text goes in steps: a scale that a tween moves makes
+    // a few dozen glyph sizes, not one a frame, and a still one is drawn within a fraction of a pixel of its texels.
+    constexpr float kSteps = 64;
     auto& c = *cache_;
     const std::uint64_t ancestry = versions::ancestry(), canvasScale = versions::canvasScale();
-    if (c.rasterAncestry == ancestry && c.rasterCanvasScale == canvasScale) return c.raster;
-    // The root canvas scales for the screen: the topmost canvas above, found in one walk up.
-    Canvas* top = nullptr;
-    for (const Node* n = node(); n; n = n->parent())
-        if (n->hasComponentKind(kind::kCanvas))
-            if (auto canvas = n->getComponent<Canvas>()) top = canvas.get();
-    const float scale = top ? top->screenScale() : 1.f;
-    c.raster = scale > kMinScale ? scale : 1.f;
-    c.rasterAncestry = ancestry;
-    c.rasterCanvasScale = canvasScale;
-    return c.raster;
+    if (c.rasterAncestry != ancestry || c.rasterCanvasScale != canvasScale) {
+        // The root canvas scales for the screen: the topmost canvas above, found in one walk up.
+        Canvas* top = nullptr;
+        for (const Node* n = node(); n; n = n->parent())
+            if (n->hasComponentKind(kind::kCanvas))
+                if (auto canvas = n->getComponent<Canvas>()) top = canvas.get();
+        const float scale = top ? top->screenScale() : 1.f;
+        c.raster = scale > kMinScale ? scale : 1.f;
+        c.rasterRoot = top ? top->node() : nullptr;
+        c.rasterAncestry = ancestry;
+        c.rasterCanvasScale = canvasScale;
+    }
+    // Glyphs are drawn at the size they take on the screen, also under a scaled parent (a card shown smaller in a
+    // carousel), so that their texels meet the pixels one to one: sampled smaller, rows and columns drop out.
+    if (!c.rasterRoot || c.rasterRoot == node()) return c.raster;
+    const float root = c.rasterRoot->worldScale().y, mine = node()->worldScale().y;
+    if (root <= 0) return c.raster;
+    const float under = std::round(mine / root * kSteps) / kSteps;
+    return under * c.raster > kMinScale ? under * c.raster : c.raster;
 }
 
 bool Text::meshStale() const {

@@ -68,7 +68,7 @@ class Text : public Cloneable<Text, Graphic> {
     // Shrinks the size (down to minSize) until the text fits the rectangle.
     bool bestFit() const { return bestFit_; }
     void setBestFit(bool on, int minSize = 10, int maxSize = 40);
-    // Rounds glyph corners to whole pixels at the design scale.
+    // Puts glyph corners on whole screen pixels (the drawing puts the text's origin on one).
     bool pixelSnap() const { return pixelSnap_; }
     void setPixelSnap(bool on);
 
@@ -99,6 +99,7 @@ class Text : public Cloneable<Text, Graphic> {
     int lineCount();
 
     const Texture* mainTexture() const override;
+    bool alignsToPixels() const override { return pixelSnap_; }
 
   protected:
     void populateMesh(Mesh& mesh) override;

@@ -2,6 +2,7 @@
 // list builds from the same scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,4 +199,62 @@ TEST(DrawListReuse, AnUnchangedFrameRebuildsNoMesh) {
     EXPECT_EQ(text->rebuildCount(), built);
     ASSERT_EQ(list.vertices().size(), vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_TRUE(sameVertex(list.vertices()[i], vertices[i]));
+}
+
+// Wherever a text stands, at whatever screen size and under whatever scaled parent, each glyph's quad lies on
+// whole pixels and spans as many pixels as the atlas texels it samples: a glyph a fraction of a pixel off samples
+// between two rows of the atlas, and one drawn smaller than its texels drops rows and columns.
+TEST(DrawListText, GlyphTexelsMeetScreenPixelsOneToOne) {
+    struct Case {
+        int width, height;
+        glm::vec2 parentAt, at, size;
+        float parentScale = 1;
+    };
+    const Case cases[] = {
+        {720, 1280, {0, 0}, {0.5f, 0.5f}, {300, 40}},            // half a pixel off at the design size
+        {405, 720, {0, 0}, {0, 0}, {301, 41}},                   // an odd box centred on a scaled screen
+        {405, 720, {33.25f, -17.7f}, {10.3f, 7.9f}, {260, 60}},  // inside a moved parent
+        {1080, 1920, {-0.4f, 0.2f}, {101.1f, -3.3f}, {280, 50}},
+        {405, 720, {12.5f, 3.1f}, {7.3f, -2.2f}, {300, 50}, 0.75f},  // a card shown smaller
+        {720, 1280, {0, 0}, {1.2f, 0}, {300, 50}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.at.x << "," << c.at.y << " scaled "
+                                        << c.parentScale);
+        screen::setSize(c.width, c.height);
+        uitest::UiScene ui;
+        Node* parent = ui.add("parent", c.parentAt, {400, 200});
+        parent->setLocalScale(c.parentScale);
+        Text* text = ui.add("label", c.at, c.size, parent)->addComponent<Text>();
+        text->setText("Soldiers gain 80 attack.");
+        text->setFontSize(26);
+        DrawList list;
+        list.build();
+        const Texture& atlas = *text->mainTexture();
+        int glyphs = 0;
+        for (std::size_t k = 0; k < list.drawn().size(); ++k) {
+            if (list.drawn()[k] != text) continue;
+            const auto [first, count] = list.drawnIndices(k);
+            for (std::uint32_t t = first; t + 2 < first + count; t += 3) {
+                glm::vec2 lo{1e9f}, hi{-1e9f}, uvLo{1e9f}, uvHi{-1e9f};
+                for (std::uint32_t i = t; i < t + 3; ++i) {
+                    const Vertex& v = list.vertices()[list.indices()[i]];
+                    lo = glm::min(lo, v.position);
+                    hi = glm::max(hi, v.position);
+                    uvLo = glm::min(uvLo, v.uv);
+                    uvHi = glm::max(uvHi, v.uv);
+                }
+                if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) continue;  // a space's empty quad
+                ++glyphs;
+                for (const float p : {lo.x, lo.y, hi.x, hi.y}) ASSERT_NEAR(p, std::round(p), 1e-3f) << "corner";
+                ASSERT_NEAR(hi.x - lo.x, (uvHi.x - uvLo.x) * static_cast<float>(atlas.width()), 1e-3f);
+                ASSERT_NEAR(hi.y - lo.y, (uvHi.y - uvLo.y) * static_cast<float>(atlas.height()), 1e-3f);
+            }
+        }
+        EXPECT_GT(glyphs, 20);
+        ui.root->destroy();
+        ui.cameraNode->destroy();
+        World::instance().frame();
+    }
+    screen::setSize(720, 1280);
 }
