@@ -307,6 +307,7 @@ void slideParts(SlideBase* s, Node* node, const Attributes& a, bool fill) {
         Node* h = Node::create("Handle", area);
         h->setSizeDelta({kHandleSize, kHandleSize});
         auto* img = h->addComponent<Image>();
+        if (fill) img->setCornerRadius(kHandleSize / 2);  // a slider's knob is round
         if (auto c = a.color("handleColor")) img->setColor(*c);
         s->setHandleRect(h);
         s->setTargetGraphic(img);
