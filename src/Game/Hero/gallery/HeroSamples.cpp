@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game/Common/gallery/SampleData.h"
+#include "Game/Friend/FriendProxy.h"
 #include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/CommonHeroArrayUIDialog.h"
@@ -79,6 +80,7 @@ GALLERY_SAMPLE(CommonHeroSelectUIDialog) {
     CommonHeroSelectUIDialog::ShowParam param;
     param.hero_info_list = HeroProxy::getInstance().getHeroSortList();
     param.text_title = Lang::get("请选择");
+    param.text_content = "Tick the hero to take along, then confirm.";  // the opener's own words, shown as they are
     param.text_button = Lang::get("OK");
     CommonHeroSelectUIDialog::Open(param);
 }
@@ -115,34 +117,9 @@ GALLERY_SAMPLE(HeroLevelUpUIDialog) {
     HeroLevelUpUIDialog::open(*now, *next, now->hero_exp_need, now->hero_core_need, {&sample::requestOwner(), [] {}});
 }
 
-// A rival's hero, as the server answers a look at it: the hero with its attributes, under its owner's name.
+// A rival's hero as a player reaches it: the rival's card from the sample world, then a tap on its first hero,
+// whose record and attributes the sample world answers, so the fight value is the one the server gives.
 GALLERY_SAMPLE(HeroInfoUIDialog) {
-    auto hero = firstHero();
-    if (!hero) return;
-    ProtoMessage::MsgOtherUserHeroInfoResult reply;
-    reply.set_result_code(1);
-    auto* info = reply.mutable_hero_info();
-    info->set_hid(hero->hid);
-    info->set_cid(hero->cid);
-    info->set_level(hero->level);
-    info->set_fight_value(hero->fight_value);
-    info->set_star(hero->awake_info->star());
-    info->set_awake(hero->awake_info->awake());
-    auto* attributes = info->mutable_attr_all();
-    attributes->set_fight_value(hero->fight_value);
-    for (const auto& [type, value] : hero->dic_attr_base) {
-        auto* attr = attributes->add_attr_base();
-        attr->set_attr_type(type);
-        attr->set_attr_value(value);
-    }
-    for (const auto& [type, value] : hero->dic_attr_fight) {
-        auto* attr = attributes->add_attr_fight();
-        attr->set_attr_type(type);
-        attr->set_attr_value(value);
-    }
-    ProtoMessage::MsgCoreUserInfo owner;
-    owner.set_uid("9");
-    owner.set_name("Rival");
-    owner.set_level(40);
-    HeroInfoUIDialog::Open(reply, owner);
+    FriendCommand::GetOtherUserInfo("101");
+    FriendCommand::GetOtherUserHeroInfo("101", "10100000");
 }
