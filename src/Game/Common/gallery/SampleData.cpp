@@ -30,8 +30,12 @@ std::shared_ptr<Tongjiinfo> arenaStatistics() {
     auto statistics = std::make_shared<Tongjiinfo>();
     statistics->iswin = true;
     statistics->otherface = std::make_shared<OtherFace>();
-    statistics->otherface->name = "Rival";
-    statistics->otherface->level = 30;
+    // A player of the sample world, with the face and frame the world gives her.
+    statistics->otherface->uid = "102";
+    statistics->otherface->name = "Ysolde";
+    statistics->otherface->face = "1003_HF1.png";
+    statistics->otherface->faceid = 1;
+    statistics->otherface->level = 41;
     statistics->otherface->isattack = true;  // the player challenged the rival
     for (int i = 0; i < kSide; ++i) {
         for (bool defender : {false, true}) {
