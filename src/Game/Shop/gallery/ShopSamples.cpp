@@ -30,7 +30,7 @@ GALLERY_SAMPLE(BuyCountSelectUIDialog) {
     auto* dialog = Tavrel::UIManager::instance().LoadUI<BuyCountSelectUIDialog>();
     if (!dialog) return;
     dialog->SetTitle(Lang::get("BUY_COUNT_SELECT_TITLE"));
-    dialog->showContent(Lang::get("MYSTICAL_SHOP_REFRESH_FREE"));
+    dialog->showContent(Lang::get("ZSZZ_BUY_FIGHT_COUNT"));  // as the war of the gods asks for fights it sells
     dialog->setCostType(kGold);
     dialog->setPrice(20, 10);
     dialog->setMaxCount(10);
