@@ -30,6 +30,8 @@ GALLERY_SAMPLE(FightResultUIDialog) {
     FightResultUIDialog::ViewData view;
     view.result_type = FightResultType::PVP;
     view.victory = true;
+    constexpr int32_t kArenaMedals = 9;  // the arena pays medals for a challenge won
+    view.pvp_award = {PVPFightAward{kArenaMedals, "", 12}};
     view.thing_award = ThingFactory::create(sample::rewards());
     view.statistical = sample::arenaStatistics();
     FightResultUIDialog::Open(std::move(view));
