@@ -205,11 +205,14 @@ Component* buildToggle(Node* node, const Attributes& a, BuildContext&) {
     if (auto c = a.color("checkColor")) mark->setColor(*c);
     shape(mark, a, kCheckInset);
     if (auto s = a.find("checkSprite")) mark->setSprite(sprite(*s, a.where()));
+    Text* text = nullptr;
     if (a.has("text"))
-        label(stretchedChild(node, "Label", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
+        text =
+            label(stretchedChild(node, "Label", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
     auto* t = node->addComponent<Toggle>();
     states(t, a);
     t->setGraphic(mark);
+    if (auto on = a.color("checkTextColor"); on && text) t->setLabelColors(text, text->color(), *on);
     t->setIsOnWithoutNotify(a.flag("isOn", false));
     if (Node* p = node->parent(); p && !a.has("group"))
         if (auto g = p->getComponent<ToggleGroup>()) t->setGroup(g.get());

@@ -212,3 +212,25 @@ TEST_F(Loader, ATextInsideAButtonTakesTheButtonsInkUnlessItHasItsOwn) {
                  {"Text_plain", *theme.color("ink")},    {"Text_out", *theme.color("ink")}};
     for (const auto& c : cases) EXPECT_EQ(colour(c.text), c.want) << c.text;
 }
+
+// A tab's label reads in dark ink on the light check while it is on, and in its own ink again once it is off.
+TEST_F(Loader, ATabsLabelTakesTheCheckInkWhileItIsOn) {
+    Node* root = layout::loadText(R"(<Dialog name="T">
+  <ToggleGroup key="tabs" style="tabs">
+    <Toggle key="Toggle_a" style="tab" text="A" isOn="true"/>
+    <Toggle key="Toggle_b" style="tab" text="B"/>
+  </ToggleGroup>
+</Dialog>)",
+                                  "X/ui/T.xml", ui->root);
+    ASSERT_TRUE(root);
+    auto keys = root->getComponent<LayoutKeys>();
+    auto label = [&](const char* key) {
+        return keys->get<Toggle>(key)->node()->findDeep("Label")->getComponent<Text>();
+    };
+    const auto& theme = layout::Theme::shared();
+    EXPECT_EQ(label("Toggle_a")->color(), *theme.color("accentInk"));
+    EXPECT_EQ(label("Toggle_b")->color(), *theme.color("ink"));
+    keys->get<Toggle>("Toggle_b")->setIsOn(true);
+    EXPECT_EQ(label("Toggle_a")->color(), *theme.color("ink"));
+    EXPECT_EQ(label("Toggle_b")->color(), *theme.color("accentInk"));
+}
