@@ -128,8 +128,23 @@ Component* buildImage(Node* node, const Attributes& a, BuildContext&) {
     return image;
 }
 
-Component* buildText(Node* node, const Attributes& a, BuildContext&) {
+// A text laid inside a button that names no colour of its own, and whose style gives it the plain ink, is the
+// button's label: it takes the button's text colour, as the button's own label does, so that dark ink on a
+// light button stays readable.
+void takeButtonInk(Text* t, Node* node, const Attributes& a, const BuildContext& ctx) {
+    if (ctx.buttonInks.empty() || a.element().has("color")) return;
+    if (const std::string* styled = a.find("color"); styled && *styled != "@ink") return;
+    for (Node* up = node->parent(); up; up = up->parent()) {
+        if (!up->getComponent<Button>()) continue;
+        for (const auto& [button, ink] : ctx.buttonInks)
+            if (button == up) t->setColor(ink);
+        return;
+    }
+}
+
+Component* buildText(Node* node, const Attributes& a, BuildContext& ctx) {
     Text* t = label(node, a, a.text("text"), "color", TextAnchor::MiddleCenter);
+    takeButtonInk(t, node, a, ctx);
     if (auto f = a.find("font")) t->setFont(*f);
     t->setHorizontalOverflow(a.flag("wrap", true) ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
     t->setRichText(a.flag("rich", true));
@@ -172,10 +187,11 @@ void states(Selectable* s, const Attributes& a) {
     s->setInteractable(a.flag("interactable", true));
 }
 
-Component* buildButton(Node* node, const Attributes& a, BuildContext&) {
+Component* buildButton(Node* node, const Attributes& a, BuildContext& ctx) {
     backdrop(node, a);
     auto* b = node->addComponent<Button>();
     states(b, a);
+    if (auto ink = a.color("textColor")) ctx.buttonInks.emplace_back(node, *ink);
     if (a.has("text"))
         label(stretchedChild(node, "Text", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
     return b;
@@ -189,11 +205,14 @@ Component* buildToggle(Node* node, const Attributes& a, BuildContext&) {
     if (auto c = a.color("checkColor")) mark->setColor(*c);
     shape(mark, a, kCheckInset);
     if (auto s = a.find("checkSprite")) mark->setSprite(sprite(*s, a.where()));
+    Text* text = nullptr;
     if (a.has("text"))
-        label(stretchedChild(node, "Label", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
+        text =
+            label(stretchedChild(node, "Label", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
     auto* t = node->addComponent<Toggle>();
     states(t, a);
     t->setGraphic(mark);
+    if (auto on = a.color("checkTextColor"); on && text) t->setLabelColors(text, text->color(), *on);
     t->setIsOnWithoutNotify(a.flag("isOn", false));
     if (Node* p = node->parent(); p && !a.has("group"))
         if (auto g = p->getComponent<ToggleGroup>()) t->setGroup(g.get());

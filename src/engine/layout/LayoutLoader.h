@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -95,6 +97,8 @@ struct BuildContext {
     const Document& doc;
     LayoutKeys& keys;
     int depth = 0;
+    // The label colour (`textColor`) of each button built so far, for the texts laid inside it.
+    std::vector<std::pair<const Node*, Color>> buttonInks;
 };
 
 }  // namespace engine::layout

@@ -5,12 +5,19 @@
 namespace engine {
 
 Toggle::Toggle(const Toggle& other)
-    : Selectable(other), isOn_(other.isOn_), group_(other.group_), graphic_(other.graphic_) {}
+    : Selectable(other),
+      isOn_(other.isOn_),
+      group_(other.group_),
+      graphic_(other.graphic_),
+      label_(other.label_),
+      labelOff_(other.labelOff_),
+      labelOn_(other.labelOn_) {}
 
 void Toggle::remapRefs(const CloneMap& map) {
     Selectable::remapRefs(map);
     map.remap(graphic_);
     map.remap(group_);
+    map.remap(label_);
 }
 
 void Toggle::onEnable() {
@@ -40,7 +47,15 @@ void Toggle::setGraphic(Graphic* graphic) {
     showGraphic();
 }
 
+void Toggle::setLabelColors(Graphic* label, Color off, Color on) {
+    label_ = label;
+    labelOff_ = off;
+    labelOn_ = on;
+    showGraphic();
+}
+
 void Toggle::showGraphic() {
+    if (Graphic* label = label_.get()) label->setColor(isOn_ ? labelOn_ : labelOff_);
     Graphic* g = graphic_.get();
     if (!g) return;
     if (g->node() == node())

@@ -33,6 +33,9 @@ class Toggle : public Selectable, public IPointerClickHandler {
     // Shown while on (its node is activated, or its alpha set when it shares the toggle's node).
     Graphic* graphic() const { return graphic_.get(); }
     void setGraphic(Graphic* graphic);
+    // A label drawn over the check graphic: it takes `on` while the toggle is on and `off` while it is off, so
+    // that it reads on the check's colour as well as on the toggle's own.
+    void setLabelColors(Graphic* label, Color off, Color on);
 
     void onPointerClick(PointerEventData& e) override;
     std::unique_ptr<Component> cloneComponent() const override { return std::make_unique<Toggle>(*this); }
@@ -50,6 +53,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
     bool isOn_ = false;
     Ref<ToggleGroup> group_;
     Ref<Graphic> graphic_;
+    Ref<Graphic> label_;
+    Color labelOff_, labelOn_;
 };
 
 class ToggleGroup : public Cloneable<ToggleGroup> {

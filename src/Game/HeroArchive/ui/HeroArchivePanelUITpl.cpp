@@ -16,6 +16,7 @@
 #include "Game/Summon/FragmentSummonUIScene.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
+#include "engine/layout/Theme.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -275,6 +276,14 @@ void HeroArchivePanelUITpl::SetHighlight(const engine::Ref<engine::Button>& butt
     highlight->setParent(button->node());
     highlight->setAsFirstSibling();
     highlight->stretch();
+    // The chosen filter's label reads in dark ink on the light highlight, the others in the plain ink.
+    const auto& theme = engine::layout::Theme::shared();
+    for (const auto* each : {&c_button_all, &c_button_worrior, &c_button_archer, &c_button_wizard}) {
+        if (!*each) continue;
+        auto label = (*each)->node()->getComponentInChildren<engine::Text>(true);
+        auto ink = theme.color(each->get() == button.get() ? "accentInk" : "ink");
+        if (label && ink) label->setColor(*ink);
+    }
 }
 
 int32_t HeroArchivePanelUITpl::CalculateHeroQualityLevelOld() {

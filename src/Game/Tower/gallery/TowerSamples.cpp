@@ -36,7 +36,7 @@ void sampleRecords(int32_t layer) {
     lowest->set_name("Brann");
     lowest->set_face("hero_1004.png");
     lowest->set_fight_time(1764500000);
-    lowest->set_fight_value(3000000000LL);
+    lowest->set_fight_value(40100);
     lowest->set_face_frame_id(1000);
     SkyTowerProxy::getInstance().onLayerRecord(result);
 }

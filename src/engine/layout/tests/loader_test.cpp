@@ -187,3 +187,50 @@ TEST_F(Loader, ATextDeclaresItsGradientAndMayStartWithItOff) {
     EXPECT_EQ(text("Text_off")->gradientBottom(), Color::black());
     EXPECT_FALSE(text("Text_plain")->gradientEnabled());
 }
+
+// A text laid inside a button is its label and reads in the button's text colour: dark ink on the light primary
+// button, where the plain ink of its style hardly shows. A text that names its colour, or whose style gives it
+// another than the plain ink, keeps it; outside a button nothing changes.
+TEST_F(Loader, ATextInsideAButtonTakesTheButtonsInkUnlessItHasItsOwn) {
+    Node* root = layout::loadText(R"(<Dialog name="B">
+  <Button style="primary"><Text key="Text_ok" style="label" text="OK"/></Button>
+  <Button style="primary"><Node><Text key="Text_deep" text="Go"/></Node></Button>
+  <Button style="primary"><Text key="Text_own" style="label" color="#FF0000" text="A"/></Button>
+  <Button style="primary"><Text key="Text_hint" style="hint" text="B"/></Button>
+  <Button style="secondary"><Text key="Text_plain" style="label" text="C"/></Button>
+  <Text key="Text_out" style="label" text="D"/>
+</Dialog>)",
+                                  "X/ui/B.xml", ui->root);
+    ASSERT_TRUE(root);
+    auto colour = [root](const char* name) { return root->findDeep(name)->getComponent<Text>()->color(); };
+    const auto& theme = layout::Theme::shared();
+    const struct {
+        const char* text;
+        Color want;
+    } cases[] = {{"Text_ok", *theme.color("accentInk")}, {"Text_deep", *theme.color("accentInk")},
+                 {"Text_own", *Color::parse("#FF0000")}, {"Text_hint", *theme.color("muted")},
+                 {"Text_plain", *theme.color("ink")},    {"Text_out", *theme.color("ink")}};
+    for (const auto& c : cases) EXPECT_EQ(colour(c.text), c.want) << c.text;
+}
+
+// A tab's label reads in dark ink on the light check while it is on, and in its own ink again once it is off.
+TEST_F(Loader, ATabsLabelTakesTheCheckInkWhileItIsOn) {
+    Node* root = layout::loadText(R"(<Dialog name="T">
+  <ToggleGroup key="tabs" style="tabs">
+    <Toggle key="Toggle_a" style="tab" text="A" isOn="true"/>
+    <Toggle key="Toggle_b" style="tab" text="B"/>
+  </ToggleGroup>
+</Dialog>)",
+                                  "X/ui/T.xml", ui->root);
+    ASSERT_TRUE(root);
+    auto keys = root->getComponent<LayoutKeys>();
+    auto label = [&](const char* key) {
+        return keys->get<Toggle>(key)->node()->findDeep("Label")->getComponent<Text>();
+    };
+    const auto& theme = layout::Theme::shared();
+    EXPECT_EQ(label("Toggle_a")->color(), *theme.color("accentInk"));
+    EXPECT_EQ(label("Toggle_b")->color(), *theme.color("ink"));
+    keys->get<Toggle>("Toggle_b")->setIsOn(true);
+    EXPECT_EQ(label("Toggle_a")->color(), *theme.color("ink"));
+    EXPECT_EQ(label("Toggle_b")->color(), *theme.color("accentInk"));
+}

@@ -516,12 +516,16 @@ TEST(OSAVerticalAdapter, TenThousandRowsCostNoMoreCellsThanAHundred) {
 
 namespace {
 
+// The images fly over a screen whose root stacks its children in a column: they land on the target all the same.
 TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
     setUp();
     engine::Node* parent = engine::Node::create("fly");
     engine::Node* from = engine::Node::create("from", parent);
     engine::Node* to = engine::Node::create("to", parent);
     to->setAnchoredPosition({300, 500});
+    engine::Node* column = engine::Node::create("column", parent);
+    column->setSizeDelta({720, 1280});
+    column->addComponent<engine::VerticalLayoutGroup>();
     std::vector<engine::Image*> returned;
     FlyImage::Initialize([] { return engine::Node::create("coin")->addComponent<engine::Image>(); },
                          [&](engine::Image* image) { returned.push_back(image); },
@@ -530,12 +534,15 @@ TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
                          });
     int hits = 0, finished = 0;
     FlyImage::Show(
-        parent, nullptr, from, to, 2, 3, [&] { ++hits; }, [&] { ++finished; }, 0.5f, 0.2f, engine::Ease::Linear);
+        column, nullptr, from, to, 2, 3, [&] { ++hits; }, [&] { ++finished; }, 0.5f, 0.2f, engine::Ease::Linear);
     frames(60);
     EXPECT_EQ(hits, 6);
     EXPECT_EQ(finished, 1);
     ASSERT_EQ(returned.size(), 6u);
-    EXPECT_NEAR(returned[0]->node()->anchoredPosition().x, 300, 1e-3);
+    for (engine::Image* image : returned) {
+        EXPECT_NEAR(image->node()->worldPosition().x, to->worldPosition().x, 1e-3);
+        EXPECT_NEAR(image->node()->worldPosition().y, to->worldPosition().y, 1e-3);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutElement.h"
 #include "framework/ui/LayerManager.h"
 
 namespace Tavrel {
@@ -52,6 +53,8 @@ void startBatch(const std::shared_ptr<Flight>& flight) {
         if (!image) continue;
         engine::Node* n = image->node();
         n->setParent(flight->parent.get(), false);
+        // A screen's root stacks its children: a flying image that it laid out would sit in its column instead.
+        n->getOrAddComponent<engine::LayoutElement>()->setIgnoreLayout(true);
         image->setSprite(flight->sprite);
         image->setRaycastTarget(false);
         glm::vec2 start = flight->from->worldPosition();
