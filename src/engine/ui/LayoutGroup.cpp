@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Versions.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -129,7 +130,14 @@ std::uint64_t LayoutGroup::signature() const {
 }
 
 void LayoutGroup::lateUpdate() {
-    if (signature() != seen_) layout::markForRebuild(node());
+    // Nothing under the group changed since its signature last matched: it still does.
+    if (node()->changedAt() <= signedAt_) return;
+    const std::uint64_t at = versions::readScene();
+    if (signature() != seen_) {
+        layout::markForRebuild(node());
+        return;
+    }
+    signedAt_ = at;
 }
 
 void LayoutGroup::layoutDone() { seen_ = signature(); }
@@ -443,7 +451,13 @@ std::uint64_t ContentSizeFitter::signature() const {
 }
 
 void ContentSizeFitter::lateUpdate() {
-    if (signature() != seen_) markForRebuild();
+    if (node()->changedAt() <= signedAt_) return;
+    const std::uint64_t at = versions::readScene();
+    if (signature() != seen_) {
+        markForRebuild();
+        return;
+    }
+    signedAt_ = at;
 }
 
 void ContentSizeFitter::layoutDone() { seen_ = signature(); }
