@@ -113,7 +113,10 @@ void LayoutGroup::setChildAlignment(TextAnchor alignment) {
 void LayoutGroup::markForRebuild() {
     if (node()) layout::markForRebuild(node());
 }
-void LayoutGroup::onEnable() { markForRebuild(); }
+void LayoutGroup::onEnable() {
+    signedAt_ = 0;  // signs again when shown, and a copy signs its own children
+    markForRebuild();
+}
 void LayoutGroup::onDisable() {
     if (node() && node()->parent()) layout::markForRebuild(node()->parent());
 }
@@ -438,7 +441,10 @@ void ContentSizeFitter::setFit(Fit horizontal, Fit vertical) {
 void ContentSizeFitter::markForRebuild() {
     if (node()) layout::markForRebuild(node());
 }
-void ContentSizeFitter::onEnable() { markForRebuild(); }
+void ContentSizeFitter::onEnable() {
+    signedAt_ = 0;
+    markForRebuild();
+}
 
 std::uint64_t ContentSizeFitter::signature() const {
     std::uint64_t h = contentSignature(node(), rectSignature(node(), 7));
