@@ -16,6 +16,7 @@ Component::Component(const Component& other)
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    markChanged();
     if (!node_ || !node_->activeInHierarchy()) return;
     if (enabled) {
         runAwake();
@@ -23,6 +24,10 @@ void Component::setEnabled(bool enabled) {
     } else {
         runDisable();
     }
+}
+
+void Component::markChanged() {
+    if (node_) node_->markChanged();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && live_ && node_ && node_->activeInHierarchy(); }

@@ -89,6 +89,10 @@ class Component : public Object {
     // From the constructor of a kind, before the component is added to a node.
     void addKinds(std::uint32_t bits) { kinds_ |= bits; }
 
+    // Marks its node changed (Node::markChanged): what it draws, or passes down to the drawing and layout below
+    // its node, changed.
+    void markChanged();
+
     // Call from the constructor: only components that ask are visited each frame.
     void wantUpdate(bool on);
     void wantLateUpdate(bool on);

@@ -24,6 +24,8 @@ float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 
 std::uint64_t ancestryVersion = 1;
 std::uint64_t canvasScaleVersion = 1;
+std::uint64_t sharedDrawingVersion = 1;
+std::uint64_t sceneEpochNow = 1;
 
 }  // namespace
 
@@ -31,6 +33,10 @@ std::uint64_t versions::ancestry() { return ancestryVersion; }
 void versions::ancestryChanged() { ++ancestryVersion; }
 std::uint64_t versions::canvasScale() { return canvasScaleVersion; }
 void versions::canvasScaleChanged() { ++canvasScaleVersion; }
+std::uint64_t versions::sharedDrawing() { return sharedDrawingVersion; }
+void versions::sharedDrawingChanged() { ++sharedDrawingVersion; }
+std::uint64_t versions::sceneEpoch() { return sceneEpochNow; }
+std::uint64_t versions::readScene() { return sceneEpochNow++; }
 
 Node::Node(std::string name) : name_(std::move(name)) { ++World::instance().nodeCount_; }
 
@@ -56,6 +62,7 @@ Node* Node::create(std::string name, Node* parent) {
 
 void Node::setLayer(int layer, bool recursive) {
     layer_ = std::clamp(layer, 0, kLayerCount - 1);
+    markChanged();
     if (recursive)
         for (auto& c : children_) c->setLayer(layer, true);
 }
@@ -111,6 +118,7 @@ void Node::forEachChild(const std::function<void(Node*)>& visit) const {
 void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    markChanged();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -208,6 +216,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
     versions::ancestryChanged();
+    markChanged();
     componentKinds_ |= c->kinds_;
     components_.push_back(std::move(component));
     c->runAttach();
@@ -222,6 +231,7 @@ void Node::removeComponent(const Component* component) {
         std::find_if(components_.begin(), components_.end(), [component](auto& p) { return p.get() == component; });
     if (it == components_.end()) return;
     versions::ancestryChanged();
+    markChanged();
     components_.erase(it);
     componentKinds_ = 0;
     for (auto& c : components_) componentKinds_ |= c->kinds_;
@@ -251,8 +261,16 @@ void Node::destroyTree() {
     endLife();
 }
 
+void Node::markChanged() {
+    // Every ancestor of a node that carries this epoch carries it too, so the walk up stops at the first one.
+    const std::uint64_t now = versions::sceneEpoch();
+    changedAt_ = now;
+    for (Node* n = parent_; n && n->changedAt_ != now; n = n->parent_) n->changedAt_ = now;
+}
+
 void Node::markDirty() {
     ++placementVersion_;
+    markChanged();
     if (worldDirty_ && rectDirty_) return;  // and so is everything below
     worldDirty_ = rectDirty_ = true;
     for (auto& c : children_) c->markDirty();

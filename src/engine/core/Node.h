@@ -212,6 +212,13 @@ class Node final : public Object {
     // Bumped on every change of placement or hierarchy below a root, so drawers and layouts can skip work.
     std::uint64_t placementVersion() const { return placementVersion_; }
 
+    // Marks a change in this subtree for the caches kept while nothing in it changed (versions::readScene):
+    // placement, hierarchy, activity, layer and components mark it themselves; a component marks it when
+    // something it draws, or passes down to what is drawn and laid out below, changes.
+    void markChanged();
+    // The latest scene epoch in which something in this subtree changed.
+    std::uint64_t changedAt() const { return changedAt_; }
+
   private:
     friend class World;
     friend class Component;
@@ -262,6 +269,7 @@ class Node final : public Object {
     mutable glm::mat3 localToWorld_{1.0f};
     mutable float worldZ_ = 0;
     std::uint64_t placementVersion_ = 0;
+    std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine

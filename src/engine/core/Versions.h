@@ -15,4 +15,15 @@ void ancestryChanged();
 std::uint64_t canvasScale();
 void canvasScaleChanged();
 
+// What graphics draw from outside their own nodes (the glyph atlas, the fonts): bumped when it changes.
+std::uint64_t sharedDrawing();
+void sharedDrawingChanged();
+
+// The scene epoch. Something about to read the scene for a cache that it keeps while nothing changes (a draw
+// list, a layout's signature) takes the current epoch with readScene(), which starts the next; a node changed
+// after that carries a later epoch, and so does every ancestor of it (Node::changedAt), so a node that carries
+// none later than the reader's has nothing new in its subtree.
+std::uint64_t sceneEpoch();
+std::uint64_t readScene();
+
 }  // namespace engine::versions

@@ -153,12 +153,14 @@ std::unique_ptr<Node> World::releaseRoot(Node* node) {
 
 void World::scheduleDestroy(Node* node) {
     node->destroying_ = true;
+    node->markChanged();
     pendingDestroyNodes_.emplace_back(node);
 }
 
 void World::scheduleDestroy(Component* component) {
     component->destroying_ = true;
     versions::ancestryChanged();  // look-ups skip it from now on
+    component->markChanged();
     component->runDisable();
     pendingDestroyComponents_.emplace_back(component);
 }

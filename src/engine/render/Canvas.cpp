@@ -52,7 +52,10 @@ std::pair<int, int> Canvas::sortKey() {
     return {sorting::layerValue(c->sortingLayer_), c->sortingOrder_};
 }
 
-void Canvas::setCamera(Camera* camera) { camera_ = camera; }
+void Canvas::setCamera(Camera* camera) {
+    camera_ = camera;
+    markChanged();
+}
 
 Camera* Canvas::camera() const {
     if (Camera* c = camera_.get()) return c;

@@ -40,11 +40,20 @@ class Canvas : public Cloneable<Canvas> {
     Canvas() { addKinds(kind::kCanvas); }
 
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+    void setOverrideSorting(bool on) {
+        overrideSorting_ = on;
+        markChanged();
+    }
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order) {
+        sortingOrder_ = order;
+        markChanged();
+    }
     const std::string& sortingLayer() const { return sortingLayer_; }
-    void setSortingLayer(std::string name) { sortingLayer_ = std::move(name); }
+    void setSortingLayer(std::string name) {
+        sortingLayer_ = std::move(name);
+        markChanged();
+    }
 
     // Whether pointer hits test this canvas's graphics (on by default).
     bool hitTesting() const { return hitTesting_; }
@@ -64,9 +73,15 @@ class Canvas : public Cloneable<Canvas> {
 
     // Root canvas scaling. match: 0 matches the design width, 1 the height, between blends (logarithmically).
     glm::vec2 referenceSize() const { return reference_; }
-    void setReferenceSize(glm::vec2 size) { reference_ = size; }
+    void setReferenceSize(glm::vec2 size) {
+        reference_ = size;
+        markChanged();
+    }
     float matchWidthOrHeight() const { return match_; }
-    void setMatchWidthOrHeight(float match) { match_ = match; }
+    void setMatchWidthOrHeight(float match) {
+        match_ = match;
+        markChanged();
+    }
     // Screen pixels per UI unit.
     float scaleFactor() const;
     // The scale factor the root canvas above applied last (1 before any): cheap, for text that draws its

@@ -12,14 +12,23 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
     CanvasGroup() { addKinds(kind::kCanvasGroup); }
 
     float alpha() const { return alpha_; }
-    void setAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
+    void setAlpha(float alpha) {
+        alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
+        markChanged();
+    }
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void setBlocksRaycasts(bool on) {
+        blocksRaycasts_ = on;
+        markChanged();
+    }
     // Stops the product at this group: groups above it do not count.
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void setIgnoreParentGroups(bool on) {
+        ignoreParentGroups_ = on;
+        markChanged();
+    }
 
     // The product of the alphas of the enabled groups on node and above it.
     static float alphaAt(const Node* node);

@@ -4,9 +4,11 @@
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Versions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Mask.h"
@@ -81,6 +83,8 @@ class DrawListBuilder {
         list_ = &list;
         list_->passes_.clear();
         same_ = true;
+        readAt_ = versions::readScene();
+        shared_ = {versions::ancestry(), versions::canvasScale(), versions::sharedDrawing()};
         cellFrame_ = static_cast<long long>(Clock::instance().realtimeSinceStartup() * material::kCellFramesPerSecond);
         std::size_t index = 0;
         const auto cameras = Camera::allByDepth();
@@ -122,9 +126,14 @@ class DrawListBuilder {
         }
     };
 
+    // What the drawing reads from outside the nodes: the versions that graphics' meshes depend on.
+    using Shared = std::array<std::uint64_t, 3>;
+
     // A pass as drawn: its camera's placing, the masks of its walk, and its items in draw order.
     struct Pass {
         ObjectId camera = 0;
+        ObjectId root = 0;
+        std::uint32_t layers = 0;
         const Texture* target = nullptr;
         Rect pixelRect;
         std::optional<Color> clear;
@@ -132,11 +141,15 @@ class DrawListBuilder {
         std::vector<std::uint32_t> masks;  // every mask's id, shape, softness, placing and rectangle, by mask set
         std::vector<Drawn> items;
         Marks start, end;
+        std::uint64_t readAt = 0;  // the drawing epoch the scene was read in
+        Shared shared{};
+        bool animated = false;  // draws pictures that change with time
 
         bool sameSetUp(const Pass& o) const {
-            return camera == o.camera && target == o.target && pixelRect.x == o.pixelRect.x &&
-                   pixelRect.y == o.pixelRect.y && pixelRect.width == o.pixelRect.width &&
-                   pixelRect.height == o.pixelRect.height && clear == o.clear && toScreen == o.toScreen;
+            return camera == o.camera && root == o.root && layers == o.layers && target == o.target &&
+                   pixelRect.x == o.pixelRect.x && pixelRect.y == o.pixelRect.y &&
+                   pixelRect.width == o.pixelRect.width && pixelRect.height == o.pixelRect.height && clear == o.clear &&
+                   toScreen == o.toScreen;
         }
     };
 
@@ -163,13 +176,34 @@ class DrawListBuilder {
         now.pixelRect = camera.pixelRect();
         now.clear =
             camera.clearMode() == ClearMode::Color ? std::optional<Color>(camera.backgroundColor()) : std::nullopt;
+        Node* root = camera.drawnRoot();
+        now.root = root ? root->id() : 0;
+        now.layers = camera.cullingMask();
+        now.readAt = readAt_;
+        now.shared = shared_;
+        now.animated = false;
+        const Pass* before = index < previous_.size() ? &previous_[index] : nullptr;
+        // Nothing under the root changed since the last build read it, nor anything its graphics draw from:
+        // the pass is the last build's, without walking the tree.
+        if (same_ && before && !before->animated && before->shared == shared_ &&
+            (!root || root->root()->changedAt() <= before->readAt)) {
+            now.toScreen = screenMatrix(camera, now.pixelRect);
+            if (before->sameSetUp(now)) {
+                std::swap(now.items, previous_[index].items);
+                std::swap(now.masks, previous_[index].masks);
+                now.start = before->start;
+                now.end = before->end;
+                output(camera, now);
+                return;
+            }
+        }
+
         walkCamera(camera, walk_);
         toScreen_ = screenMatrix(camera, now.pixelRect);
         now.toScreen = toScreen_;
         describeMasks(now.masks);
         now.items.clear();
 
-        const Pass* before = index < previous_.size() ? &previous_[index] : nullptr;
         if (same_ && !(before && before->sameSetUp(now) && before->masks == now.masks))
             truncate(before ? before->start : marks());
         now.start = same_ ? before->start : marks();
@@ -192,13 +226,17 @@ class DrawListBuilder {
                 now.items.push_back(d);
                 draw(item);
             }
+        for (const Drawn& d : now.items) now.animated = now.animated || d.cells;
         // The last build drew more items in this pass.
         if (same_ && now.items.size() < before->items.size()) {
             truncate(before->items[now.items.size()].at);
             repairOpenBatch();
         }
         now.end = same_ ? before->end : marks();
+        output(camera, now);
+    }
 
+    void output(Camera& camera, const Pass& now) {
         DrawPass out;
         out.camera = &camera;
         out.target = now.target;
@@ -440,7 +478,9 @@ class DrawListBuilder {
 
     DrawList* list_ = nullptr;
     std::vector<Pass> previous_, current_;
-    bool same_ = true;         // the output so far is the last build's, unchanged
+    bool same_ = true;  // the output so far is the last build's, unchanged
+    std::uint64_t readAt_ = 0;
+    Shared shared_{};
     long long cellFrame_ = 0;  // the frame of pictures inside texts, for the whole build
     std::size_t firstBatch_ = 0;
     WalkResult walk_;

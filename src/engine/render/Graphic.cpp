@@ -25,6 +25,7 @@ void Graphic::setMaterial(std::string name) {
     grey_ = material::isGrey(name);
     cells_ = name == material::kCells;
     material_ = std::move(name);
+    markChanged();
 }
 
 bool Graphic::hitTest(glm::vec2 worldPoint) const {
@@ -36,7 +37,10 @@ bool Graphic::hitTest(glm::vec2 worldPoint) const {
 
 const Texture* Graphic::mainTexture() const { return Texture::white().get(); }
 
-void Graphic::setVerticesDirty() { dirty_ = true; }
+void Graphic::setVerticesDirty() {
+    dirty_ = true;
+    markChanged();
+}
 
 const Mesh& Graphic::mesh() {
     if (!node()) return mesh_;

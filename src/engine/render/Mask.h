@@ -23,10 +23,16 @@ class Mask : public Cloneable<Mask> {
     Mask() { addKinds(kind::kMask); }
 
     MaskShape shape() const { return shape_; }
-    void setShape(MaskShape shape) { shape_ = shape; }
+    void setShape(MaskShape shape) {
+        shape_ = shape;
+        markChanged();
+    }
 
     float softness() const { return softness_; }
-    void setSoftness(float units) { softness_ = units > 0 ? units : 0; }
+    void setSoftness(float units) {
+        softness_ = units > 0 ? units : 0;
+        markChanged();
+    }
     // How much of a world point's colour the mask lets through: 1 deep inside, falling to 0 at the edge over
     // the softness (always 1 inside a hard mask).
     float coverage(glm::vec2 world) const;

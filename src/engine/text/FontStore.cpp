@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Versions.h"
 
 namespace engine {
 
@@ -212,6 +213,7 @@ bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t
     recent_.fill({});
     chains_.clear();
     ++fontsGeneration_;
+    versions::sharedDrawingChanged();
     return true;
 }
 
@@ -262,6 +264,7 @@ void FontStore::setFallbacks(std::vector<std::string> names) {
     fallbacks_ = std::move(names);
     chains_.clear();
     ++fontsGeneration_;
+    versions::sharedDrawingChanged();
 }
 
 bool FontStore::place(int w, int h, Rect& out) {
@@ -279,6 +282,7 @@ bool FontStore::place(int w, int h, Rect& out) {
         // The glyphs keep their places, but their texture coordinates change with the atlas's height.
         atlas_->extendRows(rows);
         ++generation_;
+        versions::sharedDrawingChanged();
     }
     out = {static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(w), static_cast<float>(h)};
     shelfX_ += w + kPadding;
@@ -292,6 +296,7 @@ void FontStore::clearAtlas() {
     std::fill(atlas_->modify().begin(), atlas_->modify().end(), 0);
     shelfX_ = shelfY_ = shelfH_ = 0;
     ++generation_;
+    versions::sharedDrawingChanged();
     log::warn("glyph atlas full: cleared");
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Versions.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -112,7 +113,10 @@ void LayoutGroup::setChildAlignment(TextAnchor alignment) {
 void LayoutGroup::markForRebuild() {
     if (node()) layout::markForRebuild(node());
 }
-void LayoutGroup::onEnable() { markForRebuild(); }
+void LayoutGroup::onEnable() {
+    signedAt_ = 0;  // signs again when shown, and a copy signs its own children
+    markForRebuild();
+}
 void LayoutGroup::onDisable() {
     if (node() && node()->parent()) layout::markForRebuild(node()->parent());
 }
@@ -129,7 +133,14 @@ std::uint64_t LayoutGroup::signature() const {
 }
 
 void LayoutGroup::lateUpdate() {
-    if (signature() != seen_) layout::markForRebuild(node());
+    // Nothing under the group changed since its signature last matched: it still does.
+    if (node()->changedAt() <= signedAt_) return;
+    const std::uint64_t at = versions::readScene();
+    if (signature() != seen_) {
+        layout::markForRebuild(node());
+        return;
+    }
+    signedAt_ = at;
 }
 
 void LayoutGroup::layoutDone() { seen_ = signature(); }
@@ -430,7 +441,10 @@ void ContentSizeFitter::setFit(Fit horizontal, Fit vertical) {
 void ContentSizeFitter::markForRebuild() {
     if (node()) layout::markForRebuild(node());
 }
-void ContentSizeFitter::onEnable() { markForRebuild(); }
+void ContentSizeFitter::onEnable() {
+    signedAt_ = 0;
+    markForRebuild();
+}
 
 std::uint64_t ContentSizeFitter::signature() const {
     std::uint64_t h = contentSignature(node(), rectSignature(node(), 7));
@@ -443,7 +457,13 @@ std::uint64_t ContentSizeFitter::signature() const {
 }
 
 void ContentSizeFitter::lateUpdate() {
-    if (signature() != seen_) markForRebuild();
+    if (node()->changedAt() <= signedAt_) return;
+    const std::uint64_t at = versions::readScene();
+    if (signature() != seen_) {
+        markForRebuild();
+        return;
+    }
+    signedAt_ = at;
 }
 
 void ContentSizeFitter::layoutDone() { seen_ = signature(); }

@@ -74,6 +74,7 @@ class LayoutGroup : public Component, public LayoutSource {
     Padding padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     std::uint64_t seen_ = 0;
+    std::uint64_t signedAt_ = 0;  // the scene epoch in which the signature last matched
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -174,6 +175,7 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
     std::uint64_t signature() const;
     Fit fit_[2] = {Fit::Unconstrained, Fit::Unconstrained};
     std::uint64_t seen_ = 0;
+    std::uint64_t signedAt_ = 0;  // the scene epoch in which the signature last matched
 };
 
 template <>

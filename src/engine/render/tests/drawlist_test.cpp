@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mask.h"
+#include "engine/text/FontStore.h"
 #include "engine/text/Text.h"
 
 using namespace engine;
@@ -47,6 +48,15 @@ void expectSameLists(const DrawList& kept, const DrawList& fresh, const std::str
     EXPECT_EQ(kept.drawn(), fresh.drawn());
     for (std::size_t k = 0; k < kept.drawn().size() && k < fresh.drawn().size(); ++k)
         EXPECT_EQ(kept.drawnIndices(k), fresh.drawnIndices(k)) << "drawn " << k;
+}
+
+// One frame, then the kept list built again against a new one.
+void frameAndCompare(DrawList& kept, const std::string& step) {
+    World::instance().frame();
+    kept.build();
+    DrawList fresh;
+    fresh.build();
+    expectSameLists(kept, fresh, step);
 }
 
 // The triangles a list draws, pass by pass, as (texture, corner) in drawing order: two lists that draw the same
@@ -134,11 +144,7 @@ TEST(DrawListReuse, KeptOutputMatchesAFreshBuildAfterEveryKindOfChange) {
     kept.build();
     for (const auto& [step, change] : steps) {
         change();
-        World::instance().frame();
-        kept.build();
-        DrawList fresh;
-        fresh.build();
-        expectSameLists(kept, fresh, step);
+        frameAndCompare(kept, step);
     }
     screen::setSize(720, 1280);
 }
@@ -256,5 +262,109 @@ TEST(DrawListText, GlyphTexelsMeetScreenPixelsOneToOne) {
         ui.cameraNode->destroy();
         World::instance().frame();
     }
+}
+
+namespace {
+
+// A plain graphic that counts how often a draw list asks whether its mesh is still good: a build that looks at
+// it asks once.
+class CountedGraphic : public Graphic {
+  public:
+    mutable int looks = 0;
+
+  protected:
+    bool meshStale() const override {
+        ++looks;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A list kept while nothing under its root changed still shows a change made anywhere deep in the tree, of any
+// kind, and does not look at the graphics of an unchanged frame.
+TEST(DrawListReuse, AChangeDeepInAnUnchangedTreeRedraws) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    auto sprite = Sprite::whole(Shared<Texture>::make(8, 8));
+    Node* branch = ui.root;
+    std::vector<Node*> chain;
+    for (int depth = 0; depth < 6; ++depth) {
+        branch = ui.add("level", {10, -10}, {500.f - 60 * depth, 500.f - 60 * depth}, branch);
+        chain.push_back(branch);
+    }
+    Node* middle = chain[2];
+    Node* other = ui.add("other", {-200, 300}, {200, 200});
+    Image* deep = ui.add("deep", {0, 0}, {700, 80}, branch)->addComponent<Image>();  // wider than the middle
+    Text* label = ui.add("label", {0, -60}, {200, 40}, branch)->addComponent<Text>();
+    label->setText("Deep");
+    CountedGraphic* counted = ui.add("counted", {0, 60}, {40, 40}, branch)->addComponent<CountedGraphic>();
+    ui.add("backdrop", {0, 0}, {700, 1200})->addComponent<Image>();
+    ui.camera->setCullingMask(~(1u << 5));
+
+    DrawList kept;
+    World::instance().frame();
+    kept.build();
+    World::instance().frame();
+    kept.build();
+    counted->looks = 0;
+    World::instance().frame();
+    kept.build();
+    EXPECT_EQ(counted->looks, 0) << "an unchanged frame walked the tree";
+
+    // Each change must show: the kept list matches a fresh one and draws otherwise than before the change.
+    Mask* mask = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"the deep image recolours", [&] { deep->setColor(Color::rgba8(255, 0, 0)); }},
+        {"the deep text says more", [&] { label->setText("Deeper down"); }},
+        {"the deep image takes a picture", [&] { deep->setSprite(sprite); }},
+        {"the deep image turns grey", [&] { deep->setMaterial(std::string(material::kGrey)); }},
+        {"the deep image is switched off", [&] { deep->setEnabled(false); }},
+        {"and on", [&] { deep->setEnabled(true); }},
+        {"the deep node hides", [&] { deep->node()->setActive(false); }},
+        {"and shows", [&] { deep->node()->setActive(true); }},
+        {"a middle node moves",
+         [&] {
+             middle->setAnchoredPosition({40, 0});
+         }},
+        {"a middle node shrinks", [&] { middle->setLocalScale(0.5f); }},
+        {"a middle node fades", [&] { middle->addComponent<CanvasGroup>()->setAlpha(0.5f); }},
+        {"it fades further", [&] { middle->getComponent<CanvasGroup>()->setAlpha(0.25f); }},
+        {"a middle node clips", [&] { mask = middle->addComponent<Mask>(); }},
+        {"the clip turns round", [&] { mask->setShape(MaskShape::Ellipse); }},
+        {"the clip softens", [&] { mask->setSoftness(20); }},
+        {"the clip goes", [&] { mask->destroy(); }},
+        {"the deep node leaves the camera's layers", [&] { deep->node()->setLayer(5); }},
+        {"the camera sees all", [&] { ui.camera->setCullingMask(~0u); }},
+        {"the deep node goes to another branch", [&] { deep->node()->setParent(other); }},
+        {"it comes back to the front", [&] { deep->node()->setParent(chain[4]); }},
+        {"the deep node is drawn first", [&] { deep->node()->setAsFirstSibling(); }},
+        {"a deep node is added",
+         [&] {
+             ui.add("late", {0, 0}, {30, 30}, branch)->addComponent<Image>();
+         }},
+        {"the deep image goes", [&] { deep->node()->destroy(); }},
+        {"the canvas scales for another design",
+         [&] {
+             ui.canvas->setReferenceSize({1080, 1920});
+         }},
+    };
+    for (const auto& [step, change] : steps) {
+        const auto before = drawnCorners(kept);
+        change();
+        frameAndCompare(kept, step);
+        const auto after = drawnCorners(kept);
+        bool differs = before.size() != after.size();
+        for (std::size_t i = 0; !differs && i < after.size(); ++i)
+            differs = before[i].first != after[i].first || !sameVertex(before[i].second, after[i].second);
+        EXPECT_TRUE(differs) << step << ": the kept list did not change";
+    }
+
+    // What texts draw from changes outside any node: the kept list looks at them again.
+    const std::uint64_t built = label->rebuildCount();
+    FontStore::instance().setFallbacks(FontStore::instance().fallbacks());
+    World::instance().frame();
+    kept.build();
+    EXPECT_GT(label->rebuildCount(), built);
     screen::setSize(720, 1280);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -146,5 +150,65 @@ TEST_F(Layout, NestedReversedRowsPlaceByTheirChildrenSizes) {
         EXPECT_EQ(topLeft(cells[3]), glm::vec2(50, 0));
         EXPECT_EQ(cells[4]->rect().width, 20);
         EXPECT_EQ(layout::preferredSize(rows[0], 0), 60);
+    }
+}
+
+// Groups left alone for many frames still lay out again when something deep under them, or the space around
+// them, changes: after each change the frames place everything where a full rebuild would, and not where it was.
+TEST_F(Layout, IdleGroupsLayOutAgainAfterAChangeDeepUnderThem) {
+    Node* holder = ui->add("holder", {0, 0}, {400, 400});
+    Node* col = child(holder, "col", {0, 0});
+    col->stretch();
+    auto* g = col->addComponent<VerticalLayoutGroup>();
+    g->setControlChildSize(true, false);
+    g->setForceExpand(true, false);
+    Node* row = child(col, "row", {0, 30});
+    auto* h = row->addComponent<HorizontalLayoutGroup>();
+    h->setForceExpand(false, false);
+    Node* first = child(row, "first", {0, 0});
+    first->addComponent<LayoutElement>()->setPreferredWidth(50);
+    Node* second = child(row, "second", {0, 0});
+    auto* text = second->addComponent<Text>();
+    text->setText("a");
+    Node* third = child(row, "third", {0, 0});
+    auto* last = third->addComponent<LayoutElement>();
+    last->setPreferredWidth(20);
+    const std::vector<Node*> placed = {row, first, second, third};
+    auto places = [&] {
+        std::vector<float> out;
+        for (Node* n : placed) {
+            const glm::vec2 at = topLeft(n);
+            out.insert(out.end(), {at.x, at.y, n->rect().width, n->rect().height});
+        }
+        return out;
+    };
+    frames(5);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"the middle text says more", [&] { text->setText("a much longer text"); }},
+        {"the first cell hides", [&] { first->setActive(false); }},
+        {"the space around narrows",
+         [&] {
+             holder->setSizeDelta({300, 400});
+         }},
+        {"the first cell shows again", [&] { first->setActive(true); }},
+        {"the last cell asks for more", [&] { last->setPreferredWidth(60); }},
+        {"a cell is added before it",
+         [&] {
+             Node* late = child(row, "late", {0, 0});
+             late->addComponent<LayoutElement>()->setPreferredWidth(40);
+             late->setSiblingIndex(2);
+         }},
+    };
+    for (const auto& [step, change] : steps) {
+        SCOPED_TRACE(step);
+        const auto before = places();
+        change();
+        frames(3);
+        const auto framed = places();
+        EXPECT_NE(framed, before);
+        layout::rebuildImmediate(col);
+        EXPECT_EQ(places(), framed);
+        frames(3);
     }
 }
