@@ -10,7 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -50,18 +56,18 @@ constexpr SystemFont kSystemFonts[] = {
     {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
 };
 
-void copyGray(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at) {
+// A grey bitmap as white pixels of its coverage, bm.width pixels a row.
+void copyGray(const FT_Bitmap& bm, std::uint8_t* px) {
     for (unsigned y = 0; y < bm.rows; ++y)
         for (unsigned x = 0; x < bm.width; ++x) {
-            const std::size_t o =
-                ((static_cast<std::size_t>(at.y) + y) * kAtlasSize + static_cast<std::size_t>(at.x) + x) * 4;
+            const std::size_t o = (static_cast<std::size_t>(y) * bm.width + x) * 4;
             px[o] = px[o + 1] = px[o + 2] = 255;
             px[o + 3] = bm.buffer[static_cast<std::ptrdiff_t>(y) * bm.pitch + x];
         }
 }
 
-// Box-filters a premultiplied BGRA bitmap down into the atlas as straight RGBA.
-void copyColor(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at, int w, int h) {
+// Box-filters a premultiplied BGRA bitmap down to w by h straight RGBA pixels.
+void copyColor(const FT_Bitmap& bm, std::uint8_t* px, int w, int h) {
     const float sx = static_cast<float>(bm.width) / w, sy = static_cast<float>(bm.rows) / h;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -76,8 +82,7 @@ void copyColor(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at, int 
                 }
             if (n == 0) continue;
             const float a = acc[3] / n;
-            const std::size_t o =
-                ((static_cast<std::size_t>(at.y) + y) * kAtlasSize + static_cast<std::size_t>(at.x) + x) * 4;
+            const std::size_t o = (static_cast<std::size_t>(y) * w + x) * 4;
             auto straight = [&](float v) {
                 return static_cast<std::uint8_t>(a > 0 ? std::min(255.f, v / n * 255.f / a) : 0.f);
             };
@@ -110,7 +115,182 @@ hb_font_funcs_t* keptGlyphFuncs() {
     return funcs;
 }
 
+// Draws one glyph of `ft`, already at the key's size (`scale` from face units at that size to pixels, for
+// colour strikes), into the atlas's colours; nothing when the font library cannot.
+std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap, float scale, const GlyphKey& key) {
+    DrawnGlyph g;
+    FT_Glyph stroked = nullptr;
+    const FT_Bitmap* bm = nullptr;
+    if (bitmap) {
+        if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_COLOR) != 0) return std::nullopt;
+        bm = &ft->glyph->bitmap;
+        g.color = true;
+        g.left = ft->glyph->bitmap_left * scale;
+        g.top = ft->glyph->bitmap_top * scale;
+    } else {
+        if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
+        FT_GlyphSlot slot = ft->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (key.style & kGlyphBold) FT_Outline_Embolden(&slot->outline, key.pixels / kSyntheticBoldDivisor);
+            if (key.style & kGlyphItalic) {
+                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+                FT_Outline_Transform(&slot->outline, &shear);
+            }
+        }
+        if (key.outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
+            FT_Stroker stroker = nullptr;
+            FT_Stroker_New(library, &stroker);
+            FT_Stroker_Set(stroker, key.outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&stroked, stroker, 0, 1);
+            FT_Stroker_Done(stroker);
+            FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1);
+            auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
+            bm = &bg->bitmap;
+            g.left = static_cast<float>(bg->left);
+            g.top = static_cast<float>(bg->top);
+        } else {
+            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
+            bm = &slot->bitmap;
+            g.left = static_cast<float>(slot->bitmap_left);
+            g.top = static_cast<float>(slot->bitmap_top);
+        }
+    }
+    if (bm->width > 0 && bm->rows > 0) {
+        g.width = g.color ? std::max(1, static_cast<int>(std::lround(bm->width * scale))) : static_cast<int>(bm->width);
+        g.height = g.color ? std::max(1, static_cast<int>(std::lround(bm->rows * scale))) : static_cast<int>(bm->rows);
+        g.rgba.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height) * 4);
+        if (g.color)
+            copyColor(*bm, g.rgba.data(), g.width, g.height);
+        else
+            copyGray(*bm, g.rgba.data());
+    }
+    if (stroked) FT_Done_Glyph(stroked);
+    return g;
+}
+
+// Fewer new glyphs than this are drawn where they are asked for: waking the painters would cost more.
+constexpr std::size_t kPaintTogetherFrom = 8;
+constexpr unsigned kMostPainters = 3;
+
 }  // namespace
+
+// Threads that draw glyphs ahead, each with its own font library and its own copy of every face it needs (a face
+// may not be used by two threads at once), read from the same file or bytes as the store's.
+class GlyphPainters {
+  public:
+    struct Job {
+        GlyphKey key;
+        std::optional<DrawnGlyph> drawn;
+    };
+
+    explicit GlyphPainters(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
+    }
+    ~GlyphPainters() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    GlyphPainters(const GlyphPainters&) = delete;
+    GlyphPainters& operator=(const GlyphPainters&) = delete;
+
+    // Draws every job, `here` drawing on the calling thread beside the painters; returns when all are drawn.
+    // `fonts` is the store's fonts generation: a painter drops its faces when it changed.
+    void paint(std::vector<Job>& jobs, std::uint64_t fonts, const std::function<void(Job&)>& here) {
+        std::unique_lock lock(mutex_);
+        jobs_ = &jobs;
+        next_ = finished_ = 0;
+        fonts_ = fonts;
+        ++round_;
+        lock.unlock();
+        wake_.notify_all();
+        lock.lock();
+        while (next_ < jobs.size()) {
+            Job& job = jobs[next_++];
+            lock.unlock();
+            here(job);
+            lock.lock();
+            ++finished_;
+        }
+        done_.wait(lock, [&] { return finished_ == jobs.size(); });
+        jobs_ = nullptr;
+    }
+
+  private:
+    struct Face {
+        FT_Face ft = nullptr;
+        int size64 = -1;
+    };
+
+    void run() {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+        std::unordered_map<const FontFace*, Face> faces;
+        std::uint64_t facesOf = 0, seen = 0;
+        auto closeFaces = [&faces] {
+            for (auto& [of, face] : faces)
+                if (face.ft) FT_Done_Face(face.ft);
+            faces.clear();
+        };
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+            if (stopping_) break;
+            seen = round_;
+            if (fonts_ != facesOf) {
+                closeFaces();
+                facesOf = fonts_;
+            }
+            while (jobs_ && next_ < jobs_->size()) {
+                Job& job = (*jobs_)[next_++];
+                lock.unlock();
+                if (library) job.drawn = draw(library, faces, job.key);
+                lock.lock();
+                if (++finished_ == jobs_->size()) done_.notify_all();
+            }
+        }
+        lock.unlock();
+        closeFaces();
+        if (library) FT_Done_FreeType(library);
+    }
+
+    static std::optional<DrawnGlyph> draw(FT_Library library, std::unordered_map<const FontFace*, Face>& faces,
+                                          const GlyphKey& key) {
+        const FontFace& of = *key.face;
+        Face& face = faces[&of];
+        if (!face.ft) {
+            const FT_Error err =
+                of.bytes.empty() ? FT_New_Face(library, of.path.c_str(), of.faceIndex, &face.ft)
+                                 : FT_New_Memory_Face(library, of.bytes.data(), static_cast<FT_Long>(of.bytes.size()),
+                                                      of.faceIndex, &face.ft);
+            if (err != 0) {
+                face.ft = nullptr;
+                faces.erase(&of);
+                return std::nullopt;
+            }
+            if (of.bitmap) FT_Select_Size(face.ft, 0);
+        }
+        float scale = 1;
+        if (of.bitmap) {
+            scale = static_cast<float>(key.pixels) / 64.f / static_cast<float>(of.strike);
+        } else if (face.size64 != key.pixels) {
+            FT_Set_Char_Size(face.ft, 0, key.pixels, 72, 72);
+            face.size64 = key.pixels;
+        }
+        return drawGlyph(library, face.ft, of.bitmap, scale, key);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<Job>* jobs_ = nullptr;
+    std::size_t next_ = 0, finished_ = 0;
+    std::uint64_t round_ = 0, fonts_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
 
 FontFace::~FontFace() {
     if (shaper) hb_font_destroy(shaper);
@@ -167,7 +347,7 @@ float FontFace::descent(int pixels) {
     return -static_cast<float>(ft->size->metrics.descender) / 64.f * k;
 }
 
-std::size_t FontStore::KeyHash::operator()(const Key& k) const {
+std::size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
     std::size_t h = std::hash<const void*>()(k.face);
     for (std::size_t v : {std::size_t{k.glyph}, std::size_t(k.pixels), std::size_t(k.style), std::size_t(k.outline)})
         h = h * 1000003u ^ v;
@@ -184,10 +364,14 @@ FontStore::FontStore() {
     atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasFirstRows, "glyph atlas");
 }
 
+FontStore::~FontStore() = default;
+
 bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
     if (!library_) return false;
     auto face = std::make_unique<FontFace>();
     face->name = name;
+    face->path = path;
+    face->faceIndex = faceIndex;
     face->bytes = std::move(bytes);
     const FT_Error err = face->bytes.empty()
                              ? FT_New_Face(library_, path.c_str(), faceIndex, &face->ft)
@@ -307,68 +491,73 @@ const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int si
         recent = {key, &it->second};
         return &it->second;
     }
-    AtlasGlyph g;
-    const float scale = face->useSize64(size64);
-    FT_Glyph stroked = nullptr;
-    const FT_Bitmap* bm = nullptr;
-    if (face->bitmap) {
-        if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_COLOR) != 0) return nullptr;
-        bm = &face->ft->glyph->bitmap;
-        g.color = true;
-        g.left = face->ft->glyph->bitmap_left * scale;
-        g.top = face->ft->glyph->bitmap_top * scale;
-    } else {
-        if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_NO_BITMAP) != 0) return nullptr;
-        FT_GlyphSlot slot = face->ft->glyph;
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            if (style & kGlyphBold) FT_Outline_Embolden(&slot->outline, size64 / kSyntheticBoldDivisor);
-            if (style & kGlyphItalic) {
-                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
-                FT_Outline_Transform(&slot->outline, &shear);
-            }
-        }
-        if (outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
-            FT_Stroker stroker = nullptr;
-            FT_Stroker_New(library_, &stroker);
-            FT_Stroker_Set(stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_StrokeBorder(&stroked, stroker, 0, 1);
-            FT_Stroker_Done(stroker);
-            FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1);
-            auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
-            bm = &bg->bitmap;
-            g.left = static_cast<float>(bg->left);
-            g.top = static_cast<float>(bg->top);
-        } else {
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
-            bm = &slot->bitmap;
-            g.left = static_cast<float>(slot->bitmap_left);
-            g.top = static_cast<float>(slot->bitmap_top);
-        }
+    if (foresee_) {
+        // The first new glyph of a pass: the others of the texts still to draw are drawn with it.
+        std::vector<GlyphKey> wanted;
+        auto foresee = std::move(foresee_);
+        foresee_ = nullptr;
+        foresee(wanted);
+        prepare(wanted);
     }
-    const int w = g.color ? std::max(1, static_cast<int>(std::lround(bm->width * scale))) : static_cast<int>(bm->width);
-    const int h = g.color ? std::max(1, static_cast<int>(std::lround(bm->rows * scale))) : static_cast<int>(bm->rows);
-    g.width = static_cast<float>(w);
-    g.height = static_cast<float>(h);
-    if (bm->width > 0 && bm->rows > 0) {
-        if (!place(w, h, g.rect)) {
+    DrawnGlyph drawn;
+    if (auto ahead = prepared_.find(key); ahead != prepared_.end()) {
+        drawn = std::move(ahead->second);
+        prepared_.erase(ahead);
+    } else if (auto here = drawHere(key); here) {
+        drawn = std::move(*here);
+    } else {
+        return nullptr;
+    }
+    AtlasGlyph g;
+    g.color = drawn.color;
+    g.left = drawn.left;
+    g.top = drawn.top;
+    g.width = static_cast<float>(drawn.width);
+    g.height = static_cast<float>(drawn.height);
+    if (drawn.width > 0 && drawn.height > 0) {
+        if (!place(drawn.width, drawn.height, g.rect)) {
             clearAtlas();
-            if (!place(w, h, g.rect)) {
-                if (stroked) FT_Done_Glyph(stroked);
-                return nullptr;
-            }
+            if (!place(drawn.width, drawn.height, g.rect)) return nullptr;
         }
         auto& px = atlas_->modify();
-        if (g.color)
-            copyColor(*bm, px, g.rect, w, h);
-        else
-            copyGray(*bm, px, g.rect);
-    } else {
-        g.width = g.height = 0;
+        const auto rowBytes = static_cast<std::size_t>(drawn.width) * 4;
+        for (int y = 0; y < drawn.height; ++y)
+            std::memcpy(
+                px.data() +
+                    ((static_cast<std::size_t>(g.rect.y) + y) * kAtlasSize + static_cast<std::size_t>(g.rect.x)) * 4,
+                drawn.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     }
-    if (stroked) FT_Done_Glyph(stroked);
     const AtlasGlyph* made = &glyphs_.emplace(key, g).first->second;
     recent = {key, made};
     return made;
+}
+
+std::optional<DrawnGlyph> FontStore::drawHere(const GlyphKey& key) {
+    const float scale = key.face->useSize64(key.pixels);
+    return drawGlyph(library_, key.face->ft, key.face->bitmap, scale, key);
+}
+
+void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee) {
+    foresee_ = std::move(foresee);
+    if (!prepared_.empty()) prepared_.clear();
+}
+
+void FontStore::prepare(const std::vector<GlyphKey>& wanted) {
+    if (!prepared_.empty()) prepared_.clear();
+    std::vector<GlyphPainters::Job> jobs;
+    std::unordered_set<Key, GlyphKeyHash> seen;
+    for (const Key& key : wanted)
+        if (!glyphs_.contains(key) && seen.insert(key).second) jobs.push_back({key, std::nullopt});
+    if (jobs.size() < kPaintTogetherFrom) return;
+    if (!painters_) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned count = std::min(kMostPainters, cores > 1 ? cores - 1 : 0u);
+        if (count == 0) return;
+        painters_ = std::make_unique<GlyphPainters>(count);
+    }
+    painters_->paint(jobs, fontsGeneration_, [this](GlyphPainters::Job& job) { job.drawn = drawHere(job.key); });
+    for (auto& job : jobs)
+        if (job.drawn) prepared_.emplace(job.key, std::move(*job.drawn));
 }
 
 }  // namespace engine

@@ -401,6 +401,54 @@ TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
     EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
 }
 
+// Glyphs drawn ahead on several threads come out as those drawn one at a time when asked: two faces of one
+// font file, one drawn each way, in plain, bold and outlined forms.
+TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
+    auto& store = FontStore::instance();
+    const std::string path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    ASSERT_TRUE(store.add("DrawnWhenAsked", path, {}, 0));
+    ASSERT_TRUE(store.add("DrawnAhead", path, {}, 0));
+    FontFace* asked = store.face("DrawnWhenAsked");
+    FontFace* ahead = store.face("DrawnAhead");
+    std::vector<GlyphKey> wanted;
+    for (char32_t c = 'A'; c <= 'Z'; ++c)
+        for (auto [style, outline] : {std::pair{0, 0}, {kGlyphBold, 0}, {0, 2}})
+            wanted.push_back({ahead, ahead->glyphOf(c), 31 * 64 + 16, style, outline});
+    int foreseen = 0;
+    store.foreseeWith([&](std::vector<GlyphKey>& out) {
+        ++foreseen;
+        out = wanted;
+    });
+    std::vector<const AtlasGlyph*> drawnAhead;
+    for (const GlyphKey& k : wanted) drawnAhead.push_back(store.glyph(k.face, k.glyph, k.pixels, k.style, k.outline));
+    store.foreseeWith(nullptr);
+    EXPECT_EQ(foreseen, 1) << "named once, at the first glyph the atlas lacked";
+
+    const auto& px = store.atlas()->pixels();
+    const auto width = static_cast<std::size_t>(store.atlas()->width());
+    auto pixelsOf = [&](const AtlasGlyph& g) {
+        std::vector<std::uint8_t> out;
+        for (int y = 0; y < static_cast<int>(g.height); ++y) {
+            const auto row = px.begin() + static_cast<std::ptrdiff_t>(
+                                              ((static_cast<std::size_t>(g.rect.y) + y) * width + g.rect.x) * 4);
+            out.insert(out.end(), row, row + static_cast<std::ptrdiff_t>(g.width) * 4);
+        }
+        return out;
+    };
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const GlyphKey& k = wanted[i];
+        const AtlasGlyph* one =
+            store.glyph(asked, asked->glyphOf('A' + static_cast<char32_t>(i / 3)), k.pixels, k.style, k.outline);
+        ASSERT_TRUE(one && drawnAhead[i]) << "glyph " << i;
+        EXPECT_EQ(one->width, drawnAhead[i]->width) << "glyph " << i;
+        EXPECT_EQ(one->height, drawnAhead[i]->height) << "glyph " << i;
+        EXPECT_EQ(one->left, drawnAhead[i]->left) << "glyph " << i;
+        EXPECT_EQ(one->top, drawnAhead[i]->top) << "glyph " << i;
+        EXPECT_GT(one->width, 0) << "glyph " << i;
+        EXPECT_EQ(pixelsOf(*one), pixelsOf(*drawnAhead[i])) << "glyph " << i;
+    }
+}
+
 TEST(TextMesh, AGradientColoursTheGlyphsFromTopToBottomAndSwitchesBackToThePlainColour) {
     const Color top{1, 0, 0, 1}, bottom{0, 0, 1, 1}, green{0, 1, 0, 1};
     Text* t = makeText("HH<color=#00ff00>H</color>");
