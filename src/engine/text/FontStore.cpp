@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -172,17 +173,56 @@ std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap,
 constexpr std::size_t kPaintTogetherFrom = 8;
 constexpr unsigned kMostPainters = 3;
 
+// Opens a face from a file, or from bytes that outlive it, with its HarfBuzz fonts; null when it cannot be read.
+std::unique_ptr<FontFace> openFace(FT_Library library, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                   int faceIndex, FT_Error& err) {
+    auto face = std::make_unique<FontFace>();
+    err = bytes.empty()
+              ? FT_New_Face(library, path.c_str(), faceIndex, &face->ft)
+              : FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), faceIndex, &face->ft);
+    if (err != 0) {
+        face->ft = nullptr;
+        return nullptr;
+    }
+    face->path = path;
+    face->faceIndex = faceIndex;
+    if (!FT_IS_SCALABLE(face->ft) && face->ft->num_fixed_sizes > 0) {
+        face->bitmap = true;
+        FT_Select_Size(face->ft, 0);
+        face->strike = face->ft->available_sizes[0].y_ppem / 64;
+        if (face->strike <= 0) face->strike = face->ft->available_sizes[0].height;
+    }
+    face->hb = hb_ft_font_create_referenced(face->ft);
+    if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
+    face->shaper = hb_font_create_sub_font(face->hb);
+    hb_font_set_funcs(face->shaper, keptGlyphFuncs(), face.get(), nullptr);
+    return face;
+}
+
+// A painter thread's own font library and copies of the store's faces, read from the same file or bytes.
+struct PainterFaces {
+    FT_Library library = nullptr;
+    std::uint64_t fonts = 0;  // the store's fonts generation the copies were made in
+    std::unordered_map<const FontFace*, std::unique_ptr<FontFace>> copies;
+
+    FontFace* of(const FontFace& face) {
+        auto& copy = copies[&face];
+        if (!copy) {
+            FT_Error err = 0;
+            copy = library ? openFace(library, face.path, face.bytes, face.faceIndex, err) : nullptr;
+            if (!copy) copies.erase(&face);
+        }
+        return copies.contains(&face) ? copies[&face].get() : nullptr;
+    }
+};
+
+thread_local PainterFaces* tPainter = nullptr;
+
 }  // namespace
 
-// Threads that draw glyphs ahead, each with its own font library and its own copy of every face it needs (a face
-// may not be used by two threads at once), read from the same file or bytes as the store's.
+// Threads that shape texts and draw glyphs ahead beside the main thread, each with faces of its own.
 class GlyphPainters {
   public:
-    struct Job {
-        GlyphKey key;
-        std::optional<DrawnGlyph> drawn;
-    };
-
     explicit GlyphPainters(unsigned count) {
         for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
     }
@@ -197,96 +237,63 @@ class GlyphPainters {
     GlyphPainters(const GlyphPainters&) = delete;
     GlyphPainters& operator=(const GlyphPainters&) = delete;
 
-    // Draws every job, `here` drawing on the calling thread beside the painters; returns when all are drawn.
-    // `fonts` is the store's fonts generation: a painter drops its faces when it changed.
-    void paint(std::vector<Job>& jobs, std::uint64_t fonts, const std::function<void(Job&)>& here) {
+    // Runs task(0) to task(count - 1), on the calling thread beside the painters; returns when all have run.
+    // `fonts` is the store's fonts generation: a painter drops its copies when it changed.
+    void run(std::size_t count, std::uint64_t fonts, const std::function<void(std::size_t)>& task) {
         std::unique_lock lock(mutex_);
-        jobs_ = &jobs;
+        task_ = &task;
+        count_ = count;
         next_ = finished_ = 0;
         fonts_ = fonts;
         ++round_;
         lock.unlock();
         wake_.notify_all();
         lock.lock();
-        while (next_ < jobs.size()) {
-            Job& job = jobs[next_++];
+        while (next_ < count) {
+            const std::size_t i = next_++;
             lock.unlock();
-            here(job);
+            task(i);
             lock.lock();
             ++finished_;
         }
-        done_.wait(lock, [&] { return finished_ == jobs.size(); });
-        jobs_ = nullptr;
+        done_.wait(lock, [&] { return finished_ == count; });
+        task_ = nullptr;
     }
 
   private:
-    struct Face {
-        FT_Face ft = nullptr;
-        int size64 = -1;
-    };
-
     void run() {
-        FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) library = nullptr;
-        std::unordered_map<const FontFace*, Face> faces;
-        std::uint64_t facesOf = 0, seen = 0;
-        auto closeFaces = [&faces] {
-            for (auto& [of, face] : faces)
-                if (face.ft) FT_Done_Face(face.ft);
-            faces.clear();
-        };
+        PainterFaces faces;
+        if (FT_Init_FreeType(&faces.library) != 0) faces.library = nullptr;
+        tPainter = &faces;
+        std::uint64_t seen = 0;
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
             if (stopping_) break;
             seen = round_;
-            if (fonts_ != facesOf) {
-                closeFaces();
-                facesOf = fonts_;
+            if (fonts_ != faces.fonts) {
+                faces.copies.clear();
+                faces.fonts = fonts_;
             }
-            while (jobs_ && next_ < jobs_->size()) {
-                Job& job = (*jobs_)[next_++];
+            while (task_ && next_ < count_) {
+                const std::size_t i = next_++;
+                const auto* task = task_;
                 lock.unlock();
-                if (library) job.drawn = draw(library, faces, job.key);
+                (*task)(i);
                 lock.lock();
-                if (++finished_ == jobs_->size()) done_.notify_all();
+                if (++finished_ == count_) done_.notify_all();
             }
         }
         lock.unlock();
-        closeFaces();
-        if (library) FT_Done_FreeType(library);
-    }
-
-    static std::optional<DrawnGlyph> draw(FT_Library library, std::unordered_map<const FontFace*, Face>& faces,
-                                          const GlyphKey& key) {
-        const FontFace& of = *key.face;
-        Face& face = faces[&of];
-        if (!face.ft) {
-            const FT_Error err =
-                of.bytes.empty() ? FT_New_Face(library, of.path.c_str(), of.faceIndex, &face.ft)
-                                 : FT_New_Memory_Face(library, of.bytes.data(), static_cast<FT_Long>(of.bytes.size()),
-                                                      of.faceIndex, &face.ft);
-            if (err != 0) {
-                face.ft = nullptr;
-                faces.erase(&of);
-                return std::nullopt;
-            }
-            if (of.bitmap) FT_Select_Size(face.ft, 0);
-        }
-        float scale = 1;
-        if (of.bitmap) {
-            scale = static_cast<float>(key.pixels) / 64.f / static_cast<float>(of.strike);
-        } else if (face.size64 != key.pixels) {
-            FT_Set_Char_Size(face.ft, 0, key.pixels, 72, 72);
-            face.size64 = key.pixels;
-        }
-        return drawGlyph(library, face.ft, of.bitmap, scale, key);
+        faces.copies.clear();
+        tPainter = nullptr;
+        if (faces.library) FT_Done_FreeType(faces.library);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::vector<Job>* jobs_ = nullptr;
-    std::size_t next_ = 0, finished_ = 0;
+    const std::function<void(std::size_t)>* task_ = nullptr;
+    std::size_t count_ = 0, next_ = 0, finished_ = 0;
     std::uint64_t round_ = 0, fonts_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
@@ -368,30 +375,16 @@ FontStore::~FontStore() = default;
 
 bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
     if (!library_) return false;
-    auto face = std::make_unique<FontFace>();
-    face->name = name;
-    face->path = path;
-    face->faceIndex = faceIndex;
-    face->bytes = std::move(bytes);
-    const FT_Error err = face->bytes.empty()
-                             ? FT_New_Face(library_, path.c_str(), faceIndex, &face->ft)
-                             : FT_New_Memory_Face(library_, face->bytes.data(),
-                                                  static_cast<FT_Long>(face->bytes.size()), faceIndex, &face->ft);
-    if (err != 0) {
-        face->ft = nullptr;
+    FT_Error err = 0;
+    auto face = openFace(library_, path, bytes, faceIndex, err);
+    if (!face) {
         log::error("font {}: cannot read {} (error {})", name, path.empty() ? "its data" : path, err);
         return false;
     }
-    if (!FT_IS_SCALABLE(face->ft) && face->ft->num_fixed_sizes > 0) {
-        face->bitmap = true;
-        FT_Select_Size(face->ft, 0);
-        face->strike = face->ft->available_sizes[0].y_ppem / 64;
-        if (face->strike <= 0) face->strike = face->ft->available_sizes[0].height;
-    }
-    face->hb = hb_ft_font_create_referenced(face->ft);
-    if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
-    face->shaper = hb_font_create_sub_font(face->hb);
-    hb_font_set_funcs(face->shaper, keptGlyphFuncs(), face.get(), nullptr);
+    // A face read from memory keeps its bytes, which FreeType reads from where they lie: moving the vector
+    // keeps its storage.
+    face->bytes = std::move(bytes);
+    face->name = name;
     faces_[name] = std::move(face);
     recent_.fill({});
     chains_.clear();
@@ -479,26 +472,28 @@ void FontStore::clearAtlas() {
     log::warn("glyph atlas full: cleared");
 }
 
+FontStore::Recent& FontStore::recentFor(const Key& key) {
+    const std::size_t at =
+        (key.glyph * 31u + static_cast<std::size_t>(key.pixels) * 7u + static_cast<std::size_t>(key.style) * 3u +
+         static_cast<std::size_t>(key.outline) * 13u + (reinterpret_cast<std::uintptr_t>(key.face) >> 4)) %
+        kRecent;
+    return recent_[at];
+}
+
+bool FontStore::known(const Key& key) {
+    const Recent& recent = recentFor(key);
+    return (recent.glyph && recent.key == key) || glyphs_.contains(key);
+}
+
 const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline) {
     const Key key{face, glyphId, size64, style, outline};
-    const std::size_t at =
-        (glyphId * 31u + static_cast<std::size_t>(size64) * 7u + static_cast<std::size_t>(style) * 3u +
-         static_cast<std::size_t>(outline) * 13u + (reinterpret_cast<std::uintptr_t>(face) >> 4)) %
-        kRecent;
-    Recent& recent = recent_[at];
+    Recent& recent = recentFor(key);
     if (recent.glyph && recent.key == key) return recent.glyph;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         recent = {key, &it->second};
         return &it->second;
     }
-    if (foresee_) {
-        // The first new glyph of a pass: the others of the texts still to draw are drawn with it.
-        std::vector<GlyphKey> wanted;
-        auto foresee = std::move(foresee_);
-        foresee_ = nullptr;
-        foresee(wanted);
-        prepare(wanted);
-    }
+    foreseeNow();  // the first new glyph of a pass: the others of the texts still to draw are drawn with it
     DrawnGlyph drawn;
     if (auto ahead = prepared_.find(key); ahead != prepared_.end()) {
         drawn = std::move(ahead->second);
@@ -533,8 +528,29 @@ const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int si
 }
 
 std::optional<DrawnGlyph> FontStore::drawHere(const GlyphKey& key) {
-    const float scale = key.face->useSize64(key.pixels);
-    return drawGlyph(library_, key.face->ft, key.face->bitmap, scale, key);
+    FontFace& face = here(key.face);
+    const float scale = face.useSize64(key.pixels);
+    return drawGlyph(tPainter ? tPainter->library : library_, face.ft, face.bitmap, scale, key);
+}
+
+FontFace& FontStore::here(FontFace* face) {
+    if (!tPainter) return *face;
+    FontFace* copy = tPainter->of(*face);
+    if (!copy) throw NoFaceHere{};
+    return *copy;
+}
+
+void FontStore::together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task) {
+    if (count >= from && !painters_) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned painters = std::min(kMostPainters, cores > 1 ? cores - 1 : 0u);
+        if (painters > 0) painters_ = std::make_unique<GlyphPainters>(painters);
+    }
+    if (count < from || !painters_) {
+        for (std::size_t i = 0; i < count; ++i) task(i);
+        return;
+    }
+    painters_->run(count, fontsGeneration_, task);
 }
 
 void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee) {
@@ -542,22 +558,40 @@ void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee)
     if (!prepared_.empty()) prepared_.clear();
 }
 
+void FontStore::foreseeNow() {
+    if (!foresee_) return;
+    auto foresee = std::move(foresee_);
+    foresee_ = nullptr;
+    std::vector<GlyphKey> wanted;
+    {
+        // The texts not shaped yet are named, not shaped, and then shaped together.
+        ShapeAhead ahead;
+        foresee(wanted);
+        ahead.shapeAll();
+    }
+    wanted.clear();
+    foresee(wanted);
+    prepare(wanted);
+}
+
 void FontStore::prepare(const std::vector<GlyphKey>& wanted) {
     if (!prepared_.empty()) prepared_.clear();
-    std::vector<GlyphPainters::Job> jobs;
+    std::vector<GlyphKey> missing;
+    std::vector<std::optional<DrawnGlyph>> drawn;
     std::unordered_set<Key, GlyphKeyHash> seen;
     for (const Key& key : wanted)
-        if (!glyphs_.contains(key) && seen.insert(key).second) jobs.push_back({key, std::nullopt});
-    if (jobs.size() < kPaintTogetherFrom) return;
-    if (!painters_) {
-        const unsigned cores = std::thread::hardware_concurrency();
-        const unsigned count = std::min(kMostPainters, cores > 1 ? cores - 1 : 0u);
-        if (count == 0) return;
-        painters_ = std::make_unique<GlyphPainters>(count);
-    }
-    painters_->paint(jobs, fontsGeneration_, [this](GlyphPainters::Job& job) { job.drawn = drawHere(job.key); });
-    for (auto& job : jobs)
-        if (job.drawn) prepared_.emplace(job.key, std::move(*job.drawn));
+        if (!known(key) && seen.insert(key).second) missing.push_back(key);
+    if (missing.size() < kPaintTogetherFrom) return;
+    drawn.resize(missing.size());
+    together(missing.size(), kPaintTogetherFrom, [&](std::size_t i) {
+        try {
+            drawn[i] = drawHere(missing[i]);
+        } catch (const NoFaceHere&) {
+            // drawn where it is asked for
+        }
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (drawn[i]) prepared_.emplace(missing[i], std::move(*drawn[i]));
 }
 
 }  // namespace engine

@@ -108,11 +108,21 @@ class FontStore {
     // The glyph drawn into the atlas (once) at size64 / 64 pixels. Style: kGlyphBold, kGlyphItalic. outline:
     // stroke width in pixels. Its metrics are in those pixels.
     const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline);
-    // While set, the first glyph asked for that the atlas lacks calls `foresee` once, which names the glyphs that
-    // are about to be asked for (the texts still to be drawn in a pass of the draw list); those the atlas lacks
-    // are drawn together, on several threads when there are many, and each is placed in the atlas when it is
-    // asked for, so that the atlas comes out as it would have without. Cleared with an empty function.
+    // While set, the first glyph asked for that the atlas lacks, or the first text to be shaped (foreseeNow),
+    // calls `foresee`, which names the glyphs that are about to be asked for (the texts still to be drawn in a
+    // pass of the draw list): once with shapings foreseen (ShapeAhead), which are then shaped together, and once
+    // more for the glyphs of them all. Those the atlas lacks are drawn together; each is placed in the atlas when
+    // it is asked for, so that the atlas comes out as it would have without. Together means on several threads
+    // when there are many. Cleared with an empty function.
     void foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee);
+    void foreseeNow();
+    // Runs task(0) to task(count - 1), on the painter threads as well as this one when there are at least `from`.
+    // On a painter thread, here() gives the thread's own copy of a face: a face may not be used by two threads.
+    void together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task);
+    // The face to use on this thread: the face itself, or a painter thread's copy of it. Throws NoFaceHere when a
+    // painter cannot open its copy.
+    static FontFace& here(FontFace* face);
+    struct NoFaceHere {};
     const Shared<Texture>& atlas() const { return atlas_; }
     // Bumped when the atlas was full and was cleared, or grew taller: every text must lay itself out again.
     std::uint64_t atlasGeneration() const { return generation_; }
@@ -149,6 +159,8 @@ class FontStore {
     };
     static constexpr std::size_t kRecent = 256;
     std::array<Recent, kRecent> recent_{};
+    Recent& recentFor(const Key& key);
+    bool known(const Key& key);
     Shared<Texture> atlas_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::uint64_t generation_ = 0;

@@ -374,6 +374,12 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     // As populateMesh will lay it out, with the same shaping.
     LayoutSettings s = settingsFor(1, node()->rect());
     s.rasterScale = currentRasterScale();
+    const auto& c = *cache_;
+    FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
+    const bool shaped = c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale &&
+                        fontsGeneration_ == FontStore::instance().fontsGeneration();
+    if (ShapeAhead* ahead = ShapeAhead::current(); ahead && !shaped && ahead->ask(text_, richText_, s))
+        return;  // its glyphs are named once it is shaped
     reshapeIfNeeded(s);
     const int outline = static_cast<int>(std::lround(s.outlineWidth * s.rasterScale));
     int lastPixels = -1, size64 = 0;
