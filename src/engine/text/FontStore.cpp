@@ -9,6 +9,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -172,6 +173,9 @@ std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap,
 // Fewer new glyphs than this are drawn where they are asked for: waking the painters would cost more.
 constexpr std::size_t kPaintTogetherFrom = 8;
 constexpr unsigned kMostPainters = 3;
+constexpr std::chrono::microseconds kLongestWait{150};
+constexpr int kTasksWorthWaiting = 3;
+constexpr std::chrono::milliseconds kRest{250};
 
 // Opens a face from a file, or from bytes that outlive it, with its HarfBuzz fonts; null when it cannot be read.
 std::unique_ptr<FontFace> openFace(FT_Library library, const std::string& path, const std::vector<std::uint8_t>& bytes,
@@ -249,16 +253,30 @@ class GlyphPainters {
         lock.unlock();
         wake_.notify_all();
         lock.lock();
+        using Clock = std::chrono::steady_clock;
+        const auto began = Clock::now();
+        std::size_t mine = 0;
         while (next_ < count) {
             const std::size_t i = next_++;
             lock.unlock();
             task(i);
             lock.lock();
             ++finished_;
+            ++mine;
         }
+        const auto waitFrom = Clock::now();
         done_.wait(lock, [&] { return finished_ == count; });
         task_ = nullptr;
+        // On a machine busier than its cores, a painter may be put aside in the middle of a task while this thread
+        // waits for it: after a wait longer than a few tasks of its own, work is done here alone for a while.
+        const auto now = Clock::now();
+        const Clock::duration perTask =
+            mine > 0 ? (waitFrom - began) / static_cast<long>(mine) : Clock::duration::zero();
+        if (now - waitFrom > std::max<Clock::duration>(kLongestWait, perTask * kTasksWorthWaiting))
+            restUntil_ = now + kRest;
     }
+
+    bool resting() const { return std::chrono::steady_clock::now() < restUntil_; }
 
   private:
     void run() {
@@ -296,6 +314,7 @@ class GlyphPainters {
     std::size_t count_ = 0, next_ = 0, finished_ = 0;
     std::uint64_t round_ = 0, fonts_ = 0;
     bool stopping_ = false;
+    std::chrono::steady_clock::time_point restUntil_{};
     std::vector<std::thread> threads_;
 };
 
@@ -540,13 +559,18 @@ FontFace& FontStore::here(FontFace* face) {
     return *copy;
 }
 
-void FontStore::together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task) {
-    if (count >= from && !painters_) {
+bool FontStore::paintersReady() {
+    if (!painters_ && !noPainters_) {
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned painters = std::min(kMostPainters, cores > 1 ? cores - 1 : 0u);
         if (painters > 0) painters_ = std::make_unique<GlyphPainters>(painters);
+        noPainters_ = !painters_;
     }
-    if (count < from || !painters_) {
+    return painters_ && !painters_->resting();
+}
+
+void FontStore::together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task) {
+    if (count < from || !paintersReady()) {
         for (std::size_t i = 0; i < count; ++i) task(i);
         return;
     }
@@ -559,7 +583,8 @@ void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee)
 }
 
 void FontStore::foreseeNow() {
-    if (!foresee_) return;
+    // Alone, this thread would do the same work as it comes, without naming it first.
+    if (!foresee_ || !paintersReady()) return;
     auto foresee = std::move(foresee_);
     foresee_ = nullptr;
     std::vector<GlyphKey> wanted;

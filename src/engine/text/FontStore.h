@@ -151,6 +151,9 @@ class FontStore {
     std::unordered_map<Key, DrawnGlyph, GlyphKeyHash> prepared_;
     std::function<void(std::vector<GlyphKey>&)> foresee_;
     std::unique_ptr<GlyphPainters> painters_;
+    bool noPainters_ = false;  // a machine of one core
+    // True when the painters can take work now (made when first asked).
+    bool paintersReady();
     // The glyphs asked for last, by a few bits of their key: a text asks for the same few glyphs again and
     // again, and the texts of a screen for those of the texts before them. Emptied with the atlas.
     struct Recent {

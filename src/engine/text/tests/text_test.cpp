@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -407,6 +408,7 @@ TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
 // Glyphs drawn ahead on several threads come out as those drawn one at a time when asked: two faces of one
 // font file, one drawn each way, in plain, bold and outlined forms.
 TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no threads to work together";
     auto& store = FontStore::instance();
     const std::string path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
     ASSERT_TRUE(store.add("DrawnWhenAsked", path, {}, 0));
@@ -455,6 +457,7 @@ TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
 // The texts a frame draws are shaped together, on several threads, when the first of them is shaped: each keeps
 // the shaping it would have had shaped alone, in every script, size and style.
 TEST(TextMesh, TextsShapedTogetherForTheirFrameAreShapedAsEachAlone) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no threads to work together";
     screen::setSize(720, 1280);
     uitest::UiScene scene;
     const std::vector<std::string> words = {"Knight 301",
