@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/util/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -93,6 +95,224 @@ bool jsonToTemplate(const Json& j, TemplateNode& node, std::string& error, const
     return true;
 }
 
+// Reads a template as the packer writes it, straight into its nodes, without building a JSON document first:
+// the opening of a screen read its layout's document about three times as long as it took to make its nodes.
+// It takes only what it can read exactly as the general road would (string fields, known members, each once,
+// valid UTF-8) and gives up on anything else, which the general road then reads and names the fault of.
+class TemplateReader {
+  public:
+    explicit TemplateReader(std::string_view text) : text_(text) {}
+
+    bool read(TemplateNode& root) {
+        if (!node(root)) return false;
+        space();
+        return at_ == text_.size();
+    }
+
+  private:
+    static constexpr int kDeepest = 200;
+
+    void space() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+    bool take(char c) {
+        space();
+        if (at_ >= text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    bool peek(char c) {
+        space();
+        return at_ < text_.size() && text_[at_] == c;
+    }
+    bool word(std::string_view w) {
+        space();
+        if (text_.substr(at_, w.size()) != w) return false;
+        at_ += w.size();
+        return true;
+    }
+    int hex4() {
+        if (at_ + 4 > text_.size()) return -1;
+        int v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            v <<= 4;
+            if (c >= '0' && c <= '9')
+                v |= c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v |= c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v |= c - 'A' + 10;
+            else
+                return -1;
+        }
+        return v;
+    }
+    // The bytes of one UTF-8 character from at_ (its lead byte at or above 0x80), or 0 when it is not valid.
+    std::size_t utf8Length() const {
+        auto byte = [&](std::size_t i) {
+            return at_ + i < text_.size() ? static_cast<unsigned char>(text_[at_ + i]) : 0u;
+        };
+        auto cont = [](unsigned b, unsigned lo = 0x80, unsigned hi = 0xBF) { return b >= lo && b <= hi; };
+        const unsigned b0 = byte(0);
+        if (b0 >= 0xC2 && b0 <= 0xDF) return cont(byte(1)) ? 2 : 0;
+        if (b0 == 0xE0) return cont(byte(1), 0xA0) && cont(byte(2)) ? 3 : 0;
+        if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) return cont(byte(1)) && cont(byte(2)) ? 3 : 0;
+        if (b0 == 0xED) return cont(byte(1), 0x80, 0x9F) && cont(byte(2)) ? 3 : 0;
+        if (b0 == 0xF0) return cont(byte(1), 0x90) && cont(byte(2)) && cont(byte(3)) ? 4 : 0;
+        if (b0 >= 0xF1 && b0 <= 0xF3) return cont(byte(1)) && cont(byte(2)) && cont(byte(3)) ? 4 : 0;
+        if (b0 == 0xF4) return cont(byte(1), 0x80, 0x8F) && cont(byte(2)) && cont(byte(3)) ? 4 : 0;
+        return 0;
+    }
+    bool string(std::string& out) {
+        if (!take('"')) return false;
+        out.clear();
+        for (;;) {
+            const std::size_t from = at_;
+            while (at_ < text_.size()) {
+                const auto c = static_cast<unsigned char>(text_[at_]);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++at_;
+            }
+            out.append(text_.substr(from, at_ - from));
+            if (at_ >= text_.size()) return false;
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c == '"') {
+                ++at_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const std::size_t n = utf8Length();
+                if (n == 0) return false;
+                out.append(text_.substr(at_, n));
+                at_ += n;
+                continue;
+            }
+            if (++at_ >= text_.size()) return false;
+            switch (text_[at_++]) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    int cp = hex4();
+                    if (cp < 0 || (cp >= 0xDC00 && cp <= 0xDFFF)) return false;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (text_.substr(at_, 2) != "\\u") return false;
+                        at_ += 2;
+                        const int low = hex4();
+                        if (low < 0xDC00 || low > 0xDFFF) return false;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    appendUtf8(out, static_cast<char32_t>(cp));
+                    break;
+                }
+                default:
+                    return false;
+            }
+        }
+    }
+    // Members of an object, each name once: `member` reads the value of each.
+    template <class Member>
+    bool object(Member&& member) {
+        if (!take('{')) return false;
+        std::vector<std::string> names;
+        if (take('}')) return true;
+        std::string name;
+        do {
+            if (!string(name) || !take(':')) return false;
+            if (std::find(names.begin(), names.end(), name) != names.end()) return false;
+            names.push_back(name);
+            if (!member(name)) return false;
+        } while (take(','));
+        return take('}');
+    }
+    template <class Item>
+    bool array(Item&& item) {
+        if (!take('[')) return false;
+        if (take(']')) return true;
+        do {
+            if (!item()) return false;
+        } while (take(','));
+        return take(']');
+    }
+    // A list, each item read by `read` into a new element of `into`.
+    template <class T, class Read>
+    bool listInto(std::vector<T>& into, Read&& read) {
+        return array([&] {
+            T item;
+            if (!read(item)) return false;
+            into.push_back(std::move(item));
+            return true;
+        });
+    }
+    bool component(TemplateComponent& comp) {
+        bool typed = false;
+        const bool ok = object([&](const std::string& name) {
+            if (name == "type") return typed = string(comp.type);
+            if (name != "fields") return false;
+            return object([&](const std::string& key) {
+                std::string value;
+                if (!peek('"') || !string(value)) return false;
+                comp.fields.emplace_back(key, std::move(value));
+                return true;
+            });
+        });
+        return ok && typed;
+    }
+    bool node(TemplateNode& n) {
+        if (++depth_ > kDeepest) return false;
+        const bool ok = object([&](const std::string& name) {
+            if (name == "name") return peek('"') && string(n.name);
+            if (name == "active") {
+                if (word("true")) return n.active = true, true;
+                if (word("false")) return n.active = false, true;
+                return false;
+            }
+            if (name == "components")
+                return listInto(n.components, [this](TemplateComponent& comp) { return component(comp); });
+            if (name == "children") return listInto(n.children, [this](TemplateNode& child) { return node(child); });
+            return false;
+        });
+        --depth_;
+        return ok;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int depth_ = 0;
+};
+
+bool readTemplateQuickly(std::string_view text, TemplateNode& root) {
+    TemplateNode read;
+    if (!TemplateReader(text).read(read)) return false;
+    root = std::move(read);
+    return true;
+}
+
 bool parseJson(std::string_view text, Json& out, std::string& error) {
     try {
         out = Json::parse(text);
@@ -106,6 +326,11 @@ bool parseJson(std::string_view text, Json& out, std::string& error) {
 DecodeResult fail(std::string error) { return {nullptr, std::move(error)}; }
 
 DecodeResult decodeStructured(AssetKind kind, std::string name, const std::string& bytes) {
+    if (kind == AssetKind::Template) {
+        TemplateNode root;
+        if (readTemplateQuickly(bytes, root))
+            return {std::make_shared<TemplateAsset>(std::move(name), std::move(root)), {}};
+    }
     Json j;
     std::string error;
     if (!parseJson(bytes, j, error)) return fail(error);
@@ -188,6 +413,7 @@ DecodeResult decodeAsset(AssetKind kind, std::string name, std::string bytes) {
 }
 
 bool parseTemplate(std::string_view json, TemplateNode& out, std::string& error) {
+    if (readTemplateQuickly(json, out)) return true;
     Json j;
     if (!parseJson(json, j, error)) return false;
     out = {};

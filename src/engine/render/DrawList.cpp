@@ -14,6 +14,8 @@
 #include "engine/render/Mask.h"
 #include "engine/render/Material.h"
 #include "engine/render/SceneWalk.h"
+#include "engine/text/FontStore.h"
+#include "engine/text/Text.h"
 
 namespace engine {
 
@@ -76,6 +78,32 @@ void split(const std::vector<Vertex>& poly, glm::vec2 a, glm::vec2 b, std::vecto
 }
 
 }  // namespace
+
+// For the time of one pass: names the glyphs of the texts from the walk's item at (bucket, item) on.
+class Foresight {
+  public:
+    Foresight(const WalkResult& walk, const std::size_t& bucket, const std::size_t& item)
+        : walk_(walk), bucket_(bucket), item_(item) {
+        FontStore::instance().foreseeWith([this](std::vector<GlyphKey>& wanted) { name(wanted); });
+    }
+    ~Foresight() { FontStore::instance().foreseeWith(nullptr); }
+    Foresight(const Foresight&) = delete;
+    Foresight& operator=(const Foresight&) = delete;
+
+  private:
+    void name(std::vector<GlyphKey>& wanted) const {
+        for (std::size_t b = bucket_; b < walk_.buckets.size(); ++b) {
+            const auto& items = walk_.buckets[b].items;
+            for (std::size_t i = b == bucket_ ? item_ : 0; i < items.size(); ++i)
+                if (items[i].alpha > 0)
+                    if (Text* text = componentAs<Text>(items[i].graphic)) text->upcomingGlyphs(wanted);
+        }
+    }
+
+    const WalkResult& walk_;
+    const std::size_t& bucket_;
+    const std::size_t& item_;
+};
 
 class DrawListBuilder {
   public:
@@ -209,8 +237,13 @@ class DrawListBuilder {
         now.start = same_ ? before->start : marks();
         firstBatch_ = now.start.batches;
 
-        for (auto& bucket : walk_.buckets)
-            for (auto& item : bucket.items) {
+        // The first text to meet a glyph never drawn has the new glyphs of every text still to draw in this pass
+        // drawn with its own.
+        std::size_t bucketAt = 0, itemAt = 0;
+        const Foresight foresight(walk_, bucketAt, itemAt);
+        for (; bucketAt < walk_.buckets.size(); ++bucketAt)
+            for (itemAt = 0; itemAt < walk_.buckets[bucketAt].items.size(); ++itemAt) {
+                const WalkItem& item = walk_.buckets[bucketAt].items[itemAt];
                 Drawn d = describe(item);
                 const std::size_t k = now.items.size();
                 if (same_) {

@@ -42,14 +42,17 @@ void Graphic::setVerticesDirty() {
     markChanged();
 }
 
-const Mesh& Graphic::mesh() {
-    if (!node()) return mesh_;
+bool Graphic::meshOutOfDate() const {
+    if (!node()) return false;
     const Rect rect = node()->rect();
-    const bool moved = rect.x != builtRect_.x || rect.y != builtRect_.y || rect.width != builtRect_.width ||
-                       rect.height != builtRect_.height;
-    if (!dirty_ && !moved && !meshStale()) return mesh_;
+    return dirty_ || rect.x != builtRect_.x || rect.y != builtRect_.y || rect.width != builtRect_.width ||
+           rect.height != builtRect_.height || meshStale();
+}
+
+const Mesh& Graphic::mesh() {
+    if (!meshOutOfDate()) return mesh_;
     dirty_ = false;
-    builtRect_ = rect;
+    builtRect_ = node()->rect();
     mesh_.clear();
     populateMesh(mesh_);
     for (auto& modifier : modifiers_) modifier(mesh_);

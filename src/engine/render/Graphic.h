@@ -60,6 +60,8 @@ class Graphic : public Component {
     // Marks the mesh for rebuilding before the next draw.
     void setVerticesDirty();
     bool verticesDirty() const { return dirty_; }
+    // True when mesh() would rebuild.
+    bool meshOutOfDate() const;
     // Rebuilds if dirty (or the rectangle changed) and returns the mesh in local space, modifiers applied.
     const Mesh& mesh();
     // How many times the mesh was rebuilt, for tests and figures.

@@ -9,11 +9,19 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Versions.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -51,18 +59,18 @@ constexpr SystemFont kSystemFonts[] = {
     {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
 };
 
-void copyGray(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at) {
+// A grey bitmap as white pixels of its coverage, bm.width pixels a row.
+void copyGray(const FT_Bitmap& bm, std::uint8_t* px) {
     for (unsigned y = 0; y < bm.rows; ++y)
         for (unsigned x = 0; x < bm.width; ++x) {
-            const std::size_t o =
-                ((static_cast<std::size_t>(at.y) + y) * kAtlasSize + static_cast<std::size_t>(at.x) + x) * 4;
+            const std::size_t o = (static_cast<std::size_t>(y) * bm.width + x) * 4;
             px[o] = px[o + 1] = px[o + 2] = 255;
             px[o + 3] = bm.buffer[static_cast<std::ptrdiff_t>(y) * bm.pitch + x];
         }
 }
 
-// Box-filters a premultiplied BGRA bitmap down into the atlas as straight RGBA.
-void copyColor(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at, int w, int h) {
+// Box-filters a premultiplied BGRA bitmap down to w by h straight RGBA pixels.
+void copyColor(const FT_Bitmap& bm, std::uint8_t* px, int w, int h) {
     const float sx = static_cast<float>(bm.width) / w, sy = static_cast<float>(bm.rows) / h;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -77,8 +85,7 @@ void copyColor(const FT_Bitmap& bm, std::vector<std::uint8_t>& px, Rect at, int 
                 }
             if (n == 0) continue;
             const float a = acc[3] / n;
-            const std::size_t o =
-                ((static_cast<std::size_t>(at.y) + y) * kAtlasSize + static_cast<std::size_t>(at.x) + x) * 4;
+            const std::size_t o = (static_cast<std::size_t>(y) * w + x) * 4;
             auto straight = [&](float v) {
                 return static_cast<std::uint8_t>(a > 0 ? std::min(255.f, v / n * 255.f / a) : 0.f);
             };
@@ -111,7 +118,206 @@ hb_font_funcs_t* keptGlyphFuncs() {
     return funcs;
 }
 
+// Draws one glyph of `ft`, already at the key's size (`scale` from face units at that size to pixels, for
+// colour strikes), into the atlas's colours; nothing when the font library cannot.
+std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap, float scale, const GlyphKey& key) {
+    DrawnGlyph g;
+    FT_Glyph stroked = nullptr;
+    const FT_Bitmap* bm = nullptr;
+    if (bitmap) {
+        if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_COLOR) != 0) return std::nullopt;
+        bm = &ft->glyph->bitmap;
+        g.color = true;
+        g.left = ft->glyph->bitmap_left * scale;
+        g.top = ft->glyph->bitmap_top * scale;
+    } else {
+        if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
+        FT_GlyphSlot slot = ft->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (key.style & kGlyphBold) FT_Outline_Embolden(&slot->outline, key.pixels / kSyntheticBoldDivisor);
+            if (key.style & kGlyphItalic) {
+                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+                FT_Outline_Transform(&slot->outline, &shear);
+            }
+        }
+        if (key.outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
+            FT_Stroker stroker = nullptr;
+            FT_Stroker_New(library, &stroker);
+            FT_Stroker_Set(stroker, key.outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&stroked, stroker, 0, 1);
+            FT_Stroker_Done(stroker);
+            FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1);
+            auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
+            bm = &bg->bitmap;
+            g.left = static_cast<float>(bg->left);
+            g.top = static_cast<float>(bg->top);
+        } else {
+            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
+            bm = &slot->bitmap;
+            g.left = static_cast<float>(slot->bitmap_left);
+            g.top = static_cast<float>(slot->bitmap_top);
+        }
+    }
+    if (bm->width > 0 && bm->rows > 0) {
+        g.width = g.color ? std::max(1, static_cast<int>(std::lround(bm->width * scale))) : static_cast<int>(bm->width);
+        g.height = g.color ? std::max(1, static_cast<int>(std::lround(bm->rows * scale))) : static_cast<int>(bm->rows);
+        g.rgba.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height) * 4);
+        if (g.color)
+            copyColor(*bm, g.rgba.data(), g.width, g.height);
+        else
+            copyGray(*bm, g.rgba.data());
+    }
+    if (stroked) FT_Done_Glyph(stroked);
+    return g;
+}
+
+// Fewer new glyphs than this are drawn where they are asked for: waking the painters would cost more.
+constexpr std::size_t kPaintTogetherFrom = 8;
+constexpr unsigned kMostPainters = 3;
+constexpr std::chrono::microseconds kLongestWait{150};
+constexpr int kTasksWorthWaiting = 3;
+constexpr std::chrono::milliseconds kRest{250};
+
+// Opens a face from a file, or from bytes that outlive it, with its HarfBuzz fonts; null when it cannot be read.
+std::unique_ptr<FontFace> openFace(FT_Library library, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                   int faceIndex, FT_Error& err) {
+    auto face = std::make_unique<FontFace>();
+    err = bytes.empty()
+              ? FT_New_Face(library, path.c_str(), faceIndex, &face->ft)
+              : FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), faceIndex, &face->ft);
+    if (err != 0) {
+        face->ft = nullptr;
+        return nullptr;
+    }
+    face->path = path;
+    face->faceIndex = faceIndex;
+    if (!FT_IS_SCALABLE(face->ft) && face->ft->num_fixed_sizes > 0) {
+        face->bitmap = true;
+        FT_Select_Size(face->ft, 0);
+        face->strike = face->ft->available_sizes[0].y_ppem / 64;
+        if (face->strike <= 0) face->strike = face->ft->available_sizes[0].height;
+    }
+    face->hb = hb_ft_font_create_referenced(face->ft);
+    if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
+    face->shaper = hb_font_create_sub_font(face->hb);
+    hb_font_set_funcs(face->shaper, keptGlyphFuncs(), face.get(), nullptr);
+    return face;
+}
+
+// A painter thread's own font library and copies of the store's faces, read from the same file or bytes.
+struct PainterFaces {
+    FT_Library library = nullptr;
+    std::uint64_t fonts = 0;  // the store's fonts generation the copies were made in
+    std::unordered_map<const FontFace*, std::unique_ptr<FontFace>> copies;
+
+    FontFace* of(const FontFace& face) {
+        auto& copy = copies[&face];
+        if (!copy) {
+            FT_Error err = 0;
+            copy = library ? openFace(library, face.path, face.bytes, face.faceIndex, err) : nullptr;
+            if (!copy) copies.erase(&face);
+        }
+        return copies.contains(&face) ? copies[&face].get() : nullptr;
+    }
+};
+
+thread_local PainterFaces* tPainter = nullptr;
+
 }  // namespace
+
+// Threads that shape texts and draw glyphs ahead beside the main thread, each with faces of its own.
+class GlyphPainters {
+  public:
+    explicit GlyphPainters(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
+    }
+    ~GlyphPainters() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    GlyphPainters(const GlyphPainters&) = delete;
+    GlyphPainters& operator=(const GlyphPainters&) = delete;
+
+    // Runs task(0) to task(count - 1), on the calling thread beside the painters; returns when all have run.
+    // `fonts` is the store's fonts generation: a painter drops its copies when it changed.
+    void run(std::size_t count, std::uint64_t fonts, const std::function<void(std::size_t)>& task) {
+        std::unique_lock lock(mutex_);
+        task_ = &task;
+        count_ = count;
+        next_ = finished_ = 0;
+        fonts_ = fonts;
+        ++round_;
+        lock.unlock();
+        wake_.notify_all();
+        lock.lock();
+        using Clock = std::chrono::steady_clock;
+        const auto began = Clock::now();
+        std::size_t mine = 0;
+        while (next_ < count) {
+            const std::size_t i = next_++;
+            lock.unlock();
+            task(i);
+            lock.lock();
+            ++finished_;
+            ++mine;
+        }
+        const auto waitFrom = Clock::now();
+        done_.wait(lock, [&] { return finished_ == count; });
+        task_ = nullptr;
+        // On a machine busier than its cores, a painter may be put aside in the middle of a task while this thread
+        // waits for it: after a wait longer than a few tasks of its own, work is done here alone for a while.
+        const auto now = Clock::now();
+        const Clock::duration perTask =
+            mine > 0 ? (waitFrom - began) / static_cast<long>(mine) : Clock::duration::zero();
+        if (now - waitFrom > std::max<Clock::duration>(kLongestWait, perTask * kTasksWorthWaiting))
+            restUntil_ = now + kRest;
+    }
+
+    bool resting() const { return std::chrono::steady_clock::now() < restUntil_; }
+
+  private:
+    void run() {
+        PainterFaces faces;
+        if (FT_Init_FreeType(&faces.library) != 0) faces.library = nullptr;
+        tPainter = &faces;
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+            if (stopping_) break;
+            seen = round_;
+            if (fonts_ != faces.fonts) {
+                faces.copies.clear();
+                faces.fonts = fonts_;
+            }
+            while (task_ && next_ < count_) {
+                const std::size_t i = next_++;
+                const auto* task = task_;
+                lock.unlock();
+                (*task)(i);
+                lock.lock();
+                if (++finished_ == count_) done_.notify_all();
+            }
+        }
+        lock.unlock();
+        faces.copies.clear();
+        tPainter = nullptr;
+        if (faces.library) FT_Done_FreeType(faces.library);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(std::size_t)>* task_ = nullptr;
+    std::size_t count_ = 0, next_ = 0, finished_ = 0;
+    std::uint64_t round_ = 0, fonts_ = 0;
+    bool stopping_ = false;
+    std::chrono::steady_clock::time_point restUntil_{};
+    std::vector<std::thread> threads_;
+};
 
 FontFace::~FontFace() {
     if (shaper) hb_font_destroy(shaper);
@@ -168,7 +374,7 @@ float FontFace::descent(int pixels) {
     return -static_cast<float>(ft->size->metrics.descender) / 64.f * k;
 }
 
-std::size_t FontStore::KeyHash::operator()(const Key& k) const {
+std::size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
     std::size_t h = std::hash<const void*>()(k.face);
     for (std::size_t v : {std::size_t{k.glyph}, std::size_t(k.pixels), std::size_t(k.style), std::size_t(k.outline)})
         h = h * 1000003u ^ v;
@@ -185,30 +391,20 @@ FontStore::FontStore() {
     atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasFirstRows, "glyph atlas");
 }
 
+FontStore::~FontStore() = default;
+
 bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
     if (!library_) return false;
-    auto face = std::make_unique<FontFace>();
-    face->name = name;
-    face->bytes = std::move(bytes);
-    const FT_Error err = face->bytes.empty()
-                             ? FT_New_Face(library_, path.c_str(), faceIndex, &face->ft)
-                             : FT_New_Memory_Face(library_, face->bytes.data(),
-                                                  static_cast<FT_Long>(face->bytes.size()), faceIndex, &face->ft);
-    if (err != 0) {
-        face->ft = nullptr;
+    FT_Error err = 0;
+    auto face = openFace(library_, path, bytes, faceIndex, err);
+    if (!face) {
         log::error("font {}: cannot read {} (error {})", name, path.empty() ? "its data" : path, err);
         return false;
     }
-    if (!FT_IS_SCALABLE(face->ft) && face->ft->num_fixed_sizes > 0) {
-        face->bitmap = true;
-        FT_Select_Size(face->ft, 0);
-        face->strike = face->ft->available_sizes[0].y_ppem / 64;
-        if (face->strike <= 0) face->strike = face->ft->available_sizes[0].height;
-    }
-    face->hb = hb_ft_font_create_referenced(face->ft);
-    if (face->bitmap) hb_ft_font_set_load_flags(face->hb, FT_LOAD_COLOR);
-    face->shaper = hb_font_create_sub_font(face->hb);
-    hb_font_set_funcs(face->shaper, keptGlyphFuncs(), face.get(), nullptr);
+    // A face read from memory keeps its bytes, which FreeType reads from where they lie: moving the vector
+    // keeps its storage.
+    face->bytes = std::move(bytes);
+    face->name = name;
     faces_[name] = std::move(face);
     recent_.fill({});
     chains_.clear();
@@ -300,80 +496,132 @@ void FontStore::clearAtlas() {
     log::warn("glyph atlas full: cleared");
 }
 
+FontStore::Recent& FontStore::recentFor(const Key& key) {
+    const std::size_t at =
+        (key.glyph * 31u + static_cast<std::size_t>(key.pixels) * 7u + static_cast<std::size_t>(key.style) * 3u +
+         static_cast<std::size_t>(key.outline) * 13u + (reinterpret_cast<std::uintptr_t>(key.face) >> 4)) %
+        kRecent;
+    return recent_[at];
+}
+
+bool FontStore::known(const Key& key) {
+    const Recent& recent = recentFor(key);
+    return (recent.glyph && recent.key == key) || glyphs_.contains(key);
+}
+
 const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline) {
     const Key key{face, glyphId, size64, style, outline};
-    const std::size_t at =
-        (glyphId * 31u + static_cast<std::size_t>(size64) * 7u + static_cast<std::size_t>(style) * 3u +
-         static_cast<std::size_t>(outline) * 13u + (reinterpret_cast<std::uintptr_t>(face) >> 4)) %
-        kRecent;
-    Recent& recent = recent_[at];
+    Recent& recent = recentFor(key);
     if (recent.glyph && recent.key == key) return recent.glyph;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         recent = {key, &it->second};
         return &it->second;
     }
-    AtlasGlyph g;
-    const float scale = face->useSize64(size64);
-    FT_Glyph stroked = nullptr;
-    const FT_Bitmap* bm = nullptr;
-    if (face->bitmap) {
-        if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_COLOR) != 0) return nullptr;
-        bm = &face->ft->glyph->bitmap;
-        g.color = true;
-        g.left = face->ft->glyph->bitmap_left * scale;
-        g.top = face->ft->glyph->bitmap_top * scale;
+    foreseeNow();  // the first new glyph of a pass: the others of the texts still to draw are drawn with it
+    DrawnGlyph drawn;
+    if (auto ahead = prepared_.find(key); ahead != prepared_.end()) {
+        drawn = std::move(ahead->second);
+        prepared_.erase(ahead);
+    } else if (auto here = drawHere(key); here) {
+        drawn = std::move(*here);
     } else {
-        if (FT_Load_Glyph(face->ft, glyphId, FT_LOAD_NO_BITMAP) != 0) return nullptr;
-        FT_GlyphSlot slot = face->ft->glyph;
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            if (style & kGlyphBold) FT_Outline_Embolden(&slot->outline, size64 / kSyntheticBoldDivisor);
-            if (style & kGlyphItalic) {
-                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
-                FT_Outline_Transform(&slot->outline, &shear);
-            }
-        }
-        if (outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
-            FT_Stroker stroker = nullptr;
-            FT_Stroker_New(library_, &stroker);
-            FT_Stroker_Set(stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_StrokeBorder(&stroked, stroker, 0, 1);
-            FT_Stroker_Done(stroker);
-            FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1);
-            auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
-            bm = &bg->bitmap;
-            g.left = static_cast<float>(bg->left);
-            g.top = static_cast<float>(bg->top);
-        } else {
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
-            bm = &slot->bitmap;
-            g.left = static_cast<float>(slot->bitmap_left);
-            g.top = static_cast<float>(slot->bitmap_top);
-        }
+        return nullptr;
     }
-    const int w = g.color ? std::max(1, static_cast<int>(std::lround(bm->width * scale))) : static_cast<int>(bm->width);
-    const int h = g.color ? std::max(1, static_cast<int>(std::lround(bm->rows * scale))) : static_cast<int>(bm->rows);
-    g.width = static_cast<float>(w);
-    g.height = static_cast<float>(h);
-    if (bm->width > 0 && bm->rows > 0) {
-        if (!place(w, h, g.rect)) {
+    AtlasGlyph g;
+    g.color = drawn.color;
+    g.left = drawn.left;
+    g.top = drawn.top;
+    g.width = static_cast<float>(drawn.width);
+    g.height = static_cast<float>(drawn.height);
+    if (drawn.width > 0 && drawn.height > 0) {
+        if (!place(drawn.width, drawn.height, g.rect)) {
             clearAtlas();
-            if (!place(w, h, g.rect)) {
-                if (stroked) FT_Done_Glyph(stroked);
-                return nullptr;
-            }
+            if (!place(drawn.width, drawn.height, g.rect)) return nullptr;
         }
         auto& px = atlas_->modify();
-        if (g.color)
-            copyColor(*bm, px, g.rect, w, h);
-        else
-            copyGray(*bm, px, g.rect);
-    } else {
-        g.width = g.height = 0;
+        const auto rowBytes = static_cast<std::size_t>(drawn.width) * 4;
+        for (int y = 0; y < drawn.height; ++y)
+            std::memcpy(
+                px.data() +
+                    ((static_cast<std::size_t>(g.rect.y) + y) * kAtlasSize + static_cast<std::size_t>(g.rect.x)) * 4,
+                drawn.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     }
-    if (stroked) FT_Done_Glyph(stroked);
     const AtlasGlyph* made = &glyphs_.emplace(key, g).first->second;
     recent = {key, made};
     return made;
+}
+
+std::optional<DrawnGlyph> FontStore::drawHere(const GlyphKey& key) {
+    FontFace& face = here(key.face);
+    const float scale = face.useSize64(key.pixels);
+    return drawGlyph(tPainter ? tPainter->library : library_, face.ft, face.bitmap, scale, key);
+}
+
+FontFace& FontStore::here(FontFace* face) {
+    if (!tPainter) return *face;
+    FontFace* copy = tPainter->of(*face);
+    if (!copy) throw NoFaceHere{};
+    return *copy;
+}
+
+bool FontStore::paintersReady() {
+    if (!painters_ && !noPainters_) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned painters = std::min(kMostPainters, cores > 1 ? cores - 1 : 0u);
+        if (painters > 0) painters_ = std::make_unique<GlyphPainters>(painters);
+        noPainters_ = !painters_;
+    }
+    return painters_ && !painters_->resting();
+}
+
+void FontStore::together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task) {
+    if (count < from || !paintersReady()) {
+        for (std::size_t i = 0; i < count; ++i) task(i);
+        return;
+    }
+    painters_->run(count, fontsGeneration_, task);
+}
+
+void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee) {
+    foresee_ = std::move(foresee);
+    if (!prepared_.empty()) prepared_.clear();
+}
+
+void FontStore::foreseeNow() {
+    // Alone, this thread would do the same work as it comes, without naming it first.
+    if (!foresee_ || !paintersReady()) return;
+    auto foresee = std::move(foresee_);
+    foresee_ = nullptr;
+    std::vector<GlyphKey> wanted;
+    {
+        // The texts not shaped yet are named, not shaped, and then shaped together.
+        ShapeAhead ahead;
+        foresee(wanted);
+        ahead.shapeAll();
+    }
+    wanted.clear();
+    foresee(wanted);
+    prepare(wanted);
+}
+
+void FontStore::prepare(const std::vector<GlyphKey>& wanted) {
+    if (!prepared_.empty()) prepared_.clear();
+    std::vector<GlyphKey> missing;
+    std::vector<std::optional<DrawnGlyph>> drawn;
+    std::unordered_set<Key, GlyphKeyHash> seen;
+    for (const Key& key : wanted)
+        if (!known(key) && seen.insert(key).second) missing.push_back(key);
+    if (missing.size() < kPaintTogetherFrom) return;
+    drawn.resize(missing.size());
+    together(missing.size(), kPaintTogetherFrom, [&](std::size_t i) {
+        try {
+            drawn[i] = drawHere(missing[i]);
+        } catch (const NoFaceHere&) {
+            // drawn where it is asked for
+        }
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (drawn[i]) prepared_.emplace(missing[i], std::move(*drawn[i]));
 }
 
 }  // namespace engine

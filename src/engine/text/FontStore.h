@@ -5,8 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +32,8 @@ inline constexpr int kSyntheticBoldDivisor = 24;
 
 struct FontFace {
     std::string name;
+    std::string path;  // with faceIndex, where the face was read from when bytes is empty
+    int faceIndex = 0;
     FT_Face ft = nullptr;
     hb_font_t* hb = nullptr;          // reads the face through the font library
     hb_font_t* shaper = nullptr;      // over hb, with the characters' glyphs kept: what texts are shaped with
@@ -60,6 +64,27 @@ struct FontFace {
     mutable std::vector<std::unique_ptr<std::uint32_t[]>> pages_;
 };
 
+// One glyph at one size and style, as the atlas keeps it.
+struct GlyphKey {
+    FontFace* face;
+    std::uint32_t glyph;
+    int pixels, style, outline;  // pixels: the size in 1/64 pixels
+    bool operator==(const GlyphKey&) const = default;
+};
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& k) const;
+};
+
+// A glyph as the font library drew it, in the atlas's colours, before it has a place in the atlas.
+struct DrawnGlyph {
+    float left = 0, top = 0;
+    int width = 0, height = 0;
+    bool color = false;
+    std::vector<std::uint8_t> rgba;  // width * height pixels
+};
+
+class GlyphPainters;
+
 struct AtlasGlyph {
     Rect rect;        // in atlas pixels, from the top left
     float left = 0;   // from the pen to the bitmap's left edge
@@ -83,6 +108,21 @@ class FontStore {
     // The glyph drawn into the atlas (once) at size64 / 64 pixels. Style: kGlyphBold, kGlyphItalic. outline:
     // stroke width in pixels. Its metrics are in those pixels.
     const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline);
+    // While set, the first glyph asked for that the atlas lacks, or the first text to be shaped (foreseeNow),
+    // calls `foresee`, which names the glyphs that are about to be asked for (the texts still to be drawn in a
+    // pass of the draw list): once with shapings foreseen (ShapeAhead), which are then shaped together, and once
+    // more for the glyphs of them all. Those the atlas lacks are drawn together; each is placed in the atlas when
+    // it is asked for, so that the atlas comes out as it would have without. Together means on several threads
+    // when there are many. Cleared with an empty function.
+    void foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee);
+    void foreseeNow();
+    // Runs task(0) to task(count - 1), on the painter threads as well as this one when there are at least `from`.
+    // On a painter thread, here() gives the thread's own copy of a face: a face may not be used by two threads.
+    void together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task);
+    // The face to use on this thread: the face itself, or a painter thread's copy of it. Throws NoFaceHere when a
+    // painter cannot open its copy.
+    static FontFace& here(FontFace* face);
+    struct NoFaceHere {};
     const Shared<Texture>& atlas() const { return atlas_; }
     // Bumped when the atlas was full and was cleared, or grew taller: every text must lay itself out again.
     std::uint64_t atlasGeneration() const { return generation_; }
@@ -91,7 +131,11 @@ class FontStore {
 
   private:
     FontStore();
+    ~FontStore();
     void ensureDefaults();
+    // The glyphs among `wanted` that the atlas lacks, drawn ahead into prepared_.
+    void prepare(const std::vector<GlyphKey>& wanted);
+    std::optional<DrawnGlyph> drawHere(const GlyphKey& key);
     bool place(int w, int h, Rect& out);
     void clearAtlas();
 
@@ -101,16 +145,15 @@ class FontStore {
     std::map<std::string, std::vector<FontFace*>, std::less<>> chains_;
     bool defaultsDone_ = false;
 
-    struct Key {
-        FontFace* face;
-        std::uint32_t glyph;
-        int pixels, style, outline;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
-    };
-    std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+    using Key = GlyphKey;
+    std::unordered_map<Key, AtlasGlyph, GlyphKeyHash> glyphs_;
+    // Drawn ahead and not yet asked for; emptied by the next foresight.
+    std::unordered_map<Key, DrawnGlyph, GlyphKeyHash> prepared_;
+    std::function<void(std::vector<GlyphKey>&)> foresee_;
+    std::unique_ptr<GlyphPainters> painters_;
+    bool noPainters_ = false;  // a machine of one core
+    // True when the painters can take work now (made when first asked).
+    bool paintersReady();
     // The glyphs asked for last, by a few bits of their key: a text asks for the same few glyphs again and
     // again, and the texts of a screen for those of the texts before them. Emptied with the atlas.
     struct Recent {
@@ -119,6 +162,8 @@ class FontStore {
     };
     static constexpr std::size_t kRecent = 256;
     std::array<Recent, kRecent> recent_{};
+    Recent& recentFor(const Key& key);
+    bool known(const Key& key);
     Shared<Texture> atlas_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::uint64_t generation_ = 0;

@@ -67,16 +67,66 @@ void makeKey(std::string& key, std::string_view source, bool markup, const Layou
 
 }  // namespace
 
-std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
-                                              const std::function<const richtext::Parsed&()>& parse) {
+namespace {
+
+// The kept shaping of this source with these settings, or null; shapes nothing.
+std::shared_ptr<const ShapedText> findShared(std::string_view source, bool markup, const LayoutSettings& settings) {
     FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
     static std::string key;
     makeKey(key, source, markup, settings);
-    ShapeCache& cache = ShapeCache::instance();
-    if (auto found = cache.find(key)) return found;
+    return ShapeCache::instance().find(key);
+}
+
+}  // namespace
+
+std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
+                                              const std::function<const richtext::Parsed&()>& parse) {
+    if (auto found = findShared(source, markup, settings)) return found;
+    // The first text of a pass to be shaped: the others still to draw are shaped with it.
+    FontStore::instance().foreseeNow();
+    if (auto found = findShared(source, markup, settings)) return found;
+    std::string key;
+    makeKey(key, source, markup, settings);
     auto shaped = std::make_shared<const ShapedText>(shapeText(parse(), settings));
-    cache.store(key, shaped);
+    ShapeCache::instance().store(key, shaped);
     return shaped;
+}
+
+namespace {
+thread_local ShapeAhead* tAhead = nullptr;
+// Fewer shapings than this are done on the calling thread.
+constexpr std::size_t kShapeTogetherFrom = 4;
+}  // namespace
+
+ShapeAhead::ShapeAhead() : outer_(tAhead) { tAhead = this; }
+ShapeAhead::~ShapeAhead() { tAhead = outer_; }
+ShapeAhead* ShapeAhead::current() { return tAhead; }
+
+bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings) {
+    FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
+    static std::string key;
+    makeKey(key, source, markup, settings);
+    if (ShapeCache::instance().find(key)) return false;
+    if (keys_.insert(key).second) asked_.push_back({key, std::string(source), markup, settings, nullptr});
+    return true;
+}
+
+void ShapeAhead::shapeAll() {
+    const std::uint64_t fonts = FontStore::instance().fontsGeneration();
+    FontStore::instance().together(asked_.size(), kShapeTogetherFrom, [this](std::size_t i) {
+        Asked& a = asked_[i];
+        try {
+            a.shaped = std::make_shared<const ShapedText>(shapeText(richtext::parse(a.source, a.markup), a.settings));
+        } catch (const FontStore::NoFaceHere&) {
+            // shaped where it is asked for
+        }
+    });
+    // Fonts loaded since the asking would make these shapings stale.
+    if (FontStore::instance().fontsGeneration() != fonts) return;
+    for (Asked& a : asked_)
+        if (a.shaped) ShapeCache::instance().store(a.key, std::move(a.shaped));
+    asked_.clear();
+    keys_.clear();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Graphic.h"
@@ -35,6 +36,7 @@ enum class VerticalOverflow { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 struct LayoutSettings;
+struct GlyphKey;
 
 class Text : public Cloneable<Text, Graphic> {
   public:
@@ -100,6 +102,9 @@ class Text : public Cloneable<Text, Graphic> {
 
     const Texture* mainTexture() const override;
     bool alignsToPixels() const override { return pixelSnap_; }
+    // Adds the glyphs that its next mesh draws, every glyph of the text shown or cut, when the mesh is out of date
+    // (none for best fit, which finds its size by laying out several times).
+    void upcomingGlyphs(std::vector<GlyphKey>& out);
 
   protected:
     void populateMesh(Mesh& mesh) override;

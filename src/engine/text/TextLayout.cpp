@@ -75,7 +75,7 @@ bool breakAfter(const std::vector<ShapedUnit>& u, std::size_t i) {
 FontFace* pickFace(const std::vector<FontFace*>& chain, char32_t cp, FontFace* previous) {
     if (previous && joinsPrevious(cp)) return previous;
     for (FontFace* f : chain)
-        if (f->hasGlyph(cp)) return f;
+        if (FontStore::here(f).hasGlyph(cp)) return f;
     return chain.empty() ? nullptr : chain.front();
 }
 
@@ -141,8 +141,8 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         const int px = std::max(1, static_cast<int>(std::lround(size)));
         if (px != metricsPx) {
             metricsPx = px;
-            ascent = primary->ascent(px);
-            descent = primary->descent(px);
+            ascent = FontStore::here(primary).ascent(px);
+            descent = FontStore::here(primary).descent(px);
         }
         for (std::size_t k = 0; k < len; ++k) {
             auto& u = out.units[i + k];
@@ -172,13 +172,15 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
             start = end;
             continue;
         }
-        const float k = face->useSize(sizes[start]);
+        // The glyphs name the store's face; the work is done with this thread's.
+        FontFace& own = FontStore::here(face);
+        const float k = own.useSize(sizes[start]);
         hb_buffer_clear_contents(buf);
         hb_buffer_set_cluster_level(buf, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
         hb_buffer_add_utf16(buf, reinterpret_cast<const std::uint16_t*>(text.text.data()), static_cast<int>(n),
                             static_cast<unsigned>(start), static_cast<int>(end - start));
         hb_buffer_guess_segment_properties(buf);
-        hb_shape(face->shaper, buf, nullptr, 0);
+        hb_shape(own.shaper, buf, nullptr, 0);
         // Synthetic bold widens each glyph by its strength; the pen makes room for it.
         const float boldExtra = (styles[start] & kGlyphBold) && !face->bitmap
                                     ? static_cast<float>(sizes[start]) / kSyntheticBoldDivisor

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -88,6 +89,33 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& setting
 // nothing. parse is called only when the shaping is not there. A bounded number of recent shapings is kept.
 std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
                                               const std::function<const richtext::Parsed&()>& parse);
+// Shapings foreseen. While one is open on a thread, a text about to be drawn that has no kept shaping asks for
+// one here instead of shaping (Text::upcomingGlyphs), and names its glyphs in a second round; shapeAll() then shapes
+// them together, on several threads when there are many, and keeps them as shapeShared would have.
+class ShapeAhead {
+  public:
+    ShapeAhead();
+    ~ShapeAhead();
+    ShapeAhead(const ShapeAhead&) = delete;
+    ShapeAhead& operator=(const ShapeAhead&) = delete;
+    static ShapeAhead* current();
+    // Notes the shaping unless one is kept; false when one is.
+    bool ask(std::string_view source, bool markup, const LayoutSettings& settings);
+    void shapeAll();
+
+  private:
+    struct Asked {
+        std::string key;
+        std::string source;
+        bool markup;
+        LayoutSettings settings;
+        std::shared_ptr<const ShapedText> shaped;
+    };
+    std::vector<Asked> asked_;
+    std::unordered_set<std::string> keys_;
+    ShapeAhead* outer_;
+};
+
 // buildMesh false: only the sizes and counts.
 LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& settings, bool buildMesh = true);
 

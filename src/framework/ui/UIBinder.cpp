@@ -6,6 +6,8 @@
 #include "framework/ui/text/Lang.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Tavrel {
 
@@ -48,10 +50,29 @@ std::string UIBinder::textKey(std::string_view text) {
     return key;
 }
 
+namespace {
+
+// Whether a node holds a screen or widget class (which translates its own texts), by each component's type as
+// last seen: a type test of every component of every node a screen binds cost more than the rest of the walk,
+// and a screen holds few types.
+bool holdsTemplate(const engine::Node* node) {
+    thread_local std::unordered_map<std::type_index, bool> templates;
+    for (std::size_t c = 0; c < node->componentCount(); ++c) {
+        const engine::Component* component = node->component(c);
+        if (component->destroying()) continue;
+        auto [at, added] = templates.try_emplace(typeid(*component), false);
+        if (added) at->second = dynamic_cast<const UITemplate*>(component) != nullptr;
+        if (at->second) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void UIBinder::translate(engine::Node* parent) {
     for (std::size_t i = 0; i < parent->childCount(); ++i) {
         engine::Node* child = parent->child(i);
-        if (child->getComponent<UITemplate>()) continue;
+        if (holdsTemplate(child)) continue;
         for (std::size_t c = 0; c < child->componentCount(); ++c) {
             engine::Component* text = child->component(c);
             if (!widgets::isText(text)) continue;

@@ -11,8 +11,11 @@ namespace {
 // The engine's own texts, buttons and toggles; other kinds plug in through setUIWidgetAccess.
 UIWidgetAccess engineDefaults() {
     UIWidgetAccess a;
-    auto text = [](const engine::Component* c) { return dynamic_cast<const engine::Text*>(c); };
-    auto editable = [](engine::Component* c) { return dynamic_cast<engine::Text*>(c); };
+    // By the kind bit, not a type test: asked of every component of every node that a screen binds.
+    auto text = [](const engine::Component* c) {
+        return c && c->isKind(engine::kind::kText) ? static_cast<const engine::Text*>(c) : nullptr;
+    };
+    auto editable = [](engine::Component* c) { return engine::componentAs<engine::Text>(c); };
     a.isText = [text](const engine::Component* c) { return text(c) != nullptr; };
     a.getText = [text](const engine::Component* c) { return text(c)->text(); };
     a.setText = [editable](engine::Component* c, const std::string& t) { editable(c)->setText(t); };

@@ -200,3 +200,47 @@ TEST(AssetCodecTest, BadStructuredDataGivesErrorsWithLines) {
 }
 
 }  // namespace
+
+// A template reads back as it was written, whatever its texts hold, and a hand-written one reads as the general
+// JSON road reads it: escapes, spaces, plain values of other kinds, members a component does not use.
+TEST(AssetCodecTest, TemplatesReadBackAsWrittenAndAsTheGeneralRoadReadsThem) {
+    TemplateNode root{"Root", true, {{"Image", {{"sprite", "a/b.png"}, {"color", "#FFFFFF"}}}}, {}};
+    TemplateNode child{"Caf\u00e9 \"\u4e2d\" back\\slash\nline\ttab\x01 \U0001F600",
+                       false,
+                       {{"Text", {{"text", "</tag> & \u00a0"}, {"empty", ""}}}, {"Button", {}}},
+                       {}};
+    child.children.push_back({"Leaf", true, {}, {}});
+    root.children.push_back(child);
+    root.children.push_back({"", true, {}, {}});
+    const std::string written = encodeTemplate(root);
+    TemplateNode read;
+    std::string error;
+    ASSERT_TRUE(parseTemplate(written, read, error)) << error;
+    EXPECT_EQ(encodeTemplate(read), written);
+    auto asset = std::dynamic_pointer_cast<TemplateAsset>(decodeAsset(AssetKind::Template, "t", written).asset);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(encodeTemplate(asset->root()), written);
+
+    struct Case {
+        const char* text;
+        TemplateNode expected;
+    };
+    const Case cases[] = {
+        {" {\n \"name\" : \"\\u00e9\\ud83d\\ude00\\/\" , \"active\":false,\"children\":[ ] } \n",
+         {"\u00e9\U0001F600/", false, {}, {}}},
+        {R"({"components":[{"type":"T","fields":{"size":1.5,"on":true,"n":null,"k":"v"}}]})",
+         {"", true, {{"T", {{"size", "1.5"}, {"on", "true"}, {"n", "null"}, {"k", "v"}}}}, {}}},
+        {R"({"components":[{"note":[1,{"x":2}],"type":"T"}]})", {"", true, {{"T", {}}}, {}}},
+        {R"({"name":"a","name":"b"})", {"b", true, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        TemplateNode node;
+        ASSERT_TRUE(parseTemplate(c.text, node, error)) << c.text << ": " << error;
+        EXPECT_EQ(encodeTemplate(node), encodeTemplate(c.expected)) << c.text;
+    }
+    for (const char* bad : {"{\"name\":\"a\x80\"}", R"({"name":"\ud800"})", R"({"name":"a"} x)", R"({"name":1})",
+                            R"({"components":[{"fields":{}}]})", "", R"({"name":"a)"}) {
+        TemplateNode node;
+        EXPECT_FALSE(parseTemplate(bad, node, error)) << bad;
+    }
+}

@@ -3,16 +3,20 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/tests/UiScene.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf.h"
 
 using namespace engine;
@@ -399,6 +403,107 @@ TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
     ASSERT_GT(store.atlas()->height(), rows);
     EXPECT_NE(store.atlasGeneration(), generation);
     EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
+}
+
+// Glyphs drawn ahead on several threads come out as those drawn one at a time when asked: two faces of one
+// font file, one drawn each way, in plain, bold and outlined forms.
+TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no threads to work together";
+    auto& store = FontStore::instance();
+    const std::string path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    ASSERT_TRUE(store.add("DrawnWhenAsked", path, {}, 0));
+    ASSERT_TRUE(store.add("DrawnAhead", path, {}, 0));
+    FontFace* asked = store.face("DrawnWhenAsked");
+    FontFace* ahead = store.face("DrawnAhead");
+    std::vector<GlyphKey> wanted;
+    for (char32_t c = 'A'; c <= 'Z'; ++c)
+        for (auto [style, outline] : {std::pair{0, 0}, {kGlyphBold, 0}, {0, 2}})
+            wanted.push_back({ahead, ahead->glyphOf(c), 31 * 64 + 16, style, outline});
+    int foreseen = 0;
+    store.foreseeWith([&](std::vector<GlyphKey>& out) {
+        ++foreseen;
+        out = wanted;
+    });
+    std::vector<const AtlasGlyph*> drawnAhead;
+    for (const GlyphKey& k : wanted) drawnAhead.push_back(store.glyph(k.face, k.glyph, k.pixels, k.style, k.outline));
+    store.foreseeWith(nullptr);
+    EXPECT_EQ(foreseen, 2) << "its two rounds, at the first glyph the atlas lacked, and no more";
+
+    const auto& px = store.atlas()->pixels();
+    const auto width = static_cast<std::size_t>(store.atlas()->width());
+    auto pixelsOf = [&](const AtlasGlyph& g) {
+        std::vector<std::uint8_t> out;
+        for (int y = 0; y < static_cast<int>(g.height); ++y) {
+            const auto row = px.begin() + static_cast<std::ptrdiff_t>(
+                                              ((static_cast<std::size_t>(g.rect.y) + y) * width + g.rect.x) * 4);
+            out.insert(out.end(), row, row + static_cast<std::ptrdiff_t>(g.width) * 4);
+        }
+        return out;
+    };
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const GlyphKey& k = wanted[i];
+        const AtlasGlyph* one =
+            store.glyph(asked, asked->glyphOf('A' + static_cast<char32_t>(i / 3)), k.pixels, k.style, k.outline);
+        ASSERT_TRUE(one && drawnAhead[i]) << "glyph " << i;
+        EXPECT_EQ(one->width, drawnAhead[i]->width) << "glyph " << i;
+        EXPECT_EQ(one->height, drawnAhead[i]->height) << "glyph " << i;
+        EXPECT_EQ(one->left, drawnAhead[i]->left) << "glyph " << i;
+        EXPECT_EQ(one->top, drawnAhead[i]->top) << "glyph " << i;
+        EXPECT_GT(one->width, 0) << "glyph " << i;
+        EXPECT_EQ(pixelsOf(*one), pixelsOf(*drawnAhead[i])) << "glyph " << i;
+    }
+}
+
+// The texts a frame draws are shaped together, on several threads, when the first of them is shaped: each keeps
+// the shaping it would have had shaped alone, in every script, size and style.
+TEST(TextMesh, TextsShapedTogetherForTheirFrameAreShapedAsEachAlone) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no threads to work together";
+    screen::setSize(720, 1280);
+    uitest::UiScene scene;
+    const std::vector<std::string> words = {"Knight 301",
+                                            "Lv. 16",
+                                            "\u00c4rger \u00fcber \u00d6l",
+                                            "\u05e9\u05dc\u05d5\u05dd 12",
+                                            "\u0645\u0631\u062d\u0628\u0627",
+                                            "\u4f60\u597d\u4e16\u754c",
+                                            "fi ffl AV Ta",
+                                            "<b>bold</b> and <i>it</i>",
+                                            "<size=40>big</size> small",
+                                            "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35",
+                                            "\u0928\u092e\u0938\u094d\u0924\u0947",
+                                            "e\u0301 x\u0308"};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Node* n = scene.add("Word", {0, 600 - static_cast<float>(i) * 70}, {700, 60});
+        auto* t = n->addComponent<Text>();
+        t->setFontSize(26);
+        t->setText(words[i]);
+    }
+    DrawList list;
+    list.build();
+    LayoutSettings s;
+    s.fontSize = 26;
+    for (const std::string& word : words) {
+        static const richtext::Parsed none;
+        auto kept = shapeShared(word, true, s, [&]() -> const richtext::Parsed& {
+            ADD_FAILURE() << word << ": not shaped for the frame";
+            return none;
+        });
+        const ShapedText alone = shapeText(richtext::parse(word), s);
+        ASSERT_EQ(kept->units.size(), alone.units.size()) << word;
+        ASSERT_EQ(kept->glyphs.size(), alone.glyphs.size()) << word;
+        for (std::size_t u = 0; u < alone.units.size(); ++u) {
+            const ShapedUnit &a = kept->units[u], &b = alone.units[u];
+            EXPECT_TRUE(a.unit == b.unit && a.advance == b.advance && a.ascent == b.ascent && a.descent == b.descent &&
+                        a.firstGlyph == b.firstGlyph && a.glyphCount == b.glyphCount)
+                << word << " unit " << u;
+        }
+        for (std::size_t g = 0; g < alone.glyphs.size(); ++g) {
+            const ShapedGlyph &a = kept->glyphs[g], &b = alone.glyphs[g];
+            EXPECT_TRUE(a.face == b.face && a.id == b.id && a.pixels == b.pixels && a.style == b.style &&
+                        a.offset == b.offset)
+                << word << " glyph " << g;
+        }
+    }
 }
 
 TEST(TextMesh, AGradientColoursTheGlyphsFromTopToBottomAndSwitchesBackToThePlainColour) {
