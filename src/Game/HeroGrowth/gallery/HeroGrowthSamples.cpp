@@ -10,6 +10,7 @@
 #include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/HeroInheritDialogs.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 
@@ -53,6 +54,18 @@ GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
     data.old_train_info = training(30, 20, 10, 40);
     data.now_train_info = training(90, 80, 70, 60);
     HeroInheritSuccessUIDialog::Open(data);
+}
+
+// The strongest bench hero placed to give its growth, the weakest to take it, as a player taps them in.
+GALLERY_SAMPLE(HeroInheritUIDialog) {
+    std::vector<HeroRef> bench;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (!hero->is_main_hero) bench.push_back(hero);
+    HeroInheritUIDialog::Open();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInheritUIDialog>();
+    if (!dialog || bench.size() < 2) return;
+    dialog->OnClickHeroIcon(bench.front());
+    dialog->OnClickHeroIcon(bench.back());
 }
 
 // The strongest bench hero passes its growth to the weakest, just placed.
