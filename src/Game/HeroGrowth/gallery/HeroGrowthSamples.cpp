@@ -30,6 +30,14 @@ ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intellige
     return t;
 }
 
+// The player's heroes other than the commander, strongest first.
+std::vector<HeroRef> benchHeroes() {
+    std::vector<HeroRef> bench;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (!hero->is_main_hero) bench.push_back(hero);
+    return bench;
+}
+
 }  // namespace
 
 // The result of awakening the first hero whose next step opens a skill, as the skill tab's awaken button opens it.
@@ -58,9 +66,7 @@ GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
 
 // The strongest bench hero placed to give its growth, the weakest to take it, as a player taps them in.
 GALLERY_SAMPLE(HeroInheritUIDialog) {
-    std::vector<HeroRef> bench;
-    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
-        if (!hero->is_main_hero) bench.push_back(hero);
+    const std::vector<HeroRef> bench = benchHeroes();
     HeroInheritUIDialog::Open();
     auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInheritUIDialog>();
     if (!dialog || bench.size() < 2) return;
@@ -70,8 +76,6 @@ GALLERY_SAMPLE(HeroInheritUIDialog) {
 
 // The strongest bench hero passes its growth to the weakest, just placed.
 GALLERY_SAMPLE(HeroInheritTipsUIDialog) {
-    std::vector<HeroRef> bench;
-    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
-        if (!hero->is_main_hero) bench.push_back(hero);
+    const std::vector<HeroRef> bench = benchHeroes();
     if (bench.size() >= 2) HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
 }
