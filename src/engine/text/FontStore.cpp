@@ -568,7 +568,13 @@ bool FontStore::paintersReady() {
     if (!painters_ && !noPainters_) {
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned painters = std::min(kMostPainters, cores > 1 ? cores - 1 : 0u);
-        if (painters > 0) painters_ = std::make_unique<GlyphPainters>(painters);
+        if (painters > 0) {
+            // The shaper's process-wide defaults are made when first asked: here, before any painter asks.
+            hb_language_get_default();
+            hb_unicode_funcs_get_default();
+            hb_shape_list_shapers();
+            painters_ = std::make_unique<GlyphPainters>(painters);
+        }
         noPainters_ = !painters_;
     }
     return painters_ && !painters_->resting();
