@@ -123,7 +123,13 @@ void StandinServer::start() {
     if (listenSocket_ >= 0) ::listen(listenSocket_, kListenQueue);
     std::string error;
     if (!push_->start(error)) throw std::runtime_error("push side: " + error);
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenEnded_ = true;
+    });
+    // A stop before the library's loop has begun is not seen by it, and the loop then never ends: hand out the
+    // server only once it runs.
+    while (!http_->is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 void StandinServer::stop() {

@@ -97,6 +97,7 @@ class StandinServer {
     std::unique_ptr<PushSide> push_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};  // the library's loop returned
     uint16_t port_ = 0;
     int listenSocket_ = -1;  // the HTTP side's listening socket, once bound
     std::atomic<int64_t> clockOffset_{0};

@@ -292,4 +292,17 @@ TEST_F(StandinServerTest, PuttingCallCountsBackAnswersAsAfterTheCountedCalls) {
 }
 
 }  // namespace
+
+// A stand-in stopped as soon as it started, as a run that wants none of its calls does, ends instead of waiting
+// for a loop that never saw the stop.
+TEST_F(StandinServerTest, AStopRightAfterTheStartEnds) {
+    for (int round = 0; round < 40; ++round) {
+        start();
+        const auto began = std::chrono::steady_clock::now();
+        server_->stop();
+        ASSERT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "round " << round;
+        server_.reset();
+    }
+}
+
 }  // namespace standin
