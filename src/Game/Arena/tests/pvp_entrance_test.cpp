@@ -13,11 +13,7 @@ namespace {
 
 class PvpEntrance : public herotest::HeroScreens {
   protected:
-    void SetUp() override {
-        HeroScreens::SetUp();
-        if (IsSkipped()) return;
-        playertest::addLayouts({playertest::sourceDir() / "src/Game/Arena/ui"});
-    }
+    PvpEntrance() : HeroScreens({"src/Game/Arena/ui"}) {}
     PvpEntranceUIScene* open(engine::Any param = {}) {
         Tavrel::SceneManager::instance().pushScene<PvpEntranceUIScene>(param);
         playertest::frames(5);

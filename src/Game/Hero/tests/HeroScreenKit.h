@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
@@ -56,6 +58,9 @@ M sampleReply(const std::string& path) {
 class HeroScreens : public ::testing::Test {
   protected:
     static constexpr int kToastFrames = 400;
+    // `featureLayouts`: the layout folders of the screens under test, relative to the checkout, read after the
+    // hero screens' own.
+    explicit HeroScreens(std::vector<std::string> featureLayouts = {}) : featureLayouts_(std::move(featureLayouts)) {}
     void SetUp() override {
         if (!playertest::mountSampleContent()) GTEST_SKIP() << "corvala-pack is not built";
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
@@ -64,6 +69,9 @@ class HeroScreens : public ::testing::Test {
         playertest::addLayouts(
             {playertest::sourceDir() / "src/Game/Hero/ui", playertest::sourceDir() / "src/Game/Lobby/ui",
              playertest::sourceDir() / "src/Game/Player/ui", playertest::sourceDir() / "src/framework/ui/text/ui"});
+        std::vector<std::filesystem::path> feature;
+        for (const std::string& folder : featureLayouts_) feature.push_back(playertest::sourceDir() / folder);
+        if (!feature.empty()) playertest::addLayouts(feature);
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         pushkit::useSteppedClock();
@@ -125,6 +133,9 @@ class HeroScreens : public ::testing::Test {
     engine::Window* window = nullptr;
     playertest::Server server;
     std::vector<std::string> toasts;
+
+  private:
+    std::vector<std::string> featureLayouts_;
 };
 
 }  // namespace herotest

@@ -26,12 +26,7 @@ struct Buyer : engine::Object {
 
 class BuyDialogs : public herotest::HeroScreens {
   protected:
-    void SetUp() override {
-        HeroScreens::SetUp();
-        if (IsSkipped()) return;
-        playertest::addLayouts(
-            {playertest::sourceDir() / "src/Game/Shop/ui", playertest::sourceDir() / "src/Game/Item/ui"});
-    }
+    BuyDialogs() : HeroScreens({"src/Game/Shop/ui", "src/Game/Item/ui"}) {}
     ShopBuyCountConfirmUIDialog* countConfirm(int32_t price, int32_t max, bool show_count = true) {
         Utils::ShowShopBuyCountConfirm("5:10001:1", price, max, {&buyer, &Buyer::buy}, false, "", show_count,
                                        {&buyer, &Buyer::check}, "");

@@ -32,10 +32,10 @@ ChargeManager::Product pack(int32_t cfg_id, int32_t gold, int32_t bonus, int64_t
 
 class RubyCell : public herotest::HeroScreens {
   protected:
+    RubyCell() : HeroScreens({"src/Game/Shop/ui"}) {}
     void SetUp() override {
         HeroScreens::SetUp();
         if (IsSkipped()) return;
-        playertest::addLayouts({playertest::sourceDir() / "src/Game/Shop/ui"});
         engine::Node* node = engine::layout::instantiate(
             "ItemShopRubyUITpl", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
         ASSERT_TRUE(node);

@@ -14,10 +14,10 @@ namespace {
 
 class SkinOffer : public herotest::HeroScreens {
   protected:
+    SkinOffer() : HeroScreens({"src/Game/Skin/ui"}) {}
     void SetUp() override {
         herotest::HeroScreens::SetUp();
         if (IsSkipped()) return;
-        playertest::addLayouts({playertest::sourceDir() / "src/Game/Skin/ui"});
     }
     static void offerEndingIn(int32_t seconds) {
         ProtoMessage::MsgActivitySkinGiftBagConfigResult offers;

@@ -15,10 +15,10 @@ constexpr int32_t kCrimson = 100001102, kFrost = 100001103;
 
 class SkinPanel : public herotest::HeroScreens {
   protected:
+    SkinPanel() : HeroScreens({"src/Game/Skin/ui"}) {}
     void SetUp() override {
         HeroScreens::SetUp();
         if (IsSkipped()) return;
-        playertest::addLayouts({playertest::sourceDir() / "src/Game/Skin/ui"});
         engine::Node* node = engine::layout::instantiate(
             "HeroSkinPanelUITpl", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
         ASSERT_TRUE(node);
