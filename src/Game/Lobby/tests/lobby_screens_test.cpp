@@ -108,8 +108,9 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
         return shown;
     };
     EXPECT_EQ(visible().size(), 5u) << "unfolded, all five wanted entries show";
-    EXPECT_EQ(order[2]->anchoredPosition().y, MainIconPositionConfig::Get(2)->icon_position_y)
-        << "an unwanted entry takes no slot";
+    const auto slot2 = MainIconPositionConfig::Get(2);
+    EXPECT_EQ(order[2]->anchoredPosition().x, slot2->icon_position_x) << "an unwanted entry takes no slot";
+    EXPECT_EQ(order[2]->anchoredPosition().y, slot2->icon_position_y) << "an unwanted entry takes no slot";
     order[7]->child("ImageRP")->setActive(true);
     tap(top, "Button_left_up");
     EXPECT_EQ(visible(), (std::vector<std::string>{"Button_main_shouchong", "Button_sign_in", "Button_main_god"}));
