@@ -178,6 +178,9 @@ class ChildClient : public ClientSide {
     void open(const std::string& screen, bool withSample) override {
         order({{"op", "open"}, {"screen", screen}, {"sample", withSample}});
     }
+    double openingSeconds(const std::string& screen) override {
+        return order({{"op", "opening"}, {"screen", screen}}).get<double>();
+    }
     std::vector<std::string> screenClasses() override {
         return order({{"op", "classes"}}).get<std::vector<std::string>>();
     }

@@ -101,6 +101,8 @@ class ClientSide {
     virtual std::pair<double, double> screenSize() = 0;
     // With `withSample`, a screen that the gallery has sample data for opens with it.
     virtual void open(const std::string& screen, bool withSample = false) = 0;
+    // The game time the screen's gallery sample says its opening reveal plays, before the screen is whole.
+    virtual double openingSeconds(const std::string&) { return 0; }
     // Every registered screen class, and a close of every open dialog and page.
     virtual std::vector<std::string> screenClasses() = 0;
     virtual void closeScreens() = 0;

@@ -40,7 +40,7 @@ Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptio
         const size_t toastsBefore = options.check ? client.toasts().size() : 0;
         client.open(name, true);
         client.settle(options.settleSeconds);
-        client.advance(options.lookSeconds);
+        client.advance(client.openingSeconds(name) + options.lookSeconds);
         client.screenshot(options.outDir / (name + ".png"));
         result.shown = true;
         if (options.check) {

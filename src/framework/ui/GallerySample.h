@@ -24,6 +24,8 @@ struct Samples {
     std::map<std::string, OpenSample, std::less<>> open;
     // Screens with more than one sample: the first is kept, and the gallery names them as failures.
     std::vector<std::string> twice;
+    // Screens that open with a staged reveal: the frames it plays before the screen is whole.
+    std::map<std::string, int, std::less<>> openingFrames;
 };
 
 inline Samples& samples() {
@@ -47,6 +49,17 @@ inline bool openSample(std::string_view screen) {
 
 inline bool hasSample(std::string_view screen) { return samples().open.contains(screen); }
 
+inline bool addOpening(std::string screen, int frames) {
+    samples().openingFrames[std::move(screen)] = frames;
+    return true;
+}
+
+// The frames the screen's opening plays before it is whole; 0 for most screens.
+inline int openingFrames(std::string_view screen) {
+    auto it = samples().openingFrames.find(screen);
+    return it == samples().openingFrames.end() ? 0 : it->second;
+}
+
 }  // namespace Tavrel::gallery
 
 #define GALLERY_SAMPLE_JOIN2(a, b) a##b
@@ -59,3 +72,9 @@ inline bool hasSample(std::string_view screen) { return samples().open.contains(
         ::Tavrel::gallery::addSample(::Tavrel::screenClassName<Screen>(),                  \
                                      &GALLERY_SAMPLE_JOIN(gallerySample, __LINE__));       \
     static void GALLERY_SAMPLE_JOIN(gallerySample, __LINE__)()
+
+// GALLERY_OPENING(ScreenClass, frames): the screen opens with a reveal of that many frames, and the gallery takes
+// its picture once the reveal has played, as the player sees it settled.
+#define GALLERY_OPENING(Screen, frames)                                                     \
+    [[maybe_unused]] static const bool GALLERY_SAMPLE_JOIN(galleryOpeningAdded, __LINE__) = \
+        ::Tavrel::gallery::addOpening(::Tavrel::screenClassName<Screen>(), frames)

@@ -560,6 +560,7 @@ json ClientHost::handle(const json& order) {
         if (!Tavrel::gallery::openSample(screen)) open(screen);
         return true;
     }
+    if (op == "opening") return Tavrel::gallery::openingFrames(text("screen")) * engine::Clock::instance().step();
     if (op == "set") {
         applySetting(text("name"), text("value"));
         return true;

@@ -19,14 +19,17 @@ class ScreensClient : public ClientSide {
         std::vector<std::string> logged;
         std::string refusal;
         std::vector<std::string> toasts;  // shown once the screen has been looked at for a while
+        double opening = 0;               // seconds of its staged reveal
     };
     std::map<std::string, Screen> screens;
+    std::map<std::string, double> pictured;  // game time from each opening to its picture
 
     void start(const ClientStart&) override {}
     void stop() override {}
     void restart() override {}
     bool settle(double) override { return true; }
     void advance(double seconds) override {
+        sinceOpen_ += seconds;
         if (seconds >= 1 && !open_.empty()) {
             const auto& shown = screens.at(open_).toasts;
             toasts_.insert(toasts_.end(), shown.begin(), shown.end());
@@ -52,7 +55,9 @@ class ScreensClient : public ClientSide {
         if (!s.refusal.empty()) throw ClientError(s.refusal);
         errors_ = s.logged;
         open_ = screen;
+        sinceOpen_ = 0;
     }
+    double openingSeconds(const std::string& screen) override { return screens.at(screen).opening; }
     std::vector<std::string> screenClasses() override {
         std::vector<std::string> out{"ItemIconUITpl"};  // a part of screens, never opened on its own
         for (const auto& [name, screen] : screens) out.push_back(name);
@@ -71,7 +76,10 @@ class ScreensClient : public ClientSide {
     std::vector<HostCall> hostCalls() override { return {}; }
     std::vector<std::string> takeErrors() override { return std::exchange(errors_, {}); }
     std::string tree(const std::string&) override { return {}; }
-    bool screenshot(const std::filesystem::path&) override { return true; }
+    bool screenshot(const std::filesystem::path&) override {
+        pictured[open_] = sinceOpen_;
+        return true;
+    }
     std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) override {
         return screens.at(screen).findings;
     }
@@ -82,6 +90,7 @@ class ScreensClient : public ClientSide {
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::string open_;
+    double sinceOpen_ = 0;
 };
 
 TEST(Gallery, LoggedErrorsNameTheMissingPicture) {
@@ -144,6 +153,17 @@ TEST(Gallery, AToastAScreenShowsInItsFirstSecondsIsOneOfItsFaults) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("LobbyUIScene: shown"), std::string::npos) << "an earlier screen's toast is its own";
+}
+
+TEST(Gallery, AScreenWithAStagedRevealIsPicturedOnceTheRevealHasPlayed) {
+    ScreensClient client;
+    client.screens["HeroComposeSuccessUIScene"] = {.opening = 2};
+    client.screens["LobbyUIScene"] = {};
+    GalleryOptions options;
+    std::ostringstream out;
+    EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
+    EXPECT_DOUBLE_EQ(client.pictured.at("HeroComposeSuccessUIScene"), 2 + options.lookSeconds);
+    EXPECT_DOUBLE_EQ(client.pictured.at("LobbyUIScene"), options.lookSeconds);
 }
 
 TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {

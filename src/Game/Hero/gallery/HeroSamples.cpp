@@ -52,9 +52,17 @@ GALLERY_SAMPLE(HeroAttributeViewUIDialog) {
             {.param = HeroProxy::HeroAttribute{hero, false}});
 }
 
+// A hero the player does not own yet, as composing its shards brings one; the lower part shows once the effect
+// has played.
 GALLERY_SAMPLE(HeroComposeSuccessUIScene) {
+    for (const auto& [cid, row] : HeroConfig::ConfigMap())
+        if (!row->isMain() && !HeroProxy::getInstance().checkHeroHave(cid)) {
+            HeroComposeSuccessUIScene::Open(cid);
+            return;
+        }
     if (auto hero = firstHero()) HeroComposeSuccessUIScene::Open(hero->cid);
 }
+GALLERY_OPENING(HeroComposeSuccessUIScene, HeroComposeSuccessUIScene::EFFECT_FRAME);
 
 // The bonds of the first hero in the roster who has any (the commander has none). Bonds open at level 18 and
 // the sample player is 12, so the dialog is put up as the game does once the level is reached.
