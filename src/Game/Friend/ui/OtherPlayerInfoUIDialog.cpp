@@ -30,6 +30,9 @@ const bool kStartup =
     LoginStartup::add("OtherPlayerInfoUIDialog.Initialize", [] { OtherPlayerInfoUIDialog::Initialize(); });
 
 constexpr int32_t kMainRowLastPosition = 6;
+// A hero icon is drawn smaller than its own size here, so that a full row of six fits the dialog's width (the
+// layout's lineup cells are 104 units wide against the icon's 120).
+constexpr float kLineupIconScale = 104.0f / 120.0f;
 constexpr const char* kOutlandFunction = "outland";
 
 std::string& shownUid() {
@@ -117,6 +120,7 @@ void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
         auto* row = hero->position <= kMainRowLastPosition ? c_sceneobject_team.get() : c_sceneobject_tibu.get();
         IconHero02UITpl* icon = _ui_pool.Spawn(row ? row->node() : nullptr, group);
         if (!icon) continue;
+        icon->node()->setLocalScale(kLineupIconScale);
         icon->OnClickHeroIcon = {this, &OtherPlayerInfoUIDialog::OnClickHeroIcon};
         icon->UpdateTileListItemData(hero, false, false, false);
         if (hero->is_main_hero) icon->setName(info.name());
