@@ -79,6 +79,23 @@ Surface renderGlyph(const std::string& text, std::string& error) {
     return drawn;
 }
 
+// The smallest rectangle that holds every pixel the glyph draws (the whole surface when it draws none).
+SDL_Rect drawnBounds(SDL_Surface* surface) {
+    Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return {0, 0, surface->w, surface->h};
+    int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return {0, 0, surface->w, surface->h};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
 }  // namespace
 
 std::optional<Colour> parseColour(const std::string& text) {
@@ -99,6 +116,7 @@ bool parsePictureLine(const std::string& line, PictureSpec& out, std::string& er
     std::string size, fill;
     if (!(in >> out.path >> out.shape >> size >> fill))
         return error = "expected: <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [glyph <text>]", false;
+    out.standing = out.path.starts_with(kFigureFolder);
     if (out.shape != "rect" && out.shape != "round" && out.shape != "circle" && out.shape != "diamond")
         return error = "unknown shape \"" + out.shape + "\" (rect, round, circle, diamond)", false;
     auto x = size.find('x');
@@ -156,6 +174,7 @@ bool parseHeroLine(const std::string& line, HeroLook& out, std::string& error) {
     out.portrait.frame.reset();
     out.figure = out.portrait;
     out.figure.path = kFigureFolder + png;
+    out.figure.standing = true;
     return true;
 }
 
@@ -204,13 +223,15 @@ std::string drawPicture(const PictureSpec& spec, std::string& error) {
     if (!spec.glyph.empty()) {
         Surface glyph = renderGlyph(spec.glyph, error);
         if (!glyph) return {};
+        // A standing glyph keeps the size it has centred and loses only the empty rows and columns around it.
         float scale = kGlyphShare * std::min(w / glyph->w, h / glyph->h);
-        SDL_Rect dst{0, 0, std::max(1, static_cast<int>(glyph->w * scale)),
-                     std::max(1, static_cast<int>(glyph->h * scale))};
+        SDL_Rect src{0, 0, glyph->w, glyph->h};
+        if (spec.standing) src = drawnBounds(glyph.get());
+        SDL_Rect dst{0, 0, std::max(1, static_cast<int>(src.w * scale)), std::max(1, static_cast<int>(src.h * scale))};
         dst.x = (spec.width - dst.w) / 2;
-        dst.y = (spec.height - dst.h) / 2;
+        dst.y = spec.standing ? spec.height - dst.h : (spec.height - dst.h) / 2;
         SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitScaled(glyph.get(), nullptr, canvas.get(), &dst);
+        SDL_BlitScaled(glyph.get(), &src, canvas.get(), &dst);
     }
     // A stored PNG is never larger than the raw pixels plus per-row and chunk overhead.
     std::vector<char> buffer(static_cast<std::size_t>(spec.width) * spec.height * 4 + spec.height * 16 + 65536);

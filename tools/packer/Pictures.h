@@ -4,7 +4,8 @@
 //   <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [glyph <text>]
 //
 // shape is rect, round, circle or diamond; fill is a colour (#rrggbb or #rrggbbaa) or a top-to-bottom gradient
-// "#top..#bottom"; glyph draws text (an emoji from the colour emoji font, or letters) centred on the picture.
+// "#top..#bottom"; glyph draws text (an emoji from the colour emoji font, or letters) centred on the picture, or
+// standing on its bottom edge for a figure's picture.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,9 @@ struct PictureSpec {
     std::optional<Colour> frame;
     int frameWidth = 0;
     std::string glyph;
+    // The glyph, cut to what it draws, stands on the bottom edge instead of being centred: a figure's feet are
+    // its origin, so the picture must end where the figure does. Every picture in the figure folder stands.
+    bool standing = false;
 };
 
 // False with a reason when the line is not a picture line.

@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,26 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The first and last rows of a PNG that hold a pixel that is not see-through ({-1, -1} for none).
+std::pair<int, int> drawnRows(const std::string& png) {
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    if (!decoded) return {-1, -1};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; rgba && y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] > 0) {
+                if (rows.first < 0) rows.first = y;
+                rows.second = y;
+                break;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return rows;
+}
 
 class PackerTest : public ::testing::Test {
   protected:
@@ -129,6 +150,15 @@ TEST_F(PackerTest, AHeroLineGivesTheFacePortraitAndFigureOfTheHero) {
         EXPECT_EQ(picture->width(), p.width) << p.path;
         EXPECT_EQ(picture->height(), p.height) << p.path;
     }
+    // A figure's origin is its feet, so its picture's glyph stands on the bottom row; the portrait's is centred.
+    auto standing = front.LoadSync<engine::PictureAsset>("Assets/GameRes/Figures/hero_7.png");
+    auto portrait =
+        front.LoadSync<engine::PictureAsset>("Assets/Textures/UIResources/Common/~pictures/Hero/hero_7.png");
+    ASSERT_TRUE(standing && portrait);
+    EXPECT_EQ(drawnRows(standing->png()).second, 199);
+    auto [top, bottom] = drawnRows(portrait->png());
+    EXPECT_GT(top, 10);
+    EXPECT_NEAR(top, 199 - bottom, 20);
     auto figure = front.LoadSync<engine::TextAsset>("Assets/GameRes/Figures/hero_7.json");
     ASSERT_TRUE(figure);
     std::string error;

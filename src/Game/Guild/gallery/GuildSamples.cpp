@@ -9,9 +9,12 @@
 #include "Game/Player/User.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 using namespace ProtoMessage;
+// Frames enough for the fight result's bar to pass every reward tier.
+constexpr int kBarFrames = 2000;
 
 template <class T>
 T parsed(const char* text) {
@@ -108,6 +111,9 @@ GALLERY_SAMPLE(GuildDungeonFightResultUIDialog) {
     GuildDungeonUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<GuildDungeonFightResultUIDialog>(
         {.param = int32_t{450}, .show_mask = false, .click_mask_close = false, .mask_alpha = 0.5f});
+    // The bar played to its end, as a player sees it once it stops: the chests the damage passed are counted.
+    auto* dialog = Tavrel::UIManager::instance().GetUI<GuildDungeonFightResultUIDialog>();
+    for (int frame = 0; dialog && dialog->playing() && frame < kBarFrames; ++frame) dialog->Step();
 }
 
 // An attack of one battle, as the fight reply carries it: the lineup's first heroes against the stage-1 boss.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
@@ -28,8 +27,9 @@ namespace Game {
 void UIThingSelectable::OnAwake() {
     UIThing::OnAwake();
     if (!_ui_binder) return;
+    // The parts are pictures, bound as images: found by whatever component their key binds.
     auto child = [this](std::string_view key) -> engine::Node* {
-        auto* found = _ui_binder->GetUIComponent<engine::RectTransform>(key);
+        auto* found = _ui_binder->GetUIComponent<engine::Component>(key);
         return found ? found->node() : nullptr;
     };
     _select_flag = child("Select_Flag");

@@ -43,11 +43,19 @@ void LoginUIScene::OnPush(const engine::Any&) {
 
 void LoginUIScene::OnShow() {
     LoginUISceneGen::OnShow();
+    releaseFigure();
     Tavrel::uiHost().postSound("bgm_main", node());
+    if (c_sceneobject_hero_skin)
+        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(kWelcomeFigure, c_sceneobject_hero_skin->node());
     if (c_image_bgchooseserver) c_image_bgchooseserver->node()->setActive(false);
 }
 
-void LoginUIScene::OnHide() { LoginUISceneGen::OnHide(); }
+void LoginUIScene::OnHide() {
+    LoginUISceneGen::OnHide();
+    releaseFigure();
+}
+
+void LoginUIScene::releaseFigure() { Tavrel::SpineManager::destroySpine(_spine_hero); }
 
 void LoginUIScene::showServerName() {
     if (c_server_name_now) c_server_name_now->setText(User::entry_name);
@@ -83,6 +91,7 @@ void LoginUIScene::StartAnnouncement() {
         NoticeUIDialog::ShowAnnouncement(announcement, {this, &LoginUIScene::enterGame});
         return;
     }
+    releaseFigure();
     enterGame();
 }
 

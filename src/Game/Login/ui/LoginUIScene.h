@@ -1,11 +1,12 @@
 #pragma once
-// The login screen: the chosen server's name with a button to choose another, the login button, and the
-// customer-service and user-centre buttons. When first created it installs the process-wide reactions to a
-// lost game connection: the push channel's credential getters and failure callbacks and the global handlers of
-// an invalid token, missing goods and missing money. Those stay in force while the client runs.
+// The login screen: the welcome figure, the chosen server's name with a button to choose another, the login button, and
+// the customer-service and user-centre buttons. When first created it installs the process-wide reactions to a lost
+// game connection: the push channel's credential getters and failure callbacks and the global handlers of an invalid
+// token, missing goods and missing money. Those stay in force while the client runs.
 
 #include "LoginResult.pb.h"
 #include "LoginUISceneGen.h"
+#include "framework/assets/SpineManager.h"
 
 class LoginUIScene : public UICodeGenerate::LoginUISceneGen {
   public:
@@ -31,10 +32,14 @@ class LoginUIScene : public UICodeGenerate::LoginUISceneGen {
   private:
     void showServerName();
     void enterGame();
+    void releaseFigure();
+
+    static constexpr const char* kWelcomeFigure = "HELLO";
 
     ProtoMessage::MsgAnnouncementModel announcement;
     // Set once the passport login has answered: entering before that would go in without a token.
     bool loggedIn_ = false;
+    Tavrel::ISpineHero* _spine_hero = nullptr;
 };
 
 // The process-wide reactions to a lost game connection; installed once, by the first login screen.

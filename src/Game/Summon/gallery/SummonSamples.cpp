@@ -17,12 +17,21 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 constexpr int kSummonPlace = 1;
 }
 
-GALLERY_SAMPLE(SummonRewardUIScene) { ThingManager::ShowThingsInScene(sample::rewards()); }
+// A summon that draws Lia, as the give-things push brings it, with the opening effect skipped as a player skips
+// it: her reveal, with her figure, name, quality and stars. (One item, since the scene shuffles what it is given.)
+GALLERY_SAMPLE(SummonRewardUIScene) {
+    constexpr int kLia = 1001;
+    ThingManager::Things things;
+    *things.Add() = sample::thing(ThingType::Hero, kLia, 1);
+    ThingManager::ShowThingsInScene(things);
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>()) scene->_OnClickButton_jump_effect1();
+}
 
 GALLERY_SAMPLE(SummonPlaceRewardUIDialog) { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }
 
