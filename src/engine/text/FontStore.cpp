@@ -407,7 +407,7 @@ bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t
     face->name = name;
     faces_[name] = std::move(face);
     recent_.fill({});
-    chains_.clear();
+    forgetChains();
     ++fontsGeneration_;
     versions::sharedDrawingChanged();
     return true;
@@ -429,7 +429,7 @@ void FontStore::ensureDefaults() {
         names.push_back(f.name);
     }
     if (fallbacks_.empty()) fallbacks_ = std::move(names);
-    chains_.clear();
+    forgetChains();
 }
 
 FontFace* FontStore::face(std::string_view name) {
@@ -443,8 +443,20 @@ FontFace* FontStore::face(std::string_view name) {
 }
 
 const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
+    // Asked for by every text several times a frame, nearly always for the font asked for before. Each thread
+    // keeps its own last answer: the painters shape too.
+    struct Last {
+        std::string name;
+        const std::vector<FontFace*>* chain = nullptr;
+        std::uint64_t chains = 0;  // chainsVersion_ when found
+    };
+    thread_local Last last;
+    if (last.chain && last.chains == chainsVersion_ && name == last.name) return *last.chain;
     ensureDefaults();
-    if (auto it = chains_.find(name); it != chains_.end()) return it->second;
+    if (auto it = chains_.find(name); it != chains_.end()) {
+        last = {std::string(name), &it->second, chainsVersion_};
+        return it->second;
+    }
     std::vector<FontFace*> chain;
     auto push = [&](std::string_view n) {
         FontFace* f = face(n);
@@ -458,7 +470,7 @@ const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
 void FontStore::setFallbacks(std::vector<std::string> names) {
     ensureDefaults();
     fallbacks_ = std::move(names);
-    chains_.clear();
+    forgetChains();
     ++fontsGeneration_;
     versions::sharedDrawingChanged();
 }

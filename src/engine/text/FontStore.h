@@ -143,6 +143,11 @@ class FontStore {
     std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
     std::vector<std::string> fallbacks_;
     std::map<std::string, std::vector<FontFace*>, std::less<>> chains_;
+    std::uint64_t chainsVersion_ = 1;  // bumped whenever chains_ is emptied
+    void forgetChains() {
+        chains_.clear();
+        ++chainsVersion_;
+    }
     bool defaultsDone_ = false;
 
     using Key = GlyphKey;
