@@ -398,12 +398,13 @@ class DrawListBuilder {
             auto& vertices = list_->vertices_;
             auto& indices = list_->indices_;
             const auto base = static_cast<std::uint32_t>(vertices.size());
-            vertices.resize(vertices.size() + mesh.vertices.size());
-            shadeAll(mesh.vertices.data(), mesh.vertices.size(), vertices.data() + base, toScreen, item.alpha, grey);
+            // Copied in whole and then moved where they are: growing the lists first would fill the room with
+            // values only to write over them.
+            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            shadeAll(vertices.data() + base, mesh.vertices.size(), toScreen, item.alpha, grey);
             const std::size_t first = indices.size();
-            indices.resize(first + mesh.indices.size());
-            std::uint32_t* index = indices.data() + first;
-            for (std::uint32_t i : mesh.indices) *index++ = base + i;
+            indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+            for (std::size_t i = first; i < indices.size(); ++i) indices[i] += base;
         } else {
             drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
         }
@@ -494,22 +495,19 @@ class DrawListBuilder {
             list_->indices_.insert(list_->indices_.end(), {base, base + k, base + k + 1});
     }
 
-    // shade() over n vertices, with the matrix's figures read once rather than through a reference that the
-    // writes might change.
-    static void shadeAll(const Vertex* from, std::size_t n, Vertex* to, const glm::mat3& m, float alpha, bool grey) {
+    // shade() over n vertices in place, with the matrix's figures read once rather than through a reference that
+    // the writes might change.
+    static void shadeAll(Vertex* at, std::size_t n, const glm::mat3& m, float alpha, bool grey) {
         if (grey) {
-            for (std::size_t i = 0; i < n; ++i) to[i] = shade(from[i], m, alpha, true);
+            for (std::size_t i = 0; i < n; ++i) at[i] = shade(at[i], m, alpha, true);
             return;
         }
         const float m00 = m[0][0], m01 = m[0][1], m10 = m[1][0], m11 = m[1][1], m20 = m[2][0], m21 = m[2][1];
         for (std::size_t i = 0; i < n; ++i) {
-            const Vertex& v = from[i];
-            Vertex& out = to[i];
-            out.position = {m00 * v.position.x + m10 * v.position.y + m20,
-                            m01 * v.position.x + m11 * v.position.y + m21};
-            out.color = {v.color.r, v.color.g, v.color.b, v.color.a * alpha};
-            out.uv = v.uv;
-            out.uv1 = v.uv1;
+            Vertex& v = at[i];
+            const glm::vec2 p = v.position;
+            v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
+            v.color.a *= alpha;
         }
     }
 
