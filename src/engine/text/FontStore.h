@@ -155,6 +155,7 @@ class FontStore {
     // Drawn ahead and not yet asked for; emptied by the next foresight.
     std::unordered_map<Key, DrawnGlyph, GlyphKeyHash> prepared_;
     std::function<void(std::vector<GlyphKey>&)> foresee_;
+    std::vector<GlyphKey> foreseen_;  // what the last foresight named
     std::unique_ptr<GlyphPainters> painters_;
     bool noPainters_ = false;  // a machine of one core
     // True when the painters can take work now (made when first asked).
