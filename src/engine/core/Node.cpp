@@ -166,6 +166,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
+        parent->noteKinds(subtreeKinds_);
     } else {
         World::instance().adoptRoot(std::move(self));
     }
@@ -218,6 +219,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     versions::ancestryChanged();
     markChanged();
     componentKinds_ |= c->kinds_;
+    noteKinds(c->kinds_);
     components_.push_back(std::move(component));
     c->runAttach();
     if (activeInHierarchy_) {
@@ -268,6 +270,11 @@ void Node::markChanged() {
     for (Node* n = parent_; n && n->changedAt_ != now; n = n->parent_) n->changedAt_ = now;
 }
 
+void Node::noteKinds(std::uint32_t bits) {
+    // Every ancestor of a node holds its bits, so the walk up stops at the first one that has them all.
+    for (Node* n = this; n && (n->subtreeKinds_ & bits) != bits; n = n->parent_) n->subtreeKinds_ |= bits;
+}
+
 void Node::markDirty() {
     ++placementVersion_;
     markChanged();
@@ -293,6 +300,7 @@ Node* Node::clone(Node* parent, bool keepWorld) const {
     raw->parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(copy));
+        parent->noteKinds(raw->subtreeKinds_);
     } else {
         World::instance().adoptRoot(std::move(copy));
     }
@@ -334,8 +342,10 @@ std::unique_ptr<Node> Node::cloneTree(CloneMap& map) const {
         if (child->destroying_) continue;
         auto cc = child->cloneTree(map);
         cc->parent_ = copy.get();
+        copy->subtreeKinds_ |= cc->subtreeKinds_;
         copy->children_.push_back(std::move(cc));
     }
+    copy->subtreeKinds_ |= copy->componentKinds_;
     return copy;
 }
 

@@ -147,6 +147,9 @@ class Node final : public Object {
     // Whether any component here (a leaving one too) has one of these kind bits (engine::kind): lets a walk
     // pass over a node without looking at its components.
     bool hasComponentKind(std::uint32_t bits) const { return (componentKinds_ & bits) != 0; }
+    // Whether this node or one below it has, or once had, a component with one of these kind bits: a walk that
+    // wants only those kinds may pass over a subtree without them.
+    bool subtreeHasKind(std::uint32_t bits) const { return (subtreeKinds_ & bits) != 0; }
 
     // Destruction waits for the end of the frame: until then the node is skipped by look-ups and updates but its
     // memory stays valid; afterwards every Ref to it or its components tests false.
@@ -230,6 +233,8 @@ class Node final : public Object {
     void refreshActive(bool parentActive);
     void deactivateComponents();
     void markDirty();
+    // Adds kind bits to this node's subtree kinds and to those of its ancestors.
+    void noteKinds(std::uint32_t bits);
     void destroyTree();
     std::unique_ptr<Node> cloneTree(CloneMap& map) const;
     template <class T>
@@ -251,6 +256,7 @@ class Node final : public Object {
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t componentKinds_ = 0;
+    std::uint32_t subtreeKinds_ = 0;  // never cleared: a node's are always within its parent's
     std::vector<Callback<void()>> beforeDestroy_;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};

@@ -77,6 +77,12 @@ void split(const std::vector<Vertex>& poly, glm::vec2 a, glm::vec2 b, std::vecto
     if (right.size() < 3) right.clear();
 }
 
+// An affine matrix applied to a point: the product with (p, 1) without the products by the 1 and the bottom row,
+// each sum in the order the full product adds it, so the result is the same to the bit.
+glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
+}
+
 }  // namespace
 
 // For the time of one pass: names the glyphs of the texts from the walk's item at (bucket, item) on.
@@ -392,13 +398,13 @@ class DrawListBuilder {
             auto& vertices = list_->vertices_;
             auto& indices = list_->indices_;
             const auto base = static_cast<std::uint32_t>(vertices.size());
-            vertices.resize(vertices.size() + mesh.vertices.size());
-            Vertex* to = vertices.data() + base;
-            for (const Vertex& v : mesh.vertices) *to++ = shade(v, toScreen, item.alpha, grey);
+            // Copied in whole and then moved where they are: growing the lists first would fill the room with
+            // values only to write over them.
+            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            shadeAll(vertices.data() + base, mesh.vertices.size(), toScreen, item.alpha, grey);
             const std::size_t first = indices.size();
-            indices.resize(first + mesh.indices.size());
-            std::uint32_t* index = indices.data() + first;
-            for (std::uint32_t i : mesh.indices) *index++ = base + i;
+            indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+            for (std::size_t i = first; i < indices.size(); ++i) indices[i] += base;
         } else {
             drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
         }
@@ -489,8 +495,24 @@ class DrawListBuilder {
             list_->indices_.insert(list_->indices_.end(), {base, base + k, base + k + 1});
     }
 
+    // shade() over n vertices in place, with the matrix's figures read once rather than through a reference that
+    // the writes might change.
+    static void shadeAll(Vertex* at, std::size_t n, const glm::mat3& m, float alpha, bool grey) {
+        if (grey) {
+            for (std::size_t i = 0; i < n; ++i) at[i] = shade(at[i], m, alpha, true);
+            return;
+        }
+        const float m00 = m[0][0], m01 = m[0][1], m10 = m[1][0], m11 = m[1][1], m20 = m[2][0], m21 = m[2][1];
+        for (std::size_t i = 0; i < n; ++i) {
+            Vertex& v = at[i];
+            const glm::vec2 p = v.position;
+            v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
+            v.color.a *= alpha;
+        }
+    }
+
     static Vertex shade(Vertex v, const glm::mat3& m, float alpha, bool grey) {
-        v.position = glm::vec2(m * glm::vec3(v.position, 1));
+        v.position = placed(m, v.position);
         v.color.a *= alpha;
         if (grey) {
             const float l = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;

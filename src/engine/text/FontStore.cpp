@@ -174,6 +174,8 @@ std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap,
 // Fewer new glyphs than this are drawn where they are asked for: waking the painters would cost more.
 constexpr std::size_t kPaintTogetherFrom = 8;
 constexpr unsigned kMostPainters = 3;
+// The most glyph names a foresight keeps room for after its pass (half a megabyte).
+constexpr std::size_t kForeseenKept = 16384;
 constexpr std::chrono::microseconds kLongestWait{150};
 constexpr int kTasksWorthWaiting = 3;
 constexpr std::chrono::milliseconds kRest{250};
@@ -210,15 +212,30 @@ struct PainterFaces {
     std::uint64_t fonts = 0;  // the store's fonts generation the copies were made in
     std::unordered_map<const FontFace*, std::unique_ptr<FontFace>> copies;
 
+    // Asked for every character shaped on the thread: the last answer is kept.
     FontFace* of(const FontFace& face) {
-        auto& copy = copies[&face];
-        if (!copy) {
+        if (&face == lastFrom) return lastCopy;
+        FontFace* copy = nullptr;
+        if (auto it = copies.find(&face); it != copies.end()) {
+            copy = it->second.get();
+        } else {
             FT_Error err = 0;
-            copy = library ? openFace(library, face.path, face.bytes, face.faceIndex, err) : nullptr;
-            if (!copy) copies.erase(&face);
+            auto opened = library ? openFace(library, face.path, face.bytes, face.faceIndex, err) : nullptr;
+            if (!opened) return nullptr;
+            copy = copies.emplace(&face, std::move(opened)).first->second.get();
         }
-        return copies.contains(&face) ? copies[&face].get() : nullptr;
+        lastFrom = &face;
+        lastCopy = copy;
+        return copy;
     }
+    void clear() {
+        copies.clear();
+        lastFrom = nullptr;
+    }
+
+  private:
+    const FontFace* lastFrom = nullptr;
+    FontFace* lastCopy = nullptr;
 };
 
 thread_local PainterFaces* tPainter = nullptr;
@@ -291,7 +308,7 @@ class GlyphPainters {
             if (stopping_) break;
             seen = round_;
             if (fonts_ != faces.fonts) {
-                faces.copies.clear();
+                faces.clear();
                 faces.fonts = fonts_;
             }
             while (task_ && next_ < count_) {
@@ -304,7 +321,7 @@ class GlyphPainters {
             }
         }
         lock.unlock();
-        faces.copies.clear();
+        faces.clear();
         tPainter = nullptr;
         if (faces.library) FT_Done_FreeType(faces.library);
     }
@@ -407,7 +424,7 @@ bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t
     face->name = name;
     faces_[name] = std::move(face);
     recent_.fill({});
-    chains_.clear();
+    forgetChains();
     ++fontsGeneration_;
     versions::sharedDrawingChanged();
     return true;
@@ -429,7 +446,7 @@ void FontStore::ensureDefaults() {
         names.push_back(f.name);
     }
     if (fallbacks_.empty()) fallbacks_ = std::move(names);
-    chains_.clear();
+    forgetChains();
 }
 
 FontFace* FontStore::face(std::string_view name) {
@@ -443,8 +460,20 @@ FontFace* FontStore::face(std::string_view name) {
 }
 
 const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
+    // Asked for by every text several times a frame, nearly always for the font asked for before. Each thread
+    // keeps its own last answer: the painters shape too.
+    struct Last {
+        std::string name;
+        const std::vector<FontFace*>* chain = nullptr;
+        std::uint64_t chains = 0;  // chainsVersion_ when found
+    };
+    thread_local Last last;
+    if (last.chain && last.chains == chainsVersion_ && name == last.name) return *last.chain;
     ensureDefaults();
-    if (auto it = chains_.find(name); it != chains_.end()) return it->second;
+    if (auto it = chains_.find(name); it != chains_.end()) {
+        last = {std::string(name), &it->second, chainsVersion_};
+        return it->second;
+    }
     std::vector<FontFace*> chain;
     auto push = [&](std::string_view n) {
         FontFace* f = face(n);
@@ -458,7 +487,7 @@ const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
 void FontStore::setFallbacks(std::vector<std::string> names) {
     ensureDefaults();
     fallbacks_ = std::move(names);
-    chains_.clear();
+    forgetChains();
     ++fontsGeneration_;
     versions::sharedDrawingChanged();
 }
@@ -598,7 +627,9 @@ void FontStore::foreseeNow() {
     if (!foresee_ || !paintersReady()) return;
     auto foresee = std::move(foresee_);
     foresee_ = nullptr;
-    std::vector<GlyphKey> wanted;
+    // A screenful of texts names thousands of glyphs: the list keeps its room from one pass to the next.
+    std::vector<GlyphKey>& wanted = foreseen_;
+    wanted.clear();
     {
         // The texts not shaped yet are named, not shaped, and then shaped together.
         ShapeAhead ahead;
@@ -608,6 +639,7 @@ void FontStore::foreseeNow() {
     wanted.clear();
     foresee(wanted);
     prepare(wanted);
+    if (wanted.capacity() > kForeseenKept) std::vector<GlyphKey>().swap(wanted);
 }
 
 void FontStore::prepare(const std::vector<GlyphKey>& wanted) {

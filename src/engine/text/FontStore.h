@@ -143,6 +143,11 @@ class FontStore {
     std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
     std::vector<std::string> fallbacks_;
     std::map<std::string, std::vector<FontFace*>, std::less<>> chains_;
+    std::uint64_t chainsVersion_ = 1;  // bumped whenever chains_ is emptied
+    void forgetChains() {
+        chains_.clear();
+        ++chainsVersion_;
+    }
     bool defaultsDone_ = false;
 
     using Key = GlyphKey;
@@ -150,6 +155,7 @@ class FontStore {
     // Drawn ahead and not yet asked for; emptied by the next foresight.
     std::unordered_map<Key, DrawnGlyph, GlyphKeyHash> prepared_;
     std::function<void(std::vector<GlyphKey>&)> foresee_;
+    std::vector<GlyphKey> foreseen_;  // what the last foresight named
     std::unique_ptr<GlyphPainters> painters_;
     bool noPainters_ = false;  // a machine of one core
     // True when the painters can take work now (made when first asked).

@@ -21,7 +21,7 @@ class ShapeCache {
         return *cache;
     }
 
-    std::shared_ptr<const ShapedText> find(const std::string& key) {
+    std::shared_ptr<const ShapedText> find(const ShapeKey& key) {
         if (auto it = newer_.find(key); it != newer_.end()) return it->second;
         auto it = older_.find(key);
         if (it == older_.end()) return nullptr;
@@ -31,7 +31,7 @@ class ShapeCache {
         return found;
     }
 
-    void store(const std::string& key, std::shared_ptr<const ShapedText> shaped) {
+    void store(const ShapeKey& key, std::shared_ptr<const ShapedText> shaped) {
         const std::size_t units = shaped->units.size() + 1;
         if (newerUnits_ + units > kUnitsPerGeneration) {
             older_ = std::move(newer_);
@@ -43,26 +43,28 @@ class ShapeCache {
     }
 
   private:
-    std::unordered_map<std::string, std::shared_ptr<const ShapedText>> newer_, older_;
+    std::unordered_map<ShapeKey, std::shared_ptr<const ShapedText>, ShapeKey::Hash> newer_, older_;
     std::size_t newerUnits_ = 0;
 };
 
 // Everything shapeText reads, with the fonts' generation, so that a change of fonts never finds old glyphs.
-void makeKey(std::string& key, std::string_view source, bool markup, const LayoutSettings& s) {
-    auto put = [&key](auto value) {
-        char bytes[sizeof value];
-        std::memcpy(bytes, &value, sizeof value);
-        key.append(bytes, sizeof value);
+void makeKey(ShapeKey& key, std::string_view source, bool markup, const LayoutSettings& s) {
+    std::string& bytes = key.bytes;
+    auto put = [&bytes](auto value) {
+        char raw[sizeof value];
+        std::memcpy(raw, &value, sizeof value);
+        bytes.append(raw, sizeof value);
     };
-    key.clear();
+    bytes.clear();
     put(FontStore::instance().fontsGeneration());
     put(s.fontSize);
     put(static_cast<int>(s.style));
     put(std::bit_cast<std::uint32_t>(s.sizeScale));
     put(markup);
     put(s.font.size());
-    key += s.font;
-    key += source;
+    bytes += s.font;
+    bytes += source;
+    key.hash = std::hash<std::string_view>{}(bytes);
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ namespace {
 // The kept shaping of this source with these settings, or null; shapes nothing.
 std::shared_ptr<const ShapedText> findShared(std::string_view source, bool markup, const LayoutSettings& settings) {
     FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
-    static std::string key;
+    static ShapeKey key;
     makeKey(key, source, markup, settings);
     return ShapeCache::instance().find(key);
 }
@@ -85,7 +87,7 @@ std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool mark
     // The first text of a pass to be shaped: the others still to draw are shaped with it.
     FontStore::instance().foreseeNow();
     if (auto found = findShared(source, markup, settings)) return found;
-    std::string key;
+    ShapeKey key;
     makeKey(key, source, markup, settings);
     auto shaped = std::make_shared<const ShapedText>(shapeText(parse(), settings));
     ShapeCache::instance().store(key, shaped);
@@ -96,18 +98,28 @@ namespace {
 thread_local ShapeAhead* tAhead = nullptr;
 // Fewer shapings than this are done on the calling thread.
 constexpr std::size_t kShapeTogetherFrom = 4;
+// The shapings a screen's first pass asks for, mostly, without growing the list.
+constexpr std::size_t kAskedRoom = 256;
 }  // namespace
 
-ShapeAhead::ShapeAhead() : outer_(tAhead) { tAhead = this; }
+ShapeAhead::ShapeAhead() : outer_(tAhead) {
+    tAhead = this;
+    asked_.reserve(kAskedRoom);
+}
 ShapeAhead::~ShapeAhead() { tAhead = outer_; }
 ShapeAhead* ShapeAhead::current() { return tAhead; }
 
 bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings) {
     FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
-    static std::string key;
+    static ShapeKey key;
     makeKey(key, source, markup, settings);
     if (ShapeCache::instance().find(key)) return false;
-    if (keys_.insert(key).second) asked_.push_back({key, std::string(source), markup, settings, nullptr});
+    // Many texts of a screen show the same words: each shaping is asked for once.
+    const auto [from, to] = keys_.equal_range(key.hash);
+    for (auto it = from; it != to; ++it)
+        if (asked_[it->second].key == key) return true;
+    keys_.emplace(key.hash, asked_.size());
+    asked_.push_back({key, std::string(source), markup, settings, nullptr});
     return true;
 }
 

@@ -95,6 +95,10 @@ struct Text::Cache {
     const Node* rasterRoot = nullptr;
     std::uint64_t rasterAncestry = 0;
     std::uint64_t rasterCanvasScale = 0;
+    // The scale between that root and the node, in its steps, and the placement versions of both when found.
+    float under = 1;
+    std::uint64_t underNodeAt = 0, underRootAt = 0;
+    const Node* underRoot = nullptr;
 };
 
 Text::Text() : cache_(std::make_unique<Cache>()) { addKinds(kind::kText); }
@@ -334,9 +338,18 @@ float Text::currentRasterScale() const {
     // Glyphs are drawn at the size they take on the screen, also under a scaled parent (a card shown smaller in a
     // carousel), so that their texels meet the pixels one to one: sampled smaller, rows and columns drop out.
     if (!c.rasterRoot || c.rasterRoot == node()) return c.raster;
-    const float root = c.rasterRoot->worldScale().y, mine = node()->worldScale().y;
-    if (root <= 0) return c.raster;
-    const float under = std::round(mine / root * kSteps) / kSteps;
+    // Asked for several times a frame: found again only when the placing of the node or the root changed (a
+    // node's placement version moves whenever its place in the world may have).
+    if (c.underRoot != c.rasterRoot || c.underNodeAt != node()->placementVersion() ||
+        c.underRootAt != c.rasterRoot->placementVersion()) {
+        const float root = c.rasterRoot->worldScale().y, mine = node()->worldScale().y;
+        c.under = root <= 0 ? 0.f : std::round(mine / root * kSteps) / kSteps;
+        c.underRoot = c.rasterRoot;
+        c.underNodeAt = node()->placementVersion();
+        c.underRootAt = c.rasterRoot->placementVersion();
+    }
+    if (c.under <= 0) return c.raster;
+    const float under = c.under;
     return under * c.raster > kMinScale ? under * c.raster : c.raster;
 }
 

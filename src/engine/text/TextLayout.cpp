@@ -129,6 +129,8 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
     sizes.assign(n, 0);
     styles.assign(n, 0);
     FontFace* previous = nullptr;
+    auto pixelsOf = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
+    const int basePx = pixelsOf(static_cast<float>(s.fontSize) * s.sizeScale);  // of every unit without a size tag
     // The line metrics of the last size seen: most texts have one.
     int metricsPx = 0;
     float ascent = 0, descent = 0;
@@ -137,8 +139,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         const auto& st = text.styles[i];
         // Control characters (line breaks, carriage returns, tabs) are drawn by no font.
         FontFace* face = cp < kFirstPrintable ? nullptr : pickFace(chain, cp, previous);
-        const float size = (st.size ? *st.size : static_cast<float>(s.fontSize)) * s.sizeScale;
-        const int px = std::max(1, static_cast<int>(std::lround(size)));
+        const int px = st.size ? pixelsOf(*st.size * s.sizeScale) : basePx;
         if (px != metricsPx) {
             metricsPx = px;
             ascent = FontStore::here(primary).ascent(px);

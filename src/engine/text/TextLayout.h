@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -89,6 +89,16 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& setting
 // nothing. parse is called only when the shaping is not there. A bounded number of recent shapings is kept.
 std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
                                               const std::function<const richtext::Parsed&()>& parse);
+// What names one shaping in the shared cache, hashed once when it is made.
+struct ShapeKey {
+    std::string bytes;
+    std::size_t hash = 0;
+    bool operator==(const ShapeKey& o) const { return hash == o.hash && bytes == o.bytes; }
+    struct Hash {
+        std::size_t operator()(const ShapeKey& k) const { return k.hash; }
+    };
+};
+
 // Shapings foreseen. While one is open on a thread, a text about to be drawn that has no kept shaping asks for
 // one here instead of shaping (Text::upcomingGlyphs), and names its glyphs in a second round; shapeAll() then shapes
 // them together, on several threads when there are many, and keeps them as shapeShared would have.
@@ -105,14 +115,14 @@ class ShapeAhead {
 
   private:
     struct Asked {
-        std::string key;
+        ShapeKey key;
         std::string source;
         bool markup;
         LayoutSettings settings;
         std::shared_ptr<const ShapedText> shaped;
     };
     std::vector<Asked> asked_;
-    std::unordered_set<std::string> keys_;
+    std::unordered_multimap<std::size_t, std::size_t> keys_;  // the hash of each key asked for: its place in asked_
     ShapeAhead* outer_;
 };
 

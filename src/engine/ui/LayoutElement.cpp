@@ -99,7 +99,7 @@ struct Pick {
 void detail::calculateSubtree(Node* node, int axis) {
     for (std::size_t i = 0; i < node->childCount(); ++i) {
         Node* c = node->child(i);
-        if (c->activeSelf()) calculateSubtree(c, axis);
+        if (c->activeSelf() && c->subtreeHasKind(kind::kLayoutSource)) calculateSubtree(c, axis);
     }
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         Component* c = node->component(i);

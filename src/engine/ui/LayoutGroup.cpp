@@ -481,6 +481,9 @@ void ContentSizeFitter::setLayout(int axis) {
 namespace layout {
 namespace {
 
+// The kinds that place what lies below them: a subtree without any is left as it is.
+constexpr std::uint32_t kPlacing = kind::kLayoutGroup | kind::kContentSizeFitter;
+
 void placeSubtree(Node* node, int axis) {
     for (std::size_t i = 0; i < node->componentCount(); ++i) {
         if (auto* fitter = componentAs<ContentSizeFitter>(node->component(i)); fitter && fitter->enabled())
@@ -492,7 +495,7 @@ void placeSubtree(Node* node, int axis) {
     }
     for (std::size_t i = 0; i < node->childCount(); ++i) {
         Node* c = node->child(i);
-        if (c->activeSelf()) placeSubtree(c, axis);
+        if (c->activeSelf() && c->subtreeHasKind(kPlacing)) placeSubtree(c, axis);
     }
 }
 
@@ -502,7 +505,8 @@ void noteDone(Node* node) {
         if (auto* g = componentAs<LayoutGroup>(c)) g->layoutDone();
         if (auto* f = componentAs<ContentSizeFitter>(c)) f->layoutDone();
     }
-    for (std::size_t i = 0; i < node->childCount(); ++i) noteDone(node->child(i));
+    for (std::size_t i = 0; i < node->childCount(); ++i)
+        if (node->child(i)->subtreeHasKind(kPlacing)) noteDone(node->child(i));
 }
 
 bool hasLayout(const Node* node) {

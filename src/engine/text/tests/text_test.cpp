@@ -274,6 +274,21 @@ TEST(Fonts, EveryLanguageHasItsGlyphs) {
     }
 }
 
+// The chain last asked for is kept between look-ups: a font loaded, or fallbacks changed, shows in the next one.
+TEST(Fonts, ChainFollowsFontsLoadedAndFallbacksChanged) {
+    auto& store = FontStore::instance();
+    const std::size_t fallbacksOnly = store.chain("Late").size();  // not loaded yet: the fallbacks alone
+    ASSERT_GT(fallbacksOnly, 0u);
+    ASSERT_TRUE(store.add("Late", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {}, 0));
+    EXPECT_EQ(store.chain("Late").front(), store.face("Late"));
+    EXPECT_EQ(store.chain("Late").size(), fallbacksOnly + 1);
+    const std::vector<std::string> fallbacks = store.fallbacks();
+    store.setFallbacks({});
+    EXPECT_EQ(store.chain("Late").size(), 1u);
+    store.setFallbacks(fallbacks);
+    EXPECT_EQ(store.chain("Late").size(), fallbacksOnly + 1);
+}
+
 TEST(TextLayout, SameLinesAtEveryScreenSizeWithGlyphsAtScreenResolution) {
     Node* root = Node::create("root");
     auto* canvas = root->addComponent<Canvas>();

@@ -153,6 +153,29 @@ TEST_F(Layout, NestedReversedRowsPlaceByTheirChildrenSizes) {
     }
 }
 
+// The rebuild passes over subtrees that hold no group: a row under a node without a layout of its own is still
+// placed, whether its group came once it was there, it was moved there, or it came in a copy.
+TEST_F(Layout, RowsUnderPlainNodesArePlacedHoweverTheyGotThere) {
+    Node* col = ui->add("col", {0, 0}, {300, 400});
+    col->addComponent<VerticalLayoutGroup>()->setForceExpand(false, false);
+    auto fill = [&](Node* row) {
+        row->addComponent<HorizontalLayoutGroup>()->setForceExpand(false, false);
+        for (int c = 0; c < 2; ++c) child(row, "cell", {0, 0})->addComponent<LayoutElement>()->setPreferredWidth(30);
+    };
+    Node* late = child(child(col, "plain", {200, 50}), "late", {200, 50});
+    fill(late);
+    Node* moved = ui->add("moved", {0, 0}, {200, 50});
+    fill(moved);
+    Node* holder = child(col, "plain", {200, 50});
+    moved->setParent(holder);
+    Node* copied = holder->clone(col)->child(0);
+    layout::rebuildImmediate(col);
+    for (Node* row : {late, moved, copied}) {
+        EXPECT_EQ(topLeft(row->child(1)), glm::vec2(30, 0)) << row->name();
+        EXPECT_EQ(row->child(1)->rect().width, 30) << row->name();
+    }
+}
+
 // Groups left alone for many frames still lay out again when something deep under them, or the space around
 // them, changes: after each change the frames place everything where a full rebuild would, and not where it was.
 TEST_F(Layout, IdleGroupsLayOutAgainAfterAChangeDeepUnderThem) {
