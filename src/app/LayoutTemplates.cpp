@@ -42,13 +42,13 @@ engine::Component* buildHyperlinkText(engine::Node* node, const engine::layout::
     return text;
 }
 
-std::optional<engine::layout::Document> packedLayout(const std::string& path) {
+std::shared_ptr<const engine::layout::Document> packedLayout(const std::string& path) {
     auto asset = Tavrel::AssetManager::Instance().LoadSync<engine::TemplateAsset>(path, kLayoutOwnerKey);
-    if (!asset) return std::nullopt;
-    engine::layout::Document doc;
-    doc.file = path;
-    doc.root = toElement(asset->root());
-    if (!engine::layout::isRootKind(doc.root.kind)) return std::nullopt;
+    if (!asset) return nullptr;
+    auto doc = std::make_shared<engine::layout::Document>();
+    doc->file = path;
+    doc->root = toElement(asset->root());
+    if (!engine::layout::isRootKind(doc->root.kind)) return nullptr;
     return doc;
 }
 
@@ -66,7 +66,7 @@ void installLayoutTemplates() {
         if (path.empty()) return std::nullopt;
         auto doc = packedLayout(path);
         if (!doc) return std::nullopt;
-        return engine::layout::Source{{}, path, std::move(*doc)};
+        return engine::layout::Source{{}, path, std::move(doc)};
     });
     // Every road that makes a packed template (at once, in the background, pooled) builds layouts as layouts.
     engine::setLayoutTemplateBuilder([](const engine::TemplateNode& root, engine::Node* parent) -> engine::Node* {

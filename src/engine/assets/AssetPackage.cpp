@@ -1,8 +1,11 @@
 #include "engine/assets/AssetPackage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "engine/assets/AssetCodec.h"
 #include "engine/assets/AssetPath.h"
@@ -41,13 +44,16 @@ class Cursor {
     std::size_t at_ = 0;
 };
 
-bool readAt(const std::filesystem::path& file, std::uint64_t at, std::uint64_t size, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(static_cast<std::streamoff>(at));
+bool readAt(int fd, std::uint64_t at, std::uint64_t size, std::string& out) {
     out.resize(size);
-    in.read(out.data(), static_cast<std::streamsize>(size));
-    return static_cast<std::uint64_t>(in.gcount()) == size;
+    std::uint64_t done = 0;
+    while (done < size) {
+        ssize_t got = ::pread(fd, out.data() + done, size - done, static_cast<off_t>(at + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::uint64_t>(got);
+    }
+    return true;
 }
 
 }  // namespace
@@ -68,9 +74,12 @@ AssetPackage::Result AssetPackage::open(const std::filesystem::path& file, std::
     auto fileSize = std::filesystem::file_size(file, ec);
     if (ec) return fail("cannot open package");
     if (fileSize < bodyOffset + kPackageHeaderSize) return fail("too short for a package");
+    auto shared = std::make_shared<Shared>();
+    shared->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (shared->fd < 0) return fail("cannot open package");
 
     std::string header;
-    if (!readAt(file, bodyOffset, kPackageHeaderSize, header)) return fail("cannot read the package header");
+    if (!readAt(shared->fd, bodyOffset, kPackageHeaderSize, header)) return fail("cannot read the package header");
     Cursor h(header);
     char magic[4];
     std::uint16_t version = 0, reserved = 0;
@@ -83,7 +92,6 @@ AssetPackage::Result AssetPackage::open(const std::filesystem::path& file, std::
     h.number(indexCrc);
     if (std::memcmp(magic, kPackageBodyMagic, 4) != 0) return fail("not a package (bad magic)");
     if (version != kPackageFormatVersion) return fail("unknown package version " + std::to_string(version));
-    auto shared = std::make_shared<Shared>();
     shared->file = file;
     shared->bodyOffset = bodyOffset;
     shared->bodySize = fileSize - bodyOffset;
@@ -91,7 +99,7 @@ AssetPackage::Result AssetPackage::open(const std::filesystem::path& file, std::
         return fail("damaged index size");
 
     std::string index;
-    if (!readAt(file, bodyOffset + kPackageHeaderSize, indexSize, index)) return fail("cannot read the index");
+    if (!readAt(shared->fd, bodyOffset + kPackageHeaderSize, indexSize, index)) return fail("cannot read the index");
     if (crc32Of(index.data(), index.size()) != indexCrc) return fail("damaged index (checksum)");
     Cursor c(index);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -145,6 +153,10 @@ std::unique_ptr<PackageOpenRequest> AssetPackage::openAsync(std::filesystem::pat
 
 AssetPackage::~AssetPackage() { close(); }
 
+AssetPackage::Shared::~Shared() {
+    if (fd >= 0) ::close(fd);
+}
+
 std::vector<std::string> AssetPackage::assetNames() const {
     std::vector<std::string> names;
     for (const auto& e : shared_->entries) names.push_back(e.name);
@@ -175,9 +187,9 @@ struct ReadOutcome {
     std::string error;
 };
 
-ReadOutcome readEntry(const std::filesystem::path& file, std::uint64_t bodyOffset, const PackageEntry& e) {
+ReadOutcome readEntry(int fd, std::uint64_t bodyOffset, const PackageEntry& e) {
     std::string bytes;
-    if (!readAt(file, bodyOffset + e.offset, e.size, bytes)) return {nullptr, e.name + ": cannot read"};
+    if (!readAt(fd, bodyOffset + e.offset, e.size, bytes)) return {nullptr, e.name + ": cannot read"};
     if (crc32Of(bytes.data(), bytes.size()) != e.crc) return {nullptr, e.name + ": damaged (checksum)"};
     auto decoded = decodeAsset(e.kind, e.name, std::move(bytes));
     if (!decoded.asset) return {nullptr, e.name + ": " + decoded.error};
@@ -190,7 +202,7 @@ AssetPtr AssetPackage::load(std::string_view name, std::optional<AssetKind> kind
     const PackageEntry* e = find(*shared_, name, kind);
     if (!e) return nullptr;
     if (auto it = shared_->loaded.find(foldCase(e->name)); it != shared_->loaded.end()) return it->second;
-    auto outcome = readEntry(shared_->file, shared_->bodyOffset, *e);
+    auto outcome = readEntry(shared_->fd, shared_->bodyOffset, *e);
     if (!outcome.asset) {
         shared_->lastError = outcome.error;
         return nullptr;
@@ -212,8 +224,9 @@ std::unique_ptr<AssetReadRequest> AssetPackage::loadAsync(std::string_view name,
         return request;
     }
     PackageEntry entry = *request->entry_;
-    request->future_ = launchCounted([file = shared_->file, at = shared_->bodyOffset, entry] {
-        auto outcome = readEntry(file, at, entry);
+    // The read holds the package's state, and so its open file, until it is done.
+    request->future_ = launchCounted([shared = shared_, entry] {
+        auto outcome = readEntry(shared->fd, shared->bodyOffset, entry);
         return AssetReadRequest::Decoded{outcome.asset, outcome.error};
     });
     return request;

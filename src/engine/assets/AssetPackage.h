@@ -75,7 +75,13 @@ class AssetPackage {
   private:
     friend class AssetReadRequest;
     struct Shared {
+        Shared() = default;
+        Shared(const Shared&) = delete;
+        Shared& operator=(const Shared&) = delete;
+        ~Shared();
         std::filesystem::path file;
+        // Open while anything reads the package: one open per package, not one per asset read.
+        int fd = -1;
         std::uint64_t bodyOffset = 0;
         std::uint64_t bodySize = 0;
         std::vector<PackageEntry> entries;

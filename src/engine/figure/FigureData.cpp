@@ -3,6 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -40,9 +45,63 @@ glm::vec2 sample(const std::vector<FigureKey>& keys, float t, glm::vec2 rest) {
     return prev->value + (next->value - prev->value) * f;
 }
 
+// The figures read lately, by their whole text: a figure shows on many screens (a hero's on its page, in its
+// fights, in the lists that preview it), and each showing read its text again. Only figures that read well are
+// kept; what is kept is bounded by the size of the texts.
+class ReadFigures {
+  public:
+    std::shared_ptr<const FigureData> find(std::string_view text) {
+        std::lock_guard lock(mutex_);
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        for (Entry& e : entries_)
+            if (e.hash == hash && e.text == text) {
+                e.used = ++clock_;
+                return e.data;
+            }
+        return nullptr;
+    }
+    void keep(std::string_view text, std::shared_ptr<const FigureData> data) {
+        if (text.size() > kKeptBytes / 4) return;
+        std::lock_guard lock(mutex_);
+        bytes_ += text.size();
+        entries_.push_back({std::hash<std::string_view>{}(text), std::string(text), std::move(data), ++clock_});
+        while (bytes_ > kKeptBytes) {
+            auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                           [](const Entry& a, const Entry& b) { return a.used < b.used; });
+            bytes_ -= oldest->text.size();
+            entries_.erase(oldest);
+        }
+    }
+
+  private:
+    static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
+    struct Entry {
+        std::size_t hash;
+        std::string text;
+        std::shared_ptr<const FigureData> data;
+        std::uint64_t used;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+ReadFigures& readFigures() {
+    static ReadFigures* figures = new ReadFigures;
+    return *figures;
+}
+
 }  // namespace
 
 std::shared_ptr<const FigureData> FigureData::parse(std::string_view text, std::string& error) {
+    if (auto known = readFigures().find(text)) return known;
+    auto data = parseText(text, error);
+    if (data) readFigures().keep(text, data);
+    return data;
+}
+
+std::shared_ptr<const FigureData> FigureData::parseText(std::string_view text, std::string& error) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";

@@ -59,7 +59,8 @@ struct FigurePose {
 
 class FigureData {
   public:
-    // Parses the JSON text; nothing (and the reason in error) when it is not a valid figure.
+    // Parses the JSON text; nothing (and the reason in error) when it is not a valid figure. A text read lately
+    // gives the figure read then.
     static std::shared_ptr<const FigureData> parse(std::string_view json, std::string& error);
 
     glm::vec2 size() const { return size_; }
@@ -72,6 +73,7 @@ class FigureData {
     FigurePose pose(const FigureAnimation* animation, float t) const;
 
   private:
+    static std::shared_ptr<const FigureData> parseText(std::string_view json, std::string& error);
     glm::vec2 size_{100, 100};
     std::vector<FigureBone> bones_;
     std::map<std::string, Rect, std::less<>> regions_;

@@ -179,19 +179,26 @@ Node* include(const Element& e, Node* parent, BuildContext& ctx) {
     }
     // A packed Include may carry the included template's own path, where it is not found by its class.
     std::string packed = e.get("path");
-    auto src = registry().source ? registry().source(packed.empty() ? name : packed) : std::nullopt;
-    if (!src) {
-        log::error("{}: no layout {} to include", a.where(), name);
-        return nullptr;
-    }
-    std::optional<Document> read = src->document;
+    const std::string& wanted = packed.empty() ? name : packed;
+    std::shared_ptr<const Document> read;
+    if (ctx.included)
+        if (auto known = ctx.included->find(wanted); known != ctx.included->end()) read = known->second;
     if (!read) {
-        auto parsed = parse(src->text, src->origin);
-        if (!parsed) {
-            log::error("{}", parsed.error.text());
+        auto src = registry().source ? registry().source(wanted) : std::nullopt;
+        if (!src) {
+            log::error("{}: no layout {} to include", a.where(), name);
             return nullptr;
         }
-        read = *parsed.document;
+        read = std::move(src->document);
+        if (!read) {
+            auto parsed = parse(src->text, src->origin);
+            if (!parsed) {
+                log::error("{}", parsed.error.text());
+                return nullptr;
+            }
+            read = std::make_shared<const Document>(std::move(*parsed.document));
+        }
+        if (ctx.included) ctx.included->emplace(wanted, read);
     }
     const Document& doc = *read;
     Node* root = nullptr;
@@ -199,7 +206,7 @@ Node* include(const Element& e, Node* parent, BuildContext& ctx) {
         LayoutKeys* innerKeys = nullptr;
         root = Node::create(doc.className(), parent);
         innerKeys = root->addComponent<LayoutKeys>();
-        BuildContext inner{doc, *innerKeys, ctx.depth + 1};
+        BuildContext inner{doc, *innerKeys, ctx.depth + 1, ctx.included};
         Attributes rootAttrs(doc.root, doc.file);
         registry().kinds.at("Column").build(root, rootAttrs, inner);
         buildChildren(doc.root, root, inner);
@@ -243,26 +250,28 @@ Node* buildElement(const Element& e, Node* parent, BuildContext& ctx) {
 void registerKinds();
 
 Attributes::Attributes(const Element& element, const std::string& file) : element_(element), file_(file) {
+    const Style* style = nullptr;
     if (const std::string* styleName = element.find("style")) {
-        if (const Style* style = Theme::shared().style(*styleName))
-            merged_ = style->attributes;
-        else
-            log::error("{}:{}: unknown style {}", file, element.line, *styleName);
+        style = Theme::shared().style(*styleName);
+        if (!style) log::error("{}:{}: unknown style {}", file, element.line, *styleName);
     }
+    merged_.reserve(element.attributes.size() + (style ? style->attributes.size() : 0));
+    if (style)
+        for (const Attribute& styled : style->attributes) merged_.push_back(&styled);
     for (const Attribute& own : element.attributes) {
         bool replaced = false;
-        for (Attribute& m : merged_)
-            if (m.name == own.name) {
-                m.value = own.value;
+        for (const Attribute*& m : merged_)
+            if (m->name == own.name) {
+                m = &own;
                 replaced = true;
             }
-        if (!replaced) merged_.push_back(own);
+        if (!replaced) merged_.push_back(&own);
     }
 }
 
 const std::string* Attributes::find(std::string_view name) const {
-    for (const Attribute& a : merged_)
-        if (a.name == name) return &a.value;
+    for (const Attribute* a : merged_)
+        if (a->name == name) return &a->value;
     return nullptr;
 }
 
@@ -332,7 +341,8 @@ Node* build(const Document& doc, Node* parent) {
     registerKinds();
     Node* root = Node::create(doc.className(), parent);
     auto* keys = root->addComponent<LayoutKeys>();
-    BuildContext ctx{doc, *keys, 0};
+    IncludedLayouts included;
+    BuildContext ctx{doc, *keys, 0, &included};
     Attributes a(doc.root, doc.file);
     registry().kinds.at("Column").build(root, a, ctx);
     place(root, a);

@@ -12,6 +12,8 @@
 // engine::Factory<Component>, and hands each of its attributes to it when it implements LayoutSettings.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +57,8 @@ class Attributes {
     void warnBad(std::string_view name, std::string_view want) const;
     const Element& element_;
     const std::string& file_;
-    std::vector<Attribute> merged_;
+    // The style's attributes with the element's own over them, pointing into both (they outlive the build).
+    std::vector<const Attribute*> merged_;
 };
 
 struct BuildContext;
@@ -77,7 +80,7 @@ struct Source {
     std::string text;
     std::string origin;
     // A layout already read (from a packed template); used in place of the text when set.
-    std::optional<Document> document;
+    std::shared_ptr<const Document> document;
 };
 // The source gets the class an Include names, or the asset path that a packed Include carries.
 void setSource(std::function<std::optional<Source>(std::string_view className)> source);
@@ -93,10 +96,15 @@ Node* loadText(std::string_view text, std::string file, Node* parent);
 Node* loadFile(const std::string& path, Node* parent);
 Node* instantiate(std::string_view className, Node* parent);
 
+// The layouts one build has included so far, by the name or path it asked for: a layout that includes one row
+// template many times reads it once.
+using IncludedLayouts = std::map<std::string, std::shared_ptr<const Document>, std::less<>>;
+
 struct BuildContext {
     const Document& doc;
     LayoutKeys& keys;
     int depth = 0;
+    IncludedLayouts* included = nullptr;
     // The label colour (`textColor`) of each button built so far, for the texts laid inside it.
     std::vector<std::pair<const Node*, Color>> buttonInks;
 };

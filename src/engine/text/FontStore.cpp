@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
@@ -370,10 +371,33 @@ void FontFace::followSize() {
     if (count > 0) hb_font_set_var_coords_normalized(shaper, coords, count);
 }
 
+void FontFace::activateSize(int size64) {
+    for (const auto& [kept, size] : sizes_)
+        if (kept == size64) {
+            FT_Activate_Size(size);
+            return;
+        }
+    // A face shows few sizes; past this many, the sizes are taken again in turn.
+    constexpr std::size_t kKeptSizes = 48;
+    FT_Size size = nullptr;
+    if (sizes_.empty()) {
+        size = ft->size;
+        sizes_.emplace_back(size64, size);
+    } else if (sizes_.size() < kKeptSizes && FT_New_Size(ft, &size) == 0) {
+        sizes_.emplace_back(size64, size);
+    } else {
+        auto& reused = sizes_[nextReused_++ % sizes_.size()];
+        reused.first = size64;
+        size = reused.second;
+    }
+    FT_Activate_Size(size);
+    FT_Set_Char_Size(ft, 0, size64, 72, 72);
+}
+
 float FontFace::useSize64(int size64) {
     if (bitmap) return static_cast<float>(size64) / 64.f / static_cast<float>(strike);
     if (currentSize64 != size64) {
-        FT_Set_Char_Size(ft, 0, size64, 72, 72);
+        activateSize(size64);
         hb_ft_font_changed(hb);
         followSize();
         currentSize64 = size64;

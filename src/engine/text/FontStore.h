@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -20,6 +21,7 @@
 
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_SizeRec_* FT_Size;
 typedef struct hb_font_t hb_font_t;
 
 namespace engine {
@@ -59,9 +61,16 @@ struct FontFace {
     float descent(int pixels);
 
   private:
+    // Puts the face at a size, keeping a size object per size: setting a size again runs the font's own set-up
+    // program again before the next hinted glyph, and shaping and drawing switch sizes all the time.
+    void activateSize(int size64);
+
     // Pages of 256 characters below U+10000, made when first asked; kUnknown until a character is asked.
     static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
     mutable std::vector<std::unique_ptr<std::uint32_t[]>> pages_;
+    // The face's sizes so far (1/64 pixels), and which one a new size takes once they are all in use.
+    std::vector<std::pair<int, FT_Size>> sizes_;
+    std::size_t nextReused_ = 0;
 };
 
 // One glyph at one size and style, as the atlas keeps it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -521,9 +522,11 @@ bool hasLayout(const Node* node) {
 // The top of the layout that node takes part in: up through parents whose group places their children.
 Node* layoutRoot(Node* node) {
     Node* root = node;
-    for (Node* p = node->parent(); p && p->getComponent<LayoutGroup>() && p->getComponent<LayoutGroup>()->enabled();
-         p = p->parent())
+    for (Node* p = node->parent(); p; p = p->parent()) {
+        auto group = p->getComponent<LayoutGroup>();
+        if (!group || !group->enabled()) break;
         root = p;
+    }
     return root;
 }
 
@@ -536,8 +539,12 @@ class Rebuilder {
     void mark(Node* node) {
         if (!hook_) hook_ = World::instance().addHook(Phase::LateUpdate, "layout rebuild", [this] { run(); });
         Node* root = layoutRoot(node);
-        for (auto& q : queue_)
-            if (q.get() == root) return;
+        // A screen that is built marks thousands of times, most of them roots already queued.
+        auto [at, added] = queued_.try_emplace(root, queue_.size());
+        if (!added) {
+            if (queue_[at->second].get() == root) return;
+            at->second = queue_.size();  // the node queued at this address is gone, and this one took its place
+        }
         queue_.emplace_back(root);
     }
 
@@ -546,16 +553,21 @@ class Rebuilder {
         // A rebuild may mark again (fitters inside groups); those wait for the next frame.
         auto queue = std::move(queue_);
         queue_.clear();
+        queued_.clear();
+        std::unordered_set<const Node*> live;
+        for (auto& ref : queue)
+            if (Node* n = ref.get()) live.insert(n);
         for (auto& ref : queue) {
             Node* n = ref.get();
             if (!n || n->destroying()) continue;
+            // One rebuild of a queued node that holds it covers it.
             bool covered = false;
-            for (auto& other : queue)
-                if (other.get() && other.get() != n && n->isInside(other.get())) covered = true;
+            for (const Node* p = n->parent(); p && !covered; p = p->parent()) covered = live.count(p) > 0;
             if (!covered) rebuildImmediate(n);
         }
     }
     std::vector<Ref<Node>> queue_;
+    std::unordered_map<const Node*, std::size_t> queued_;  // each queued node's place in queue_
     int hook_ = 0;
 };
 

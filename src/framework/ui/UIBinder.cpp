@@ -6,7 +6,7 @@
 #include "framework/ui/text/Lang.h"
 
 #include <algorithm>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace Tavrel {
@@ -52,16 +52,18 @@ std::string UIBinder::textKey(std::string_view text) {
 
 namespace {
 
-// Whether a node holds a screen or widget class (which translates its own texts), by each component's type as
-// last seen: a type test of every component of every node a screen binds cost more than the rest of the walk,
-// and a screen holds few types.
-bool holdsTemplate(const engine::Node* node) {
-    thread_local std::unordered_map<std::type_index, bool> templates;
+// Whether a node translates its own texts: it holds a screen or widget class, or a binder of its own (a nested
+// layout's, which translated its subtree when it woke). Found by each component's type as last seen: a type test
+// of every component of every node a screen binds cost more than the rest of the walk, and a screen holds few
+// types. Keyed by the type's record, not its name, whose hashing cost as much as the test; a type with two
+// records (one per shared library) is only tested twice.
+bool translatesItself(const engine::Node* node) {
+    thread_local std::unordered_map<const std::type_info*, bool> own;
     for (std::size_t c = 0; c < node->componentCount(); ++c) {
         const engine::Component* component = node->component(c);
         if (component->destroying()) continue;
-        auto [at, added] = templates.try_emplace(typeid(*component), false);
-        if (added) at->second = dynamic_cast<const UITemplate*>(component) != nullptr;
+        auto [at, added] = own.try_emplace(&typeid(*component), false);
+        if (added) at->second = dynamic_cast<const UITemplate*>(component) || dynamic_cast<const UIBinder*>(component);
         if (at->second) return true;
     }
     return false;
@@ -72,7 +74,7 @@ bool holdsTemplate(const engine::Node* node) {
 void UIBinder::translate(engine::Node* parent) {
     for (std::size_t i = 0; i < parent->childCount(); ++i) {
         engine::Node* child = parent->child(i);
-        if (holdsTemplate(child)) continue;
+        if (translatesItself(child)) continue;
         for (std::size_t c = 0; c < child->componentCount(); ++c) {
             engine::Component* text = child->component(c);
             if (!widgets::isText(text)) continue;

@@ -73,3 +73,18 @@ TEST(Figure, BadFilesGiveAReason) {
     EXPECT_NE(error.find("before its parent"), std::string::npos);
     EXPECT_FALSE(FigureData::parse(R"({"bones": [{"name": "a", "region": "x"}]})", error));
 }
+
+// A figure read again is the one read before; any other text, however alike, is read for itself.
+TEST(Figure, ATextReadAgainGivesTheFigureReadBefore) {
+    std::string error;
+    auto first = FigureData::parse(kFigure, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(FigureData::parse(std::string(kFigure), error), first);
+    std::string wider = kFigure;
+    wider.replace(wider.find("[100, 200]"), 10, "[300, 200]");
+    auto other = FigureData::parse(wider, error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_NE(other, first);
+    EXPECT_FLOAT_EQ(other->size().x, 300);
+    EXPECT_FLOAT_EQ(first->size().x, 100);
+}

@@ -119,6 +119,37 @@ TEST_F(Loader, IncludesComponentsAndFaultsWithFileAndLine) {
     EXPECT_FALSE(layout::loadText("<Panel name=\"P\"/>", "P.xml", ui->root));
 }
 
+// A layout that includes one template many times reads it once; every copy is whole, with its own keys.
+TEST_F(Loader, IncludesOneTemplateManyTimesFromOneRead) {
+    int reads = 0;
+    layout::setSource([&reads](std::string_view name) -> std::optional<layout::Source> {
+        if (name != "ItemIconUITpl") return std::nullopt;
+        ++reads;
+        return layout::Source{R"(<Template name="ItemIconUITpl"><Text key="count" text="x3"/></Template>)",
+                              "Item/ui/ItemIconUITpl.xml"};
+    });
+    const char* text = R"(<Template name="Rewards">
+  <Row><Include layout="ItemIconUITpl" key="a"/><Include layout="ItemIconUITpl" key="b"/></Row>
+  <Include layout="ItemIconUITpl" key="c"/>
+</Template>)";
+    Node* rewards = layout::loadText(text, "X/ui/Rewards.xml", ui->root);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(reads, 1);
+    auto keys = rewards->getComponent<LayoutKeys>();
+    std::vector<Text*> counts;
+    for (const char* key : {"a", "b", "c"}) {
+        auto* nested = keys->get<LayoutKeys>(key);
+        ASSERT_TRUE(nested) << key;
+        EXPECT_EQ(nested->node()->name(), key);
+        counts.push_back(nested->get<Text>("count"));
+        EXPECT_EQ(counts.back()->text(), "x3");
+    }
+    EXPECT_NE(counts[0], counts[1]);
+    EXPECT_NE(counts[1], counts[2]);
+    layout::loadText(text, "X/ui/Rewards.xml", ui->root);
+    EXPECT_EQ(reads, 2) << "each build asks its source again";
+}
+
 // A sized element keeps its size in a row or column however its content would stretch: the free space goes to
 // the elements that grow. A text without a size fills the cross axis of its row, which made the row, and
 // everything holding it, take a share of the free space.

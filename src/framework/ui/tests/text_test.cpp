@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/text/Text.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/AlertDialogs.h"
@@ -104,6 +106,37 @@ TEST(Binder, LanguageFontKeepsTheTextInsideItsRectangle) {
         EXPECT_EQ(text->fontSize(), c.wantSize);
     }
     EXPECT_EQ(UIBinder::textKey(" \tone\ntwo\r\t "), "one\\ntwo");
+}
+
+// A nested layout's texts are translated once, by its own binder, however deep it sits: a translation that
+// reads as another key is shown as it is.
+TEST(Binder, NestedLayoutTextsAreTranslatedOnce) {
+    setUp({{"OUTER", "Outer"}, {"INNER", "SECOND"}, {"SECOND", "translated twice"}});
+    UIBinder::installAsLayoutBinder();
+    engine::layout::setSource([](std::string_view name) -> std::optional<engine::layout::Source> {
+        if (name == "CellTpl")
+            return engine::layout::Source{R"(<Template name="CellTpl"><Text key="label" text="INNER"/></Template>)",
+                                          "CellTpl.xml"};
+        if (name == "RowTpl")
+            return engine::layout::Source{
+                R"(<Template name="RowTpl"><Text key="label" text="INNER"/><Include layout="CellTpl" key="cell"/></Template>)",
+                "RowTpl.xml"};
+        return std::nullopt;
+    });
+    engine::Node* root = engine::layout::loadText(
+        R"(<Template name="Outer"><Text key="title" text="OUTER"/><Include layout="RowTpl" key="row"/></Template>)",
+        "Outer.xml", LayerManager::instance().getLayer(LayerType::UI));
+    ASSERT_TRUE(root);
+    uitest::frames(1);
+    auto* outer = root->getComponent<UIBinder>().get();
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->GetUIComponent<engine::Text>("title")->text(), "Outer");
+    auto* row = outer->GetUIComponent<UIBinder>("row");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetUIComponent<engine::Text>("label")->text(), "SECOND");
+    auto* cell = row->GetUIComponent<UIBinder>("cell");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetUIComponent<engine::Text>("label")->text(), "SECOND");
 }
 
 struct LanguagePage : UIScene {};
