@@ -140,6 +140,9 @@ std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap,
                 FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
                 FT_Outline_Transform(&slot->outline, &shear);
             }
+            // Moved after hinting, which fits the outline to the rows; the columns take the pen's fraction.
+            if (key.phase != 0)
+                FT_Outline_Translate(&slot->outline, (key.phase * 64 + kGlyphPhases / 2) / kGlyphPhases, 0);
         }
         if (key.outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
             FT_Stroker stroker = nullptr;
@@ -417,7 +420,8 @@ float FontFace::descent(int pixels) {
 
 std::size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
     std::size_t h = std::hash<const void*>()(k.face);
-    for (std::size_t v : {std::size_t{k.glyph}, std::size_t(k.pixels), std::size_t(k.style), std::size_t(k.outline)})
+    for (std::size_t v : {std::size_t{k.glyph}, std::size_t(k.pixels), std::size_t(k.style), std::size_t(k.outline),
+                          std::size_t(k.phase)})
         h = h * 1000003u ^ v;
     return h;
 }
@@ -552,7 +556,8 @@ void FontStore::clearAtlas() {
 FontStore::Recent& FontStore::recentFor(const Key& key) {
     const std::size_t at =
         (key.glyph * 31u + static_cast<std::size_t>(key.pixels) * 7u + static_cast<std::size_t>(key.style) * 3u +
-         static_cast<std::size_t>(key.outline) * 13u + (reinterpret_cast<std::uintptr_t>(key.face) >> 4)) %
+         static_cast<std::size_t>(key.outline) * 13u + static_cast<std::size_t>(key.phase) * 67u +
+         (reinterpret_cast<std::uintptr_t>(key.face) >> 4)) %
         kRecent;
     return recent_[at];
 }
@@ -562,8 +567,7 @@ bool FontStore::known(const Key& key) {
     return (recent.glyph && recent.key == key) || glyphs_.contains(key);
 }
 
-const AtlasGlyph* FontStore::glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline) {
-    const Key key{face, glyphId, size64, style, outline};
+const AtlasGlyph* FontStore::glyph(const GlyphKey& key) {
     Recent& recent = recentFor(key);
     if (recent.glyph && recent.key == key) return recent.glyph;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {

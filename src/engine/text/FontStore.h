@@ -31,6 +31,9 @@ inline constexpr int kGlyphBold = 1;
 inline constexpr int kGlyphItalic = 2;
 // Synthetic bold thickens outlines by the pixel size divided by this, and widens the advance as much.
 inline constexpr int kSyntheticBoldDivisor = 24;
+// A glyph is drawn at this many positions across a pixel (its phases): a text places each glyph's picture on a
+// whole pixel, the one drawn at the pen's fraction, so the gaps between letters are those the font asks for.
+inline constexpr int kGlyphPhases = 3;
 
 struct FontFace {
     std::string name;
@@ -73,11 +76,12 @@ struct FontFace {
     std::size_t nextReused_ = 0;
 };
 
-// One glyph at one size and style, as the atlas keeps it.
+// One glyph at one size, style and phase, as the atlas keeps it.
 struct GlyphKey {
     FontFace* face;
     std::uint32_t glyph;
     int pixels, style, outline;  // pixels: the size in 1/64 pixels
+    int phase = 0;               // drawn this many 1/kGlyphPhases of a pixel right of the pen; 0 for colour faces
     bool operator==(const GlyphKey&) const = default;
 };
 struct GlyphKeyHash {
@@ -115,8 +119,9 @@ class FontStore {
     const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 
     // The glyph drawn into the atlas (once) at size64 / 64 pixels. Style: kGlyphBold, kGlyphItalic. outline:
-    // stroke width in pixels. Its metrics are in those pixels.
-    const AtlasGlyph* glyph(FontFace* face, std::uint32_t glyphId, int size64, int style, int outline);
+    // stroke width in pixels. phase: the outline moved right by phase / kGlyphPhases of a pixel before it is
+    // drawn (colour faces have phase 0 only). Its metrics are in those pixels, from the unmoved pen.
+    const AtlasGlyph* glyph(const GlyphKey& key);
     // While set, the first glyph asked for that the atlas lacks, or the first text to be shaped (foreseeNow),
     // calls `foresee`, which names the glyphs that are about to be asked for (the texts still to be drawn in a
     // pass of the draw list): once with shapings foreseen (ShapeAhead), which are then shaped together, and once

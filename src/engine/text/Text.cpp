@@ -402,19 +402,13 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
     const bool shaped = c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale &&
                         fontsGeneration_ == FontStore::instance().fontsGeneration();
-    if (ShapeAhead* ahead = ShapeAhead::current(); ahead && !shaped && ahead->ask(text_, richText_, s))
-        return;  // its glyphs are named once it is shaped
+    ShapeAhead* ahead = ShapeAhead::current();
+    if (ahead && !shaped && ahead->ask(text_, richText_, s)) return;  // its glyphs are named once it is shaped
     reshapeIfNeeded(s);
-    const int outline = static_cast<int>(std::lround(s.outlineWidth * s.rasterScale));
-    int lastPixels = -1, size64 = 0;
-    for (const ShapedGlyph& g : cache_->shaped->glyphs) {
-        if (g.pixels != lastPixels) {
-            lastPixels = g.pixels;
-            size64 = static_cast<int>(std::lround(static_cast<float>(g.pixels) * s.rasterScale * 64));
-        }
-        out.push_back({g.face, g.id, size64, g.style, 0});
-        if (outline > 0 && !g.face->bitmap) out.push_back({g.face, g.id, size64, g.style, outline});
-    }
+    // The round that foresees shapings drops the glyphs named in it.
+    if (ahead) return;
+    // Where each glyph falls gives its phase: the text is laid out as its mesh will be.
+    glyphsOfLayout(*cache_->shaped, s, out);
 }
 
 }  // namespace engine

@@ -102,8 +102,8 @@ class Text : public Cloneable<Text, Graphic> {
 
     const Texture* mainTexture() const override;
     bool alignsToPixels() const override { return pixelSnap_; }
-    // Adds the glyphs that its next mesh draws, every glyph of the text shown or cut, when the mesh is out of date
-    // (none for best fit, which finds its size by laying out several times).
+    // Adds the glyphs that its next mesh draws, each at its phase, when the mesh is out of date (none for best fit,
+    // which finds its size by laying out several times).
     void upcomingGlyphs(std::vector<GlyphKey>& out);
 
   protected:

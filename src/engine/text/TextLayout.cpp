@@ -103,6 +103,9 @@ struct Scratch {
     std::vector<std::pair<std::uint32_t, ShapedGlyph>> shaped;  // as the shaper gives them, with their unit
     std::vector<std::uint32_t> filled;
     std::vector<Line> lines;
+    // The lines of a layout that only names its glyphs, which may run in the middle of another: the first glyph
+    // that the atlas lacks has the texts still to draw name theirs.
+    std::vector<Line> namingLines;
 };
 
 Scratch& scratch() {
@@ -320,15 +323,17 @@ class UnitOrder {
 };
 
 // The text's mesh: one quad per unit first (empty for units that draw nothing, so that a unit's quad is found
-// by its index), then the glyphs beyond a unit's first, and the outlines, drawn beneath the rest.
+// by its index), then the glyphs beyond a unit's first, and the outlines, drawn beneath the rest. Given `names`,
+// it only lists there the glyphs that the mesh would ask the atlas for, and makes no mesh.
 class TextMesh {
   public:
-    TextMesh(Mesh& mesh, const LayoutSettings& s, std::size_t units)
+    TextMesh(Mesh& mesh, const LayoutSettings& s, std::size_t units, std::vector<GlyphKey>* names = nullptr)
         : mesh_(mesh),
           s_(s),
           store_(FontStore::instance()),
-          outlinePx_(static_cast<int>(std::lround(s.outlineWidth * s.rasterScale))) {
-        mesh_.vertices.resize(units * 4);
+          outlinePx_(static_cast<int>(std::lround(s.outlineWidth * s.rasterScale))),
+          names_(names) {
+        if (!names_) mesh_.vertices.resize(units * 4);
     }
 
     float snap(float v) const { return s_.pixelSnap ? std::round(v * s_.rasterScale) / s_.rasterScale : v; }
@@ -344,17 +349,24 @@ class TextMesh {
                 lastPixels_ = sg.pixels;
                 lastSize64_ = static_cast<int>(std::lround(static_cast<float>(sg.pixels) * s_.rasterScale * 64));
             }
-            const int size64 = lastSize64_;
-            const AtlasGlyph* g = store_.glyph(sg.face, sg.id, size64, sg.style, 0);
+            glm::vec2 at = pen + sg.offset;
+            const GlyphKey key{sg.face, sg.id, lastSize64_, sg.style, 0, phaseAt(*sg.face, at.x)};
+            const bool outlined = outlinePx_ > 0 && !sg.face->bitmap;
+            if (names_) {
+                names_->push_back(key);
+                if (outlined) names_->push_back({key.face, key.glyph, key.pixels, key.style, outlinePx_, key.phase});
+                continue;
+            }
+            const AtlasGlyph* g = store_.glyph(key);
             if (!g || g->width <= 0) continue;
             const Color c = g->color ? Color{1, 1, 1, color.a} : color;
-            const glm::vec2 at = pen + sg.offset;
             // The gradient replaces the text's own colour: tinted runs and colour glyphs keep theirs.
             if (s_.gradient && !unit.tinted && !g->color)
                 graded_.push_back({gi != 0, gi == 0 ? i * 4 : extraQuads_.size()});
             quad(gi == 0 ? mesh_.vertices : extraQuads_, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
-            if (outlinePx_ > 0 && !g->color) {
-                if (const AtlasGlyph* o = store_.glyph(sg.face, sg.id, size64, sg.style, outlinePx_))
+            if (outlined) {
+                if (const AtlasGlyph* o =
+                        store_.glyph({key.face, key.glyph, key.pixels, key.style, outlinePx_, key.phase}))
                     quad(outlineQuads_, SIZE_MAX, *o, at, s_.outlineColor.withAlpha(s_.outlineColor.a * color.a));
             }
         }
@@ -362,6 +374,7 @@ class TextMesh {
 
     // A quad of no area along the baseline, `advance` wide.
     void empty(std::size_t i, glm::vec2 pen, float advance) {
+        if (names_) return;
         const Vertex a{{pen.x, pen.y}, s_.color, {0, 0}}, b{{pen.x + advance, pen.y}, s_.color, {0, 0}};
         Vertex* v = &mesh_.vertices[i * 4];
         v[0] = a;
@@ -372,6 +385,7 @@ class TextMesh {
 
     // Appends the extra glyphs and the outlines, and the indices: outlines first, so that they draw beneath.
     void finish() {
+        if (names_) return;
         grade();
         mesh_.vertices.insert(mesh_.vertices.end(), extraQuads_.begin(), extraQuads_.end());
         const auto outlineBase = static_cast<std::uint32_t>(mesh_.vertices.size());
@@ -384,6 +398,23 @@ class TextMesh {
     }
 
   private:
+    // The phase of a glyph whose pen is at x, which moves to the whole pixel at or left of the pen that its
+    // picture is placed from. Each glyph rounded to a pixel on its own would sit up to half a pixel off its pen,
+    // and the gaps between letters would vary by a pixel. Colour glyphs, and texts not put on pixels, keep their
+    // pen and phase 0.
+    int phaseAt(const FontFace& face, float& x) const {
+        if (!s_.pixelSnap || face.bitmap) return 0;
+        const float px = x * s_.rasterScale;
+        float whole = std::floor(px);
+        int phase = static_cast<int>(std::lround((px - whole) * kGlyphPhases));
+        if (phase == kGlyphPhases) {
+            whole += 1;
+            phase = 0;
+        }
+        x = whole / s_.rasterScale;
+        return phase;
+    }
+
     // The vertical gradient over the graded glyphs: the top colour at the top of the highest, the bottom colour at
     // the foot of the lowest, in between by height; the text's alpha scales both.
     void grade() {
@@ -441,6 +472,7 @@ class TextMesh {
     const LayoutSettings& s_;
     FontStore& store_;
     const int outlinePx_;
+    std::vector<GlyphKey>* names_;
     std::vector<Vertex> extraQuads_, outlineQuads_;
     int lastPixels_ = -1, lastSize64_ = 0;  // the screen size of the last glyph's pixel size
     // Quads taking the gradient: the first vertex, in the unit quads or in the extra glyphs.
@@ -454,10 +486,10 @@ class TextMesh {
 // The kept lines' units into the mesh, each line aligned in the rectangle and the block of lines in its height.
 // Units on the lines dropped get empty quads at the end of the last line shown.
 void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>& lines, const KeptLines& kept,
-                   std::size_t visible, const LayoutSettings& s) {
+                   std::size_t visible, const LayoutSettings& s, std::vector<GlyphKey>* names = nullptr) {
     const auto& u = shaped.units;
     const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
-    TextMesh out(mesh, s, u.size());
+    TextMesh out(mesh, s, u.size(), names);
     UnitOrder order(u);
     float top = s.rect.yMax() - (s.rect.height - kept.height) * (row / 2.f);
     glm::vec2 pen{s.rect.x, top};
@@ -475,11 +507,11 @@ void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>
     out.finish();
 }
 
-}  // namespace
-
-LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
+// The layout, and its mesh or (given `names`) the glyphs that mesh asks for.
+LayoutResult layOut(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh,
+                    std::vector<GlyphKey>* names = nullptr) {
     const auto& u = shaped.units;
-    std::vector<Line>& lines = scratch().lines;
+    std::vector<Line>& lines = names ? scratch().namingLines : scratch().lines;
     breakLines(u, s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0, s.rect.width, lines);
     const KeptLines kept = keepLines(lines, s);
     LayoutResult out;
@@ -490,8 +522,18 @@ LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool 
     out.size.y = kept.height;
     out.fits = kept.count == lines.size() && kept.height <= s.rect.height + kFitSlack &&
                out.size.x <= s.rect.width + kFitSlack;
-    if (buildMesh) buildTextMesh(out.mesh, shaped, lines, kept, static_cast<std::size_t>(out.visible), s);
+    if (buildMesh) buildTextMesh(out.mesh, shaped, lines, kept, static_cast<std::size_t>(out.visible), s, names);
     return out;
+}
+
+}  // namespace
+
+LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
+    return layOut(shaped, s, buildMesh);
+}
+
+void glyphsOfLayout(const ShapedText& shaped, const LayoutSettings& s, std::vector<GlyphKey>& out) {
+    layOut(shaped, s, true, &out);
 }
 
 }  // namespace engine

@@ -128,5 +128,7 @@ class ShapeAhead {
 
 // buildMesh false: only the sizes and counts.
 LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& settings, bool buildMesh = true);
+// Adds the glyphs that the mesh of this layout asks the atlas for, each at the phase its pen gives it.
+void glyphsOfLayout(const ShapedText& shaped, const LayoutSettings& settings, std::vector<GlyphKey>& out);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -400,6 +401,104 @@ TEST(Fonts, HanFormFollowsThePreferredRegionAndTextsReshape) {
     EXPECT_EQ(hanFace(), "NotoSansCJK-KR");
 }
 
+// The middle of the ink of an atlas picture, in pixels from its left edge.
+double inkMiddle(const Rect& r) {
+    const Texture& atlas = *FontStore::instance().atlas();
+    double sum = 0, moment = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const double a = atlas.pixels()[(static_cast<std::size_t>(y) * atlas.width() + x) * 4 + 3];
+            sum += a;
+            moment += a * (x - r.x + 0.5);
+        }
+    return sum > 0 ? moment / sum : 0;
+}
+
+// Each letter is drawn where the font's advances put it, to a fraction of a pixel, at any size and screen scale:
+// the middle of its drawn ink lies as far from the next letter's as the pens and the two glyphs' own shapes say.
+// A glyph put on the pixel nearest its pen on its own sits up to half a pixel off it, so that the gap to its
+// neighbour comes out up to a pixel wider or narrower than the font asks ("O pening"). The pictures stay sharp,
+// on whole pixels at one texel a pixel, and the glyphs named ahead of a layout are those its mesh draws.
+TEST(TextMesh, LettersSitWhereTheirAdvancesPutThemOnWholePixels) {
+    struct Case {
+        const char* text;
+        int size;
+        float scale;  // screen pixels per UI unit
+        float x;      // of the rectangle
+    };
+    const Case cases[] = {
+        {"Grand Opening", 22, 1, 0},
+        {"Grand Opening", 28, 1.5f, 0.3f},
+        {"minimum illumination 1234", 16, 0.5625f, 0},
+        {"Knight 1234 Lv. 16", 20, 1.3333f, 0},
+        {"AVATAR Tokyo wave", 35, 2.25f, 0.7f},
+        {"<b>Bold rows</b> <i>and slants</i>", 26, 0.75f, 0},
+    };
+    constexpr double kGapSlack = 0.35;  // two glyphs each up to half a phase off, and the ink's edge pixels
+    auto& store = FontStore::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size) + " x" + std::to_string(c.scale));
+        LayoutSettings s;
+        s.fontSize = c.size;
+        s.rasterScale = c.scale;
+        s.rect = {c.x, 0, 4000, 200};
+        s.color = Color::white();
+        s.hOverflow = HorizontalOverflow::Overflow;
+        const ShapedText shaped = shapeText(richtext::parse(c.text), s);
+        // Where the font puts each glyph's ink: its pen, in screen pixels, and the middle of its unmoved picture.
+        std::vector<double> wanted;
+        std::vector<std::size_t> units;
+        double pen = std::round(c.x * c.scale) / c.scale;
+        for (std::size_t i = 0; i < shaped.units.size(); ++i) {
+            const ShapedUnit& u = shaped.units[i];
+            if (u.glyphCount > 0) {
+                const ShapedGlyph& g = shaped.glyphsOf(u)[0];
+                const int size64 = static_cast<int>(std::lround(static_cast<float>(g.pixels) * c.scale * 64));
+                const AtlasGlyph* still = store.glyph({g.face, g.id, size64, g.style, 0});
+                ASSERT_TRUE(still);
+                if (still->width > 0) {
+                    wanted.push_back((pen + g.offset.x) * c.scale + still->left + inkMiddle(still->rect));
+                    units.push_back(i);
+                }
+            }
+            pen += u.advance;
+        }
+        ASSERT_GT(units.size(), 8u);
+        layoutText(shaped, s);  // draws the glyphs, which may grow the atlas
+        const std::uint64_t generation = store.atlasGeneration();
+        const LayoutResult r = layoutText(shaped, s);
+        std::vector<GlyphKey> named;
+        glyphsOfLayout(shaped, s, named);
+        ASSERT_EQ(store.atlasGeneration(), generation);
+        const auto atlasW = static_cast<float>(store.atlas()->width());
+        const auto atlasH = static_cast<float>(store.atlas()->height());
+        std::vector<double> drawn;
+        std::vector<Rect> pictures;
+        for (std::size_t i : units) {
+            const Vertex* v = &r.mesh.vertices[i * 4];
+            const double left = v[0].position.x * c.scale, width = (v[1].position.x - v[0].position.x) * c.scale;
+            const Rect picture{std::round(v[0].uv.x * atlasW), std::round(v[0].uv.y * atlasH),
+                               std::round((v[2].uv.x - v[0].uv.x) * atlasW),
+                               std::round((v[2].uv.y - v[0].uv.y) * atlasH)};
+            pictures.push_back(picture);
+            EXPECT_NEAR(left, std::round(left), 1e-3) << "unit " << i << " off the pixels";
+            EXPECT_NEAR(width, picture.width, 1e-3) << "unit " << i << " not one texel a pixel";
+            drawn.push_back(left + inkMiddle(picture));
+        }
+        for (std::size_t k = 1; k < drawn.size(); ++k)
+            EXPECT_NEAR(drawn[k] - drawn[k - 1], wanted[k] - wanted[k - 1], kGapSlack)
+                << "the gap before unit " << units[k];
+        // Named ahead: the same pictures, one a glyph, in the order they draw.
+        ASSERT_EQ(named.size(), shaped.glyphs.size());
+        for (std::size_t k = 0; k < units.size(); ++k) {
+            const AtlasGlyph* ahead = store.glyph(named[shaped.units[units[k]].firstGlyph]);
+            ASSERT_TRUE(ahead);
+            EXPECT_TRUE(ahead->rect.x == pictures[k].x && ahead->rect.y == pictures[k].y) << "unit " << units[k];
+        }
+        EXPECT_EQ(store.atlasGeneration(), generation);
+    }
+}
+
 // The glyph atlas starts short and grows taller as glyphs fill it: the glyphs keep their pixels, and a text
 // drawn before lays itself out again, its texture coordinates following the new height.
 TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
@@ -421,7 +520,7 @@ TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
 }
 
 // Glyphs drawn ahead on several threads come out as those drawn one at a time when asked: two faces of one
-// font file, one drawn each way, in plain, bold and outlined forms.
+// font file, one drawn each way, in plain, bold, outlined and shifted forms.
 TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no threads to work together";
     auto& store = FontStore::instance();
@@ -432,15 +531,15 @@ TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
     FontFace* ahead = store.face("DrawnAhead");
     std::vector<GlyphKey> wanted;
     for (char32_t c = 'A'; c <= 'Z'; ++c)
-        for (auto [style, outline] : {std::pair{0, 0}, {kGlyphBold, 0}, {0, 2}})
-            wanted.push_back({ahead, ahead->glyphOf(c), 31 * 64 + 16, style, outline});
+        for (auto [style, outline, phase] : {std::tuple{0, 0, 0}, {kGlyphBold, 0, 1}, {0, 2, kGlyphPhases - 1}})
+            wanted.push_back({ahead, ahead->glyphOf(c), 31 * 64 + 16, style, outline, phase});
     int foreseen = 0;
     store.foreseeWith([&](std::vector<GlyphKey>& out) {
         ++foreseen;
         out = wanted;
     });
     std::vector<const AtlasGlyph*> drawnAhead;
-    for (const GlyphKey& k : wanted) drawnAhead.push_back(store.glyph(k.face, k.glyph, k.pixels, k.style, k.outline));
+    for (const GlyphKey& k : wanted) drawnAhead.push_back(store.glyph(k));
     store.foreseeWith(nullptr);
     EXPECT_EQ(foreseen, 2) << "its two rounds, at the first glyph the atlas lacked, and no more";
 
@@ -457,8 +556,8 @@ TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
     };
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const GlyphKey& k = wanted[i];
-        const AtlasGlyph* one =
-            store.glyph(asked, asked->glyphOf('A' + static_cast<char32_t>(i / 3)), k.pixels, k.style, k.outline);
+        const AtlasGlyph* one = store.glyph(
+            {asked, asked->glyphOf('A' + static_cast<char32_t>(i / 3)), k.pixels, k.style, k.outline, k.phase});
         ASSERT_TRUE(one && drawnAhead[i]) << "glyph " << i;
         EXPECT_EQ(one->width, drawnAhead[i]->width) << "glyph " << i;
         EXPECT_EQ(one->height, drawnAhead[i]->height) << "glyph " << i;
@@ -467,6 +566,34 @@ TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
         EXPECT_GT(one->width, 0) << "glyph " << i;
         EXPECT_EQ(pixelsOf(*one), pixelsOf(*drawnAhead[i])) << "glyph " << i;
     }
+}
+
+// A text that meets a glyph the atlas lacks has the texts still to draw name theirs, laid out as their meshes will
+// be, in the middle of its own layout: it still draws the mesh it draws alone.
+TEST(TextMesh, ALayoutKeepsItsLinesWhileOtherTextsNameTheirGlyphs) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: nothing is named ahead";
+    auto& store = FontStore::instance();
+    LayoutSettings s;
+    s.fontSize = 23;
+    s.rect = {0, 0, 160, 400};
+    s.color = Color::white();
+    const ShapedText shown = shapeText(richtext::parse("Opening gift"), s);
+    LayoutSettings other = s;
+    other.rect.x = 0.4f;
+    const ShapedText named =
+        shapeText(richtext::parse("A much longer text that wraps on several lines of its narrow box"), other);
+    int rounds = 0;
+    store.foreseeWith([&](std::vector<GlyphKey>& out) {
+        ++rounds;
+        glyphsOfLayout(named, other, out);
+    });
+    const LayoutResult inTheMiddle = layoutText(shown, s);
+    store.foreseeWith(nullptr);
+    if (rounds == 0) GTEST_SKIP() << "the painter threads were resting";
+    const LayoutResult alone = layoutText(shown, s);
+    ASSERT_EQ(inTheMiddle.mesh.vertices.size(), alone.mesh.vertices.size());
+    for (std::size_t v = 0; v < alone.mesh.vertices.size(); ++v)
+        EXPECT_EQ(inTheMiddle.mesh.vertices[v].position, alone.mesh.vertices[v].position) << "vertex " << v;
 }
 
 // The texts a frame draws are shaped together, on several threads, when the first of them is shaped: each keeps
