@@ -7,9 +7,6 @@
 #include "Game/Lobby/FaqUIDialog.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/TimedEvent/EventManager.h"
-#include "engine/layout/Theme.h"
-#include "engine/text/Text.h"
-#include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/Lang.h"
@@ -50,13 +47,6 @@ void ActivityKFHDUIScene::OnAwake() {
     auto add = [this](int id, Tavrel::UITemplate* panel, engine::Toggle* toggle, std::function<bool()> open) {
         if (panel && toggle) panel_control.Regist(id, panel, toggle, std::move(open));
     };
-    // A tab's name reads in dark ink on the chosen tab's light backing; the toggle keeps it so however it is set.
-    const auto& theme = engine::layout::Theme::shared();
-    const auto ink = theme.color("ink"), chosen_ink = theme.color("accentInk");
-    for (const auto* tab :
-         {&c_button_qmkh, &c_button_tsjl, &c_button_tshj, &c_button_charge, &c_button_charge_keep, &c_button_cost})
-        if (engine::Node* label = *tab && ink && chosen_ink ? (*tab)->node()->child("Label") : nullptr)
-            if (auto text = label->getComponent<engine::Text>()) (*tab)->setLabelColors(text.get(), *ink, *chosen_ink);
     if (c_panelqmkhuitpl)
         add(0, AddComponentIfNeeded<PanelQMKHUITpl>(c_panelqmkhuitpl->node()), c_button_qmkh.get(),
             [&proxy] { return proxy.IfQMKHOpen(); });

@@ -1,5 +1,6 @@
 // The engine's own element kinds: how each element of a layout becomes components.
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -142,9 +143,22 @@ void takeButtonInk(Text* t, Node* node, const Attributes& a, const BuildContext&
     }
 }
 
+// The same for a tab: a text laid straight in a toggle that has no label of its own, naming no colour and given the
+// plain ink, is the toggle's label, and reads in the chosen colour while the toggle is on.
+void takeToggleInk(Text* t, Node* node, const Attributes& a, BuildContext& ctx) {
+    if (ctx.toggleInks.empty() || a.element().has("color")) return;
+    if (const std::string* styled = a.find("color"); styled && *styled != "@ink") return;
+    auto it = std::find_if(ctx.toggleInks.begin(), ctx.toggleInks.end(),
+                           [&](const BuildContext::ToggleInk& ink) { return ink.toggle == node->parent(); });
+    if (it == ctx.toggleInks.end()) return;
+    if (auto toggle = node->parent()->getComponent<Toggle>()) toggle->setLabelColors(t, it->off, it->on);
+    ctx.toggleInks.erase(it);
+}
+
 Component* buildText(Node* node, const Attributes& a, BuildContext& ctx) {
     Text* t = label(node, a, a.text("text"), "color", TextAnchor::MiddleCenter);
     takeButtonInk(t, node, a, ctx);
+    takeToggleInk(t, node, a, ctx);
     if (auto f = a.find("font")) t->setFont(*f);
     t->setHorizontalOverflow(a.flag("wrap", true) ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
     t->setRichText(a.flag("rich", true));
@@ -197,7 +211,7 @@ Component* buildButton(Node* node, const Attributes& a, BuildContext& ctx) {
     return b;
 }
 
-Component* buildToggle(Node* node, const Attributes& a, BuildContext&) {
+Component* buildToggle(Node* node, const Attributes& a, BuildContext& ctx) {
     backdrop(node, a);
     Node* check = stretchedChild(node, "Checkmark", kCheckInset);
     auto* mark = check->addComponent<Image>();
@@ -213,6 +227,8 @@ Component* buildToggle(Node* node, const Attributes& a, BuildContext&) {
     states(t, a);
     t->setGraphic(mark);
     if (auto on = a.color("checkTextColor"); on && text) t->setLabelColors(text, text->color(), *on);
+    if (auto on = a.color("checkTextColor"), off = a.color("textColor"); on && off && !text)
+        ctx.toggleInks.push_back({node, *off, *on});
     t->setIsOnWithoutNotify(a.flag("isOn", false));
     if (Node* p = node->parent(); p && !a.has("group"))
         if (auto g = p->getComponent<ToggleGroup>()) t->setGroup(g.get());

@@ -107,6 +107,13 @@ struct BuildContext {
     IncludedLayouts* included = nullptr;
     // The label colour (`textColor`) of each button built so far, for the texts laid inside it.
     std::vector<std::pair<const Node*, Color>> buttonInks;
+    // Each toggle built so far that gives a chosen label colour (`checkTextColor`) but has no label of its own,
+    // with its two label colours, until a text laid in it takes the part.
+    struct ToggleInk {
+        const Node* toggle;
+        Color off, on;
+    };
+    std::vector<ToggleInk> toggleInks;
 };
 
 }  // namespace engine::layout

@@ -244,12 +244,16 @@ TEST_F(Loader, ATextInsideAButtonTakesTheButtonsInkUnlessItHasItsOwn) {
     for (const auto& c : cases) EXPECT_EQ(colour(c.text), c.want) << c.text;
 }
 
-// A tab's label reads in dark ink on the light check while it is on, and in its own ink again once it is off.
+// A tab's label reads in dark ink on the light check while it is on, and in its own ink again once it is off. A
+// plain text laid in a tab that has no label of its own (beside pictures of its own) is its label; one that names
+// its colour keeps it.
 TEST_F(Loader, ATabsLabelTakesTheCheckInkWhileItIsOn) {
     Node* root = layout::loadText(R"(<Dialog name="T">
   <ToggleGroup key="tabs" style="tabs">
     <Toggle key="Toggle_a" style="tab" text="A" isOn="true"/>
     <Toggle key="Toggle_b" style="tab" text="B"/>
+    <Toggle key="Toggle_c" style="tab"><Image anchor="stretch"/><Text key="Text_c" style="label" text="C"/></Toggle>
+    <Toggle key="Toggle_d" style="tab"><Text key="Text_d" style="label" color="#FF0000" text="D"/></Toggle>
   </ToggleGroup>
 </Dialog>)",
                                   "X/ui/T.xml", ui->root);
@@ -264,4 +268,12 @@ TEST_F(Loader, ATabsLabelTakesTheCheckInkWhileItIsOn) {
     keys->get<Toggle>("Toggle_b")->setIsOn(true);
     EXPECT_EQ(label("Toggle_a")->color(), *theme.color("ink"));
     EXPECT_EQ(label("Toggle_b")->color(), *theme.color("accentInk"));
+    auto own = [&](const char* key) { return keys->get<Text>(key)->color(); };
+    EXPECT_EQ(own("Text_c"), *theme.color("ink"));
+    keys->get<Toggle>("Toggle_c")->setIsOn(true);
+    EXPECT_EQ(own("Text_c"), *theme.color("accentInk"));
+    EXPECT_EQ(label("Toggle_b")->color(), *theme.color("ink"));
+    keys->get<Toggle>("Toggle_d")->setIsOn(true);
+    EXPECT_EQ(own("Text_c"), *theme.color("ink"));
+    EXPECT_EQ(own("Text_d"), *Color::parse("#FF0000"));
 }
