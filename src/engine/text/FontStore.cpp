@@ -574,7 +574,7 @@ const AtlasGlyph* FontStore::glyph(const GlyphKey& key) {
         recent = {key, &it->second};
         return &it->second;
     }
-    foreseeNow();  // the first new glyph of a pass: the others of the texts still to draw are drawn with it
+    foreseeGlyphs();  // the first new glyph of a pass: the others of the texts still to draw are drawn with it
     DrawnGlyph drawn;
     if (auto ahead = prepared_.find(key); ahead != prepared_.end()) {
         drawn = std::move(ahead->second);
@@ -647,25 +647,36 @@ void FontStore::together(std::size_t count, std::size_t from, const std::functio
 
 void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee) {
     foresee_ = std::move(foresee);
+    shapedAhead_ = false;
     if (!prepared_.empty()) prepared_.clear();
 }
 
 void FontStore::foreseeNow() {
     // Alone, this thread would do the same work as it comes, without naming it first.
+    if (!foresee_ || shapedAhead_ || !paintersReady()) return;
+    shapedAhead_ = true;
+    std::vector<GlyphKey> wanted;
+    {
+        // The texts not shaped yet are named, not shaped, and then shaped together.
+        ShapeAhead ahead;
+        foresee_(wanted);
+        ahead.shapeAll();
+    }
+    // Each text takes its shaping now, before later shapings push it out of the bounded cache.
+    foresee_(wanted);
+}
+
+void FontStore::foreseeGlyphs() {
+    foreseeNow();
     if (!foresee_ || !paintersReady()) return;
     auto foresee = std::move(foresee_);
     foresee_ = nullptr;
     // A screenful of texts names thousands of glyphs: the list keeps its room from one pass to the next.
     std::vector<GlyphKey>& wanted = foreseen_;
     wanted.clear();
-    {
-        // The texts not shaped yet are named, not shaped, and then shaped together.
-        ShapeAhead ahead;
-        foresee(wanted);
-        ahead.shapeAll();
-    }
-    wanted.clear();
+    foreseeingGlyphs_ = true;
     foresee(wanted);
+    foreseeingGlyphs_ = false;
     prepare(wanted);
     if (wanted.capacity() > kForeseenKept) std::vector<GlyphKey>().swap(wanted);
 }

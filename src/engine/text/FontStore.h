@@ -122,14 +122,17 @@ class FontStore {
     // stroke width in pixels. phase: the outline moved right by phase / kGlyphPhases of a pixel before it is
     // drawn (colour faces have phase 0 only). Its metrics are in those pixels, from the unmoved pen.
     const AtlasGlyph* glyph(const GlyphKey& key);
-    // While set, the first glyph asked for that the atlas lacks, or the first text to be shaped (foreseeNow),
-    // calls `foresee`, which names the glyphs that are about to be asked for (the texts still to be drawn in a
-    // pass of the draw list): once with shapings foreseen (ShapeAhead), which are then shaped together, and once
-    // more for the glyphs of them all. Those the atlas lacks are drawn together; each is placed in the atlas when
-    // it is asked for, so that the atlas comes out as it would have without. Together means on several threads
-    // when there are many. Cleared with an empty function.
+    // While set, `foresee` names the glyphs that are about to be asked for (the texts still to be drawn in a pass
+    // of the draw list). The first text to be shaped (foreseeNow) calls it with shapings foreseen (ShapeAhead),
+    // which are then shaped together; the first glyph asked for that the atlas lacks calls it for the glyphs of
+    // them all, each at its phase, which takes a layout of every text: a pass whose glyphs are all there names
+    // none. Those the atlas lacks are drawn together; each is placed in the atlas when it is asked for, so that
+    // the atlas comes out as it would have without. Together means on several threads when there are many.
+    // Cleared with an empty function.
     void foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee);
     void foreseeNow();
+    // True while `foresee` is asked for glyphs; after the shapings, it is asked once to take them only.
+    bool foreseeingGlyphs() const { return foreseeingGlyphs_; }
     // Runs task(0) to task(count - 1), on the painter threads as well as this one when there are at least `from`.
     // On a painter thread, here() gives the thread's own copy of a face: a face may not be used by two threads.
     void together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task);
@@ -170,6 +173,10 @@ class FontStore {
     std::unordered_map<Key, DrawnGlyph, GlyphKeyHash> prepared_;
     std::function<void(std::vector<GlyphKey>&)> foresee_;
     std::vector<GlyphKey> foreseen_;  // what the last foresight named
+    bool shapedAhead_ = false;        // foresee_ named the shapings of its pass
+    bool foreseeingGlyphs_ = false;
+    // The first glyph of a pass that the atlas lacks: the shapings foreseen if they were not, then the glyphs.
+    void foreseeGlyphs();
     std::unique_ptr<GlyphPainters> painters_;
     bool noPainters_ = false;  // a machine of one core
     // True when the painters can take work now (made when first asked).

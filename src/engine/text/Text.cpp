@@ -405,8 +405,8 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     ShapeAhead* ahead = ShapeAhead::current();
     if (ahead && !shaped && ahead->ask(text_, richText_, s)) return;  // its glyphs are named once it is shaped
     reshapeIfNeeded(s);
-    // The round that foresees shapings drops the glyphs named in it.
-    if (ahead) return;
+    // Shapings are foreseen, and taken, apart from glyphs.
+    if (ahead || !FontStore::instance().foreseeingGlyphs()) return;
     // Where each glyph falls gives its phase: the text is laid out as its mesh will be.
     glyphsOfLayout(*cache_->shaped, s, out);
 }

@@ -404,14 +404,16 @@ class TextMesh {
     // pen and phase 0.
     int phaseAt(const FontFace& face, float& x) const {
         if (!s_.pixelSnap || face.bitmap) return 0;
+        // Asked for every glyph of every text: rounded here rather than through the maths library's calls.
         const float px = x * s_.rasterScale;
-        float whole = std::floor(px);
-        int phase = static_cast<int>(std::lround((px - whole) * kGlyphPhases));
+        int whole = static_cast<int>(px);
+        if (static_cast<float>(whole) > px) --whole;
+        int phase = static_cast<int>((px - static_cast<float>(whole)) * kGlyphPhases + 0.5f);
         if (phase == kGlyphPhases) {
-            whole += 1;
+            ++whole;
             phase = 0;
         }
-        x = whole / s_.rasterScale;
+        x = static_cast<float>(whole) / s_.rasterScale;
         return phase;
     }
 
