@@ -119,48 +119,67 @@ hb_font_funcs_t* keptGlyphFuncs() {
     return funcs;
 }
 
-// Draws one glyph of `ft`, already at the key's size (`scale` from face units at that size to pixels, for
-// colour strikes), into the atlas's colours; nothing when the font library cannot.
-std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap, float scale, const GlyphKey& key) {
-    DrawnGlyph g;
-    FT_Glyph stroked = nullptr;
-    const FT_Bitmap* bm = nullptr;
-    if (bitmap) {
-        if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_COLOR) != 0) return std::nullopt;
-        bm = &ft->glyph->bitmap;
-        g.color = true;
-        g.left = ft->glyph->bitmap_left * scale;
-        g.top = ft->glyph->bitmap_top * scale;
-    } else {
-        if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
-        FT_GlyphSlot slot = ft->glyph;
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            if (key.style & kGlyphBold) FT_Outline_Embolden(&slot->outline, key.pixels / kSyntheticBoldDivisor);
-            if (key.style & kGlyphItalic) {
-                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
-                FT_Outline_Transform(&slot->outline, &shear);
-            }
-            // Moved after hinting, which fits the outline to the rows; the columns take the pen's fraction.
-            if (key.phase != 0)
-                FT_Outline_Translate(&slot->outline, (key.phase * 64 + kGlyphPhases / 2) / kGlyphPhases, 0);
+constexpr std::size_t kLoadedKept = 256;
+
+// The outline of the key's glyph, size and style, as loaded and styled, kept by the face; null when the font library
+// cannot load it.
+FT_Glyph loadedOutline(FontFace& face, const GlyphKey& key) {
+    const std::uint64_t at =
+        (static_cast<std::uint64_t>(key.pixels) << 34) ^ (static_cast<std::uint64_t>(key.style) << 32) ^ key.glyph;
+    if (auto it = face.loaded.find(at); it != face.loaded.end()) return it->second;
+    if (FT_Load_Glyph(face.ft, key.glyph, FT_LOAD_NO_BITMAP) != 0) return nullptr;
+    FT_GlyphSlot slot = face.ft->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (key.style & kGlyphBold) FT_Outline_Embolden(&slot->outline, key.pixels / kSyntheticBoldDivisor);
+        if (key.style & kGlyphItalic) {
+            FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+            FT_Outline_Transform(&slot->outline, &shear);
         }
-        if (key.outline > 0 && FT_Get_Glyph(slot, &stroked) == 0) {
+    }
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0) return nullptr;
+    if (face.loaded.size() >= kLoadedKept) {
+        for (auto& [k, kept] : face.loaded) FT_Done_Glyph(kept);
+        face.loaded.clear();
+    }
+    return face.loaded[at] = glyph;
+}
+
+// Draws one glyph of `face`, already at the key's size (`scale` from face units at that size to pixels, for colour
+// strikes), into the atlas's colours; nothing when the font library cannot.
+std::optional<DrawnGlyph> drawGlyph(FT_Library library, FontFace& face, float scale, const GlyphKey& key) {
+    DrawnGlyph g;
+    FT_Glyph drawn = nullptr;
+    const FT_Bitmap* bm = nullptr;
+    if (face.bitmap) {
+        if (FT_Load_Glyph(face.ft, key.glyph, FT_LOAD_COLOR) != 0) return std::nullopt;
+        bm = &face.ft->glyph->bitmap;
+        g.color = true;
+        g.left = face.ft->glyph->bitmap_left * scale;
+        g.top = face.ft->glyph->bitmap_top * scale;
+    } else {
+        FT_Glyph loaded = loadedOutline(face, key);
+        if (!loaded || FT_Glyph_Copy(loaded, &drawn) != 0) return std::nullopt;
+        // Moved after hinting, which fits the outline to the rows; the columns take the pen's fraction.
+        if (key.phase != 0 && drawn->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_Vector move{(key.phase * 64 + kGlyphPhases / 2) / kGlyphPhases, 0};
+            FT_Glyph_Transform(drawn, nullptr, &move);
+        }
+        if (key.outline > 0) {
             FT_Stroker stroker = nullptr;
             FT_Stroker_New(library, &stroker);
             FT_Stroker_Set(stroker, key.outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_StrokeBorder(&stroked, stroker, 0, 1);
+            FT_Glyph_StrokeBorder(&drawn, stroker, 0, 1);
             FT_Stroker_Done(stroker);
-            FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1);
-            auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
-            bm = &bg->bitmap;
-            g.left = static_cast<float>(bg->left);
-            g.top = static_cast<float>(bg->top);
-        } else {
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
-            bm = &slot->bitmap;
-            g.left = static_cast<float>(slot->bitmap_left);
-            g.top = static_cast<float>(slot->bitmap_top);
         }
+        if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+            FT_Done_Glyph(drawn);
+            return std::nullopt;
+        }
+        auto* bg = reinterpret_cast<FT_BitmapGlyph>(drawn);
+        bm = &bg->bitmap;
+        g.left = static_cast<float>(bg->left);
+        g.top = static_cast<float>(bg->top);
     }
     if (bm->width > 0 && bm->rows > 0) {
         g.width = g.color ? std::max(1, static_cast<int>(std::lround(bm->width * scale))) : static_cast<int>(bm->width);
@@ -171,7 +190,7 @@ std::optional<DrawnGlyph> drawGlyph(FT_Library library, FT_Face ft, bool bitmap,
         else
             copyGray(*bm, g.rgba.data());
     }
-    if (stroked) FT_Done_Glyph(stroked);
+    if (drawn) FT_Done_Glyph(drawn);
     return g;
 }
 
@@ -341,6 +360,7 @@ class GlyphPainters {
 };
 
 FontFace::~FontFace() {
+    for (auto& [at, glyph] : loaded) FT_Done_Glyph(glyph);
     if (shaper) hb_font_destroy(shaper);
     if (hb) hb_font_destroy(hb);
     if (ft) FT_Done_Face(ft);
@@ -611,7 +631,7 @@ const AtlasGlyph* FontStore::glyph(const GlyphKey& key) {
 std::optional<DrawnGlyph> FontStore::drawHere(const GlyphKey& key) {
     FontFace& face = here(key.face);
     const float scale = face.useSize64(key.pixels);
-    return drawGlyph(tPainter ? tPainter->library : library_, face.ft, face.bitmap, scale, key);
+    return drawGlyph(tPainter ? tPainter->library : library_, face, scale, key);
 }
 
 FontFace& FontStore::here(FontFace* face) {

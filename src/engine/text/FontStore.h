@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_GlyphRec_* FT_Glyph;
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_SizeRec_* FT_Size;
 typedef struct hb_font_t hb_font_t;
@@ -46,6 +47,9 @@ struct FontFace {
     bool bitmap = false;              // fixed-size colour strikes (emoji)
     int strike = 0;                   // their pixel size
     int currentSize64 = -1;
+    // Outlines as loaded (hinted, which is most of the work of drawing a glyph) and styled, by glyph, size and
+    // style: a glyph's phases and outlined forms are drawn from one loading. A few hundred are kept.
+    std::unordered_map<std::uint64_t, FT_Glyph> loaded;
 
     ~FontFace();
     // The face's glyph for a character, 0 when it has none. Asked for every character of every new text, by the
