@@ -31,7 +31,7 @@ class ShapeCache {
         return found;
     }
 
-    void store(const ShapeKey& key, std::shared_ptr<const ShapedText> shaped) {
+    void store(ShapeKey key, std::shared_ptr<const ShapedText> shaped) {
         const std::size_t units = shaped->units.size() + 1;
         if (newerUnits_ + units > kUnitsPerGeneration) {
             older_ = std::move(newer_);
@@ -39,7 +39,7 @@ class ShapeCache {
             newerUnits_ = 0;
         }
         newerUnits_ += units;
-        newer_[key] = std::move(shaped);
+        newer_[std::move(key)] = std::move(shaped);
     }
 
   private:
@@ -90,7 +90,7 @@ std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool mark
     ShapeKey key;
     makeKey(key, source, markup, settings);
     auto shaped = std::make_shared<const ShapedText>(shapeText(parse(), settings));
-    ShapeCache::instance().store(key, shaped);
+    ShapeCache::instance().store(std::move(key), shaped);
     return shaped;
 }
 
@@ -105,6 +105,7 @@ constexpr std::size_t kAskedRoom = 256;
 ShapeAhead::ShapeAhead() : outer_(tAhead) {
     tAhead = this;
     asked_.reserve(kAskedRoom);
+    keys_.reserve(kAskedRoom);
 }
 ShapeAhead::~ShapeAhead() { tAhead = outer_; }
 ShapeAhead* ShapeAhead::current() { return tAhead; }
@@ -136,7 +137,7 @@ void ShapeAhead::shapeAll() {
     // Fonts loaded since the asking would make these shapings stale.
     if (FontStore::instance().fontsGeneration() != fonts) return;
     for (Asked& a : asked_)
-        if (a.shaped) ShapeCache::instance().store(a.key, std::move(a.shaped));
+        if (a.shaped) ShapeCache::instance().store(std::move(a.key), std::move(a.shaped));
     asked_.clear();
     keys_.clear();
 }
