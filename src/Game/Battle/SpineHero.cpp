@@ -81,6 +81,9 @@ void SpineHero::loadFigure() {
     if (auto png = assets.LoadSync<engine::PictureAsset>(base + ".png", node()->id()))
         texture = engine::Texture::ofPicture(*png);
     engine::Node* holder = engine::Node::create("Figure", node());
+    // A figure's origin is its feet and it is drawn above them, so its box stands there too: taps on its head
+    // reach it and taps on the ground below do not.
+    holder->setPivot({0.5f, 0.f});
     holder->setSizeDelta(data->size());
     holder->addComponent<engine::FigureGraphic>()->setFigure(data, texture);
 }

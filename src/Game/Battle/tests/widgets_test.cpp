@@ -196,3 +196,18 @@ TEST_F(WidgetTest, BarsRoundUpAndChangesStayInRange) {
     EXPECT_FLOAT_EQ(reverse.parse(0.333f), 0.66f);
     EXPECT_FLOAT_EQ(base.parse(0.0001f), 0.01f) << "any HP above 0 shows";
 }
+
+TEST_F(WidgetTest, AStandingFigureIsTappedWhereItIsDrawnFromItsFeetToItsHead) {
+    NormalMonsterBattleUI* front = slot(1);
+    ASSERT_NE(front, nullptr);
+    front->show(monsterInfo(report, 10), true);
+    SpineHero* spine = front->figure();
+    ASSERT_NE(spine, nullptr);
+    engine::FigureGraphic* figure = spine->graphic();
+    ASSERT_NE(figure, nullptr);
+    const float height = figure->node()->sizeDelta().y;
+    auto tappedAt = [&](float y) { return figure->hitTest(figure->node()->toWorld({0, y})); };
+    EXPECT_TRUE(tappedAt(height * 0.95f)) << "the head";
+    EXPECT_TRUE(tappedAt(height * 0.05f)) << "the feet";
+    EXPECT_FALSE(tappedAt(-height * 0.25f)) << "the ground below the feet";
+}
