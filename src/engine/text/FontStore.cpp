@@ -395,23 +395,27 @@ void FontFace::followSize() {
 }
 
 void FontFace::activateSize(int size64) {
-    for (const auto& [kept, size] : sizes_)
-        if (kept == size64) {
-            FT_Activate_Size(size);
+    ++sizeClock_;
+    for (auto& kept : sizes_)
+        if (kept.size64 == size64) {
+            kept.used = sizeClock_;
+            FT_Activate_Size(kept.size);
             return;
         }
-    // A face shows few sizes; past this many, the sizes are taken again in turn.
-    constexpr std::size_t kKeptSizes = 48;
+    // A face shows few sizes at once (texts that scale as they move pass through many): past this many, the
+    // least recently used size object takes the new size.
+    constexpr std::size_t kKeptSizes = 8;
     FT_Size size = nullptr;
     if (sizes_.empty()) {
         size = ft->size;
-        sizes_.emplace_back(size64, size);
+        sizes_.push_back({size64, size, sizeClock_});
     } else if (sizes_.size() < kKeptSizes && FT_New_Size(ft, &size) == 0) {
-        sizes_.emplace_back(size64, size);
+        sizes_.push_back({size64, size, sizeClock_});
     } else {
-        auto& reused = sizes_[nextReused_++ % sizes_.size()];
-        reused.first = size64;
-        size = reused.second;
+        auto oldest = std::min_element(sizes_.begin(), sizes_.end(),
+                                       [](const KeptSize& a, const KeptSize& b) { return a.used < b.used; });
+        *oldest = {size64, oldest->size, sizeClock_};
+        size = oldest->size;
     }
     FT_Activate_Size(size);
     FT_Set_Char_Size(ft, 0, size64, 72, 72);

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -75,9 +74,14 @@ struct FontFace {
     // Pages of 256 characters below U+10000, made when first asked; kUnknown until a character is asked.
     static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
     mutable std::vector<std::unique_ptr<std::uint32_t[]>> pages_;
-    // The face's sizes so far (1/64 pixels), and which one a new size takes once they are all in use.
-    std::vector<std::pair<int, FT_Size>> sizes_;
-    std::size_t nextReused_ = 0;
+    // The face's sizes lately shown (1/64 pixels), each with its size object and when it was last used.
+    struct KeptSize {
+        int size64;
+        FT_Size size;
+        std::uint64_t used;
+    };
+    std::vector<KeptSize> sizes_;
+    std::uint64_t sizeClock_ = 0;
 };
 
 // One glyph at one size, style and phase, as the atlas keeps it.

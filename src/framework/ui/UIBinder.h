@@ -5,8 +5,8 @@
 //
 // Translation runs once, on creation, over the binder's own subtree: each text's content (trimmed, line breaks
 // written as the two characters backslash and n) is looked up with Lang::get, then the language font is put on
-// it. Subtrees that carry their own UITemplate are left to their own binder. Cloning a template points the
-// copy's keys at the copy's own children.
+// it. Subtrees that carry their own UITemplate or binder (a nested layout's) are left to it. Cloning a template
+// points the copy's keys at the copy's own children.
 
 #include <string>
 #include <string_view>
