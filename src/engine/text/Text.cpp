@@ -90,6 +90,8 @@ struct Text::Cache {
     float shapedScale = 0;
     float shapedRaster = 0;
     std::shared_ptr<const ShapedText> shaped;
+    // The lines that naming the glyphs of the shaping found, for the mesh built next.
+    LaidLines laid;
     // The root canvas's scale for the screen and its node, as last found, and the versions they were found at.
     float raster = 1;
     const Node* rasterRoot = nullptr;
@@ -281,7 +283,12 @@ void Text::populateMesh(Mesh& mesh) {
             atlasGeneration_ = generation;
             return;
         }
-        LayoutResult r = layoutText(*c.shaped, s);
+        // Taken out while they are read: a glyph the atlas lacks has the texts still to draw name theirs, this one
+        // among them when the atlas was cleared.
+        LaidLines laid = std::move(c.laid);
+        c.laid.valid = false;
+        LayoutResult r = layoutText(*c.shaped, s, true, &laid);
+        c.laid = std::move(laid);
         // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
         if (FontStore::instance().atlasGeneration() != generation && attempt == 0) continue;
         if (FontStore::instance().atlasGeneration() == generation) {
@@ -310,6 +317,7 @@ void Text::reshapeIfNeeded(const LayoutSettings& s) {
     if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale && fontsGeneration_ == fonts)
         return;
     fontsGeneration_ = fonts;
+    c.laid.valid = false;  // they were found for the shaping replaced
     c.shaped = shapeShared(text_, richText_, s, [this]() -> const richtext::Parsed& { return cache().parsed; });
     c.shapedScale = s.sizeScale;
     c.shapedRaster = s.rasterScale;
@@ -408,7 +416,7 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     // Shapings are foreseen, and taken, apart from glyphs.
     if (ahead || !FontStore::instance().foreseeingGlyphs()) return;
     // Where each glyph falls gives its phase: the text is laid out as its mesh will be.
-    glyphsOfLayout(*cache_->shaped, s, out);
+    glyphsOfLayout(*cache_->shaped, s, out, &cache_->laid);
 }
 
 }  // namespace engine

@@ -89,11 +89,7 @@ hb_buffer_t* shapingBuffer() {
     return kept.buffer;
 }
 
-struct Line {
-    std::size_t first = 0, end = 0;  // units [first, end)
-    float width = 0;                 // without trailing spaces
-    float ascent = 0, descent = 0;
-};
+using Line = LaidLines::Line;
 
 // What shaping and layout work in, kept by each thread from one text to the next so that a screenful of new
 // texts does not allocate it again for each.
@@ -509,13 +505,40 @@ void buildTextMesh(Mesh& mesh, const ShapedText& shaped, const std::vector<Line>
     out.finish();
 }
 
-// The layout, and its mesh or (given `names`) the glyphs that mesh asks for.
-LayoutResult layOut(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh,
-                    std::vector<GlyphKey>* names = nullptr) {
+bool wraps(const LayoutSettings& s) { return s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0; }
+
+// Whether `laid` holds the lines of this shaping with these settings.
+bool holds(const LaidLines& laid, const ShapedText& shaped, const LayoutSettings& s) {
+    return laid.valid && laid.shaped == &shaped && laid.wrap == wraps(s) && laid.width == s.rect.width &&
+           laid.rectHeight == s.rect.height && laid.lineSpacing == s.lineSpacing && laid.vOverflow == s.vOverflow;
+}
+
+// The layout, and its mesh or (given `names`) the glyphs that mesh asks for. Lines are taken from `reuse` when it
+// holds them, and kept in `keep` when given.
+LayoutResult layOut(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh, std::vector<GlyphKey>* names,
+                    const LaidLines* reuse, LaidLines* keep) {
     const auto& u = shaped.units;
-    std::vector<Line>& lines = names ? scratch().namingLines : scratch().lines;
-    breakLines(u, s.hOverflow == HorizontalOverflow::Wrap && s.rect.width > 0, s.rect.width, lines);
-    const KeptLines kept = keepLines(lines, s);
+    const bool reused = reuse && holds(*reuse, shaped, s);
+    std::vector<Line>& found = keep ? keep->lines : names ? scratch().namingLines : scratch().lines;
+    const std::vector<Line>& lines = reused ? reuse->lines : found;
+    KeptLines kept;
+    if (reused) {
+        kept = {reuse->kept, reuse->height};
+    } else {
+        breakLines(u, wraps(s), s.rect.width, found);
+        kept = keepLines(found, s);
+    }
+    if (keep) {
+        keep->kept = kept.count;
+        keep->height = kept.height;
+        keep->shaped = &shaped;
+        keep->wrap = wraps(s);
+        keep->width = s.rect.width;
+        keep->rectHeight = s.rect.height;
+        keep->lineSpacing = s.lineSpacing;
+        keep->vOverflow = s.vOverflow;
+        keep->valid = true;
+    }
     LayoutResult out;
     out.units = static_cast<int>(u.size());
     out.lines = static_cast<int>(kept.count);
@@ -530,12 +553,12 @@ LayoutResult layOut(const ShapedText& shaped, const LayoutSettings& s, bool buil
 
 }  // namespace
 
-LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh) {
-    return layOut(shaped, s, buildMesh);
+LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& s, bool buildMesh, const LaidLines* laid) {
+    return layOut(shaped, s, buildMesh, nullptr, laid, nullptr);
 }
 
-void glyphsOfLayout(const ShapedText& shaped, const LayoutSettings& s, std::vector<GlyphKey>& out) {
-    layOut(shaped, s, true, &out);
+void glyphsOfLayout(const ShapedText& shaped, const LayoutSettings& s, std::vector<GlyphKey>& out, LaidLines* laid) {
+    layOut(shaped, s, true, &out, nullptr, laid);
 }
 
 }  // namespace engine

@@ -597,6 +597,59 @@ TEST(TextMesh, ALayoutKeepsItsLinesWhileOtherTextsNameTheirGlyphs) {
         EXPECT_EQ(inTheMiddle.mesh.vertices[v].position, alone.mesh.vertices[v].position) << "vertex " << v;
 }
 
+// The lines that naming a text's glyphs found are taken by its next layout only for the same shaping and the
+// settings that break and keep lines: any other lays out as it would alone.
+TEST(TextMesh, LinesKeptFromNamingAreTakenOnlyForTheirShapingAndSettings) {
+    LayoutSettings s;
+    s.fontSize = 23;
+    s.rect = {0, 0, 160, 400};
+    s.color = Color::white();
+    const ShapedText text = shapeText(richtext::parse("A much longer text that wraps on several lines of its box"), s);
+    const ShapedText other = shapeText(richtext::parse("Opening gift"), s);
+    struct Case {
+        const char* what;
+        void (*change)(LayoutSettings&);
+        bool otherShaping = false;
+    };
+    const Case cases[] = {
+        {"the same", [](LayoutSettings&) {}},
+        {"narrower", [](LayoutSettings& x) { x.rect.width = 90; }},
+        {"lower", [](LayoutSettings& x) { x.rect.height = 30; }},
+        {"spaced", [](LayoutSettings& x) { x.lineSpacing = 3; }},
+        {"overflowing", [](LayoutSettings& x) { x.hOverflow = HorizontalOverflow::Overflow; }},
+        {"lower, not cut",
+         [](LayoutSettings& x) {
+             x.rect.height = 30;
+             x.vOverflow = VerticalOverflow::Overflow;
+         }},
+        {"moved and coloured",
+         [](LayoutSettings& x) {
+             x.rect.x = 7;
+             x.color = Color::black();
+         }},
+        {"another shaping", [](LayoutSettings&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaidLines laid;
+        std::vector<GlyphKey> named;
+        glyphsOfLayout(text, s, named, &laid);
+        ASSERT_TRUE(laid.valid);
+        LayoutSettings changed = s;
+        c.change(changed);
+        const ShapedText& shown = c.otherShaping ? other : text;
+        const LayoutResult alone = layoutText(shown, changed);
+        const LayoutResult taken = layoutText(shown, changed, true, &laid);
+        EXPECT_EQ(taken.lines, alone.lines);
+        EXPECT_EQ(taken.visible, alone.visible);
+        EXPECT_EQ(taken.size, alone.size);
+        EXPECT_EQ(taken.fits, alone.fits);
+        ASSERT_EQ(taken.mesh.vertices.size(), alone.mesh.vertices.size());
+        for (std::size_t v = 0; v < alone.mesh.vertices.size(); ++v)
+            EXPECT_EQ(taken.mesh.vertices[v].position, alone.mesh.vertices[v].position) << "vertex " << v;
+    }
+}
+
 // The texts a frame draws are shaped together, on several threads, when the first of them is shaped: each keeps
 // the shaping it would have had shaped alone, in every script, size and style.
 TEST(TextMesh, TextsShapedTogetherForTheirFrameAreShapedAsEachAlone) {
