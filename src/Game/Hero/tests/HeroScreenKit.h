@@ -24,7 +24,9 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/net/tests/PushTestKit.h"
+#include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/tests/ShotKit.h"
@@ -81,7 +83,10 @@ class HeroScreens : public ::testing::Test {
         Tavrel::CommonGlobalConfig::Instance().BATTLE_TEAM_HERO_COUNT_MAX = 6;
         auto roster = sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data");
         HeroProxy::getInstance().SyncHeros(&roster, true);
+        prepare();
     }
+    // The test's own set-up, run last in SetUp once the screens stand (not when the content is missing).
+    virtual void prepare() {}
     void TearDown() override {
         // Let toasts finish rising, so nothing they hold outlives the test.
         playertest::frames(kToastFrames);
@@ -89,6 +94,17 @@ class HeroScreens : public ::testing::Test {
         engine::Window::close();
     }
 
+    // A widget made from the layout `name` on the UI layer, with its component, laid out.
+    template <class T>
+    static T* widgetOnUi(const char* name) {
+        engine::Node* node =
+            engine::layout::instantiate(name, Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+        EXPECT_TRUE(node) << name;
+        if (!node) return nullptr;
+        T* widget = Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(node);
+        playertest::frames(2);
+        return widget;
+    }
     template <class T>
     static T* bound(const Tavrel::UITemplate* screen, std::string_view key) {
         auto binder = screen->node()->getComponent<Tavrel::UIBinder>();

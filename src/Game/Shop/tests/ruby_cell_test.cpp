@@ -9,9 +9,6 @@
 #include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/ShopSummonData.h"
 #include "Game/Shop/ui/ItemShopRubyUITpl.h"
-#include "engine/layout/LayoutLoader.h"
-#include "framework/core/SceneObjectEx.h"
-#include "framework/ui/LayerManager.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/ChargeManager.h"
 #include "platform/GameSDKManager.h"
@@ -33,14 +30,9 @@ ChargeManager::Product pack(int32_t cfg_id, int32_t gold, int32_t bonus, int64_t
 class RubyCell : public herotest::HeroScreens {
   protected:
     RubyCell() : HeroScreens({"src/Game/Shop/ui"}) {}
-    void SetUp() override {
-        HeroScreens::SetUp();
-        if (IsSkipped()) return;
-        engine::Node* node = engine::layout::instantiate(
-            "ItemShopRubyUITpl", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
-        ASSERT_TRUE(node);
-        cell = Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemShopRubyUITpl>(node);
-        playertest::frames(2);
+    void prepare() override {
+        cell = widgetOnUi<ItemShopRubyUITpl>("ItemShopRubyUITpl");
+        ASSERT_TRUE(cell);
     }
     ItemShopRubyUITpl* cell = nullptr;
 };

@@ -5,9 +5,6 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
-#include "engine/layout/LayoutLoader.h"
-#include "framework/core/SceneObjectEx.h"
-#include "framework/ui/LayerManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -16,14 +13,9 @@ constexpr int32_t kCrimson = 100001102, kFrost = 100001103;
 class SkinPanel : public herotest::HeroScreens {
   protected:
     SkinPanel() : HeroScreens({"src/Game/Skin/ui"}) {}
-    void SetUp() override {
-        HeroScreens::SetUp();
-        if (IsSkipped()) return;
-        engine::Node* node = engine::layout::instantiate(
-            "HeroSkinPanelUITpl", Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
-        ASSERT_TRUE(node);
-        panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<HeroSkinPanelUITpl>(node);
-        playertest::frames(2);
+    void prepare() override {
+        panel = widgetOnUi<HeroSkinPanelUITpl>("HeroSkinPanelUITpl");
+        ASSERT_TRUE(panel);
     }
     static void load(std::initializer_list<int32_t> owned) {
         ProtoMessage::MsgHeroSkinInfoResult result;

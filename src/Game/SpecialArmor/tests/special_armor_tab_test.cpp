@@ -28,9 +28,7 @@ ProtoMessage::MsgSpecialArmor armor(const std::string& id, int type, int star, b
 class SpecialArmorTab : public herotest::HeroScreens {
   protected:
     SpecialArmorTab() : HeroScreens({"src/Game/SpecialArmor/ui"}) {}
-    void SetUp() override {
-        HeroScreens::SetUp();
-        if (IsSkipped()) return;
+    void prepare() override {
         ProtoMessage::MsgLobbyUserInfoResult info;
         *info.add_special_armor_info_list() = armor("sa-1", 1, 3, true);
         *info.add_special_armor_info_list() = armor("sa-2", 2, 2, true);
