@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "engine/util/Utf8.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -17,6 +19,8 @@ namespace {
 constexpr int kMaxSide = 2048;
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr const char* kLetterFont = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+constexpr const char* kSymbolFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kLetterSize = 96;
 constexpr int kEmojiStrike = 109;  // the colour font's only bitmap size
 constexpr float kGlyphShare = 0.7f;
 
@@ -64,14 +68,31 @@ bool isAscii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x80; });
 }
 
-Surface renderGlyph(const std::string& text, std::string& error) {
+enum class GlyphFont { Letters, Emoji, Symbols };
+
+// Letters are drawn in Noto Sans Bold and pictures from the colour emoji font; a text the emoji font has no
+// picture for, such as an arrow (the emoji arrows sit in a grey square), is drawn as plain symbols.
+GlyphFont glyphFontOf(const std::string& text, TTF_Font* emoji) {
+    if (isAscii(text)) return GlyphFont::Letters;
+    for (char32_t c : engine::toUtf32(text))
+        if (c != 0xFE0F && !TTF_GlyphIsProvided32(emoji, static_cast<Uint32>(c))) return GlyphFont::Symbols;
+    return GlyphFont::Emoji;
+}
+
+// The glyph drawn white on see-through, and whether it is plain symbols.
+Surface renderGlyph(const std::string& text, bool& symbols, std::string& error) {
     if (!ensureTtf(error)) return nullptr;
-    bool letters = isAscii(text);
-    TTF_Font* font = TTF_OpenFont(letters ? kLetterFont : kEmojiFont, letters ? 96 : kEmojiStrike);
+    TTF_Font* font = TTF_OpenFont(kEmojiFont, kEmojiStrike);
+    GlyphFont kind = font ? glyphFontOf(text, font) : GlyphFont::Letters;
+    if (kind != GlyphFont::Emoji) {
+        if (font) TTF_CloseFont(font);
+        font = TTF_OpenFont(kind == GlyphFont::Symbols ? kSymbolFont : kLetterFont, kLetterSize);
+    }
     if (!font) {
         error = std::string("cannot open the glyph font: ") + TTF_GetError();
         return nullptr;
     }
+    symbols = kind == GlyphFont::Symbols;
     SDL_Color white{255, 255, 255, 255};
     Surface drawn(TTF_RenderUTF8_Blended(font, text.c_str(), white));
     TTF_CloseFont(font);
@@ -221,12 +242,15 @@ std::string drawPicture(const PictureSpec& spec, std::string& error) {
         }
     }
     if (!spec.glyph.empty()) {
-        Surface glyph = renderGlyph(spec.glyph, error);
+        bool symbols = false;
+        Surface glyph = renderGlyph(spec.glyph, symbols, error);
         if (!glyph) return {};
-        // A standing glyph keeps the size it has centred and loses only the empty rows and columns around it.
+        // A standing glyph keeps the size it has centred and loses only the empty rows and columns around it. A
+        // symbol, thin in its line, is cut to what it draws and fills the share of the picture an emoji does.
         float scale = kGlyphShare * std::min(w / glyph->w, h / glyph->h);
         SDL_Rect src{0, 0, glyph->w, glyph->h};
-        if (spec.standing) src = drawnBounds(glyph.get());
+        if (spec.standing || symbols) src = drawnBounds(glyph.get());
+        if (symbols) scale = kGlyphShare * std::min(w / src.w, h / src.h);
         SDL_Rect dst{0, 0, std::max(1, static_cast<int>(src.w * scale)), std::max(1, static_cast<int>(src.h * scale))};
         dst.x = (spec.width - dst.w) / 2;
         dst.y = spec.standing ? spec.height - dst.h : (spec.height - dst.h) / 2;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "Packer.h"
+#include "Pictures.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/figure/FigureData.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -33,6 +35,29 @@ std::pair<int, int> drawnRows(const std::string& png) {
     }
     SDL_FreeSurface(rgba);
     return rows;
+}
+
+// How many pixels of a PNG are drawn, and how many of those are coloured (not white or grey-white).
+struct Ink {
+    int drawn = 0, coloured = 0;
+};
+Ink inkOf(const std::string& png) {
+    Ink ink;
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    if (!decoded) return ink;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    for (int y = 0; rgba && y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* px = row + x * 4;
+            if (px[3] < 128) continue;
+            ++ink.drawn;
+            if (std::min({px[0], px[1], px[2]}) < 200) ++ink.coloured;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return ink;
 }
 
 class PackerTest : public ::testing::Test {
@@ -275,3 +300,26 @@ TEST(SampleContentTest, TheCheckoutsOwnContentPacks) {
 }
 
 }  // namespace
+
+// An arrow on a see-through picture is drawn as a plain white symbol: the emoji font has pictures only for arrows
+// in a grey square, which on a screen reads as an empty box between two numbers. An emoji stays in colour.
+TEST(PackerPictures, SymbolsTheEmojiFontLacksAreDrawnPlainAndEmojiInColour) {
+    struct Case {
+        std::string glyph;
+        bool coloured;
+    };
+    for (const auto& c : std::vector<Case>{{"→", false}, {"↑", false}, {"🪙", true}}) {
+        pack::PictureSpec spec;
+        std::string error;
+        ASSERT_TRUE(pack::parsePictureLine("Assets/a.png round 40x40 #00000000 glyph " + c.glyph, spec, error))
+            << error;
+        auto png = pack::drawPicture(spec, error);
+        ASSERT_FALSE(png.empty()) << error;
+        auto ink = inkOf(png);
+        EXPECT_GT(ink.drawn, 20) << c.glyph;
+        if (c.coloured)
+            EXPECT_GT(ink.coloured, ink.drawn / 2) << c.glyph;
+        else
+            EXPECT_LT(ink.coloured, ink.drawn / 10) << c.glyph;
+    }
+}
