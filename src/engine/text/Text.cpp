@@ -81,29 +81,7 @@ class LaidOut {
 
 }  // namespace
 
-// Parsing and shaping survive layout changes (size of the rectangle, alignment, colour of the whole text).
-// The shaping is shared with other texts that show the same words alike.
-struct Text::Cache {
-    bool parsedValid = false;
-    richtext::Parsed parsed;
-    bool shapedValid = false;
-    float shapedScale = 0;
-    float shapedRaster = 0;
-    std::shared_ptr<const ShapedText> shaped;
-    // The lines that naming the glyphs of the shaping found, for the mesh built next.
-    LaidLines laid;
-    // The root canvas's scale for the screen and its node, as last found, and the versions they were found at.
-    float raster = 1;
-    const Node* rasterRoot = nullptr;
-    std::uint64_t rasterAncestry = 0;
-    std::uint64_t rasterCanvasScale = 0;
-    // The scale between that root and the node, in its steps, and the placement versions of both when found.
-    float under = 1;
-    std::uint64_t underNodeAt = 0, underRootAt = 0;
-    const Node* underRoot = nullptr;
-};
-
-Text::Text() : cache_(std::make_unique<Cache>()) { addKinds(kind::kText); }
+Text::Text() { addKinds(kind::kText); }
 Text::Text(const Text& other)
     : Cloneable<Text, Graphic>(other),
       text_(other.text_),
@@ -123,42 +101,41 @@ Text::Text(const Text& other)
       outlineWidth_(other.outlineWidth_),
       gradient_(other.gradient_),
       gradientTop_(other.gradientTop_),
-      gradientBottom_(other.gradientBottom_),
-      cache_(std::make_unique<Cache>()) {}
+      gradientBottom_(other.gradientBottom_) {}
 Text::~Text() = default;
 
 Text::Cache& Text::cache() {
-    if (!cache_->parsedValid) {
-        cache_->parsed = richtext::parse(text_, richText_);
-        cache_->parsedValid = true;
+    if (!cache_.parsedValid) {
+        cache_.parsed = richtext::parse(text_, richText_);
+        cache_.parsedValid = true;
     }
-    return *cache_;
+    return cache_;
 }
 
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    cache_->parsedValid = cache_->shapedValid = false;
+    cache_.parsedValid = cache_.shapedValid = false;
     setVerticesDirty();
 }
 
 void Text::setFont(std::string name) {
     if (name == font_) return;
     font_ = std::move(name);
-    cache_->shapedValid = false;
+    cache_.shapedValid = false;
     setVerticesDirty();
 }
 
 void Text::setFontSize(int size) {
     if (size <= 0 || size == fontSize_) return;
     fontSize_ = size;
-    cache_->shapedValid = false;
+    cache_.shapedValid = false;
     setVerticesDirty();
 }
 
 void Text::setFontStyle(FontStyle style) {
     fontStyle_ = style;
-    cache_->shapedValid = false;
+    cache_.shapedValid = false;
     setVerticesDirty();
 }
 
@@ -185,7 +162,7 @@ void Text::setVerticalOverflow(VerticalOverflow overflow) {
 void Text::setRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
-    cache_->parsedValid = cache_->shapedValid = false;
+    cache_.parsedValid = cache_.shapedValid = false;
     setVerticesDirty();
 }
 
@@ -265,7 +242,7 @@ float Text::fitScale() {
 }
 
 void Text::populateMesh(Mesh& mesh) {
-    auto& c = *cache_;
+    auto& c = cache_;
     rasterScale_ = currentRasterScale();
     const float scale = fitScale();
     const LayoutSettings s = settingsFor(scale, node()->rect());
@@ -311,7 +288,7 @@ void Text::populateMesh(Mesh& mesh) {
 }
 
 void Text::reshapeIfNeeded(const LayoutSettings& s) {
-    auto& c = *cache_;
+    auto& c = cache_;
     FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
     const std::uint64_t fonts = FontStore::instance().fontsGeneration();
     if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale && fontsGeneration_ == fonts)
@@ -329,7 +306,7 @@ float Text::currentRasterScale() const {
     // The scale of the nodes between the root canvas and the text goes in steps: a scale that a tween moves makes
     // a few dozen glyph sizes, not one a frame, and a still one is drawn within a fraction of a pixel of its texels.
     constexpr float kSteps = 64;
-    auto& c = *cache_;
+    auto& c = cache_;
     const std::uint64_t ancestry = versions::ancestry(), canvasScale = versions::canvasScale();
     if (c.rasterAncestry != ancestry || c.rasterCanvasScale != canvasScale) {
         // The root canvas scales for the screen: the topmost canvas above, found in one walk up.
@@ -368,7 +345,7 @@ bool Text::meshStale() const {
 }
 
 glm::vec2 Text::preferredSize(glm::vec2 extents) {
-    auto& c = *cache_;
+    auto& c = cache_;
     if (const float current = currentRasterScale(); current != rasterScale_) {
         rasterScale_ = current;
         setVerticesDirty();
@@ -406,7 +383,7 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     // As populateMesh will lay it out, with the same shaping.
     LayoutSettings s = settingsFor(1, node()->rect());
     s.rasterScale = currentRasterScale();
-    const auto& c = *cache_;
+    const auto& c = cache_;
     FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
     const bool shaped = c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale &&
                         fontsGeneration_ == FontStore::instance().fontsGeneration();
@@ -416,7 +393,7 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     // Shapings are foreseen, and taken, apart from glyphs.
     if (ahead || !FontStore::instance().foreseeingGlyphs()) return;
     // Where each glyph falls gives its phase: the text is laid out as its mesh will be.
-    glyphsOfLayout(*cache_->shaped, s, out, &cache_->laid);
+    glyphsOfLayout(*cache_.shaped, s, out, &cache_.laid);
 }
 
 }  // namespace engine

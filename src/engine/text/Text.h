@@ -11,12 +11,15 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Graphic.h"
+#include "engine/text/RichText.h"
 
 namespace engine {
 
@@ -37,6 +40,26 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 struct LayoutSettings;
 struct GlyphKey;
+struct ShapedText;
+
+// The lines a layout broke a shaping into and kept in its rectangle. A text keeps those that naming its glyphs
+// found, so that the mesh built next from the same shaping does not break and keep them again.
+struct LaidLines {
+    struct Line {
+        std::size_t first = 0, end = 0;  // units [first, end)
+        float width = 0;                 // without trailing spaces
+        float ascent = 0, descent = 0;
+    };
+    std::vector<Line> lines;
+    std::size_t kept = 0;  // the first lines, that fit the rectangle
+    float height = 0;      // that they take
+    // What they were found for: the shaping and the settings that breaking and keeping read.
+    const ShapedText* shaped = nullptr;
+    bool wrap = false;
+    float width = 0, rectHeight = 0, lineSpacing = 0;
+    VerticalOverflow vOverflow{};
+    bool valid = false;
+};
 
 class Text : public Cloneable<Text, Graphic> {
   public:
@@ -111,7 +134,29 @@ class Text : public Cloneable<Text, Graphic> {
     bool meshStale() const override;
 
   private:
-    struct Cache;
+    // Parsing and shaping survive layout changes (size of the rectangle, alignment, colour of the whole text).
+    // The shaping is shared with other texts that show the same words alike. Held in the text itself: a
+    // screenful of new texts allocates no cache for each.
+    struct Cache {
+        bool parsedValid = false;
+        richtext::Parsed parsed;
+        bool shapedValid = false;
+        float shapedScale = 0;
+        float shapedRaster = 0;
+        std::shared_ptr<const ShapedText> shaped;
+        // The lines that naming the glyphs of the shaping found, for the mesh built next.
+        LaidLines laid;
+        // The root canvas's scale for the screen and its node, as last found, and the versions they were found
+        // at.
+        float raster = 1;
+        const Node* rasterRoot = nullptr;
+        std::uint64_t rasterAncestry = 0;
+        std::uint64_t rasterCanvasScale = 0;
+        // The scale between that root and the node, in its steps, and the placement versions of both when found.
+        float under = 1;
+        std::uint64_t underNodeAt = 0, underRootAt = 0;
+        const Node* underRoot = nullptr;
+    };
     Cache& cache();
     LayoutSettings settingsFor(float sizeScale, Rect rect) const;
     float fitScale();
@@ -143,7 +188,8 @@ class Text : public Cloneable<Text, Graphic> {
     std::uint64_t atlasGeneration_ = 0;
     std::uint64_t fontsGeneration_ = 0;
     float rasterScale_ = 1;
-    std::unique_ptr<Cache> cache_;
+    // Mutable: finding the raster scale keeps what it found.
+    mutable Cache cache_;
 };
 
 template <>

@@ -126,27 +126,8 @@ class ShapeAhead {
     ShapeAhead* outer_;
 };
 
-// The lines a layout broke a shaping into and kept in its rectangle. A text keeps those that naming its glyphs
-// found, so that the mesh built next from the same shaping does not break and keep them again.
-struct LaidLines {
-    struct Line {
-        std::size_t first = 0, end = 0;  // units [first, end)
-        float width = 0;                 // without trailing spaces
-        float ascent = 0, descent = 0;
-    };
-    std::vector<Line> lines;
-    std::size_t kept = 0;  // the first lines, that fit the rectangle
-    float height = 0;      // that they take
-    // What they were found for: the shaping and the settings that breaking and keeping read.
-    const ShapedText* shaped = nullptr;
-    bool wrap = false;
-    float width = 0, rectHeight = 0, lineSpacing = 0;
-    VerticalOverflow vOverflow{};
-    bool valid = false;
-};
-
-// buildMesh false: only the sizes and counts. Given `laid`, lines it holds for this shaping and these settings
-// are taken rather than found again.
+// buildMesh false: only the sizes and counts. Given `laid` (a text's, see Text.h), lines it holds for this shaping and
+// these settings are taken rather than found again.
 LayoutResult layoutText(const ShapedText& shaped, const LayoutSettings& settings, bool buildMesh = true,
                         const LaidLines* laid = nullptr);
 // Adds the glyphs that the mesh of this layout asks the atlas for, each at the phase its pen gives it; given
