@@ -171,6 +171,11 @@ void Runner::expectation(const Step& step) {
     } else if (kind == "drawn") {
         Drawn seen = drawnOrFail(step, args[0]);
         if (!seen.seen) failStep(step, seen.why);
+    } else if (kind == "unseen") {
+        Drawn seen = drawnOrFail(step, args[0]);
+        if (seen.seen)
+            failStep(step, args[0] + " is seen",
+                     "drawn from " + point(seen.x, seen.y) + " to " + point(seen.x + seen.width, seen.y + seen.height));
     } else if (kind == "over") {
         Drawn mark = drawnOrFail(step, args[0]), under = drawnOrFail(step, args[1]);
         if (!mark.seen) failStep(step, mark.why);
