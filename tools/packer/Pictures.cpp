@@ -136,7 +136,10 @@ bool parsePictureLine(const std::string& line, PictureSpec& out, std::string& er
     std::istringstream in(line);
     std::string size, fill;
     if (!(in >> out.path >> out.shape >> size >> fill))
-        return error = "expected: <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [glyph <text>]", false;
+        return error =
+                   "expected: <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [side left|right] "
+                   "[glyph <text>]",
+               false;
     out.standing = out.path.starts_with(kFigureFolder);
     if (out.shape != "rect" && out.shape != "round" && out.shape != "circle" && out.shape != "diamond")
         return error = "unknown shape \"" + out.shape + "\" (rect, round, circle, diamond)", false;
@@ -163,6 +166,9 @@ bool parsePictureLine(const std::string& line, PictureSpec& out, std::string& er
             std::string colour;
             if (!(in >> colour >> out.frameWidth) || !(out.frame = parseColour(colour)) || out.frameWidth <= 0)
                 return error = "frame needs a colour and a width in pixels", false;
+        } else if (word == "side") {
+            if (!(in >> out.side) || (out.side != "left" && out.side != "right"))
+                return error = "side is left or right", false;
         } else if (word == "glyph") {
             std::getline(in >> std::ws, out.glyph);
             if (out.glyph.empty()) return error = "glyph needs a text", false;
@@ -252,8 +258,14 @@ std::string drawPicture(const PictureSpec& spec, std::string& error) {
         if (spec.standing || symbols) src = drawnBounds(glyph.get());
         if (symbols) scale = kGlyphShare * std::min(w / src.w, h / src.h);
         SDL_Rect dst{0, 0, std::max(1, static_cast<int>(src.w * scale)), std::max(1, static_cast<int>(src.h * scale))};
-        dst.x = (spec.width - dst.w) / 2;
         dst.y = spec.standing ? spec.height - dst.h : (spec.height - dst.h) / 2;
+        const int inset = std::max(0, (spec.height - dst.h) / 2);
+        if (spec.side == "left")
+            dst.x = inset;
+        else if (spec.side == "right")
+            dst.x = spec.width - dst.w - inset;
+        else
+            dst.x = (spec.width - dst.w) / 2;
         SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
         SDL_BlitScaled(glyph.get(), &src, canvas.get(), &dst);
     }

@@ -1,11 +1,12 @@
 #pragma once
 // Pictures drawn from one line of a pictures list:
 //
-//   <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [glyph <text>]
+//   <asset path> <shape> <W>x<H> <fill> [frame <colour> <width>] [side left|right] [glyph <text>]
 //
 // shape is rect, round, circle or diamond; fill is a colour (#rrggbb or #rrggbbaa) or a top-to-bottom gradient
 // "#top..#bottom"; glyph draws text (an emoji from the colour emoji font, or letters) centred on the picture, or
-// standing on its bottom edge for a figure's picture.
+// standing on its bottom edge for a figure's picture. side moves the glyph to that side of a wide picture, as far
+// in from it as from the top and bottom, leaving the rest of a banner free for the texts laid over it.
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct PictureSpec {
     std::optional<Colour> frame;
     int frameWidth = 0;
     std::string glyph;
+    std::string side;  // "left" or "right"; empty centres the glyph
     // The glyph, cut to what it draws, stands on the bottom edge instead of being centred: a figure's feet are
     // its origin, so the picture must end where the figure does. Every picture in the figure folder stands.
     bool standing = false;

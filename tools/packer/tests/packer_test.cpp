@@ -17,24 +17,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The first and last rows of a PNG that hold a pixel that is not see-through ({-1, -1} for none).
-std::pair<int, int> drawnRows(const std::string& png) {
+// Where a PNG holds pixels that are not see-through: its first and last such rows and columns (all -1 for none).
+struct DrawnArea {
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+DrawnArea drawnArea(const std::string& png) {
     SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
-    if (!decoded) return {-1, -1};
+    if (!decoded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
-    std::pair<int, int> rows{-1, -1};
+    DrawnArea area;
     for (int y = 0; rgba && y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] > 0) {
-                if (rows.first < 0) rows.first = y;
-                rows.second = y;
-                break;
-            }
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            if (area.top < 0) area.top = y;
+            area.bottom = y;
+            if (area.left < 0 || x < area.left) area.left = x;
+            area.right = std::max(area.right, x);
+        }
     }
     SDL_FreeSurface(rgba);
-    return rows;
+    return area;
+}
+
+std::pair<int, int> drawnRows(const std::string& png) {
+    DrawnArea area = drawnArea(png);
+    return {area.top, area.bottom};
 }
 
 // How many pixels of a PNG are drawn, and how many of those are coloured (not white or grey-white).
@@ -235,6 +244,7 @@ TEST_F(PackerTest, BadInputFailsWithFileAndLineAndWritesNothing) {
         {"content/pictures.txt", "\nAssets/a.png rect 4by4 #ffffff\n", "pictures.txt:2: bad size"},
         {"content/pictures.txt", "Assets/a.png rect 4x4 #fffff\n", "pictures.txt:1: bad fill"},
         {"content/pictures.txt", "../a.png rect 4x4 #ffffff\n", "pictures.txt:1: asset path"},
+        {"content/pictures.txt", "Assets/a.png rect 4x4 #ffffff side up glyph A\n", "pictures.txt:1: side is left"},
         {"content/sounds.txt", "Assets/a.wav beep 440 100\n", "sounds.txt:1: unknown wave"},
         {"content/sounds.txt", "Assets/a.wav sine 440 0\n", "sounds.txt:1: length out of range"},
         {"content/tables/cfg/cfg_x.csv", "id,a\n1,\"open\n2,b\n", "cfg_x.csv:2: a quoted cell"},
@@ -289,6 +299,29 @@ TEST_F(PackerTest, LooseResourcesAreCopiedBesideThePackagesOnceEach) {
     report = run();
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_NE(report.problems.front().find("Resources/Emoji/EmojiConfig.txt is already given by"), std::string::npos);
+}
+
+// A banner's art stands at the side it names, as far in from that side as from its top and bottom, and leaves
+// the rest of the banner to its texts; without a side it is centred.
+TEST(PicturesTest, AGlyphStandsAtTheSideItNames) {
+    struct Case {
+        const char* side;
+        int firstFrom, firstTo, lastFrom, lastTo;  // where the drawn columns of a 300x100 banner begin and end
+    };
+    const std::vector<Case> cases{
+        {"", 100, 150, 150, 200}, {"side left ", 15, 40, 40, 100}, {"side right ", 200, 260, 260, 285}};
+    for (const auto& c : cases) {
+        pack::PictureSpec spec;
+        std::string error;
+        ASSERT_TRUE(pack::parsePictureLine(std::string("Assets/b.png rect 300x100 #00000000 ") + c.side + "glyph A",
+                                           spec, error))
+            << error;
+        std::string png = pack::drawPicture(spec, error);
+        ASSERT_FALSE(png.empty()) << error;
+        DrawnArea area = drawnArea(png);
+        EXPECT_TRUE(area.left >= c.firstFrom && area.left <= c.firstTo) << c.side << "first column " << area.left;
+        EXPECT_TRUE(area.right >= c.lastFrom && area.right <= c.lastTo) << c.side << "last column " << area.right;
+    }
 }
 
 TEST(SampleContentTest, TheCheckoutsOwnContentPacks) {
