@@ -172,10 +172,12 @@ void Runner::expectation(const Step& step) {
         Drawn seen = drawnOrFail(step, args[0]);
         if (!seen.seen) failStep(step, seen.why);
     } else if (kind == "unseen") {
-        Drawn seen = drawnOrFail(step, args[0]);
-        if (seen.seen)
+        // A target that is gone is not seen either.
+        auto seen = client_.drawn(args[0]);
+        if (seen && seen->seen)
             failStep(step, args[0] + " is seen",
-                     "drawn from " + point(seen.x, seen.y) + " to " + point(seen.x + seen.width, seen.y + seen.height));
+                     "drawn from " + point(seen->x, seen->y) + " to " +
+                         point(seen->x + seen->width, seen->y + seen->height));
     } else if (kind == "over") {
         Drawn mark = drawnOrFail(step, args[0]), under = drawnOrFail(step, args[1]);
         if (!mark.seen) failStep(step, mark.why);

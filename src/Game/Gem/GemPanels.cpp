@@ -46,6 +46,14 @@ T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
 
 int32_t slotMax() { return Tavrel::CommonGlobalConfig::Instance().GEM_SLOT_COUNT_MAX; }
 
+// Ends the effects a panel played: an effect left under a hidden panel would pop in again when it is shown.
+void endEffects(std::vector<engine::Ref<Tavrel::EffectController>>& effects) {
+    if (auto* manager = Tavrel::UIEffectManager::Instance())
+        for (auto& effect : effects)
+            if (effect) manager->Despawn(effect.get());
+    effects.clear();
+}
+
 int32_t gemIn(const HeroInfo& hero, int32_t slot_id) {
     const int32_t* gem = hero.dic_gem_slot.find(slot_id);
     return gem ? *gem : 0;
@@ -167,6 +175,7 @@ void PanelGemUITpl::OnHide() {
         bus.detach(code, {this, &PanelGemUITpl::refresh});
     bus.detach(ObserverCode::ADD_GEM_SLOT, {this, &PanelGemUITpl::onSlotOpened});
     bus.detach(ObserverCode::ADD_GEM_TO_SLOT, {this, &PanelGemUITpl::onGemSet});
+    endEffects(ui_effect_list);
     PanelGemUITplGen::OnHide();
 }
 
@@ -184,7 +193,8 @@ void PanelGemUITpl::refresh(const engine::Any&) {
         postSound(action_type == Action::SLOT_OPENED ? "effect_unlock" : "effect_xiangqian");
         GemSlotUITpl* target = slot(select_slot_id);
         if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && target)
-            effects->Play(kSlotEffect, target->node(), true, true, 0, kSlotEffectLife);
+            if (auto* played = effects->Play(kSlotEffect, target->node(), true, true, 0, kSlotEffectLife))
+                ui_effect_list.push_back(played);
     }
     action_type = Action::NONE;
 }
@@ -266,10 +276,7 @@ void PanelGemViewUITpl::OnShow() {
 }
 
 void PanelGemViewUITpl::OnHide() {
-    if (auto* effects = Tavrel::UIEffectManager::Instance())
-        for (auto& effect : ui_effect_list)
-            if (effect) effects->Despawn(effect.get());
-    ui_effect_list.clear();
+    endEffects(ui_effect_list);
     PanelGemViewUITplGen::OnHide();
 }
 

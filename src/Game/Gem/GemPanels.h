@@ -73,6 +73,8 @@ class PanelGemUITpl : public engine::FreshCloneable<PanelGemUITpl, UICodeGenerat
     std::vector<engine::Ref<GemSlotUITpl>> slot_list;
     int32_t select_slot_id = 0;
     Action action_type = Action::NONE;
+    // The slot effects played while shown, ended when the panel hides.
+    std::vector<engine::Ref<Tavrel::EffectController>> ui_effect_list;
 };
 
 class PanelGemViewUITpl : public engine::FreshCloneable<PanelGemViewUITpl, UICodeGenerate::PanelGemViewUITplGen> {
