@@ -6,6 +6,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/HeroArrayUIScene.h"
+#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
@@ -94,9 +95,14 @@ void PanelChallengeBossUITpl::_UpdateInfo(const engine::Any&) {
     if (!_activity_config) return Prompt::autoAlert(Lang::get("CONFIG_ERROR"));
     auto global = configs().CurrentGlobalConfig();
     _DestroySpine();
-    if (global && !global->screen_spine_hero().empty() && c_spine_parent)
-        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(global->screen_spine_hero(), c_spine_parent->node(),
-                                                                   true, Tavrel::SpineMaterialType::NOMRAL, false);
+    // A season that names no figure (it then greets nobody at login) shows its featured hero's own on the stage,
+    // which the panel's text says fights beside the player, rather than an empty stage.
+    std::string figure = global ? global->screen_spine_hero() : std::string{};
+    if (figure.empty() && global)
+        if (auto hero = HeroConfig::Get(global->hero_cid())) figure = hero->spine_name;
+    if (!figure.empty() && c_spine_parent)
+        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(figure, c_spine_parent->node(), true,
+                                                                   Tavrel::SpineMaterialType::NOMRAL, false);
     // The stage under the figure shows only with a figure on it.
     if (c_image_stage) c_image_stage->node()->setActive(_spine_hero != nullptr);
     c_text_info->setText(
