@@ -161,6 +161,8 @@ TEST_F(RunnerTest, DrawnStepsTapWhereThingsAreDrawn) {
     play(
         "expect drawn Hand\n"
         "expect over Hand Button_ok\n"
+        "expect unseen Text_title\n"
+        "expect unseen Text_none\n"
         "tap-drawn Hand\n"
         "expect request lobby/out/at_320_620\n"
         "tap-at 12.5 40\n"
@@ -191,6 +193,7 @@ TEST_F(RunnerTest, FailedStepsSayWhereAndWhatWasSeen) {
         {"reply lobby/out/x MsgNothing\n", "j:1: reply lobby/out/x MsgNothing: the server refused: "},
         {"expect drawn Text_title\n", "j:1: expect drawn Text_title: Text_title is drawn fully transparent"},
         {"expect drawn Text_none\n", "j:1: expect drawn Text_none: there is no Text_none"},
+        {"expect unseen Hand\n", "j:1: expect unseen Hand: Hand is seen\n  saw: drawn from (300, 600) to (340, 640)"},
         {"expect over Button_ok Hand\n",
          "j:1: expect over Button_ok Hand: the middle of Button_ok lies outside Hand\n  saw: Button_ok is drawn "
          "around (350, 630), Hand from (300, 600) to (340, 640)"},
