@@ -160,7 +160,9 @@ engine::Ptr<ArmorIllusionStoneConfig> PanelIllusionUITpl::nextStone(const HeroAr
 void PanelIllusionUITpl::_OnUpdate(const engine::Any&) {
     _ClearInfo();
     HeroArmorPtr piece = ArmorIllusion::chosenPiece();
+    // The hint takes the comparison's place until a piece is chosen.
     show(c_text_hint, !piece);
+    show(c_row_compare, piece != nullptr);
     if (!piece) return;
     if (_armor_before) {
         showAtLevel(*_armor_before, *piece, piece->illusion_level);
