@@ -318,6 +318,21 @@ class UnitOrder {
     bool reorder_ = false;
 };
 
+// std::round without the maths library's call, asked for twice a glyph: the nearest whole number, halves away
+// from zero, with the sign of v (also on a zero).
+float roundHalfAway(float v) {
+    constexpr float kAllWhole = 8388608.f;  // 2^23: floats this large are whole
+    if (!(std::fabs(v) < kAllWhole)) return v;
+    const float whole = static_cast<float>(static_cast<int>(v));  // towards zero
+    const float rest = v - whole;                                 // exact
+    float r = whole;
+    if (rest >= 0.5f)
+        r += 1;
+    else if (rest <= -0.5f)
+        r -= 1;
+    return std::copysign(r, v);
+}
+
 // The text's mesh: one quad per unit first (empty for units that draw nothing, so that a unit's quad is found
 // by its index), then the glyphs beyond a unit's first, and the outlines, drawn beneath the rest. Given `names`,
 // it only lists there the glyphs that the mesh would ask the atlas for, and makes no mesh.
@@ -332,7 +347,7 @@ class TextMesh {
         if (!names_) mesh_.vertices.resize(units * 4);
     }
 
-    float snap(float v) const { return s_.pixelSnap ? std::round(v * s_.rasterScale) / s_.rasterScale : v; }
+    float snap(float v) const { return s_.pixelSnap ? roundHalfAway(v * s_.rasterScale) / s_.rasterScale : v; }
 
     // Unit i with its pen at `pen`: its own quad and its glyphs, at the design size drawn at the screen's
     // resolution.
