@@ -352,7 +352,7 @@ class TextMesh {
     // Unit i with its pen at `pen`: its own quad and its glyphs, at the design size drawn at the screen's
     // resolution.
     void unit(const ShapedUnit& unit, std::span<const ShapedGlyph> glyphs, std::size_t i, glm::vec2 pen) {
-        empty(i, pen, unit.advance);
+        bool drawn = false;  // the unit's quad holds its first glyph; otherwise it is left empty
         const Color color = unit.tinted ? unit.tint.withAlpha(unit.tint.a * s_.color.a) : s_.color;
         for (std::size_t gi = 0; gi < glyphs.size(); ++gi) {
             const ShapedGlyph& sg = glyphs[gi];
@@ -375,12 +375,14 @@ class TextMesh {
             if (s_.gradient && !unit.tinted && !g->color)
                 graded_.push_back({gi != 0, gi == 0 ? i * 4 : extraQuads_.size()});
             quad(gi == 0 ? mesh_.vertices : extraQuads_, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
+            drawn = drawn || gi == 0;
             if (outlined) {
                 if (const AtlasGlyph* o =
                         store_.glyph({key.face, key.glyph, key.pixels, key.style, outlinePx_, key.phase}))
                     quad(outlineQuads_, SIZE_MAX, *o, at, s_.outlineColor.withAlpha(s_.outlineColor.a * color.a));
             }
         }
+        if (!drawn) empty(i, pen, unit.advance);
     }
 
     // A quad of no area along the baseline, `advance` wide.
