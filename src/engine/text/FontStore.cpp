@@ -680,14 +680,11 @@ void FontStore::foreseeNow() {
     if (!foresee_ || shapedAhead_ || !paintersReady()) return;
     shapedAhead_ = true;
     std::vector<GlyphKey> wanted;
-    {
-        // The texts not shaped yet are named, not shaped, and then shaped together.
-        ShapeAhead ahead;
-        foresee_(wanted);
-        ahead.shapeAll();
-    }
-    // Each text takes its shaping now, before later shapings push it out of the bounded cache.
+    // The texts not shaped yet are named, not shaped, and then shaped together; each takes its shaping as it is
+    // made.
+    ShapeAhead ahead;
     foresee_(wanted);
+    ahead.shapeAll();
 }
 
 void FontStore::foreseeGlyphs() {

@@ -48,22 +48,29 @@ class ShapeCache {
 };
 
 // Everything shapeText reads, with the fonts' generation, so that a change of fonts never finds old glyphs.
+// Made for every text of a pass, twice: the fixed part is put together first and the bytes written in three
+// pieces.
 void makeKey(ShapeKey& key, std::string_view source, bool markup, const LayoutSettings& s) {
-    std::string& bytes = key.bytes;
-    auto put = [&bytes](auto value) {
-        char raw[sizeof value];
-        std::memcpy(raw, &value, sizeof value);
-        bytes.append(raw, sizeof value);
+    const std::uint64_t fonts = FontStore::instance().fontsGeneration();
+    const int size = s.fontSize, style = static_cast<int>(s.style);
+    const auto scale = std::bit_cast<std::uint32_t>(s.sizeScale);
+    const std::size_t fontLength = s.font.size();
+    char head[sizeof fonts + sizeof size + sizeof style + sizeof scale + sizeof markup + sizeof fontLength];
+    char* at = head;
+    auto put = [&at](const auto& value) {
+        std::memcpy(at, &value, sizeof value);
+        at += sizeof value;
     };
-    bytes.clear();
-    put(FontStore::instance().fontsGeneration());
-    put(s.fontSize);
-    put(static_cast<int>(s.style));
-    put(std::bit_cast<std::uint32_t>(s.sizeScale));
+    put(fonts);
+    put(size);
+    put(style);
+    put(scale);
     put(markup);
-    put(s.font.size());
-    bytes += s.font;
-    bytes += source;
+    put(fontLength);
+    std::string& bytes = key.bytes;
+    bytes.assign(head, sizeof head);
+    bytes.append(s.font);
+    bytes.append(source);
     key.hash = std::hash<std::string_view>{}(bytes);
 }
 
@@ -106,20 +113,28 @@ ShapeAhead::ShapeAhead() : outer_(tAhead) {
     tAhead = this;
     asked_.reserve(kAskedRoom);
     keys_.reserve(kAskedRoom);
+    takers_.reserve(kAskedRoom);
 }
 ShapeAhead::~ShapeAhead() { tAhead = outer_; }
 ShapeAhead* ShapeAhead::current() { return tAhead; }
 
-bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings) {
+bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings, Taker taker) {
     FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
     static ShapeKey key;
     makeKey(key, source, markup, settings);
     if (ShapeCache::instance().find(key)) return false;
+    auto noteTaker = [&](std::size_t at) {
+        if (taker.take) takers_.emplace_back(at, taker);
+    };
     // Many texts of a screen show the same words: each shaping is asked for once.
     const auto [from, to] = keys_.equal_range(key.hash);
     for (auto it = from; it != to; ++it)
-        if (asked_[it->second].key == key) return true;
+        if (asked_[it->second].key == key) {
+            noteTaker(it->second);
+            return true;
+        }
     keys_.emplace(key.hash, asked_.size());
+    noteTaker(asked_.size());
     asked_.push_back({key, std::string(source), markup, settings, nullptr});
     return true;
 }
@@ -136,10 +151,14 @@ void ShapeAhead::shapeAll() {
     });
     // Fonts loaded since the asking would make these shapings stale.
     if (FontStore::instance().fontsGeneration() != fonts) return;
+    // Each text takes its shaping now, before later shapings push it out of the bounded cache.
+    for (const auto& [at, taker] : takers_)
+        if (asked_[at].shaped) taker.take(taker.taker, asked_[at].shaped, fonts);
     for (Asked& a : asked_)
         if (a.shaped) ShapeCache::instance().store(std::move(a.key), std::move(a.shaped));
     asked_.clear();
     keys_.clear();
+    takers_.clear();
 }
 
 }  // namespace engine

@@ -243,12 +243,13 @@ float Text::fitScale() {
 
 void Text::populateMesh(Mesh& mesh) {
     auto& c = cache_;
+    FontStore& store = FontStore::instance();
     rasterScale_ = currentRasterScale();
     const float scale = fitScale();
     const LayoutSettings s = settingsFor(scale, node()->rect());
     for (int attempt = 0; attempt < 2; ++attempt) {
         reshapeIfNeeded(s);
-        const std::uint64_t generation = FontStore::instance().atlasGeneration();
+        const std::uint64_t generation = store.atlasGeneration();
         LayoutKey key(c.shaped.get(), s, generation);
         LaidOut::Slot& slot = LaidOut::instance().slotFor(c.shaped.get());
         const bool seen = slot.key == key;
@@ -267,8 +268,8 @@ void Text::populateMesh(Mesh& mesh) {
         LayoutResult r = layoutText(*c.shaped, s, true, &laid);
         c.laid = std::move(laid);
         // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
-        if (FontStore::instance().atlasGeneration() != generation && attempt == 0) continue;
-        if (FontStore::instance().atlasGeneration() == generation) {
+        if (store.atlasGeneration() != generation && attempt == 0) continue;
+        if (store.atlasGeneration() == generation) {
             slot.kept = seen;
             if (seen) {
                 slot.result = r;
@@ -282,15 +283,16 @@ void Text::populateMesh(Mesh& mesh) {
         lastCount_ = r.units;
         lastVisible_ = r.visible;
         lastLines_ = r.lines;
-        atlasGeneration_ = FontStore::instance().atlasGeneration();
+        atlasGeneration_ = store.atlasGeneration();
         return;
     }
 }
 
 void Text::reshapeIfNeeded(const LayoutSettings& s) {
     auto& c = cache_;
-    FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
-    const std::uint64_t fonts = FontStore::instance().fontsGeneration();
+    FontStore& store = FontStore::instance();
+    store.chain(font_);  // loads the system fonts before the generation is read
+    const std::uint64_t fonts = store.fontsGeneration();
     if (c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale && fontsGeneration_ == fonts)
         return;
     fontsGeneration_ = fonts;
@@ -384,14 +386,33 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     LayoutSettings s = settingsFor(1, node()->rect());
     s.rasterScale = currentRasterScale();
     const auto& c = cache_;
-    FontStore::instance().chain(font_);  // loads the system fonts before the generation is read
+    FontStore& store = FontStore::instance();
+    store.chain(font_);  // loads the system fonts before the generation is read
     const bool shaped = c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale &&
-                        fontsGeneration_ == FontStore::instance().fontsGeneration();
+                        fontsGeneration_ == store.fontsGeneration();
     ShapeAhead* ahead = ShapeAhead::current();
-    if (ahead && !shaped && ahead->ask(text_, richText_, s)) return;  // its glyphs are named once it is shaped
+    if (ahead && !shaped) {
+        // Takes the shaping as reshapeIfNeeded would, at the scales it is asked for at.
+        const ShapeAhead::Taker taker{
+            [](void* self, const std::shared_ptr<const ShapedText>& shaping, std::uint64_t fonts) {
+                auto& text = *static_cast<Text*>(self);
+                auto& cache = text.cache_;
+                text.fontsGeneration_ = fonts;
+                cache.laid.valid = false;
+                cache.shaped = shaping;
+                cache.shapedValid = true;
+            },
+            this};
+        if (ahead->ask(text_, richText_, s, taker)) {
+            cache_.shapedValid = false;  // until it is taken
+            cache_.shapedScale = s.sizeScale;
+            cache_.shapedRaster = s.rasterScale;
+            return;  // its glyphs are named once it is shaped
+        }
+    }
     reshapeIfNeeded(s);
     // Shapings are foreseen, and taken, apart from glyphs.
-    if (ahead || !FontStore::instance().foreseeingGlyphs()) return;
+    if (ahead || !store.foreseeingGlyphs()) return;
     // Where each glyph falls gives its phase: the text is laid out as its mesh will be.
     glyphsOfLayout(*cache_.shaped, s, out, &cache_.laid);
 }

@@ -318,6 +318,21 @@ class UnitOrder {
     bool reorder_ = false;
 };
 
+// std::round without the maths library's call, asked for twice a glyph: the nearest whole number, halves away
+// from zero, with the sign of v (also on a zero).
+float roundHalfAway(float v) {
+    constexpr float kAllWhole = 8388608.f;  // 2^23: floats this large are whole
+    if (!(std::fabs(v) < kAllWhole)) return v;
+    const float whole = static_cast<float>(static_cast<int>(v));  // towards zero
+    const float rest = v - whole;                                 // exact
+    float r = whole;
+    if (rest >= 0.5f)
+        r += 1;
+    else if (rest <= -0.5f)
+        r -= 1;
+    return std::copysign(r, v);
+}
+
 // The text's mesh: one quad per unit first (empty for units that draw nothing, so that a unit's quad is found
 // by its index), then the glyphs beyond a unit's first, and the outlines, drawn beneath the rest. Given `names`,
 // it only lists there the glyphs that the mesh would ask the atlas for, and makes no mesh.
@@ -332,12 +347,12 @@ class TextMesh {
         if (!names_) mesh_.vertices.resize(units * 4);
     }
 
-    float snap(float v) const { return s_.pixelSnap ? std::round(v * s_.rasterScale) / s_.rasterScale : v; }
+    float snap(float v) const { return s_.pixelSnap ? roundHalfAway(v * s_.rasterScale) / s_.rasterScale : v; }
 
     // Unit i with its pen at `pen`: its own quad and its glyphs, at the design size drawn at the screen's
     // resolution.
     void unit(const ShapedUnit& unit, std::span<const ShapedGlyph> glyphs, std::size_t i, glm::vec2 pen) {
-        empty(i, pen, unit.advance);
+        bool drawn = false;  // the unit's quad holds its first glyph; otherwise it is left empty
         const Color color = unit.tinted ? unit.tint.withAlpha(unit.tint.a * s_.color.a) : s_.color;
         for (std::size_t gi = 0; gi < glyphs.size(); ++gi) {
             const ShapedGlyph& sg = glyphs[gi];
@@ -360,12 +375,14 @@ class TextMesh {
             if (s_.gradient && !unit.tinted && !g->color)
                 graded_.push_back({gi != 0, gi == 0 ? i * 4 : extraQuads_.size()});
             quad(gi == 0 ? mesh_.vertices : extraQuads_, gi == 0 ? i * 4 : SIZE_MAX, *g, at, c);
+            drawn = drawn || gi == 0;
             if (outlined) {
                 if (const AtlasGlyph* o =
                         store_.glyph({key.face, key.glyph, key.pixels, key.style, outlinePx_, key.phase}))
                     quad(outlineQuads_, SIZE_MAX, *o, at, s_.outlineColor.withAlpha(s_.outlineColor.a * color.a));
             }
         }
+        if (!drawn) empty(i, pen, unit.advance);
     }
 
     // A quad of no area along the baseline, `advance` wide.

@@ -99,9 +99,16 @@ struct ShapeKey {
     };
 };
 
+// Who takes a shaping that ShapeAhead made, in the fonts generation it was made in; it must outlive shapeAll().
+struct ShapeTaker {
+    void (*take)(void* taker, const std::shared_ptr<const ShapedText>& shaped, std::uint64_t fonts) = nullptr;
+    void* taker = nullptr;
+};
+
 // Shapings foreseen. While one is open on a thread, a text about to be drawn that has no kept shaping asks for
 // one here instead of shaping (Text::upcomingGlyphs), and names its glyphs in a second round; shapeAll() then shapes
-// them together, on several threads when there are many, and keeps them as shapeShared would have.
+// them together, on several threads when there are many, keeps them as shapeShared would have and hands each to
+// the texts that asked for it.
 class ShapeAhead {
   public:
     ShapeAhead();
@@ -109,8 +116,10 @@ class ShapeAhead {
     ShapeAhead(const ShapeAhead&) = delete;
     ShapeAhead& operator=(const ShapeAhead&) = delete;
     static ShapeAhead* current();
-    // Notes the shaping unless one is kept; false when one is.
-    bool ask(std::string_view source, bool markup, const LayoutSettings& settings);
+    using Taker = ShapeTaker;
+    // Notes the shaping unless one is kept; false when one is. When it is noted, the taker is handed it once made
+    // (not when it could not be made).
+    bool ask(std::string_view source, bool markup, const LayoutSettings& settings, Taker taker = {});
     void shapeAll();
 
   private:
@@ -123,6 +132,7 @@ class ShapeAhead {
     };
     std::vector<Asked> asked_;
     std::unordered_multimap<std::size_t, std::size_t> keys_;  // the hash of each key asked for: its place in asked_
+    std::vector<std::pair<std::size_t, Taker>> takers_;       // each with the place in asked_ of what it takes
     ShapeAhead* outer_;
 };
 
