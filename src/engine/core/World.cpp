@@ -166,8 +166,13 @@ void World::scheduleDestroy(Component* component) {
 }
 
 void World::notifyDestroy(Node* node) {
-    for (auto& cb : node->beforeDestroy_) guarded("before-destroy of " + node->name_, [&] { cb(); });
-    node->beforeDestroy_.clear();
+    // Nobody to tell, here or below: most screens close without a single before-destroy callback or listener.
+    if (beforeDestroyHolders_ == 0 && destroyListeners_.empty()) return;
+    if (!node->beforeDestroy_.empty()) {
+        for (auto& cb : node->beforeDestroy_) guarded("before-destroy of " + node->name_, [&] { cb(); });
+        node->beforeDestroy_.clear();
+        --beforeDestroyHolders_;
+    }
     if (!destroyListeners_.empty()) {
         auto listeners = destroyListeners_;  // a listener may remove itself
         for (auto& [id, fn] : listeners) guarded("destroy listener", [&] { fn(node); });

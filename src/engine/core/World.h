@@ -109,6 +109,7 @@ class World {
     int nextHookId_ = 1;
     bool quit_ = false;
     std::size_t nodeCount_ = 0;
+    std::size_t beforeDestroyHolders_ = 0;  // nodes with a before-destroy callback waiting
 };
 
 }  // namespace engine
