@@ -13,6 +13,12 @@ Component::Component(const Component& other)
       wantsUpdate_(other.wantsUpdate_),
       wantsLateUpdate_(other.wantsLateUpdate_) {}
 
+// A component stops being live before it is freed (its node's teardown runs its leaving hooks); should one be freed
+// while live all the same, the world's lists, which hold it bare, let go of it.
+Component::~Component() {
+    if (live_) World::instance().componentLive(this, false);
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

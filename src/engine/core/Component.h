@@ -55,7 +55,7 @@ class Component : public Object {
     Component() = default;
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override;
 
     Node* node() const { return node_; }
     bool enabled() const { return enabled_; }

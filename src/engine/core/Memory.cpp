@@ -156,7 +156,8 @@ bool keep(void* p, std::size_t c) {
 
 }  // namespace
 
-// The common cases stay short: a block taken from its list, or put back on it.
+// The common cases stay short: a block taken from its list, or put back on it. A frame that builds a screen takes
+// most of its blocks from the older ones, freed when the screen before it closed.
 void* operator new(std::size_t size) {
     Lists& l = lists;
     const std::size_t below = size - 1;  // sizes 1 to kLargest: below kLargest
@@ -166,6 +167,13 @@ void* operator new(std::size_t size) {
         if (Block* b = *head) [[likely]] {
             *head = b->next;
             l.bytes -= roomOf(c);
+            return b;
+        }
+        Block** older = &l.older[c];
+        if (Block* b = *older) {
+            *older = b->next;
+            l.bytes -= roomOf(c);
+            l.olderBytes -= roomOf(c);
             return b;
         }
     }

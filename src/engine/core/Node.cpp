@@ -40,7 +40,11 @@ std::uint64_t versions::readScene() { return sceneEpochNow++; }
 
 Node::Node(std::string name) : name_(std::move(name)) { ++World::instance().nodeCount_; }
 
-Node::~Node() { --World::instance().nodeCount_; }
+Node::~Node() {
+    World& world = World::instance();
+    --world.nodeCount_;
+    if (!beforeDestroy_.empty()) --world.beforeDestroyHolders_;
+}
 
 Node* Node::create(std::string name, Node* parent) {
     std::unique_ptr<Node> node(new Node(std::move(name)));
@@ -237,6 +241,11 @@ void Node::removeComponent(const Component* component) {
     components_.erase(it);
     componentKinds_ = 0;
     for (auto& c : components_) componentKinds_ |= c->kinds_;
+}
+
+void Node::onBeforeDestroy(Callback<void()> callback) {
+    if (beforeDestroy_.empty()) ++World::instance().beforeDestroyHolders_;
+    beforeDestroy_.push_back(std::move(callback));
 }
 
 void Node::destroy() {

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -53,6 +54,61 @@ class CloneMap {
   private:
     std::unordered_map<const Object*, Object*> map_;
 };
+
+namespace detail {
+
+// A node's components in the order added: room for two in the node itself, which is all that most nodes have,
+// and more on the heap.
+class ComponentSlots {
+  public:
+    using Slot = std::unique_ptr<Component>;
+
+    ComponentSlots() = default;
+    ComponentSlots(const ComponentSlots&) = delete;
+    ComponentSlots& operator=(const ComponentSlots&) = delete;
+    ~ComponentSlots() {
+        for (std::size_t i = 0; i < size_; ++i) data()[i].reset();  // in the order added
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Slot* begin() { return data(); }
+    Slot* end() { return data() + size_; }
+    const Slot* begin() const { return data(); }
+    const Slot* end() const { return data() + size_; }
+    Slot& operator[](std::size_t i) { return data()[i]; }
+    const Slot& operator[](std::size_t i) const { return data()[i]; }
+
+    void push_back(Slot slot) {
+        if (size_ == capacity_) grow();
+        data()[size_++] = std::move(slot);
+    }
+    // Removes one, keeping the order of the others.
+    Slot* erase(Slot* at) {
+        std::move(at + 1, end(), at);
+        data()[--size_].reset();
+        return at;
+    }
+
+  private:
+    Slot* data() { return data_; }
+    const Slot* data() const { return data_; }
+    void grow() {
+        auto bigger = std::make_unique<Slot[]>(std::size_t{capacity_} * 2);
+        std::move(begin(), end(), bigger.get());
+        heap_ = std::move(bigger);
+        data_ = heap_.get();
+        capacity_ *= 2;
+    }
+
+    Slot inline_[2];
+    std::unique_ptr<Slot[]> heap_;
+    Slot* data_ = inline_;  // inline_ or heap_; the list never moves
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 2;
+};
+
+}  // namespace detail
 
 class Node final : public Object {
   public:
@@ -158,7 +214,7 @@ class Node final : public Object {
     void destroyImmediate();
     bool destroying() const { return destroying_; }
     // Runs just before this node is destroyed, by any route.
-    void onBeforeDestroy(Callback<void()> callback) { beforeDestroy_.push_back(std::move(callback)); }
+    void onBeforeDestroy(Callback<void()> callback);
 
     // A deep copy with its components under parent, named name + "(Clone)". Refs inside the subtree are
     // re-pointed at the copies; creation hooks of the copies see the copied fields.
@@ -254,7 +310,7 @@ class Node final : public Object {
     bool destroying_ = false;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    detail::ComponentSlots components_;
     std::uint32_t componentKinds_ = 0;
     std::uint32_t subtreeKinds_ = 0;  // never cleared: a node's are always within its parent's
     std::vector<Callback<void()>> beforeDestroy_;

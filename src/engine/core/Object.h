@@ -2,6 +2,10 @@
 // The base of everything that others may hold weakly or name as a callback's owner: scene nodes, components,
 // screens, state holders. Each object has a process-unique id (never -1, never reused) and a life token that
 // Refs and Callbacks watch. Copying an object makes a new identity.
+//
+// Most objects are never watched: a screenful of nodes and components comes and goes without one Ref to most of
+// them. The token is made when something first asks for it, so the others cost no allocation; an object whose life
+// has ended hands out a token that already says so. Objects are watched from the thread that owns them.
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +27,10 @@ class Object {
     virtual ~Object();
 
     ObjectId id() const { return id_; }
-    const std::shared_ptr<Life>& life() const { return life_; }
+    const std::shared_ptr<Life>& life() const {
+        if (!life_) makeLife();
+        return life_;
+    }
 
   protected:
     // Ends the object's life early: every Ref and Callback sees it as gone from now on. The destructor does this
@@ -31,8 +38,11 @@ class Object {
     void endLife();
 
   private:
+    void makeLife() const;
+
     ObjectId id_;
-    std::shared_ptr<Life> life_;
+    mutable std::shared_ptr<Life> life_;
+    bool ended_ = false;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ void World::componentLive(Component* c, bool live) {
         if (c->wantsLateUpdate_) lateUpdates_.add(c, c->lateSlot_);
         if (!c->started_ && c->startSlot_ < 0) {
             c->startSlot_ = static_cast<int>(pendingStart_.size());
-            pendingStart_.emplace_back(c);
+            pendingStart_.push_back(c);
         }
     } else {
         updates_.remove(c->updateSlot_);
@@ -61,7 +61,7 @@ void World::componentLive(Component* c, bool live) {
 
 void World::dropPendingStart(Component* c) {
     if (c->startSlot_ < 0) return;
-    pendingStart_[static_cast<std::size_t>(c->startSlot_)].reset();
+    pendingStart_[static_cast<std::size_t>(c->startSlot_)] = nullptr;
     c->startSlot_ = -1;
     ++pendingStartHoles_;
 }
@@ -95,9 +95,9 @@ void World::runStarts() {
     // components, which start in the same pass, or disable one still waiting, which then waits for its next
     // onEnable.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].get();
+        Component* c = pendingStart_[i];
         if (!c) continue;
-        pendingStart_[i].reset();
+        pendingStart_[i] = nullptr;
         c->startSlot_ = -1;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
@@ -166,8 +166,13 @@ void World::scheduleDestroy(Component* component) {
 }
 
 void World::notifyDestroy(Node* node) {
-    for (auto& cb : node->beforeDestroy_) guarded("before-destroy of " + node->name_, [&] { cb(); });
-    node->beforeDestroy_.clear();
+    // Nobody to tell, here or below: most screens close without a single before-destroy callback or listener.
+    if (beforeDestroyHolders_ == 0 && destroyListeners_.empty()) return;
+    if (!node->beforeDestroy_.empty()) {
+        for (auto& cb : node->beforeDestroy_) guarded("before-destroy of " + node->name_, [&] { cb(); });
+        node->beforeDestroy_.clear();
+        --beforeDestroyHolders_;
+    }
     if (!destroyListeners_.empty()) {
         auto listeners = destroyListeners_;  // a listener may remove itself
         for (auto& [id, fn] : listeners) guarded("destroy listener", [&] { fn(node); });

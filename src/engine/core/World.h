@@ -97,8 +97,10 @@ class World {
     std::vector<std::pair<int, std::function<void(Node*)>>> destroyListeners_;
     std::vector<Callback<void()>> nextFrameCalls_;
     // In the order they were enabled; a component that stops being live before its start() leaves its slot empty
-    // (and comes back at the end when it is live again), so hidden and cached nodes cost no frame anything.
-    std::vector<Ref<Component>> pendingStart_;
+    // (and comes back at the end when it is live again), so hidden and cached nodes cost no frame anything. Every
+    // one is live, and a component stops being live before it is freed, so the list holds them bare, as the update
+    // lists do, without a life token for each.
+    std::vector<Component*> pendingStart_;
     std::size_t pendingStartHoles_ = 0;
     std::vector<Ref<Node>> pendingDestroyNodes_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
@@ -107,6 +109,7 @@ class World {
     int nextHookId_ = 1;
     bool quit_ = false;
     std::size_t nodeCount_ = 0;
+    std::size_t beforeDestroyHolders_ = 0;  // nodes with a before-destroy callback waiting
 };
 
 }  // namespace engine

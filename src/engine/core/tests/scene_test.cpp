@@ -115,6 +115,65 @@ TEST(Scene, HiddenComponentsLeaveTheStartListAndStartOnceWhenShown) {
     frame();
 }
 
+// Takes a handle on a node from its own onDestroy, when that node's life may already have ended.
+struct LateWatcher : Component {
+    Node* watched = nullptr;
+    bool sawAlive = true;
+    void onDestroy() override { sawAlive = static_cast<bool>(Ref<Node>(watched)); }
+};
+
+// Teardown: before-destroy callbacks run once, deep in the subtree too; a handle first taken after a node's life
+// ended tests false; a node with many components keeps them in order as they come and go.
+TEST(Scene, TeardownTellsWhoAsksAndEndsEveryLife) {
+    trace.clear();
+    Node* root = Node::create("root");
+    Node* child = Node::create("child", root);
+    Node* grandchild = Node::create("grandchild", child);
+    auto* anchor = Node::create("anchor")->addComponent<Probe>();
+    int told = 0;
+    grandchild->onBeforeDestroy({anchor, [&told] { ++told; }});
+    auto* watcher = root->addComponent<LateWatcher>();
+    watcher->watched = child;  // never watched before: its life ends before root's components leave
+    for (const char* label : {"a", "b", "c", "d"}) root->addComponent<Probe>()->label = label;
+    auto labels = [root] {
+        std::string out;
+        for (std::size_t i = 0; i < root->componentCount(); ++i)
+            if (auto* p = dynamic_cast<Probe*>(root->component(i))) out += p->label;
+        return out;
+    };
+    EXPECT_EQ(labels(), "abcd");
+    root->component(2)->destroy();  // b
+    frame();
+    EXPECT_EQ(labels(), "acd");
+    root->addComponent<Probe>()->label = "e";
+    EXPECT_EQ(labels(), "acde");
+    EXPECT_EQ(root->getComponent<LateWatcher>().get(), watcher);
+
+    bool watcherSawAlive = true;
+    root->addComponent<LateWatcher>();  // reads the first watcher's finding before the memory goes
+    struct Reader : Component {
+        LateWatcher* from = nullptr;
+        bool* into = nullptr;
+        void onDestroy() override { *into = from->sawAlive; }
+    };
+    auto* reader = root->addComponent<Reader>();
+    reader->from = watcher;
+    reader->into = &watcherSawAlive;
+    trace.clear();
+    root->destroy();
+    frame();
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(watcherSawAlive) << "a node whose life ended is dead to a handle taken afterwards";
+    std::vector<std::string> leaving;
+    for (auto& t : trace)
+        if (t.ends_with(":disable") || t.ends_with(":destroy")) leaving.push_back(t);
+    EXPECT_EQ(leaving, (std::vector<std::string>{"a:disable", "c:disable", "d:disable", "e:disable", "a:destroy",
+                                                 "c:destroy", "d:destroy", "e:destroy"}));
+    anchor->node()->destroy();
+    frame();
+    EXPECT_EQ(told, 1);
+}
+
 TEST(Scene, CloneCopiesFieldsAndRemapsInnerReferences) {
     trace.clear();
     Node* tpl = Node::create("Row");
