@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -119,7 +120,14 @@ hb_font_funcs_t* keptGlyphFuncs() {
     return funcs;
 }
 
-constexpr std::size_t kLoadedKept = 256;
+// Outlines kept a face: a screen's texts name a few hundred glyphs at a few sizes, and each glyph comes back in
+// other phases on later screens.
+constexpr std::size_t kLoadedKept = 1024;
+
+// Whether two keys draw from one loaded outline.
+bool sameOutline(const GlyphKey& a, const GlyphKey& b) {
+    return a.face == b.face && a.glyph == b.glyph && a.pixels == b.pixels && a.style == b.style;
+}
 
 // The outline of the key's glyph, size and style, as loaded and styled, kept by the face; null when the font library
 // cannot load it.
@@ -713,12 +721,24 @@ void FontStore::prepare(const std::vector<GlyphKey>& wanted) {
     for (const Key& key : wanted)
         if (!known(key) && seen.insert(key).second) missing.push_back(key);
     if (missing.size() < kPaintTogetherFrom) return;
+    // The keys of one glyph at one size and style (its phases and outlined forms) are drawn by one task: they
+    // share the loaded outline, and hinting it is most of the work of drawing it.
+    std::stable_sort(missing.begin(), missing.end(), [](const Key& a, const Key& b) {
+        const auto fa = reinterpret_cast<std::uintptr_t>(a.face), fb = reinterpret_cast<std::uintptr_t>(b.face);
+        return std::tie(fa, a.glyph, a.pixels, a.style) < std::tie(fb, b.glyph, b.pixels, b.style);
+    });
+    std::vector<std::size_t> groups;  // where each glyph's keys begin, and missing.size() last
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (i == 0 || !sameOutline(missing[i - 1], missing[i])) groups.push_back(i);
+    groups.push_back(missing.size());
     drawn.resize(missing.size());
-    together(missing.size(), kPaintTogetherFrom, [&](std::size_t i) {
-        try {
-            drawn[i] = drawHere(missing[i]);
-        } catch (const NoFaceHere&) {
-            // drawn where it is asked for
+    together(groups.size() - 1, 1, [&](std::size_t g) {
+        for (std::size_t i = groups[g]; i < groups[g + 1]; ++i) {
+            try {
+                drawn[i] = drawHere(missing[i]);
+            } catch (const NoFaceHere&) {
+                // drawn where it is asked for
+            }
         }
     });
     for (std::size_t i = 0; i < missing.size(); ++i)

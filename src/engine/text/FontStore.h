@@ -47,7 +47,7 @@ struct FontFace {
     int strike = 0;                   // their pixel size
     int currentSize64 = -1;
     // Outlines as loaded (hinted, which is most of the work of drawing a glyph) and styled, by glyph, size and
-    // style: a glyph's phases and outlined forms are drawn from one loading. A few hundred are kept.
+    // style: a glyph's phases and outlined forms are drawn from one loading. About a thousand are kept.
     std::unordered_map<std::uint64_t, FT_Glyph> loaded;
 
     ~FontFace();
