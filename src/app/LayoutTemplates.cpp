@@ -25,8 +25,10 @@ engine::layout::Element toElement(const engine::TemplateNode& node) {
     if (!node.components.empty()) {
         const auto& stored = node.components.front();
         element.kind = stored.type;
+        element.attributes.reserve(stored.fields.size());
         for (const auto& [name, value] : stored.fields) element.attributes.push_back({name, value});
     }
+    element.children.reserve(node.children.size());
     for (const auto& child : node.children) element.children.push_back(toElement(child));
     return element;
 }
