@@ -1,6 +1,6 @@
 #include "engine/assets/PackageFormat.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstring>
 #include <fstream>
@@ -26,17 +26,9 @@ void put64(std::string& out, std::uint64_t v) {
 
 }  // namespace
 
-std::uint32_t crc32Of(const void* data, std::size_t size) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    const auto* bytes = static_cast<const Bytef*>(data);
-    while (size > 0) {
-        uInt chunk = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
-        crc = crc32(crc, bytes, chunk);
-        bytes += chunk;
-        size -= chunk;
-    }
-    return static_cast<std::uint32_t>(crc);
-}
+// The standard CRC-32, as zlib gives it, from the library that inflates pictures: it folds with carry-less
+// multiplies where the processor has them, and every asset read is checked against its entry's.
+std::uint32_t crc32Of(const void* data, std::size_t size) { return libdeflate_crc32(0, data, size); }
 
 bool PackageWriter::add(std::string name, AssetKind kind, std::string bytes, std::string& error) {
     if (name.empty() || name.size() > kPackageMaxNameLength) return error = "bad asset name length: " + name, false;

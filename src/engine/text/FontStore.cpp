@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -119,7 +120,14 @@ hb_font_funcs_t* keptGlyphFuncs() {
     return funcs;
 }
 
-constexpr std::size_t kLoadedKept = 256;
+// Outlines kept a face: a screen's texts name a few hundred glyphs at a few sizes, and each glyph comes back in
+// other phases on later screens.
+constexpr std::size_t kLoadedKept = 1024;
+
+// Whether two keys draw from one loaded outline.
+bool sameOutline(const GlyphKey& a, const GlyphKey& b) {
+    return a.face == b.face && a.glyph == b.glyph && a.pixels == b.pixels && a.style == b.style;
+}
 
 // The outline of the key's glyph, size and style, as loaded and styled, kept by the face; null when the font library
 // cannot load it.
@@ -197,6 +205,8 @@ std::optional<DrawnGlyph> drawGlyph(FT_Library library, FontFace& face, float sc
 // Fewer new glyphs than this are drawn where they are asked for: waking the painters would cost more.
 constexpr std::size_t kPaintTogetherFrom = 8;
 constexpr unsigned kMostPainters = 3;
+// About this many glyph keys make one task of drawing ahead (some ten glyphs in their phases).
+constexpr std::size_t kKeysATask = 24;
 // The most glyph names a foresight keeps room for after its pass (half a megabyte).
 constexpr std::size_t kForeseenKept = 16384;
 constexpr std::chrono::microseconds kLongestWait{150};
@@ -403,8 +413,11 @@ void FontFace::activateSize(int size64) {
             return;
         }
     // A face shows few sizes at once (texts that scale as they move pass through many): past this many, the
-    // least recently used size object takes the new size.
-    constexpr std::size_t kKeptSizes = 8;
+    // least recently used size object takes the new size. Setting a size runs the font's set-up program again
+    // before the next hinted glyph, which costs as much as hinting three or four glyphs; the screens of a session
+    // show some sixty sizes of the default face (its sizes on the screen's scale), and a size object holds
+    // about 30 kB. With eight kept, the gallery's screens set sizes some 1,500 times.
+    constexpr std::size_t kKeptSizes = 64;
     FT_Size size = nullptr;
     if (sizes_.empty()) {
         size = ft->size;
@@ -710,12 +723,29 @@ void FontStore::prepare(const std::vector<GlyphKey>& wanted) {
     for (const Key& key : wanted)
         if (!known(key) && seen.insert(key).second) missing.push_back(key);
     if (missing.size() < kPaintTogetherFrom) return;
+    // A task draws keys of one face at one size, in a run of a few glyphs, each with all of its keys (its phases
+    // and outlined forms): those share the loaded outline, and hinting it is most of the work of drawing it. A
+    // thread that takes a size it had not set last runs the font's set-up program for it first, which costs
+    // as much as hinting a few glyphs.
+    std::stable_sort(missing.begin(), missing.end(), [](const Key& a, const Key& b) {
+        const auto fa = reinterpret_cast<std::uintptr_t>(a.face), fb = reinterpret_cast<std::uintptr_t>(b.face);
+        return std::tie(fa, a.pixels, a.style, a.glyph) < std::tie(fb, b.pixels, b.style, b.glyph);
+    });
+    std::vector<std::size_t> tasks;  // where each task's keys begin, and missing.size() last
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const bool newSize =
+            i == 0 || missing[i].face != missing[i - 1].face || missing[i].pixels != missing[i - 1].pixels;
+        if (newSize || (i - tasks.back() >= kKeysATask && !sameOutline(missing[i - 1], missing[i]))) tasks.push_back(i);
+    }
+    tasks.push_back(missing.size());
     drawn.resize(missing.size());
-    together(missing.size(), kPaintTogetherFrom, [&](std::size_t i) {
-        try {
-            drawn[i] = drawHere(missing[i]);
-        } catch (const NoFaceHere&) {
-            // drawn where it is asked for
+    together(tasks.size() - 1, 1, [&](std::size_t t) {
+        for (std::size_t i = tasks[t]; i < tasks[t + 1]; ++i) {
+            try {
+                drawn[i] = drawHere(missing[i]);
+            } catch (const NoFaceHere&) {
+                // drawn where it is asked for
+            }
         }
     });
     for (std::size_t i = 0; i < missing.size(); ++i)

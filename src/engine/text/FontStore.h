@@ -47,7 +47,7 @@ struct FontFace {
     int strike = 0;                   // their pixel size
     int currentSize64 = -1;
     // Outlines as loaded (hinted, which is most of the work of drawing a glyph) and styled, by glyph, size and
-    // style: a glyph's phases and outlined forms are drawn from one loading. A few hundred are kept.
+    // style: a glyph's phases and outlined forms are drawn from one loading. About a thousand are kept.
     std::unordered_map<std::uint64_t, FT_Glyph> loaded;
 
     ~FontFace();
@@ -190,12 +190,14 @@ class FontStore {
     // True when the painters can take work now (made when first asked).
     bool paintersReady();
     // The glyphs asked for last, by a few bits of their key: a text asks for the same few glyphs again and
-    // again, and the texts of a screen for those of the texts before them. Emptied with the atlas.
+    // again, and the texts of a screen for those of the texts before them. A screen's texts ask for several
+    // hundred, in their phases, outlines and sizes: with 256 places they pushed one another out, and each miss
+    // is a look-up in the atlas's table of thousands that misses the processor's caches. Emptied with the atlas.
     struct Recent {
         Key key{};
         const AtlasGlyph* glyph = nullptr;
     };
-    static constexpr std::size_t kRecent = 256;
+    static constexpr std::size_t kRecent = 2048;
     std::array<Recent, kRecent> recent_{};
     Recent& recentFor(const Key& key);
     bool known(const Key& key);
