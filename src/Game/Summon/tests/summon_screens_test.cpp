@@ -224,6 +224,17 @@ TEST_F(SummonScreens, HeroTabDrawsFourCardsWithCostsLocksAndPity) {
     engine::Node* card3 = find(scene, "ItemSummonUITpl_3");
     EXPECT_NE(textOf(card3->findDeep("Text_cost10")).find("450"), std::string::npos)
         << "six tickets do not pay ten, gold does";
+    // Each price stands over its own button, the one pull's left of the ten pulls'.
+    auto spanOf = [](engine::Node* node) {
+        auto corners = node->worldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    for (auto [cost, button] : {std::pair{"Text_cost1", "Button_summon_one"}, {"Text_cost10", "Button_summon_ten"}}) {
+        auto [costLeft, costRight] = spanOf(card3->findDeep(cost));
+        auto [buttonLeft, buttonRight] = spanOf(card3->findDeep(button));
+        EXPECT_GE(costLeft, buttonLeft) << cost;
+        EXPECT_LE(costRight, buttonRight) << cost;
+    }
 }
 
 TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAll) {
