@@ -413,11 +413,12 @@ void FontFace::activateSize(int size64) {
             return;
         }
     // A face shows few sizes at once (texts that scale as they move pass through many): past this many, the
-    // least recently used size object takes the new size. Setting a size runs the font's set-up program again
-    // before the next hinted glyph, which costs as much as hinting three or four glyphs; the screens of a session
-    // show some sixty sizes of the default face (its sizes on the screen's scale), and a size object holds
-    // about 30 kB. With eight kept, the gallery's screens set sizes some 1,500 times.
-    constexpr std::size_t kKeptSizes = 64;
+    // least recently used size object takes the new size. Setting a size again runs the font's set-up program
+    // before the next hinted glyph, as much work as hinting three glyphs, and the gallery's screens show some
+    // sixty sizes of the default face; but a new size object first runs the font's own program, about as much
+    // again: with 64 kept, a fight's damage numbers, which scale as they rise, made new ones in the middle of
+    // the fight, and its slowest frames took half as long again.
+    constexpr std::size_t kKeptSizes = 8;
     FT_Size size = nullptr;
     if (sizes_.empty()) {
         size = ft->size;
