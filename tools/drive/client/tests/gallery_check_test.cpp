@@ -1,5 +1,6 @@
 // The gallery's check on small scenes made in code: a text too long for its box, raw text keys, an empty list,
-// a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it.
+// a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it, texts
+// over texts and texts hidden under what is drawn after them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -52,6 +53,15 @@ class GalleryCheckTest : public hostkit::HostTest {
         return t;
     }
 
+    engine::Image* box(const char* name, glm::vec2 at, glm::vec2 size, engine::Color color) {
+        engine::Node* node = engine::Node::create(name, root);
+        node->setSizeDelta(size);
+        node->setAnchoredPosition(at);
+        auto* image = node->addComponent<engine::Image>();
+        image->setColor(color);
+        return image;
+    }
+
     std::vector<std::string> faults() {
         std::vector<std::string> out;
         for (const auto& finding : drive::checkNodes(root)) out.push_back(finding.node + ": " + finding.fault);
@@ -66,15 +76,54 @@ bool has(const std::vector<std::string>& faults, const std::string& part) {
 }
 
 TEST_F(GalleryCheckTest, ATextTooLongForItsBoxIsCutOrSpillsAndOneThatFitsIsNot) {
-    text("Text_fits", "Lia", {200, 40});
+    text("Text_fits", "Lia", {200, 40})->node()->setAnchoredPosition({0, 200});
     text("Text_cut", "The hero has reached the level cap and cannot rise further today", {200, 40});
     auto* spilling = text("Text_spills", "Commander Strike", {60, 40});
+    spilling->node()->setAnchoredPosition({0, -200});
     spilling->setHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     auto found = faults();
     EXPECT_TRUE(has(found, "UIRoot/Text_cut: text cut by its box")) << ::testing::PrintToString(found);
     EXPECT_TRUE(has(found, "UIRoot/Text_spills: text spills")) << ::testing::PrintToString(found);
     EXPECT_FALSE(has(found, "Text_fits")) << ::testing::PrintToString(found);
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+}
+
+TEST_F(GalleryCheckTest, TwoTextsWhoseGlyphsOverlapAreNamedButNotTwoSideBySide) {
+    text("Text_name", "Lia", {200, 40})->node()->setAnchoredPosition({0, 0});
+    text("Text_level", "Lv.20", {200, 40})->node()->setAnchoredPosition({10, 6});
+    text("Text_power", "Power 1200", {200, 40})->node()->setAnchoredPosition({0, 200});
+    text("Text_rank", "Rank 3", {200, 40})->node()->setAnchoredPosition({0, 244});
+    // A shadow drawn under its own words is seen as one text.
+    text("Text_shadow", "Commander Surge", {300, 40})->node()->setAnchoredPosition({2, -202});
+    text("Text_skill", "Commander Surge", {300, 40})->node()->setAnchoredPosition({0, -200});
+    auto found = faults();
+    EXPECT_EQ(found, std::vector<std::string>{"UIRoot/Text_level: text \"Lv.20\" lies over the text UIRoot/Text_name "
+                                              "\"Lia\""});
+}
+
+TEST_F(GalleryCheckTest, ATextHiddenUnderAPictureDrawnAfterItIsNamedButNotUnderAMaskABackdropOrACornerDot) {
+    const engine::Color red{0.9f, 0.1f, 0.1f, 1}, white{1, 1, 1, 1};
+    // A box drawn behind the text is its background; a full-screen mask and a half-clear dim are meant to cover.
+    box("Image_back", {0, 300}, {400, 120}, red);
+    text("Text_shown", "Favour", {300, 40})->node()->setAnchoredPosition({0, 300});
+    box("Image_mask", {0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.5f});
+    text("Text_under", "Favour", {300, 40})->node()->setAnchoredPosition({0, -100});
+    // A dot over a corner of a word leaves it to be read.
+    text("Text_dotted", "Commander", {300, 40})->node()->setAnchoredPosition({0, -300});
+    box("Image_dot", {8, -288}, {20, 20}, red);
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // A page wholly under another's backdrop is not seen at all: nothing of it looks covered.
+    text("Text_other_page", "Servers", {300, 40})->node()->setAnchoredPosition({0, 100});
+    box("Image_page", {0, 100}, {400, 100}, red);
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // An opaque heart over the start of the word hides half of it.
+    box("Image_heart", {-130, -100}, {40, 60}, white);
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Text_under: text \"Favour\" hidden under UIRoot/Image_heart: "))
+        << found[0];
 }
 
 TEST_F(GalleryCheckTest, RawTextKeysAreFoundByTheirShapeOrByTheTextTables) {

@@ -1,0 +1,242 @@
+#include "Covered.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+#include "SceneQuery.h"
+#include "Sight.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Text.h"
+
+namespace drive {
+namespace {
+
+// Glyph boxes reach a little past their ink (outlines, rounding): two texts must overlap by more than this, in
+// UI units, each way, before one is said to lie over the other.
+constexpr float kFewUnits = 4;
+// A text is hidden when more than this share of its ink is gone under what is drawn after it; a mark over a
+// corner of a word takes less. A text wholly hidden (this share of its ink or more) is not seen at all: a person
+// sees what lies over it, and nothing covered.
+constexpr float kHiddenShare = 0.2f;
+constexpr float kWhollyHidden = 0.99f;
+// A text drawn again over itself (a shadow, two states of one label) is seen as one when their boxes share this
+// much of the smaller one.
+constexpr float kSameTextShare = 0.7f;
+// Drawn as big as this share of the screen each way, a graphic is a mask or a backdrop: meant to cover.
+constexpr float kBackdropShare = 0.9f;
+// A channel must move by more than this (of 255) for a pixel to be ink.
+constexpr int kTolerance = 8;
+
+struct Box {
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    void add(glm::vec2 p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    void add(const Box& b) {
+        add(b.low);
+        add(b.high);
+    }
+    bool empty() const { return high.x <= low.x || high.y <= low.y; }
+    glm::vec2 overlap(const Box& b) const { return glm::min(high, b.high) - glm::max(low, b.low); }
+    bool contains(glm::vec2 p) const { return p.x >= low.x && p.x < high.x && p.y >= low.y && p.y < high.y; }
+};
+
+struct Drawn {
+    std::size_t index;  // in the draw list's drawn()
+    const engine::Graphic* graphic;
+    const engine::Text* text;  // when the graphic is a text
+    Box box;                   // around all it draws, screen pixels
+    std::vector<Box> ink;      // a text's triangles (a glyph's two, or the parts a mask left of it)
+    bool whollyHidden = false;  // a text under what is drawn after it, none of it seen
+};
+
+std::string shownString(const engine::Text& text) {
+    std::string shown = text.text();
+    size_t begin = shown.find_first_not_of(" \t\r\n"), end = shown.find_last_not_of(" \t\r\n");
+    return begin == std::string::npos ? std::string() : shown.substr(begin, end - begin + 1);
+}
+
+float area(glm::vec2 size) { return std::max(size.x, 0.f) * std::max(size.y, 0.f); }
+
+// The same words drawn twice over one place, a shadow under its text or a label's two states.
+bool drawnTwice(const Drawn& a, const Drawn& b) {
+    if (shownString(*a.text) != shownString(*b.text)) return false;
+    float smaller = std::min(area(a.box.high - a.box.low), area(b.box.high - b.box.low));
+    return area(a.box.overlap(b.box)) >= kSameTextShare * smaller;
+}
+
+std::string quoted(const engine::Text& text) {
+    constexpr size_t kLongest = 30;
+    std::string shown = text.text();
+    if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "...";
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return "\"" + shown + "\"";
+}
+
+// What is drawn at or below `root` on the screen, in the order drawn.
+std::vector<Drawn> drawnBelow(const engine::DrawList& list, const engine::Node* root) {
+    std::vector<Drawn> out;
+    const auto runs = screenRuns(list);
+    for (std::size_t k = 0; k < list.drawn().size(); ++k) {
+        const engine::Graphic* g = list.drawn()[k];
+        if (!atOrBelow(g->node(), root)) continue;
+        auto [first, count] = list.drawnIndices(k);
+        if (count == 0 || !onTheScreen(first, runs)) continue;
+        Drawn d{k, g, dynamic_cast<const engine::Text*>(g), {}, {}};
+        bool opaque = false;
+        for (std::uint32_t i = first; i + 2 < first + count; i += 3) {
+            Box triangle;
+            for (std::uint32_t v = i; v < i + 3; ++v) {
+                const engine::Vertex& vertex = list.vertices()[list.indices()[v]];
+                triangle.add(vertex.position);
+                opaque = opaque || vertex.color.a > 0;
+            }
+            d.box.add(triangle);
+            if (d.text && !triangle.empty()) d.ink.push_back(triangle);
+        }
+        if (opaque && !d.box.empty()) out.push_back(std::move(d));
+    }
+    return out;
+}
+
+// Two texts whose glyphs overlap: named at the one drawn over the other.
+void textsOverTexts(const std::vector<Drawn>& drawn, float few, std::vector<GalleryFinding>& out) {
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        if (!drawn[a].text || drawn[a].whollyHidden) continue;
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            if (!drawn[b].text || drawnTwice(drawn[a], drawn[b])) continue;
+            glm::vec2 whole = drawn[a].box.overlap(drawn[b].box);
+            if (whole.x <= few || whole.y <= few) continue;
+            bool over = false;
+            for (const Box& x : drawn[a].ink) {
+                for (const Box& y : drawn[b].ink) {
+                    glm::vec2 o = x.overlap(y);
+                    if (o.x > few && o.y > few) {
+                        over = true;
+                        break;
+                    }
+                }
+                if (over) break;
+            }
+            if (over)
+                out.push_back({pathOf(drawn[b].graphic->node()), "text " + quoted(*drawn[b].text) +
+                                                                     " lies over the text " +
+                                                                     pathOf(drawn[a].graphic->node()) + " " +
+                                                                     quoted(*drawn[a].text)});
+        }
+    }
+}
+
+// The pixels of `region` in which two pictures of the frame differ.
+std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, const engine::Rect& region) {
+    const int width = a.width(), height = a.height();
+    const auto& pa = a.pixels();
+    const auto& pb = b.pixels();
+    const int x0 = static_cast<int>(region.x), y0 = static_cast<int>(region.y);
+    const int w = static_cast<int>(region.width), h = static_cast<int>(region.height);
+    std::vector<bool> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(height - 1 - (y0 + y)) * static_cast<std::size_t>(width) * 4;
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x0 + x) * 4;
+            bool differs = false;
+            for (int c = 0; c < 3 && !differs; ++c)
+                differs = std::abs(int(pa[at + c]) - int(pb[at + c])) > kTolerance;
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = differs;
+        }
+    }
+    return out;
+}
+
+// A text hidden under graphics drawn after it: its ink as drawn when it is drawn, against what of it is still
+// seen once the graphics over it are drawn too.
+void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, std::vector<Drawn>& drawn,
+                        float few, std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    std::unordered_map<const engine::Graphic*, std::size_t> order;
+    for (std::size_t k = 0; k < list.drawn().size(); ++k) order.emplace(list.drawn()[k], k);
+    auto at = [&](const engine::Graphic& g) { return order.count(&g) ? order.at(&g) : 0; };
+
+    for (std::size_t t = 0; t < drawn.size(); ++t) {
+        Drawn& text = drawn[t];
+        if (!text.text) continue;
+        std::vector<const Drawn*> over;
+        for (std::size_t g = t + 1; g < drawn.size(); ++g) {
+            const Drawn& cover = drawn[g];
+            if (cover.text) continue;  // a text over a text is named as overlapping texts
+            glm::vec2 size = cover.box.high - cover.box.low;
+            if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
+            glm::vec2 o = cover.box.overlap(text.box);
+            if (o.x > few && o.y > few) over.push_back(&cover);
+        }
+        if (over.empty()) continue;
+
+        const glm::vec2 from = glm::max(glm::floor(text.box.low), glm::vec2(0));
+        const glm::vec2 to = glm::min(glm::ceil(text.box.high), screen);
+        if (from.x >= to.x || from.y >= to.y) continue;
+        const engine::Rect region{from.x, from.y, to.x - from.x, to.y - from.y};
+        const std::size_t self = text.index;
+        auto covering = [&](const engine::Graphic& g) {
+            return std::any_of(over.begin(), over.end(), [&](const Drawn* d) { return d->graphic == &g; });
+        };
+        auto drawnThen = window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self; }), &region);
+        auto behindThen =
+            window.capture(list.without([&](const engine::Graphic& g) { return at(g) >= self; }), &region);
+        auto drawnLast = window.capture(
+            list.without([&](const engine::Graphic& g) { return at(g) > self && !covering(g); }), &region);
+        auto behindLast = window.capture(
+            list.without([&](const engine::Graphic& g) { return at(g) >= self && (at(g) == self || !covering(g)); }),
+            &region);
+        if (!drawnThen || !behindThen || !drawnLast || !behindLast) continue;
+        const auto ink = differing(*drawnThen, *behindThen, region);
+        const auto seen = differing(*drawnLast, *behindLast, region);
+
+        std::size_t inked = 0, hidden = 0;
+        std::vector<std::size_t> under(over.size());
+        const int w = static_cast<int>(region.width);
+        for (std::size_t p = 0; p < ink.size(); ++p) {
+            if (!ink[p]) continue;
+            ++inked;
+            if (seen[p]) continue;
+            ++hidden;
+            glm::vec2 pixel{from.x + static_cast<float>(static_cast<int>(p) % w) + 0.5f,
+                            from.y + static_cast<float>(static_cast<int>(p) / w) + 0.5f};
+            for (std::size_t c = 0; c < over.size(); ++c)
+                if (over[c]->box.contains(pixel)) ++under[c];
+        }
+        const float share = inked == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(inked);
+        text.whollyHidden = share >= kWhollyHidden;
+        if (share <= kHiddenShare || text.whollyHidden) continue;
+        const std::size_t most = static_cast<std::size_t>(std::max_element(under.begin(), under.end()) - under.begin());
+
+        out.push_back({pathOf(text.graphic->node()), "text " + quoted(*text.text) + " hidden under " +
+                                                         pathOf(over[most]->graphic->node()) + ": " +
+                                                         std::to_string(std::lround(100 * share)) + "% of its ink is covered"});
+    }
+}
+
+}  // namespace
+
+std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
+    std::vector<GalleryFinding> out;
+    engine::Window* window = engine::Window::current();
+    if (!root || !window) return out;
+    const engine::DrawList& list = window->buildDrawList();
+    std::vector<Drawn> drawn = drawnBelow(list, root);
+    const float few = designToScreen({kFewUnits, kFewUnits}).x;
+    textsUnderGraphics(*window, list, drawn, few, out);
+    textsOverTexts(drawn, few, out);
+    return out;
+}
+
+}  // namespace drive

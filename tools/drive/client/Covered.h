@@ -1,0 +1,17 @@
+#pragma once
+// What the gallery's check finds covered on a screen as it is drawn: two texts whose glyphs lie over each
+// other, and a text hidden under something drawn after it in the same screen (an opaque part of a picture, an
+// icon, a coloured box). What is meant to cover is left out: a mask or backdrop as big as the screen, a
+// half-transparent dim, a small mark over a corner of the text that leaves most of it to be read.
+
+#include <vector>
+
+#include "GalleryCheck.h"
+
+namespace drive {
+
+// The covered texts drawn at or below `root`, judged from the frame the client's window would draw now;
+// nothing when there is no window.
+std::vector<GalleryFinding> checkCovered(const engine::Node* root);
+
+}  // namespace drive
