@@ -33,6 +33,9 @@ constexpr float kWhollyHidden = 0.99f;
 constexpr float kSameTextShare = 0.7f;
 // Drawn as big as this share of the screen each way, a graphic is a mask or a backdrop: meant to cover.
 constexpr float kBackdropShare = 0.9f;
+// A graphic no more opaque than this is a dim laid over what it covers (a disabled button's grey, a claimed
+// reward's shade): what lies under it is still read.
+constexpr float kDimAlpha = 0.75f;
 // A channel must move by more than this (of 255) for a pixel to be ink.
 constexpr int kTolerance = 8;
 
@@ -54,9 +57,10 @@ struct Box {
 struct Drawn {
     std::size_t index;  // in the draw list's drawn()
     const engine::Graphic* graphic;
-    const engine::Text* text;  // when the graphic is a text
-    Box box;                   // around all it draws, screen pixels
-    std::vector<Box> ink;      // a text's triangles (a glyph's two, or the parts a mask left of it)
+    const engine::Text* text;   // when the graphic is a text
+    Box box;                    // around all it draws, screen pixels
+    float alpha = 0;            // the most opaque of its vertices
+    std::vector<Box> ink;       // a text's triangles (a glyph's two, or the parts a mask left of it)
     bool whollyHidden = false;  // a text under what is drawn after it, none of it seen
 };
 
@@ -93,18 +97,17 @@ std::vector<Drawn> drawnBelow(const engine::DrawList& list, const engine::Node* 
         auto [first, count] = list.drawnIndices(k);
         if (count == 0 || !onTheScreen(first, runs)) continue;
         Drawn d{k, g, dynamic_cast<const engine::Text*>(g), {}, {}};
-        bool opaque = false;
         for (std::uint32_t i = first; i + 2 < first + count; i += 3) {
             Box triangle;
             for (std::uint32_t v = i; v < i + 3; ++v) {
                 const engine::Vertex& vertex = list.vertices()[list.indices()[v]];
                 triangle.add(vertex.position);
-                opaque = opaque || vertex.color.a > 0;
+                d.alpha = std::max(d.alpha, vertex.color.a);
             }
             d.box.add(triangle);
             if (d.text && !triangle.empty()) d.ink.push_back(triangle);
         }
-        if (opaque && !d.box.empty()) out.push_back(std::move(d));
+        if (d.alpha > 0 && !d.box.empty()) out.push_back(std::move(d));
     }
     return out;
 }
@@ -129,10 +132,9 @@ void textsOverTexts(const std::vector<Drawn>& drawn, float few, std::vector<Gall
                 if (over) break;
             }
             if (over)
-                out.push_back({pathOf(drawn[b].graphic->node()), "text " + quoted(*drawn[b].text) +
-                                                                     " lies over the text " +
-                                                                     pathOf(drawn[a].graphic->node()) + " " +
-                                                                     quoted(*drawn[a].text)});
+                out.push_back({pathOf(drawn[b].graphic->node()),
+                               "text " + quoted(*drawn[b].text) + " lies over the text " +
+                                   pathOf(drawn[a].graphic->node()) + " " + quoted(*drawn[a].text)});
         }
     }
 }
@@ -150,8 +152,7 @@ std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, 
         for (int x = 0; x < w; ++x) {
             const std::size_t at = row + static_cast<std::size_t>(x0 + x) * 4;
             bool differs = false;
-            for (int c = 0; c < 3 && !differs; ++c)
-                differs = std::abs(int(pa[at + c]) - int(pb[at + c])) > kTolerance;
+            for (int c = 0; c < 3 && !differs; ++c) differs = std::abs(int(pa[at + c]) - int(pb[at + c])) > kTolerance;
             out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = differs;
         }
     }
@@ -160,8 +161,8 @@ std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, 
 
 // A text hidden under graphics drawn after it: its ink as drawn when it is drawn, against what of it is still
 // seen once the graphics over it are drawn too.
-void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, std::vector<Drawn>& drawn,
-                        float few, std::vector<GalleryFinding>& out) {
+void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, std::vector<Drawn>& drawn, float few,
+                        std::vector<GalleryFinding>& out) {
     const glm::vec2 screen = engine::screen::size();
     std::unordered_map<const engine::Graphic*, std::size_t> order;
     for (std::size_t k = 0; k < list.drawn().size(); ++k) order.emplace(list.drawn()[k], k);
@@ -174,6 +175,7 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
         for (std::size_t g = t + 1; g < drawn.size(); ++g) {
             const Drawn& cover = drawn[g];
             if (cover.text) continue;  // a text over a text is named as overlapping texts
+            if (cover.alpha <= kDimAlpha) continue;
             glm::vec2 size = cover.box.high - cover.box.low;
             if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
             glm::vec2 o = cover.box.overlap(text.box);
@@ -219,9 +221,9 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
         if (share <= kHiddenShare || text.whollyHidden) continue;
         const std::size_t most = static_cast<std::size_t>(std::max_element(under.begin(), under.end()) - under.begin());
 
-        out.push_back({pathOf(text.graphic->node()), "text " + quoted(*text.text) + " hidden under " +
-                                                         pathOf(over[most]->graphic->node()) + ": " +
-                                                         std::to_string(std::lround(100 * share)) + "% of its ink is covered"});
+        out.push_back({pathOf(text.graphic->node()),
+                       "text " + quoted(*text.text) + " hidden under " + pathOf(over[most]->graphic->node()) + ": " +
+                           std::to_string(std::lround(100 * share)) + "% of its ink is covered"});
     }
 }
 

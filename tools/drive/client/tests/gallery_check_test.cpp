@@ -111,6 +111,9 @@ TEST_F(GalleryCheckTest, ATextHiddenUnderAPictureDrawnAfterItIsNamedButNotUnderA
     // A dot over a corner of a word leaves it to be read.
     text("Text_dotted", "Commander", {300, 40})->node()->setAnchoredPosition({0, -300});
     box("Image_dot", {8, -288}, {20, 20}, red);
+    // A disabled button's grey lies over its label, which still reads.
+    text("Text_awaken", "Awaken", {300, 40})->node()->setAnchoredPosition({0, -450});
+    box("Image_grey", {0, -450}, {320, 50}, engine::Color{0.3f, 0.3f, 0.3f, 0.56f});
     EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
 
     // A page wholly under another's backdrop is not seen at all: nothing of it looks covered.
