@@ -33,6 +33,8 @@ constexpr float kWhollyHidden = 0.99f;
 constexpr float kSameTextShare = 0.7f;
 // Drawn as big as this share of the screen each way, a graphic is a mask or a backdrop: meant to cover.
 constexpr float kBackdropShare = 0.9f;
+// A text with more than this share of its ink on a picture, and as much off it, runs across the picture's edge.
+constexpr float kAcrossShare = 0.1f;
 // A graphic no more opaque than this is a dim laid over what it covers (a disabled button's grey, a claimed
 // reward's shade): what lies under it is still read.
 constexpr float kDimAlpha = 0.75f;
@@ -139,6 +141,28 @@ void textsOverTexts(const std::vector<Drawn>& drawn, float few, std::vector<Gall
     }
 }
 
+// Where each graphic of a draw list stands in the order drawn.
+class DrawOrder {
+  public:
+    explicit DrawOrder(const engine::DrawList& list) {
+        for (std::size_t k = 0; k < list.drawn().size(); ++k) order_.emplace(list.drawn()[k], k);
+    }
+    std::size_t operator()(const engine::Graphic& g) const {
+        auto found = order_.find(&g);
+        return found == order_.end() ? 0 : found->second;
+    }
+
+  private:
+    std::unordered_map<const engine::Graphic*, std::size_t> order_;
+};
+
+// The whole pixels of the screen that `box` touches.
+engine::Rect pixelsOf(const Box& box, glm::vec2 screen) {
+    const glm::vec2 from = glm::max(glm::floor(box.low), glm::vec2(0));
+    const glm::vec2 to = glm::min(glm::ceil(box.high), screen);
+    return {from.x, from.y, std::max(to.x - from.x, 0.f), std::max(to.y - from.y, 0.f)};
+}
+
 // The pixels of `region` in which two pictures of the frame differ.
 std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, const engine::Rect& region) {
     const int width = a.width(), height = a.height();
@@ -164,9 +188,7 @@ std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, 
 void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, std::vector<Drawn>& drawn, float few,
                         std::vector<GalleryFinding>& out) {
     const glm::vec2 screen = engine::screen::size();
-    std::unordered_map<const engine::Graphic*, std::size_t> order;
-    for (std::size_t k = 0; k < list.drawn().size(); ++k) order.emplace(list.drawn()[k], k);
-    auto at = [&](const engine::Graphic& g) { return order.count(&g) ? order.at(&g) : 0; };
+    const DrawOrder at(list);
 
     for (std::size_t t = 0; t < drawn.size(); ++t) {
         Drawn& text = drawn[t];
@@ -183,10 +205,8 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
         }
         if (over.empty()) continue;
 
-        const glm::vec2 from = glm::max(glm::floor(text.box.low), glm::vec2(0));
-        const glm::vec2 to = glm::min(glm::ceil(text.box.high), screen);
-        if (from.x >= to.x || from.y >= to.y) continue;
-        const engine::Rect region{from.x, from.y, to.x - from.x, to.y - from.y};
+        const engine::Rect region = pixelsOf(text.box, screen);
+        if (region.width <= 0 || region.height <= 0) continue;
         const std::size_t self = text.index;
         auto covering = [&](const engine::Graphic& g) {
             return std::any_of(over.begin(), over.end(), [&](const Drawn* d) { return d->graphic == &g; });
@@ -211,8 +231,8 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
             ++inked;
             if (seen[p]) continue;
             ++hidden;
-            glm::vec2 pixel{from.x + static_cast<float>(static_cast<int>(p) % w) + 0.5f,
-                            from.y + static_cast<float>(static_cast<int>(p) / w) + 0.5f};
+            glm::vec2 pixel{region.x + static_cast<float>(static_cast<int>(p) % w) + 0.5f,
+                            region.y + static_cast<float>(static_cast<int>(p) / w) + 0.5f};
             for (std::size_t c = 0; c < over.size(); ++c)
                 if (over[c]->box.contains(pixel)) ++under[c];
         }
@@ -227,6 +247,59 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
     }
 }
 
+// A text laid across the edge of a picture drawn before it (an icon, a figure, a banner's art): part of its ink
+// lies on what the picture draws and part off it, so that the two run into each other. A text that stands wholly
+// on its picture (a label on its button, a name on its plate) or wholly beside it is meant to.
+void textsAcrossPictures(engine::Window& window, const engine::DrawList& list, const std::vector<Drawn>& drawn,
+                         float few, std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    const DrawOrder at(list);
+
+    for (std::size_t t = 0; t < drawn.size(); ++t) {
+        const Drawn& text = drawn[t];
+        // An outlined text is drawn to be read on whatever lies under it: a count on its icon's corner.
+        if (!text.text || text.whollyHidden || text.text->outlineWidth() > 0) continue;
+        std::vector<const Drawn*> under;
+        for (std::size_t g = 0; g < t; ++g) {
+            const Drawn& picture = drawn[g];
+            if (picture.text || picture.alpha <= kDimAlpha) continue;
+            glm::vec2 size = picture.box.high - picture.box.low;
+            if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
+            glm::vec2 o = picture.box.overlap(text.box);
+            if (o.x <= few || o.y <= few) continue;
+            bool inside = glm::all(glm::greaterThanEqual(text.box.low, picture.box.low - few)) &&
+                          glm::all(glm::lessThanEqual(text.box.high, picture.box.high + few));
+            if (!inside) under.push_back(&picture);
+        }
+        if (under.empty()) continue;
+        const engine::Rect region = pixelsOf(text.box, screen);
+        if (region.width <= 0 || region.height <= 0) continue;
+        const std::size_t self = text.index;
+        auto withText = window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self; }), &region);
+        auto behind = window.capture(list.without([&](const engine::Graphic& g) { return at(g) >= self; }), &region);
+        if (!withText || !behind) continue;
+        const auto ink = differing(*withText, *behind, region);
+        const std::size_t inked = static_cast<std::size_t>(std::count(ink.begin(), ink.end(), true));
+        if (inked == 0) continue;
+        for (const Drawn* picture : under) {
+            auto without = window.capture(
+                list.without([&](const engine::Graphic& g) { return at(g) >= self || &g == picture->graphic; }),
+                &region);
+            if (!without) continue;
+            const auto drawnThere = differing(*behind, *without, region);
+            std::size_t on = 0;
+            for (std::size_t p = 0; p < ink.size(); ++p) on += ink[p] && drawnThere[p];
+            const float share = static_cast<float>(on) / static_cast<float>(inked);
+            if (share <= kAcrossShare || share >= 1 - kAcrossShare) continue;
+            out.push_back({pathOf(text.graphic->node()), "text " + quoted(*text.text) + " lies across the edge of " +
+                                                             pathOf(picture->graphic->node()) + ": " +
+                                                             std::to_string(std::lround(100 * share)) +
+                                                             "% of its ink on it"});
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
@@ -238,6 +311,7 @@ std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
     const float few = designToScreen({kFewUnits, kFewUnits}).x;
     textsUnderGraphics(*window, list, drawn, few, out);
     textsOverTexts(drawn, few, out);
+    textsAcrossPictures(*window, list, drawn, few, out);
     return out;
 }
 

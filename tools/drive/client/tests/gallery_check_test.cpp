@@ -129,6 +129,27 @@ TEST_F(GalleryCheckTest, ATextHiddenUnderAPictureDrawnAfterItIsNamedButNotUnderA
         << found[0];
 }
 
+TEST_F(GalleryCheckTest, ATextAcrossTheEdgeOfAPictureUnderItIsNamedButNotALabelOnItsButtonOrAnOutlinedCount) {
+    const engine::Color pink{1, 0.5f, 0.7f, 1}, blue{0.2f, 0.3f, 0.9f, 1};
+    // A label wholly on its button, and a count drawn with an outline over its icon's corner.
+    box("Image_button", {0, 300}, {320, 60}, blue);
+    text("Text_label", "Claim", {300, 40})->node()->setAnchoredPosition({0, 300});
+    box("Image_icon", {0, 100}, {100, 100}, blue);
+    auto* count = text("Text_count", "4800", {120, 40});
+    count->node()->setAnchoredPosition({-20, 60});
+    count->setOutline(engine::Color::black(), 2);
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // The favour's name laid over the right half of its heart.
+    box("Image_heart", {-150, -100}, {60, 60}, pink);
+    text("Text_status", "Close friends", {300, 40})->node()->setAnchoredPosition({0, -100});
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(
+        found[0].starts_with("UIRoot/Text_status: text \"Close friends\" lies across the edge of UIRoot/Image_heart"))
+        << found[0];
+}
+
 TEST_F(GalleryCheckTest, RawTextKeysAreFoundByTheirShapeOrByTheTextTables) {
     struct Case {
         const char* shown;
