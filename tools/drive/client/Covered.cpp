@@ -14,6 +14,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Text.h"
 
@@ -35,6 +36,10 @@ constexpr float kSameTextShare = 0.7f;
 constexpr float kBackdropShare = 0.9f;
 // A text with more than this share of its ink on a picture, and as much off it, runs across the picture's edge.
 constexpr float kAcrossShare = 0.1f;
+// A picture (a hero, an item) more than this share hidden under another picture is covered; pictures smaller
+// than this many units are marks, not pictures of a thing.
+constexpr float kPictureHiddenShare = 0.5f;
+constexpr float kSmallestPicture = 40;
 // A graphic no more opaque than this is a dim laid over what it covers (a disabled button's grey, a claimed
 // reward's shade): what lies under it is still read.
 constexpr float kDimAlpha = 0.75f;
@@ -183,6 +188,48 @@ std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, 
     return out;
 }
 
+// How much of what `shown` draws is hidden once `over`, drawn after it, is drawn too: its pixels as they are when
+// it is drawn, against those still seen at the end; `under` counts the hidden ones in each of `over`'s boxes.
+struct Hidden {
+    std::size_t drawn = 0, hidden = 0;
+    std::vector<std::size_t> under;
+    float share() const { return drawn == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(drawn); }
+};
+
+Hidden hiddenUnder(engine::Window& window, const engine::DrawList& list, const DrawOrder& at, const Drawn& shown,
+                   const std::vector<const Drawn*>& over) {
+    Hidden out;
+    out.under.resize(over.size());
+    const engine::Rect region = pixelsOf(shown.box, engine::screen::size());
+    if (region.width <= 0 || region.height <= 0) return out;
+    const std::size_t self = shown.index;
+    auto covering = [&](const engine::Graphic& g) {
+        return std::any_of(over.begin(), over.end(), [&](const Drawn* d) { return d->graphic == &g; });
+    };
+    auto drawnThen = window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self; }), &region);
+    auto behindThen = window.capture(list.without([&](const engine::Graphic& g) { return at(g) >= self; }), &region);
+    auto drawnLast =
+        window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self && !covering(g); }), &region);
+    auto behindLast = window.capture(
+        list.without([&](const engine::Graphic& g) { return at(g) >= self && (at(g) == self || !covering(g)); }),
+        &region);
+    if (!drawnThen || !behindThen || !drawnLast || !behindLast) return out;
+    const auto ink = differing(*drawnThen, *behindThen, region);
+    const auto seen = differing(*drawnLast, *behindLast, region);
+    const int w = static_cast<int>(region.width);
+    for (std::size_t p = 0; p < ink.size(); ++p) {
+        if (!ink[p]) continue;
+        ++out.drawn;
+        if (seen[p]) continue;
+        ++out.hidden;
+        glm::vec2 pixel{region.x + static_cast<float>(static_cast<int>(p) % w) + 0.5f,
+                        region.y + static_cast<float>(static_cast<int>(p) / w) + 0.5f};
+        for (std::size_t c = 0; c < over.size(); ++c)
+            if (over[c]->box.contains(pixel)) ++out.under[c];
+    }
+    return out;
+}
+
 // A text hidden under graphics drawn after it: its ink as drawn when it is drawn, against what of it is still
 // seen once the graphics over it are drawn too.
 void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, std::vector<Drawn>& drawn, float few,
@@ -205,41 +252,12 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
         }
         if (over.empty()) continue;
 
-        const engine::Rect region = pixelsOf(text.box, screen);
-        if (region.width <= 0 || region.height <= 0) continue;
-        const std::size_t self = text.index;
-        auto covering = [&](const engine::Graphic& g) {
-            return std::any_of(over.begin(), over.end(), [&](const Drawn* d) { return d->graphic == &g; });
-        };
-        auto drawnThen = window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self; }), &region);
-        auto behindThen =
-            window.capture(list.without([&](const engine::Graphic& g) { return at(g) >= self; }), &region);
-        auto drawnLast = window.capture(
-            list.without([&](const engine::Graphic& g) { return at(g) > self && !covering(g); }), &region);
-        auto behindLast = window.capture(
-            list.without([&](const engine::Graphic& g) { return at(g) >= self && (at(g) == self || !covering(g)); }),
-            &region);
-        if (!drawnThen || !behindThen || !drawnLast || !behindLast) continue;
-        const auto ink = differing(*drawnThen, *behindThen, region);
-        const auto seen = differing(*drawnLast, *behindLast, region);
-
-        std::size_t inked = 0, hidden = 0;
-        std::vector<std::size_t> under(over.size());
-        const int w = static_cast<int>(region.width);
-        for (std::size_t p = 0; p < ink.size(); ++p) {
-            if (!ink[p]) continue;
-            ++inked;
-            if (seen[p]) continue;
-            ++hidden;
-            glm::vec2 pixel{region.x + static_cast<float>(static_cast<int>(p) % w) + 0.5f,
-                            region.y + static_cast<float>(static_cast<int>(p) / w) + 0.5f};
-            for (std::size_t c = 0; c < over.size(); ++c)
-                if (over[c]->box.contains(pixel)) ++under[c];
-        }
-        const float share = inked == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(inked);
+        const Hidden h = hiddenUnder(window, list, at, text, over);
+        const std::size_t most =
+            static_cast<std::size_t>(std::max_element(h.under.begin(), h.under.end()) - h.under.begin());
+        const float share = h.share();
         text.whollyHidden = share >= kWhollyHidden;
         if (share <= kHiddenShare || text.whollyHidden) continue;
-        const std::size_t most = static_cast<std::size_t>(std::max_element(under.begin(), under.end()) - under.begin());
 
         out.push_back({pathOf(text.graphic->node()),
                        "text " + quoted(*text.text) + " hidden under " + pathOf(over[most]->graphic->node()) + ": " +
@@ -300,6 +318,45 @@ void textsAcrossPictures(engine::Window& window, const engine::DrawList& list, c
     }
 }
 
+// Whether a graphic draws a picture of a thing (a hero, an item, a figure): a sprite shown whole or filled, not
+// a panel stretched from a sliced or tiled one, and big enough to be looked at.
+bool isPicture(const Drawn& d, float smallest) {
+    auto* image = dynamic_cast<const engine::Image*>(d.graphic);
+    if (!image || !image->sprite() || d.alpha <= kDimAlpha) return false;
+    if (image->type() == engine::ImageType::Sliced || image->type() == engine::ImageType::Tiled) return false;
+    glm::vec2 size = d.box.high - d.box.low;
+    return size.x >= smallest && size.y >= smallest;
+}
+
+// A picture more than half hidden under another drawn after it that is not its own frame, badge or mark: those
+// stand beside it, under the same parent.
+void picturesUnderPictures(engine::Window& window, const engine::DrawList& list, const std::vector<Drawn>& drawn,
+                           float smallest, std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    const DrawOrder at(list);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        const Drawn& picture = drawn[a];
+        if (!isPicture(picture, smallest)) continue;
+        glm::vec2 size = picture.box.high - picture.box.low;
+        if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
+        const engine::Node* own = picture.graphic->node()->parent();
+        std::vector<const Drawn*> over;
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            const Drawn& cover = drawn[b];
+            if (!isPicture(cover, smallest) || (own && atOrBelow(cover.graphic->node(), own))) continue;
+            if (area(cover.box.overlap(picture.box)) > kPictureHiddenShare * area(size)) over.push_back(&cover);
+        }
+        if (over.empty()) continue;
+        const Hidden h = hiddenUnder(window, list, at, picture, over);
+        if (h.share() <= kPictureHiddenShare || h.share() >= kWhollyHidden) continue;
+        const std::size_t most =
+            static_cast<std::size_t>(std::max_element(h.under.begin(), h.under.end()) - h.under.begin());
+        out.push_back({pathOf(picture.graphic->node()), "picture hidden under " + pathOf(over[most]->graphic->node()) +
+                                                            ": " + std::to_string(std::lround(100 * h.share())) +
+                                                            "% of it is covered"});
+    }
+}
+
 }  // namespace
 
 std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
@@ -312,6 +369,7 @@ std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
     textsUnderGraphics(*window, list, drawn, few, out);
     textsOverTexts(drawn, few, out);
     textsAcrossPictures(*window, list, drawn, few, out);
+    picturesUnderPictures(*window, list, drawn, designToScreen({kSmallestPicture, kSmallestPicture}).x, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The gallery's check on small scenes made in code: a text too long for its box, raw text keys, an empty list,
 // a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it, texts
-// over texts and texts hidden under what is drawn after them.
+// over texts, texts hidden under what is drawn after them or run across a picture's edge, and pictures under
+// pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/PopUpManager.h"
@@ -147,6 +150,38 @@ TEST_F(GalleryCheckTest, ATextAcrossTheEdgeOfAPictureUnderItIsNamedButNotALabelO
     ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
     EXPECT_TRUE(
         found[0].starts_with("UIRoot/Text_status: text \"Close friends\" lies across the edge of UIRoot/Image_heart"))
+        << found[0];
+}
+
+TEST_F(GalleryCheckTest, APictureMoreThanHalfUnderAnotherItemIsNamedButNotUnderItsOwnBadgeOrFrame) {
+    auto picture = [&](const char* name, engine::Node* parent, glm::vec2 at, glm::vec2 size, engine::Color color) {
+        engine::Node* node = engine::Node::create(name, parent);
+        node->setSizeDelta(size);
+        node->setAnchoredPosition(at);
+        auto* image = node->addComponent<engine::Image>();
+        image->setSprite(engine::Sprite::whole(
+            engine::Shared<engine::Texture>::make(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255))));
+        image->setColor(color);
+        return node;
+    };
+    auto item = [&](const char* name, glm::vec2 at) {
+        engine::Node* node = engine::Node::create(name, root);
+        node->setSizeDelta({120, 120});
+        node->setAnchoredPosition(at);
+        return node;
+    };
+    // The hero's own badge covers most of it; a frame of another node lies over its edge only.
+    engine::Node* hero = item("Item_hero", {0, 200});
+    picture("Image_hero", hero, {0, 0}, {100, 100}, {0.9f, 0.2f, 0.2f, 1});
+    picture("Image_badge", hero, {-20, 0}, {60, 100}, {0.9f, 0.9f, 0.2f, 1});
+    picture("Image_frame", root, {0, 250}, {140, 30}, {0.2f, 0.9f, 0.2f, 1});
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // Another item laid over six tenths of it.
+    picture("Image_other", item("Item_other", {40, 200}), {0, 0}, {100, 100}, {0.2f, 0.2f, 0.9f, 1});
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Item_hero/Image_hero: picture hidden under UIRoot/Item_other/Image_other"))
         << found[0];
 }
 
