@@ -328,8 +328,8 @@ bool isPicture(const Drawn& d, float smallest) {
     return size.x >= smallest && size.y >= smallest;
 }
 
-// A picture more than half hidden under another drawn after it that is not its own frame, badge or mark: those
-// stand beside it, under the same parent.
+// A picture more than half hidden under another picture or box drawn after it that is not its own frame, badge
+// or mark: those stand beside it, under the same parent.
 void picturesUnderPictures(engine::Window& window, const engine::DrawList& list, const std::vector<Drawn>& drawn,
                            float smallest, std::vector<GalleryFinding>& out) {
     const glm::vec2 screen = engine::screen::size();
@@ -343,7 +343,9 @@ void picturesUnderPictures(engine::Window& window, const engine::DrawList& list,
         std::vector<const Drawn*> over;
         for (std::size_t b = a + 1; b < drawn.size(); ++b) {
             const Drawn& cover = drawn[b];
-            if (!isPicture(cover, smallest) || (own && atOrBelow(cover.graphic->node(), own))) continue;
+            if (cover.text || cover.alpha <= kDimAlpha || (own && atOrBelow(cover.graphic->node(), own))) continue;
+            glm::vec2 coverSize = cover.box.high - cover.box.low;
+            if (coverSize.x >= kBackdropShare * screen.x && coverSize.y >= kBackdropShare * screen.y) continue;
             if (area(cover.box.overlap(picture.box)) > kPictureHiddenShare * area(size)) over.push_back(&cover);
         }
         if (over.empty()) continue;
