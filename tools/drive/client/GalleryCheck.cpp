@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 
+#include "Covered.h"
 #include "SceneQuery.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
@@ -182,7 +183,9 @@ bool anyPageOrDialogShown() {
 
 std::vector<GalleryFinding> checkNodes(const engine::Node* root) {
     std::vector<GalleryFinding> out;
-    if (root) checkBelow(root, out);
+    if (!root) return out;
+    checkBelow(root, out);
+    for (GalleryFinding& covered : checkCovered(root)) out.push_back(std::move(covered));
     return out;
 }
 

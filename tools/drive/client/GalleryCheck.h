@@ -1,7 +1,8 @@
 #pragma once
 // What the gallery's check finds wrong with a screen as it is drawn: texts whose glyphs spill out of or are cut
 // by their box, raw text keys, lists, grids and panels left empty, a dialog with no page under it, screens
-// left over from an earlier one and a dialog opened over the screen after it. Each finding names the node by its
+// left over from an earlier one, a dialog opened over the screen after it, and texts covered by other texts or
+// by what is drawn after them (Covered.h). Each finding names the node by its
 // path from the scene root.
 //
 // Pictures that did not load are found by their logged errors, which the driver reads beside these.

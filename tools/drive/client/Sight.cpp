@@ -25,12 +25,6 @@ namespace {
 // percent is not seen by a person.
 constexpr int kTolerance = 8;
 
-bool atOrBelow(const engine::Node* node, const engine::Node* top) {
-    for (const engine::Node* n = node; n; n = n->parent())
-        if (n == top) return true;
-    return false;
-}
-
 const engine::Node* firstInactive(const engine::Node* node) {
     const engine::Node* found = node;
     for (const engine::Node* n = node; n; n = n->parent())
@@ -55,7 +49,14 @@ std::string maskedBy(const engine::Node* node) {
     return "is masked out: none of its triangles is left to draw";
 }
 
-// The index runs of the passes that draw on the screen (not into a picture).
+}  // namespace
+
+bool atOrBelow(const engine::Node* node, const engine::Node* top) {
+    for (const engine::Node* n = node; n; n = n->parent())
+        if (n == top) return true;
+    return false;
+}
+
 std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRuns(const engine::DrawList& list) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
     for (const engine::DrawPass& pass : list.passes()) {
@@ -71,8 +72,6 @@ bool onTheScreen(std::uint32_t index, const std::vector<std::pair<std::uint32_t,
     return std::any_of(runs.begin(), runs.end(),
                        [index](auto run) { return index >= run.first && index < run.second; });
 }
-
-}  // namespace
 
 glm::vec2 designToScreen(glm::vec2 design) {
     // The root canvases' scaling: the design size matched halfway between width and height.

@@ -5,9 +5,16 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Node.h"
+
+namespace engine {
+class DrawList;
+}
 
 namespace drive {
 
@@ -28,6 +35,13 @@ struct Sight {
     engine::Rect drawn;
     bool seen() const { return kind == SightKind::Seen; }
 };
+
+// Whether `node` is `top` or below it.
+bool atOrBelow(const engine::Node* node, const engine::Node* top);
+// The index runs of a draw list's passes that draw on the screen (not into a picture), and whether an index
+// lies in one of them.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRuns(const engine::DrawList& list);
+bool onTheScreen(std::uint32_t index, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& runs);
 
 // `name` names the node in `why`.
 Sight sight(const engine::Node* node, const std::string& name);

@@ -1,5 +1,7 @@
 // The gallery's check on small scenes made in code: a text too long for its box, raw text keys, an empty list,
-// a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it.
+// a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it, texts
+// over texts, texts hidden under what is drawn after them or run across a picture's edge, and pictures under
+// pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/PopUpManager.h"
@@ -52,6 +56,15 @@ class GalleryCheckTest : public hostkit::HostTest {
         return t;
     }
 
+    engine::Image* box(const char* name, glm::vec2 at, glm::vec2 size, engine::Color color) {
+        engine::Node* node = engine::Node::create(name, root);
+        node->setSizeDelta(size);
+        node->setAnchoredPosition(at);
+        auto* image = node->addComponent<engine::Image>();
+        image->setColor(color);
+        return image;
+    }
+
     std::vector<std::string> faults() {
         std::vector<std::string> out;
         for (const auto& finding : drive::checkNodes(root)) out.push_back(finding.node + ": " + finding.fault);
@@ -66,15 +79,110 @@ bool has(const std::vector<std::string>& faults, const std::string& part) {
 }
 
 TEST_F(GalleryCheckTest, ATextTooLongForItsBoxIsCutOrSpillsAndOneThatFitsIsNot) {
-    text("Text_fits", "Lia", {200, 40});
+    text("Text_fits", "Lia", {200, 40})->node()->setAnchoredPosition({0, 200});
     text("Text_cut", "The hero has reached the level cap and cannot rise further today", {200, 40});
     auto* spilling = text("Text_spills", "Commander Strike", {60, 40});
+    spilling->node()->setAnchoredPosition({0, -200});
     spilling->setHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     auto found = faults();
     EXPECT_TRUE(has(found, "UIRoot/Text_cut: text cut by its box")) << ::testing::PrintToString(found);
     EXPECT_TRUE(has(found, "UIRoot/Text_spills: text spills")) << ::testing::PrintToString(found);
     EXPECT_FALSE(has(found, "Text_fits")) << ::testing::PrintToString(found);
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+}
+
+TEST_F(GalleryCheckTest, TwoTextsWhoseGlyphsOverlapAreNamedButNotTwoSideBySide) {
+    text("Text_name", "Lia", {200, 40})->node()->setAnchoredPosition({0, 0});
+    text("Text_level", "Lv.20", {200, 40})->node()->setAnchoredPosition({10, 6});
+    text("Text_power", "Power 1200", {200, 40})->node()->setAnchoredPosition({0, 200});
+    text("Text_rank", "Rank 3", {200, 40})->node()->setAnchoredPosition({0, 244});
+    // A shadow drawn under its own words is seen as one text.
+    text("Text_shadow", "Commander Surge", {300, 40})->node()->setAnchoredPosition({2, -202});
+    text("Text_skill", "Commander Surge", {300, 40})->node()->setAnchoredPosition({0, -200});
+    auto found = faults();
+    EXPECT_EQ(found, std::vector<std::string>{"UIRoot/Text_level: text \"Lv.20\" lies over the text UIRoot/Text_name "
+                                              "\"Lia\""});
+}
+
+TEST_F(GalleryCheckTest, ATextHiddenUnderAPictureDrawnAfterItIsNamedButNotUnderAMaskABackdropOrACornerDot) {
+    const engine::Color red{0.9f, 0.1f, 0.1f, 1}, white{1, 1, 1, 1};
+    // A box drawn behind the text is its background; a full-screen mask and a half-clear dim are meant to cover.
+    box("Image_back", {0, 300}, {400, 120}, red);
+    text("Text_shown", "Favour", {300, 40})->node()->setAnchoredPosition({0, 300});
+    box("Image_mask", {0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.5f});
+    text("Text_under", "Favour", {300, 40})->node()->setAnchoredPosition({0, -100});
+    // A dot over a corner of a word leaves it to be read.
+    text("Text_dotted", "Commander", {300, 40})->node()->setAnchoredPosition({0, -300});
+    box("Image_dot", {8, -288}, {20, 20}, red);
+    // A disabled button's grey lies over its label, which still reads.
+    text("Text_awaken", "Awaken", {300, 40})->node()->setAnchoredPosition({0, -450});
+    box("Image_grey", {0, -450}, {320, 50}, engine::Color{0.3f, 0.3f, 0.3f, 0.56f});
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // A page wholly under another's backdrop is not seen at all: nothing of it looks covered.
+    text("Text_other_page", "Servers", {300, 40})->node()->setAnchoredPosition({0, 100});
+    box("Image_page", {0, 100}, {400, 100}, red);
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // An opaque heart over the start of the word hides half of it.
+    box("Image_heart", {-130, -100}, {40, 60}, white);
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Text_under: text \"Favour\" hidden under UIRoot/Image_heart: "))
+        << found[0];
+}
+
+TEST_F(GalleryCheckTest, ATextAcrossTheEdgeOfAPictureUnderItIsNamedButNotALabelOnItsButtonOrAnOutlinedCount) {
+    const engine::Color pink{1, 0.5f, 0.7f, 1}, blue{0.2f, 0.3f, 0.9f, 1};
+    // A label wholly on its button, and a count drawn with an outline over its icon's corner.
+    box("Image_button", {0, 300}, {320, 60}, blue);
+    text("Text_label", "Claim", {300, 40})->node()->setAnchoredPosition({0, 300});
+    box("Image_icon", {0, 100}, {100, 100}, blue);
+    auto* count = text("Text_count", "4800", {120, 40});
+    count->node()->setAnchoredPosition({-20, 60});
+    count->setOutline(engine::Color::black(), 2);
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // The favour's name laid over the right half of its heart.
+    box("Image_heart", {-150, -100}, {60, 60}, pink);
+    text("Text_status", "Close friends", {300, 40})->node()->setAnchoredPosition({0, -100});
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(
+        found[0].starts_with("UIRoot/Text_status: text \"Close friends\" lies across the edge of UIRoot/Image_heart"))
+        << found[0];
+}
+
+TEST_F(GalleryCheckTest, APictureMoreThanHalfUnderAnotherItemIsNamedButNotUnderItsOwnBadgeOrFrame) {
+    auto picture = [&](const char* name, engine::Node* parent, glm::vec2 at, glm::vec2 size, engine::Color color) {
+        engine::Node* node = engine::Node::create(name, parent);
+        node->setSizeDelta(size);
+        node->setAnchoredPosition(at);
+        auto* image = node->addComponent<engine::Image>();
+        image->setSprite(engine::Sprite::whole(
+            engine::Shared<engine::Texture>::make(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255))));
+        image->setColor(color);
+        return node;
+    };
+    auto item = [&](const char* name, glm::vec2 at) {
+        engine::Node* node = engine::Node::create(name, root);
+        node->setSizeDelta({120, 120});
+        node->setAnchoredPosition(at);
+        return node;
+    };
+    // The hero's own badge covers most of it; a frame of another node lies over its edge only.
+    engine::Node* hero = item("Item_hero", {0, 200});
+    picture("Image_hero", hero, {0, 0}, {100, 100}, {0.9f, 0.2f, 0.2f, 1});
+    picture("Image_badge", hero, {-20, 0}, {60, 100}, {0.9f, 0.9f, 0.2f, 1});
+    picture("Image_frame", root, {0, 250}, {140, 30}, {0.2f, 0.9f, 0.2f, 1});
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // Another item laid over six tenths of it.
+    picture("Image_other", item("Item_other", {40, 200}), {0, 0}, {100, 100}, {0.2f, 0.2f, 0.9f, 1});
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Item_hero/Image_hero: picture hidden under UIRoot/Item_other/Image_other"))
+        << found[0];
 }
 
 TEST_F(GalleryCheckTest, RawTextKeysAreFoundByTheirShapeOrByTheTextTables) {

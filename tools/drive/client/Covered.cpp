@@ -1,0 +1,378 @@
+#include "Covered.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+#include "SceneQuery.h"
+#include "Sight.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Text.h"
+
+namespace drive {
+namespace {
+
+// Glyph boxes reach a little past their ink (outlines, rounding): two texts must overlap by more than this, in
+// UI units, each way, before one is said to lie over the other.
+constexpr float kFewUnits = 4;
+// A text is hidden when more than this share of its ink is gone under what is drawn after it; a mark over a
+// corner of a word takes less. A text wholly hidden (this share of its ink or more) is not seen at all: a person
+// sees what lies over it, and nothing covered.
+constexpr float kHiddenShare = 0.2f;
+constexpr float kWhollyHidden = 0.99f;
+// A text drawn again over itself (a shadow, two states of one label) is seen as one when their boxes share this
+// much of the smaller one.
+constexpr float kSameTextShare = 0.7f;
+// Drawn as big as this share of the screen each way, a graphic is a mask or a backdrop: meant to cover.
+constexpr float kBackdropShare = 0.9f;
+// A text with more than this share of its ink on a picture, and as much off it, runs across the picture's edge.
+constexpr float kAcrossShare = 0.1f;
+// A picture (a hero, an item) more than this share hidden under another picture is covered; pictures smaller
+// than this many units are marks, not pictures of a thing.
+constexpr float kPictureHiddenShare = 0.5f;
+constexpr float kSmallestPicture = 40;
+// A graphic no more opaque than this is a dim laid over what it covers (a disabled button's grey, a claimed
+// reward's shade): what lies under it is still read.
+constexpr float kDimAlpha = 0.75f;
+// A channel must move by more than this (of 255) for a pixel to be ink.
+constexpr int kTolerance = 8;
+
+struct Box {
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    void add(glm::vec2 p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    void add(const Box& b) {
+        add(b.low);
+        add(b.high);
+    }
+    bool empty() const { return high.x <= low.x || high.y <= low.y; }
+    glm::vec2 overlap(const Box& b) const { return glm::min(high, b.high) - glm::max(low, b.low); }
+    bool contains(glm::vec2 p) const { return p.x >= low.x && p.x < high.x && p.y >= low.y && p.y < high.y; }
+};
+
+struct Drawn {
+    std::size_t index;  // in the draw list's drawn()
+    const engine::Graphic* graphic;
+    const engine::Text* text;   // when the graphic is a text
+    Box box;                    // around all it draws, screen pixels
+    float alpha = 0;            // the most opaque of its vertices
+    std::vector<Box> ink;       // a text's triangles (a glyph's two, or the parts a mask left of it)
+    bool whollyHidden = false;  // a text under what is drawn after it, none of it seen
+};
+
+std::string shownString(const engine::Text& text) {
+    std::string shown = text.text();
+    size_t begin = shown.find_first_not_of(" \t\r\n"), end = shown.find_last_not_of(" \t\r\n");
+    return begin == std::string::npos ? std::string() : shown.substr(begin, end - begin + 1);
+}
+
+float area(glm::vec2 size) { return std::max(size.x, 0.f) * std::max(size.y, 0.f); }
+
+// The same words drawn twice over one place, a shadow under its text or a label's two states.
+bool drawnTwice(const Drawn& a, const Drawn& b) {
+    if (shownString(*a.text) != shownString(*b.text)) return false;
+    float smaller = std::min(area(a.box.high - a.box.low), area(b.box.high - b.box.low));
+    return area(a.box.overlap(b.box)) >= kSameTextShare * smaller;
+}
+
+std::string quoted(const engine::Text& text) {
+    constexpr size_t kLongest = 30;
+    std::string shown = text.text();
+    if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "...";
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return "\"" + shown + "\"";
+}
+
+// What is drawn at or below `root` on the screen, in the order drawn.
+std::vector<Drawn> drawnBelow(const engine::DrawList& list, const engine::Node* root) {
+    std::vector<Drawn> out;
+    const auto runs = screenRuns(list);
+    for (std::size_t k = 0; k < list.drawn().size(); ++k) {
+        const engine::Graphic* g = list.drawn()[k];
+        if (!atOrBelow(g->node(), root)) continue;
+        auto [first, count] = list.drawnIndices(k);
+        if (count == 0 || !onTheScreen(first, runs)) continue;
+        Drawn d{k, g, dynamic_cast<const engine::Text*>(g), {}, {}};
+        for (std::uint32_t i = first; i + 2 < first + count; i += 3) {
+            Box triangle;
+            for (std::uint32_t v = i; v < i + 3; ++v) {
+                const engine::Vertex& vertex = list.vertices()[list.indices()[v]];
+                triangle.add(vertex.position);
+                d.alpha = std::max(d.alpha, vertex.color.a);
+            }
+            d.box.add(triangle);
+            if (d.text && !triangle.empty()) d.ink.push_back(triangle);
+        }
+        if (d.alpha > 0 && !d.box.empty()) out.push_back(std::move(d));
+    }
+    return out;
+}
+
+// Two texts whose glyphs overlap: named at the one drawn over the other.
+void textsOverTexts(const std::vector<Drawn>& drawn, float few, std::vector<GalleryFinding>& out) {
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        if (!drawn[a].text || drawn[a].whollyHidden) continue;
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            if (!drawn[b].text || drawnTwice(drawn[a], drawn[b])) continue;
+            glm::vec2 whole = drawn[a].box.overlap(drawn[b].box);
+            if (whole.x <= few || whole.y <= few) continue;
+            bool over = false;
+            for (const Box& x : drawn[a].ink) {
+                for (const Box& y : drawn[b].ink) {
+                    glm::vec2 o = x.overlap(y);
+                    if (o.x > few && o.y > few) {
+                        over = true;
+                        break;
+                    }
+                }
+                if (over) break;
+            }
+            if (over)
+                out.push_back({pathOf(drawn[b].graphic->node()),
+                               "text " + quoted(*drawn[b].text) + " lies over the text " +
+                                   pathOf(drawn[a].graphic->node()) + " " + quoted(*drawn[a].text)});
+        }
+    }
+}
+
+// Where each graphic of a draw list stands in the order drawn.
+class DrawOrder {
+  public:
+    explicit DrawOrder(const engine::DrawList& list) {
+        for (std::size_t k = 0; k < list.drawn().size(); ++k) order_.emplace(list.drawn()[k], k);
+    }
+    std::size_t operator()(const engine::Graphic& g) const {
+        auto found = order_.find(&g);
+        return found == order_.end() ? 0 : found->second;
+    }
+
+  private:
+    std::unordered_map<const engine::Graphic*, std::size_t> order_;
+};
+
+// The whole pixels of the screen that `box` touches.
+engine::Rect pixelsOf(const Box& box, glm::vec2 screen) {
+    const glm::vec2 from = glm::max(glm::floor(box.low), glm::vec2(0));
+    const glm::vec2 to = glm::min(glm::ceil(box.high), screen);
+    return {from.x, from.y, std::max(to.x - from.x, 0.f), std::max(to.y - from.y, 0.f)};
+}
+
+// The pixels of `region` in which two pictures of the frame differ.
+std::vector<bool> differing(const engine::Texture& a, const engine::Texture& b, const engine::Rect& region) {
+    const int width = a.width(), height = a.height();
+    const auto& pa = a.pixels();
+    const auto& pb = b.pixels();
+    const int x0 = static_cast<int>(region.x), y0 = static_cast<int>(region.y);
+    const int w = static_cast<int>(region.width), h = static_cast<int>(region.height);
+    std::vector<bool> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(height - 1 - (y0 + y)) * static_cast<std::size_t>(width) * 4;
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x0 + x) * 4;
+            bool differs = false;
+            for (int c = 0; c < 3 && !differs; ++c) differs = std::abs(int(pa[at + c]) - int(pb[at + c])) > kTolerance;
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = differs;
+        }
+    }
+    return out;
+}
+
+// How much of what `shown` draws is hidden once `over`, drawn after it, is drawn too: its pixels as they are when
+// it is drawn, against those still seen at the end; `under` counts the hidden ones in each of `over`'s boxes.
+struct Hidden {
+    std::size_t drawn = 0, hidden = 0;
+    std::vector<std::size_t> under;
+    float share() const { return drawn == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(drawn); }
+};
+
+Hidden hiddenUnder(engine::Window& window, const engine::DrawList& list, const DrawOrder& at, const Drawn& shown,
+                   const std::vector<const Drawn*>& over) {
+    Hidden out;
+    out.under.resize(over.size());
+    const engine::Rect region = pixelsOf(shown.box, engine::screen::size());
+    if (region.width <= 0 || region.height <= 0) return out;
+    const std::size_t self = shown.index;
+    auto covering = [&](const engine::Graphic& g) {
+        return std::any_of(over.begin(), over.end(), [&](const Drawn* d) { return d->graphic == &g; });
+    };
+    auto drawnThen = window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self; }), &region);
+    auto behindThen = window.capture(list.without([&](const engine::Graphic& g) { return at(g) >= self; }), &region);
+    auto drawnLast =
+        window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self && !covering(g); }), &region);
+    auto behindLast = window.capture(
+        list.without([&](const engine::Graphic& g) { return at(g) >= self && (at(g) == self || !covering(g)); }),
+        &region);
+    if (!drawnThen || !behindThen || !drawnLast || !behindLast) return out;
+    const auto ink = differing(*drawnThen, *behindThen, region);
+    const auto seen = differing(*drawnLast, *behindLast, region);
+    const int w = static_cast<int>(region.width);
+    for (std::size_t p = 0; p < ink.size(); ++p) {
+        if (!ink[p]) continue;
+        ++out.drawn;
+        if (seen[p]) continue;
+        ++out.hidden;
+        glm::vec2 pixel{region.x + static_cast<float>(static_cast<int>(p) % w) + 0.5f,
+                        region.y + static_cast<float>(static_cast<int>(p) / w) + 0.5f};
+        for (std::size_t c = 0; c < over.size(); ++c)
+            if (over[c]->box.contains(pixel)) ++out.under[c];
+    }
+    return out;
+}
+
+// A text hidden under graphics drawn after it: its ink as drawn when it is drawn, against what of it is still
+// seen once the graphics over it are drawn too.
+void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, std::vector<Drawn>& drawn, float few,
+                        std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    const DrawOrder at(list);
+
+    for (std::size_t t = 0; t < drawn.size(); ++t) {
+        Drawn& text = drawn[t];
+        if (!text.text) continue;
+        std::vector<const Drawn*> over;
+        for (std::size_t g = t + 1; g < drawn.size(); ++g) {
+            const Drawn& cover = drawn[g];
+            if (cover.text) continue;  // a text over a text is named as overlapping texts
+            if (cover.alpha <= kDimAlpha) continue;
+            glm::vec2 size = cover.box.high - cover.box.low;
+            if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
+            glm::vec2 o = cover.box.overlap(text.box);
+            if (o.x > few && o.y > few) over.push_back(&cover);
+        }
+        if (over.empty()) continue;
+
+        const Hidden h = hiddenUnder(window, list, at, text, over);
+        const std::size_t most =
+            static_cast<std::size_t>(std::max_element(h.under.begin(), h.under.end()) - h.under.begin());
+        const float share = h.share();
+        text.whollyHidden = share >= kWhollyHidden;
+        if (share <= kHiddenShare || text.whollyHidden) continue;
+
+        out.push_back({pathOf(text.graphic->node()),
+                       "text " + quoted(*text.text) + " hidden under " + pathOf(over[most]->graphic->node()) + ": " +
+                           std::to_string(std::lround(100 * share)) + "% of its ink is covered"});
+    }
+}
+
+// A text laid across the edge of a picture drawn before it (an icon, a figure, a banner's art): part of its ink
+// lies on what the picture draws and part off it, so that the two run into each other. A text that stands wholly
+// on its picture (a label on its button, a name on its plate) or wholly beside it is meant to.
+void textsAcrossPictures(engine::Window& window, const engine::DrawList& list, const std::vector<Drawn>& drawn,
+                         float few, std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    const DrawOrder at(list);
+
+    for (std::size_t t = 0; t < drawn.size(); ++t) {
+        const Drawn& text = drawn[t];
+        // An outlined text is drawn to be read on whatever lies under it: a count on its icon's corner.
+        if (!text.text || text.whollyHidden || text.text->outlineWidth() > 0) continue;
+        std::vector<const Drawn*> under;
+        for (std::size_t g = 0; g < t; ++g) {
+            const Drawn& picture = drawn[g];
+            if (picture.text || picture.alpha <= kDimAlpha) continue;
+            glm::vec2 size = picture.box.high - picture.box.low;
+            if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
+            glm::vec2 o = picture.box.overlap(text.box);
+            if (o.x <= few || o.y <= few) continue;
+            bool inside = glm::all(glm::greaterThanEqual(text.box.low, picture.box.low - few)) &&
+                          glm::all(glm::lessThanEqual(text.box.high, picture.box.high + few));
+            if (!inside) under.push_back(&picture);
+        }
+        if (under.empty()) continue;
+        const engine::Rect region = pixelsOf(text.box, screen);
+        if (region.width <= 0 || region.height <= 0) continue;
+        const std::size_t self = text.index;
+        auto withText = window.capture(list.without([&](const engine::Graphic& g) { return at(g) > self; }), &region);
+        auto behind = window.capture(list.without([&](const engine::Graphic& g) { return at(g) >= self; }), &region);
+        if (!withText || !behind) continue;
+        const auto ink = differing(*withText, *behind, region);
+        const std::size_t inked = static_cast<std::size_t>(std::count(ink.begin(), ink.end(), true));
+        if (inked == 0) continue;
+        for (const Drawn* picture : under) {
+            auto without = window.capture(
+                list.without([&](const engine::Graphic& g) { return at(g) >= self || &g == picture->graphic; }),
+                &region);
+            if (!without) continue;
+            const auto drawnThere = differing(*behind, *without, region);
+            std::size_t on = 0;
+            for (std::size_t p = 0; p < ink.size(); ++p) on += ink[p] && drawnThere[p];
+            const float share = static_cast<float>(on) / static_cast<float>(inked);
+            if (share <= kAcrossShare || share >= 1 - kAcrossShare) continue;
+            out.push_back({pathOf(text.graphic->node()), "text " + quoted(*text.text) + " lies across the edge of " +
+                                                             pathOf(picture->graphic->node()) + ": " +
+                                                             std::to_string(std::lround(100 * share)) +
+                                                             "% of its ink on it"});
+            break;
+        }
+    }
+}
+
+// Whether a graphic draws a picture of a thing (a hero, an item, a figure): a sprite shown whole or filled, not
+// a panel stretched from a sliced or tiled one, and big enough to be looked at.
+bool isPicture(const Drawn& d, float smallest) {
+    auto* image = dynamic_cast<const engine::Image*>(d.graphic);
+    if (!image || !image->sprite() || d.alpha <= kDimAlpha) return false;
+    if (image->type() == engine::ImageType::Sliced || image->type() == engine::ImageType::Tiled) return false;
+    glm::vec2 size = d.box.high - d.box.low;
+    return size.x >= smallest && size.y >= smallest;
+}
+
+// A picture more than half hidden under another picture or box drawn after it that is not its own frame, badge
+// or mark: those stand beside it, under the same parent.
+void picturesUnderPictures(engine::Window& window, const engine::DrawList& list, const std::vector<Drawn>& drawn,
+                           float smallest, std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    const DrawOrder at(list);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        const Drawn& picture = drawn[a];
+        if (!isPicture(picture, smallest)) continue;
+        glm::vec2 size = picture.box.high - picture.box.low;
+        if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
+        const engine::Node* own = picture.graphic->node()->parent();
+        std::vector<const Drawn*> over;
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            const Drawn& cover = drawn[b];
+            if (cover.text || cover.alpha <= kDimAlpha || (own && atOrBelow(cover.graphic->node(), own))) continue;
+            glm::vec2 coverSize = cover.box.high - cover.box.low;
+            if (coverSize.x >= kBackdropShare * screen.x && coverSize.y >= kBackdropShare * screen.y) continue;
+            if (area(cover.box.overlap(picture.box)) > kPictureHiddenShare * area(size)) over.push_back(&cover);
+        }
+        if (over.empty()) continue;
+        const Hidden h = hiddenUnder(window, list, at, picture, over);
+        if (h.share() <= kPictureHiddenShare || h.share() >= kWhollyHidden) continue;
+        const std::size_t most =
+            static_cast<std::size_t>(std::max_element(h.under.begin(), h.under.end()) - h.under.begin());
+        out.push_back({pathOf(picture.graphic->node()), "picture hidden under " + pathOf(over[most]->graphic->node()) +
+                                                            ": " + std::to_string(std::lround(100 * h.share())) +
+                                                            "% of it is covered"});
+    }
+}
+
+}  // namespace
+
+std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
+    std::vector<GalleryFinding> out;
+    engine::Window* window = engine::Window::current();
+    if (!root || !window) return out;
+    const engine::DrawList& list = window->buildDrawList();
+    std::vector<Drawn> drawn = drawnBelow(list, root);
+    const float few = designToScreen({kFewUnits, kFewUnits}).x;
+    textsUnderGraphics(*window, list, drawn, few, out);
+    textsOverTexts(drawn, few, out);
+    textsAcrossPictures(*window, list, drawn, few, out);
+    picturesUnderPictures(*window, list, drawn, designToScreen({kSmallestPicture, kSmallestPicture}).x, out);
+    return out;
+}
+
+}  // namespace drive
