@@ -12,6 +12,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -262,3 +263,34 @@ TEST_F(Dates, EachServerDayGetsOneDateLineInTimeOrder) {
 }
 
 }  // namespace
+
+TEST_F(Scene, ABubbleHugsAShortLineAndWrapsALongOneAtTheWidestLine) {
+    open();
+    auto* group = Tavrel::SceneObjectEx::AddComponentIfNeeded<ChatMessageGroupUITpl>(
+        engine::layout::instantiate("ChatMessageGroupUITpl", scene->node()));
+    group->Bind();
+    group->node()->setSizeDelta({700, 0});  // the width a list gives its cells
+    auto cell = group->node()->findDeep("ChatMessageSelfUITpl");
+    auto bubble = cell->findDeep("Image_Chatting");
+    auto text = cell->findDeep("Text_content")->getComponent<engine::Text>();
+    auto widthFor = [&](const std::string& message) {
+        auto chat = std::make_shared<ChatInfo>();
+        chat->uid = User::uid;
+        chat->if_self = true;
+        chat->name = "Sample Player";
+        chat->message = message;
+        group->SetInfo(ChatViewInfo::CreateMessage(chat));
+        engine::layout::rebuildImmediate(group->node());
+        return bubble->rect().width;
+    };
+    const float long_width = widthFor("a line long enough to wrap over two lines or more in its bubble, however wide");
+    EXPECT_GT(text->lineCount(), 1);
+    const float widest = text->node()->rect().width;
+    for (const char* shortLine : {"hi", "On it!", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}) {
+        const float width = widthFor(shortLine);
+        EXPECT_LT(width, long_width / 2) << shortLine << ": the bubble hugs a short line";
+        EXPECT_EQ(text->lineCount(), 1) << shortLine;
+    }
+    EXPECT_FLOAT_EQ(widthFor(std::string(200, 'w') + " end"), long_width) << "a long line wraps at the same width";
+    EXPECT_FLOAT_EQ(text->node()->rect().width, widest);
+}

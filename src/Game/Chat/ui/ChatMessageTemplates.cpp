@@ -1,6 +1,8 @@
 #include "Game/Chat/ui/ChatMessageTemplates.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "Game/Arena/PvpEntranceUIScene.h"
 #include "Game/Chat/ChatBubbleManager.h"
@@ -17,6 +19,7 @@
 #include "engine/system/Clipboard.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/text/HyperlinkText.h"
@@ -191,7 +194,27 @@ void ChatMessageUITpl::OnAwake() {
     _binded = true;
     ChatMessageUITplGen::OnAwake();
     _general_ui_tpl = attach<ChatMessageGeneralUITpl>(c_chatmessagegeneraluitpl);
-    if (c_text_content) c_text_content->on_href_click = [this](const std::string& href) { _OnHrefClick(href); };
+    if (c_text_content) {
+        c_text_content->on_href_click = [this](const std::string& href) { _OnHrefClick(href); };
+        if (auto element = c_text_content->node()->getComponent<engine::LayoutElement>())
+            _widest_line = element->preferredSize(0);
+    }
+}
+
+void ChatMessageUITpl::_FitBubble() {
+    if (!c_text_content || _widest_line <= 0) return;
+    auto element = c_text_content->node()->getComponent<engine::LayoutElement>();
+    if (!element) return;
+    const float width = std::min(std::ceil(c_text_content->preferredWidth()), _widest_line);
+    element->setMinWidth(width);
+    element->setPreferredWidth(width);
+    // The bubble's picture would hold it at the picture's own width.
+    if (!c_image_chatting) return;
+    auto bubble = c_image_chatting->node()->getComponent<engine::LayoutElement>();
+    if (!bubble) return;
+    const engine::Padding pad = c_image_chatting->padding();
+    bubble->setPreferredWidth(width + pad.left + pad.right);
+    bubble->setMinWidth(width + pad.left + pad.right);
 }
 
 void ChatMessageUITpl::SetInfo(const ChatViewInfoPtr& info) {
@@ -202,6 +225,7 @@ void ChatMessageUITpl::SetInfo(const ChatViewInfoPtr& info) {
     mirrorColumn(node(), self);
     mirror(c_row_bubble.get(), self);
     if (c_text_content) c_text_content->setHyperText(info->display_message());
+    _FitBubble();
     show(c_image_chatting, true);
     show(c_text_content, true);
     _LoadChatBubble();

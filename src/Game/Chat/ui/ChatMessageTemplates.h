@@ -75,7 +75,10 @@ class ChatMessageUITpl : public ChatSubTemplate<UICodeGenerate::ChatMessageUITpl
     virtual ChatMessageType kind() const { return ChatMessageType::Message; }
     virtual void _LoadChatBubble();
     void _OnHrefClick(const std::string& param);
+    // Sizes the bubble to its text: as wide as a short message, wrapping a long one at the widest line.
+    void _FitBubble();
     ChatMessageGeneralUITpl* _general_ui_tpl = nullptr;
+    float _widest_line = 0;
 };
 
 class ChatMessageSelfUITpl : public ChatMessageUITpl {
