@@ -84,6 +84,18 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
     c_thing_award->node()->setActive(!data.thing_award.empty());
     _showReward(data.thing_award);
     _ShowPvpReward(data.pvp_award);
+    _foldEmptyBands();
+}
+
+// A band of the dialog with nothing shown in it takes no room: the dialog is as tall as what the fight shows.
+void FightResultUIDialog::_foldEmptyBands() {
+    for (const auto& band : {c_canvas_1, c_canvas_2, c_canvas_3, c_canvas_4}) {
+        if (!band) continue;
+        engine::Node* node = band->node();
+        bool shown = false;
+        for (std::size_t i = 0; i < node->childCount() && !shown; ++i) shown = node->child(i)->activeSelf();
+        node->setActive(shown);
+    }
 }
 
 // Victory or defeat, the ways to grow stronger after a defeat, the statistics button and the sound; the panels
@@ -125,6 +137,9 @@ void FightResultUIDialog::_showKindPanel(const ViewData& data) {
         case FightResultType::HERO_PRACTICE_CHALLENGE_BOSS: {
             engine::Ref<engine::Text> value = c_text_damage_value;
             engine::Ref<engine::RectTransform> group = c_group_damage;
+            // The count starts at 0 and its line shows from the first frame.
+            if (group) group->node()->setActive(true);
+            if (value) value->setText("0");
             engine::tween::countUp(node(), 0, data.challenge_boss_damage_value, kDamageCountTime,
                                    {this, [value, group](long long shown) {
                                         if (group) group->node()->setActive(true);

@@ -94,6 +94,7 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     void _showReward(const std::vector<ThingPtr>& things);
     void _ShowPvpReward(const std::vector<PVPFightAward>& awards);
     void _showLevelAndExp();
+    void _foldEmptyBands();
 
     std::shared_ptr<Tongjiinfo> m_tongjiinfo;
     glm::vec2 m_position{0, 0};

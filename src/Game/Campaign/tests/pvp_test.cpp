@@ -131,3 +131,34 @@ TEST_F(ReplayScene, WithoutAReportNothingOpens) {
     auto* scene = Tavrel::UIManager::instance().GetUI<PVPBattleUIScene>();
     EXPECT_TRUE(!scene || !scene->IsShow());
 }
+
+TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
+    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+    frames(0.1);
+    FightResultUIDialog::ViewData boss;
+    boss.result_type = FightResultType::HERO_PRACTICE_CHALLENGE_BOSS;
+    boss.victory = true;
+    boss.challenge_boss_damage_value = 3420;
+    FightResultUIDialog::Open(boss);
+    frames(3);
+    FightResultUIDialog* dialog = result();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(shown(dialog, "group_Damage")) << "the damage line shows while it counts up";
+    for (const char* band : {"Canvas_1", "Canvas_3", "Canvas_4"}) EXPECT_FALSE(shown(dialog, band)) << band;
+    const float boss_height = dialog->node()->rect().height;
+    EXPECT_TRUE(shot("hero_practice_boss_result.png"));
+    dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.5);
+    // The same cached dialog, for a lost fight with award lines, opens its bands again.
+    FightResultUIDialog::ViewData lost;
+    lost.result_type = FightResultType::PVP;
+    lost.pvp_award = {PVPFightAward{2, "", -3}};
+    FightResultUIDialog::Open(lost);
+    frames(3);
+    dialog = result();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* band : {"Canvas_3", "Canvas_4", "pvp_award", "Group_Stronger"})
+        EXPECT_TRUE(shown(dialog, band)) << band;
+    EXPECT_FALSE(shown(dialog, "Canvas_2"));
+    EXPECT_GT(dialog->node()->rect().height, boss_height + 200);
+}
