@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -45,21 +44,6 @@ constexpr float kSmallestPicture = 40;
 constexpr float kDimAlpha = 0.75f;
 // A channel must move by more than this (of 255) for a pixel to be ink.
 constexpr int kTolerance = 8;
-
-struct Box {
-    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    void add(glm::vec2 p) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-    }
-    void add(const Box& b) {
-        add(b.low);
-        add(b.high);
-    }
-    bool empty() const { return high.x <= low.x || high.y <= low.y; }
-    glm::vec2 overlap(const Box& b) const { return glm::min(high, b.high) - glm::max(low, b.low); }
-    bool contains(glm::vec2 p) const { return p.x >= low.x && p.x < high.x && p.y >= low.y && p.y < high.y; }
-};
 
 struct Drawn {
     std::size_t index;  // in the draw list's drawn()

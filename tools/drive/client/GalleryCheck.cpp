@@ -8,6 +8,7 @@
 
 #include "Covered.h"
 #include "SceneQuery.h"
+#include "Sight.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 #include "engine/text/Text.h"
@@ -78,12 +79,10 @@ void checkText(const engine::Node* node, engine::Text& text, std::vector<Gallery
     float slack = kSpillSlack + text.outlineWidth();
     float left = 0, right = 0, below = 0, above = 0;
     for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
-        glm::vec2 low = mesh.vertices[q].position, high = low;
-        for (size_t k = 1; k < 4; ++k) {
-            low = glm::min(low, mesh.vertices[q + k].position);
-            high = glm::max(high, mesh.vertices[q + k].position);
-        }
-        if (high.x - low.x <= 0 || high.y - low.y <= 0) continue;  // a space or a unit not laid out
+        Box quad;
+        for (size_t k = 0; k < 4; ++k) quad.add(mesh.vertices[q + k].position);
+        if (quad.empty()) continue;  // a space or a unit not laid out
+        const glm::vec2 low = quad.low, high = quad.high;
         left = std::max(left, box.x - low.x);
         right = std::max(right, high.x - box.xMax());
         below = std::max(below, box.y - low.y);

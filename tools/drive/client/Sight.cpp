@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "SceneQuery.h"
 #include "engine/core/Log.h"
@@ -101,7 +100,7 @@ Sight sight(const engine::Node* node, const std::string& name) {
     const engine::DrawList& list = window->buildDrawList();
     const auto runs = screenRuns(list);
     bool listed = false, onScreenPass = false, anyOpaque = false;
-    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    Box around;
     for (std::size_t k = 0; k < list.drawn().size(); ++k) {
         if (!atOrBelow(list.drawn()[k]->node(), node)) continue;
         listed = true;
@@ -110,8 +109,7 @@ Sight sight(const engine::Node* node, const std::string& name) {
         onScreenPass = true;
         for (std::uint32_t i = first; i < first + count; ++i) {
             const engine::Vertex& v = list.vertices()[list.indices()[i]];
-            low = glm::min(low, v.position);
-            high = glm::max(high, v.position);
+            around.add(v.position);
             anyOpaque = anyOpaque || v.color.a > 0;
         }
     }
@@ -130,6 +128,7 @@ Sight sight(const engine::Node* node, const std::string& name) {
     if (!anyOpaque) return refuse(SightKind::Transparent, "is drawn fully transparent: its colours have alpha 0");
 
     const glm::vec2 size = engine::screen::size();
+    const glm::vec2 low = around.low, high = around.high;
     const glm::vec2 from = glm::max(glm::floor(low), glm::vec2(0)), to = glm::min(glm::ceil(high), size);
     if (from.x >= to.x || from.y >= to.y)
         return refuse(SightKind::OffScreen,

@@ -3,9 +3,11 @@
 // graphics as the draw list has them (masks and scroll views have cut them, faded groups are left out), inside
 // the screen, and pixels that differ from those of the same frame drawn without the node.
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,23 @@ struct Sight {
     // When seen: the rectangle around the pixels that differ, in screen pixels (origin lower left).
     engine::Rect drawn;
     bool seen() const { return kind == SightKind::Seen; }
+};
+
+// The box around points, empty until one is added; the gallery's rules and a node's sight measure what is drawn
+// with it, in screen pixels or design units alike.
+struct Box {
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    void add(glm::vec2 p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    void add(const Box& b) {
+        add(b.low);
+        add(b.high);
+    }
+    bool empty() const { return high.x <= low.x || high.y <= low.y; }
+    glm::vec2 overlap(const Box& b) const { return glm::min(high, b.high) - glm::max(low, b.low); }
+    bool contains(glm::vec2 p) const { return p.x >= low.x && p.x < high.x && p.y >= low.y && p.y < high.y; }
 };
 
 // Whether `node` is `top` or below it.
