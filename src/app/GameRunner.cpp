@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "Game/Battle/SpineHero.h"
-#include "Game/Login/KorEdition.h"
 #include "Game/Login/ServerCommon.h"
+#include "Game/Login/ui/KorEdition.h"
 #include "Game/Player/User.h"
 #include "app/AppHosts.h"
 #include "app/LoginGameScene.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "Game/Activity/LinkUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"

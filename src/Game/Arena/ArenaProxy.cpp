@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Game/Arena/ArenaUIScene.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
+#include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Hero/HeroConfig.h"

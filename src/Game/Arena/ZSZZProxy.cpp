@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "Game/Arena/ArenaUIScene.h"
+#include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
-#include "Game/Campaign/PVPBattleUIScene.h"
+#include "Game/Campaign/ui/PVPBattleUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/BuyCountSelectUIDialog.h"
+#include "Game/Shop/ui/BuyCountSelectUIDialog.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"

@@ -2,9 +2,9 @@
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleWidgetEffects.h"
-#include "Game/Battle/EnemyBossBattleUI.h"
 #include "Game/Battle/NormalMonsterBattleUI.h"
 #include "Game/Battle/TeammateHeroBattleUI.h"
+#include "Game/Battle/ui/EnemyBossBattleUI.h"
 #include "engine/render/Graphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"

@@ -7,9 +7,9 @@
 // The widget may be given a new fighter at any time (a reserve takes the slot of a dead one): `show` gives back
 // the figure it held, and what a death left to do later is skipped once the slot shows another fighter.
 
-#include "Game/Battle/EntityAvatarBattleUI.h"
 #include "Game/Battle/SpineHero.h"
 #include "Game/Battle/ui/EnemyHPUITpl.h"
+#include "Game/Battle/ui/EntityAvatarBattleUI.h"
 #include "engine/anim/Clip.h"
 
 class NormalMonsterBattleUI : public EntityAvatarBattleUI {

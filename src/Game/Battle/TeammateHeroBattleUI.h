@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
-#include "Game/Battle/EntityAvatarBattleUI.h"
 #include "Game/Battle/SpineHero.h"
+#include "Game/Battle/ui/EntityAvatarBattleUI.h"
 #include "Game/Battle/ui/EntityBattleUI_SkillBeans.h"
 #include "engine/ui/Slider.h"
 

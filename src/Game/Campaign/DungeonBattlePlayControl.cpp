@@ -4,7 +4,7 @@
 
 #include "Game/Battle/BattleSound.h"
 #include "Game/Battle/EntityInfo.h"
-#include "Game/Campaign/DungeonEntityAvatarBattleUI.h"
+#include "Game/Campaign/ui/DungeonEntityAvatarBattleUI.h"
 #include "Game/Hero/HeroProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"
 

@@ -1,8 +1,8 @@
 #include "Game/Campaign/DungeonManager.h"
 
-#include "Game/Activity/LinkUtils.h"
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "Game/Activity/LinkUtils.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"

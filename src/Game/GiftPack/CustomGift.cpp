@@ -6,8 +6,8 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
-#include "Game/GiftPack/CustomGiftPackageUIDialog.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/TextSplit.h"

@@ -2,8 +2,8 @@
 #include <charconv>
 
 #include "Game/GiftPack/CustomGiftCommand.h"
-#include "Game/GiftPack/CustomGiftPackageUIDialog.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Item/ui/UIThingSelectable.h"

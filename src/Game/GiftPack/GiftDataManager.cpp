@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Game/GiftPack/EventHeroSellUIDialog.h"
 #include "Game/GiftPack/GiftConfigs.h"
+#include "Game/GiftPack/ui/EventHeroSellUIDialog.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"

@@ -4,10 +4,10 @@
 
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Common/GateUtils.h"
-#include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/GiftPack/ui/VIPUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "platform/PanelGoldChargeUITpl.h"
 #include "update/VersionProxy.h"

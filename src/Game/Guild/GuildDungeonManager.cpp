@@ -3,7 +3,7 @@
 #include "CommonProtocol.pb.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Guild/GuildCommand.h"
-#include "Game/Guild/GuildUIScene.h"
+#include "Game/Guild/ui/GuildUIScene.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"

@@ -5,7 +5,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildProxy.h"
-#include "Game/Guild/GuildUIScene.h"
+#include "Game/Guild/ui/GuildUIScene.h"
 #include "framework/ui/UIManager.h"
 
 namespace GuildUtils {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/SkillProxy.h"
+#include "Game/Hero/ui/AttributeChangeUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"

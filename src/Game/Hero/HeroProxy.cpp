@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Game/Guide/GuideManager.h"
-#include "Game/Hero/AttributeChangeUIDialog.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroTables.h"
+#include "Game/Hero/ui/AttributeChangeUIDialog.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Game/Campaign/DungeonBossFightUIScene.h"
+#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Campaign/DungeonBossFightUIScene.h"
+#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"

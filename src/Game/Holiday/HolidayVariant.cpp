@@ -1,6 +1,6 @@
 #include "Game/Holiday/HolidayVariant.h"
 
-#include "Game/Activity/LinkUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Rank/RankInfo.h"
 

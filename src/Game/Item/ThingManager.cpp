@@ -2,7 +2,7 @@
 
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "Game/Tower/SkyTowerProxy.h"

@@ -4,8 +4,8 @@
 
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/GateUtils.h"
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

@@ -1,4 +1,4 @@
-#include "Game/Summon/LuckyCatUIDialog.h"
+#include "Game/Summon/ui/LuckyCatUIDialog.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RecyclingList.h"

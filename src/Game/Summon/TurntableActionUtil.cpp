@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Game/Activity/WelfareCenterUIDialog.h"
+#include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UIHost.h"

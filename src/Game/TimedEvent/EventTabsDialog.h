@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "EventProtocol.pb.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/ui/EventButtonIconUITpl.h"
 #include "engine/core/Any.h"

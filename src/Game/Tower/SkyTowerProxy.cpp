@@ -4,7 +4,7 @@
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
-#include "Game/Campaign/DungeonBossFightUIScene.h"
+#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Player/User.h"

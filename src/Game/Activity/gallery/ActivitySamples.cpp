@@ -1,10 +1,10 @@
 // Gallery samples of the sign-in screens, filled from a month as the info reply brings it.
 #include "Game/Activity/ActivityControll.h"
-#include "Game/Activity/EventShouchongUIDialog.h"
 #include "Game/Activity/LinkActivityProxy.h"
-#include "Game/Activity/SevenDaysInUIDialog.h"
 #include "Game/Activity/SignInProxy.h"
-#include "Game/Activity/SignInUIDialog.h"
+#include "Game/Activity/ui/EventShouchongUIDialog.h"
+#include "Game/Activity/ui/SevenDaysInUIDialog.h"
+#include "Game/Activity/ui/SignInUIDialog.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"

@@ -1,9 +1,9 @@
 // Gallery samples of the welfare centre and the rewarded-video, summon and activity pages, filled as the
 // replies bring their data.
 #include "Game/Activity/ActivityAdManager.h"
-#include "Game/Activity/EventSummonUIScene.h"
 #include "Game/Activity/LinkActivityProxy.h"
-#include "Game/Activity/WelfareCenterUIDialog.h"
+#include "Game/Activity/ui/EventSummonUIScene.h"
+#include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "Game/Activity/EventSummonUIScene.h"
+#include "Game/Activity/ui/EventSummonUIScene.h"
 #include "Game/Summon/SummonProxy.h"
 #include "SummonProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"

@@ -2,8 +2,8 @@
 // store, the requests with their forms and what refusals and unreadable replies leave, and the reply bytes.
 
 #include "ActivityKit.h"
-#include "Game/Activity/HotActivityPanels.h"
 #include "Game/Activity/HotActivityProxy.h"
+#include "Game/Activity/ui/HotActivityPanels.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Activity/LinkUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Player/User.h"
 #include "VersionProtocol.pb.h"

@@ -2,8 +2,8 @@
 // later entry of the day, the fight dialog of a player's rank on the sample ladder (the login has asked for the
 // season), and the sign-up scene of a season that is still taking sign-ups.
 #include "Game/Arena/ArenaProxy.h"
-#include "Game/Arena/ArenaUIScene.h"
 #include "Game/Arena/ZSZZProxy.h"
+#include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Game/Arena/ArenaProxy.h"
-#include "Game/Arena/ArenaUIScene.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
 #include "Game/Arena/ui/ArenaRankPanel.h"
+#include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Player/User.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Arena/PvpEntranceUIScene.h"
+#include "Game/Arena/ui/PvpEntranceUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

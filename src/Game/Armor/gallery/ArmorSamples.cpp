@@ -1,11 +1,11 @@
 // Gallery samples of the armor screens, with the sample player's armor.
-#include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/ArmorProxy.h"
-#include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Armor/ui/ArmorIllusionScreens.h"
+#include "Game/Armor/ui/ArmorMakeUIScene.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
+#include "Game/Armor/ui/ArmorUpgradeUIScene.h"
 #include "Game/Hero/HeroProxy.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Armor/ArmorPanels.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
+#include "Game/Armor/ui/ArmorPanels.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/ui/IconArmor.h"
-#include "Game/Hero/HeroInfoUIDialog.h"
-#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/HeroInfoUIDialog.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

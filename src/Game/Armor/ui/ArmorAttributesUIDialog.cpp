@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "Game/Activity/LinkUtils.h"
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
-#include "Game/Armor/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
+#include "Game/Armor/ui/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"

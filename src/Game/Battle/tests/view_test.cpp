@@ -6,9 +6,9 @@
 
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/EntityAvatarBattleUI.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
+#include "Game/Battle/ui/EntityAvatarBattleUI.h"
 #include "engine/platform/Window.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/tests/ShotKit.h"

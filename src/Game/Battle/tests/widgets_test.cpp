@@ -3,10 +3,10 @@
 // lamps, and the HP and MP bars.
 
 #include "Game/Battle/BattlePlayControlVariants.h"
-#include "Game/Battle/EnemyBossBattleUI.h"
 #include "Game/Battle/NormalMonsterBattleUI.h"
 #include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
+#include "Game/Battle/ui/EnemyBossBattleUI.h"
 
 using namespace battletest;
 

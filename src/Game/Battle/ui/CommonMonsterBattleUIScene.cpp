@@ -3,7 +3,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
-#include "Game/Lobby/MainMenuUITpl.h"
+#include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"

@@ -2,11 +2,11 @@
 #include <iterator>
 
 #include "Game/Battle/gallery/SampleBattle.h"
-#include "Game/Campaign/DungeonBossFightUIScene.h"
-#include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
-#include "Game/Campaign/DungeonUIScene.h"
-#include "Game/Campaign/FightResultUIDialog.h"
-#include "Game/Campaign/PVPBattleUIScene.h"
+#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
+#include "Game/Campaign/ui/DungeonOfflineRewardUIDialog.h"
+#include "Game/Campaign/ui/DungeonUIScene.h"
+#include "Game/Campaign/ui/FightResultUIDialog.h"
+#include "Game/Campaign/ui/PVPBattleUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Player/User.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Campaign/DungeonOfflineRewardUIDialog.h"
+#include "Game/Campaign/ui/DungeonOfflineRewardUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

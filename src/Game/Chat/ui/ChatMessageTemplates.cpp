@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "Game/Arena/PvpEntranceUIScene.h"
+#include "Game/Arena/ui/PvpEntranceUIScene.h"
 #include "Game/Chat/ChatBubbleManager.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Guild/GuildUIScene.h"
+#include "Game/Guild/ui/GuildUIScene.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"

@@ -6,7 +6,7 @@
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ui/UIThing.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

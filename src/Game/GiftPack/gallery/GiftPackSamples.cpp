@@ -1,11 +1,11 @@
 // Gallery samples of the gift centre, its purchase confirmation and the gift offers, over the sample player's
 // gift packs.
-#include "Game/GiftPack/ConfirmBuyPackageUIDialog.h"
-#include "Game/GiftPack/CustomGiftPackageUIDialog.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/GiftPack/EventFirstChargeUIDialog.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/GiftPack/PackageCenterUIScene.h"
+#include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
+#include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
+#include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
+#include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PassWidgets.h"
 #include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/GiftPack/PrivilegeCenterUIDialog.h"
+#include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "framework/ui/tests/UITestKit.h"
 
 TEST(PrivilegeCountdown, HoursBelowADayEitherWayElseWholeDays) {

@@ -1,10 +1,10 @@
 // The guide's presentations as the guide starts them: the overlay's first step on the campaign page's task
 // button, and a story line with its speaker.
 
-#include "Game/Campaign/DungeonUIScene.h"
+#include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/ui/OperationGuideUIDialog.h"
-#include "Game/Story/StoryDialogUIDialog.h"
+#include "Game/Story/ui/StoryDialogUIDialog.h"
 #include "framework/ui/GallerySample.h"
 
 namespace {

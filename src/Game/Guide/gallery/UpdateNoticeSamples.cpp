@@ -1,6 +1,6 @@
 // Gallery samples of the update notice.
-#include "Game/Guide/EventGengxinUIDialog.h"
 #include "Game/Guide/GuideUpdateProxy.h"
+#include "Game/Guide/ui/EventGengxinUIDialog.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 

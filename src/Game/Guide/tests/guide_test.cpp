@@ -8,7 +8,7 @@
 #include "Game/Guide/GuideReportPacker.h"
 #include "Game/Guide/GuideUpdateProxy.h"
 #include "Game/Player/User.h"
-#include "Game/Story/StoryDialogUIDialog.h"
+#include "Game/Story/ui/StoryDialogUIDialog.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"

@@ -1,4 +1,4 @@
-#include "Game/Guide/EventGengxinUIDialog.h"
+#include "Game/Guide/ui/EventGengxinUIDialog.h"
 
 #include "Game/Guide/GuideUpdateProxy.h"
 #include "Game/Item/ThingFactory.h"

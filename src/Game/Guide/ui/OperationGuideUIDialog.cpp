@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Game/Guide/GuideConfigs.h"
-#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

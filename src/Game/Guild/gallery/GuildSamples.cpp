@@ -3,9 +3,9 @@
 
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Guild/GuildProxy.h"
-#include "Game/Guild/GuildUIScene.h"
 #include "Game/Guild/ui/GuildDialogs.h"
 #include "Game/Guild/ui/GuildDungeonScreens.h"
+#include "Game/Guild/ui/GuildUIScene.h"
 #include "Game/Player/User.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"

@@ -3,10 +3,10 @@
 
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
-#include "Game/Guild/GuildUIScene.h"
 #include "Game/Guild/ui/GuildDialogs.h"
 #include "Game/Guild/ui/GuildDungeonScreens.h"
 #include "Game/Guild/ui/GuildPanels.h"
+#include "Game/Guild/ui/GuildUIScene.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/Hero/HeroProxy.h"
 #include "GuildKit.h"

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/BattleArrayInfoUIDialog.h"
-#include "Game/Hero/CommonHeroSelectUIDialog.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroGroupUIDialogs.h"
-#include "Game/Hero/HeroLevelUpUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
+#include "Game/Hero/ui/CommonHeroSelectUIDialog.h"
+#include "Game/Hero/ui/HeroGroupUIDialogs.h"
+#include "Game/Hero/ui/HeroLevelUpUIDialog.h"
 #include "Game/Item/GoodsManager.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/IconHero02UITpl.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/ui/IconHero02UITpl.h"
 #include "Game/Player/User.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"

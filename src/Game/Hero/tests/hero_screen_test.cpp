@@ -7,7 +7,7 @@
 
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/HeroUIScene.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "engine/layout/LayoutKeys.h"

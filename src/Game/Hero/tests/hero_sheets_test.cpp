@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/AttributeChangeUIDialog.h"
-#include "Game/Hero/ChangeSpineUIDialog.h"
-#include "Game/Hero/HeroArrayUIScene.h"
-#include "Game/Hero/HeroAttributeUIDialog.h"
-#include "Game/Hero/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroInfoUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/AttributeChangeUIDialog.h"
+#include "Game/Hero/ui/ChangeSpineUIDialog.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
+#include "Game/Hero/ui/HeroAttributeUIDialog.h"
+#include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"

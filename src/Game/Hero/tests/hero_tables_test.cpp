@@ -1,8 +1,8 @@
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/SkillProxy.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "HeroFixture.h"
 
 using ServerShared::AttributeFight;

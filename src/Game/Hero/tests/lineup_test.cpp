@@ -7,9 +7,9 @@
 #include <set>
 
 #include "Game/Guide/GuideManager.h"
-#include "Game/Hero/CommonHeroArrayUIDialog.h"
-#include "Game/Hero/HeroArrayUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroArchive/HeroArchiveUIScene.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
-#include "Game/Summon/FragmentSummonUIScene.h"
+#include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/ui/FragmentSummonUIScene.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
@@ -278,9 +278,9 @@ TEST(PalaceGearList, TheListMovesToTheGearReached) {
 }  // namespace
 
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
 #include "Game/HeroArchive/ui/HeroPalaceStory.h"
+#include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "framework/assets/AudioManager.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/HeroUIScene.h"
-#include "Game/Hero/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/tests/HeroFixture.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
@@ -14,7 +14,7 @@
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "engine/render/Image.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NetData.h"

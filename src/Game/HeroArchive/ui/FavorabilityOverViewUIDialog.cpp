@@ -8,7 +8,7 @@
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"

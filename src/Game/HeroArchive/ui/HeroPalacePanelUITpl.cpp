@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
-#include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
 #include "Game/HeroArchive/ui/ArchivePictures.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

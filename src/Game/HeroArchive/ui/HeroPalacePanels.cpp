@@ -4,14 +4,14 @@
 #include <set>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
-#include "Game/HeroArchive/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
+#include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

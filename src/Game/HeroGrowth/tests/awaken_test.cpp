@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroUIScene.h"
-#include "Game/Hero/SkillWidgets.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/AwakeStarWidgets.h"
-#include "Game/HeroGrowth/HeroAwakenCompleteUIScene.h"
+#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
+#include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/AwakeStarWidgets.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
-#include "Game/HeroGrowth/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
+#include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
+#include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Observer.h"
 #include "framework/net/NetUtil.h"

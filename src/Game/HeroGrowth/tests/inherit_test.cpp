@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/IconHero02UITpl.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/HeroInheritDialogs.h"
+#include "Game/Hero/ui/IconHero02UITpl.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
+#include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"

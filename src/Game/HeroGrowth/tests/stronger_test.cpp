@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/StrongerUIScene.h"
+#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/HeroGrowth/ui/StrongerUIScene.h"
 #include "framework/core/LocalData.h"
 #include "framework/ui/SceneManager.h"
 

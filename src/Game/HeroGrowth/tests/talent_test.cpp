@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
-#include "Game/HeroGrowth/HeroTalentUITpl.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
+#include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"

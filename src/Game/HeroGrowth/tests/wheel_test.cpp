@@ -4,10 +4,10 @@
 
 #include "Game/Common/HoldRepeat.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/HeroGrowth/AwakenWheel.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
+#include "Game/HeroGrowth/ui/AwakenWheel.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/HowToGetUIDialog.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"

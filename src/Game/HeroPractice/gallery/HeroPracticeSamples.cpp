@@ -1,7 +1,7 @@
 // Gallery samples of the hero practice screens. The sample world's login brings the season (Yara, six tabs) and
 // the player's state; the ranking comes in here as its reply would carry it.
-#include "Game/HeroPractice/ActivityHeroPracticeUIScene.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
+#include "Game/HeroPractice/ui/ActivityHeroPracticeUIScene.h"
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
 #include "Game/Rank/RankProxy.h"

@@ -7,10 +7,10 @@
 
 #include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroPractice/ActivityHeroPracticeUIScene.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
 #include "Game/HeroPractice/HeroPracticeTables.h"
+#include "Game/HeroPractice/ui/ActivityHeroPracticeUIScene.h"
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
 #include "PracticeKit.h"

@@ -1,7 +1,7 @@
 // Gallery samples of the holiday screens, over the sample world's two holiday events as login fetched them: each
 // scene on its login tab, the login posters, and the custom gift and exchange dialogs over their scene.
-#include "Game/Holiday/ActivityHolidayCopyUIScene.h"
-#include "Game/Holiday/ActivityHolidayUIScene.h"
+#include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
+#include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "Game/Holiday/ui/HolidayCustomGift.h"
 #include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayExchangeDialog.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/Holiday/ActivityHolidayCopyUIScene.h"
-#include "Game/Holiday/ActivityHolidayUIScene.h"
 #include "Game/Holiday/HolidayEvent.h"
+#include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
+#include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayExchangeDialog.h"
 #include "Game/Item/GoodsManager.h"

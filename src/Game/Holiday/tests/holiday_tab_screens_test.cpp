@@ -15,8 +15,8 @@
 #include <string>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/Holiday/ActivityHolidayUIScene.h"
 #include "Game/Holiday/HolidayEvent.h"
+#include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "Game/Holiday/ui/HolidayBossScreens.h"
 #include "Game/Holiday/ui/HolidayCelebrationScreens.h"
 #include "Game/Holiday/ui/HolidayDropSummonScreens.h"

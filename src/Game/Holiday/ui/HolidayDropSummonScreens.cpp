@@ -18,7 +18,7 @@
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonConfigManager.h"
-#include "Game/Summon/SummonRewardUIScene.h"
+#include "Game/Summon/ui/SummonRewardUIScene.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"

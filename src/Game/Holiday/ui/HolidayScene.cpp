@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "Game/Holiday/ActivityHolidayCopyUIScene.h"
-#include "Game/Holiday/ActivityHolidayUIScene.h"
+#include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
+#include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "engine/util/Number.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

@@ -7,7 +7,7 @@
 #include "Game/Common/PackageUtils.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Log.h"
 #include "framework/core/TimeUtil.h"

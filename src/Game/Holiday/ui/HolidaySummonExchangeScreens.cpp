@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Activity/LinkUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/ThingFactory.h"

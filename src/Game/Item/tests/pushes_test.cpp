@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "BagScreens.h"
-#include "Game/Item/BagUIDialog.h"
 #include "Game/Item/ThingManager.h"
-#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "engine/text/Text.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"

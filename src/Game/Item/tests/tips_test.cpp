@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Item/BagUIDialog.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Item/ui/TipsUIFlow.h"
 #include "Game/Item/ui/UIThing.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/Armor/ArmorMakeUIScene.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
+#include "Game/Armor/ui/ArmorMakeUIScene.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"

@@ -1,4 +1,4 @@
-#include "Game/Item/BagUIDialog.h"
+#include "Game/Item/ui/BagUIDialog.h"
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/BagProxy.h"

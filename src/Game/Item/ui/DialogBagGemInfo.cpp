@@ -4,7 +4,7 @@
 #include "Game/Gem/ui/DialogGemUpgrade.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 #include "Game/Item/ui/UIThing.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"

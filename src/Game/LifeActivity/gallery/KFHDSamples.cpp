@@ -1,8 +1,8 @@
 // Gallery samples of the server-opening event: a server that opened two days ago with the event and its spend
 // tab, as the chosen entry of the login reply says, and the event state its info reply brings.
-#include "Game/LifeActivity/ActivityKFHDUIScene.h"
-#include "Game/LifeActivity/KFHDPanels.h"
 #include "Game/LifeActivity/KFHDProxy.h"
+#include "Game/LifeActivity/ui/ActivityKFHDUIScene.h"
+#include "Game/LifeActivity/ui/KFHDPanels.h"
 #include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"

@@ -1,6 +1,6 @@
 // Gallery sample of the newbie activity: the trial's record as a task reply carries it, eleven days before the
 // end, with the first chest opened and a few tasks claimed.
-#include "Game/LifeActivity/ActivityNewbieUIScene.h"
+#include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 #include "Game/Task/TaskProxy.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"

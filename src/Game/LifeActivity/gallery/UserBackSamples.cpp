@@ -1,8 +1,8 @@
 // Gallery samples of the returning-player activity: the state an info reply brings for a player who came back
 // yesterday, with two login days and the first claimed. The scene asks for the state again when it opens; the
 // gallery's server answers that with the same state (gallery/replies/), so the event runs while it is shown.
-#include "Game/LifeActivity/ActivityUserBackUIScene.h"
 #include "Game/LifeActivity/UserBackProxy.h"
+#include "Game/LifeActivity/ui/ActivityUserBackUIScene.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"

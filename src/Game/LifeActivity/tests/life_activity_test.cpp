@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Game/LifeActivity/ActivityKFHDUIScene.h"
-#include "Game/LifeActivity/ActivityNewbieUIScene.h"
 #include "Game/LifeActivity/UserBackProxy.h"
+#include "Game/LifeActivity/ui/ActivityKFHDUIScene.h"
+#include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 #include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Lang.h"
 

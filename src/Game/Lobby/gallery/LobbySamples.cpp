@@ -1,11 +1,11 @@
 // Gallery samples of the lobby's dialogs.
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Item/Thing.h"
-#include "Game/Lobby/FaqUIDialog.h"
-#include "Game/Lobby/HowToGetUIDialog.h"
-#include "Game/Lobby/LevelUpUIDialog.h"
-#include "Game/Lobby/RewardUIDialog.h"
-#include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
+#include "Game/Lobby/ui/LevelUpUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Player/User.h"
 #include "framework/ui/GallerySample.h"
 

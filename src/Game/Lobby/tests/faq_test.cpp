@@ -1,8 +1,8 @@
 // The help entries: fetched once, shown by id, with the Japanese body only in Japanese.
 
 #include "Game/Lobby/FaqManager.h"
-#include "Game/Lobby/FaqUIDialog.h"
-#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
 #include "LobbyKit.h"
 #include "framework/ui/SceneManager.h"
 

@@ -3,8 +3,8 @@
 
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
-#include "Game/Lobby/LobbyGirlDialogUITpl.h"
-#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/ui/LobbyGirlDialogUITpl.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
 #include "LobbyKit.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/TimeUtil.h"

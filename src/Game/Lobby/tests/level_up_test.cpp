@@ -1,7 +1,7 @@
 // The level-up dialog: one dialog for a burst of level changes, held back while a fight forbids it.
 
-#include "Game/Lobby/LevelUpUIDialog.h"
-#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/ui/LevelUpUIDialog.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
 #include "Game/Player/User.h"
 #include "LobbyKit.h"
 #include "framework/ui/PopUpManager.h"

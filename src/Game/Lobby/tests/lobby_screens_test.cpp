@@ -3,12 +3,12 @@
 #include <set>
 
 #include "Game/Campaign/DungeonManager.h"
-#include "Game/Lobby/ChangeBgUIDialog.h"
 #include "Game/Lobby/FunctionProxy.h"
-#include "Game/Lobby/LobbyUIScene.h"
 #include "Game/Lobby/MainIconConfig.h"
-#include "Game/Lobby/MainMenuUITpl.h"
-#include "Game/Lobby/UserCommonInfoTopPlusUITpl.h"
+#include "Game/Lobby/ui/ChangeBgUIDialog.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
+#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
 #include "Game/Player/User.h"
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"

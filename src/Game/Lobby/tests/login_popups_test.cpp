@@ -4,7 +4,7 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
-#include "Game/Lobby/LobbyUIScene.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "LobbyKit.h"

@@ -1,10 +1,10 @@
 // The reward dialog: pages of twenty, and sets that arrive while it is open follow, the newest first.
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/LobbyUIScene.h"
-#include "Game/Lobby/RewardUIDialog.h"
 #include "Game/Lobby/TipsUtils.h"
-#include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "LobbyKit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"

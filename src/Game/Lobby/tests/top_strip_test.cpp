@@ -1,9 +1,9 @@
 // The player strip of the lobby bar: its lines, and the face frame that follows the worn frame, frame 0 too
 // once another frame was drawn.
 
-#include "Game/Lobby/LobbyUIScene.h"
-#include "Game/Lobby/UserCommonInfoTopPlusUITpl.h"
-#include "Game/Lobby/UserCommonInfoTopUITpl.h"
+#include "Game/Lobby/ui/LobbyUIScene.h"
+#include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
+#include "Game/Lobby/ui/UserCommonInfoTopUITpl.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"

@@ -6,7 +6,7 @@
 
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
-#include "Game/Item/BagUIDialog.h"
+#include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/RelicInfoUIDialog.h"

@@ -1,6 +1,6 @@
 #include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
 
-#include "Game/Hero/AttributeWidgets.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "framework/ui/UIManager.h"
 
 namespace {

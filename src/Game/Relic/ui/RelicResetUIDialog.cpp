@@ -4,10 +4,10 @@
 
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/TextUtils.h"
-#include "Game/Hero/AttributeWidgets.h"
 #include "Game/Hero/HeroEnums.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/UIThingRelic.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Lobby/FaqUIDialog.h"
-#include "Game/Lobby/MainMenuUITpl.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
 #include "Game/Relic/ui/UIThingRelic.h"
-#include "Game/Summon/SummonNewUIScene.h"
+#include "Game/Summon/ui/SummonNewUIScene.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"

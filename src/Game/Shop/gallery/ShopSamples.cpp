@@ -1,9 +1,9 @@
 // Gallery samples of the shop screens: the scene on its mystic tab as the lobby opens it, and the buy dialogs
 // over it filled as the shop's cells fill them.
 #include "Game/Common/gallery/SampleData.h"
-#include "Game/Shop/ShopUIScene.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Shop/ui/ShopDialogs.h"
+#include "Game/Shop/ui/ShopUIScene.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

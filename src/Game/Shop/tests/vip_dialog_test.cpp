@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/GiftPack/VIPUIDialog.h"
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/GiftPack/ui/VIPUIDialog.h"
 
 namespace {
 

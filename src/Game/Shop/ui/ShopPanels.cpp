@@ -5,7 +5,7 @@
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopMonthCard.h"

@@ -1,4 +1,4 @@
-#include "Game/Shop/ShopUIScene.h"
+#include "Game/Shop/ui/ShopUIScene.h"
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"

@@ -1,8 +1,8 @@
 // Gallery samples of the outfit screens, over the sample player's outfits.
-#include "Game/Skin/DressBagUIDialog.h"
 #include "Game/Skin/HeroDressProxy.h"
-#include "Game/Skin/HeroDressStrengthenUIScene.h"
+#include "Game/Skin/ui/DressBagUIDialog.h"
 #include "Game/Skin/ui/DressDialogs.h"
+#include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 #include "framework/ui/GallerySample.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Gallery samples of the skin scene and its dialogs, over the sample player's skins.
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/HeroSkinUIScene.h"
-#include "Game/Skin/SkinCollectScreens.h"
-#include "Game/Skin/SkinGiftBagScreens.h"
 #include "Game/Skin/ui/HeroSkinCostConfirmUIDialog.h"
+#include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "Game/Skin/ui/HeroSkinUpgradeUIDialog.h"
+#include "Game/Skin/ui/SkinCollectScreens.h"
+#include "Game/Skin/ui/SkinGiftBagScreens.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 

@@ -6,7 +6,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Skin/HeroDressProxy.h"
-#include "Game/Skin/HeroDressStrengthenUIScene.h"
+#include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

@@ -3,7 +3,7 @@
 
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/Skin/SkinGiftBagScreens.h"
+#include "Game/Skin/ui/SkinGiftBagScreens.h"
 #include "engine/text/Text.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/LayerManager.h"

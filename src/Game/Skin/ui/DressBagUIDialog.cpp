@@ -1,4 +1,4 @@
-#include "Game/Skin/DressBagUIDialog.h"
+#include "Game/Skin/ui/DressBagUIDialog.h"
 
 #include <algorithm>
 

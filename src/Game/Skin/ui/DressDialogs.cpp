@@ -4,7 +4,7 @@
 
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Skin/HeroDressStrengthenUIScene.h"
+#include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"

@@ -1,7 +1,7 @@
 #include "Game/Skin/ui/DressWidgets.h"
 
 #include "Game/Common/AttrTextUtils.h"
-#include "Game/Hero/AttributeWidgets.h"
+#include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/render/Image.h"

@@ -5,7 +5,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Skin/HeroSkinUIScene.h"
+#include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"

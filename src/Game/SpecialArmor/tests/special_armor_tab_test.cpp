@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hero/HeroUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "UserProtocol.pb.h"

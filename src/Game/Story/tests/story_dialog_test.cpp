@@ -6,7 +6,7 @@
 #include "Game/Guide/GuideConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/tests/LobbyKit.h"
-#include "Game/Story/StoryDialogUIDialog.h"
+#include "Game/Story/ui/StoryDialogUIDialog.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Window.h"
 #include "framework/assets/AssetsLoadManager.h"

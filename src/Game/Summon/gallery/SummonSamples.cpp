@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "Game/Activity/HotActivityUIScene.h"
+#include "Game/Activity/ui/HotActivityUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ui/BuyDebrisUIDialog.h"
-#include "Game/Summon/EventLimitSummonUIScene.h"
-#include "Game/Summon/FragmentSummonUIScene.h"
-#include "Game/Summon/SummonPlaceRewardUIDialog.h"
-#include "Game/Summon/SummonRewardUIScene.h"
-#include "Game/Summon/UnlockAdvancedWishUIDialog.h"
+#include "Game/Summon/ui/EventLimitSummonUIScene.h"
+#include "Game/Summon/ui/FragmentSummonUIScene.h"
+#include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
+#include "Game/Summon/ui/SummonRewardUIScene.h"
+#include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"

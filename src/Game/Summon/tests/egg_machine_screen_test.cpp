@@ -1,9 +1,9 @@
 // The egg machine dialog: a turn drops the ball and opens the reward dialog, also when the award is not one of
 // the four tickets (the ball then keeps its picture); closing mid-drop still shows the award.
 
-#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Summon/EggMachineManager.h"
-#include "Game/Summon/EggMachineUIDialog.h"
+#include "Game/Summon/ui/EggMachineUIDialog.h"
 #include "WishLotteryKit.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"

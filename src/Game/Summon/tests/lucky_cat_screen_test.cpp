@@ -1,9 +1,9 @@
 // The lucky cat dialog: the wheels roll to the award's digits and the award opens once, whether the spin
 // finishes or the dialog is closed first.
 
-#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Summon/LuckyCatManager.h"
-#include "Game/Summon/LuckyCatUIDialog.h"
+#include "Game/Summon/ui/LuckyCatUIDialog.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"

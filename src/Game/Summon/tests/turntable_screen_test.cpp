@@ -4,7 +4,7 @@
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/TurntableProxy.h"
-#include "Game/Summon/TurntableUITpl.h"
+#include "Game/Summon/ui/TurntableUITpl.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "framework/core/TimeUtil.h"

@@ -2,10 +2,10 @@
 // an auto run that lands on a place beyond the five icons.
 
 #include "Game/Item/BagProxy.h"
-#include "Game/Lobby/RewardUIDialog.h"
-#include "Game/Summon/WishPlaceRewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Summon/WishProxy.h"
-#include "Game/Summon/WishUIScene.h"
+#include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
+#include "Game/Summon/ui/WishUIScene.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"

@@ -1,8 +1,8 @@
 // The wish chain and its tables: the chain read from the reply, which events fire, and the rate texts.
 
-#include "Game/Summon/UnlockAdvancedWishUIDialog.h"
 #include "Game/Summon/WishConfig.h"
 #include "Game/Summon/WishProxy.h"
+#include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
 #include "WishLotteryKit.h"
 #include "framework/core/Observer.h"
 

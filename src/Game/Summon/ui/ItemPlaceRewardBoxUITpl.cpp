@@ -2,7 +2,7 @@
 
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
-#include "Game/Summon/SummonPlaceRewardUIDialog.h"
+#include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "framework/ui/text/Lang.h"
 
 void ItemPlaceRewardBoxUITpl::OnHide() {

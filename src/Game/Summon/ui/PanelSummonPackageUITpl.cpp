@@ -2,7 +2,7 @@
 
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/GiftPack/ConfirmBuyPackageUIDialog.h"
+#include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Player/User.h"

@@ -2,7 +2,7 @@
 // the level task before it has been claimed.
 #include <memory>
 
-#include "Game/Task/GrowUpTaskUIDialog.h"
+#include "Game/Task/ui/GrowUpTaskUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

@@ -1,4 +1,4 @@
-#include "Game/Task/GrowUpTaskUIDialog.h"
+#include "Game/Task/ui/GrowUpTaskUIDialog.h"
 
 #include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/ClickTipsIcon.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/RewardUIDialog.h"
-#include "Game/Lobby/TitleRewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Task/TaskCommand.h"
-#include "Game/Task/TaskUIDialog.h"
 #include "Game/Task/ui/TaskRowParts.h"
+#include "Game/Task/ui/TaskUIDialog.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"

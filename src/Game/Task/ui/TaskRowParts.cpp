@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Activity/LinkUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "engine/text/Text.h"

@@ -1,4 +1,4 @@
-#include "Game/Task/TaskUIDialog.h"
+#include "Game/Task/ui/TaskUIDialog.h"
 
 #include "Game/Task/TaskProxy.h"
 #include "Game/Task/ui/TaskPanels.h"

@@ -1,7 +1,7 @@
 // Gallery samples of the timed-event screens: each dialog on another tab than its first, over the sample world's
 // events.
-#include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
-#include "Game/TimedEvent/EventUIDialog.h"
+#include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
+#include "Game/TimedEvent/ui/EventUIDialog.h"
 #include "framework/ui/GallerySample.h"
 
 // The goddess's daily shop, which asks the server for its counts.

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "Game/Activity/LinkUtils.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/GiftPack/ConfirmBuyPackageUIDialog.h"
+#include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/EventCountDown.h"
-#include "Game/TimedEvent/EventLuckyPlaceUIDialog.h"
-#include "Game/TimedEvent/EventUIDialog.h"
+#include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
+#include "Game/TimedEvent/ui/EventUIDialog.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"

@@ -1,12 +1,12 @@
 // Gallery samples of the tower screens, over the sample player's towers (ten sky tower layers cleared, a few
 // soldier and archer layers).
 #include "Game/Tower/SkyTowerProxy.h"
-#include "Game/Tower/SkyTowerSelectUIScene.h"
-#include "Game/Tower/SkyTowerUIScene.h"
 #include "Game/Tower/ui/AbyssScreens.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 #include "Game/Tower/ui/SkyTowerRankUIDialog.h"
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
+#include "Game/Tower/ui/SkyTowerSelectUIScene.h"
+#include "Game/Tower/ui/SkyTowerUIScene.h"
 #include "Game/Tower/ui/TrialScreens.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"

@@ -1,8 +1,8 @@
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Hero/CommonHeroArrayUIDialog.h"
-#include "Game/Hero/HeroArrayUIScene.h"
+#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Tower/ProfressionTowerProxy.h"

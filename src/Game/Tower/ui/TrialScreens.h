@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Hero/HeroArrayWidgets.h"
 #include "Game/Hero/HeroInfo.h"
+#include "Game/Hero/ui/HeroArrayWidgets.h"
 #include "Game/Tower/TowerConfigs.h"
 #include "TrialEntityUITplGen.h"
 #include "TrialFightStageUITplGen.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/TreviFountain/tests/FountainScreenKit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/tests/ShotKit.h"

@@ -7,7 +7,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/UIThing.h"
 #include "Game/Item/ui/UIThingSelectable.h"
-#include "Game/Lobby/RewardUIDialog.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"

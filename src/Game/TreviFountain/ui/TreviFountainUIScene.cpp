@@ -5,7 +5,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/ui/UIThing.h"
-#include "Game/Lobby/FaqUIDialog.h"
+#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonConfigManager.h"

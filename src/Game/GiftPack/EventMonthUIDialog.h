@@ -1,3 +1,0 @@
-#pragma once
-// One of the gift event offers; they are declared together.
-#include "Game/GiftPack/EventFirstChargeUIDialog.h"

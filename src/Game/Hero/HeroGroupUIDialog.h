@@ -1,4 +1,0 @@
-#pragma once
-// The bond dialogs live together with their rows.
-
-#include "Game/Hero/HeroGroupUIDialogs.h"

@@ -1,0 +1,26 @@
+#include "Game/Lobby/ui/FaqUIDialog.h"
+
+#include "Game/Lobby/FaqManager.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+const Tavrel::ScreenClass<FaqUIDialog> kFaq{"Faq/FaqUIDialog"};
+}
+
+void FaqUIDialog::Open(int faq_id) {
+    Tavrel::PopUpManager::instance().AddPopUp<FaqUIDialog>({.param = faq_id, .mask_alpha = 0.5f});
+}
+
+void FaqUIDialog::OnAwake() {
+    FaqUIDialogGen::OnAwake();
+    Instance = this;
+}
+
+void FaqUIDialog::OnShowDialog(const engine::Any& param) {
+    FaqUIDialogGen::OnShowDialog(param);
+    const int* id = param.tryGet<int>();
+    auto& faq = FaqManager::Instance();
+    c_text_title->setText(id ? faq.GetFaqTitle(*id) : std::string());
+    c_text_faq->setText(id ? faq.GetFaqContent(*id) : std::string());
+}

@@ -1,0 +1,102 @@
+#include "Game/Lobby/ui/RewardUIDialog.h"
+
+#include "Game/Item/ui/UIThing.h"
+#include "framework/core/Observer.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Lang.h"
+
+namespace {
+const Tavrel::ScreenClass<RewardUIDialog> kReward{"Common/RewardUIDialog"};
+constexpr const char* kAnimationArgument = "animation";
+}  // namespace
+
+void RewardUIDialog::showRewards(const std::vector<ThingPtr>& things, bool show_name, const std::string& title,
+                                 engine::Callback<void()> close_callback, bool show_double_bonues, int) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<RewardUIDialog>();
+    if (!dialog) return;
+    dialog->_show_double_bonues = show_double_bonues;
+    if (Tavrel::PopUpManager::instance().IsShow(dialog)) {
+        dialog->_lst_reward_models.push_back({things, show_name, title, std::move(close_callback)});
+        return;
+    }
+    dialog->_SetThingArray(&things, show_name, title, std::move(close_callback));
+    Tavrel::PopUpManager::instance().AddPopUp(dialog,
+                                              {.show_mask = false, .click_mask_close = false, .mask_alpha = 0.5f});
+}
+
+void RewardUIDialog::_returnIcons() {
+    UIThingPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
+    _shown = 0;
+}
+
+std::vector<ThingPtr> RewardUIDialog::_nextWaitingPage() {
+    std::size_t take = std::min<std::size_t>(SHOW_COUNT_MAX, _lst_thing_wait.size());
+    std::vector<ThingPtr> page(_lst_thing_wait.begin(), _lst_thing_wait.begin() + take);
+    _lst_thing_wait.erase(_lst_thing_wait.begin(), _lst_thing_wait.begin() + take);
+    return page;
+}
+
+void RewardUIDialog::_SetThingArray(const std::vector<ThingPtr>* things, bool show_name, const std::string& title,
+                                    engine::Callback<void()> close_callback) {
+    c_text_title->setText(title.empty() ? Lang::get("REWARD_TITLE") : title);
+    _returnIcons();
+    if (!things) return;
+    if (show_name != _show_name) {
+        _show_name = show_name;
+        _lst_thing_wait.clear();
+    }
+    std::vector<ThingPtr> page = _nextWaitingPage();
+    for (const ThingPtr& thing : *things) {
+        if (!thing) continue;
+        if (static_cast<int>(page.size()) < SHOW_COUNT_MAX)
+            page.push_back(thing);
+        else
+            _lst_thing_wait.push_back(thing);
+    }
+    _showThings(page);
+    _close_callback = std::move(close_callback);
+}
+
+void RewardUIDialog::_showThings(const std::vector<ThingPtr>& page) {
+    for (const ThingPtr& thing : page) {
+        UIThing* icon = UIThingPool::getInstance().Spawn(c_transform_content->node(), static_cast<int>(id()));
+        if (!icon) continue;
+        icon->showThing(thing, false, _show_name, _show_double_bonues);
+        ++_shown;
+    }
+}
+
+void RewardUIDialog::onBtnCloseClick() {
+    if (_lst_thing_wait.empty()) {
+        _show_double_bonues = false;
+        RewardUIDialogGen::onBtnCloseClick();
+        return;
+    }
+    _returnIcons();
+    _showThings(_nextWaitingPage());
+}
+
+void RewardUIDialog::OnShowDialog(const engine::Any& param) {
+    RewardUIDialogGen::OnShowDialog(param);
+    postSound("reward");
+}
+
+// Runs inside the pop-up's own hide step; a queued set reopens the dialog from here, newest first.
+void RewardUIDialog::OnHideDialog() {
+    RewardUIDialogGen::OnHideDialog();
+    _returnIcons();
+    Observer::getInstance().update(ObserverCode::HOLIDAY_SUMMON_EXCHANGE_ANIMATION_REFREDH,
+                                   std::string(kAnimationArgument));
+    if (auto callback = std::move(_close_callback)) {
+        _close_callback = {};
+        callback();
+    }
+    if (_lst_reward_models.empty()) {
+        Observer::getInstance().update(ObserverCode::REWARD_DIALOG_GLOSE);
+        return;
+    }
+    RewardModel next = std::move(_lst_reward_models.back());
+    _lst_reward_models.pop_back();
+    showRewards(next.things, next.show_name, next.title, std::move(next.close_callback), false, -1);
+}
