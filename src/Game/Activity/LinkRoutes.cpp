@@ -6,33 +6,23 @@
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "Game/Adventure/ui/AdventureUIScene.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
-#include "Game/Armor/ui/ArmorMakeUIScene.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Guild/ui/GuildUIScene.h"
-#include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroUIScene.h"
-#include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
-#include "Game/HeroGrowth/GodHeroConfig.h"
-#include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "Game/Holiday/ActivityHolidayCommand.h"
 #include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
 #include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "Game/HonorArena/ui/HonorArenaUIScene.h"
-#include "Game/Item/ui/BagUIDialog.h"
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Outland/ui/WarcraftCityUIScene.h"
-#include "Game/Rank/ui/RankUIScene.h"
 #include "Game/Shop/ui/BuyCoinUIDialog.h"
 #include "Game/Shop/ui/ShopUIScene.h"
-#include "Game/Summon/ui/SummonNewUIScene.h"
-#include "Game/Summon/ui/WishUIScene.h"
 #include "Game/Task/ui/TaskUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
@@ -51,9 +41,7 @@ namespace {
 using ServerShared::LevelOpenID;
 namespace F = ServerShared::FunctionName;
 
-enum HeroTab { TAB_SKILL = 1, TAB_TRAIN = 2, TAB_GEM = 4, TAB_SPECIAL_ARMOR = 5 };
 enum ShopTab { TAB_GUILD = 3, TAB_ARENA = 4, TAB_HONOR = 5 };
-enum ArmorMakeTab { TAB_FUSION = 0, TAB_ARMOR_MAKE = 1 };
 constexpr int kEventGod = 1;
 constexpr int kEventLuckyPlace = 3;
 constexpr int kEventItemsPerEvent = 10;
@@ -73,30 +61,6 @@ int number(std::string_view param) { return engine::tryParseNumber<int>(param).v
 
 void removeAllPopUps() { Tavrel::PopUpManager::instance().RemoveAllPopUp(); }
 
-void goHero(const std::string& param) {
-    auto main = HeroProxy::getInstance().getMainHero();
-    int cid = main ? main->cid : 0;
-    if (cid == 0) return;
-    switch (number(param)) {
-        case TAB_TRAIN:
-            if (!gate(LevelOpenID::HERO_TRAIN, F::HERO_TRAIN)) return;
-            break;
-        case TAB_SKILL:
-            if (!gate(F::HERO_AWAKE) || !gate(F::HERO_SKILL)) return;
-            break;
-        case TAB_GEM:
-            if (!gate(LevelOpenID::GEM, F::HERO_GEM)) return;
-            break;
-        case TAB_SPECIAL_ARMOR:
-            if (!gate(LevelOpenID::HERO_SPECIAL_ARMOR, F::HERO_SPECIAL_ARMOR)) return;
-            break;
-        default:
-            break;
-    }
-    HeroProxy::getInstance().setShowHero(cid);
-    HeroUIScene::Open(param);
-}
-
 void goShop(const std::string& param) {
     if (!gate(F::SHOP)) return;
     switch (number(param)) {
@@ -114,21 +78,6 @@ void goShop(const std::string& param) {
     }
     ShopUIScene::Open(param);
     removeAllPopUps();
-}
-
-void goFusion(const std::string& param) {
-    if (!gate(F::SMELT)) return;
-    switch (number(param)) {
-        case TAB_FUSION:
-            if (!gate(F::ARMOR_FUSION)) return;
-            break;
-        case TAB_ARMOR_MAKE:
-            if (!gate(LevelOpenID::ARMOR_MAKE_NORMAL, F::SMELT_MAKE_NORMAL)) return;
-            break;
-        default:
-            break;
-    }
-    ArmorMakeUIScene::Open(param);
 }
 
 void openEvent(const std::string& param) {
@@ -164,8 +113,6 @@ void openCharge() {
 
 void follow(LinkType link, const std::string& param) {
     switch (link) {
-        case LinkType::GOTO_HERO:
-            return goHero(param);
         case LinkType::GOTO_SHOP:
             return goShop(param);
         case LinkType::GOTO_ARENA:
@@ -179,20 +126,12 @@ void follow(LinkType link, const std::string& param) {
         case LinkType::GOTO_TASK:
             if (gate(F::TASK)) TaskUIDialog::Open();
             return;
-        case LinkType::GOTO_BAG:
-            if (gate(F::BAG)) BagUIDialog::Open(param);
-            return;
-        case LinkType::GOTO_SUMMON:
-            if (gate(F::SUMMON)) SummonNewUIScene::Open(param);
-            return;
         case LinkType::GOTO_SKY_TOWER:
             if (gate(LevelOpenID::SKY_TOWER, F::SKY_TOWER)) SkyTowerUIScene::Open(kCommonTower);
             return;
         case LinkType::GOTO_TRIAL:
             if (gate(LevelOpenID::TRIAL, F::TRIAL)) TrialUIScene::Open();
             return;
-        case LinkType::GOTO_HERO_ARCHIVE:
-            return HeroArchiveUIScene::Open();
         case LinkType::GOTO_GUILD:
             if (gate(LevelOpenID::GUILD, F::GUILD)) GuildUIScene::Open();
             return;
@@ -208,28 +147,12 @@ void follow(LinkType link, const std::string& param) {
             AbyssUIScene::Open(param);
             removeAllPopUps();
             return;
-        case LinkType::GOTO_RANK:
-            if (Utils::CheckFunctionAndLevelOpen(static_cast<int>(LevelOpenID::RANK), F::RANK))
-                RankUIScene::Open(param);
-            return;
-        case LinkType::GOTO_WISH:
-            if (gate(LevelOpenID::DRESS, F::DRESS)) WishUIScene::Open();
-            return;
-        case LinkType::GOTO_GOD_AWAKE:
-            if (!LevelOpenConfig::CheckLevelOpenAndPrompt(LevelOpenID::HERO_ADVANCE)) return;
-            if (!GodHeroConfig::IsOpen(number(param))) {
-                Prompt::autoAlert(Lang::get("HERO_NOT_OPEN_ADVANCE"));
-                return;
-            }
-            return HeroGodAwakeUIScene::Open(std::to_string(number(param)));
         case LinkType::GOTO_SKY_TOWER_SELECT:
             if (LevelOpenConfig::CheckLevelOpen(LevelOpenID::PROFESSION_TOWER)) SkyTowerSelectUIScene::Open();
             return;
         case LinkType::GOTO_OUTLAND_ADVENTURE:
             if (OutlandEntranceProxy::Instance().IsOutlandEntranceOpen()) WarcraftCityUIScene::Open();
             return;
-        case LinkType::GOTO_FUSION:
-            return goFusion(param);
         case LinkType::OPEN_NEWBIE:
             if (!ActivityCenterManager::haveNewActivityOrNewDay()) {
                 Prompt::autoAlert(Lang::get("USER_IS_NOT_NEWBIE"));
@@ -263,32 +186,23 @@ void follow(LinkType link, const std::string& param) {
 }
 
 // Every route of the game, still in one place: each moves to the folder of the feature it leads into.
-const LinkUtils::Route k0{LinkType::GOTO_HERO, [](const std::string& p) { follow(LinkType::GOTO_HERO, p); }};
 const LinkUtils::Route k1{LinkType::GOTO_SHOP, [](const std::string& p) { follow(LinkType::GOTO_SHOP, p); }};
 const LinkUtils::Route k2{LinkType::GOTO_ARENA, [](const std::string& p) { follow(LinkType::GOTO_ARENA, p); }};
 const LinkUtils::Route k3{LinkType::GOTO_DUNGEON, [](const std::string& p) { follow(LinkType::GOTO_DUNGEON, p); }};
 const LinkUtils::Route k4{LinkType::GOTO_ADVENTURE, [](const std::string& p) { follow(LinkType::GOTO_ADVENTURE, p); }};
 const LinkUtils::Route k5{LinkType::GOTO_TASK, [](const std::string& p) { follow(LinkType::GOTO_TASK, p); }};
-const LinkUtils::Route k6{LinkType::GOTO_BAG, [](const std::string& p) { follow(LinkType::GOTO_BAG, p); }};
-const LinkUtils::Route k7{LinkType::GOTO_SUMMON, [](const std::string& p) { follow(LinkType::GOTO_SUMMON, p); }};
 const LinkUtils::Route k8{LinkType::GOTO_SKY_TOWER, [](const std::string& p) { follow(LinkType::GOTO_SKY_TOWER, p); }};
 const LinkUtils::Route k9{LinkType::GOTO_TRIAL, [](const std::string& p) { follow(LinkType::GOTO_TRIAL, p); }};
-const LinkUtils::Route k10{LinkType::GOTO_HERO_ARCHIVE,
-                           [](const std::string& p) { follow(LinkType::GOTO_HERO_ARCHIVE, p); }};
 const LinkUtils::Route k11{LinkType::GOTO_GUILD, [](const std::string& p) { follow(LinkType::GOTO_GUILD, p); }};
 const LinkUtils::Route k12{LinkType::GOTO_HONOR_ARENA,
                            [](const std::string& p) { follow(LinkType::GOTO_HONOR_ARENA, p); }};
 const LinkUtils::Route k13{LinkType::GOTO_CHARGE, [](const std::string& p) { follow(LinkType::GOTO_CHARGE, p); }};
 const LinkUtils::Route k14{LinkType::GOTO_BUY_COIN, [](const std::string& p) { follow(LinkType::GOTO_BUY_COIN, p); }};
 const LinkUtils::Route k15{LinkType::GOTO_ABYSS, [](const std::string& p) { follow(LinkType::GOTO_ABYSS, p); }};
-const LinkUtils::Route k16{LinkType::GOTO_RANK, [](const std::string& p) { follow(LinkType::GOTO_RANK, p); }};
-const LinkUtils::Route k17{LinkType::GOTO_WISH, [](const std::string& p) { follow(LinkType::GOTO_WISH, p); }};
-const LinkUtils::Route k18{LinkType::GOTO_GOD_AWAKE, [](const std::string& p) { follow(LinkType::GOTO_GOD_AWAKE, p); }};
 const LinkUtils::Route k19{LinkType::GOTO_SKY_TOWER_SELECT,
                            [](const std::string& p) { follow(LinkType::GOTO_SKY_TOWER_SELECT, p); }};
 const LinkUtils::Route k20{LinkType::GOTO_OUTLAND_ADVENTURE,
                            [](const std::string& p) { follow(LinkType::GOTO_OUTLAND_ADVENTURE, p); }};
-const LinkUtils::Route k21{LinkType::GOTO_FUSION, [](const std::string& p) { follow(LinkType::GOTO_FUSION, p); }};
 const LinkUtils::Route k22{LinkType::OPEN_NEWBIE, [](const std::string& p) { follow(LinkType::OPEN_NEWBIE, p); }};
 const LinkUtils::Route k23{LinkType::OPEN_GIFT_CENTER,
                            [](const std::string& p) { follow(LinkType::OPEN_GIFT_CENTER, p); }};

@@ -9,6 +9,7 @@
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -63,6 +64,24 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
     closeFunctions({"rank"});
     EXPECT_EQ(follow("19"), Opened{}) << "a closed rank list refuses without a toast";
+}
+
+TEST_F(Links, RoutesIntoBuiltScreensAndTheirEntriesAreInstalled) {
+    struct Case {
+        LinkType link;
+        const char* screen;
+    } cases[] = {{LinkType::GOTO_HERO, "HeroUIScene"},
+                 {LinkType::GOTO_BAG, "BagUIDialog"},
+                 {LinkType::GOTO_SUMMON, "SummonNewUIScene"},
+                 {LinkType::GOTO_HERO_ARCHIVE, "HeroArchiveUIScene"},
+                 {LinkType::GOTO_RANK, "RankUIScene"},
+                 {LinkType::GOTO_WISH, "WishUIScene"},
+                 {LinkType::GOTO_GOD_AWAKE, "HeroGodAwakeUIScene"},
+                 {LinkType::GOTO_FUSION, "ArmorMakeUIScene"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(LinkUtils::hasRoute(c.link)) << c.screen;
+        EXPECT_TRUE(Tavrel::hasScreenEntry(c.screen)) << c.screen;
+    }
 }
 
 }  // namespace

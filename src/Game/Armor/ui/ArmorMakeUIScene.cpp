@@ -4,6 +4,7 @@
 
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorFusion.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Campaign/DungeonManager.h"
@@ -31,6 +32,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/text/ButtonClickName.h"
@@ -398,6 +400,9 @@ engine::Task PanelArmorMakeUITpl::_ShowAnim_Co(int cfg_id, bool normal) {
         ArmorCommand::MakeSpecialArmor(cfg_id, _current_count);
     _is_play_effect = false;
 }
+
+static const Tavrel::ScreenEntry<ArmorMakeScreen> kArmorMakeScreenEntry{
+    [](const ArmorMakeScreen& s) { ArmorMakeUIScene::Open(s.tab); }};
 
 void ArmorMakeUIScene::Open(const std::string& param) {
     engine::Any shown;

@@ -11,6 +11,7 @@
 
 #include "ArmorMakeUISceneGen.h"
 #include "Game/Armor/ArmorConfig.h"
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorIllusionScreens.h"
 #include "Game/Armor/ui/ArmorRows.h"
 #include "Game/SpecialArmor/SpecialArmorConfig.h"
@@ -25,13 +26,6 @@ class IconArmor;
 class IconArmorSpecialUITpl;
 class UIThing;
 class PanelFusionUITpl;
-
-namespace ArmorMakeTab {
-inline constexpr int TAB_FUSION = 0;
-inline constexpr int TAB_ARMOR_MAKE = 1;
-inline constexpr int TAB_ARMOR_SPECIAL_MAKE = 2;
-inline constexpr int TAB_ARMOR_ILLUSION = 3;
-}  // namespace ArmorMakeTab
 
 // One armor type the player may make: its icon at orange quality and its two main attributes.
 class ItemArmorMakeSelectUITpl

@@ -9,6 +9,7 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
@@ -33,6 +34,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/effects/UIEffects.h"
@@ -67,6 +69,8 @@ int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid
 
 std::string spineNameOf(const HeroInfo& hero) { return SpineHeroUtil::GetSpineNameBySkinCid(skinOf(hero)); }
 }  // namespace
+
+static const Tavrel::ScreenEntry<HeroScreen> kHeroScreenEntry{[](const HeroScreen& s) { HeroUIScene::Open(s.tab); }};
 
 void HeroUIScene::Open(const std::string& param) {
     HeroProxy& store = HeroProxy::getInstance();

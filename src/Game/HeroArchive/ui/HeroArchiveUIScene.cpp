@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/ui/AttributeWidgets.h"
 #include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
 #include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
@@ -15,6 +16,7 @@
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 
@@ -29,6 +31,9 @@ void show(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<HeroArchiveScreen> kHeroArchiveScreenEntry{
+    [](const HeroArchiveScreen&) { HeroArchiveUIScene::Open(); }};
 
 void HeroArchiveUIScene::Open(const std::string&) { Tavrel::SceneManager::instance().pushScene<HeroArchiveUIScene>(); }
 

@@ -12,6 +12,7 @@
 #include "Game/Hero/ui/SkillWidgets.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
@@ -35,6 +36,7 @@
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidgetAccess.h"
@@ -129,6 +131,9 @@ void GodAwakeSkillUITpl::_OnClickToggle_skill(bool on) {
 }
 
 // The screen.
+
+static const Tavrel::ScreenEntry<HeroGodAwakeScreen> kHeroGodAwakeScreenEntry{
+    [](const HeroGodAwakeScreen& s) { HeroGodAwakeUIScene::Open(s.hero ? std::to_string(s.hero) : std::string()); }};
 
 void HeroGodAwakeUIScene::Open(const std::string& param) {
     engine::Any arg;

@@ -2,10 +2,12 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/BagProxy.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ui/BagPanels.h"
 #include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
@@ -24,6 +26,8 @@ Panel* BagUIDialog::attach(const engine::Ref<Binder>& binder) {
     if (auto found = node->getComponent<Panel>()) return found.get();
     return node->addComponent<Panel>();
 }
+
+static const Tavrel::ScreenEntry<BagScreen> kBagScreenEntry{[](const BagScreen& s) { BagUIDialog::Open(s.tab); }};
 
 void BagUIDialog::Open(const std::string& param) {
     Tavrel::PopUpOptions options;

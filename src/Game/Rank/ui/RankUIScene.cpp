@@ -9,10 +9,12 @@
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Player/ui/UserInfoTopUITpl.h"
 #include "Game/Rank/RankProxy.h"
+#include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankPanels.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -32,6 +34,8 @@ engine::Node* tapMark(engine::Toggle* toggle) {
 
 bool levelGate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(id)); }
 }  // namespace
+
+static const Tavrel::ScreenEntry<RankScreen> kRankScreenEntry{[](const RankScreen& s) { RankUIScene::Open(s.tab); }};
 
 void RankUIScene::Open(const std::string& param) {
     Tavrel::SceneManager::instance().pushScene<RankUIScene>();

@@ -3,11 +3,13 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Summon/SummonCommand.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/Summon/ui/PanelSummonHeroUITpl.h"
 #include "Game/Summon/ui/PanelSummonRelicUITpl.h"
 #include "engine/util/Number.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
@@ -21,6 +23,9 @@ Panel* attach(const engine::Ref<Binder>& binder) {
     return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<Panel>(binder->node()) : nullptr;
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<SummonScreen> kSummonScreenEntry{
+    [](const SummonScreen& s) { SummonNewUIScene::Open(s.tab); }};
 
 void SummonNewUIScene::Open(const std::string& param) {
     engine::Any arg;

@@ -8,6 +8,7 @@
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/Summon/WishConfig.h"
 #include "Game/Summon/WishProxy.h"
 #include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
@@ -20,6 +21,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -49,6 +51,8 @@ void IconHeroWishUITpl::SetInfo(engine::Ptr<WishConfig> config) {
 }
 
 void IconHeroWishUITpl::SetSelect(bool selected) { SetGrayMaterial(!selected); }
+
+static const Tavrel::ScreenEntry<WishScreen> kWishScreenEntry{[](const WishScreen&) { WishUIScene::Open(); }};
 
 void WishUIScene::Open(const std::string&) { Tavrel::SceneManager::instance().pushScene<WishUIScene>(); }
 

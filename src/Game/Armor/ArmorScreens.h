@@ -1,0 +1,18 @@
+#pragma once
+// The armor screens other features open by name (framework/ui/ScreenEntry.h).
+
+#include <string>
+#include <string_view>
+
+namespace ArmorMakeTab {
+inline constexpr int TAB_FUSION = 0;
+inline constexpr int TAB_ARMOR_MAKE = 1;
+inline constexpr int TAB_ARMOR_SPECIAL_MAKE = 2;
+inline constexpr int TAB_ARMOR_ILLUSION = 3;
+}  // namespace ArmorMakeTab
+
+// The armor workshop.
+struct ArmorMakeScreen {
+    static constexpr std::string_view kClass = "ArmorMakeUIScene";
+    std::string tab;  // an ArmorMakeTab number; empty opens the fusion tab
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The hero growth screens other features open by name (framework/ui/ScreenEntry.h).
+
+#include <cstdint>
+#include <string_view>
+
+// The god awakening of one hero kind.
+struct HeroGodAwakeScreen {
+    static constexpr std::string_view kClass = "HeroGodAwakeUIScene";
+    int32_t hero = 0;  // the hero kind (cid); 0 opens at the hero shown last
+};

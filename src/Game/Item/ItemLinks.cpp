@@ -1,0 +1,16 @@
+// The link that leads into the bag.
+
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LinkUtils.h"
+#include "Game/Item/ItemScreens.h"
+#include "Game/Lobby/FunctionName.h"
+#include "framework/ui/ScreenEntry.h"
+
+namespace {
+
+const LinkUtils::Route kBag{LinkType::GOTO_BAG, [](const std::string& tab) {
+                                if (Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::BAG))
+                                    Tavrel::openScreen(BagScreen{tab});
+                            }};
+
+}  // namespace

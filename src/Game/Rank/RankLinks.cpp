@@ -1,0 +1,18 @@
+// The link that leads into the rank lists; a closed list refuses without a toast.
+
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LinkUtils.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Rank/RankScreens.h"
+#include "framework/ui/ScreenEntry.h"
+
+namespace {
+
+const LinkUtils::Route kRank{LinkType::GOTO_RANK, [](const std::string& tab) {
+                                 if (Utils::CheckFunctionAndLevelOpen(static_cast<int>(ServerShared::LevelOpenID::RANK),
+                                                                      ServerShared::FunctionName::RANK))
+                                     Tavrel::openScreen(RankScreen{tab});
+                             }};
+
+}  // namespace

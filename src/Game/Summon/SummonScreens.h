@@ -1,0 +1,16 @@
+#pragma once
+// The summon screens other features open by name (framework/ui/ScreenEntry.h).
+
+#include <string>
+#include <string_view>
+
+// The summon hall.
+struct SummonScreen {
+    static constexpr std::string_view kClass = "SummonNewUIScene";
+    std::string tab;  // a summon tab number; empty opens the hero summon
+};
+
+// The wishing well.
+struct WishScreen {
+    static constexpr std::string_view kClass = "WishUIScene";
+};
