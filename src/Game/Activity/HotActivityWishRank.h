@@ -11,7 +11,7 @@
 
 #include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Rank/RankInfo.h"
-#include "Game/Rank/ui/RankDialogBindings.h"
+#include "Game/Rank/widgets/RankDialogBindings.h"
 #include "framework/core/SceneObjectPool.h"
 #include "framework/ui/effects/UIEffects.h"
 

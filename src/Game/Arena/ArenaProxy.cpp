@@ -10,7 +10,7 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/ui/RankRows.h"
+#include "Game/Rank/widgets/RankRows.h"
 #include "ZSZZProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"

@@ -6,7 +6,7 @@
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"

@@ -1,11 +1,41 @@
 #pragma once
 // The item screens other features open by name (framework/ui/ScreenEntry.h).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "Game/Item/Thing.h"
+#include "Game/Relic/RelicInfo.h"
+#include "protocol/ServerShared.h"
 
 // The bag.
 struct BagScreen {
     static constexpr std::string_view kClass = "BagUIDialog";
     std::string tab;  // a bag tab number; empty opens the first tab
+};
+
+// The floating tip of an item beside its icon, at a point of the tips layer; a null item closes the open tip.
+struct ItemTipScreen {
+    static constexpr std::string_view kClass = "TipsUIFlow";
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 210;
+    ThingPtr thing;
+    int x = 0;
+    int y = 0;
+};
+
+// The floating tip of a relic, at a point of the tips layer.
+struct RelicTipScreen {
+    static constexpr std::string_view kClass = "TipsRelicUIFlow";
+    RelicInfoPtr relic;
+    int x = 0;
+    int y = 0;
+};
+
+// The floating tip of a hero job: the job of the hero of that config id, or else the job named.
+struct JobTipScreen {
+    static constexpr std::string_view kClass = "TipsJobUIFlow";
+    int32_t hero = 0;
+    ServerShared::JobType job{};
 };

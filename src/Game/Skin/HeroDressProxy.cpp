@@ -5,7 +5,7 @@
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

@@ -6,7 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/ui/EventSummonUITpl.h"

@@ -5,7 +5,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Task/TaskCommand.h"

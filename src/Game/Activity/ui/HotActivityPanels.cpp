@@ -7,7 +7,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Player/User.h"

@@ -3,7 +3,7 @@
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Shop/ShopUtils.h"
 #include "engine/render/Image.h"

@@ -6,7 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "engine/util/Number.h"
 #include "framework/core/Scheduler.h"

@@ -9,7 +9,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/ui/WidgetHelpers.h"
+#include "Game/Rank/widgets/WidgetHelpers.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"

@@ -7,7 +7,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"

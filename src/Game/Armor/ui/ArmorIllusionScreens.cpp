@@ -10,7 +10,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

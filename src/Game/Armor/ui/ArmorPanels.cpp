@@ -29,7 +29,7 @@
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
-#include "Game/Relic/ui/UIThingRelic.h"
+#include "Game/Relic/widgets/UIThingRelic.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"

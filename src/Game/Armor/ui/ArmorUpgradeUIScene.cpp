@@ -13,7 +13,7 @@
 #include "Game/Item/Thing.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"

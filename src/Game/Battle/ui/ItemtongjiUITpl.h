@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Game/Battle/BattleInterfaces.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "ItemtongjiUITplGen.h"
 
 class ItemtongjiUITpl : public engine::FreshCloneable<ItemtongjiUITpl, UICodeGenerate::ItemtongjiUITplGen> {

@@ -7,13 +7,14 @@
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Item/ui/TipsJobUIFlow.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/ui/LevelUpUIDialog.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
@@ -96,7 +97,7 @@ void DungeonBossFightUIScene::_OnClickButton_report() {
 
 void DungeonBossFightUIScene::_OnClickButton_job() {
     postSound("btn_addition");
-    if (_param) TipsJobUIFlow::ShowTipsByJob(static_cast<ServerShared::JobType>(_param->boss_job));
+    if (_param) Tavrel::openScreen(JobTipScreen{.job = static_cast<ServerShared::JobType>(_param->boss_job)});
 }
 
 void DungeonBossFightUIScene::_OnFightFinish(bool attacker_win, bool show_result) {

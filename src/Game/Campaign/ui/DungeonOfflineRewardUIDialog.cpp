@@ -7,7 +7,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"

@@ -11,7 +11,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "engine/core/NotBuiltYet.h"

@@ -7,7 +7,7 @@
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"

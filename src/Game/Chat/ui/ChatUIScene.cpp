@@ -22,7 +22,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Text.h"

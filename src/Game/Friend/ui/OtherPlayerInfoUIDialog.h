@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "OtherPlayerInfoUIDialogGen.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Object.h"

@@ -5,7 +5,7 @@
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"

@@ -5,7 +5,7 @@
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/ui/ItemArmorObjectSelect.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/util/Number.h"

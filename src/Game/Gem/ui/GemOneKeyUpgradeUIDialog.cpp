@@ -3,7 +3,7 @@
 #include "Game/Common/ThingUtils.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -8,7 +8,7 @@
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/PanelGemUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"

@@ -1,6 +1,6 @@
 #include "Game/Gem/ui/ItemArmorObjectSelect.h"
 
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"

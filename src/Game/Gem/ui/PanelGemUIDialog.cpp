@@ -5,7 +5,7 @@
 #include "Game/Gem/GemManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/ColorUtil.h"

@@ -4,7 +4,7 @@
 
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

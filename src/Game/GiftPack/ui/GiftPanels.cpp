@@ -9,7 +9,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

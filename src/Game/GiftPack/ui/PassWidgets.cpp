@@ -4,7 +4,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -10,7 +10,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"

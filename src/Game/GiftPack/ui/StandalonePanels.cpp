@@ -6,7 +6,7 @@
 #include "Game/GiftPack/ui/GiftPanels.h"
 #include "Game/GiftPack/ui/VIPUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"

@@ -7,7 +7,7 @@
 #include "Game/GiftPack/VipGiftLink.h"
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ui/ShopWidgets.h"
 #include "framework/core/Global.h"

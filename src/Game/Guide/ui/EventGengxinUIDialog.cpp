@@ -2,7 +2,7 @@
 
 #include "Game/Guide/GuideUpdateProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/core/Settings.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"

@@ -15,7 +15,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Lobby/ui/LevelUpUIDialog.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"

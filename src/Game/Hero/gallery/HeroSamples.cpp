@@ -20,7 +20,7 @@
 #include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
-#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

@@ -7,8 +7,8 @@
 
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Player/User.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"

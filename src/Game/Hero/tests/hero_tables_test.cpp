@@ -2,7 +2,7 @@
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/SkillProxy.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "HeroFixture.h"
 
 using ServerShared::AttributeFight;

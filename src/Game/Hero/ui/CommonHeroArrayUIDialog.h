@@ -21,8 +21,8 @@
 
 #include "CommonHeroArrayUIDialogGen.h"
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Hero/ui/HeroArrayWidgets.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "engine/core/Callback.h"
 #include "framework/core/SceneObjectPool.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/Hero/ui/HeroArrayWidgets.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "HeroArrayUISceneGen.h"
 #include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"

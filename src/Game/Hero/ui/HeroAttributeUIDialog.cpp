@@ -3,7 +3,7 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"

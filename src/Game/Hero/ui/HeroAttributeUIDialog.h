@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "HeroAttributeUIDialogGen.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

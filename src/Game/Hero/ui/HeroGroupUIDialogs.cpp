@@ -5,7 +5,7 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"

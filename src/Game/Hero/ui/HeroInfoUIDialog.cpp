@@ -9,11 +9,11 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
 #include "Game/Hero/ui/SkillPanels.h"
-#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/ui/TrainPanels.h"
-#include "Game/Item/ui/TipsJobUIFlow.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "engine/render/Image.h"
@@ -22,6 +22,7 @@
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
@@ -216,7 +217,7 @@ void HeroInfoUIDialog::_OnClickButton_viewchange() {
 
 void HeroInfoUIDialog::_OnClickButton_job() {
     Tavrel::uiHost().postSound("btn_addition", node());
-    if (_hero_info) TipsJobUIFlow::showTips(_hero_info->cid);
+    if (_hero_info) Tavrel::openScreen(JobTipScreen{.hero = _hero_info->cid});
 }
 
 void HeroInfoUIDialog::_OnClickToggle_tab_armor(bool on) {

@@ -18,7 +18,7 @@
 #include "Game/HeroArchive/ui/FavorabilityOverViewUIDialog.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroGrowth/ui/TrainPanels.h"
-#include "Game/Item/ui/TipsJobUIFlow.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
@@ -369,7 +369,7 @@ void HeroUIScene::_OnClickButton_Favorabliity() {
 
 void HeroUIScene::_OnClickButton_job() {
     postSound("btn_addition");
-    TipsJobUIFlow::showTips(_cid);
+    Tavrel::openScreen(JobTipScreen{.hero = _cid});
 }
 
 void HeroUIScene::_OnClickbutton_set_private_name() {

@@ -1,8 +1,8 @@
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 
 #include "Game/Common/GateUtils.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"

@@ -11,7 +11,7 @@
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "engine/anim/Clip.h"
 #include "engine/render/Image.h"

@@ -7,7 +7,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"

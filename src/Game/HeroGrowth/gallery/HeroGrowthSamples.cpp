@@ -5,7 +5,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"

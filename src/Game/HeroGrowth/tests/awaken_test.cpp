@@ -5,7 +5,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroUIScene.h"
-#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "engine/layout/LayoutLoader.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
 #include "engine/ui/Button.h"

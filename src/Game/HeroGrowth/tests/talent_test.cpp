@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/HeroTalentUITpl.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Game/Common/HoldRepeat.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "ItemAwakenAttributeUITplGen.h"
 #include "ItemAwakenGiftUITplGen.h"
 #include "PanelAwakenUITplGen.h"

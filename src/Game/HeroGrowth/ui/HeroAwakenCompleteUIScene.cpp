@@ -7,7 +7,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/ui/HeroUIScene.h"
-#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"

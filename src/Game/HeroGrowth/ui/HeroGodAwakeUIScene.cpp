@@ -9,14 +9,14 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroVoice.h"
-#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/TipsJobUIFlow.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -507,7 +507,7 @@ void HeroGodAwakeUIScene::_OnClickButton_back() {
 
 void HeroGodAwakeUIScene::_OnClickButton_job() {
     Tavrel::uiHost().postSound("btn_addition", node());
-    TipsJobUIFlow::showTips(_hero_cid);
+    Tavrel::openScreen(JobTipScreen{.hero = _hero_cid});
 }
 
 void HeroGodAwakeUIScene::_OnClickButton_help() {

@@ -6,7 +6,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroArrayUIScene.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Hero/ui/HeroArrayWidgets.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "HeroInheritIconUITplGen.h"
 #include "HeroInheritSuccessUIDialogGen.h"
 #include "HeroInheritTipsUIDialogGen.h"

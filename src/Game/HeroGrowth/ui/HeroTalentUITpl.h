@@ -14,7 +14,7 @@
 
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "HeroTalentUITplGen.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

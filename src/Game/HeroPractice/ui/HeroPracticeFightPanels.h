@@ -11,7 +11,7 @@
 #include "ChallengeBossRankUIDialogGen.h"
 #include "ChallengeBossRewardUITplGen.h"
 #include "Game/HeroPractice/HeroPracticeTables.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "ItemHeroLegendUITplGen.h"
 #include "PanelChallengeBossUITplGen.h"
 #include "PanelPlayHeroLegendUITplGen.h"

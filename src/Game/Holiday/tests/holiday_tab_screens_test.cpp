@@ -22,7 +22,7 @@
 #include "Game/Holiday/ui/HolidayDropSummonScreens.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidaySummonExchangeScreens.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"

@@ -9,7 +9,7 @@
 #include "CustomizeGiftUIDialogGen.h"
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Item/Thing.h"
-#include "Game/Item/ui/UIThingSelectable.h"
+#include "Game/Item/widgets/UIThingSelectable.h"
 #include "engine/render/CanvasGroup.h"
 #include "framework/core/SceneObjectPool.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Holiday/ui/HolidayWidgets.h"
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 
 void holidayReturnRewards(int group) { UIThingClickTipsPool::getInstance().DespawnToHideLayer(group); }
 

@@ -5,7 +5,7 @@
 
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Game/Item/ui/ItemXilianAttr.h"
-#include "Game/Item/ui/UIThing.h"
-#include "Game/Item/ui/UIThingSelectable.h"
+#include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/widgets/UIThingSelectable.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"

@@ -6,7 +6,7 @@
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Item/ui/TipsUIFlow.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/input/Input.h"
 #include "engine/render/Raycast.h"
 #include "engine/text/Text.h"

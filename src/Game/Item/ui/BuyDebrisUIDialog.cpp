@@ -2,7 +2,7 @@
 
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

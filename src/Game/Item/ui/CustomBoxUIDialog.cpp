@@ -4,7 +4,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/core/Global.h"
 #include "framework/core/InputManager.h"

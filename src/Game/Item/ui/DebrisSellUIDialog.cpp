@@ -9,7 +9,7 @@
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/ShardOrder.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "framework/core/Observer.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"

@@ -7,7 +7,7 @@
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"

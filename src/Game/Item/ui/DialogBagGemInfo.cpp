@@ -3,7 +3,7 @@
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Gem/ui/DialogGemUpgrade.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"

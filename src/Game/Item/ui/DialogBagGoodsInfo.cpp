@@ -4,7 +4,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"

@@ -2,7 +2,7 @@
 
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/ItemSprites.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"

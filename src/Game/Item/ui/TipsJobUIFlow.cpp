@@ -1,13 +1,21 @@
 #include "Game/Item/ui/TipsJobUIFlow.h"
 
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ui/TipsFlows.h"
 #include "engine/core/Log.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 const Tavrel::ScreenClass<TipsJobUIFlow> kJobTips{"Common/TipsJobUIFlow"};
+const Tavrel::ScreenEntry<JobTipScreen> kJobTipEntry{[](const JobTipScreen& s) {
+    if (s.hero)
+        TipsJobUIFlow::showTips(s.hero);
+    else
+        TipsJobUIFlow::ShowTipsByJob(s.job);
+}};
 
 enum Place { P2, P3, P1 };
 

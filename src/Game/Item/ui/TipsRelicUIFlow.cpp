@@ -1,11 +1,15 @@
 #include "Game/Item/ui/TipsRelicUIFlow.h"
 
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ui/TipsFlows.h"
-#include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
-#include "Game/Relic/ui/UIThingRelic.h"
+#include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
+#include "Game/Relic/widgets/UIThingRelic.h"
+#include "framework/ui/ScreenEntry.h"
 
 namespace {
 const Tavrel::ScreenClass<TipsRelicUIFlow> kRelicTips{"Common/TipsRelicUIFlow"};
+const Tavrel::ScreenEntry<RelicTipScreen> kRelicTipEntry{
+    [](const RelicTipScreen& s) { TipsRelicUIFlow::SetRelic(s.relic, s.x, s.y); }};
 
 constexpr float kFullOpacity = 1.0f;
 }  // namespace

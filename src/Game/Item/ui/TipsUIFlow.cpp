@@ -5,14 +5,22 @@
 #include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/ThingUtils.h"
 #include "Game/Gem/GemConfig.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ui/TipsFlows.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Skin/DressConfig.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 const Tavrel::ScreenClass<TipsUIFlow> kItemTips{"Common/TipsUIFlow"};
+const Tavrel::ScreenEntry<ItemTipScreen> kItemTipEntry{[](const ItemTipScreen& s) {
+    if (s.thing)
+        TipsUIFlow::Show(s.thing, s.x, s.y);
+    else
+        TipsUIFlow::Hide();
+}};
 
 constexpr int kMainAttrTexts = 2;
 constexpr int kSecondaryAttrTexts = 4;

@@ -14,9 +14,6 @@ class UIThing;
 
 class TipsUIFlow : public UICodeGenerate::TipsUIFlowGen {
   public:
-    static constexpr int WIDTH = 400;
-    static constexpr int HEIGHT = 210;
-
     // A null item does nothing.
     static void Show(const ThingPtr& thing, int pos_x, int pos_y);
     // Nothing when the tip was never loaded.

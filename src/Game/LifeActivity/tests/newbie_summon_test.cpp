@@ -5,7 +5,7 @@
 
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/FragmentBarFill.h"

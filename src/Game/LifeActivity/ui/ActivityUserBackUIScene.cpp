@@ -5,7 +5,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/LifeActivity/UserBackProxy.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"

@@ -12,7 +12,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/LifeActivity/KFHDConfigs.h"
 #include "Game/LifeActivity/KFHDProxy.h"
-#include "Game/Rank/ui/RankDialogBindings.h"
+#include "Game/Rank/widgets/RankDialogBindings.h"
 #include "Game/Task/TaskProxy.h"
 #include "ItemKFHDChargeKeepGiftUITplGen.h"
 #include "ItemKFHDTaskUITplGen.h"

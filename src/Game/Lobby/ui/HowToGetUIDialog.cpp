@@ -8,7 +8,7 @@
 #include "Game/GiftPack/GiftPurchaseConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/HowToGetConfig.h"
 #include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"

@@ -1,6 +1,6 @@
 #include "Game/Lobby/ui/RewardUIDialog.h"
 
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

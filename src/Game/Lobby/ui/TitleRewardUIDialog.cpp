@@ -1,7 +1,7 @@
 #include "Game/Lobby/ui/TitleRewardUIDialog.h"
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 

@@ -8,7 +8,7 @@
 #include "Game/Player/ui/CharacterSettingUIDialog.h"
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
 #include "Game/Player/ui/ConfirmSwitchUIDialog.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "PlayerFixture.h"
 #include "engine/platform/Window.h"

@@ -6,7 +6,7 @@
 #include "Game/Hero/tests/HeroFixture.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/RankProxy.h"
-#include "Game/Rank/ui/RankRows.h"
+#include "Game/Rank/widgets/RankRows.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"

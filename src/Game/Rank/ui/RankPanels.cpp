@@ -3,7 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Rank/RankProxy.h"
-#include "Game/Rank/ui/RankRows.h"
+#include "Game/Rank/widgets/RankRows.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"

@@ -3,7 +3,7 @@
 // dungeon and tower panels also redraw at once from the rows held.
 
 #include "Game/Rank/RankInfo.h"
-#include "Game/Rank/ui/RankRows.h"
+#include "Game/Rank/widgets/RankRows.h"
 #include "PanelRankDungeonUITplGen.h"
 #include "PanelRankFightValueUITplGen.h"
 #include "PanelRankHeroUITplGen.h"

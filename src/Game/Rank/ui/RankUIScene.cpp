@@ -7,7 +7,7 @@
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankPanels.h"

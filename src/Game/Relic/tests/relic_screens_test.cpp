@@ -14,7 +14,7 @@
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
 #include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
 #include "Game/Relic/ui/RelicStrengthenUIScene.h"
-#include "Game/Relic/ui/UIThingRelic.h"
+#include "Game/Relic/widgets/UIThingRelic.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/PopUpManager.h"

@@ -3,8 +3,8 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
-#include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
-#include "Game/Relic/ui/UIThingRelic.h"
+#include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
+#include "Game/Relic/widgets/UIThingRelic.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 

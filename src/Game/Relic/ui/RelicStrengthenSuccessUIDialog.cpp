@@ -1,8 +1,8 @@
 #include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
-#include "Game/Relic/ui/UIThingRelic.h"
+#include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
+#include "Game/Relic/widgets/UIThingRelic.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 

@@ -8,7 +8,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"
 #include "Game/Shop/ShopUtils.h"

@@ -7,7 +7,7 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/ThingUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"

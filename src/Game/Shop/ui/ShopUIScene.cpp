@@ -3,7 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Shop/ui/ItemShopRubyUITpl.h"
 #include "Game/Shop/ui/ShopPanels.h"
 #include "engine/util/Number.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Game/Item/ui/ClickTipsIcon.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/ClickTipsIcon.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/UIBinder.h"
 

@@ -1,9 +1,9 @@
 #include "Game/Skin/ui/DressWidgets.h"
 
 #include "Game/Common/AttrTextUtils.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/ItemSprites.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"

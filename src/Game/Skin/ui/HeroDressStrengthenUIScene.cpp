@@ -5,10 +5,10 @@
 
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Common/AttrTextUtils.h"
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

@@ -12,7 +12,7 @@
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"

@@ -1,7 +1,7 @@
 // The turntable panel: its buttons for each mix of spins, the ad-spin countdown, slots drawn from what the
 // server sent (also before the first reply), and the wheel turned to the landing slot.
 
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "Game/Summon/ui/TurntableUITpl.h"

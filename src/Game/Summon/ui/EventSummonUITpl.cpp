@@ -25,7 +25,7 @@
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BuyDebrisUIDialog.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ui/ShopUIScene.h"

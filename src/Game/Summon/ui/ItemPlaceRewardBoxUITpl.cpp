@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/ItemPlaceRewardBoxUITpl.h"
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "framework/ui/text/Lang.h"
 

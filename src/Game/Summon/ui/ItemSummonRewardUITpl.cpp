@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/ItemSummonRewardUITpl.h"
 
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/tween/Tweens.h"

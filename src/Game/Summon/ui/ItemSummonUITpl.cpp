@@ -5,7 +5,7 @@
 #include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"

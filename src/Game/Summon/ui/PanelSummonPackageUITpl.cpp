@@ -4,7 +4,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"

@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/SummonGiftAwardUITpl.h"
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"

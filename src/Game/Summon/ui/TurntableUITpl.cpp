@@ -2,7 +2,7 @@
 
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ui/BuyCountSelectUIDialog.h"

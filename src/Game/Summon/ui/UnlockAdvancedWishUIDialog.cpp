@@ -3,7 +3,7 @@
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Activity/ui/HotActivityPanels.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"

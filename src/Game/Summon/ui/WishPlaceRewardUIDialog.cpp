@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/WishConfig.h"
 #include "engine/core/Node.h"
 #include "framework/ui/PopUpManager.h"

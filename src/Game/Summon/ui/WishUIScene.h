@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CommonProtocol.pb.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "WishUISceneGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #include "Game/Task/ui/GrowUpTaskUIDialog.h"
 
-#include "Game/Item/ui/ClickTipsIcon.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/ClickTipsIcon.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/ui/TaskRowParts.h"
 #include "framework/core/Observer.h"

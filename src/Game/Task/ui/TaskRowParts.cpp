@@ -4,7 +4,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/TextSplit.h"

@@ -9,7 +9,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "Game/TimedEvent/EventManager.h"

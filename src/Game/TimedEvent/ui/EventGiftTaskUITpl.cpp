@@ -7,7 +7,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/TaskProxy.h"

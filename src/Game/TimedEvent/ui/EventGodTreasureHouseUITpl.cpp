@@ -5,7 +5,7 @@
 #include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/TimedEvent/EventCountDown.h"
 #include "Game/TimedEvent/EventManager.h"

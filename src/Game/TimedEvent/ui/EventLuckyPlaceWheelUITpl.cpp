@@ -6,7 +6,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableActionUtil.h"

@@ -11,7 +11,7 @@
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"

@@ -19,7 +19,7 @@
 #include "AbyssHeroUITplGen.h"
 #include "AbyssUISceneGen.h"
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Shop/ui/ShopCells.h"
 #include "Game/Tower/AbyssDataManager.h"
 #include "engine/core/Any.h"

@@ -4,7 +4,7 @@
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"

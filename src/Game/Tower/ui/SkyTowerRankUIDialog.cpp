@@ -4,7 +4,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Rank/RankProxy.h"
-#include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/widgets/RankValueUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Game/Rank/RankInfo.h"
-#include "Game/Rank/ui/RankRows.h"
+#include "Game/Rank/widgets/RankRows.h"
 #include "ItemSkyTowerRankUITplGen.h"
 #include "SkyTowerRankUIDialogGen.h"
 #include "engine/core/Any.h"

@@ -9,7 +9,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Player/User.h"

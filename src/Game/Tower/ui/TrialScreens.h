@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Hero/ui/HeroArrayWidgets.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Tower/TowerConfigs.h"
 #include "TrialEntityUITplGen.h"
 #include "TrialFightStageUITplGen.h"

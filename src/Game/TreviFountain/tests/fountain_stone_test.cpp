@@ -5,8 +5,8 @@
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
-#include "Game/Item/ui/UIThingSelectable.h"
+#include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/widgets/UIThingSelectable.h"
 #include "Game/TreviFountain/tests/FountainScreenKit.h"
 #include "Game/TreviFountain/ui/TFIllusionStoneUIDialog.h"
 #include "engine/ui/Toggle.h"

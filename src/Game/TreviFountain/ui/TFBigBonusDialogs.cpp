@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThingSelectable.h"
+#include "Game/Item/widgets/UIThingSelectable.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"

@@ -5,7 +5,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/TreviFountain/TreviFountainCommand.h"
 #include "engine/core/Log.h"

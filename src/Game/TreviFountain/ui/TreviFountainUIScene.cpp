@@ -4,7 +4,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingManager.h"
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"

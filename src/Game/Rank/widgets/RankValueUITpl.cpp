@@ -1,8 +1,8 @@
-#include "Game/Rank/ui/RankValueUITpl.h"
+#include "Game/Rank/widgets/RankValueUITpl.h"
 
 #include <string>
 
-#include "Game/Rank/ui/WidgetHelpers.h"
+#include "Game/Rank/widgets/WidgetHelpers.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"

@@ -1,4 +1,4 @@
-#include "Game/Rank/ui/RankRows.h"
+#include "Game/Rank/widgets/RankRows.h"
 
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Common/PictureUtils.h"
@@ -7,8 +7,8 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/ui/RankValueUITpl.h"
-#include "Game/Rank/ui/WidgetHelpers.h"
+#include "Game/Rank/widgets/RankValueUITpl.h"
+#include "Game/Rank/widgets/WidgetHelpers.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/core/SceneObjectEx.h"

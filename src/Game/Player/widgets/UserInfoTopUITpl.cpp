@@ -1,4 +1,4 @@
-#include "Game/Player/ui/UserInfoTopUITpl.h"
+#include "Game/Player/widgets/UserInfoTopUITpl.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Player/User.h"

@@ -1,8 +1,8 @@
-#include "Game/Summon/FragmentBar.h"
+#include "Game/Summon/widgets/FragmentBar.h"
 
 #include <algorithm>
 
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"

@@ -1,9 +1,9 @@
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroArrayWidgets.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"

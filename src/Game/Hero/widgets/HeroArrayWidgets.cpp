@@ -1,4 +1,4 @@
-#include "Game/Hero/ui/HeroArrayWidgets.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/IconHero02UITpl.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Player/User.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
-#include "Game/Relic/ui/RelicAttributeFixdUITpl.h"
+#include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
 
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "framework/ui/UIManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Game/Relic/ui/UIThingRelic.h"
+#include "Game/Relic/widgets/UIThingRelic.h"
 
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Item/ItemSprites.h"

@@ -1,4 +1,4 @@
-#include "Game/Hero/ui/SkillWidgets.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 
 #include "Game/Battle/SkillConfig.h"
 #include "Game/Common/PictureUtils.h"

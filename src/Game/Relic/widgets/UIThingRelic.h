@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Relic/RelicInfo.h"
 #include "framework/core/SceneObjectPool.h"
 

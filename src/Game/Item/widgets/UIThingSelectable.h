@@ -4,7 +4,7 @@
 // long press, which runs on_long_press or else opens the tip; a shorter one runs on_no_thing_click or else the
 // ordinary click.
 
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/core/Callback.h"
 
 namespace Game {

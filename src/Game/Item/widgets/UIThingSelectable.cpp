@@ -1,4 +1,4 @@
-#include "Game/Item/ui/UIThingSelectable.h"
+#include "Game/Item/widgets/UIThingSelectable.h"
 
 #include <cmath>
 

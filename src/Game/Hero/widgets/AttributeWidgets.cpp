@@ -1,4 +1,4 @@
-#include "Game/Hero/ui/AttributeWidgets.h"
+#include "Game/Hero/widgets/AttributeWidgets.h"
 
 #include <cmath>
 

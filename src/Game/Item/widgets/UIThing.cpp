@@ -1,10 +1,9 @@
-#include "Game/Item/ui/UIThing.h"
+#include "Game/Item/widgets/UIThing.h"
 
-#include "Game/Item/ui/ClickTipsIcon.h"
+#include "Game/Item/widgets/ClickTipsIcon.h"
 
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ItemSprites.h"
-#include "Game/Item/ui/TipsRelicUIFlow.h"
-#include "Game/Item/ui/TipsUIFlow.h"
 #include "Game/Relic/RelicProxy.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
@@ -15,6 +14,7 @@
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/StringUtil.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/EngineUIEx.h"
@@ -234,13 +234,13 @@ void UIThing::ShowTips() {
     if (!local) return;
     glm::ivec2 at = tipsPosition(*local, _ui_width, _ui_height);
     if (thing && thing->thing_type() == static_cast<int>(ThingType::Relic))
-        return TipsRelicUIFlow::SetRelic(std::make_shared<RelicInfo>(*thing), at.x, at.y);
-    TipsUIFlow::Show(thing, at.x, at.y);
+        return Tavrel::openScreen(RelicTipScreen{std::make_shared<RelicInfo>(*thing), at.x, at.y});
+    if (thing) Tavrel::openScreen(ItemTipScreen{thing, at.x, at.y});
 }
 
 glm::ivec2 UIThing::tipsPosition(glm::vec2 point, float ui_width, float ui_height) {
-    constexpr float kHalfTipWidth = TipsUIFlow::WIDTH / 2;
-    constexpr float kHalfTipHeight = TipsUIFlow::HEIGHT / 2;
+    constexpr float kHalfTipWidth = ItemTipScreen::kWidth / 2;
+    constexpr float kHalfTipHeight = ItemTipScreen::kHeight / 2;
     int ox = static_cast<int>(kHalfTipWidth - ui_width * 0.5f);
     int oy = static_cast<int>(ui_height * 0.5f + kHalfTipHeight);
     int x = static_cast<int>(point.x);
@@ -248,7 +248,7 @@ glm::ivec2 UIThing::tipsPosition(glm::vec2 point, float ui_width, float ui_heigh
     return {point.x > 0 ? x - ox : x + ox, point.y > 0 ? y - oy : y + oy};
 }
 
-void UIThing::HideTips() { TipsUIFlow::Hide(); }
+void UIThing::HideTips() { Tavrel::openScreen(ItemTipScreen{}); }
 
 void UIThing::OnPointerClick(engine::PointerEventData&) {
     if (!_if_can_click) return;

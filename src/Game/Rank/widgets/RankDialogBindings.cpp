@@ -1,13 +1,13 @@
-#include "Game/Rank/ui/RankDialogBindings.h"
+#include "Game/Rank/widgets/RankDialogBindings.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/ui/RankRows.h"
-#include "Game/Rank/ui/RankValueUITpl.h"
-#include "Game/Rank/ui/WidgetHelpers.h"
+#include "Game/Rank/widgets/RankRows.h"
+#include "Game/Rank/widgets/RankValueUITpl.h"
+#include "Game/Rank/widgets/WidgetHelpers.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIManager.h"
 
