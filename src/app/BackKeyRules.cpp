@@ -5,7 +5,7 @@
 #include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIManager.h"

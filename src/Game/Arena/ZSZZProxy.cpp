@@ -4,13 +4,13 @@
 
 #include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
-#include "Game/Campaign/ui/PVPBattleUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/ui/BuyCountSelectUIDialog.h"
+#include "Game/Shop/ShopScreens.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
@@ -211,8 +211,8 @@ void ZSZZProxy::_ReportView(const engine::Any& payload) {
     gold.money_type = kGoldMoney;
     gold.count = ServerShared::GameUtils::ZSZZScore2Gold(msg->score_add());
     const bool win = report->report().is_attack_win() == msg->is_attack();
-    PVPBattleUIScene::showBattle(attacker, defender, report.get(), win, {gold}, {this, &ZSZZProxy::_onResultClosed},
-                                 FightResultType::PVP);
+    Tavrel::openScreen(PvpBattleScreen{
+        attacker, defender, report, win, {gold}, {this, &ZSZZProxy::_onResultClosed}, FightResultType::PVP});
 }
 
 void ZSZZProxy::_onResultClosed() {
@@ -283,7 +283,9 @@ void buy(int count) { post("lobby/out/zszz_buy_fight_count", {{"count", count}},
 int price(int count) { return proxy().CalculaterPriceBuyCount(count); }
 }  // namespace
 
-void BuyFightCount() { BuyCountSelectUIDialog::Open(Lang::get("ZSZZ_BUY_FIGHT_COUNT"), kGoldMoney, &price, &buy); }
+void BuyFightCount() {
+    Tavrel::openScreen(BuyCountScreen{Lang::get("ZSZZ_BUY_FIGHT_COUNT"), kGoldMoney, &price, &buy});
+}
 
 namespace {
 void onFight(const MsgZSZZBattleReportResult& msg) { proxy().OnFight(msg); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include "Game/GiftPack/GiftPackScreens.h"
 
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
@@ -23,6 +24,8 @@ using Game::UIThingSelectable;
 
 namespace {
 const Tavrel::ScreenClass<CustomGiftPackageUIDialog> kOffers{CustomGiftPackageUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<CustomGiftScreen> kCustomGiftScreen{
+    [](const CustomGiftScreen& s) { CustomGiftPackageUIDialog::Open(s.gift); }};
 const Tavrel::ScreenClass<CustomGiftContentSelectUIDialog> kChoice{CustomGiftContentSelectUIDialog::PREFAB_PATH};
 
 template <class W>

@@ -2,6 +2,7 @@
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Guide/GuideManager.h"
@@ -24,6 +25,11 @@
 
 namespace {
 const Tavrel::ScreenClass<EventFirstChargeUIDialog> kFirstCharge{EventFirstChargeUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<HeroSellScreen> kHeroSellScreen{[](const HeroSellScreen&) { EventHeroSellUIDialog::Open(); }};
+const Tavrel::ScreenEntry<GoddessRoadScreen> kGoddessRoadScreen{
+    [](const GoddessRoadScreen&) { EventGoddessRoadUIDialog::Open(); }};
+const Tavrel::ScreenEntry<FirstChargeScreen> kFirstChargeScreen{
+    [](const FirstChargeScreen&) { EventFirstChargeUIDialog::Open(); }};
 const Tavrel::ScreenClass<EventGoddessRoadUIDialog> kGoddessRoad{EventGoddessRoadUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<EventHeroSellUIDialog> kHeroSell{EventHeroSellUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<EventMonthUIDialog> kMonth{EventMonthUIDialog::PREFAB_PATH};

@@ -7,7 +7,7 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/GiftPack/ui/VIPUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "platform/PanelGoldChargeUITpl.h"
 #include "update/VersionProxy.h"
@@ -32,7 +32,7 @@ const bool kInstalled = [] {
     hooks.firstChargeBackOpen = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); };
     hooks.vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::VIP_PRIVILEGE); };
     hooks.openVipDialog = [] { VIPUIDialog::Open(); };
-    hooks.openFaq = [](int faq) { FaqUIDialog::Open(faq); };
+    hooks.openFaq = [](int faq) { Tavrel::openScreen(FaqScreen{faq}); };
     hooks.isReview = [] { return VersionProxy::Instance().IsReview(); };
     PanelGoldChargeUITpl::setHooks(std::move(hooks));
     return true;

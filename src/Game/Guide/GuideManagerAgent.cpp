@@ -6,8 +6,7 @@
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Campaign/DungeonManager.h"
-#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
-#include "Game/Campaign/ui/DungeonUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/GuideReportPacker.h"
@@ -335,12 +334,12 @@ void GuideManagerAgent::StopCurrentOprGuide() {
 }
 
 void GuideManagerAgent::startGuideBossFight(const std::string&, const std::string& background) {
-    DungeonBossFightUIScene::BossFightShowParam param;
+    BossFightScreen param;
     param.report = GuideReportPacker::PackFirstBattleReport();
     param.bg_path = background;
     param.result_type = FightResultType::DUNGEON;
     param.can_return = {this, [](int) { return true; }};
-    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(std::move(param)), false);
+    Tavrel::openScreen(param);
 }
 
 void GuideManagerAgent::postEvent(const std::string& path) {
@@ -533,10 +532,8 @@ void GuideManagerAgent::registerMembers() {
         Observer::getInstance().update(ObserverCode::UPDATE_HERO_AWAKE_INFO);
         return Value{};
     });
-    method("updateDungeonInfo", [](A a) {
-        if (auto* campaign = DungeonUIScene::Instance()) campaign->updateDungeonName(integer(a[0]));
-        return Value{};
-    });
+    // The campaign map shows no dungeon name any more; the step stays for the scripts that still call it.
+    method("updateDungeonInfo", [](A) { return Value{}; });
     method("requestAdventureInfo", [](A) {
         AdventureManager::requestAdventureInfo();
         return Value{};

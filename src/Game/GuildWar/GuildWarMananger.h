@@ -47,6 +47,8 @@ class GuildWarMananger : public engine::Object {
     void RequestSignUp(const std::string& team, int64_t fight_value);
     void applyInfo(const ProtoMessage::MsgGuildWarInfo& info);
 
+    // Tells the open replay scene to skip to its result.
+    void SkipReplay() { NotBuiltYet("guild war"); }
     void SetMemberName(const std::string& attacker, const std::string& defender) { NotBuiltYet("guild war"); }
     void RequestGetMemberPKReport(const std::string& report_id) { NotBuiltYet("guild war"); }
     // A developer command for the guild war.

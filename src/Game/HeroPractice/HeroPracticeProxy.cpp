@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
@@ -189,14 +189,14 @@ void HeroPracticeProxy::ChallgeBossSucc(const ProtoMessage::MsgActivityChallenge
                 job = entry.second->job;
                 break;
             }
-    DungeonBossFightUIScene::BossFightShowParam param;
+    BossFightScreen param;
     param.bg_path = kFightBackground;
     param.boss_job = job;
     param.report = result.lobby_battle_report();
     param.challenge_boss_damage_value = result.cur_damage_value();
     param.result_type = FightResultType::HERO_PRACTICE_CHALLENGE_BOSS;
     param.can_return = {this, &leaveAnyRound};
-    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+    Tavrel::openScreen(param);
 }
 
 void HeroPracticeProxy::PlayHeroLegendCompleteOne(const ProtoMessage::MsgActivityHeroPracticeLegendResult& result,
@@ -375,7 +375,7 @@ void HeroPracticeCommand::RequestPlayLegendChallengeBoss(const PlayHeroLegendCon
         {&proxy(),
          [cfg_id, number, second_dialog_id, boss_job](const ProtoMessage::MsgLobbyBattleReport& report) {
              const bool won = report.report().is_attack_win();
-             DungeonBossFightUIScene::BossFightShowParam param;
+             BossFightScreen param;
              param.bg_path = kFightBackground;
              param.boss_job = boss_job;
              param.result_type = FightResultType::HERO_PRACTICE_PLAY_LEGEND_CHALLENGE_BOSS;
@@ -398,7 +398,7 @@ void HeroPracticeCommand::RequestPlayLegendChallengeBoss(const PlayHeroLegendCon
                                                    GuideManager::Instance()->StartStoryDialog(second_dialog_id, end);
                                                }});
                                       }};
-             Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+             Tavrel::openScreen(param);
          }},
         {}, false, false, false);
 }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
@@ -163,7 +163,7 @@ void HolidayProxy::_ShowBossFight(int32_t boss_id, const ProtoMessage::MsgActivi
     const int32_t remaining = result.boss_remian_hp_permill();
     if (boss && remaining == 0 && (*boss)->boss_degree() != kHardestDegree)
         need_show_effect_boss_type = (*boss)->boss_type();
-    DungeonBossFightUIScene::BossFightShowParam param;
+    BossFightScreen param;
     param.bg_path = "WorldBoss";
     param.boss_job = npc ? (*npc)->job() : 0;
     for (const auto& thing : result.rewards())
@@ -173,7 +173,7 @@ void HolidayProxy::_ShowBossFight(int32_t boss_id, const ProtoMessage::MsgActivi
     param.remain_hp_permill = remaining;
     param.can_return = {[](int) { return true; }};
     if (remaining == 0) param.close_call_back = {[] { Tavrel::SceneManager::instance().popScene(); }};
-    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+    Tavrel::openScreen(param);
 }
 
 void HolidayProxy::_OnGetExchangeScore() {

@@ -2,12 +2,12 @@
 
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/TrialProxy.h"
-#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
+#include "Game/TreviFountain/TreviFountainStage.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -80,11 +80,7 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
             break;
         case ThingGiveNotifyType::WISH_SUMMON:
             // A wish's result plays on the fountain; should the page be gone, the items still show.
-            if (auto* fountain = dynamic_cast<TreviFountainUIScene*>(
-                    Tavrel::UIManager::instance().peekUI(Tavrel::screenClassName<TreviFountainUIScene>())))
-                fountain->PlayEffect(things);
-            else
-                ShowThingsInDialog(things);
+            if (!TreviFountainStage::playWishResult(things)) ShowThingsInDialog(things);
             break;
         default:
             break;
@@ -100,7 +96,7 @@ void ThingManager::ShowThingsInDialog(const Things& msg_things, bool show_name, 
     for (const auto& msg : msg_things)
         if (auto thing = ThingFactory::create(msg)) items.push_back(thing);
     if (items.empty()) return;
-    RewardUIDialog::showRewards(items, show_name, title, {}, show_double_bonues, max_bonus_index);
+    Tavrel::openScreen(RewardScreen{items, show_name, title, {}, show_double_bonues});
 }
 
 void ThingManager::ShowThingsInScene(const Things& msg_things) {

@@ -9,7 +9,7 @@
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/SignInProxy.h"
-#include "Game/Campaign/ui/DungeonUIScene.h"
+#include "Game/Campaign/CampaignScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Guide/GuideManager.h"
@@ -262,7 +262,7 @@ void LobbyLoginPopupManager::DoPopupWindow() {
             entry.dialog,
             {.param = entry.user_data, .show_mask = true, .click_mask_close = true, .mask_alpha = entry.alpha},
             entry.exclusive_level)
-            .Limit<DungeonUIScene>()
+            .Limit(DungeonScreen::kClass)
             .Limit<LobbyUIScene>()
             .Show();
     }

@@ -6,32 +6,22 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityControll.h"
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/SignInProxy.h"
-#include "Game/Activity/ui/ActivityUIScene.h"
-#include "Game/Activity/ui/EventSummonUIScene.h"
-#include "Game/Activity/ui/HotActivityUIScene.h"
-#include "Game/Activity/ui/SevenDaysInUIDialog.h"
-#include "Game/Activity/ui/SignInUIDialog.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
-#include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
-#include "Game/GiftPack/ui/EventGoddessRoadUIDialog.h"
-#include "Game/GiftPack/ui/EventHeroSellUIDialog.h"
-#include "Game/GiftPack/ui/PackageCenterUIScene.h"
+#include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/Guide/GuideScreens.h"
 #include "Game/Guide/GuideUpdateProxy.h"
-#include "Game/Guide/ui/EventGengxinUIDialog.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
-#include "Game/HeroPractice/ui/ActivityHeroPracticeUIScene.h"
+#include "Game/HeroPractice/HeroPracticeScreens.h"
+#include "Game/LifeActivity/LifeActivityScreens.h"
 #include "Game/LifeActivity/UserBackProxy.h"
-#include "Game/LifeActivity/ui/ActivityKFHDUIScene.h"
-#include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
-#include "Game/LifeActivity/ui/ActivityUserBackUIScene.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Summon/EggMachineManager.h"
@@ -40,11 +30,9 @@
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
 #include "Game/Summon/ui/LuckyCatUIDialog.h"
 #include "Game/Task/TaskProxy.h"
-#include "Game/TimedEvent/ui/EventAurivelUIScene.h"
-#include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
-#include "Game/TimedEvent/ui/EventUIDialog.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
-#include "Game/TreviFountain/ui/TreviFountainUIScene.h"
+#include "Game/TreviFountain/TreviFountainScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/TimeUtil.h"
@@ -118,13 +106,14 @@ void UserCommonInfoTopPlusUITpl::openEventIfActive(EventId id, void (*open)(cons
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_god() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_god();
     Tavrel::LogService::LogButtonClick("main_sanctuary");
-    openEventIfActive(EventId::EVENT_GOD, &EventUIDialog::Open);
+    openEventIfActive(EventId::EVENT_GOD, [](const std::string& item) { Tavrel::openScreen(EventGodScreen{item}); });
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_xiagu() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_xiagu();
     Tavrel::LogService::LogButtonClick("main_valley");
-    openEventIfActive(EventId::EVENT_LUCKY_PLACE, &EventLuckyPlaceUIDialog::Open);
+    openEventIfActive(EventId::EVENT_LUCKY_PLACE,
+                      [](const std::string& item) { Tavrel::openScreen(EventLuckyPlaceScreen{item}); });
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
@@ -132,7 +121,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
     Tavrel::LogService::LogButtonClick(std::max<std::int64_t>(newbieRemainingSeconds(), 0) >= kSevenDays
                                            ? "main_seven_day_trail2"
                                            : "main_seven_day_trail");
-    ActivityNewbieUIScene::Open();
+    Tavrel::openScreen(NewbieScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_zhaohuan() {
@@ -151,19 +140,19 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_lucky_cat() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hot() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_hot();
     Tavrel::LogService::LogButtonClick("main_popular");
-    HotActivityUIScene::Open();
+    Tavrel::openScreen(HotActivityScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_aurivelsell() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_aurivelsell();
     Tavrel::LogService::LogButtonClick("main_aurivels_invitation");
-    EventAurivelUIScene::Open();
+    Tavrel::openScreen(EventAurivelScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_kfhd() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_kfhd();
     Tavrel::LogService::LogButtonClick("main_newserver");
-    ActivityKFHDUIScene::Open();
+    Tavrel::openScreen(KFHDScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday() {
@@ -364,24 +353,24 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_once_recharge() {
         _UpdateEventInfo();
         return;
     }
-    HotActivityUIScene::Open(std::to_string(static_cast<int>(ActivityHotId::CHARGE_ONCE)));
+    Tavrel::openScreen(HotActivityScreen{std::to_string(static_cast<int>(ActivityHotId::CHARGE_ONCE))});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_sign_in() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_sign_in();
     Tavrel::LogService::LogButtonClick("main_monthlysign");
-    SignInUIDialog::Open();
+    Tavrel::openScreen(SignInScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_trevi_fountain() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_trevi_fountain();
-    TreviFountainUIScene::Open();
+    Tavrel::openScreen(TreviFountainScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shouchong() {
     postSound("btn_modular");
     Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::TOP_INFO__FIRST_CHARGE, false);
-    EventFirstChargeUIDialog::Open();
+    Tavrel::openScreen(FirstChargeScreen{});
     Tavrel::LogService::LogButtonClick("main_gift_first_charge");
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_firstpay", "1");
     setRedPointVisible(nodeOf(c_button_main_shouchong), false);
@@ -392,13 +381,13 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_godness_road() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_godness_road();
     postSound("btn_modular");
     Tavrel::LogService::LogButtonClick("main_gift");
-    EventGoddessRoadUIDialog::Open();
+    Tavrel::openScreen(GoddessRoadScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hero_sell() {
     postSound("btn_modular");
     Tavrel::LogService::LogButtonClick("main_gift_hero_sell");
-    EventHeroSellUIDialog::Open();
+    Tavrel::openScreen(HeroSellScreen{});
     setRedPointVisible(nodeOf(c_button_main_hero_sell_parent), false);
 }
 
@@ -406,48 +395,48 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_custom_gift() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_custom_gift();
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CUSTOM_GIFT)) return;
     Tavrel::LogService::LogButtonClick("main_gift");
-    CustomGiftPackageUIDialog::Open("0");
+    Tavrel::openScreen(CustomGiftScreen{"0"});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_link_login() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_link_login();
     Tavrel::LogService::LogButtonClick("linkage_activity");
-    SevenDaysInUIDialog::Open();
+    Tavrel::openScreen(SevenDaysInScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_link_summon() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_link_summon();
     Tavrel::LogService::LogButtonClick("linkage_activity");
-    EventSummonUIScene::Open();
+    Tavrel::openScreen(EventSummonScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_longhun() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_longhun();
     Tavrel::LogService::LogButtonClick("main_longhun");
-    ActivityUIScene::Open();
+    Tavrel::openScreen(ActivityScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shuangbei() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_shuangbei();
     Tavrel::LogService::LogButtonClick("main_diamond_double");
-    PackageCenterUIScene::Open("1");
+    Tavrel::openScreen(PackageCenterScreen{"1"});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_fanli() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_fanli();
     Tavrel::LogService::LogButtonClick("main_diamond_rebate");
-    PackageCenterUIScene::Open("1");
+    Tavrel::openScreen(PackageCenterScreen{"1"});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_user_back() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_user_back();
-    ActivityUserBackUIScene::Open();
+    Tavrel::openScreen(UserBackScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_hero_practice() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_hero_practice();
     Tavrel::LogService::LogButtonClick("main_practice");
-    ActivityHeroPracticeUIScene::Open();
+    Tavrel::openScreen(HeroPracticeScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_egg_machine() {
@@ -459,5 +448,5 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_egg_machine() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_update() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_update();
-    EventGengxinUIDialog::Open();
+    Tavrel::openScreen(UpdateNoticeScreen{});
 }

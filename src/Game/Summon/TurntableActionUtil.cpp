@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Game/Activity/ui/WelfareCenterUIDialog.h"
+#include "Game/Activity/WelfareCenter.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UIHost.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr float kFullTurn = 360.0f;
 
 struct MaskLift : engine::Object {
-    void lift() { WelfareCenterUIDialog::SetUIMask(false); }
+    void lift() { WelfareCenter::setInputMask(false); }
 };
 MaskLift& maskLift() {
     static MaskLift owner;

@@ -4,7 +4,7 @@
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
-#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Player/User.h"
@@ -159,13 +159,13 @@ void SkyTowerProxy::onSkyTowerFight(TowerType tower, int32_t layer,
     if (record && !record->normal_monster_npc_id_list.empty() && tower != TowerType::Common)
         if (NpcFields* npc = towerNpc(tower, record->normal_monster_npc_id_list.front())) boss_job = npc->job;
     const bool won = result.lobby_battle_report().report().is_attack_win();
-    DungeonBossFightUIScene::BossFightShowParam param;
+    BossFightScreen param;
     param.boss_job = boss_job;
     param.bg_path = kFightBackground;
     param.rewards = rewardsOf(won && record ? record->reward_first : std::string{});
     param.result_type = FightResultType::DUNGEON;
     param.report = result.lobby_battle_report();
     param.close_call_back = {this, &SkyTowerProxy::fireMove};
-    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+    Tavrel::openScreen(param);
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);
 }

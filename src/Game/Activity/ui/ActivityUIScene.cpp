@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include "Game/Activity/ActivityScreens.h"
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/ui/EventSummonUITpl.h"
 #include "Game/TimedEvent/EventManager.h"
-#include "Game/TimedEvent/ui/EventButtonIconUITpl.h"
+#include "Game/TimedEvent/widgets/EventButtonIconUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
@@ -27,6 +28,7 @@
 
 namespace {
 const Tavrel::ScreenClass<ActivityUIScene> kScene{ActivityUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<ActivityScreen> kActivityScreen{[](const ActivityScreen&) { ActivityUIScene::Open(); }};
 constexpr int kSceneFaq = 170022;
 constexpr int kPanelFaq = 1111;
 constexpr const char* kPanelFolder = "Assets/Textures/UIResources/Common/~pictures/Event/EventBig/";
@@ -221,7 +223,7 @@ void FanliUITpl::_OnSecondsUpdate() {
 
 void FanliUITpl::_OnClickButton_help() {
     FanliUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kPanelFaq);
+    Tavrel::openScreen(FaqScreen{kPanelFaq});
 }
 
 // ---- scene ----
@@ -315,7 +317,7 @@ void ActivityUIScene::OnDestroyed() {
 
 void ActivityUIScene::_OnClickButton_help() {
     ActivityUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kSceneFaq);
+    Tavrel::openScreen(FaqScreen{kSceneFaq});
 }
 
 void ActivityUIScene::_OnClickButton_close() {

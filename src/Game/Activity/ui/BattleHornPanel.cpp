@@ -7,7 +7,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/SpineManager.h"
@@ -298,7 +298,7 @@ void ActPageBattleHornUITpl::_clearGift() {
 
 void ActPageBattleHornUITpl::_OnClickButton_help() {
     ActPageBattleHornUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void ActPageBattleHornUITpl::_OnClickButton_rank() {

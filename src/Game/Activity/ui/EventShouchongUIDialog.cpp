@@ -1,7 +1,7 @@
 #include "Game/Activity/ui/EventShouchongUIDialog.h"
 
 #include "Game/Activity/ActivityControll.h"
-#include "Game/GiftPack/ui/PackageCenterUIScene.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -19,7 +19,7 @@ void EventShouchongUIDialog::_OnClickButton_buy() {
     EventShouchongUIDialogGen::_OnClickButton_buy();
     if (!ActivityControll::Instance().CheckActivityFirstChargeBackOpen()) return;
     Tavrel::PopUpManager::instance().RemovePopUp(this);
-    PackageCenterUIScene::Open(std::to_string(kGoldChargePanel));
+    Tavrel::openScreen(PackageCenterScreen{std::to_string(kGoldChargePanel)});
     Tavrel::LogService::LogButtonClick("mainpush_diamondrebate_in");
 }
 

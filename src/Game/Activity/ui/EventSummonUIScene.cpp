@@ -1,5 +1,6 @@
 #include "Game/Activity/ui/EventSummonUIScene.h"
 
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/SummonProxy.h"
@@ -18,6 +19,8 @@
 
 namespace {
 const Tavrel::ScreenClass<EventSummonUIScene> kScene{EventSummonUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<EventSummonScreen> kEventSummonScreen{
+    [](const EventSummonScreen&) { EventSummonUIScene::Open(); }};
 const Tavrel::ScreenClass<EventSummonShowUIDialog> kDialog{EventSummonShowUIDialog::PREFAB_PATH};
 constexpr int32_t kDaySeconds = 86400;
 constexpr int kSummonOn = 1;

@@ -6,7 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Task/TaskCommand.h"
 #include "engine/render/Image.h"
@@ -207,7 +207,7 @@ void ItemHotActivityRechargeGiftUITpl::_OnClickButton_gift() {
         TaskCommand::requestGetTaskReward(_active_config->task_id());
         return;
     }
-    TitleRewardUIDialog::Open(_active_config->reward());
+    Tavrel::openScreen(TitleRewardScreen{_active_config->reward()});
 }
 
 // ---- shop cell and shelf ----

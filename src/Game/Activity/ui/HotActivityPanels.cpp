@@ -8,8 +8,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
 #include "Game/Task/TaskCommand.h"
@@ -79,13 +78,6 @@ void registerSeconds(Panel* panel, void (Panel::*tick)()) {
 }  // namespace
 
 namespace HotActivity {
-
-void ShowHero(Tavrel::ISpineHero*& spine, const std::string& name, engine::Node* parent, float scale) {
-    Tavrel::SpineManager::destroySpine(spine);
-    if (name.empty() || !parent) return;
-    spine = Tavrel::SpineManager::getInstance().getSpine(name, parent, true, Tavrel::SpineMaterialType::NOMRAL, false);
-    if (auto* hero = dynamic_cast<engine::Component*>(spine); hero && scale != 1.f) hero->node()->setLocalScale(scale);
-}
 
 bool CloseWhenEnded(const std::optional<ProtoMessage::MsgActivityHotTimeConfig>& config, int remaining_below) {
     if (!config) return false;
@@ -160,7 +152,7 @@ void HotActivityTaskUITpl::_OnSecondsUpdate() { HotActivity::TickCountDown(_time
 
 void HotActivityTaskUITpl::_OnClickButton_help() {
     HotActivityTaskUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(faqOf(_current_act_id));
+    Tavrel::openScreen(FaqScreen{faqOf(_current_act_id)});
 }
 
 // ---- shop panel ----
@@ -373,7 +365,7 @@ void HotActivityWishRewardUITpl::_OnClickButton_reward() {
 
 void HotActivityWishRewardUITpl::_OnClickButton_help() {
     HotActivityWishRewardUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(faqOf(_current_act_id));
+    Tavrel::openScreen(FaqScreen{faqOf(_current_act_id)});
 }
 
 // ---- charge-keep panel ----
@@ -464,7 +456,7 @@ void openDayBox(const HotActivityConfigManager::TaskMap* tasks, int condition) {
         TaskCommand::requestGetTaskReward(daily->task_id());
         return;
     }
-    TitleRewardUIDialog::Open(daily->reward());
+    Tavrel::openScreen(TitleRewardScreen{daily->reward()});
 }
 }  // namespace
 
@@ -482,7 +474,7 @@ void HotActivityRechargeUITpl::_OnClickButton_goto() {
 
 void HotActivityRechargeUITpl::_OnClickButton_help() {
     HotActivityRechargeUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(faqOf(ActivityHotId::CHARGE_KEEP));
+    Tavrel::openScreen(FaqScreen{faqOf(ActivityHotId::CHARGE_KEEP)});
 }
 
 // ---- cost-keep panel ----
@@ -556,7 +548,7 @@ void HotActivityConsumeUITpl::_OnClickButton_Box() {
     if (!_show_reward_task_config) return;
     const auto& shown = *_show_reward_task_config;
     if (HotActivity::IsClaimed(shown.task_id())) {
-        TitleRewardUIDialog::Open(shown.reward());
+        Tavrel::openScreen(TitleRewardScreen{shown.reward()});
         return;
     }
     const auto days = TaskProxy::getInstance().getTaskConditionValue(HotActivity::kCostKeepCondition, false);
@@ -574,5 +566,5 @@ void HotActivityConsumeUITpl::_OnClickButton_goto() {
 
 void HotActivityConsumeUITpl::_OnClickButton_help() {
     HotActivityConsumeUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(faqOf(ActivityHotId::COST_KEEP));
+    Tavrel::openScreen(FaqScreen{faqOf(ActivityHotId::COST_KEEP)});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Activity/ui/HotActivityItems.h"
+#include "Game/Activity/widgets/HotActivityHero.h"
 #include "Game/Common/ScreenTemplatePool.h"
 #include "HotActivityConsumeUITplGen.h"
 #include "HotActivityRechargeUITplGen.h"
@@ -27,8 +28,6 @@ class ISpineHero;
 }
 
 namespace HotActivity {
-// Replaces the figure held in `spine` by the config's hero under `parent`; none for an empty name.
-void ShowHero(Tavrel::ISpineHero*& spine, const std::string& name, engine::Node* parent, float scale);
 // Pops the hot activity scene once the window has run out.
 bool CloseWhenEnded(const std::optional<ProtoMessage::MsgActivityHotTimeConfig>& config, int remaining_below);
 // Writes the count-down once a second; at the end, or past it, closes the scene instead.

@@ -1,8 +1,9 @@
 #include "Game/Activity/ui/HotActivityUIScene.h"
 
 #include <charconv>
+#include "Game/Activity/ActivityScreens.h"
 
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/core/Log.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -12,6 +13,8 @@
 
 namespace {
 const Tavrel::ScreenClass<HotActivityUIScene> kScene{HotActivityUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<HotActivityScreen> kHotActivityScreen{
+    [](const HotActivityScreen& s) { HotActivityUIScene::Open(s.param); }};
 constexpr int kSceneFaq = 164728;
 
 const char* clickName(ActivityHotId id) {
@@ -177,7 +180,7 @@ HotActivityButtonIconUITpl* HotActivityUIScene::tab(ActivityHotId id) const {
 
 void HotActivityUIScene::_OnClickButton_help() {
     HotActivityUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kSceneFaq);
+    Tavrel::openScreen(FaqScreen{kSceneFaq});
 }
 
 void HotActivityUIScene::_OnClickButton_close() {

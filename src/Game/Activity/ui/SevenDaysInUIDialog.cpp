@@ -1,5 +1,6 @@
 #include "Game/Activity/ui/SevenDaysInUIDialog.h"
 
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
@@ -15,6 +16,8 @@
 
 namespace {
 const Tavrel::ScreenClass<SevenDaysInUIDialog> kDialog{SevenDaysInUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<SevenDaysInScreen> kSevenDaysInScreen{
+    [](const SevenDaysInScreen&) { SevenDaysInUIDialog::Open(); }};
 
 // The icon of the first item an item string builds; empty when it builds none.
 std::string firstIcon(const std::string& things) {

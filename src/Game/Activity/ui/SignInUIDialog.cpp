@@ -1,10 +1,11 @@
 #include "Game/Activity/ui/SignInUIDialog.h"
 
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Shop/ShopUtils.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -19,6 +20,7 @@
 
 namespace {
 const Tavrel::ScreenClass<SignInUIDialog> kDialog{SignInUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<SignInScreen> kSignInScreen{[](const SignInScreen&) { SignInUIDialog::Open(); }};
 constexpr float kEffectLife = 10;
 }  // namespace
 
@@ -181,7 +183,7 @@ void SignInUIDialog::_OnClickBox(int num) {
     if (num < 1 || num > static_cast<int>(proxy.box_info.size())) return;
     const auto& entry = proxy.box_info[num - 1];
     if (entry.status == SignInBoxInfo::Status::CAN_RECEVIE) return SignInCommand::RequestReceiveSignInBox(num);
-    TitleRewardUIDialog::Open(entry.reward);
+    Tavrel::openScreen(TitleRewardScreen{entry.reward});
 }
 
 void SignInUIDialog::_OnClickBtn_Recevie_All() {

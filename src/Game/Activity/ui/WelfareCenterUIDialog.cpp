@@ -1,6 +1,8 @@
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
 
 #include <charconv>
+#include "Game/Activity/ActivityScreens.h"
+#include "Game/Activity/WelfareCenter.h"
 
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Common/GateUtils.h"
@@ -24,6 +26,8 @@
 
 namespace {
 const Tavrel::ScreenClass<WelfareCenterUIDialog> kDialog{WelfareCenterUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<WelfareCenterScreen> kWelfareCenterScreen{
+    [](const WelfareCenterScreen& s) { WelfareCenterUIDialog::Open(s.tab); }};
 
 constexpr float kMaskAlpha = 0.5f;
 constexpr int32_t kNoonSeconds = 43200;
@@ -262,3 +266,7 @@ void WelfareCenterUIDialog::_OnClickToggle_turntable(bool on) {
     WelfareCenterUIDialogGen::_OnClickToggle_turntable(on);
     Tavrel::LogService::LogButtonClick("bonus_roulette");
 }
+
+bool WelfareCenter::isOpen() { return WelfareCenterUIDialog::IsOpen(); }
+
+void WelfareCenter::setInputMask(bool shown) { WelfareCenterUIDialog::SetUIMask(shown); }

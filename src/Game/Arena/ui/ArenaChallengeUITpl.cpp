@@ -12,7 +12,7 @@
 #include "Game/Rank/ui/RankUIScene.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
-#include "Game/Shop/ui/ShopUIScene.h"
+#include "Game/Shop/ShopScreens.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"
@@ -244,7 +244,7 @@ void ArenaChallengeUITpl::_OnClickbtn_report() {
 
 void ArenaChallengeUITpl::_OnClickButton_shop() {
     ArenaChallengeUITplGen::_OnClickButton_shop();
-    ShopUIScene::Open(kShopArenaTab);
+    Tavrel::openScreen(ShopScreen{kShopArenaTab});
 }
 
 void ArenaChallengeUITpl::_OnClickButton_Rank() {

@@ -1,12 +1,13 @@
 #include "Game/Arena/ui/ArenaUIScene.h"
 
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Arena/ui/ArenaChallengeUITpl.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
-#include "Game/Campaign/ui/PVPBattleUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
@@ -24,6 +25,7 @@
 
 namespace {
 const Tavrel::ScreenClass<ArenaUIScene> kScene{ArenaUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<ArenaScreen> kArenaScreen{[](const ArenaScreen& s) { ArenaUIScene::Open(s.param); }};
 constexpr int32_t kMedalMoney = 9;
 }  // namespace
 
@@ -87,8 +89,13 @@ void ArenaUIScene::onReceiveChallengeResult(const engine::Any& payload) {
         medal.count = win ? global.ARENA_CHALLENGE_REWARD_WIN_COUNT : global.ARENA_CHALLENGE_REWARD_FAIL_COUNT;
         awards.push_back(medal);
     }
-    PVPBattleUIScene::showBattle(challenge.attack_name(), challenge.opponent_name(), &challenge.battle_report(), win,
-                                 std::move(awards), {this, &ArenaUIScene::onResultClosed}, FightResultType::PVP);
+    Tavrel::openScreen(PvpBattleScreen{challenge.attack_name(),
+                                       challenge.opponent_name(),
+                                       std::make_shared<ProtoMessage::MsgLobbyBattleReport>(challenge.battle_report()),
+                                       win,
+                                       std::move(awards),
+                                       {this, &ArenaUIScene::onResultClosed},
+                                       FightResultType::PVP});
 }
 
 void ArenaUIScene::onResultClosed() {

@@ -1,15 +1,16 @@
 #include "Game/Arena/ui/PvpEntranceUIScene.h"
 
 #include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
-#include "Game/HonorArena/ui/HonorArenaUIScene.h"
+#include "Game/HonorArena/HonorArenaScreens.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
@@ -23,6 +24,8 @@
 
 namespace {
 const Tavrel::ScreenClass<PvpEntranceUIScene> kScene{"PvpEntrance/PvpEntranceUIScene"};
+const Tavrel::ScreenEntry<PvpEntranceScreen> kPvpEntranceScreen{
+    [](const PvpEntranceScreen& s) { PvpEntranceUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<PvpEntranceImageFlagUITpl> kCard{"PvpEntrance/Tpl/PvpEntranceImageFlagUITpl"};
 constexpr int kCardCount = 5;
 // The cards stand this far apart and shrink to nothing at this distance from the middle.
@@ -201,7 +204,7 @@ void PvpEntranceUIScene::OnClickItemCallback(int key) {
             if (levelGate(LevelOpenID::HONOR_ARENA) && Utils::CheckFunctionOpenAndPrompt(F::HONOR_ARENA) &&
                 noPackDownloading()) {
                 if (HonorArenaDataManager::IsOpen())
-                    HonorArenaUIScene::Open();
+                    Tavrel::openScreen(HonorArenaScreen{});
                 else
                     Prompt::autoAlert(Lang::get("HONOR_ARENA_NOT_OPEN"));
             }

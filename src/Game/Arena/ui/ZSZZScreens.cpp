@@ -16,7 +16,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"
@@ -180,7 +180,7 @@ void ZSZZSignUpUIScene::_OnClickButton_report() {
 
 void ZSZZSignUpUIScene::_OnClickButton_help() {
     ZSZZSignUpUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kHelpEntry);
+    Tavrel::openScreen(FaqScreen{kHelpEntry});
 }
 
 void ZSZZSignUpUIScene::_OnClickButton_close() {
@@ -353,7 +353,7 @@ void ZSZZUIScene::_OnClickButton_buy_fight_count() {
 
 void ZSZZUIScene::_OnClickButton_help() {
     ZSZZUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kHelpEntry);
+    Tavrel::openScreen(FaqScreen{kHelpEntry});
 }
 
 void ZSZZUIScene::_OnClickButton_close() {

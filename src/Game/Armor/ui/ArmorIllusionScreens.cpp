@@ -11,7 +11,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollRect.h"
@@ -210,7 +210,7 @@ void PanelIllusionUITpl::_OnClickButton_illusion() {
 
 void PanelIllusionUITpl::_OnClickButton_help() {
     PanelIllusionUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(ArmorIllusion::kHelpFaq);
+    Tavrel::openScreen(FaqScreen{ArmorIllusion::kHelpFaq});
 }
 
 void PanelIllusionUITpl::_OnClickButton_preview() {

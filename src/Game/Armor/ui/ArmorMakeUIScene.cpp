@@ -18,7 +18,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"

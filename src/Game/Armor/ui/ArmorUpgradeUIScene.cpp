@@ -11,7 +11,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"

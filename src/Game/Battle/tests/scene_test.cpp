@@ -52,7 +52,7 @@ TEST_F(SceneTest, AFullFightPlaysOnScreenAndAsksForItsResultOnce) {
     frames(40);
     EXPECT_FALSE(control.playing());
     EXPECT_EQ(scene->resultOpenCount(), 1);
-    auto* result = Tavrel::UIManager::instance().GetUI<FightResultUIDialog>();
+    auto* result = Tavrel::UIManager::instance().GetUI(FightResultScreen::kClass);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->IsShow());
     EXPECT_NE(control.getEntity(13), nullptr) << "the reserve came in";
@@ -68,7 +68,7 @@ TEST_F(SceneTest, SkippingOpensTheResultAtOnceAndTheStoppedReplayStaysQuiet) {
     frames(2.0);
     scene->node()->findDeep("Button_return")->getComponent<engine::Button>()->onClick.invoke();
     EXPECT_EQ(scene->resultOpenCount(), 1);
-    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<FightResultUIDialog>()->IsShow());
+    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI(FightResultScreen::kClass)->IsShow());
     EXPECT_EQ(scene->playControl().GetStatistical().attackdic.size(), 3u);
     frames(40);
     Tavrel::SceneManager::instance().popScene();

@@ -4,7 +4,6 @@
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildWar/GuildWarMananger.h"
-#include "Game/GuildWar/ui/GuildWarFightUIScene.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -32,7 +31,7 @@ void BattleReportUIText::OnHyperlinkTextInfo(const std::string&) {
     const std::string& attacker = report_info[2];
     const std::string& defender = report_info[3];
     if (kind == "guild_war") {
-        GuildWarFightUIScene::SetSkip();
+        GuildWarMananger::getInstance().SkipReplay();
         GuildWarMananger::getInstance().SetMemberName(attacker, defender);
         GuildWarMananger::getInstance().RequestGetMemberPKReport(report_id);
     } else if (kind == "guild_aspl") {

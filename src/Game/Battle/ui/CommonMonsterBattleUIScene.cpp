@@ -3,7 +3,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
@@ -84,7 +84,7 @@ void CommonMonsterBattleUIScene::_onFightFinish(bool attack_win) {
     if (_finished) return;
     _finished = true;
     ++_result_opens;
-    FightResultUIDialog::ViewData view;
+    FightResultScreen view;
     if (_show_param) {
         view.result_type = _show_param->result_type;
         view.thing_award = _show_param->rewards;
@@ -93,7 +93,7 @@ void CommonMonsterBattleUIScene::_onFightFinish(bool attack_win) {
     view.victory = attack_win;
     view.pop_scene_on_click = {this, [this] { return IsShow(); }};
     view.statistical = std::make_shared<Tongjiinfo>(_battle_play_control->GetStatistical());
-    FightResultUIDialog::Open(std::move(view));
+    Tavrel::openScreen(view);
 }
 
 void CommonMonsterBattleUIScene::_OnClickButton_return() {

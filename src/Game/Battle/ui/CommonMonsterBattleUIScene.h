@@ -18,7 +18,7 @@
 #include "CommonMonsterBattleUISceneGen.h"
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/ui/TopBattleReportUITpl.h"
-#include "Game/Campaign/ui/FightResultUIDialog.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Item/Thing.h"
 
 class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUISceneGen {

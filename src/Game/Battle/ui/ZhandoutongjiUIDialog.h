@@ -15,7 +15,7 @@
 
 #include "Game/Battle/BattleInterfaces.h"
 #include "Game/Battle/ui/ItemtongjiUITpl.h"
-#include "Game/Friend/ui/IconPlayerUITpl.h"
+#include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "ZhandoutongjiUIDialogGen.h"
 #include "framework/core/SceneObjectPool.h"
 

@@ -1,5 +1,6 @@
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Guide/GuideManager.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
@@ -8,12 +9,13 @@
 #include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ItemScreens.h"
-#include "Game/Lobby/ui/LevelUpUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LevelUpNotice.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
@@ -21,6 +23,9 @@
 namespace {
 
 const Tavrel::ScreenClass<DungeonBossFightUIScene> kBossFight{DungeonBossFightUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<BossFightScreen> kBossFightScreen{[](const BossFightScreen& s) {
+    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(s));
+}};
 
 }  // namespace
 
@@ -58,7 +63,7 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     }
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->hideNotice();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
-    LevelUpUIDialog::ShouldNotShow();
+    LevelUpNotice::holdBack();
 
     const int job = _param ? _param->boss_job : 0;
     c_button_job->node()->setActive(job != 0);
@@ -75,7 +80,7 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
 void DungeonBossFightUIScene::OnHideScene() {
     DungeonBossFightUISceneGen::OnHideScene();
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
-    LevelUpUIDialog::CheckShouldShow();
+    LevelUpNotice::showWaiting();
     if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onLeaveTop();
     BattleRenderLayer::setCurrent(0);

@@ -1,10 +1,11 @@
 #pragma once
 // The full-screen replay of a fight against one big enemy: the campaign boss and every boss-like fight of the
-// game. The caller pushes it with a BossFightShowParam; the replay starts when the scene shows, the player may
-// skip to the end when `can_return` allows it for the round shown, and the end opens the fight result dialog.
+// game. Other features open it with a BossFightScreen (Game/Campaign/FightScreens.h); the replay starts when the scene
+// shows, the player may skip to the end when `can_return` allows it for the round shown, and the end opens the fight
+// result dialog.
 //
-//   DungeonBossFightUIScene::BossFightShowParam param;  param.report = reply.battle_report(); ...
-//   Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+//   BossFightScreen fight;  fight.report = reply.battle_report(); ...
+//   Tavrel::openScreen(fight);
 
 #include <functional>
 #include <memory>
@@ -25,18 +26,7 @@ class DungeonBossFightUIScene : public UICodeGenerate::DungeonBossFightUISceneGe
     // The guide's special trigger fired when a boss fight ends.
     static constexpr int kGuideTriggerBossFightFinish = 19;
 
-    struct BossFightShowParam {
-        ProtoMessage::MsgLobbyBattleReport report;
-        FightResultType result_type = FightResultType::DUNGEON;
-        std::vector<ThingPtr> rewards;
-        std::string bg_path;
-        int32_t boss_job = 0;
-        // Asked with the round shown before the player may skip; empty means always.
-        engine::Callback<bool(int round)> can_return;
-        engine::Callback<void()> close_call_back;
-        int32_t remain_hp_permill = 0;
-        int64_t challenge_boss_damage_value = 0;
-    };
+    using BossFightShowParam = BossFightScreen;
 
     static DungeonBossFightUIScene* Instance();
 

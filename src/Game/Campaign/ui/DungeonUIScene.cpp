@@ -1,6 +1,7 @@
 #include "Game/Campaign/ui/DungeonUIScene.h"
 
 #include <algorithm>
+#include "Game/Campaign/CampaignScreens.h"
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Battle/BattleRenderLayer.h"
@@ -28,8 +29,8 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
@@ -56,6 +57,7 @@
 namespace {
 
 const Tavrel::ScreenClass<DungeonUIScene> kCampaign{DungeonUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<DungeonScreen> kDungeonScreen{[](const DungeonScreen& s) { DungeonUIScene::Open(s.param); }};
 
 namespace F = ServerShared::FunctionName;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Game/Campaign/FightScreens.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,8 @@
 namespace {
 
 const Tavrel::ScreenClass<FightResultUIDialog> kFightResult{FightResultUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<FightResultScreen> kFightResultScreen{
+    [](const FightResultScreen& s) { FightResultUIDialog::Open(s); }};
 
 constexpr int kThingMoney = 1;
 constexpr int kThingExp = 2;

@@ -16,32 +16,9 @@
 
 #include "FightResultUIDialogGen.h"
 #include "Game/Battle/BattleInterfaces.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Item/Thing.h"
 #include "PvpFightresultAwardUITplGen.h"
-
-enum class FightResultType : int32_t {
-    DUNGEON = 0,
-    PVP = 1,
-    WORLD_BOSS = 2,
-    SKY_TOWER = 3,
-    TRIAL = 4,
-    DAILY_DUNGEON = 5,
-    GUILD_DUNGEON = 6,
-    ABYSS = 7,
-    GUILD_WAR = 8,
-    GUILD_APPLE = 9,
-    HERO_PRACTICE_CHALLENGE_BOSS = 10,
-    ACTIVITY_HOLIDAY_CHALLENGE_BOSS = 11,
-    HERO_PRACTICE_PLAY_LEGEND_CHALLENGE_BOSS = 12,
-    COUNTRY_WAR_BATTLE = 13,
-};
-
-// One line of a player-versus-player result: ranking points or money won or lost.
-struct PVPFightAward {
-    int32_t money_type = 0;  // 0 for none
-    std::string name;
-    int32_t count = 0;
-};
 
 // Shows one PVPFightAward.
 class PvpFightresultAwardUITpl : public UICodeGenerate::PvpFightresultAwardUITplGen {
@@ -56,18 +33,7 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     static constexpr float kDamageCountTime = 2.0f;
     static constexpr int kHpPermillFull = 10000;
 
-    struct ViewData {
-        engine::Callback<bool()> pop_scene_on_click;
-        FightResultType result_type = FightResultType::DUNGEON;
-        int32_t damage_value = 0;
-        bool victory = false;
-        std::vector<PVPFightAward> pvp_award;
-        std::vector<ThingPtr> thing_award;
-        engine::Callback<void()> close_callback;
-        std::shared_ptr<Tongjiinfo> statistical;
-        int32_t remain_hp_permill = 0;
-        int64_t challenge_boss_damage_value = 0;
-    };
+    using ViewData = FightResultScreen;
 
     static void Open(ViewData view);
 

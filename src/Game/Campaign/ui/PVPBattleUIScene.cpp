@@ -4,8 +4,9 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -14,6 +15,10 @@
 namespace {
 
 const Tavrel::ScreenClass<PVPBattleUIScene> kPvp{PVPBattleUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<PvpBattleScreen> kPvpBattleScreen{[](const PvpBattleScreen& s) {
+    PVPBattleUIScene::showBattle(s.attacker_name, s.defender_name, s.report.get(), s.win, s.award, s.result_closed,
+                                 s.result_type);
+}};
 
 }  // namespace
 

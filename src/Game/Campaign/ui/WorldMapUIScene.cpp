@@ -6,7 +6,7 @@
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Guide/GuideManager.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/tween/Tweens.h"

@@ -4,7 +4,7 @@
 #include "Game/Chat/ChatProxy.h"
 #include "Game/Chat/FacePackageConfig.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Friend/ui/IconPlayerUITpl.h"
+#include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "Game/Arena/ui/PvpEntranceUIScene.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Chat/ChatBubbleManager.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Guild/ui/GuildUIScene.h"
+#include "Game/Guild/GuildScreens.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
@@ -79,7 +79,7 @@ void OpenChatLink(const std::string& param) {
         case HyperlinkType::NONE:
             return;
         case HyperlinkType::GUILD_WAR_SIGN_UP_NOTIFY:
-            GuildUIScene::Open();
+            Tavrel::openScreen(GuildScreen{});
             return;
         case HyperlinkType::GUILD_ASPL_SIGN_UP_NOTIFY:
             GuildASPLUtils::OpenGuildASPL();
@@ -87,11 +87,11 @@ void OpenChatLink(const std::string& param) {
         case HyperlinkType::COUNTRY_WAR_SIGN_UP_NOTIFY:
             if (!country_war.HasSeason()) return Prompt::autoAlert(Lang::get("COUNTRY_WAR_CLOSE"));
             if (country_war.InSignUpStep()) return CountryWarProxy::OpenSignUp();
-            PvpEntranceUIScene::Open("4");
+            Tavrel::openScreen(PvpEntranceScreen{"4"});
             return;
         case HyperlinkType::COUNTRY_WAR_GO_TO_ENTER_NOTIFY:
             if (!country_war.HasSeason()) return Prompt::autoAlert(Lang::get("COUNTRY_WAR_CLOSE"));
-            PvpEntranceUIScene::Open("4");
+            Tavrel::openScreen(PvpEntranceScreen{"4"});
             return;
     }
     engine::log::warn("chat link {} names nothing", value);

@@ -1,6 +1,7 @@
 #include "Game/Chat/ui/ChatUIScene.h"
 
 #include <algorithm>
+#include "Game/Chat/ChatScreens.h"
 
 #include "Game/Chat/ChatCommand.h"
 #include "Game/Chat/ChatPrivateProxy.h"
@@ -18,7 +19,7 @@
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
@@ -50,6 +51,7 @@
 namespace {
 
 const Tavrel::ScreenClass<ChatUIScene> kScene{"Main/Chat/ChatUIScene"};
+const Tavrel::ScreenEntry<ChatScreen> kChatScreen{[](const ChatScreen& s) { ChatUIScene::Open(s.param); }};
 const bool kCached = (Tavrel::UIManager::instance().AddCacheUI<ChatUIScene>(), true);
 const bool kLoginStep = LoginStartup::add("ChatUIScene.Initialize", [] { ChatUIScene::Initialize(); });
 

@@ -1,6 +1,7 @@
 #include "Game/Friend/ui/FriendScreens.h"
 
 #include <algorithm>
+#include "Game/Friend/FriendScreens.h"
 
 #include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/GateUtils.h"
@@ -8,8 +9,8 @@
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Friend/ui/IconPlayerUITpl.h"
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
+#include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/FaceBorder.h"
@@ -39,6 +40,7 @@ using namespace ProtoMessage;
 
 namespace {
 const Tavrel::ScreenClass<FriendsUIDialog> kDialog{FriendsUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<FriendsScreen> kFriendsScreen{[](const FriendsScreen& s) { FriendsUIDialog::Open(s.param); }};
 
 constexpr const char* kOutlandFunction = "outland";
 constexpr int32_t kRequestCooldownSeconds = 86400;

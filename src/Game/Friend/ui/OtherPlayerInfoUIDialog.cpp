@@ -5,7 +5,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Friend/ui/IconPlayerUITpl.h"
+#include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"

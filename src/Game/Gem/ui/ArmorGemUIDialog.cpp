@@ -6,7 +6,7 @@
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -194,7 +194,7 @@ void ArmorGemUIDialog::_OnClickButton_remove() {
 
 void ArmorGemUIDialog::_OnClickButton_help() {
     ArmorGemUIDialogGen::_OnClickButton_help();
-    FaqUIDialog::Open(kHelpEntry);
+    Tavrel::openScreen(FaqScreen{kHelpEntry});
 }
 
 void ArmorGemUIDialog::_OnClickToggle_auto_buy(bool on) {

@@ -1,5 +1,6 @@
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 
+#include "Game/GiftPack/PackBuyScreen.h"
 #include "Game/TimedEvent/EventManager.h"
 
 #include "Game/GiftPack/GiftDataManager.h"
@@ -14,6 +15,14 @@
 
 namespace {
 const Tavrel::ScreenClass<ConfirmBuyPackageUIDialog> kDialog{ConfirmBuyPackageUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<PackBuyScreen> kPackBuyScreen{[](const PackBuyScreen& s) {
+    if (const auto* summon = std::get_if<SummonPackOffer>(&s.pack))
+        ConfirmBuyPackageUIDialog::ShowSummonRewards(summon->rewards, summon->charge_cfg_id);
+    else if (const auto* god = std::get_if<ProtoMessage::MsgEventGodGiftConfig>(&s.pack))
+        ConfirmBuyPackageUIDialog::ShowGodGiftRewards(*god);
+    else if (const auto* lucky = std::get_if<ProtoMessage::MsgEventLuckyPlaceGiftConfig>(&s.pack))
+        ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(*lucky);
+}};
 
 }  // namespace
 

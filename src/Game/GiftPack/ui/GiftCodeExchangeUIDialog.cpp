@@ -1,5 +1,6 @@
 #include "Game/GiftPack/ui/GiftCodeExchangeUIDialog.h"
 
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Player/User.h"
 #include "engine/ui/InputField.h"
 #include "framework/ui/PopUpManager.h"
@@ -7,7 +8,9 @@
 
 namespace {
 const Tavrel::ScreenClass<GiftCodeExchangeUIDialog> kDialog{GiftCodeExchangeUIDialog::PREFAB_PATH};
-}
+const Tavrel::ScreenEntry<GiftCodeScreen> kGiftCodeScreen{
+    [](const GiftCodeScreen&) { GiftCodeExchangeUIDialog::Open(); }};
+}  // namespace
 
 void GiftCodeExchangeUIDialog::Open() {
     Tavrel::PopUpManager::instance().AddPopUp<GiftCodeExchangeUIDialog>({.click_mask_close = true, .mask_alpha = 0.5f});

@@ -1,6 +1,7 @@
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 
 #include <charconv>
+#include "Game/GiftPack/GiftPackScreens.h"
 
 #include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
@@ -22,6 +23,8 @@
 
 namespace {
 const Tavrel::ScreenClass<PackageCenterUIScene> kScene{PackageCenterUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<PackageCenterScreen> kPackageCenterScreen{
+    [](const PackageCenterScreen& s) { PackageCenterUIScene::Open(s.panel); }};
 
 bool review() { return VersionProxy::Instance().IsReview(); }
 

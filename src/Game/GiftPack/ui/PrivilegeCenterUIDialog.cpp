@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include "Game/GiftPack/GiftPackScreens.h"
 
-#include "Game/Activity/ui/GoddessBlessPanels.h"
+#include "Game/Activity/widgets/GoddessBlessPanels.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/GiftConfigs.h"
@@ -11,11 +12,11 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ui/ShopWidgets.h"
-#include "Game/Task/ui/TaskUIDialog.h"
+#include "Game/Task/TaskScreens.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -34,9 +35,10 @@
 
 namespace {
 const Tavrel::ScreenClass<PrivilegeCenterUIDialog> kDialog{PrivilegeCenterUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<PrivilegeCenterScreen> kPrivilegeCenterScreen{
+    [](const PrivilegeCenterScreen& s) { PrivilegeCenterUIDialog::Open(s.tab); }};
 
 constexpr float kMaskAlpha = 0.5f;
-constexpr float kTaskMaskAlpha = 0.7f;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kSecondsPerHour = 3600;
 
@@ -346,11 +348,7 @@ template <class Gen, class Row, BountySocietyType Type>
 void PrivilegePassPanel<Gen, Row, Type>::_OnClickButton_go() {
     Gen::_OnClickButton_go();
     if constexpr (Type == BountySocietyType::ACTIVE) {
-        Tavrel::PopUpManager::instance().AddPopUp<TaskUIDialog>(
-            {.param = engine::Any(std::to_string(static_cast<int>(TaskTab::DAILY))),
-             .show_mask = true,
-             .click_mask_close = true,
-             .mask_alpha = kTaskMaskAlpha});
+        Tavrel::openScreen(TaskScreen{std::to_string(static_cast<int>(TaskTab::DAILY))});
     } else {
         Tavrel::PopUpManager::instance().RemovePopUp<PrivilegeCenterUIDialog>();
         LinkUtils::linkStart(PassTraits<Type>::kGo);
@@ -366,7 +364,7 @@ void PrivilegeHunterPanel<Gen, Row, Type>::_OnClickButton_Unlock() {
 template <class Gen, class Row, BountySocietyType Type>
 void PrivilegeHunterPanel<Gen, Row, Type>::_OnClickButton_help() {
     Gen::_OnClickButton_help();
-    FaqUIDialog::Open(PassTraits<Type>::kFaq);
+    Tavrel::openScreen(FaqScreen{PassTraits<Type>::kFaq});
 }
 
 void PrivilegeBountySocietyPannelUITpl::_OnClickButton_buy() {

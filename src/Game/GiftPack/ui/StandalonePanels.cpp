@@ -7,7 +7,7 @@
 #include "Game/GiftPack/ui/VIPUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -140,7 +140,7 @@ void DailyOfferAwardUITpl::setDetail(const ProtoMessage::MsgGiftDailyOfferInfo::
 }
 
 void DailyOfferAwardUITpl::showAward() const {
-    if (_config) TitleRewardUIDialog::Open(_config->award);
+    if (_config) Tavrel::openScreen(TitleRewardScreen{_config->award});
 }
 
 void DailyOfferAwardUITpl::_OnClickButton_receive() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include "Game/GiftPack/GiftPackScreens.h"
 
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/GiftPack/VipGiftLink.h"
@@ -23,6 +24,7 @@ namespace {
 using ShopWidgets::setText;
 using ShopWidgets::show;
 const Tavrel::ScreenClass<VIPUIDialog> kVip{VIPUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<VipScreen> kVipScreen{[](const VipScreen&) { VIPUIDialog::Open(); }};
 
 constexpr float kMaskAlpha = 0.5f;
 constexpr float kClaimRefreshSeconds = 0.3f;

@@ -1,5 +1,6 @@
 #include "Game/Guide/ui/EventGengxinUIDialog.h"
 
+#include "Game/Guide/GuideScreens.h"
 #include "Game/Guide/GuideUpdateProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -11,6 +12,8 @@
 
 namespace {
 const Tavrel::ScreenClass<EventGengxinUIDialog> kNotice{EventGengxinUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<UpdateNoticeScreen> kUpdateNoticeScreen{
+    [](const UpdateNoticeScreen&) { EventGengxinUIDialog::Open(); }};
 
 // The pieces between separators; an empty text gives none.
 std::vector<std::string> split(const std::string& text, char by) {

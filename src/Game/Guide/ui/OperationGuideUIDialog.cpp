@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Game/Guide/GuideConfigs.h"
-#include "Game/Lobby/ui/LobbyUIScene.h"
+#include "Game/Lobby/LobbyHome.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -87,9 +87,9 @@ void OperationGuideUIDialog::OnHideDialog() {
 }
 
 void OperationGuideUIDialog::place(bool in_homepage) {
-    auto* lobby = in_homepage ? Tavrel::UIManager::instance().GetUI<LobbyUIScene>() : nullptr;
-    if (lobby)
-        node()->setParent(lobby->GetGuidePanel(), false);
+    engine::Node* panel = in_homepage ? LobbyHome::guidePanel() : nullptr;
+    if (panel)
+        node()->setParent(panel, false);
     else
         Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::GUIDE);
     SetVisible(true);

@@ -16,9 +16,9 @@
 #include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/LevelUpUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LevelUpNotice.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "engine/ui/Slider.h"
@@ -151,7 +151,7 @@ void GuildDungeonUIScene::_OnClickButton_change_team() {
 
 void GuildDungeonUIScene::_OnClickButton_help() {
     GuildDungeonUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 // ---------------- damage ranking ----------------
@@ -372,7 +372,7 @@ void GuildDungeonBattleUIScene::OnHideScene() {
 void GuildDungeonBattleUIScene::OnTop() {
     GuildDungeonBattleUISceneGen::OnTop();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
-    LevelUpUIDialog::ShouldNotShow();
+    LevelUpNotice::holdBack();
     if (_battle_report) _battle_report->hide();
     _battle_play_control.onTop();
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
@@ -380,7 +380,7 @@ void GuildDungeonBattleUIScene::OnTop() {
 
 void GuildDungeonBattleUIScene::OnLeaveTop() {
     GuildDungeonBattleUISceneGen::OnLeaveTop();
-    LevelUpUIDialog::CheckShouldShow();
+    LevelUpNotice::showWaiting();
     if (_battle_report) _battle_report->hide();
     _battle_play_control.onLeaveTop();
     BattleRenderLayer::setCurrent(0);

@@ -6,7 +6,8 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
-#include "Game/Friend/ui/IconPlayerUITpl.h"
+#include "Game/Friend/widgets/IconPlayerUITpl.h"
+#include "Game/GoldenApple/GoldenAppleScreens.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildConfigs.h"
@@ -17,13 +18,12 @@
 #include "Game/Guild/ui/GuildDungeonScreens.h"
 #include "Game/Guild/ui/GuildUIScene.h"
 #include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/GuildWar/GuildWarScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
-#include "engine/core/NotBuiltYet.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -99,8 +99,8 @@ std::string coloured(const std::string& value, bool red) {
     return Color::makeRichTextColor(value, red ? Color::RED : Color::GREEN);
 }
 
-void pushGuildWarScene() { engine::NotBuiltYetScreen("guild war"); }
-void pushGuildAppleScene() { engine::NotBuiltYetScreen("golden apple"); }
+void pushGuildWarScene() { Tavrel::openScreen(GuildWarScreen{}); }
+void pushGuildAppleScene() { Tavrel::openScreen(GuildAppleScreen{}); }
 
 // Knockout progress and final result texts, shared by both blocks.
 std::string knockoutProgress(bool has_guild, int32_t status, int32_t rank) {
@@ -336,7 +336,7 @@ void PanelGuildMainUITpl::OnSignUpSuc(const MsgGuildSignInResult& r) {
     if (r.coin() > 0) add("1:1:" + std::to_string(r.coin()));
     if (r.contribution() > 0) add("1:13:" + std::to_string(r.contribution()));
     if (r.exp() > 0) add("8:" + std::to_string(r.exp()));
-    RewardUIDialog::showRewards(things, true, Lang::get("GUILD_SIGNIN_TITLE"), {}, false, -1);
+    Tavrel::openScreen(RewardScreen{things, true, Lang::get("GUILD_SIGNIN_TITLE"), {}});
     UpdateInfo();
     proxy().CheckGuildWarSignUpRedRot();
 }
@@ -392,12 +392,12 @@ void PanelGuildMainUITpl::_OnClickButton_dungeon_rank() {
 
 void PanelGuildMainUITpl::_OnClickButton_help_guild_war() {
     PanelGuildMainUITplGen::_OnClickButton_help_guild_war();
-    FaqUIDialog::Open(kGuildWarFaqId);
+    Tavrel::openScreen(FaqScreen{kGuildWarFaqId});
 }
 
 void PanelGuildMainUITpl::_OnClickButton_help_guild_apple() {
     PanelGuildMainUITplGen::_OnClickButton_help_guild_apple();
-    FaqUIDialog::Open(kGuildAppleFaqId);
+    Tavrel::openScreen(FaqScreen{kGuildAppleFaqId});
 }
 
 void PanelGuildMainUITpl::_OnUpdateGuildWar(const engine::Any&) {

@@ -1,13 +1,13 @@
 #include "Game/Guild/ui/GuildUIScene.h"
 
 #include <charconv>
+#include "Game/Guild/GuildScreens.h"
 
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/ui/GuildPanels.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/LobbyUIScene.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
@@ -20,6 +20,7 @@
 
 namespace {
 const Tavrel::ScreenClass<GuildUIScene> kScene{"Guild/GuildUIScene"};
+const Tavrel::ScreenEntry<GuildScreen> kGuildScreen{[](const GuildScreen& s) { GuildUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<GuildTapToggleGroup01UITpl> kGroup01{"Guild/Tpl/GuildTapToggleGroup01UITpl"};
 const Tavrel::ScreenClass<GuildTapToggleGroup02UITpl> kGroup02{"Guild/Tpl/GuildTapToggleGroup02UITpl"};
 constexpr const char* kSwitchSound = "btn_switch1";
@@ -221,7 +222,7 @@ void GuildUIScene::OnLoadGuildFai() {
     _jump_tab = GuildPanelType::None;
 }
 
-void GuildUIScene::OnNotifyBeKickOut() { Tavrel::SceneManager::instance().pushScene<LobbyUIScene>(); }
+void GuildUIScene::OnNotifyBeKickOut() { Tavrel::openScreen(LobbyScreen{}); }
 
 void GuildUIScene::ShowToggle(GuildToggleType toggle, GuildPanelType panel) {
     if (_toggle_show) _toggle_show->SetVisible(false);
@@ -302,5 +303,5 @@ void GuildUIScene::_OnClickButton_return() {
 
 void GuildUIScene::_OnClickButton_help() {
     GuildUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }

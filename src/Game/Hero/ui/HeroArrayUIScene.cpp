@@ -11,8 +11,8 @@
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"
@@ -305,7 +305,7 @@ void HeroArrayUIScene::onAddHeroPositionSucc(const std::string& hid, bool was_ou
 
 void HeroArrayUIScene::_OnClickButton_help() {
     HeroArrayUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void HeroArrayUIScene::_OnClickButton_prev() {

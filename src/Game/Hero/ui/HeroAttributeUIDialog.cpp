@@ -4,7 +4,7 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -161,5 +161,5 @@ void HeroAttributeUIDialog::_OnClickButton_close() {
 
 void HeroAttributeUIDialog::_OnClickButton_help() {
     HeroAttributeUIDialogGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }

@@ -8,7 +8,7 @@
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
@@ -137,5 +137,5 @@ std::vector<FavorabilityHeroUITpl*> FavorabilityOverViewUIDialog::cells(bool vow
 
 void FavorabilityOverViewUIDialog::_OnClickbutton_faq() {
     FavorabilityOverViewUIDialogGen::_OnClickbutton_faq();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }

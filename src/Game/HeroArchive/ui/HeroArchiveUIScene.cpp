@@ -9,7 +9,7 @@
 #include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
 #include "Game/Skin/ui/SkinCollectScreens.h"
 #include "engine/ui/Toggle.h"

@@ -12,7 +12,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/anim/Clip.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -556,7 +556,7 @@ void HeroFavorabilityUIDialog::_OnClickButton_help() { HeroFavorabilityUIDialogG
 
 void HeroFavorabilityUIDialog::_OnClickButton_faq() {
     HeroFavorabilityUIDialogGen::_OnClickButton_faq();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 std::vector<HeroGiftsRowUITpl*> HeroFavorabilityUIDialog::giftRows() const {

@@ -12,7 +12,7 @@
 #include "Game/HeroArchive/ui/ArchivePictures.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -270,7 +270,7 @@ void HeroPalacePanelUITpl::_RefreshTotalAttribute() {
 
 void HeroPalacePanelUITpl::_OnClickButton_help() {
     HeroPalacePanelUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 std::vector<HeroPalaceIconUITpl*> HeroPalacePanelUITpl::icons() const {

@@ -7,7 +7,7 @@
 #include "Game/HeroArchive/HeroStoryConfig.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
 #include "Game/HeroArchive/ui/HeroPalaceStory.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -196,7 +196,7 @@ void HeroPalaceUIScene::_OnClickButton_back() {
 
 void HeroPalaceUIScene::_OnClickButton_help() {
     HeroPalaceUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void HeroPalaceUIScene::_OnClickButton_Lineup_hero() {

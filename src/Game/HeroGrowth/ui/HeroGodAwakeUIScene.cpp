@@ -17,7 +17,7 @@
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/render/CanvasGroup.h"
@@ -512,7 +512,7 @@ void HeroGodAwakeUIScene::_OnClickButton_job() {
 
 void HeroGodAwakeUIScene::_OnClickButton_help() {
     HeroGodAwakeUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void HeroGodAwakeUIScene::OnHideScene() {

@@ -13,7 +13,7 @@
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/Item/GoodsConfig.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/util/Format.h"
@@ -280,7 +280,7 @@ void HeroTalentUITpl::_ShowHero(const HeroRef& info) {
 
 void HeroTalentUITpl::_OnClickButton_help() {
     HeroTalentUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void HeroTalentUITpl::_OnClickCommon_Btn() {

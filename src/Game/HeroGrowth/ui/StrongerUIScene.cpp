@@ -14,7 +14,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"

@@ -8,7 +8,7 @@
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -323,7 +323,7 @@ void AutoTrainSettingUIDialog::_OnClickButton_close2() {
 
 void AutoTrainSettingUIDialog::_OnClickButton_help() {
     AutoTrainSettingUIDialogGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void AutoTrainSettingUIDialog::close() { Tavrel::PopUpManager::instance().RemovePopUp(this); }

@@ -1,17 +1,18 @@
 #include "Game/HeroPractice/ui/ActivityHeroPracticeUIScene.h"
 
 #include <algorithm>
+#include "Game/HeroPractice/HeroPracticeScreens.h"
 
-#include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/HeroPracticePanels.h"
 #include "Game/HeroPractice/ui/HeroPracticeUI.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
 #include "Game/Item/ItemSprites.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
-#include "Game/TimedEvent/ui/EventButtonIconUITpl.h"
+#include "Game/TimedEvent/widgets/EventButtonIconUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -30,6 +31,8 @@
 namespace {
 
 const Tavrel::ScreenClass<ActivityHeroPracticeUIScene> kScene{ActivityHeroPracticeUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<HeroPracticeScreen> kHeroPracticeScreen{
+    [](const HeroPracticeScreen&) { ActivityHeroPracticeUIScene::Open(); }};
 const Tavrel::ScreenClass<HeroPracticeUIDialog> kDialog{HeroPracticeUIDialog::PREFAB_PATH};
 
 using HeroPracticeUI::setShown;
@@ -238,7 +241,7 @@ void ActivityHeroPracticeUIScene::ShowPanel(T type) {
 
 void ActivityHeroPracticeUIScene::_OnClickButton_help() {
     ActivityHeroPracticeUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void ActivityHeroPracticeUIScene::_OnClickButton_close() {
@@ -294,7 +297,8 @@ void HeroPracticeUIDialog::_OnClickButton_go() {
     Tavrel::LogService::LogButtonClick(std::string(Tavrel::ButtonClickName::MAIN_HERO_PRACTICE));
     auto& popups = Tavrel::PopUpManager::instance();
     popups.RemovePopUp(this);
-    if (popups.IsShow<CustomGiftPackageUIDialog>()) popups.RemovePopUp<CustomGiftPackageUIDialog>();
+    auto* gifts = dynamic_cast<Tavrel::UIDialog*>(Tavrel::UIManager::instance().GetUI(CustomGiftScreen::kClass));
+    if (gifts && popups.IsShow(gifts)) popups.RemovePopUp(gifts);
     ActivityHeroPracticeUIScene::Open();
 }
 

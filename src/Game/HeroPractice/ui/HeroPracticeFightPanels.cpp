@@ -13,7 +13,7 @@
 #include "Game/HeroPractice/ui/HeroPracticeUI.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/widgets/RankDialogBindings.h"
 #include "engine/render/Image.h"
@@ -449,7 +449,7 @@ void PanelPlayHeroLegendUITpl::_UpdateInfo(const engine::Any& rewards) {
         std::vector<ThingPtr> items;
         for (const auto& msg : *things)
             if (auto item = ThingFactory::create(msg)) items.push_back(item);
-        return RewardUIDialog::showRewards(items, true, "", {this, &PanelPlayHeroLegendUITpl::_Refresh}, false, -1);
+        return Tavrel::openScreen(RewardScreen{items, true, "", {this, &PanelPlayHeroLegendUITpl::_Refresh}});
     }
     if (practice().need_show_unlock_effect_index != 0) return;
     _Refresh();

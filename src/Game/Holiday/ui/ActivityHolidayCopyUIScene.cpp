@@ -1,5 +1,6 @@
 #include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
 
+#include "Game/Holiday/HolidayScreens.h"
 #include "Game/Holiday/ui/HolidaySceneImpl.h"
 #include "framework/ui/UIManager.h"
 
@@ -8,4 +9,6 @@ template class HolidayScene<UICodeGenerate::ActivityHolidayCopyUISceneGen>;
 
 namespace {
 const Tavrel::ScreenClass<ActivityHolidayCopyUIScene> kScene{ActivityHolidayCopyUIScene::PREFAB_PATH};
-}
+const Tavrel::ScreenEntry<HolidayCopyScreen> kHolidayCopyScreen{
+    [](const HolidayCopyScreen& s) { ActivityHolidayCopyUIScene::Open(s.tab); }};
+}  // namespace

@@ -1,5 +1,6 @@
 #include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 
+#include "Game/Holiday/HolidayScreens.h"
 #include "Game/Holiday/ui/HolidaySceneImpl.h"
 #include "framework/ui/UIManager.h"
 
@@ -8,4 +9,6 @@ template class HolidayScene<UICodeGenerate::ActivityHolidayUISceneGen>;
 
 namespace {
 const Tavrel::ScreenClass<ActivityHolidayUIScene> kScene{ActivityHolidayUIScene::PREFAB_PATH};
-}
+const Tavrel::ScreenEntry<HolidayScreen> kHolidayScreen{
+    [](const HolidayScreen& s) { ActivityHolidayUIScene::Open(s.tab); }};
+}  // namespace

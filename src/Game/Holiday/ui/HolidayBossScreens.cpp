@@ -14,7 +14,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/CommonGlobalConfig.h"

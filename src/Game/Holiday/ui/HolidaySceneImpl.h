@@ -7,7 +7,7 @@
 #include "Game/Common/PackageUtils.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Log.h"
 #include "framework/core/TimeUtil.h"
@@ -199,5 +199,5 @@ void HolidayScene<Gen>::_OnClickButton_close() {
 template <class Gen>
 void HolidayScene<Gen>::_OnClickButton_help() {
     Gen::_OnClickButton_help();
-    FaqUIDialog::Open(holidayEvent().variant.help_id);
+    Tavrel::openScreen(FaqScreen{holidayEvent().variant.help_id});
 }

@@ -4,7 +4,7 @@
 #include "Game/Gem/ui/DialogGemUpgrade.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
@@ -65,5 +65,5 @@ void DialogBagGemInfo::_OnClickButton_one_key_upgrade() {
 
 void DialogBagGemInfo::_OnClickButton_help() {
     BagJewelDetailUIDialogGen::_OnClickButton_help();
-    FaqUIDialog::Open(kHelpEntry);
+    Tavrel::openScreen(FaqScreen{kHelpEntry});
 }

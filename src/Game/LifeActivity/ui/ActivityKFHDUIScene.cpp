@@ -1,11 +1,12 @@
 #include "Game/LifeActivity/ui/ActivityKFHDUIScene.h"
 
 #include <array>
+#include "Game/LifeActivity/LifeActivityScreens.h"
 
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/LifeActivity/ui/KFHDPanels.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -13,6 +14,7 @@
 
 namespace {
 const Tavrel::ScreenClass<ActivityKFHDUIScene> kScene{ActivityKFHDUIScene::OBJECT_TEMPLATE_PATH};
+const Tavrel::ScreenEntry<KFHDScreen> kKFHDScreen{[](const KFHDScreen&) { ActivityKFHDUIScene::Open(); }};
 constexpr int kHelpEntry = 162098;
 constexpr int kEventId = 12;
 
@@ -107,7 +109,7 @@ void ActivityKFHDUIScene::refreshTabImages() {
 
 void ActivityKFHDUIScene::_OnClickButton_help() {
     ActivityKFHDUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kHelpEntry);
+    Tavrel::openScreen(FaqScreen{kHelpEntry});
 }
 
 void ActivityKFHDUIScene::_OnClickButton_close() {

@@ -1,15 +1,16 @@
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 
 #include <algorithm>
+#include "Game/LifeActivity/LifeActivityScreens.h"
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Task/TaskCommand.h"
-#include "Game/Task/ui/TaskUIDialog.h"
+#include "Game/Task/TaskScreens.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
@@ -35,6 +36,8 @@ namespace Colors = Tavrel::ColorUtil;
 
 namespace {
 const Tavrel::ScreenClass<ActivityNewbieUIScene> kScene{ActivityNewbieUIScene::OBJECT_TEMPLATE_PATH};
+const Tavrel::ScreenEntry<NewbieScreen> kNewbieScreen{
+    [](const NewbieScreen& s) { ActivityNewbieUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<ItemActNewbieTaskUITpl> kRow{ItemActNewbieTaskUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ItemActNewbieTaskJapanUITpl> kRowLayout{ItemActNewbieTaskJapanUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ActPageNewbieTrialUITpl> kTrial{ActPageNewbieTrialUITpl::OBJECT_TEMPLATE_PATH};
@@ -265,7 +268,8 @@ void ItemActNewbieTaskJapanUITpl::_OnClickButton_link() {
     auto type = engine::tryParseNumber<int>(parts[0]);
     if (!type) return;
     LinkUtils::linkStart(*type, parts.size() > 1 ? parts[1] : std::string());
-    Tavrel::PopUpManager::instance().RemovePopUp<TaskUIDialog>();
+    if (auto* tasks = dynamic_cast<Tavrel::UIDialog*>(Tavrel::UIManager::instance().GetUI(TaskScreen::kClass)))
+        Tavrel::PopUpManager::instance().RemovePopUp(tasks);
 }
 
 void ItemActNewbieTaskUITpl::OnAwake() {
@@ -398,7 +402,7 @@ void ActNewbieProgressAwardUITpl::_OnClickButton_get_award() {
             TaskCommand::requestGetTaskActiveReward(_cfg_id, static_cast<int>(TaskType::NEWBIE_TRIAL));
             return;
         case Action::Preview:
-            TitleRewardUIDialog::Open(_reward);
+            Tavrel::openScreen(TitleRewardScreen{_reward});
             return;
         case Action::NotEnough:
             Prompt::autoAlert(Lang::get("ACTIVITY_NEWBIE_TRIAL_ACTIVE_NOT_ENOUGH"));

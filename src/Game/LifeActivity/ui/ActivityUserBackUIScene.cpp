@@ -1,15 +1,15 @@
 #include "Game/LifeActivity/ui/ActivityUserBackUIScene.h"
 
 #include <algorithm>
+#include "Game/LifeActivity/LifeActivityScreens.h"
 
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/LifeActivity/UserBackProxy.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Task/TaskCommand.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
@@ -36,6 +36,8 @@ namespace Colors = Tavrel::ColorUtil;
 
 namespace {
 const Tavrel::ScreenClass<ActivityUserBackUIScene> kScene{ActivityUserBackUIScene::OBJECT_TEMPLATE_PATH};
+const Tavrel::ScreenEntry<UserBackScreen> kUserBackScreen{
+    [](const UserBackScreen&) { ActivityUserBackUIScene::Open(); }};
 const Tavrel::ScreenClass<ActivityUserBackUIDialog> kDialog{ActivityUserBackUIDialog::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<PanelActivityUserBackLoginUITpl> kLogin{
     PanelActivityUserBackLoginUITpl::OBJECT_TEMPLATE_PATH};
@@ -410,7 +412,7 @@ void ItemActivityUserBackTrialActiveGiftUITpl::_OnClickButton_gift() {
         TaskCommand::requestGetTaskActiveReward(_config->cfg_id, static_cast<int>(TaskType::USER_BACK));
         return;
     }
-    TitleRewardUIDialog::Open(_config->reward);
+    Tavrel::openScreen(TitleRewardScreen{_config->reward});
 }
 
 void PanelActivityUserBackTrialUITpl::OnAwake() {
@@ -613,7 +615,7 @@ void ActivityUserBackUIScene::_OnClickButton_close() {
 
 void ActivityUserBackUIScene::_OnClickButton_help() {
     ActivityUserBackUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kHelpEntry);
+    Tavrel::openScreen(FaqScreen{kHelpEntry});
 }
 
 void ActivityUserBackUIScene::_OnClickButton_login(bool on) {

@@ -12,8 +12,8 @@
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
 #include "Game/Task/TaskCommand.h"
 #include "engine/util/Number.h"
 #include "framework/core/Observer.h"
@@ -100,7 +100,7 @@ bool followLink(const std::string& link) {
     return true;
 }
 
-void preview(const std::string& reward) { TitleRewardUIDialog::Open(reward); }
+void preview(const std::string& reward) { Tavrel::openScreen(TitleRewardScreen{reward}); }
 }  // namespace
 
 namespace KFHDCountDown {

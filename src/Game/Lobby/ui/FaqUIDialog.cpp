@@ -1,12 +1,15 @@
 #include "Game/Lobby/ui/FaqUIDialog.h"
 
 #include "Game/Lobby/FaqManager.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<FaqUIDialog> kFaq{"Faq/FaqUIDialog"};
-}
+const Tavrel::ScreenEntry<FaqScreen> kEntry{[](const FaqScreen& s) { FaqUIDialog::Open(s.faq); }};
+}  // namespace
 
 void FaqUIDialog::Open(int faq_id) {
     Tavrel::PopUpManager::instance().AddPopUp<FaqUIDialog>({.param = faq_id, .mask_alpha = 0.5f});

@@ -3,6 +3,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Guide/GuideManager.h"
+#include "Game/Lobby/LevelUpNotice.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
@@ -82,3 +83,7 @@ void LevelUpUIDialog::OnHideDialog() {
     LevelUpUIDialogGen::OnHideDialog();
     CustomGiftProxy::setCanNotify(true, true);
 }
+
+void LevelUpNotice::holdBack() { LevelUpUIDialog::ShouldNotShow(); }
+
+void LevelUpNotice::showWaiting() { LevelUpUIDialog::CheckShouldShow(); }

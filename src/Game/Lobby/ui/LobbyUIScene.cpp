@@ -1,6 +1,6 @@
 #include "Game/Lobby/ui/LobbyUIScene.h"
 
-#include "Game/Arena/ui/PvpEntranceUIScene.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Armor/ui/ArmorMakeUIScene.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
@@ -13,13 +13,14 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
+#include "Game/Lobby/LobbyHome.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/ui/ChangeBgUIDialog.h"
 #include "Game/Lobby/ui/LobbyGirlDialogUITpl.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
-#include "Game/Outland/ui/OutlandEntranceUIDialog.h"
-#include "Game/Outland/ui/OutlandMainUIScene.h"
+#include "Game/Outland/OutlandScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Relic/ui/RelicStrengthenUIScene.h"
 #include "Game/Skin/HeroSkinCommand.h"
@@ -29,7 +30,7 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/TrialCommand.h"
-#include "Game/WorldBoss/ui/DailyDungeonUIScene.h"
+#include "Game/WorldBoss/WorldBossScreens.h"
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/layout/LayoutLoader.h"
@@ -45,6 +46,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -56,6 +58,8 @@
 
 namespace {
 const Tavrel::ScreenClass<LobbyUIScene> kLobby{"Main/LobbyUIScene"};
+const Tavrel::ScreenEntry<LobbyScreen> kLobbyScreen{
+    [](const LobbyScreen&) { Tavrel::SceneManager::instance().pushScene<LobbyUIScene>(); }};
 
 constexpr int kSoldierTower = 1;
 constexpr int kCommonTower = 0;
@@ -264,7 +268,7 @@ void LobbyUIScene::_OnClickButton_main_pk() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PK)) return;
     Tavrel::LogService::LogButtonClick("main_pk");
     reportOpen("open_arena");
-    PvpEntranceUIScene::Open();
+    Tavrel::openScreen(PvpEntranceScreen{});
 }
 
 void LobbyUIScene::_OnClickButton_main_egg() {
@@ -286,7 +290,7 @@ void LobbyUIScene::_OnClickButton_main_daily_dungeon() {
     LobbyUISceneGen::_OnClickButton_main_daily_dungeon();
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PVE)) return;
     reportOpen("open_daily_adventure");
-    DailyDungeonUIScene::Open();
+    Tavrel::openScreen(DailyDungeonScreen{});
 }
 
 void LobbyUIScene::_OnClickButton_main_clothes() {
@@ -325,9 +329,14 @@ void LobbyUIScene::_OnClickButton_main_bg() {
 void LobbyUIScene::_OnClickButton_outland() {
     LobbyUISceneGen::_OnClickButton_outland();
     if (!OutlandEntranceProxy::Instance().IsRewardAllRecevied()) {
-        OutlandEntranceUIDialog::Open();
+        Tavrel::openScreen(OutlandEntranceScreen{});
         return;
     }
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::OUTLAND)) return;
-    OutlandMainUIScene::Open();
+    Tavrel::openScreen(OutlandMainScreen{});
+}
+
+engine::Node* LobbyHome::guidePanel() {
+    auto* lobby = Tavrel::UIManager::instance().GetUI<LobbyUIScene>();
+    return lobby ? lobby->GetGuidePanel() : nullptr;
 }

@@ -1,13 +1,18 @@
 #include "Game/Lobby/ui/RewardUIDialog.h"
 
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 const Tavrel::ScreenClass<RewardUIDialog> kReward{"Common/RewardUIDialog"};
+const Tavrel::ScreenEntry<RewardScreen> kEntry{[](const RewardScreen& s) {
+    RewardUIDialog::showRewards(s.things, s.show_name, s.title, s.close_callback, s.show_double_bonus, -1);
+}};
 constexpr const char* kAnimationArgument = "animation";
 }  // namespace
 

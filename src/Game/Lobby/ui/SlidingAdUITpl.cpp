@@ -8,7 +8,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/TimedEvent/EventManager.h"
-#include "Game/TimedEvent/ui/EventUIScene.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -148,6 +148,6 @@ void SlidingAdUITpl::_OnClickButton_click() {
     if (events.size() == 1)
         Utils::ShowEvent(events.front().cfg_id());
     else
-        EventUIScene::Open();
+        Tavrel::openScreen(EventSceneScreen{});
     Tavrel::LogService::LogButtonClick("main_event");
 }

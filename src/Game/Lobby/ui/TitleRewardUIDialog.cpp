@@ -2,12 +2,16 @@
 
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<TitleRewardUIDialog> kDialog{"Common/TitleRewardUIDialog"};
-}
+const Tavrel::ScreenEntry<TitleRewardScreen> kEntry{
+    [](const TitleRewardScreen& s) { TitleRewardUIDialog::Open(s.things); }};
+}  // namespace
 
 void TitleRewardUIDialog::Open(const std::string& things) {
     Tavrel::PopUpManager::instance().AddPopUp<TitleRewardUIDialog>({.param = things, .mask_alpha = 0.5f});

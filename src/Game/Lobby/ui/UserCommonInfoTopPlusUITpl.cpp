@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "Game/Activity/ui/WelfareCenterUIDialog.h"
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Friend/ui/FriendsUIDialog.h"
+#include "Game/Friend/FriendScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/GiftPack/ui/PackageCenterUIScene.h"
-#include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/ui/StrongerUIScene.h"
 #include "Game/Item/GoodsManager.h"
@@ -20,15 +19,14 @@
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Lobby/ui/SlidingAdUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopUITpl.h"
+#include "Game/Login/LoginScreens.h"
 #include "Game/Login/NoticeSystemController.h"
-#include "Game/Login/ui/GonggaoUIDialog.h"
-#include "Game/Mail/ui/MailUIDialog.h"
+#include "Game/Mail/MailScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/ui/RankUIScene.h"
-#include "Game/Shop/ui/ShopUIScene.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Task/TaskProxy.h"
-#include "Game/Task/ui/GrowUpTaskUIDialog.h"
-#include "Game/Task/ui/TaskUIDialog.h"
+#include "Game/Task/TaskScreens.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
@@ -398,7 +396,7 @@ void UserCommonInfoTopPlusUITpl::_CheckGonggaoButton() {
 }
 
 void UserCommonInfoTopPlusUITpl::PopGongGao() {
-    Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>({});
+    Tavrel::openScreen(NoticeListScreen{});
     Tavrel::LocalData::getInstance().setInt("notice_time", Tavrel::TimeUtil::now());
 }
 
@@ -419,14 +417,14 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_friend() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::FRIEND)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_social", "open_friend", "1");
-    FriendsUIDialog::Open();
+    Tavrel::openScreen(FriendsScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_task() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::TASK)) return;
     Tavrel::LogService::LogButtonClick("main_task");
-    TaskUIDialog::Open();
+    Tavrel::openScreen(TaskScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_bag() {
@@ -438,14 +436,14 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_bag() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_mail() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::MAIL)) return;
-    MailUIDialog::Open();
+    Tavrel::openScreen(MailScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shop() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
     Tavrel::LogService::LogButtonClick("main_shop");
-    ShopUIScene::Open();
+    Tavrel::openScreen(ShopScreen{});
     setRedPointVisible(c_button_main_shop->node(), false);
 }
 
@@ -453,26 +451,26 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_gift() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PACK)) return;
     Tavrel::LogService::LogButtonClick("main_normal_gift");
-    PackageCenterUIScene::Open();
+    Tavrel::openScreen(PackageCenterScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_privilege() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PRIVILEGE_CENTER)) return;
     Tavrel::LogService::LogButtonClick("main_privilege");
-    PrivilegeCenterUIDialog::Open();
+    Tavrel::openScreen(PrivilegeCenterScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_welfare() {
     postSound("btn_modular");
     Tavrel::LogService::LogButtonClick("main_bonus");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::WELFARE_CENTER)) return;
-    WelfareCenterUIDialog::Open();
+    Tavrel::openScreen(WelfareCenterScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_grow_up_task() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_grow_up_task();
-    GrowUpTaskUIDialog::Open();
+    Tavrel::openScreen(GrowUpTaskScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_fight_value() {

@@ -1,6 +1,7 @@
 #include "Game/Login/ui/EntryUIDialog.h"
 
 #include <algorithm>
+#include "Game/Login/LoginScreens.h"
 
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Login/ServerCommon.h"
@@ -26,6 +27,8 @@ using EntryPtr = std::shared_ptr<EntryData>;
 
 namespace {
 const Tavrel::ScreenClass<EntryUIDialog> kScreen{"CharacterSetting/EntryUIDialog"};
+const Tavrel::ScreenEntry<EntryScreen> kEntryScreen{
+    [](const EntryScreen&) { Tavrel::PopUpManager::instance().AddPopUp<EntryUIDialog>(); }};
 constexpr int kRegionStep = 1000000;
 constexpr int kNew = 1;
 constexpr int kFree = 0;

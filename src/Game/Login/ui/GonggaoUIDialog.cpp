@@ -1,5 +1,6 @@
 #include "Game/Login/ui/GonggaoUIDialog.h"
 
+#include "Game/Login/LoginScreens.h"
 #include "Game/Login/MultiLanguageText.h"
 #include "engine/core/Log.h"
 #include "engine/system/Links.h"
@@ -10,6 +11,11 @@
 
 namespace {
 const Tavrel::ScreenClass<GonggaoUIDialog> kList{"GongGao/GonggaoUIDialog"};
+const Tavrel::ScreenEntry<NoticeScreen> kNoticeScreen{[](const NoticeScreen& s) {
+    Tavrel::PopUpManager::instance().AddPopUp<JutiGongGaoUIDialog>({.param = engine::Any(s.notice)});
+}};
+const Tavrel::ScreenEntry<NoticeListScreen> kNoticeListScreen{
+    [](const NoticeListScreen&) { Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>(); }};
 const Tavrel::ScreenClass<JutiGongGaoUIDialog> kDetail{"GongGao/JutiGongGaoUIDialog"};
 
 template <class T>

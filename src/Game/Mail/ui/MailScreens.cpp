@@ -3,6 +3,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Mail/MailScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@ using ProtoMessage::MsgCoreMailInfo;
 
 namespace {
 const Tavrel::ScreenClass<MailUIDialog> kList{MailUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<MailScreen> kMailScreen{[](const MailScreen&) { MailUIDialog::Open(); }};
 const Tavrel::ScreenClass<MailContentUIDialog> kContent{MailContentUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemMailUITpl> kRow{ItemMailUITpl::OBJECT_TEMPLATE_PATH};
 

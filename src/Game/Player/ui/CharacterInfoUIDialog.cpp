@@ -7,15 +7,13 @@
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/GiftPack/ui/GiftCodeExchangeUIDialog.h"
-#include "Game/GiftPack/ui/VIPUIDialog.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/BigRegionHelper.h"
+#include "Game/Login/LoginScreens.h"
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/UserLoginController.h"
-#include "Game/Login/ui/EntryUIDialog.h"
-#include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
@@ -196,12 +194,12 @@ void CharacterInfoUIDialog::_OnClickButton_switch() {
 void CharacterInfoUIDialog::_OnClickButton_switch_server() {
     CharacterInfoUIDialogGen::_OnClickButton_switch_server();
     if (!Utils::CheckFunctionOpenAndPrompt("switch_server", true)) return;
-    open<EntryUIDialog>();
+    Tavrel::openScreen(EntryScreen{});
 }
 
 void CharacterInfoUIDialog::openVip() {
     if (!Utils::CheckFunctionOpenAndPrompt("vip_privilege", true)) return;
-    VIPUIDialog::Open();
+    Tavrel::openScreen(VipScreen{});
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_vip_privilege", "1");
 }
 
@@ -217,7 +215,7 @@ void CharacterInfoUIDialog::_OnClickButton_vip_off() {
 
 void CharacterInfoUIDialog::_OnClickButton_gift_code() {
     CharacterInfoUIDialogGen::_OnClickButton_gift_code();
-    if (Utils::CheckFunctionOpenAndPrompt("gift_code", true)) GiftCodeExchangeUIDialog::Open();
+    if (Utils::CheckFunctionOpenAndPrompt("gift_code", true)) Tavrel::openScreen(GiftCodeScreen{});
 }
 
 void CharacterInfoUIDialog::_OnClickButton_community() {
@@ -229,7 +227,8 @@ void CharacterInfoUIDialog::onNoticeFailed() { Prompt::autoAlert(Lang::get("NO_G
 
 void CharacterInfoUIDialog::_OnClickButton_Gonggao() {
     CharacterInfoUIDialogGen::_OnClickButton_Gonggao();
-    NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo({this, [] { open<GonggaoUIDialog>(); }});
+    NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo(
+        {this, [] { Tavrel::openScreen(NoticeListScreen{}); }});
 }
 
 void CharacterInfoUIDialog::_OnClickButton_language() {
@@ -246,10 +245,10 @@ void CharacterInfoUIDialog::_OnClickButton_privacy_clause() {
 
 void CharacterInfoUIDialog::_OnClickButton_tdsqyf() {
     CharacterInfoUIDialogGen::_OnClickButton_tdsqyf();
-    FaqUIDialog::Open(kFaqTerms);
+    Tavrel::openScreen(FaqScreen{kFaqTerms});
 }
 
 void CharacterInfoUIDialog::_OnClickButton_zjjjf() {
     CharacterInfoUIDialogGen::_OnClickButton_zjjjf();
-    FaqUIDialog::Open(kFaqDisputes);
+    Tavrel::openScreen(FaqScreen{kFaqDisputes});
 }

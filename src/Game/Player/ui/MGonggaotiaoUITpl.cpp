@@ -1,6 +1,6 @@
 #include "Game/Player/ui/MGonggaotiaoUITpl.h"
 
-#include "Game/Login/ui/GonggaoUIDialog.h"
+#include "Game/Login/LoginScreens.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -16,5 +16,5 @@ void MGonggaotiaoUITpl::updateContent(const NoticeSystemModel& info) {
 
 void MGonggaotiaoUITpl::_OnClickButton_JuTi() {
     MGonggaotiaoUITplGen::_OnClickButton_JuTi();
-    Tavrel::PopUpManager::instance().AddPopUp<JutiGongGaoUIDialog>({.param = engine::Any(_info)});
+    Tavrel::openScreen(NoticeScreen{_info});
 }

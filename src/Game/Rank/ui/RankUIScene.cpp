@@ -6,7 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/RankScreens.h"

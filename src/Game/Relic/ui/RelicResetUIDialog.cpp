@@ -7,7 +7,7 @@
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
@@ -210,7 +210,7 @@ void RelicResetUIDialog::_OnClickButton_cancel() {
 
 void RelicResetUIDialog::_OnClickButton_faq() {
     RelicResetUIDialogGen::_OnClickButton_faq();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void RelicResetUIDialog::_OpenOptional(std::size_t index) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
@@ -307,7 +307,7 @@ void RelicStrengthenUIScene::_OnClickButton_get() {
 
 void RelicStrengthenUIScene::_OnClickButton_help() {
     RelicStrengthenUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void RelicStrengthenUIScene::_OnClickButton_auto_strengthen() {

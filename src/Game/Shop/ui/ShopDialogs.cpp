@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include "Game/Shop/ShopScreens.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
@@ -26,6 +27,9 @@ namespace {
 using ShopWidgets::setText;
 using ShopWidgets::show;
 const Tavrel::ScreenClass<ShopBuyConfirmUIDialog> kConfirm{ShopBuyConfirmUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<BuyCountScreen> kBuyCountScreen{
+    [](const BuyCountScreen& s) { BuyCountSelectUIDialog::Open(s.content, s.cost_type, s.price, s.confirm); }};
+const Tavrel::ScreenEntry<BuyCoinScreen> kBuyCoinScreen{[](const BuyCoinScreen&) { BuyCoinConfirmUIDialog::Open(); }};
 const Tavrel::ScreenClass<ShopBuyCountConfirmUIDialog> kCountConfirm{ShopBuyCountConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCountSelectUIDialog> kCountSelect{BuyCountSelectUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCoinConfirmUIDialog> kCoin{BuyCoinConfirmUIDialog::PREFAB_PATH};

@@ -5,7 +5,7 @@
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopMonthCard.h"
@@ -163,7 +163,7 @@ void PanelShopMysticalUITpl::_sendMonthVipRefresh() { ShopCommand::requestMystic
 
 void PanelShopMysticalUITpl::_OnClickButton_help() {
     PanelShopGoodsUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 // ---- gold ----
@@ -214,7 +214,7 @@ void PanelShopStarStoneUITpl::_OnUpdate(const engine::Any&) { build(tableRows<Sh
 
 void PanelShopStarStoneUITpl::_OnClickButton_help() {
     PanelShopGoodsUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 // ---- guild, arena, honor ----

@@ -4,6 +4,7 @@
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ui/ItemShopRubyUITpl.h"
 #include "Game/Shop/ui/ShopPanels.h"
 #include "engine/util/Number.h"
@@ -19,6 +20,7 @@ using ServerShared::LevelOpenID;
 
 namespace {
 const Tavrel::ScreenClass<ShopUIScene> kShop{ShopUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<ShopScreen> kShopScreen{[](const ShopScreen& s) { ShopUIScene::Open(s.tab); }};
 
 constexpr const char* kShopkeeper = "YD0";
 

@@ -4,7 +4,7 @@
 #include "Game/Common/ThingUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUpgradeConfig.h"
@@ -102,5 +102,5 @@ void HeroSkinUpgradeUIDialog::_OnClickButton_upgrade() {
 
 void HeroSkinUpgradeUIDialog::_OnClickButton_help() {
     HeroSkinUpgradeUIDialogGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }

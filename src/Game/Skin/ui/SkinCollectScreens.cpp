@@ -4,9 +4,8 @@
 
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemSprites.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "engine/render/Image.h"
@@ -65,7 +64,7 @@ void placeTop(engine::Node* node, bool left, glm::vec2 pos) {
 
 int ownedCount(int32_t collect_id) { return HeroSkinProxy::getInstance().GetSkinCountByCollectId(collect_id); }
 
-void openFaq() { FaqUIDialog::Open(kFaqId); }
+void openFaq() { Tavrel::openScreen(FaqScreen{kFaqId}); }
 }  // namespace
 
 // ---- the list ----
@@ -188,7 +187,7 @@ void ItemSkinCollectGiftUITpl::_OnClickButton_gift() {
     ItemSkinCollectGiftUITplGen::_OnClickButton_gift();
     if (_progress == 0 || _reward.empty()) return;
     if (_if_can_get_reward) return HeroSkinCommand::RequestGetSkinCollectReward(_collect_id, _progress);
-    TitleRewardUIDialog::Open(_reward);
+    Tavrel::openScreen(TitleRewardScreen{_reward});
 }
 
 void HeroSkinCollectDetailUIScene::Open(int32_t collect_id) {

@@ -2,7 +2,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
@@ -131,7 +131,7 @@ void EggMachineUIDialog::_ShowAward() {
     if (_award.empty()) return;
     auto award = std::move(_award);
     _award.clear();
-    if (auto things = ThingFactory::CreateThings(award)) RewardUIDialog::showRewards(*things, true, "", {}, false, -1);
+    if (auto things = ThingFactory::CreateThings(award)) Tavrel::openScreen(RewardScreen{*things, true, "", {}});
     _Refresh();
 }
 

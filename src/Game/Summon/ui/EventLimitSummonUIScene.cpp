@@ -1,6 +1,6 @@
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
 
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
@@ -137,7 +137,7 @@ engine::Ptr<EventButtonIconUITpl> EventLimitSummonUIScene::tab(int32_t event_typ
 
 void EventLimitSummonUIScene::_OnClickButton_help() {
     EventLimitSummonUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void EventLimitSummonUIScene::_OnClickButton_close() {

@@ -12,7 +12,7 @@
 #include "EventLimitSummonUISceneGen.h"
 #include "Game/Summon/ui/EventSummonGiftUITpl.h"
 #include "Game/Summon/ui/EventSummonUITpl.h"
-#include "Game/TimedEvent/ui/EventButtonIconUITpl.h"
+#include "Game/TimedEvent/widgets/EventButtonIconUITpl.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 

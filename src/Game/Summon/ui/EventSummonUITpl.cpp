@@ -7,7 +7,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/ThingUtils.h"
-#include "Game/GiftPack/ui/PackageCenterUIScene.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
@@ -28,7 +28,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/ui/ShopUIScene.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
@@ -330,8 +330,8 @@ void EventSummonUITpl::_OnClickButton_skill_attr() {
 
 void EventSummonUITpl::_OnClickbtn_shop() {
     PanelSummonUITplGen::_OnClickbtn_shop();
-    if (_place_id == kLinkPlaceId) return ShopUIScene::Open(std::to_string(kShopGoldTab));
-    PackageCenterUIScene::Open(kGoldChargePanel);
+    if (_place_id == kLinkPlaceId) return Tavrel::openScreen(ShopScreen{std::to_string(kShopGoldTab)});
+    Tavrel::openScreen(PackageCenterScreen{kGoldChargePanel});
 }
 
 void EventSummonUITpl::_OnClickButton_Discount() {

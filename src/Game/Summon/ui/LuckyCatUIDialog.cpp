@@ -4,8 +4,7 @@
 #include "Game/Common/ThingUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/LuckyCatConfig.h"
 #include "Game/Summon/LuckyCatManager.h"
@@ -107,7 +106,7 @@ void LuckyCatUIDialog::_Spin(int award) {
     const std::string things = std::to_string(kGoldType) + ":" + std::to_string(kGoldId) + ":" + std::to_string(award);
     _show_award = [things] {
         auto list = ThingFactory::CreateThings(things);
-        if (list) RewardUIDialog::showRewards(*list, true, "", {}, false, -1);
+        if (list) Tavrel::openScreen(RewardScreen{*list, true, "", {}});
     };
     // Closed before the reply came: the wheels cannot roll, so the award shows now.
     if (!IsShow()) {
@@ -152,5 +151,5 @@ void LuckyCatUIDialog::_OnClickButton_close() {
 
 void LuckyCatUIDialog::_OnClickButton_tips() {
     LuckyCatUIDialogGen::_OnClickButton_tips();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }

@@ -2,7 +2,7 @@
 
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
+#include "Game/GiftPack/PackBuyScreen.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
@@ -42,7 +42,7 @@ void ItemSummonPackageUITpl::setConfig(const GiftSummonPackConfig& config) {
 
 void ItemSummonPackageUITpl::_OnClickButton_buy() {
     ItemSummonPackageUITplGen::_OnClickButton_buy();
-    if (_config) ConfirmBuyPackageUIDialog::ShowSummonRewards(_config->award, _config->charge_cfg_id);
+    if (_config) Tavrel::openScreen(PackBuyScreen{SummonPackOffer{_config->award, _config->charge_cfg_id}});
 }
 
 void PanelSummonPackageUITpl::OnAwake() {

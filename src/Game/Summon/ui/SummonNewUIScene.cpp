@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 
 #include "Game/Common/GateUtils.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonScreens.h"
 #include "Game/Summon/ui/PanelSummonHeroUITpl.h"

@@ -1,11 +1,11 @@
 #include "Game/Summon/ui/TurntableUITpl.h"
 
-#include "Game/Activity/ui/WelfareCenterUIDialog.h"
+#include "Game/Activity/WelfareCenter.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/ui/BuyCountSelectUIDialog.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "engine/core/Node.h"
@@ -99,7 +99,7 @@ void TurntableUITpl::_Refresh(const engine::Any&) {
 
 void TurntableUITpl::_RewardUpdate(const engine::Any&) {
     _Refresh();
-    if (WelfareCenterUIDialog::IsOpen()) WelfareCenterUIDialog::SetUIMask(true);
+    if (WelfareCenter::isOpen()) WelfareCenter::setInputMask(true);
     TurntableActionUtil::Instance().RunAction(c_c_conent->node(), TurntableProxy::Instance().landingSlot(),
                                               TurntableActionUtil::kTurnTableReason);
 }
@@ -122,11 +122,11 @@ void TurntableUITpl::_Buy(int count) { TurntableProxy::Instance().BuyTurntablenu
 
 void TurntableUITpl::_OnClickm_addbtn() {
     TurntableUITplGen::_OnClickm_addbtn();
-    BuyCountSelectUIDialog::Open(Lang::get("转盘次数的购买"), kGoldCostType, {this, &TurntableUITpl::_Price},
-                                 {this, &TurntableUITpl::_Buy});
+    Tavrel::openScreen(BuyCountScreen{
+        Lang::get("转盘次数的购买"), kGoldCostType, {this, &TurntableUITpl::_Price}, {this, &TurntableUITpl::_Buy}});
 }
 
 void TurntableUITpl::_OnClickButton_help() {
     TurntableUITplGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }

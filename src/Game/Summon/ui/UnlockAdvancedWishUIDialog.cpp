@@ -1,7 +1,8 @@
 #include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
 
+#include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Activity/HotActivityProxy.h"
-#include "Game/Activity/ui/HotActivityPanels.h"
+#include "Game/Activity/widgets/HotActivityHero.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"

@@ -4,7 +4,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingManager.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"
@@ -257,7 +257,7 @@ void WishUIScene::_OnClickButton_show_reward() {
 
 void WishUIScene::_OnClickButton_help() {
     WishUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void WishUIScene::_OnClickButton_close() {

@@ -3,6 +3,7 @@
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Task/TaskCommand.h"
+#include "Game/Task/TaskScreens.h"
 #include "Game/Task/ui/TaskRowParts.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -15,6 +16,8 @@ using ServerShared::TaskType;
 
 namespace {
 const Tavrel::ScreenClass<GrowUpTaskUIDialog> kDialog{GrowUpTaskUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<GrowUpTaskScreen> kGrowUpTaskScreen{
+    [](const GrowUpTaskScreen& s) { GrowUpTaskUIDialog::Open(s.param); }};
 const Tavrel::ScreenClass<ItemGrowUpUITpl> kView{ItemGrowUpUITpl::OBJECT_TEMPLATE_PATH};
 constexpr float kMaskAlpha = 0.5f;
 

@@ -9,8 +9,7 @@
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/ui/TaskRowParts.h"
@@ -308,7 +307,7 @@ void ItemTaskActiveGiftUITpl::_OnClickButton_gift() {
         TaskCommand::requestGetTaskActiveReward(_active_config->cfg_id, static_cast<int>(TaskType::DAILY));
         return;
     }
-    TitleRewardUIDialog::Open(PreviewThings(*_active_config));
+    Tavrel::openScreen(TitleRewardScreen{PreviewThings(*_active_config)});
 }
 
 template <class Gen, TaskType Type>

@@ -1,6 +1,7 @@
 #include "Game/Task/ui/TaskUIDialog.h"
 
 #include "Game/Task/TaskProxy.h"
+#include "Game/Task/TaskScreens.h"
 #include "Game/Task/ui/TaskPanels.h"
 #include "engine/util/Number.h"
 #include "framework/core/SceneObjectEx.h"
@@ -13,6 +14,7 @@ using ServerShared::TaskType;
 
 namespace {
 const Tavrel::ScreenClass<TaskUIDialog> kTask{TaskUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<TaskScreen> kTaskScreen{[](const TaskScreen& s) { TaskUIDialog::Open(s.param); }};
 
 constexpr float kMaskAlpha = 0.7f;
 

@@ -5,9 +5,8 @@
 
 #include <string>
 
+#include "Game/Task/TaskScreens.h"
 #include "TaskUIDialogGen.h"
-
-enum class TaskTab { MAIN = 0, DAILY = 1, ACHIEVEMENT = 2 };
 
 class PanelTaskMainUITpl;
 class PanelTaskDailyUITpl;

@@ -1,6 +1,7 @@
 #include "Game/TimedEvent/ui/EventAurivelUIScene.h"
 
 #include <algorithm>
+#include "Game/TimedEvent/TimedEventScreens.h"
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
@@ -29,6 +30,8 @@
 
 namespace {
 const Tavrel::ScreenClass<EventAurivelUIScene> kAurivel{EventAurivelUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<EventAurivelScreen> kEventAurivelScreen{
+    [](const EventAurivelScreen&) { EventAurivelUIScene::Open(); }};
 
 constexpr int kEventAurivel = static_cast<int>(ServerShared::EventId::EVENT_AURIVEL);
 constexpr int32_t kDaySeconds = 86400;

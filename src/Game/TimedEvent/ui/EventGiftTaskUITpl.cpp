@@ -5,7 +5,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
+#include "Game/GiftPack/PackBuyScreen.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -52,8 +52,8 @@ bool taskUnlocked(int condition) {
 }
 }  // namespace
 
-void GodGift::Buy(const Config& config) { ConfirmBuyPackageUIDialog::ShowGodGiftRewards(config); }
-void LuckyPlaceGift::Buy(const Config& config) { ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(config); }
+void GodGift::Buy(const Config& config) { Tavrel::openScreen(PackBuyScreen{config}); }
+void LuckyPlaceGift::Buy(const Config& config) { Tavrel::openScreen(PackBuyScreen{config}); }
 
 // ---- a tab of rows ----
 

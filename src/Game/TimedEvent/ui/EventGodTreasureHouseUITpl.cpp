@@ -6,7 +6,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/TimedEvent/EventCountDown.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/ui/EventUIDialog.h"
@@ -260,7 +260,7 @@ void EventGodTreasureHouseUITpl::_OpenBoxOneKeyContinue() {
         const auto* last = rowOf(events.GetGodTreasureHouseCfgId(_box_no_list.back()));
         if (last && last->is_best()) {
             auto things = ThingFactory::CreateThings(last->thing_des(), false).value_or(std::vector<ThingPtr>{});
-            RewardUIDialog::showRewards(things, true, "", {}, false, 0);
+            Tavrel::openScreen(RewardScreen{things, true, "", {}});
         }
     }
     _box_no_list.clear();

@@ -1,6 +1,7 @@
 #include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
 
 #include "Game/Item/GoodsManager.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
 #include "Game/TimedEvent/ui/EventGiftTaskUITpl.h"
 #include "Game/TimedEvent/ui/EventLuckyPlaceWheelUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
@@ -10,6 +11,8 @@
 
 namespace {
 const Tavrel::ScreenClass<EventLuckyPlaceUIDialog> kLuckyPlaceDialog{EventLuckyPlaceUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<EventLuckyPlaceScreen> kEventLuckyPlaceScreen{
+    [](const EventLuckyPlaceScreen& s) { EventLuckyPlaceUIDialog::Open(s.item); }};
 
 // The lucky place's item types.
 constexpr int32_t kShopDaily = 31;

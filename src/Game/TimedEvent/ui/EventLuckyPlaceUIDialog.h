@@ -7,7 +7,7 @@
 #include <string>
 
 #include "EventLuckyPlaceUIDialogGen.h"
-#include "Game/TimedEvent/EventTabsDialog.h"
+#include "Game/TimedEvent/ui/EventTabsDialog.h"
 
 class EventLuckyPlaceUIDialog : public EventTabsDialog<UICodeGenerate::EventLuckyPlaceUIDialogGen> {
   public:

@@ -7,7 +7,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/TimedEvent/EventCountDown.h"
@@ -211,7 +211,7 @@ void EventLuckyPlaceWheelUITpl::_OnTurned() {
     for (const std::string& prize : _won)
         if (ThingPtr thing = ThingFactory::create(prize)) things.push_back(thing);
     _won.clear();
-    RewardUIDialog::showRewards(things, true, "", {}, false, 0);
+    Tavrel::openScreen(RewardScreen{things, true, "", {}});
     if (auto* dialog = luckyDialog()) dialog->SetUIMask(false);
 }
 

@@ -1,6 +1,7 @@
 #include "Game/TimedEvent/ui/EventUIDialog.h"
 
 #include "Game/Item/GoodsManager.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
 #include "Game/TimedEvent/ui/EventGiftTaskUITpl.h"
 #include "Game/TimedEvent/ui/EventGodTreasureHouseUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
@@ -10,6 +11,7 @@
 
 namespace {
 const Tavrel::ScreenClass<EventUIDialog> kGoddessDialog{EventUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<EventGodScreen> kEventGodScreen{[](const EventGodScreen& s) { EventUIDialog::Open(s.item); }};
 
 // The goddess's item types.
 constexpr int32_t kShopDaily = 1;

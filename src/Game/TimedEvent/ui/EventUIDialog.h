@@ -7,7 +7,7 @@
 #include <string>
 
 #include "EventUIDialogGen.h"
-#include "Game/TimedEvent/EventTabsDialog.h"
+#include "Game/TimedEvent/ui/EventTabsDialog.h"
 
 class EventUIDialog : public EventTabsDialog<UICodeGenerate::EventUIDialogGen> {
   public:

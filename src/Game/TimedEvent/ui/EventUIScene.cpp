@@ -3,8 +3,9 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
@@ -15,6 +16,7 @@
 
 namespace {
 const Tavrel::ScreenClass<EventUIScene> kEventList{EventUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<EventSceneScreen> kEventSceneScreen{[](const EventSceneScreen&) { EventUIScene::Open(); }};
 
 using ServerShared::EventId;
 

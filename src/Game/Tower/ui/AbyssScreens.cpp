@@ -1,10 +1,12 @@
 #include "Game/Tower/ui/AbyssScreens.h"
 
 #include <algorithm>
+#include "Game/Tower/TowerScreens.h"
 
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
-#include "Game/Campaign/ui/DungeonBossFightUIScene.h"
+#include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/PromptUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -12,12 +14,10 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
-#include "Game/Lobby/ui/TitleRewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ShopUtils.h"
-#include "Game/Shop/ui/ShopUIScene.h"
 #include "Game/Tower/AbyssConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +32,7 @@
 
 namespace {
 const Tavrel::ScreenClass<AbyssUIScene> kScene{AbyssUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<AbyssScreen> kAbyssScreen{[](const AbyssScreen& s) { AbyssUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<AbyssBranchUITpl> kBranchCard{AbyssBranchUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssHalidomUITpl> kHalidomCard{AbyssHalidomUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<AbyssHeroUITpl> kHero{AbyssHeroUITpl::PREFAB_PATH};
@@ -241,7 +242,7 @@ void AbyssUIScene::OnDestroyed() {
 
 void AbyssUIScene::_RefreshUI() {
     if (!blank(abyss().layer_award)) {
-        RewardUIDialog::showRewards(thingsOf(abyss().layer_award), true, "", {}, false, -1);
+        Tavrel::openScreen(RewardScreen{thingsOf(abyss().layer_award), true, "", {}});
         abyss().layer_award.clear();
     }
     _branch_pool.DespawnToHideLayer(groupId());
@@ -318,13 +319,13 @@ void AbyssUIScene::_ShowFight(int32_t difficulty, const ProtoMessage::MsgAbyssFi
     std::vector<ThingPtr> rewards = ThingFactory::create(result.rewards());
     if (difficulty == static_cast<int32_t>(ServerShared::AbyssBranchFightDifficulty::BOSS) &&
         result.report().entity_defend_size() == 1) {
-        DungeonBossFightUIScene::BossFightShowParam param;
+        BossFightScreen param;
         param.rewards = std::move(rewards);
         param.bg_path = kFightBackground;
         param.boss_job = 0;
         param.result_type = FightResultType::ABYSS;
         param.report = result.report();
-        Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(param));
+        Tavrel::openScreen(param);
         return;
     }
     CommonMonsterBattleUIScene::ShowParam param{.report = result.report(),
@@ -342,7 +343,7 @@ void AbyssUIScene::_OnClickButton_return() {
 
 void AbyssUIScene::_OnClickButton_help() {
     AbyssUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void AbyssUIScene::_OnClickButton_award_preview() {
@@ -358,12 +359,12 @@ void AbyssUIScene::_OnClickButton_award_preview() {
         }
     }
     if (!chosen) return Prompt::autoAlert(Lang::get("ALL_AWARD_RECEIVED"));
-    TitleRewardUIDialog::Open(chosen->award);
+    Tavrel::openScreen(TitleRewardScreen{chosen->award});
 }
 
 void AbyssUIScene::_OnClickButton_shop() {
     AbyssUISceneGen::_OnClickButton_shop();
-    ShopUIScene::Open(ShopTab::TAB_ABYSS);
+    Tavrel::openScreen(ShopScreen{std::to_string(static_cast<int>(Utils::ShopTab::TAB_ABYSS))});
 }
 
 void AbyssUIScene::_OnClickButton_addition() {

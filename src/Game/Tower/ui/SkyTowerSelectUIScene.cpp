@@ -1,10 +1,11 @@
 #include "Game/Tower/ui/SkyTowerSelectUIScene.h"
 
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
+#include "Game/Tower/TowerScreens.h"
 #include "Game/Tower/ui/SkyTowerUIScene.h"
 #include "engine/anim/Clip.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,8 @@
 
 namespace {
 const Tavrel::ScreenClass<SkyTowerSelectUIScene> kSelect{SkyTowerSelectUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<SkyTowerSelectScreen> kSkyTowerSelectScreen{
+    [](const SkyTowerSelectScreen& s) { SkyTowerSelectUIScene::Open(s.param); }};
 
 // An open tower's figure breathes; a closed one stands still.
 constexpr const char* kIdleClip = R"({"name": "idle", "length": 2.4, "loop": true, "curves": [
@@ -164,7 +167,7 @@ void SkyTowerSelectUIScene::_OnClickButton_Wizard() {
 
 void SkyTowerSelectUIScene::_OnClickButton_help() {
     SkyTowerSelectUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void SkyTowerSelectUIScene::_OnClickButton_return() {

@@ -1,11 +1,12 @@
 #include "Game/Tower/ui/SkyTowerUIScene.h"
 
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Rank/ui/RankUIScene.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
+#include "Game/Tower/TowerScreens.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
@@ -19,6 +20,8 @@
 
 namespace {
 const Tavrel::ScreenClass<SkyTowerUIScene> kTowerScene{SkyTowerUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<SkyTowerScreen> kSkyTowerScreen{
+    [](const SkyTowerScreen& s) { SkyTowerUIScene::Open(s.tower); }};
 
 constexpr int kShown = 3;           // layers shown below and above the current one
 constexpr int kCountdownBelow = 3;  // the countdown runs while fewer stones are held
@@ -238,7 +241,7 @@ void SkyTowerUIScene::_OnClickButton_rank() {
 
 void SkyTowerUIScene::_OnClickButton_help() {
     SkyTowerUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(type == TowerType::Common ? kSkyFaq : kProfessionFaq);
+    Tavrel::openScreen(FaqScreen{type == TowerType::Common ? kSkyFaq : kProfessionFaq});
 }
 
 void SkyTowerUIScene::_OnClickButton_return() {

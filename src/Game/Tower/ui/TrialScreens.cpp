@@ -1,6 +1,7 @@
 #include "Game/Tower/ui/TrialScreens.h"
 
 #include <algorithm>
+#include "Game/Tower/TowerScreens.h"
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Common/PictureUtils.h"
@@ -10,8 +11,8 @@
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
-#include "Game/Lobby/ui/MainMenuUITpl.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/TrialCommand.h"
 #include "Game/Tower/TrialConfigs.h"
@@ -35,6 +36,7 @@
 
 namespace {
 const Tavrel::ScreenClass<TrialUIScene> kScene{TrialUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<TrialScreen> kTrialScreen{[](const TrialScreen&) { TrialUIScene::Open(); }};
 const Tavrel::ScreenClass<TrialEntityUITpl> kCard{TrialEntityUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<TrialStageUIDialog> kStageDialog{TrialStageUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<TrialRewardUIDialog> kRewardDialog{TrialRewardUIDialog::PREFAB_PATH};
@@ -371,7 +373,7 @@ void TrialUIScene::_OnClickButton_diff4() {
 
 void TrialUIScene::_OnClickButton_help() {
     TrialUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 // ---- fight stage dialog

@@ -7,7 +7,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Item/widgets/UIThingSelectable.h"
-#include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
@@ -253,7 +253,7 @@ void TFIllusionStoneUIDialog::_GetRewardStone(const engine::Any& stone_id) {
 }
 
 void TFIllusionStoneUIDialog::_ShowRewardStone() {
-    if (ThingPtr stone = stoneThing(_reward_stone_id, 1)) RewardUIDialog::showRewards({stone}, true, "", {}, false, -1);
+    if (ThingPtr stone = stoneThing(_reward_stone_id, 1)) Tavrel::openScreen(RewardScreen{{stone}, true, "", {}});
 }
 
 void TFIllusionStoneUIDialog::_OnClickToggle_tab_synthesis(bool on) {

@@ -5,13 +5,15 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/ui/FaqUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/TreviFountain/TreviFountainCommand.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
+#include "Game/TreviFountain/TreviFountainScreens.h"
+#include "Game/TreviFountain/TreviFountainStage.h"
 #include "Game/TreviFountain/ui/TFBigBonusDialogs.h"
 #include "Game/TreviFountain/ui/TFIllusionStoneUIDialog.h"
 #include "Game/TreviFountain/ui/TFListDialogs.h"
@@ -33,6 +35,8 @@ namespace {
 using ServerShared::QualityType;
 
 const Tavrel::ScreenClass<TreviFountainUIScene> kFountain{TreviFountainUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<TreviFountainScreen> kTreviFountainScreen{
+    [](const TreviFountainScreen&) { TreviFountainUIScene::Open(); }};
 
 // The ordinary rewards float gently while the fountain waits, and swell once when a wish is made.
 constexpr const char* kIdleClip = R"({"name": "paopao", "length": 2.4, "loop": true, "curves": [
@@ -268,7 +272,7 @@ void TreviFountainUIScene::_ShowResult() {
 
 void TreviFountainUIScene::_OnClickButton_help() {
     TreviFountainUISceneGen::_OnClickButton_help();
-    FaqUIDialog::Open(kFaqId);
+    Tavrel::openScreen(FaqScreen{kFaqId});
 }
 
 void TreviFountainUIScene::_OnClickButton_close() {
@@ -319,4 +323,12 @@ void TreviFountainUIScene::_OnClickButton_wish_once() {
 void TreviFountainUIScene::_OnClickButton_wish_ten() {
     TreviFountainUISceneGen::_OnClickButton_wish_ten();
     _RequestSummon(kWishTen);
+}
+
+bool TreviFountainStage::playWishResult(const google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing>& things) {
+    auto* fountain = dynamic_cast<TreviFountainUIScene*>(
+        Tavrel::UIManager::instance().peekUI(Tavrel::screenClassName<TreviFountainUIScene>()));
+    if (!fountain) return false;
+    fountain->PlayEffect(things);
+    return true;
 }

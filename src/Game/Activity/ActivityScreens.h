@@ -1,0 +1,39 @@
+#pragma once
+// The activities' screens that other features open (framework/ui/ScreenEntry.h).
+
+#include <string>
+#include <string_view>
+
+#include "framework/ui/ScreenEntry.h"
+
+// The welfare centre; the parameter is the tab's number.
+struct WelfareCenterScreen {
+    static constexpr std::string_view kClass = "WelfareCenterUIDialog";
+    std::string tab;  // empty opens the first tab
+};
+
+// The activity centre.
+struct ActivityScreen {
+    static constexpr std::string_view kClass = "ActivityUIScene";
+};
+
+// The hot activities; the parameter is the activity's number.
+struct HotActivityScreen {
+    static constexpr std::string_view kClass = "HotActivityUIScene";
+    std::string param;  // the tab, panel or item it opens at; empty for its default
+};
+
+// The monthly sign-in.
+struct SignInScreen {
+    static constexpr std::string_view kClass = "SignInUIDialog";
+};
+
+// The sign-in of the first seven days.
+struct SevenDaysInScreen {
+    static constexpr std::string_view kClass = "SevenDaysInUIDialog";
+};
+
+// The event summon scene.
+struct EventSummonScreen {
+    static constexpr std::string_view kClass = "EventSummonUIScene";
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The adventure's screens that other features open (framework/ui/ScreenEntry.h); still to come.
+
+#include <string>
+#include <string_view>
+
+#include "framework/ui/ScreenEntry.h"
+
+// The adventure board.
+struct AdventureScreen {
+    static constexpr std::string_view kClass = "AdventureUIScene";
+    static constexpr std::string_view kFeature = "adventure";
+    std::string param;  // the tab, panel or item it opens at; empty for its default
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The arena's screens that other features open (framework/ui/ScreenEntry.h).
+
+#include <string>
+#include <string_view>
+
+#include "framework/ui/ScreenEntry.h"
+
+// The arena scene.
+struct ArenaScreen {
+    static constexpr std::string_view kClass = "ArenaUIScene";
+    std::string param;  // the tab, panel or item it opens at; empty for its default
+};
+
+// The hall of the fights against other players.
+struct PvpEntranceScreen {
+    static constexpr std::string_view kClass = "PvpEntranceUIScene";
+    std::string param;  // the tab, panel or item it opens at; empty for its default
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The friends' screens that other features open (framework/ui/ScreenEntry.h).
+
+#include <string>
+#include <string_view>
+
+#include "framework/ui/ScreenEntry.h"
+
+// The friends dialog; the parameter picks its panel.
+struct FriendsScreen {
+    static constexpr std::string_view kClass = "FriendsUIDialog";
+    std::string param;  // the tab, panel or item it opens at; empty for its default
+};

@@ -1,0 +1,168 @@
+#include "Game/Lobby/widgets/MainMenuUITpl.h"
+
+#include "Game/Campaign/CampaignScreens.h"
+#include "Game/Campaign/DungeonManager.h"
+#include "Game/Chat/ChatProxy.h"
+#include "Game/Chat/ChatScreens.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Guild/GuildScreens.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Lobby/LobbyScreens.h"
+#include "engine/render/Image.h"
+#include "framework/core/HiddenLayer.h"
+#include "framework/net/LogService.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/Prompt.h"
+#include "update/UpdateExtraPackCtrl.h"
+
+namespace {
+// The highlight is a bar under the selected button's caption.
+constexpr glm::vec2 kHighLightOffset{0, -52};
+const Tavrel::ScreenClass<MainMenuUITpl> kMainMenu{"Common/Tpl/MainMenuUITpl"};
+const bool kCached = (Tavrel::UIManager::instance().AddCacheUI<MainMenuUITpl>(), true);
+
+engine::Image* plateOf(engine::Button* button) {
+    return button ? button->node()->getComponent<engine::Image>().get() : nullptr;
+}
+}  // namespace
+
+MainMenuUITpl* MainMenuUITpl::Instance() { return Tavrel::UIManager::instance().LoadUI<MainMenuUITpl>(); }
+
+void MainMenuUITpl::OnAwake() {
+    MainMenuUITplGen::OnAwake();
+    if (auto* home = plateOf(c_button_home.get())) _select_color = home->color();
+    if (auto* hero = plateOf(c_button_hero.get())) _no_select_color = hero->color();
+    c_image_red_point_chat->node()->setActive(false);
+    c_image_new_battle->node()->setActive(false);
+    Tavrel::UIManager::instance().addBeforeUIDestroyed({this, &MainMenuUITpl::_beforeUIDestroyed});
+}
+
+void MainMenuUITpl::OnDestroyed() {
+    Tavrel::UIManager::instance().removeBeforeUIDestroyed({this, &MainMenuUITpl::_beforeUIDestroyed});
+    MainMenuUITplGen::OnDestroyed();
+}
+
+void MainMenuUITpl::_beforeUIDestroyed(Tavrel::UITemplate* ui) {
+    if (!ui || ui == this) return;
+    engine::Node* host = ui->node();
+    for (engine::Node* at = node()->parent(); at; at = at->parent()) {
+        if (at != host) continue;
+        Tavrel::HiddenLayer::park(node());
+        SetVisible(false);
+        return;
+    }
+}
+
+void MainMenuUITpl::Show(engine::Node* parent) {
+    node()->setParent(parent, false);
+    c_mask_buttons->node()->setActive(false);
+    SetVisible(true);
+}
+
+void MainMenuUITpl::OnShow() {
+    MainMenuUITplGen::OnShow();
+    DungeonManager::getInstance().observer().attach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
+                                                    {this, &MainMenuUITpl::_onFastFightCountChange}, true);
+    auto& chat = ChatProxy::Instance().observer();
+    chat.attach(ObserverCode::GET_CHAT_MESSAGE, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
+    chat.attach(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
+    _onUpdateChatRedPoint();
+}
+
+void MainMenuUITpl::OnHide() {
+    MainMenuUITplGen::OnHide();
+    DungeonManager::getInstance().observer().detach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
+                                                    {this, &MainMenuUITpl::_onFastFightCountChange});
+    auto& chat = ChatProxy::Instance().observer();
+    chat.detach(ObserverCode::GET_CHAT_MESSAGE, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
+    chat.detach(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
+}
+
+// A fast fight that costs nothing is waiting on the campaign.
+void MainMenuUITpl::_onFastFightCountChange(const engine::Any&) {
+    c_image_red_point_battle->node()->setActive(DungeonManager::getInstance().fast_fight_cost() < 1);
+}
+
+void MainMenuUITpl::_onUpdateChatRedPoint(const engine::Any&) {
+    c_image_red_point_chat->node()->setActive(ChatProxy::Instance().RedPoint());
+}
+
+void MainMenuUITpl::setButtonsMaskShow(bool show) { c_mask_buttons->node()->setActive(show); }
+
+engine::Button* MainMenuUITpl::buttonAt(MainMenuHighLightPos pos) const {
+    switch (pos) {
+        case MainMenuHighLightPos::MAIN:
+            return c_button_home.get();
+        case MainMenuHighLightPos::HERO:
+            return c_button_hero.get();
+        case MainMenuHighLightPos::BATTLE:
+            return c_button_battle.get();
+        case MainMenuHighLightPos::GUILD:
+            return c_button_guild.get();
+        case MainMenuHighLightPos::CHAT:
+            return c_button_chat.get();
+        default:
+            return nullptr;
+    }
+}
+
+void MainMenuUITpl::setHighLightPos(MainMenuHighLightPos pos) {
+    _high_light_pos = pos;
+    for (auto* button :
+         {c_button_home.get(), c_button_hero.get(), c_button_battle.get(), c_button_guild.get(), c_button_chat.get()})
+        if (auto* plate = plateOf(button)) plate->setColor(_no_select_color);
+    engine::Button* selected = buttonAt(pos);
+    engine::Node* frame = c_image_high_light->node();
+    if (!selected) {
+        frame->setActive(false);
+        return;
+    }
+    if (auto* plate = plateOf(selected)) plate->setColor(_select_color);
+    frame->setParent(selected->node(), false);
+    frame->setAnchoredPosition(kHighLightOffset);
+    frame->setActive(true);
+}
+
+void MainMenuUITpl::_OnClickButton_home() {
+    postSound("btn_modular");
+    setHighLightPos(MainMenuHighLightPos::MAIN);
+    Tavrel::SceneManager::instance().popAllScene();
+    Tavrel::openScreen(LobbyScreen{});
+}
+
+void MainMenuUITpl::_OnClickButton_hero() {
+    postSound("btn_modular");
+    setHighLightPos(MainMenuHighLightPos::HERO);
+    Tavrel::LogService::LogButtonClick("main_hero");
+    Tavrel::openScreen(HeroArchiveScreen{});
+}
+
+void MainMenuUITpl::_OnClickButton_battle() {
+    postSound("btn_modular");
+    setHighLightPos(MainMenuHighLightPos::BATTLE);
+    Tavrel::LogService::LogButtonClick("main_battle");
+    Tavrel::openScreen(DungeonScreen{});
+}
+
+void MainMenuUITpl::_OnClickButton_guild() {
+    postSound("btn_modular");
+    if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::GUILD)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::GUILD)) return;
+    if (Game::UpdateExtraPackCtrl::Instance().IsAnyUpdateing(true)) return;
+    setHighLightPos(MainMenuHighLightPos::GUILD);
+    Tavrel::LogService::LogButtonClick("main_guild");
+    Tavrel::openScreen(GuildScreen{});
+}
+
+void MainMenuUITpl::_OnClickButton_chat() {
+    postSound("btn_notice");
+    if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::CHAT)) return;
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CHAT)) return;
+    setHighLightPos(MainMenuHighLightPos::CHAT);
+    c_image_red_point_chat->node()->setActive(false);
+    Tavrel::openScreen(ChatScreen{});
+}

@@ -1,0 +1,16 @@
+// The link that leads into the tasks, behind their switch.
+
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LinkUtils.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Task/TaskScreens.h"
+
+namespace {
+
+void goTask(const std::string&) {
+    if (Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::TASK)) Tavrel::openScreen(TaskScreen{});
+}
+
+const LinkUtils::Route kTask{LinkType::GOTO_TASK, &goTask};
+
+}  // namespace
