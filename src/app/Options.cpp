@@ -7,6 +7,8 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "framework/core/LocalData.h"
+#include "framework/ui/text/Lang.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +31,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_flag("--headless", o.headless, "Run without a window");
     cli.add_option("--screenshot", o.screenshot, "With --headless: save a PNG of the screen, then quit");
     cli.add_option("--screenshot-after", o.screenshotAfter, "Seconds of game time before the screenshot");
+    cli.add_option("--language", o.language, "On a start with no language saved: save this one (EN, JP, ...)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     ParseResult result;
@@ -64,6 +67,13 @@ std::string applyOptions(const Options& o) {
     if (!settings.empty()) {
         std::string error = engine::Settings::instance().loadFile(settings);
         if (!error.empty()) return "corvala: " + error;
+    }
+    if (!o.language.empty()) {
+        if (languageName(LangBase::checkLanguageType(o.language)) != o.language)
+            return "corvala: no language is named " + o.language;
+        auto& device = Tavrel::LocalData::getInstance();
+        const std::string key(LangBase::LANG_KEY);
+        if (device.getString(key).empty()) device.setString(key, o.language);
     }
     return {};
 }

@@ -15,6 +15,9 @@ struct Options {
     bool headless = false;     // no window: draws into memory (screenshots, journeys)
     std::string screenshot;    // with headless: write one frame to this PNG after the client settled, then quit
     double screenshotAfter = 3.0;
+    // A language (a saved language name: EN, JP...) taken as the player's choice when none is saved yet, as if
+    // chosen in the language dialog before the first start; empty: a first start follows the game's default.
+    std::string language;
 };
 
 struct ParseResult {

@@ -186,8 +186,14 @@ class ChildClient : public ClientSide {
     }
     void closeScreens() override { order({{"op", "close-all"}}); }
     std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) override {
+        return findings(order({{"op", "gallery-check"}, {"screen", screen}}));
+    }
+    std::vector<std::pair<std::string, std::string>> galleryStillSettling(const std::string& screen) override {
+        return findings(order({{"op", "gallery-settling"}, {"screen", screen}}));
+    }
+    static std::vector<std::pair<std::string, std::string>> findings(const json& answer) {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& finding : order({{"op", "gallery-check"}, {"screen", screen}}))
+        for (const auto& finding : answer)
             out.emplace_back(finding.at("node").get<std::string>(), finding.at("fault").get<std::string>());
         return out;
     }
@@ -310,6 +316,7 @@ class ChildClient : public ClientSide {
                                          start_.server};
         if (start_.greetingsShown) args.insert(args.end(), {"--greetings", "shown"});
         if (start_.serverClockFollows) args.insert(args.end(), {"--server-clock", "follows"});
+        if (!start_.language.empty()) args.insert(args.end(), {"--language", start_.language});
         for (const auto& [name, value] : settings_) args.insert(args.end(), {"--set", name + "=" + value});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

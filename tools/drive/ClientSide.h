@@ -41,6 +41,9 @@ struct ClientStart {
     // The stand-in's clock is stopped and moved with the client's stepped clock, whole second by whole second, so
     // that a reply naming a time ("$now+3") means the same moment of the run however busy the machine is.
     bool serverClockFollows = false;
+    // The language a start with none saved takes as the player's choice: the sample world's texts are English,
+    // so its rules (how long a name may be) are the ones that apply to them.
+    std::string language = "EN";
 };
 
 // A node that a touch at `x`, `y` (screen pixels) reaches now.
@@ -133,6 +136,11 @@ class ClientSide {
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // The gallery's check of `screen` as drawn now (see client/GalleryCheck.h): a node path and a fault each.
     virtual std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) {
+        throw ClientError("this client has no gallery check");
+    }
+    // After the check, what of `screen` had not settled when its picture was taken (client/Settling.h): moves
+    // the client a few seconds on.
+    virtual std::vector<std::pair<std::string, std::string>> galleryStillSettling(const std::string& screen) {
         throw ClientError("this client has no gallery check");
     }
 

@@ -49,6 +49,7 @@ Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptio
             const std::vector<std::string> toasts = client.toasts();
             for (size_t i = std::min(toastsBefore, toasts.size()); i < toasts.size(); ++i)
                 result.faults.emplace_back(name, "shows the toast " + quoted(toasts[i]));
+            for (auto& finding : client.galleryStillSettling(name)) result.faults.push_back(std::move(finding));
         }
         for (const std::string& error : client.takeErrors())
             result.faults.emplace_back(name, faultOfLoggedError(error));

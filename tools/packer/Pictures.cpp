@@ -251,12 +251,14 @@ std::string drawPicture(const PictureSpec& spec, std::string& error) {
         bool symbols = false;
         Surface glyph = renderGlyph(spec.glyph, symbols, error);
         if (!glyph) return {};
-        // A standing glyph keeps the size it has centred and loses only the empty rows and columns around it. A
-        // symbol, thin in its line, is cut to what it draws and fills the share of the picture an emoji does.
+        // A standing glyph is a figure: cut to what it draws, it fills its picture as a figure fills the stage
+        // drawn for it. A symbol, thin in its line, is cut the same way and fills the share of the picture an
+        // emoji does; any other glyph keeps that share with its margins.
         float scale = kGlyphShare * std::min(w / glyph->w, h / glyph->h);
         SDL_Rect src{0, 0, glyph->w, glyph->h};
         if (spec.standing || symbols) src = drawnBounds(glyph.get());
         if (symbols) scale = kGlyphShare * std::min(w / src.w, h / src.h);
+        if (spec.standing) scale = std::min(w / src.w, h / src.h);
         SDL_Rect dst{0, 0, std::max(1, static_cast<int>(src.w * scale)), std::max(1, static_cast<int>(src.h * scale))};
         dst.y = spec.standing ? spec.height - dst.h : (spec.height - dst.h) / 2;
         const int inset = std::max(0, (spec.height - dst.h) / 2);

@@ -54,6 +54,9 @@ inline bool addOpening(std::string screen, int frames) {
     return true;
 }
 
+// The frames of an opening timed in seconds, at the 60 frames a second the gallery steps.
+constexpr int framesOf(double seconds) { return static_cast<int>(seconds * 60 + 0.999); }
+
 // The frames the screen's opening plays before it is whole; 0 for most screens.
 inline int openingFrames(std::string_view screen) {
     auto it = samples().openingFrames.find(screen);

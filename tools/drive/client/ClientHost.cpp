@@ -16,6 +16,7 @@
 #include "GalleryCheck.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "SceneQuery.h"
+#include "Settling.h"
 #include "Sight.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/audio/Audio.h"
@@ -591,6 +592,23 @@ json ClientHost::handle(const json& order) {
     if (op == "gallery-check") {
         json out = json::array();
         for (const auto& finding : checkScreen(text("screen"), shownBeforeOpen_))
+            out.push_back({{"node", finding.node}, {"fault", finding.fault}});
+        // The check runs on the picture's frame: what the screen shows then is what later frames are held to.
+        pictureState_ = screenState(screenRoot(text("screen")));
+        pictureTime_ = engine::Clock::instance().time();
+        return out;
+    }
+    if (op == "gallery-settling") {
+        // Looked at again over a second and a half, from two seconds after the picture: more than one tick of a
+        // count-down, which changes all along, while an opening, a text typed in or a count going up has ended.
+        constexpr double kLooks[] = {2.0, 2.6, 3.4};
+        std::vector<ScreenState> later;
+        for (double look : kLooks) {
+            frames(std::max(0.0, pictureTime_ + look - engine::Clock::instance().time()));
+            later.push_back(screenState(screenRoot(text("screen"))));
+        }
+        json out = json::array();
+        for (const auto& finding : stillSettling(pictureState_, later))
             out.push_back({{"node", finding.node}, {"fault", finding.fault}});
         return out;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Settling.h"
 #include "app/ClientApp.h"
 
 namespace engine {
@@ -95,6 +96,9 @@ class ClientHost {
     std::vector<std::string> sounds_;
     // The screens shown when the last screen was opened: those still shown after it are left over.
     std::vector<std::string> shownBeforeOpen_;
+    // What the screen showed when the gallery checked its picture, and the game time then.
+    ScreenState pictureState_;
+    double pictureTime_ = 0;
 };
 
 void applySetting(const std::string& name, const std::string& value);

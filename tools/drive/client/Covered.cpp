@@ -14,8 +14,12 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Text.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace drive {
 namespace {
@@ -31,24 +35,19 @@ constexpr float kWhollyHidden = 0.99f;
 // A text drawn again over itself (a shadow, two states of one label) is seen as one when their boxes share this
 // much of the smaller one.
 constexpr float kSameTextShare = 0.7f;
-// Drawn as big as this share of the screen each way, a graphic is a mask or a backdrop: meant to cover.
-constexpr float kBackdropShare = 0.9f;
 // A text with more than this share of its ink on a picture, and as much off it, runs across the picture's edge.
 constexpr float kAcrossShare = 0.1f;
 // A picture (a hero, an item) more than this share hidden under another picture is covered; pictures smaller
 // than this many units are marks, not pictures of a thing.
 constexpr float kPictureHiddenShare = 0.5f;
 constexpr float kSmallestPicture = 40;
-// A graphic no more opaque than this is a dim laid over what it covers (a disabled button's grey, a claimed
-// reward's shade): what lies under it is still read.
-constexpr float kDimAlpha = 0.75f;
 // A channel must move by more than this (of 255) for a pixel to be ink.
 constexpr int kTolerance = 8;
 
 struct Drawn {
     std::size_t index;  // in the draw list's drawn()
-    const engine::Graphic* graphic;
-    const engine::Text* text;   // when the graphic is a text
+    engine::Graphic* graphic;
+    engine::Text* text;         // when the graphic is a text
     Box box;                    // around all it draws, screen pixels
     float alpha = 0;            // the most opaque of its vertices
     std::vector<Box> ink;       // a text's triangles (a glyph's two, or the parts a mask left of it)
@@ -83,11 +82,11 @@ std::vector<Drawn> drawnBelow(const engine::DrawList& list, const engine::Node* 
     std::vector<Drawn> out;
     const auto runs = screenRuns(list);
     for (std::size_t k = 0; k < list.drawn().size(); ++k) {
-        const engine::Graphic* g = list.drawn()[k];
+        engine::Graphic* g = list.drawn()[k];
         if (!atOrBelow(g->node(), root)) continue;
         auto [first, count] = list.drawnIndices(k);
         if (count == 0 || !onTheScreen(first, runs)) continue;
-        Drawn d{k, g, dynamic_cast<const engine::Text*>(g), {}, {}};
+        Drawn d{k, g, dynamic_cast<engine::Text*>(g), {}, {}};
         for (std::uint32_t i = first; i + 2 < first + count; i += 3) {
             Box triangle;
             for (std::uint32_t v = i; v < i + 3; ++v) {
@@ -343,6 +342,49 @@ void picturesUnderPictures(engine::Window& window, const engine::DrawList& list,
     }
 }
 
+// Whether a mask cutting a text's `axis` is the edge a list scrolls its rows past: a row half in view is
+// scrolled, not cut.
+bool scrolledPast(const engine::Node* node, const engine::Node* mask, int axis) {
+    for (const engine::Node* n = node; n; n = n->parent()) {
+        if (auto scroll = n->getComponent<engine::ScrollRect>())
+            if (atOrBelow(mask, n) && (axis == 0 ? scroll->horizontal() : scroll->vertical())) return true;
+        if (auto list = n->getComponent<engine::RecyclingList>())
+            if (atOrBelow(mask, n) && (axis == 0) == list->params().horizontal) return true;
+        if (n == mask) break;
+    }
+    return false;
+}
+
+// A text cut by a mask above it: its glyphs as laid out reach past what is drawn of them, by more than a few
+// units, on a side that is not a list's scrolling edge. A text cut by its own box drops whole characters and is
+// named with the text's own rules.
+void textsCutByMasks(const std::vector<Drawn>& drawn, float few, std::vector<GalleryFinding>& out) {
+    for (const Drawn& d : drawn) {
+        if (!d.text || d.whollyHidden) continue;
+        const engine::Node* node = d.graphic->node();
+        const engine::Node* mask = nullptr;
+        for (const engine::Node* n = node; n && !mask; n = n->parent())
+            if (n->getComponent<engine::Mask>()) mask = n;
+        if (!mask) continue;
+        Box laid;
+        const engine::Mesh& mesh = d.text->mesh();
+        for (std::size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+            Box quad;
+            for (std::size_t k = 0; k < 4; ++k)
+                quad.add(engine::events::localToScreen(node, mesh.vertices[q + k].position));
+            if (!quad.empty()) laid.add(quad);
+        }
+        if (laid.empty()) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool cut = laid.low[axis] < d.box.low[axis] - few || laid.high[axis] > d.box.high[axis] + few;
+            if (!cut || scrolledPast(node, mask, axis)) continue;
+            out.push_back({pathOf(node), "text " + quoted(*d.text) + " cut by the mask " + pathOf(mask) +
+                                             (axis == 0 ? " at its side" : " at its top or bottom")});
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
@@ -354,6 +396,7 @@ std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
     const float few = designToScreen({kFewUnits, kFewUnits}).x;
     textsUnderGraphics(*window, list, drawn, few, out);
     textsOverTexts(drawn, few, out);
+    textsCutByMasks(drawn, few, out);
     textsAcrossPictures(*window, list, drawn, few, out);
     picturesUnderPictures(*window, list, drawn, designToScreen({kSmallestPicture, kSmallestPicture}).x, out);
     return out;

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "Covered.h"
+#include "Filled.h"
 #include "SceneQuery.h"
 #include "Sight.h"
 #include "engine/render/CanvasGroup.h"
@@ -188,6 +189,13 @@ std::vector<GalleryFinding> checkNodes(const engine::Node* root) {
     return out;
 }
 
+const engine::Node* screenRoot(const std::string& screen) {
+    auto& ui = Tavrel::UIManager::instance();
+    std::string cls = ui.GetUITypeByName(screen);
+    Tavrel::UITemplate* shown = cls.empty() ? nullptr : ui.peekUI(cls);
+    return shown && shown->IsShow() ? shown->node() : nullptr;
+}
+
 std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::vector<std::string>& shownBefore) {
     std::vector<GalleryFinding> out;
     auto& ui = Tavrel::UIManager::instance();
@@ -197,8 +205,8 @@ std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::ve
         out.push_back({screen, "is not shown"});
     } else {
         out = checkNodes(shown->node());
-        if (dynamic_cast<Tavrel::UIDialog*>(shown) && Tavrel::SceneManager::instance().PeekSceneName().empty())
-            out.push_back({pathOf(shown->node()), "dialog shown over black: no page under it"});
+        for (GalleryFinding& f : checkFilled(shown->node(), dynamic_cast<Tavrel::UIDialog*>(shown) != nullptr))
+            out.push_back(std::move(f));
     }
     for (const std::string& name : screensShownNow()) {
         if (name == cls) continue;

@@ -1,9 +1,10 @@
 #pragma once
 // What the gallery's check finds wrong with a screen as it is drawn: texts whose glyphs spill out of or are cut
-// by their box, raw text keys, lists, grids and panels left empty, a dialog with no page under it, screens
-// left over from an earlier one, a dialog opened over the screen after it, and texts covered by other texts or
-// by what is drawn after them (Covered.h). Each finding names the node by its
-// path from the scene root.
+// by their box, raw text keys, lists, grids and panels left empty, screens left over from an earlier one, a
+// dialog opened over the screen after it, texts covered by other texts or by what is drawn after them
+// (Covered.h), and how the screen fills the frame: a dialog over no page, a page showing through a backdrop, a
+// figure or list too small for its room (Filled.h). Whether the picture was taken once the screen had settled is
+// asked after it (Settling.h). Each finding names the node by its path from the scene root.
 //
 // Pictures that did not load are found by their logged errors, which the driver reads beside these.
 
@@ -26,6 +27,9 @@ struct GalleryFinding {
 std::vector<std::string> screensShownNow();
 // Whether a page or a dialog is shown now (not only bars and panels that stay across screens).
 bool anyPageOrDialogShown();
+
+// The root node of the screen of that class when it is shown, else null.
+const engine::Node* screenRoot(const std::string& screen);
 
 // Checks `screen` and what is drawn below its root. `shownBefore`: the screens shown before it was opened.
 std::vector<GalleryFinding> checkScreen(const std::string& screen, const std::vector<std::string>& shownBefore);

@@ -55,6 +55,12 @@ struct Box {
     bool contains(glm::vec2 p) const { return p.x >= low.x && p.x < high.x && p.y >= low.y && p.y < high.y; }
 };
 
+// Drawn as big as this share of the screen each way, a graphic is a mask or a backdrop: meant to cover.
+inline constexpr float kBackdropShare = 0.9f;
+// A graphic no more opaque than this is a dim laid over what it covers (a disabled button's grey, a claimed
+// reward's shade, a dialog's mask): what lies under it is still read.
+inline constexpr float kDimAlpha = 0.75f;
+
 // Whether `node` is `top` or below it.
 bool atOrBelow(const engine::Node* node, const engine::Node* top);
 // The index runs of a draw list's passes that draw on the screen (not into a picture), and whether an index

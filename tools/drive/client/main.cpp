@@ -3,7 +3,7 @@
 // hand.
 //
 //   corvala-drive-client --orders FD --answers FD --data-dir DIR --content DIR --settings FILE [--standin URL]
-//                        [--greetings shown] [--set NAME=VALUE]...
+//                        [--greetings shown] [--language NAME] [--set NAME=VALUE]...
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -41,6 +41,8 @@ bool parse(int argc, char** argv, Args& args) {
             args.options.contentDir = value;
         } else if (name == "--settings") {
             args.options.settingsFile = value;
+        } else if (name == "--language") {
+            args.options.language = value;
         } else if (name == "--standin") {
             args.standin = value;
         } else if (name == "--greetings" && value == "shown") {

@@ -83,6 +83,7 @@ class ScreensClient : public ClientSide {
     std::vector<std::pair<std::string, std::string>> galleryCheck(const std::string& screen) override {
         return screens.at(screen).findings;
     }
+    std::vector<std::pair<std::string, std::string>> galleryStillSettling(const std::string&) override { return {}; }
     std::vector<double> frameTimes(int) override { return {}; }
     Memory memory() override { return {}; }
 

@@ -190,6 +190,7 @@ TEST_F(PackerTest, AHeroLineGivesTheFacePortraitAndFigureOfTheHero) {
         front.LoadSync<engine::PictureAsset>("Assets/Textures/UIResources/Common/~pictures/Hero/hero_7.png");
     ASSERT_TRUE(standing && portrait);
     EXPECT_EQ(drawnRows(standing->png()).second, 199);
+    EXPECT_LT(drawnRows(standing->png()).first, 60) << "the figure fills its picture's width, not a share of it";
     auto [top, bottom] = drawnRows(portrait->png());
     EXPECT_GT(top, 10);
     EXPECT_NEAR(top, 199 - bottom, 20);

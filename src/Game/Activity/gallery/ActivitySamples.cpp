@@ -68,3 +68,5 @@ GALLERY_SAMPLE(EventShouchongUIDialog) {
     ActivityControll::Instance()._RequestActivityFirstChargeBack(offer);
     Tavrel::PopUpManager::instance().AddPopUp<EventShouchongUIDialog>();
 }
+// Its count-down shows at the first tick, a second after the opening, and the button below it moves down.
+GALLERY_OPENING(EventShouchongUIDialog, Tavrel::gallery::framesOf(1));

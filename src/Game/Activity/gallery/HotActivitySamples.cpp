@@ -26,3 +26,5 @@ GALLERY_SAMPLE(ActivityHotWishRankRewardUIDialog) {
 }
 
 GALLERY_SAMPLE(EventBinglongUIDialog) { Tavrel::PopUpManager::instance().AddPopUp<EventBinglongUIDialog>(); }
+// Its count-down shows at the first tick, a second after the opening.
+GALLERY_OPENING(EventBinglongUIDialog, Tavrel::gallery::framesOf(1));

@@ -34,7 +34,6 @@ const Tavrel::ScreenClass<ArenaSplashUIDialog> kSplash{"Arena/ArenaSplashUIDialo
 
 constexpr int32_t kMainHeroId = 1000;
 constexpr int32_t kMainHeroRow = 1001;
-constexpr float kChampionScale = 3.0f;
 
 const Tavrel::CommonGlobalConfig& global() { return Tavrel::CommonGlobalConfig::Instance(); }
 
@@ -242,8 +241,6 @@ void ArenaSplashUIDialog::onDataUpdate(const engine::Any& payload) {
         if (_spine) Tavrel::SpineManager::destroySpine(_spine);
         _spine = Tavrel::SpineManager::getInstance().getSpine(spine, c_sceneobject_hero->node(), true,
                                                               Tavrel::SpineMaterialType::NOMRAL, false);
-        // The champion stands over the podium, filling the figure's slot.
-        if (auto* figure = dynamic_cast<engine::Component*>(_spine)) figure->node()->setLocalScale(kChampionScale);
     }
     const engine::Ref<engine::Text> levels[] = {c_text_level_1, c_text_lv_2, c_text_lv_3};
     const engine::Ref<engine::Text> names[] = {c_text_name_1, c_text_name_2, c_text_name_3};

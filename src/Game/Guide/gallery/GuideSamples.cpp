@@ -19,3 +19,7 @@ GALLERY_SAMPLE(OperationGuideUIDialog) {
 }
 
 GALLERY_SAMPLE(StoryDialogUIDialog) { GuideManager::Instance()->StartStoryDialog(kSpokenLine); }
+// The spoken line, some eighty characters, types in before the picture, as a player who waits reads it.
+GALLERY_OPENING(StoryDialogUIDialog, Tavrel::gallery::framesOf(80 * StoryDialogUIDialog::kTypingSecondsPerCharacter));
+// The guide's pointer grows into place over the task button.
+GALLERY_OPENING(OperationGuideUIDialog, Tavrel::gallery::framesOf(OperationGuideUIDialog::kIndicatorGrowSeconds));

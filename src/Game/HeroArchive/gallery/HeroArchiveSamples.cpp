@@ -1,9 +1,11 @@
-// Gallery samples of the hero archive's favor and vow dialogs and the palace page.
+// Gallery samples of the hero archive's favor and vow dialogs and the palace page, and the codex's opening.
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
+#include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
@@ -54,3 +56,7 @@ GALLERY_SAMPLE(HeroPalaceUIScene) {
         return;
     }
 }
+
+// The codex's icons fade in one after another, a step apart: the sample world's heroes, some forty, have all come.
+GALLERY_OPENING(HeroArchiveUIScene,
+                Tavrel::gallery::framesOf(HeroArchiveIconUITpl::kFadeSeconds + 40 * HeroArchivePanelUITpl::kFadeStep));

@@ -9,6 +9,7 @@
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
+#include "Game/HeroGrowth/ui/StrongerUIScene.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/UIManager.h"
 
@@ -46,6 +47,11 @@ GALLERY_SAMPLE(HeroAwakenCompleteUIScene) {
         if (!hero->is_main_hero && hero->awake_info && hero->awake_info->skill_id_next() != 0)
             return HeroAwakenCompleteUIScene::Open(hero->hid);
 }
+// The burst's clip (anim_awake_complete, 1.6 s) plays before the awakened figure and its gains come.
+GALLERY_OPENING(HeroAwakenCompleteUIScene, Tavrel::gallery::framesOf(1.6));
+
+// The page's grade effect plays once, as on a first visit, before the page stands still.
+GALLERY_OPENING(StrongerUIScene, Tavrel::gallery::framesOf(PanelStrongerUITpl::kLevelEffectSeconds));
 
 GALLERY_SAMPLE(HeroGodAwakeUIScene) {
     if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));

@@ -39,7 +39,6 @@ const Tavrel::ScreenClass<PanelStrongerUITpl> kPanel{PanelStrongerUITpl::OBJECT_
 const Tavrel::ScreenClass<GetStrongerClassUITpl> kCard{GetStrongerClassUITpl::OBJECT_TEMPLATE_PATH};
 
 constexpr const char* kPictures = "Assets/Textures/UIResources/Common/~pictures/Stronger/";
-constexpr float kLevelEffectSeconds = 2.5f;
 constexpr float kBackEffectSeconds = 3600.0f;
 constexpr float kFigureScale = 1.2f;
 // The progress reaches the last threshold at 0.8 of its curve.

@@ -43,6 +43,8 @@ class GetStrongerClassUITpl
 class PanelStrongerUITpl : public engine::FreshCloneable<PanelStrongerUITpl, UICodeGenerate::PanelStrongerUITplGen> {
   public:
     static constexpr const char* _stronger_fight_power_level = "stronger_fight_power_level_";
+    // How long the level's effect plays when the grade is new or has fallen.
+    static constexpr float kLevelEffectSeconds = 2.5f;
 
     void OnAwake() override;
     void OnShow() override;

@@ -3,7 +3,9 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
+#include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -27,4 +29,14 @@ GALLERY_SAMPLE(ThingCountSelectUIDialog) {
     picker->setCount(1);
     picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
     Tavrel::PopUpManager::instance().AddPopUp(picker);
+}
+
+// The shard exchange as the bag's shard tab opens it, with its filter to heroes at their highest awakening
+// unticked, as a player who wants to see every shard they may exchange does: the sample bag's few shards of such
+// heroes would leave the list nearly empty.
+GALLERY_SAMPLE(DebrisSellUIDialog) {
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();
+    engine::Node* filter = dialog && dialog->node() ? dialog->node()->findDeep("Toggle_awake_max") : nullptr;
+    if (auto toggle = filter ? filter->getComponent<engine::Toggle>() : nullptr) toggle->setIsOn(false);
 }

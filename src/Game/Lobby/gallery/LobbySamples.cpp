@@ -27,3 +27,5 @@ GALLERY_SAMPLE(FaqUIDialog) { FaqUIDialog::Open(kFaq); }
 
 // The player's level-change announcement, as the level the sample player has just reached arrives.
 GALLERY_SAMPLE(LevelUpUIDialog) { User::observer.update(User::OBSERVER_LEVEL_CHANGE); }
+// "Tap to close" fades in a moment after the new level shows.
+GALLERY_OPENING(LevelUpUIDialog, Tavrel::gallery::framesOf(LevelUpUIDialog::kTipsDelay + LevelUpUIDialog::kTipsFade));

@@ -32,6 +32,8 @@ GALLERY_SAMPLE(SummonRewardUIScene) {
     ThingManager::ShowThingsInScene(things);
     if (auto* scene = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>()) scene->_OnClickButton_jump_effect1();
 }
+// Her figure grows into place (0.6 s) once the skipped opening has handed over.
+GALLERY_OPENING(SummonRewardUIScene, Tavrel::gallery::framesOf(1.0));
 
 GALLERY_SAMPLE(SummonPlaceRewardUIDialog) { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }
 

@@ -143,6 +143,9 @@ void overAbyss(engine::Any param) {
 }  // namespace
 
 GALLERY_SAMPLE(AbyssUIScene) { AbyssUIScene::Open(); }
+// The sample run's three branches slide in one after another.
+GALLERY_OPENING(AbyssUIScene,
+                Tavrel::gallery::framesOf(2 * AbyssBranchUITpl::kSlideStep + AbyssBranchUITpl::kSlideSeconds));
 
 GALLERY_SAMPLE(AbyssBranchFightUIDialog) {
     sampleAbyss();

@@ -1,27 +1,37 @@
-// The gallery's check on small scenes made in code: a text too long for its box, raw text keys, an empty list,
-// a dialog left over from an earlier screen, a dialog over no page and one opened over the screen after it, texts
-// over texts, texts hidden under what is drawn after them or run across a picture's edge, and pictures under
-// pictures.
+// The gallery's check on small scenes made in code: a text too long for its box or cut by a mask, raw text keys,
+// an empty list, a dialog left over from an earlier screen, a dialog over no page and one opened over the screen
+// after it, texts over texts, texts hidden under what is drawn after them or run across a picture's edge,
+// pictures under pictures, a page seen through a backdrop, a figure or list too small for its room, and a screen
+// pictured before it settled.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ClientHost.h"
+#include "Filled.h"
 #include "GalleryCheck.h"
 #include "HostKit.h"
+#include "Settling.h"
 #include "engine/core/Node.h"
+#include "engine/figure/FigureGraphic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
 
@@ -45,6 +55,8 @@ class GalleryCheckTest : public hostkit::HostTest {
             return {{"CANCEL", "Cancel"}, {"请选择", "Please choose"}, {"ID", "Bahasa Indonesia"}, {"VIP", "VIP"}};
         });
         boot("corvala-gallery-check");
+        // The screen manager lives on from test to test: an earlier test's dialogs would be drawn over this one's.
+        host.handle({{"op", "close-all"}});
     }
 
     engine::Text* text(const char* name, const std::string& shown, glm::vec2 size) {
@@ -70,6 +82,35 @@ class GalleryCheckTest : public hostkit::HostTest {
         for (const auto& finding : drive::checkNodes(root)) out.push_back(finding.node + ": " + finding.fault);
         return out;
     }
+
+    // How a screen at `screen` fills the frame.
+    std::vector<std::string> filled(const engine::Node* screen, bool dialog) {
+        std::vector<std::string> out;
+        for (const auto& finding : drive::checkFilled(screen, dialog))
+            out.push_back(finding.node + ": " + finding.fault);
+        return out;
+    }
+
+    // A node of `size` under `parent` with a box of `color` (none: it draws nothing itself).
+    engine::Node* panel(const char* name, engine::Node* parent, glm::vec2 size, std::optional<engine::Color> color) {
+        engine::Node* node = engine::Node::create(name, parent);
+        node->setSizeDelta(size);
+        if (color) node->addComponent<engine::Image>()->setColor(*color);
+        return node;
+    }
+
+    // A list scrolling up and down, masked to its view, low on the screen; returns the node that holds its rows.
+    engine::Node* verticalList(const char* name, glm::vec2 size) {
+        engine::Node* list = panel(name, root, size, engine::Color{0.1f, 0.1f, 0.15f, 1});
+        list->setAnchoredPosition({0, -300});
+        list->addComponent<engine::Mask>();
+        engine::Node* content = panel("Content", list, size, std::nullopt);
+        auto* scroll = list->addComponent<engine::ScrollRect>();
+        scroll->setContent(content);
+        scroll->setVertical(true);
+        scroll->setHorizontal(false);
+        return content;
+    }
 };
 
 bool has(const std::vector<std::string>& faults, const std::string& part) {
@@ -89,6 +130,26 @@ TEST_F(GalleryCheckTest, ATextTooLongForItsBoxIsCutOrSpillsAndOneThatFitsIsNot) 
     EXPECT_TRUE(has(found, "UIRoot/Text_spills: text spills")) << ::testing::PrintToString(found);
     EXPECT_FALSE(has(found, "Text_fits")) << ::testing::PrintToString(found);
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+}
+
+TEST_F(GalleryCheckTest, ATextCutByAMaskIsNamedButNotARulesCutThatFitsNorARowScrolledPastItsListsEdge) {
+    // A name in a plate that masks it, and the same name as a rule cuts it to fit.
+    engine::Node* plate = panel("Image_plate", root, {120, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    plate->setAnchoredPosition({0, 300});
+    plate->addComponent<engine::Mask>();
+    auto* name = text("Text_name", "Commander Strike", {400, 40});
+    name->node()->setParent(plate, false);
+    engine::Node* fitted = panel("Image_fitted", root, {200, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    fitted->addComponent<engine::Mask>();
+    text("Text_fitted", "Comman...", {200, 40})->node()->setParent(fitted, false);
+    // A list's row half past the bottom of its view.
+    engine::Node* content = verticalList("Scroll_list", {400, 200});
+    text("Text_row", "Sample Player", {300, 40})->node()->setParent(content, false);
+    content->findDeep("Text_row", true)->setAnchoredPosition({0, -100});
+
+    auto found = faults();
+    EXPECT_EQ(found, std::vector<std::string>{"UIRoot/Image_plate/Text_name: text \"Commander Strike\" cut by the mask "
+                                              "UIRoot/Image_plate at its side"});
 }
 
 TEST_F(GalleryCheckTest, TwoTextsWhoseGlyphsOverlapAreNamedButNotTwoSideBySide) {
@@ -264,6 +325,132 @@ TEST_F(GalleryCheckTest, ADialogOpenedOverTheScreenAfterItIsNamedButNotOneBelowI
     Tavrel::PopUpManager::instance().AddPopUp<LaterUIDialog>();
     host.handle({{"op", "settle"}, {"max", 1.0}});
     EXPECT_FALSE(has(check(), "opened over the screen")) << ::testing::PrintToString(check());
+}
+
+TEST_F(GalleryCheckTest, ADialogOverBlackIsNamedButNotOneOverAPage) {
+    engine::Node* dialog = panel("Dialog", root, {500, 600}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    text("Text_title", "Inheritance", {300, 40})->node()->setParent(dialog, false);
+    auto found = filled(dialog, true);
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Dialog: dialog shown over black: no page under it")) << found[0];
+
+    // A dialog as big as the screen leaves no black to be seen; over a page, there is none, and an opaque mask
+    // laid over the page for the dialog hides it on purpose.
+    dialog->setSizeDelta({720, 1280});
+    EXPECT_TRUE(filled(dialog, true).empty()) << ::testing::PrintToString(filled(dialog, true));
+    dialog->setSizeDelta({500, 600});
+    engine::Node* mask = panel("Mask", root, {720, 1280}, engine::Color{0, 0, 0, 1});
+    mask->setAsFirstSibling();
+    engine::Node* page = panel("Page", root, {720, 1280}, engine::Color{0.3f, 0.25f, 0.4f, 1});
+    page->setAsFirstSibling();
+    page->addComponent<Tavrel::UIScene>();
+    EXPECT_TRUE(filled(dialog, true).empty()) << ::testing::PrintToString(filled(dialog, true));
+    mask->setActive(false);
+    EXPECT_TRUE(filled(dialog, true).empty()) << ::testing::PrintToString(filled(dialog, true));
+}
+
+TEST_F(GalleryCheckTest, APageSeenThroughABackdropMeantToCoverItIsNamedButNotThroughADim) {
+    // The page: its title and a row of stage marks, which a backdrop of 95% lets through, faint.
+    engine::Node* page = panel("Page", root, {720, 1280}, engine::Color{0.1f, 0.1f, 0.15f, 1});
+    for (int i = 0; i < 6; ++i) {
+        engine::Node* mark = panel("Image_stage", page, {90, 90}, engine::Color{1, 1, 1, 1});
+        mark->setAnchoredPosition({-300.f + 120.f * static_cast<float>(i), 200});
+    }
+    engine::Node* dialog = panel("Dialog", root, {720, 1280}, std::nullopt);
+    engine::Node* backdrop = panel("Image_backdrop", dialog, {720, 1280}, engine::Color{0.12f, 0.1f, 0.18f, 0.95f});
+    text("Text_title", "Trial lineup", {300, 40})->node()->setParent(dialog, false);
+    auto found = filled(dialog, true);
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Dialog/Image_backdrop: the page under shows through")) << found[0];
+
+    // Wholly opaque, it covers the page; as a dim, it is meant to let it be seen.
+    backdrop->getComponent<engine::Image>()->setAlpha(1);
+    EXPECT_TRUE(filled(dialog, true).empty()) << ::testing::PrintToString(filled(dialog, true));
+    backdrop->getComponent<engine::Image>()->setAlpha(0.6f);
+    EXPECT_TRUE(filled(dialog, true).empty()) << ::testing::PrintToString(filled(dialog, true));
+    (void)page;
+}
+
+TEST_F(GalleryCheckTest, AFigureOrAListTooSmallForItsRoomIsNamedButNotOneThatFillsIt) {
+    // A boss on a large stage, drawn from a picture of 10 x 20 pixels as its one region.
+    engine::Node* stage = panel("SceneObject_stage", root, {600, 500}, std::nullopt);
+    stage->setAnchoredPosition({0, 300});
+    engine::Node* holder = panel("Figure", stage, {160, 200}, std::nullopt);
+    auto* figure = holder->addComponent<engine::FigureGraphic>();
+    std::string error;
+    auto data = engine::FigureData::parse(R"({"size": [10, 20], "regions": {"body": [0, 0, 10, 20]},
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "region": "body", "pivot": [0.5, 0]}]})",
+                                          error);
+    ASSERT_TRUE(data) << error;
+    figure->setFigure(data, engine::Shared<engine::Texture>::make(10, 20, std::vector<std::uint8_t>(10 * 20 * 4, 255)));
+    // A tall list of tasks with one row.
+    engine::Node* content = verticalList("ScrollRect_tasks", {600, 500});
+    auto row = [&](float y) {
+        panel("Row", content, {580, 110}, engine::Color{0.3f, 0.3f, 0.4f, 1})->setAnchoredPosition({0, y});
+    };
+    row(190);
+    auto found = filled(root, false);
+    ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(
+        found[0].starts_with("UIRoot/SceneObject_stage/Figure: figure fills less than a third of its stage "
+                             "UIRoot/SceneObject_stage"))
+        << found[0];
+    EXPECT_TRUE(found[1].starts_with("UIRoot/ScrollRect_tasks: list fills less than a third of its view: 1 row"))
+        << found[1];
+
+    // Drawn to its stage, and the list holding the day's tasks: both fill their room.
+    holder->setLocalScale(20);
+    row(70);
+    EXPECT_TRUE(filled(root, false).empty()) << ::testing::PrintToString(filled(root, false));
+}
+
+TEST(GallerySettling, WhatChangedAfterThePictureAndThenStayedIsNamedButNotWhatGoesOnChanging) {
+    using drive::NodeSeen;
+    using drive::ScreenState;
+    auto seen = [](std::string text, int x, int opacity = 20) {
+        NodeSeen n;
+        n.text = std::move(text);
+        n.place[0] = x;
+        n.opacity = opacity;
+        return n;
+    };
+    // The picture: a line being typed, a count going up, a panel sliding in with its label, a count-down, a clock
+    // of minutes, an idle hand that bobs and a notice that has gone.
+    ScreenState picture{{"S", seen("", 0)},
+                        {"S/Text_line", seen("Commander! Th", 0)},
+                        {"S/Text_damage", seen("1200", 0)},
+                        {"S/Panel", seen("", 300)},
+                        {"S/Panel/Text_label", seen("Shop", 300)},
+                        {"S/Text_left", seen("00:10:05", 0)},
+                        {"S/Text_ends", seen("Ends in 4d 0h 0m", 0)},
+                        {"S/Image_hand", seen("", 0)},
+                        {"S/Image_fade", seen("", 0, 4)}};
+    auto later = [&](const char* left, int hand) {
+        ScreenState s = picture;
+        s["S/Text_line"] = seen("Commander! The Hollow King", 0);
+        s["S/Text_damage"] = seen("5000", 0);
+        s["S/Panel"] = seen("", 0);
+        s["S/Panel/Text_label"] = seen("Shop", 0);
+        s["S/Text_left"] = seen(left, 0);
+        s["S/Text_ends"] = seen("Ends in 3d 23h 59m", 0);
+        s["S/Image_hand"] = seen("", hand);
+        s["S/Image_fade"] = seen("", 0, 20);
+        return s;
+    };
+    std::vector<std::string> found;
+    for (const auto& f :
+         drive::stillSettling(picture, {later("00:10:03", 5), later("00:10:02", 9), later("00:10:01", 5)}))
+        found.push_back(f.node + ": " + f.fault);
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "S/Text_damage: picture taken before the text settled: it showed \"1200\", then \"5000\"",
+                         "S/Text_line: picture taken before the text settled: it showed \"Commander! Th\", then "
+                         "\"Commander! The Hollow King\"",
+                         "S/Image_fade: picture taken before the screen settled: it was still fading",
+                         "S/Panel: picture taken before the screen settled: it was still moving"}));
+
+    // A screen that closed itself after a while is not settling; one that has settled has nothing to name.
+    EXPECT_TRUE(drive::stillSettling(picture, {ScreenState{}, ScreenState{}}).empty());
+    EXPECT_TRUE(drive::stillSettling(picture, {picture, picture, picture}).empty());
 }
 
 }  // namespace
