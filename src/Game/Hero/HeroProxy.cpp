@@ -241,6 +241,13 @@ std::vector<HeroRef> HeroProxy::getHeroListInBattle() const {
     return list;
 }
 
+std::vector<HeroRef> HeroProxy::getHeroListInBattleByPosition() const {
+    std::vector<HeroRef> list = getHeroListInBattle();
+    std::stable_sort(list.begin(), list.end(),
+                     [](const HeroRef& a, const HeroRef& b) { return a->position < b->position; });
+    return list;
+}
+
 std::vector<HeroRef> HeroProxy::GetHeroWithoutAttrList() const {
     std::vector<HeroRef> list;
     for (const auto& [hid, hero] : _hid__hero__dic)

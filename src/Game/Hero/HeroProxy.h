@@ -97,6 +97,8 @@ class HeroProxy : public engine::Object {
     std::vector<HeroRef> getHeroSortList() const;
     // Every stored record in the lineup, the legend hero included.
     std::vector<HeroRef> getHeroListInBattle() const;
+    // The same heroes by lineup position, front first; two at one position keep the store's order.
+    std::vector<HeroRef> getHeroListInBattleByPosition() const;
     std::vector<HeroRef> GetHeroWithoutAttrList() const;
     std::set<int32_t> GetHeroCidInBattle() const;
     bool IsMainHeroPosition(int32_t position) const;

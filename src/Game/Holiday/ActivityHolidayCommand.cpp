@@ -204,9 +204,12 @@ void HolidayCommand::RequestSetCustomGift(int32_t config_id, const std::string& 
 void HolidayCommand::RequestChallengeBoss(int32_t boss_id) {
     HolidayEventId event = _event;
     std::vector<std::string> team = HolidayEvent::get(event).proxy.lst_challenge_boss_hid;
-    if (team.empty())
-        for (const HeroRef& hero : HeroProxy::getInstance().getHeroListInBattle())
+    if (team.empty()) {
+        const HeroProxy& heroes = HeroProxy::getInstance();
+        for (const HeroRef& hero : holidayVariant(event).boss_team_by_position ? heroes.getHeroListInBattleByPosition()
+                                                                               : heroes.getHeroListInBattle())
             if (hero) team.push_back(hero->hid);
+    }
     bool any = false;
     std::string joined;
     for (std::size_t i = 0; i < team.size(); ++i) {

@@ -37,6 +37,9 @@ const HolidayVariant kVariants[] = {
         true,
         true,
         true,
+        false,
+        true,
+        false,
         {{
             {Tab::LOGIN, "ActivityHolidayIconItemUITpl_login", "PanelHolidayLoginUITpl"},
             {Tab::GIFT, "ActivityHolidayIconItemUITpl_gift", "PanelHolidayGiftUITpl"},
@@ -77,6 +80,9 @@ const HolidayVariant kVariants[] = {
         false,
         false,
         false,
+        true,
+        false,
+        true,
         {{
             {Tab::LOGIN, "ActivityHolidayCopyIconItemUITpl_login", "PanelHolidayCopyLoginUITpl"},
             {Tab::GIFT, "ActivityHolidayCopyIconItemUITpl_gift", "PanelHolidayCopyGiftUITpl"},

@@ -72,6 +72,9 @@ struct HolidayVariant {
     bool exchange_hides_fixed_slots;     // the exchange dialog's four fixed icon slots
     bool login_face_opens;               // the lobby shows the login face pop-up
     bool custom_dialog_clicks;           // the custom gift dialog's OK and close play the click sound
+    bool exchange_ok_runs_close;         // the exchange dialog's OK closes it through its close button's handler
+    bool boss_team_by_position;          // a boss fight without a saved lineup sends the lineup front first
+    bool boss_lineup_by_position;        // the boss lineup dialog starts from the lineup front first
     std::array<HolidayTabKeys, 9> tabs;  // in the order of kHolidayPanelTabs
 
     std::string path(std::string_view call) const { return std::string(path_prefix) + std::string(call); }

@@ -465,7 +465,7 @@ void PanelGuildMainUITpl::_OnClickButton_guild_war() {
         return Prompt::autoAlert(Lang::get("GUILD_WAR_WAITING_NEW_SEASON"));
     if (s->step() != 0 || war.HasSignUp()) return pushGuildWarScene();
     std::vector<std::string> ids;
-    for (const auto& hero : HeroProxy::getInstance().getHeroListInBattle())
+    for (const auto& hero : HeroProxy::getInstance().getHeroListInBattleByPosition())
         if (hero) ids.push_back(hero->hid);
     auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
     if (!dialog) return;

@@ -164,6 +164,20 @@ TEST_F(HeroStore, SortedListIsAStrictWeakOrder) {
     }
 }
 
+TEST_F(HeroStore, TheLineupComesInStoreOrderOrByPosition) {
+    sync((reply({inLineup(hero("001", 1001), 3), hero("002", 1002), inLineup(hero("003", 1003), 1),
+                 inLineup(hero("004", 1004), 2)})),
+         true);
+    auto ids = [](const std::vector<HeroRef>& heroes) {
+        std::vector<std::string> out;
+        for (const auto& h : heroes) out.push_back(h->hid);
+        return out;
+    };
+    EXPECT_EQ(ids(store.getHeroListInBattle()), (std::vector<std::string>{hid("001"), hid("003"), hid("004")}));
+    EXPECT_EQ(ids(store.getHeroListInBattleByPosition()),
+              (std::vector<std::string>{hid("003"), hid("004"), hid("001")}));
+}
+
 TEST_F(HeroStore, ShortIdsStayOutOfThePlayerListButCountInTheLineup) {
     sync((reply({inLineup(hero("001", 1001), 1)})), false);
     MsgHeroInfo legend;

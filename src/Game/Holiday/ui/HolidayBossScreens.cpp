@@ -369,9 +369,12 @@ void HolidayBossScene<Gen, E>::_OnClickButton_change_team() {
     Gen::_OnClickButton_change_team();
     const HolidayProxy& proxy = ev(E).proxy;
     std::vector<std::string> team = proxy.lst_challenge_boss_hid;
-    if (team.empty())
-        for (const auto& hero : HeroProxy::getInstance().getHeroListInBattle())
+    if (team.empty()) {
+        const HeroProxy& heroes = HeroProxy::getInstance();
+        for (const auto& hero : holidayVariant(E).boss_lineup_by_position ? heroes.getHeroListInBattleByPosition()
+                                                                          : heroes.getHeroListInBattle())
             if (hero) team.push_back(hero->hid);
+    }
     auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
     if (!dialog) return;
     dialog->show(team, false, {this, &HolidayBossScene::_OnTeamCommit}, {}, true, false, std::nullopt, false, {},
