@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/tests/HeroFixture.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
@@ -17,6 +20,7 @@
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -342,6 +346,38 @@ TEST_F(HolidayRequests, RefusedBeforeSendingAndFormsAsTheServerReadsThem) {
     }
 }
 
+// Without a saved boss lineup the fight takes the battle lineup: the holiday front first, its copy in the
+// roster's order.
+TEST_F(HolidayRequests, ABossFightWithoutASavedLineupSendsTheBattleLineup) {
+    P::MsgHeroInfoResult heroes;
+    heroes.set_result_code(1);
+    for (auto [id, position] : {std::pair{"001", 3}, {"002", 0}, {"003", 1}, {"004", 2}}) {
+        P::MsgHeroInfo hero = herotest::hero(id, 1000 + position);
+        if (position) {
+            hero.set_state(1);
+            hero.set_position(position);
+        }
+        *heroes.add_hero_infos() = hero;
+    }
+    HeroProxy::getInstance().SyncHeros(&heroes, true);
+    using herotest::hid;
+    const std::pair<HolidayEventId, std::string> cases[] = {
+        {HolidayEventId::HOLIDAY, hid("003") + "|" + hid("004") + "|" + hid("001")},
+        {HolidayEventId::COPY, hid("001") + "|" + hid("003") + "|" + hid("004")},
+    };
+    for (const auto& [id, team] : cases) {
+        HolidayEvent& event = HolidayEvent::get(id);
+        event.proxy.lst_challenge_boss_hid.clear();
+        event.command.RequestChallengeBoss(1001);
+        playertest::settle();
+        auto seen = server.requests(event.variant.path("challenge_boss"));
+        ASSERT_EQ(seen.size(), 1u) << event.variant.log_name;
+        auto fields = playertest::form(seen.back().body);
+        EXPECT_EQ(fields[fields.size() - 2], (std::pair<std::string, std::string>{"team", team}))
+            << event.variant.log_name;
+    }
+}
+
 // The scene over the packed sample content.
 class HolidaySceneTest : public herotest::HeroScreens {
   protected:
@@ -459,4 +495,32 @@ void countSteps(HolidaySceneTest& test, HolidayEventId id) {
 TEST_F(HolidaySceneTest, TheExchangeCountStaysWithinTheGoodsHeldAndTheExchangesLeft) {
     countSteps<ExchangeHolidayUIDialog>(*this, HolidayEventId::HOLIDAY);
     countSteps<ExchangeHolidayCopyUIDialog>(*this, HolidayEventId::COPY);
+}
+
+namespace {
+
+// Taps OK on an exchange the goods allow; answers the click sounds heard and whether the dialog is still shown.
+template <class Dialog>
+std::pair<int, bool> exchangeOnce(HolidaySceneTest& test, HolidayEventId id) {
+    countSteps<Dialog>(test, id);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<Dialog>();
+    if (!dialog) return {-1, false};
+    auto* host = dynamic_cast<uitest::RecordingHost*>(&Tavrel::uiHost());
+    if (!host) return {-1, false};
+    host->sounds.clear();
+    test.tapKey(dialog, "Button_ok");
+    uitest::frames(2);
+    return {static_cast<int>(std::count(host->sounds.begin(), host->sounds.end(), "btn_click")),
+            dialog->node()->activeInHierarchy()};
+}
+
+}  // namespace
+
+// The holiday's OK closes its dialog at once; its copy's closes it through the close button's own handler, whose
+// click sound plays a second time.
+TEST_F(HolidaySceneTest, OkSendsTheExchangeAndClosesTheDialog) {
+    EXPECT_EQ(exchangeOnce<ExchangeHolidayUIDialog>(*this, HolidayEventId::HOLIDAY), (std::pair{1, false}));
+    EXPECT_EQ(exchangeOnce<ExchangeHolidayCopyUIDialog>(*this, HolidayEventId::COPY), (std::pair{2, false}));
+    EXPECT_EQ(sent(holidayVariant(HolidayEventId::HOLIDAY).path("exchange")).size(), 1u);
+    EXPECT_EQ(sent(holidayVariant(HolidayEventId::COPY).path("exchange")).size(), 1u);
 }

@@ -113,6 +113,7 @@ class HolidayExchangeDialog : public Gen {
         if (left() < _cur_count) return Prompt::autoAlert(Lang::get("ACTIVITY_HOLIDAY_EXCHANGE_NOT_ENOUGH"));
         if (!checkEnouh(0)) return Prompt::autoAlert(Lang::get("ACTIVITY_GOODS_NOT_ENOUGH"));
         HolidayEvent::get(_event).command.requestExchangeGoods(_config->cfg_id(), _cur_count);
+        if (holidayVariant(_event).exchange_ok_runs_close) return _OnClickButton_close();
         this->onBtnCloseClick();
     }
     void _OnClickButton_close() override {
