@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Skin/DressBagUIDialog.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -115,6 +118,30 @@ TEST_F(Dress, ChangeListsRefileEveryChangedDressOnce) {
     // A sync block without outfits changes nothing and tells no one.
     store().OnDressInfo(nullptr);
     EXPECT_EQ(changes, 2);
+}
+
+// The bag's count turns red once the spare outfits fill its capacity, and before the capacity is known.
+TEST_F(Dress, TheBagCountIsRedAtCapacity) {
+    const int spares = store().GetUndressedDressCount();
+    ASSERT_GT(spares, 0);
+    DressBagUIDialog::Open();
+    playertest::frames(3);
+    auto* bag = Tavrel::UIManager::instance().GetUI<DressBagUIDialog>();
+    ASSERT_NE(bag, nullptr);
+    const std::string plain = std::to_string(spares) + "/";
+    const auto red = [](const std::string& count) {
+        return Tavrel::ColorUtil::makeRichTextColor(std::string_view(count), Tavrel::ColorUtil::TEXT_RED);
+    };
+    EXPECT_EQ(text(bag, "Text_count"), red(plain + "0")) << "no bag information yet";
+    for (auto [capacity, shown] : {std::pair{spares - 1, red(plain + std::to_string(spares - 1))},
+                                   {spares, red(plain + std::to_string(spares))},
+                                   {spares + 1, plain + std::to_string(spares + 1)}}) {
+        ProtoMessage::MsgBagInfoResult info;
+        info.mutable_bag_info()->set_dress_capacity(capacity);
+        BagProxy::getInstance().OnBagInfoResult(info);
+        playertest::frames(1);
+        EXPECT_EQ(text(bag, "Text_count"), shown) << capacity;
+    }
 }
 
 TEST_F(Dress, LevelsBestPicksAndEmptyParts) {

@@ -65,7 +65,7 @@ void DressBagUIDialog::_OnBagInfo(const engine::Any&) {
     const int count = HeroDressProxy::getInstance().GetUndressedDressCount();
     const int capacity = BagProxy::getInstance().GetDressCapacity();
     std::string text = std::to_string(count) + "/" + std::to_string(capacity);
-    if (count >= capacity) Tavrel::ColorUtil::makeRichTextColor(text, Tavrel::ColorUtil::TEXT_RED);
+    if (count >= capacity) Tavrel::ColorUtil::makeRichTextColor(text, Tavrel::ColorUtil::TEXT_RED);  // in place
     if (c_text_count) c_text_count->setText(text);
 }
 
