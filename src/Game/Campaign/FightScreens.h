@@ -58,6 +58,8 @@ struct BossFightScreen {
     engine::Callback<void()> close_call_back;
     int32_t remain_hp_permill = 0;
     int64_t challenge_boss_damage_value = 0;
+    // Off for a fight before the player has an account (the prologue's): no main menu to leave it by.
+    bool main_menu = true;
 };
 
 // The replay of a fight between two players; nothing opens without a report. `result_closed` runs when the

@@ -339,6 +339,7 @@ void GuideManagerAgent::startGuideBossFight(const std::string&, const std::strin
     param.bg_path = background;
     param.result_type = FightResultType::DUNGEON;
     param.can_return = {this, [](int) { return true; }};
+    param.main_menu = false;
     Tavrel::openScreen(param);
 }
 

@@ -57,9 +57,11 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     DungeonBossFightUISceneGen::OnShowScene(param);
     const auto* given = param.tryGet<BossFightShowParam>();
     _param = given ? std::make_shared<BossFightShowParam>(*given) : nullptr;
-    if (auto* menu = MainMenuUITpl::Instance()) {
+    if (auto* menu = MainMenuUITpl::Instance(); menu && (!_param || _param->main_menu)) {
         menu->Show(c_mainmenu_slot->node());
         menu->setHighLightPos(MainMenuHighLightPos::NONE);
+    } else if (menu) {
+        menu->SetVisible(false);
     }
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->hideNotice();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
