@@ -4,6 +4,7 @@
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
+#include "Game/Lobby/ui/LobbyGirlDialogUITpl.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Login/ui/NoticeUIDialog.h"
@@ -36,9 +37,14 @@ bool leaveBossFight() {
     return true;
 }
 
+// On the lobby the key closes the hero's talk when it is open, else asks whether to quit.
 bool askToQuitOnLobby() {
     if (!UIController::CheckBackHompPage<LobbyUIScene>()) return false;
-    UIController::ExitGame();
+    LobbyGirlDialogUITpl* talk = LobbyUIScene::Instance() ? LobbyUIScene::Instance()->dialog() : nullptr;
+    if (talk && talk->isOpen())
+        talk->close();
+    else
+        UIController::ExitGame();
     return true;
 }
 

@@ -142,13 +142,19 @@ void LobbyGirlDialogUITpl::replyTyped() {
     _finish = true;
 }
 
-void LobbyGirlDialogUITpl::onPointerClick(engine::PointerEventData&) {
+bool LobbyGirlDialogUITpl::isOpen() const { return node()->activeInHierarchy(); }
+
+void LobbyGirlDialogUITpl::onPointerClick(engine::PointerEventData&) { tap(); }
+
+void LobbyGirlDialogUITpl::tap() {
     if (typing()) {
         _tweener->complete();
         return;
     }
-    if (_finish) node()->setActive(false);
+    if (_finish) close();
 }
+
+void LobbyGirlDialogUITpl::close() { node()->setActive(false); }
 
 void LobbyGirlDialogUITpl::OnHide() {
     LobbyGirlDialogUITplGen::OnHide();

@@ -32,6 +32,12 @@ class LobbyGirlDialogUITpl : public UICodeGenerate::LobbyGirlDialogUITplGen, pub
                    engine::Shared<engine::Sprite> background, engine::Callback<void()> finish);
     bool finished() const { return _finish; }
     bool typing() const;
+    bool isOpen() const;
+    // A tap on the overlay, the hero figure it holds included: shows a line being typed whole, and once the
+    // reply has been typed closes the overlay.
+    void tap();
+    // Closes the overlay at once, as the back key does; the conversation counts as held.
+    void close();
 
     void onPointerClick(engine::PointerEventData& e) override;
     void _OnClickuserdialog_1() override;

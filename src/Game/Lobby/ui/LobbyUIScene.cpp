@@ -189,8 +189,12 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
     component->node()->setLocalScale(kFigureScale);
     auto found = component->node()->getComponent<Tavrel::UIElementClickEvent>();
     auto* click = found ? found.get() : component->node()->addComponent<Tavrel::UIElementClickEvent>();
+    // While the hero's talk holds the figure, a tap on it is a tap on the talk.
     click->SetClickCallback([self](engine::Node*) {
-        if (LobbyUIScene* shown = self.get()) shown->OnClickHeroCallback();
+        LobbyUIScene* shown = self.get();
+        if (!shown) return;
+        if (LobbyGirlDialogUITpl* talk = shown->dialog(); talk && talk->isOpen()) return talk->tap();
+        shown->OnClickHeroCallback();
     });
 }
 
