@@ -57,12 +57,14 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     DungeonBossFightUISceneGen::OnShowScene(param);
     const auto* given = param.tryGet<BossFightShowParam>();
     _param = given ? std::make_shared<BossFightShowParam>(*given) : nullptr;
-    if (auto* menu = MainMenuUITpl::Instance(); menu && (!_param || _param->main_menu)) {
+    const bool main_menu = !_param || _param->main_menu;
+    if (auto* menu = MainMenuUITpl::Instance(); menu && main_menu) {
         menu->Show(c_mainmenu_slot->node());
         menu->setHighLightPos(MainMenuHighLightPos::NONE);
     } else if (menu) {
         menu->SetVisible(false);
     }
+    if (c_image_mainmenu_bg) c_image_mainmenu_bg->node()->setActive(main_menu);
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->hideNotice();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     LevelUpNotice::holdBack();
