@@ -12,6 +12,7 @@
 #include "Game/Player/User.h"
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/HiddenLayer.h"
@@ -171,6 +172,22 @@ TEST_F(Lobby, TheFightValueImageFollowsTheTextsLength) {
     auto* top = UserCommonInfoTopPlusUITpl::Instance();
     EXPECT_EQ(top->node()->find("Button_fight_value/Image_fight_value")->anchoredPosition().x, 35)
         << "a fight value of 0 is one character";
+}
+
+// The first top-up's name is laid out whole on its button, clear of its countdown of a day and a clock.
+TEST_F(Lobby, TheFirstTopUpsNameStandsWholeAboveItsCountdown) {
+    openLobby();
+    engine::Node* entry = UserCommonInfoTopPlusUITpl::Instance()->node()->findDeep("Button_main_shouchong");
+    ASSERT_TRUE(entry);
+    entry->setActive(true);
+    uitest::frames(1);
+    engine::Text* name = entry->find("Label")->getComponent<engine::Text>().get();
+    engine::Text* countdown = entry->find("Text_first_charge_left_time")->getComponent<engine::Text>().get();
+    countdown->setText(UserCommonInfoTopPlusUITpl::DayFormat(6 * 86400 + 23 * 3600 + 59 * 60 + 59));
+    uitest::frames(1);
+    EXPECT_EQ(name->visibleCount(), name->characterCount()) << name->text();
+    EXPECT_EQ(name->lineCount(), 1);
+    EXPECT_LE(countdown->preferredWidth(), countdown->node()->rect().width) << countdown->text();
 }
 
 TEST_F(Lobby, CountdownsShowDaysThenTheClockOfTheRest) {
