@@ -23,6 +23,8 @@ std::optional<std::string> StandinHost::call(const std::string& method, const st
         afterCall_.erase(range.first);
     }
     if (method == "requestSDKRcharge" && storeDialog_ && !args.empty()) askStandinStore(args[0]);
+    // The publisher's account page is the phone's; here the player is told so instead of seeing nothing.
+    if (method == "requestSDKUserProfile") Prompts::toast(Lang::get("STANDIN_ACCOUNT_PAGE"));
     // A phone restarts itself; here the app does it.
     if (method == "restartApplication") requestRestart();
     auto a = answers_.find(method);

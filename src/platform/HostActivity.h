@@ -2,7 +2,8 @@
 // The host activity the game runs inside: methods called by name with text arguments, some answering a text, and
 // answers sent back later as named callbacks with one text. The desktop build has no host, so StandinHost plays
 // one: it records every call, answers text calls from a script, and delivers injected callbacks on a later frame
-// (never inside the call that caused them), which is what journeys and tests drive.
+// (never inside the call that caused them), which is what journeys and tests drive. What a phone would show for
+// a call (the store's payment, the publisher's account page) it says on screen, so a tap never ends in nothing.
 
 #include <deque>
 #include <functional>
