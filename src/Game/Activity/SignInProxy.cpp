@@ -1,6 +1,6 @@
 #include "Game/Activity/SignInProxy.h"
 
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/util/Date.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "CommonProtocol.pb.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

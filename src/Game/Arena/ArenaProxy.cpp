@@ -2,11 +2,10 @@
 
 #include <stdexcept>
 
-#include "Game/Arena/ui/ArenaDialogs.h"
-#include "Game/Arena/ui/ArenaUIScene.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -229,7 +228,7 @@ void onStartChallenge(const MsgArenaChallengeResult& msg) {
 
 void goBuy() {
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
-    ArenaBuyCountUIDialog::Open();
+    Tavrel::openScreen(ArenaBuyCountScreen{});
 }
 
 bool onStartChallengeFail(ResultCode code, const std::string&) {
@@ -251,7 +250,7 @@ void ShowMainUI() {
         "lobby/out/get_user_arena_user_info", {}, +[](const MsgArenaUserDetailInfo& msg) {
             proxy().onGetSelfUserInfo(msg);
             Tavrel::PopUpManager::instance().RemoveAllPopUp();
-            ArenaUIScene::Open();
+            Tavrel::openScreen(ArenaScreen{});
         });
 }
 

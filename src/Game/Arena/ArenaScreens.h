@@ -17,3 +17,8 @@ struct PvpEntranceScreen {
     static constexpr std::string_view kClass = "PvpEntranceUIScene";
     std::string param;  // the tab, panel or item it opens at; empty for its default
 };
+
+// The purchase of more arena challenges.
+struct ArenaBuyCountScreen {
+    static constexpr std::string_view kClass = "ArenaBuyCountUIDialog";
+};

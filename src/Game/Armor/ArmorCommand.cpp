@@ -1,9 +1,9 @@
 #include "Game/Armor/ArmorCommand.h"
 
 #include "Game/Armor/ArmorProxy.h"
-#include "Game/Armor/ui/ArmorIllusionScreens.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Guide/GuideManager.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -197,7 +197,7 @@ void ArmorCommand::IllusionArmor(const std::string& armor_id, int32_t illusion_l
                           {&store(),
                            [](const MsgUserSyncData& result) {
                                User::SyncData(&result);
-                               ArmorIllusionSuccessUIDialog::Open();
+                               Tavrel::openScreen(ArmorIllusionSuccessScreen{});
                                Observer::getInstance().update(ObserverCode::ARMOR_ILLUSION);
                            }},
                           guide());

@@ -5,6 +5,7 @@
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
@@ -297,3 +298,24 @@ bool ArmorProxy::in_make_scene_and_double_reward() const {
     return in_make_scene &&
            HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(kWishSpecialArmor) != nullptr;
 }
+
+namespace {
+const Utils::ThingCount kIllusionStones{ServerShared::ThingType::ARMOR_ILLUSION_STONE, [](int32_t id) -> int64_t {
+                                            return ArmorProxy::getInstance().GetArmorIllusionStoneCount(id);
+                                        }};
+}  // namespace
+
+namespace {
+// Every sync block hands the armors and the illusion stones on, changed or not.
+const bool kUserSync = [] {
+    User::setSyncReceiver(
+        User::SyncHolder::Armors, +[](const ProtoMessage::MsgUserSyncData& data) {
+            ArmorProxy::getInstance().SyncArmor(data.has_armors() ? &data.armors() : nullptr);
+        });
+    User::setSyncReceiver(
+        User::SyncHolder::ArmorIllusionStones, +[](const ProtoMessage::MsgUserSyncData& data) {
+            ArmorProxy::getInstance().SyncArmorIllusionStone(data.rf_armor_illusion_stone());
+        });
+    return true;
+}();
+}  // namespace

@@ -4,8 +4,8 @@
 
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

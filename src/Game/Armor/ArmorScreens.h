@@ -1,6 +1,7 @@
 #pragma once
 // The armor screens other features open by name (framework/ui/ScreenEntry.h).
 
+#include "framework/ui/ScreenEntry.h"
 #include <string>
 #include <string_view>
 
@@ -15,4 +16,9 @@ inline constexpr int TAB_ARMOR_ILLUSION = 3;
 struct ArmorMakeScreen {
     static constexpr std::string_view kClass = "ArmorMakeUIScene";
     std::string tab;  // an ArmorMakeTab number; empty opens the fusion tab
+};
+
+// The illusion result.
+struct ArmorIllusionSuccessScreen {
+    static constexpr std::string_view kClass = "ArmorIllusionSuccessUIDialog";
 };

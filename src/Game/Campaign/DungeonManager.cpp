@@ -171,3 +171,14 @@ void DungeonManager::set_cur_map_id(int map_id) {
 void DungeonManager::OnEnterMap(int map_id) {
     if (map_id == cur_max_map_id() && map_id > cur_map_id()) set_cur_map_id(cur_max_map_id());
 }
+
+namespace {
+// The campaign's progress comes with the user data.
+const bool kUserInfo = [] {
+    User::setInfoReceiver(
+        User::InfoHolder::Campaign, +[](const ProtoMessage::MsgLobbyUserInfoResult& result) {
+            DungeonManager::getInstance().OnUserInfoResult(result);
+        });
+    return true;
+}();
+}  // namespace

@@ -1,6 +1,5 @@
 #include "Game/Common/PictureUtils.h"
 
-#include "Game/Player/FaceFrameConfig.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
@@ -19,12 +18,6 @@ engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner
 
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key) {
     return loadSprite(std::string(kFaceFolder) + (face.empty() ? kDefaultFace : face), owner_key);
-}
-
-engine::Shared<engine::Sprite> loadUserFaceFrame(int32_t frame_id, int64_t owner_key) {
-    auto row = FaceFrameConfig::Get(frame_id);
-    std::string icon = row && !row->icon.empty() ? row->icon : kDefaultFaceFrame;
-    return loadSprite(kFaceFrameFolder + icon, owner_key);
 }
 
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key) {

@@ -21,8 +21,6 @@ inline constexpr const char* kDefaultFaceFrame = "1000.png";
 engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner_key);
 // An avatar by its file name; an empty name loads the default avatar.
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key);
-// The static picture of a frame; a frame without row or picture loads the default frame.
-engine::Shared<engine::Sprite> loadUserFaceFrame(int32_t frame_id, int64_t owner_key);
 // The icon of a money kind: "<kind>.png" in the money folder.
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key);
 

@@ -1,19 +1,10 @@
 #include "Game/Common/PromptUtils.h"
 
-#include "Game/Activity/ui/HotActivityUIScene.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/LifeActivity/ui/ActivityKFHDUIScene.h"
-#include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
-#include "Game/Shop/ui/ShopDialogs.h"
-#include "Game/Shop/ui/ShopUIScene.h"
-#include "Game/Summon/ui/EventLimitSummonUIScene.h"
-#include "Game/TimedEvent/EventManager.h"
-#include "Game/TimedEvent/ui/EventAurivelUIScene.h"
-#include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
-#include "Game/TimedEvent/ui/EventUIDialog.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -21,6 +12,9 @@
 namespace Utils {
 
 namespace {
+
+// The shop's coin exchange, opened by its class so that this layer names no feature.
+constexpr std::string_view kCoinExchange = "BuyCoinConfirmUIDialog";
 
 // The owner of the alerts' OK actions, made once and reused.
 class PromptActions : public engine::Object {
@@ -40,11 +34,6 @@ class PromptActions : public engine::Object {
         closeAll();
         ShowBuyCoinDialog();
     }
-    void goShop() {
-        closeAll();
-        ShopUIScene::Open(shop_tab);
-    }
-    ShopTab shop_tab = ShopTab::TAB_MYSTICAL;
 };
 
 void alert(const std::string& text, const std::string& ok_key, void (PromptActions::*action)()) {
@@ -59,7 +48,7 @@ void alert(const std::string& text, const std::string& ok_key, void (PromptActio
 
 void ShowChargeDialog() { LinkUtils::linkStart(kLinkOpenGiftCenter, "1"); }
 
-void ShowBuyCoinDialog() { BuyCoinConfirmUIDialog::Open(); }
+void ShowBuyCoinDialog() { Tavrel::openScreenByClass(kCoinExchange); }
 
 void ShowChargeConfirmDialog() {
     alert(Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("GOLD")), "BUY", &PromptActions::goGiftCenter);
@@ -67,11 +56,6 @@ void ShowChargeConfirmDialog() {
 
 void ShowBuyCoinConfirmDialog() {
     alert(Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("COIN")), "BUY", &PromptActions::goBuyCoin);
-}
-
-void ShowGoShopDialog(ShopTab type) {
-    PromptActions::instance().shop_tab = type;
-    alert("", "BUY", &PromptActions::goShop);
 }
 
 std::string vipLimitKey(int32_t type) {
@@ -100,46 +84,6 @@ void ShowBuyVipDialog(int32_t type) {
 }
 
 void ShowBuyVipDialog(const std::string& context) { alert(context, "GOTO", &PromptActions::goGiftCenter); }
-
-void ShowEvent(int32_t cfg_id) {
-    switch (static_cast<EventId>(cfg_id)) {
-        case EventId::EVENT_HOLIDAY:
-            LinkUtils::linkStart(kLinkOpenActivityHoliday, "-1");
-            return;
-        case EventId::EVENT_HOLIDAY_COPY:
-            LinkUtils::linkStart(kLinkOpenActivityHolidayCopy, "-1");
-            return;
-        case EventId::EVENT_GOD:
-        case EventId::EVENT_LUCKY_PLACE:
-            if (EventManager::Instance().ActiveItemCount(cfg_id) == 0) {
-                Prompt::autoAlert(Lang::get("Event not yet opened"));
-                return;
-            }
-            if (cfg_id == static_cast<int32_t>(EventId::EVENT_GOD))
-                EventUIDialog::Open();
-            else
-                EventLuckyPlaceUIDialog::Open();
-            return;
-        case EventId::EVENT_AURIVEL:
-            EventAurivelUIScene::Open();
-            return;
-        case EventId::EVENT_NOVICE_1:
-        case EventId::EVENT_NOVICE_2:
-            ActivityNewbieUIScene::Open();
-            return;
-        case EventId::EVENT_KFHD:
-            ActivityKFHDUIScene::Open();
-            return;
-        case EventId::EVENT_SUMMON:
-            EventLimitSummonUIScene::Open();
-            return;
-        case EventId::EVENT_HOT_ACTIVITY:
-            HotActivityUIScene::Open();
-            return;
-        default:
-            return;
-    }
-}
 
 void AccountChangeExitGame() { Tavrel::GameHelper::ExitGame(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The prompts many screens share when the player lacks gold, coins or a VIP level: confirm alerts that lead
-// to the gift centre or the coin purchase, the VIP-limit alert, and the entry into a timed event's screen.
-// They hold no state.
+// to the gift centre or the coin purchase, and the VIP-limit alert. They hold no state. A timed event's screen
+// opens from its config id through Game/TimedEvent/EventOpen.h.
 
 #include <cstdint>
 #include <string>
@@ -56,14 +56,11 @@ void ShowBuyCoinDialog();
 void ShowChargeConfirmDialog();
 // Too few coins: OK closes every pop-up and opens the coin purchase.
 void ShowBuyCoinConfirmDialog();
-void ShowGoShopDialog(ShopTab type);
 // A type outside the enumeration shows nothing.
 void ShowBuyVipDialog(int32_t type);
 void ShowBuyVipDialog(const std::string& context);
 // The VIP-limit text key of a function; empty outside the enumeration.
 std::string vipLimitKey(int32_t type);
-// Opens the screen of a timed event by its config id; unknown ids do nothing.
-void ShowEvent(int32_t cfg_id);
 // Restarts the application after an account change.
 void AccountChangeExitGame();
 

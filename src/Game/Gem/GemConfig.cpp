@@ -1,6 +1,6 @@
 #include "Game/Gem/GemConfig.h"
 
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Item/Thing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
@@ -149,3 +150,8 @@ void GemManager::requestGemOneKeyUpgrade(int32_t cfg_id) {
         {this, [this](const ProtoMessage::MsgCoreGemInfoResult& result) { _onGemChange(result); }}, {}, true, false,
         true);
 }
+
+namespace {
+const Utils::ThingCount kGems{ServerShared::ThingType::Gem,
+                              [](int32_t id) -> int64_t { return GemManager::getInstance().getGemCount(id); }};
+}  // namespace

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
+#include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/TextSplit.h"
@@ -169,7 +169,7 @@ void CustomGiftProxy::setCanNotify(bool can, bool check) {
 
 void CustomGiftProxy::_checkNotify() {
     if (!_can_notify || _notify_gift_id == 0) return;
-    CustomGiftPackageUIDialog::Open(std::to_string(_notify_gift_id));
+    Tavrel::openScreen(CustomGiftScreen{std::to_string(_notify_gift_id)});
     Tavrel::LogService::LogButtonClick("mainpush_mivhael");
     _notify_gift_id = 0;
 }

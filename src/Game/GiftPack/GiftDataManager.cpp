@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Game/GiftPack/GiftConfigs.h"
-#include "Game/GiftPack/ui/EventHeroSellUIDialog.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
@@ -298,7 +298,7 @@ void GiftDataManager::_OnGiftHeroSellOpenNotify(Tavrel::NetData& data) {
     MsgGiftHeroSellInfo msg;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), msg);
     _OnHeroSellChargeResult(msg);
-    EventHeroSellUIDialog::Open();
+    Tavrel::openScreen(HeroSellScreen{});
 }
 
 void GiftDataManager::RefreshBountySocietyRedPoint() {

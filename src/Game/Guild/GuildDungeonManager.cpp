@@ -3,7 +3,7 @@
 #include "CommonProtocol.pb.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Guild/GuildCommand.h"
-#include "Game/Guild/ui/GuildUIScene.h"
+#include "Game/Guild/GuildScreens.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
@@ -88,8 +88,9 @@ void GuildDungeonManager::_OnGetRank(const MsgGuildDungeonRankResult& result) {
 }
 
 void GuildDungeonManager::onGuildDungeonOpen() {
-    Prompt::alertOKCancel(Lang::get("GUILD_DUNGEON_OPEN_TIPS"),
-                          {.ok_click_callback = {this, [] { GuildUIScene::Open(); }}, .ok_text = Lang::get("前往")});
+    Prompt::alertOKCancel(
+        Lang::get("GUILD_DUNGEON_OPEN_TIPS"),
+        {.ok_click_callback = {this, [] { Tavrel::openScreen(GuildScreen{}); }}, .ok_text = Lang::get("前往")});
     GuildCommand::RequestLoadGuild();
 }
 

@@ -47,6 +47,8 @@ class GuildProxy : public engine::Object {
     engine::Event<> OnCreateGuildSuc;
     engine::Event<> OnJoinGuildSuc;
     engine::Event<> OnLeaveGuildSuc;
+    // A request came back saying the player was removed from the guild or has left it.
+    engine::Event<> OnNoLongerMember;
     engine::Event<> OnEditAnnouncementSuc;
     engine::Event<const std::string&> OnEditMailContentSuc;
     engine::Event<> OnSendMailSuc;

@@ -5,8 +5,6 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildProxy.h"
-#include "Game/Guild/ui/GuildUIScene.h"
-#include "framework/ui/UIManager.h"
 
 namespace GuildUtils {
 
@@ -41,8 +39,7 @@ void UseNotInGuild(ServerShared::ResultCode code) {
     if (code != ServerShared::ResultCode::GUILD_MEMBER_BE_REMOVED &&
         code != ServerShared::ResultCode::GUILD_MEMBER_LEAVE)
         return;
-    if (auto* scene = Tavrel::UIManager::instance().GetUI<GuildUIScene>())
-        scene->ShowToggle(GuildToggleType::Empty, GuildPanelType::Join);
+    GuildProxy::getInstance().OnNoLongerMember.invoke();
 }
 
 }  // namespace GuildUtils

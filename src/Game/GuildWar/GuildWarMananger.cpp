@@ -1,7 +1,7 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildProxy.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

@@ -1,11 +1,11 @@
 #include "Game/Hero/HeroCommand.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroLevelUpUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -169,9 +169,10 @@ void HeroCommand::RequestHeroLevelUp(const std::string& hid, int32_t level_add, 
     if (!checkMoneyEnough(ServerShared::MoneyType::HERO_EXP, exp_need)) return;
     if (goods_need <= 0) return _RequestHeroLevelUp(hid, level_add, callback);
     if (!checkGoodsEnough(Tavrel::CommonGlobalConfig::Instance().THING_SHEN_HE, goods_need)) return;
-    HeroLevelUpUIDialog::open(
-        *current, *target, exp_need, goods_need,
-        {&store(), [hid, level_add, callback] { _RequestHeroLevelUp(hid, level_add, callback); }});
+    Tavrel::openScreen(HeroLevelUpScreen{
+        current.get(), target.get(), exp_need, goods_need, {&store(), [hid, level_add, callback] {
+                                                                _RequestHeroLevelUp(hid, level_add, callback);
+                                                            }}});
 }
 
 void HeroCommand::_RequestHeroLevelUp(const std::string& hid, int32_t level_add, Action callback) {

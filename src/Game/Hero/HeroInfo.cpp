@@ -5,9 +5,9 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/SkillProxy.h"
-#include "Game/Hero/ui/AttributeChangeUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -25,7 +25,7 @@ constexpr int32_t kMissingQuality = 1;
 // Stores one attribute, raising the alert for a changed value of a type that was already there.
 void store(HeroInfo::AttrMap& map, int32_t type, int32_t value, bool alert, AttributeType kind) {
     if (const int32_t* old = map.find(type); alert && old && *old != value)
-        AttributeChangeUIDialog::alertAttribute(kind, type, value - *old);
+        Tavrel::openScreen(AttributeChangeScreen{static_cast<int32_t>(kind), type, value - *old});
     map.set(type, value);
 }
 }  // namespace

@@ -5,8 +5,8 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
-#include "Game/Hero/ui/AttributeChangeUIDialog.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"
@@ -455,7 +455,7 @@ void HeroProxy::_onAddArrayPosition(const ProtoMessage::MsgHeroInfoResult& msg) 
     std::set<int32_t> lineup = GetHeroCidInBattle();
     if (const auto* groups = HeroGroupConfigManager::getInstance().GetConfigByHcid(added->cid))
         for (HeroGroupConfig* group : *groups)
-            if (group->CheckActive(lineup)) AttributeChangeUIDialog::alertHeroGroup(*group);
+            if (group->CheckActive(lineup)) Tavrel::openScreen(AttributeChangeScreen{.group = group});
 }
 
 void HeroProxy::RemoveArrayPosition(const std::string& hid) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "Game/Common/GateUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemRedDotManager.h"
 #include "Game/Hero/HeroConfig.h"
@@ -13,6 +11,8 @@
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"

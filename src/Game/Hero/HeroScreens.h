@@ -1,11 +1,36 @@
 #pragma once
 // The hero screens other features open by name (framework/ui/ScreenEntry.h).
 
+#include "engine/core/Callback.h"
+#include "framework/ui/ScreenEntry.h"
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+struct HeroLevelConfig;
+struct HeroGroupConfig;
 
 // The hero page of the hero shown last (the main hero when none was).
 struct HeroScreen {
     static constexpr std::string_view kClass = "HeroUIScene";
     std::string tab;  // a HeroConst tab number; empty opens the armor tab
+};
+
+// The level-up confirmation: the level rows before and after, what it costs, and the request it sends on OK.
+struct HeroLevelUpScreen {
+    static constexpr std::string_view kClass = "HeroLevelUpUIDialog";
+    const HeroLevelConfig* now = nullptr;
+    const HeroLevelConfig* target = nullptr;
+    int64_t exp_need = 0;
+    int64_t goods_need = 0;
+    engine::Callback<void()> confirm;
+};
+
+// The floating report of an attribute gain (kind, type, change), or of a bond that became active (group).
+struct AttributeChangeScreen {
+    static constexpr std::string_view kClass = "AttributeChangeUIDialog";
+    int32_t kind = 0;
+    int32_t attr_type = 0;
+    int32_t change = 0;
+    const HeroGroupConfig* group = nullptr;
 };

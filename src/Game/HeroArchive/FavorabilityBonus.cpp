@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 
 namespace FavorabilityBonus {
 

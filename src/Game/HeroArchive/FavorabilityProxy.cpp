@@ -5,7 +5,7 @@
 
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
-#include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -135,10 +135,7 @@ void FavorabilityProxy::_ChangeHeroFavorValue(const std::string& hid, int32_t fa
     info->favor_value = favor_value;
     const int32_t new_level = info->GetFavorLevel();
     if (new_level <= old_level) return;
-    auto& popups = Tavrel::PopUpManager::instance();
-    popups.AddPopUp<FavorLevelChangeUIDialog>({.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
-    if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
-        dialog->SetInfo(hid, favor_value, old_level, new_level, info->vowed);
+    Tavrel::openScreen(FavorLevelChangeScreen{hid, favor_value, old_level, new_level, info->vowed});
 }
 
 void FavorabilityProxy::OnSendHeroGiftSuccess() { observer.update(SEND_HERO_GIFT_SUCCESS); }

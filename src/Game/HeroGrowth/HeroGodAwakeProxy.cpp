@@ -1,12 +1,13 @@
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -226,3 +227,10 @@ void RequestHeroGodAwake(const std::string& hid, Done callback) {
 }
 
 }  // namespace HeroGodAwakeCommand
+
+namespace {
+const Utils::ThingCount kGodDebris{ServerShared::ThingType::GodDebris, [](int32_t id) -> int64_t {
+                                       ThingPtr stack = HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(id);
+                                       return stack ? stack->count() : 0;
+                                   }};
+}  // namespace

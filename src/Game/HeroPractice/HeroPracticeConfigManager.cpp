@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game/Holiday/HolidayEvent.h"
-#include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"
@@ -90,6 +89,11 @@ std::string HolidayUtils::TimeText(int32_t seconds) {
     seconds = std::max(0, seconds);
     std::string clock = Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds % kDay, ":", ":", "", false, false, "#00FF00");
     return Lang::format("ACTIVITY_HOLIDAY_TIME", seconds / kDay, clock);
+}
+
+bool holidaySceneOnTop(HolidayEventId event) {
+    const std::string top = Tavrel::SceneManager::instance().PeekSceneName();
+    return top == (event == HolidayEventId::HOLIDAY ? "ActivityHolidayUIScene" : "ActivityHolidayCopyUIScene");
 }
 
 std::string HolidayUtils::CountDownText(ActivityHolidayTab tab) const {

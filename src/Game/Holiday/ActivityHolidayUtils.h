@@ -39,3 +39,6 @@ class HolidayUtils {
     // The tab ends (tab, end time) that have closed the scene already.
     mutable std::set<std::pair<ActivityHolidayTab, int32_t>> _ended;
 };
+
+// Whether the event's scene is the top scene.
+bool holidaySceneOnTop(HolidayEventId event);

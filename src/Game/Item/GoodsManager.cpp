@@ -1,8 +1,8 @@
 #include "Game/Item/GoodsManager.h"
 
+#include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/SummonProxy.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/NetUtil.h"
@@ -45,7 +45,7 @@ void GoodsManager::SyncGoods(const ProtoMessage::MsgCoreGoodsChangedResult* resu
     if (!result) return;
     _changeGoods(result->goods_infos());
     _removeGoods(result->deleted_goods_cfg_id_list());
-    SummonProxy::RedDot();
+    goodsSynced();
 }
 
 void GoodsManager::_changeGoods(const google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo>& list) {

@@ -8,6 +8,7 @@
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/TrialProxy.h"
 #include "Game/TreviFountain/TreviFountainStage.h"
+#include "Game/Item/ThingHooks.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -21,11 +22,7 @@ using ServerShared::ThingGiveNotifyType;
 
 const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
 
-bool doubleReward() {
-    return TrialProxy::getInstance().in_trial_scene_and_double_reward() ||
-           AdventureManager::in_adventure_scene_and_double_reward() ||
-           SkyTowerProxy::getInstance().in_skytower_scene_and_double_reward();
-}
+bool doubleReward() { return inDoubleRewardScene() || AdventureManager::in_adventure_scene_and_double_reward(); }
 
 // Scenes of other features, pushed by class name once they exist.
 void pushSceneOf(std::string_view className, std::string_view feature, engine::Any param, bool do_on_show) {

@@ -1,5 +1,6 @@
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Task/TaskProxy.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "Game/Holiday/ActivityHolidayProxy.h"
 #include "Game/LifeActivity/UserBackProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/ui/LobbyUIScene.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
@@ -36,6 +36,7 @@
 #include "update/VersionProxy.h"
 
 namespace {
+
 const bool kLoginStep =
     LoginStartup::add("LobbyLoginPopupManager.initialize", [] { LobbyLoginPopupManager::Instance().initialize(); });
 
@@ -263,7 +264,7 @@ void LobbyLoginPopupManager::DoPopupWindow() {
             {.param = entry.user_data, .show_mask = true, .click_mask_close = true, .mask_alpha = entry.alpha},
             entry.exclusive_level)
             .Limit(DungeonScreen::kClass)
-            .Limit<LobbyUIScene>()
+            .Limit(LobbyScreen::kClass)
             .Show();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's screens that other features open (framework/ui/ScreenEntry.h): Tavrel::openScreen(FaqScreen{id}).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,4 +38,12 @@ struct RewardScreen {
 struct TitleRewardScreen {
     static constexpr std::string_view kClass = "TitleRewardUIDialog";
     std::string things;
+};
+
+// Where a thing can be had: the thing, and how many of it the player holds.
+struct HowToGetScreen {
+    static constexpr std::string_view kClass = "HowToGetUIDialog";
+    int32_t thing_type = 0;
+    int32_t thing_id = 0;
+    int64_t count_have = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Mail/ui/MailScreens.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -87,9 +86,7 @@ void MailProxy::ReadedMail(int64_t mail_id) {
     OnReadedMail(mail_id);
 }
 
-void MailProxy::show(const MailRef& mail) {
-    if (auto* dialog = Tavrel::UIManager::instance().GetUI<MailContentUIDialog>()) dialog->updateMailInfo(mail);
-}
+void MailProxy::show(const MailRef& mail) { _observer.update(OBSERVER_MAIL_SHOW, mail); }
 
 MailRef MailProxy::stepMail(const std::vector<MailRef>& list, int64_t mail_id, bool next) {
     if (list.size() < 2) return nullptr;

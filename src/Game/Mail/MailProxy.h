@@ -26,6 +26,7 @@ class MailProxy : public engine::Object {
     static constexpr int OBSERVER_MAIL_UPDATE_LIST = 1;
     static constexpr int OBSERVER_MAIL_UPDATE_ITEM = 2;     // payload: the mail id (int64_t)
     static constexpr int OBSERVER_MAIL_CONTENT_UPDATE = 3;  // payload: the content text (std::string)
+    static constexpr int OBSERVER_MAIL_SHOW = 4;            // payload: the mail the letter steps to (MailRef)
 
     static MailProxy& getInstance();
 

@@ -5,6 +5,17 @@
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/ui/UITemplate.h"
 
+namespace {
+
+// The static picture of a frame; a frame without row or picture loads the default frame.
+engine::Shared<engine::Sprite> loadFramePicture(int32_t frame_id, int64_t owner_key) {
+    auto row = FaceFrameConfig::Get(frame_id);
+    std::string icon = row && !row->icon.empty() ? row->icon : Utils::kDefaultFaceFrame;
+    return Utils::loadSprite(Utils::kFaceFrameFolder + icon, owner_key);
+}
+
+}  // namespace
+
 void FaceBorder::LoadBorder(int32_t frame_id, int32_t layer) {
     if (frame_id >= 0) frame_faceId = frame_id;
     image_border = node()->getComponent<engine::Image>().get();
@@ -14,7 +25,7 @@ void FaceBorder::LoadBorder(int32_t frame_id, int32_t layer) {
     image_border->setRaycastTarget(false);
     auto row = FaceFrameConfig::Get(frame_faceId);
     if (!row || row->useEffect == 0) {
-        image_border->setSprite(Utils::loadUserFaceFrame(frame_faceId, static_cast<int64_t>(id())));
+        image_border->setSprite(loadFramePicture(frame_faceId, static_cast<int64_t>(id())));
         image_border->setAlpha(1);
         return;
     }

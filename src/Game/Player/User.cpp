@@ -5,13 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Armor/ArmorProxy.h"
-#include "Game/Campaign/DungeonManager.h"
-#include "Game/GiftPack/VipConfig.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/UserLevelConfig.h"
-#include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "Game/Player/UserLookups.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/LocalData.h"
@@ -54,6 +50,16 @@ std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)>& in
 std::array<User::SyncReceiver, static_cast<size_t>(User::SyncHolder::Count)>& syncReceivers() {
     static std::array<User::SyncReceiver, static_cast<size_t>(User::SyncHolder::Count)> receivers;
     return receivers;
+}
+
+std::function<int32_t(int64_t)>& vipLevelOf() {
+    static std::function<int32_t(int64_t)> lookup;
+    return lookup;
+}
+
+std::function<int32_t(int32_t)>& skinHeroOf() {
+    static std::function<int32_t(int32_t)> lookup;
+    return lookup;
 }
 
 // Strict decimal: the whole text must be a number.
@@ -116,10 +122,6 @@ void deliverInfo(User::InfoHolder holder, const MsgLobbyUserInfoResult& result) 
         FaceFrameManager::getInstance().OnGetInfo(result.has_face_frame_info() ? &result.face_frame_info() : nullptr);
         return;
     }
-    if (holder == User::InfoHolder::Campaign) {
-        DungeonManager::getInstance().OnUserInfoResult(result);
-        return;
-    }
     const auto& receiver = infoReceivers()[static_cast<size_t>(holder)];
     if (receiver) receiver(result);
 }
@@ -165,6 +167,10 @@ bool User::onLoadFailed(ServerShared::ResultCode code, const std::string&) {
     if (_call_init && _init_refused_call_back) _init_refused_call_back();
     return true;
 }
+
+void UserLookups::setVipLevelOf(std::function<int32_t(int64_t)> lookup) { vipLevelOf() = std::move(lookup); }
+
+void UserLookups::setSkinHeroOf(std::function<int32_t(int32_t)> lookup) { skinHeroOf() = std::move(lookup); }
 
 void User::setInfoReceiver(InfoHolder holder, InfoReceiver receiver) {
     infoReceivers()[static_cast<size_t>(holder)] = std::move(receiver);
@@ -251,12 +257,6 @@ void User::SyncData(const MsgUserSyncData* data) {
         auto holder = static_cast<SyncHolder>(i);
         if (holder == SyncHolder::FaceFrames)
             FaceFrameManager::getInstance().SyncData(data->has_face_frames() ? &data->face_frames() : nullptr);
-        else if (holder == SyncHolder::HeroSkins)
-            HeroSkinProxy::getInstance().SyncData(data->has_hero_skins() ? &data->hero_skins() : nullptr);
-        else if (holder == SyncHolder::Armors)
-            ArmorProxy::getInstance().SyncArmor(data->has_armors() ? &data->armors() : nullptr);
-        else if (holder == SyncHolder::ArmorIllusionStones)
-            ArmorProxy::getInstance().SyncArmorIllusionStone(data->rf_armor_illusion_stone());
         else if (syncReceivers()[i])
             syncReceivers()[i](*data);
     }
@@ -326,10 +326,7 @@ int32_t User::getMoney(MoneyType type) {
     return field ? *field : 0;
 }
 
-int32_t User::vip_level() {
-    auto row = VipConfigManager::getInstance().getConfigByExp(vip_exp);
-    return row ? row->level : 0;
-}
+int32_t User::vip_level() { return vipLevelOf() ? vipLevelOf()(vip_exp) : 0; }
 
 int32_t User::lobby_show_hero_cid() {
     if (lobby_show_hero.empty()) return 0;
@@ -339,9 +336,7 @@ int32_t User::lobby_show_hero_cid() {
         return parseDecimal(text.substr(0, text.size() - suffix.size())).value_or(0);
     auto skin_id = parseDecimal(text);
     if (!skin_id) return 0;
-    auto skin = HeroSkinUnlockConfig::Get(*skin_id);
-    if (!skin || skin->hero_cid.empty()) return 0;
-    return skin->hero_cid.front();
+    return skinHeroOf() ? skinHeroOf()(*skin_id) : 0;
 }
 
 void User::InitLastUserInfo() {

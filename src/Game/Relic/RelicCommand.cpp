@@ -3,7 +3,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Relic/RelicProxy.h"
-#include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
+#include "Game/Relic/RelicScreens.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -52,7 +52,7 @@ void StrengthenRelic(const std::string& relic_id_to, const std::string& relic_id
                {&store(), [before, relic_id_to](const MsgRelicChangedResult& result) {
                     store().OnUpdateInfo(result);
                     if (RelicInfoPtr after = store().GetRelic(relic_id_to))
-                        RelicStrengthenSuccessUIDialog::Show(before, after);
+                        Tavrel::openScreen(RelicStrengthenSuccessScreen{before, after});
                 }});
 }
 

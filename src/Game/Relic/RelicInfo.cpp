@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Item/Thing.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"

@@ -1,7 +1,7 @@
 #include "Game/Shop/ShopUtils.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "engine/core/Object.h"
 #include "framework/ui/PopUpManager.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Game/Common/AttrTextUtils.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

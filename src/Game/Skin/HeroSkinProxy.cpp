@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/Lobby/GateUtils.h"
+#include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/SkinGiftBag.h"
 #include "framework/core/TimeUtil.h"
@@ -226,3 +227,14 @@ bool HeroSkinProxy::IsDressed(int32_t skin_id) {
     HeroRef hero = HeroProxy::getInstance().getHero(row->hero_cid);
     return hero && hero->skin_cid == skin_id;
 }
+
+namespace {
+// Every sync block hands the skins on, changed or not.
+const bool kUserSync = [] {
+    User::setSyncReceiver(
+        User::SyncHolder::HeroSkins, +[](const ProtoMessage::MsgUserSyncData& data) {
+            HeroSkinProxy::getInstance().SyncData(data.has_hero_skins() ? &data.hero_skins() : nullptr);
+        });
+    return true;
+}();
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "Game/Player/UserLookups.h"
 #include "Game/Skin/SkinGiftBag.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -196,3 +197,13 @@ bool HeroSkinUnlockConfigManager::IsURType(int32_t skin_cid) {
     return row->unlock_cond_type_1 == Cond::HERO_GOD_AWAKE || row->unlock_cond_type_2 == Cond::HERO_GOD_AWAKE ||
            (row->unlock_cond_type_1 == Cond::HERO_AWAKE && row->goods_count == 33);
 }
+
+namespace {
+const bool kSkinHero = [] {
+    UserLookups::setSkinHeroOf([](int32_t skin_id) {
+        auto skin = HeroSkinUnlockConfig::Get(skin_id);
+        return skin && !skin->hero_cid.empty() ? skin->hero_cid.front() : 0;
+    });
+    return true;
+}();
+}  // namespace

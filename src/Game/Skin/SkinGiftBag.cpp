@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/Thing.h"
+#include "Game/Item/ThingUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -233,3 +234,9 @@ void SpecialArmorProxy::CheckRedDot() {
             dots.postEvent(kSlotRedDot, better, std::to_string(part), std::to_string(hero->cid));
         }
 }
+
+namespace {
+const Utils::ThingCount kUndressedSpecialArmor{ServerShared::ThingType::SpecialArmor, [](int32_t id) -> int64_t {
+                                                   return SpecialArmorProxy::getInstance().undressedCount(id);
+                                               }};
+}  // namespace

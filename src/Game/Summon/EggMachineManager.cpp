@@ -1,9 +1,9 @@
 #include "Game/Summon/EggMachineManager.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

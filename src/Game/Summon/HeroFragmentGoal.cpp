@@ -1,6 +1,5 @@
 #include "Game/Summon/HeroFragmentGoal.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
@@ -13,6 +12,7 @@
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Game/Common/ThingUtils.h"
+#include "Game/Item/ThingUtils.h"
 #include "engine/util/Number.h"
 #include "framework/core/TimeUtil.h"
 

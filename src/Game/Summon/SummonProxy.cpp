@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonGiftConfig.h"
 #include "framework/core/Observer.h"
@@ -196,3 +197,8 @@ int32_t SummonProxy::GetSuiPian(int32_t hero_cid, ServerShared::ThingType type) 
     auto found = hero->second.find(type);
     return found == hero->second.end() ? 0 : found->second;
 }
+
+namespace {
+// Tickets and shards held change what the summon places can pay for.
+const AfterGoodsSync kSummonDots{+[] { SummonProxy::RedDot(); }};
+}  // namespace

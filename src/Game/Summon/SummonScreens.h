@@ -1,6 +1,7 @@
 #pragma once
 // The summon screens other features open by name (framework/ui/ScreenEntry.h).
 
+#include "framework/ui/ScreenEntry.h"
 #include <string>
 #include <string_view>
 
@@ -13,4 +14,9 @@ struct SummonScreen {
 // The wishing well.
 struct WishScreen {
     static constexpr std::string_view kClass = "WishUIScene";
+};
+
+// The limited summon event.
+struct EventLimitSummonScreen {
+    static constexpr std::string_view kClass = "EventLimitSummonUIScene";
 };

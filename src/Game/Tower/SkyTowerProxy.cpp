@@ -7,6 +7,8 @@
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingHooks.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
 #include "framework/core/ObserverCode.h"
@@ -169,3 +171,13 @@ void SkyTowerProxy::onSkyTowerFight(TowerType tower, int32_t layer,
     Tavrel::openScreen(param);
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);
 }
+
+namespace {
+const Utils::ThingCount kSkyStones{ServerShared::ThingType::SkyStone,
+                                   [](int32_t) -> int64_t { return SkyTowerProxy::getInstance().stone_count; }};
+}  // namespace
+
+namespace {
+const DoubleRewardScene kSkyTowerDoubles{
+    +[] { return SkyTowerProxy::getInstance().in_skytower_scene_and_double_reward(); }};
+}  // namespace

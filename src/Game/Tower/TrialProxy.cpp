@@ -4,6 +4,7 @@
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/TrialConfigs.h"
@@ -95,3 +96,7 @@ bool TrialProxy::_CheckShowRedDot() const {
     auto row = stages().getConfig(difficulty, stage);
     return row && row->type == static_cast<int32_t>(ServerShared::TrialStageType::REWARD);
 }
+
+namespace {
+const DoubleRewardScene kTrialDoubles{+[] { return TrialProxy::getInstance().in_trial_scene_and_double_reward(); }};
+}  // namespace

@@ -12,9 +12,9 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
-const Tavrel::ScreenClass<HotActivityUIScene> kScene{HotActivityUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<HotActivityScreen> kHotActivityScreen{
     [](const HotActivityScreen& s) { HotActivityUIScene::Open(s.param); }};
+const Tavrel::ScreenClass<HotActivityUIScene> kScene{HotActivityUIScene::PREFAB_PATH};
 constexpr int kSceneFaq = 164728;
 
 const char* clickName(ActivityHotId id) {

@@ -5,9 +5,9 @@
 #include "Game/Activity/WelfareCenter.h"
 
 #include "Game/Activity/ActivityAdManager.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Summon/ui/TurntableUITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/core/NotBuiltYet.h"

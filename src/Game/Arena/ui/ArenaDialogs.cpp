@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
@@ -27,6 +28,8 @@ using RankWidgets::setText;
 using RankWidgets::show;
 
 namespace {
+const Tavrel::ScreenEntry<ArenaBuyCountScreen> kArenaBuyCountScreen{
+    [](const ArenaBuyCountScreen&) { ArenaBuyCountUIDialog::Open(); }};
 const Tavrel::ScreenClass<ArenaBuyCountUIDialog> kBuy{"Arena/ArenaBuyCountUIDialog"};
 const Tavrel::ScreenClass<ArenaFightReportUIDialog> kReports{"Arena/ArenaFightReportUIDialog"};
 const Tavrel::ScreenClass<ArenaReportItemUITpl> kReportRow{"Arena/Tpl/ArenaReportItemUITpl"};

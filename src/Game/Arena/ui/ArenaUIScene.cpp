@@ -4,7 +4,7 @@
 #include "Game/Arena/ui/ArenaChallengeUITpl.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
@@ -24,8 +24,8 @@
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
 namespace {
-const Tavrel::ScreenClass<ArenaUIScene> kScene{ArenaUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<ArenaScreen> kArenaScreen{[](const ArenaScreen& s) { ArenaUIScene::Open(s.param); }};
+const Tavrel::ScreenClass<ArenaUIScene> kScene{ArenaUIScene::PREFAB_PATH};
 constexpr int32_t kMedalMoney = 9;
 }  // namespace
 

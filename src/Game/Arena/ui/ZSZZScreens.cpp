@@ -5,7 +5,6 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ZSZZProxy.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
@@ -17,6 +16,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"

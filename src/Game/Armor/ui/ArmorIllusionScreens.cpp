@@ -4,6 +4,7 @@
 
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorUpgradeUIScene.h"
 #include "Game/Armor/ui/IconArmor.h"
@@ -28,6 +29,8 @@
 #include "protocol/ServerShared.h"
 
 namespace {
+const Tavrel::ScreenEntry<ArmorIllusionSuccessScreen> kArmorIllusionSuccessScreen{
+    [](const ArmorIllusionSuccessScreen&) { ArmorIllusionSuccessUIDialog::Open(); }};
 const Tavrel::ScreenClass<PanelIllusionUITpl> kPanel{PanelIllusionUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ArmorIllusionSelectUIDialog> kSelect{ArmorIllusionSelectUIDialog::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ItemArmorIllusionSelectHeroUITpl> kHeroRow{

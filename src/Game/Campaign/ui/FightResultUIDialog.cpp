@@ -8,11 +8,11 @@
 
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "engine/core/NotBuiltYet.h"

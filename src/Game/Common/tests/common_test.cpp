@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
-#include "Game/Common/ThingUtils.h"
-#include "Game/Player/User.h"
 #include "engine/util/Utf8.h"
 #include "framework/ui/text/Lang.h"
 
@@ -33,21 +30,6 @@ TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
         EXPECT_EQ(cut, c.cut) << c.text;
         EXPECT_EQ(engine::fromUtf16(engine::toUtf16(cut)), cut);
     }
-}
-
-TEST(Gates, WithoutRowsOrSwitchesLevelsRefuseAndSwitchesAreOpen) {
-    LangBase::setTableReader([](const std::string&) {
-        return LangBase::Rows{{"LEVEL_OPEN_FORMAT", "Opens at level {0}."}};
-    });
-    User::level = 30;
-    std::string desc;
-    EXPECT_FALSE(Utils::CheckLevelOpen(4, desc));
-    EXPECT_EQ(desc, "Opens at level 999.");
-    EXPECT_FALSE(Utils::CheckLevelOpen(4, 1000));
-    EXPECT_TRUE(Utils::CheckFunctionOpen("guild"));
-    EXPECT_FALSE(Utils::CheckFunctionAndLevelOpen(4, "guild"));
-    EXPECT_TRUE(Utils::CheckUserLevelNeed(30));
-    EXPECT_FALSE(Utils::CheckUserLevelNeed(31));
 }
 
 TEST(Prompts, VipLimitKeys) {
@@ -112,18 +94,4 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
                              {"VN", L::EN},
                              {"jp", L::EN}})
         EXPECT_EQ(Utils::GetLanguageType(tag), type) << tag;
-}
-
-TEST(ThingCounts, ShortageOpensNothingWithoutTheDialogFlagAndSummonNeedCountsTheTenPrice) {
-    User::gold = 30;
-    EXPECT_EQ(Utils::getThingCount(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD)),
-              30);
-    EXPECT_EQ(Utils::getThingCount(ServerShared::ThingType::Hero, 1001), 0);
-    EXPECT_TRUE(Utils::checkThingEnough(ServerShared::ThingType::Money, 2, 30, false));
-    EXPECT_FALSE(Utils::checkThingEnough(ServerShared::ThingType::Money, 2, 31, false));
-    // No tickets held: ten pulls lack the ten price, one pull lacks one ticket; covered free pulls lack nothing.
-    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(10, 0, 4001, 9, 0), 9);
-    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(1, 0, 4001, 9, 0), 1);
-    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(1, 1, 4001, 9, 0), 0);
-    EXPECT_EQ(Utils::GetSummonNeedBuyGoodsCount(10, 1, 4001, 9, 0), 9);
 }

@@ -1,7 +1,6 @@
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 
 #include "Game/Chat/ChatPrivateProxy.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
@@ -9,6 +8,7 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/User.h"

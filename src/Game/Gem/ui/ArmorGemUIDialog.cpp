@@ -1,12 +1,12 @@
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 
 #include "Game/Common/PromptUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

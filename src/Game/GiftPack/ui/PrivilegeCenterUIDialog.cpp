@@ -5,7 +5,7 @@
 #include "Game/GiftPack/GiftPackScreens.h"
 
 #include "Game/Activity/widgets/GoddessBlessPanels.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"

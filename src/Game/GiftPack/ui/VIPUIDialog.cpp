@@ -5,8 +5,8 @@
 #include "Game/GiftPack/GiftPackScreens.h"
 
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/GiftPack/VipGiftLink.h"
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
+#include "Game/GiftPack/ui/VipGiftLink.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"

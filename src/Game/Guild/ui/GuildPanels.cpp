@@ -3,7 +3,6 @@
 #include <charconv>
 #include <type_traits>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
@@ -22,6 +21,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/ui/InputField.h"

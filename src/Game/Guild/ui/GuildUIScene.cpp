@@ -19,8 +19,8 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
-const Tavrel::ScreenClass<GuildUIScene> kScene{"Guild/GuildUIScene"};
 const Tavrel::ScreenEntry<GuildScreen> kGuildScreen{[](const GuildScreen& s) { GuildUIScene::Open(s.param); }};
+const Tavrel::ScreenClass<GuildUIScene> kScene{"Guild/GuildUIScene"};
 const Tavrel::ScreenClass<GuildTapToggleGroup01UITpl> kGroup01{"Guild/Tpl/GuildTapToggleGroup01UITpl"};
 const Tavrel::ScreenClass<GuildTapToggleGroup02UITpl> kGroup02{"Guild/Tpl/GuildTapToggleGroup02UITpl"};
 constexpr const char* kSwitchSound = "btn_switch1";
@@ -150,6 +150,8 @@ GuildUIScene* GuildUIScene::Loaded() { return Tavrel::UIManager::instance().GetU
 void GuildUIScene::OnAwake() {
     GuildUISceneGen::OnAwake();
     _toggle_group01 = attach<GuildTapToggleGroup01UITpl>(c_guildtaptogglegroup01uitpl);
+    // While the scene lives, hidden or not, a reply that the player is out of the guild shows the join list.
+    proxy().OnNoLongerMember.add({this, [this] { ShowToggle(GuildToggleType::Empty, GuildPanelType::Join); }});
     _toggle_group02 = attach<GuildTapToggleGroup02UITpl>(c_guildtaptogglegroup02uitpl);
     _panel_main = attach<PanelGuildMainUITpl>(c_panelguildmainuitpl);
     _panel_admin = attach<PanelGuildAdminUITpl>(c_panelguildadminuitpl);

@@ -4,6 +4,7 @@
 
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Image.h"
@@ -18,6 +19,13 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+const Tavrel::ScreenEntry<AttributeChangeScreen> kAttributeChangeScreen{[](const AttributeChangeScreen& s) {
+    if (s.group)
+        AttributeChangeUIDialog::alertHeroGroup(*s.group);
+    else
+        AttributeChangeUIDialog::alertAttribute(static_cast<ServerShared::AttributeType>(s.kind), s.attr_type,
+                                                s.change);
+}};
 const Tavrel::ScreenClass<AttributeChangeUIDialog> kDialog{"Hero/AttributeChangeUIDialog"};
 const Tavrel::ScreenClass<AttributeChangeUITpl> kLine{"Hero/Tpl/AttributeChangeUITpl"};
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroTables.h"
@@ -10,6 +9,7 @@
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"

@@ -1,12 +1,12 @@
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

@@ -2,7 +2,6 @@
 
 #include "Game/Armor/ui/ArmorPanels.h"
 #include "Game/Battle/SpineHeroUtil.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Gem/ui/GemPanels.h"
@@ -14,6 +13,7 @@
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/ui/TrainPanels.h"
 #include "Game/Item/ItemScreens.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "engine/render/Image.h"

@@ -1,6 +1,7 @@
 #include "Game/Hero/ui/HeroLevelUpUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
@@ -12,6 +13,9 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+const Tavrel::ScreenEntry<HeroLevelUpScreen> kHeroLevelUpScreen{[](const HeroLevelUpScreen& s) {
+    if (s.now && s.target) HeroLevelUpUIDialog::open(*s.now, *s.target, s.exp_need, s.goods_need, s.confirm);
+}};
 const Tavrel::ScreenClass<HeroLevelUpUIDialog> kDialog{"Hero/HeroLevelUpUIDialog"};
 constexpr int32_t kHeroExpMoney = 14;
 constexpr int64_t kSharedOwner = 0;

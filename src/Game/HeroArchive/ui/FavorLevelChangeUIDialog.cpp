@@ -3,13 +3,21 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
+const Tavrel::ScreenEntry<FavorLevelChangeScreen> kFavorLevelChangeScreen{[](const FavorLevelChangeScreen& s) {
+    Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
+        {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
+    if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
+        dialog->SetInfo(s.hid, s.favor_value, s.old_level, s.new_level, s.vowed);
+}};
 const Tavrel::ScreenClass<FavorLevelChangeUIDialog> kDialog{"HeroFavorability/FavorLevelChangeUIDialog"};
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"

@@ -1,7 +1,6 @@
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
@@ -13,6 +12,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingUtils.h"
 #include "engine/anim/Clip.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

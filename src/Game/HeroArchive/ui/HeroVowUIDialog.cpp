@@ -1,11 +1,11 @@
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
@@ -11,6 +10,7 @@
 #include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingUtils.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -14,6 +13,7 @@
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingUtils.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/util/Format.h"

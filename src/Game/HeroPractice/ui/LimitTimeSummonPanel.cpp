@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
@@ -25,8 +23,10 @@
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/HeroFragmentGoal.h"

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
@@ -16,6 +15,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
+#include "Game/Item/ThingUtils.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"

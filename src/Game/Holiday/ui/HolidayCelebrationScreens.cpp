@@ -1,11 +1,11 @@
 #include "Game/Holiday/ui/HolidayCelebrationScreens.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "Game/Shop/ShopUtils.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"

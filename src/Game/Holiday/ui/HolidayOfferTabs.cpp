@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "PanelHolidayCopyHeiwuUITplGen.h"
 #include "PanelHolidayCopyWeekUITplGen.h"
 #include "PanelHolidayHeiwuUITplGen.h"

@@ -49,8 +49,3 @@ HolidaySceneBehaviour* holidayScene(HolidayEventId event) {
         return dynamic_cast<HolidaySceneBehaviour*>(ui.peekUI("ActivityHolidayUIScene"));
     return dynamic_cast<HolidaySceneBehaviour*>(ui.peekUI("ActivityHolidayCopyUIScene"));
 }
-
-bool holidaySceneOnTop(HolidayEventId event) {
-    const std::string top = Tavrel::SceneManager::instance().PeekSceneName();
-    return top == (event == HolidayEventId::HOLIDAY ? "ActivityHolidayUIScene" : "ActivityHolidayCopyUIScene");
-}

@@ -81,5 +81,3 @@ void openHolidayScene(HolidayEventId event, int tab);
 int holidayTabOf(const std::string& param);
 // The event's scene when it is made, else null.
 HolidaySceneBehaviour* holidayScene(HolidayEventId event);
-// Whether the event's scene is the top scene.
-bool holidaySceneOnTop(HolidayEventId event);

@@ -1,10 +1,10 @@
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/core/Global.h"
 #include "framework/core/InputManager.h"

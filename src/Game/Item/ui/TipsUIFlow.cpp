@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "Game/Common/AttrTextUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Gem/GemConfig.h"
 #include "Game/Item/ItemScreens.h"
+#include "Game/Hero/AttrTextUtils.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Item/ui/TipsFlows.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Skin/DressConfig.h"

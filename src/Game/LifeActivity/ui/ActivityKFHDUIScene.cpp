@@ -13,8 +13,8 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
-const Tavrel::ScreenClass<ActivityKFHDUIScene> kScene{ActivityKFHDUIScene::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenEntry<KFHDScreen> kKFHDScreen{[](const KFHDScreen&) { ActivityKFHDUIScene::Open(); }};
+const Tavrel::ScreenClass<ActivityKFHDUIScene> kScene{ActivityKFHDUIScene::OBJECT_TEMPLATE_PATH};
 constexpr int kHelpEntry = 162098;
 constexpr int kEventId = 12;
 

@@ -35,9 +35,9 @@ using ServerShared::TaskType;
 namespace Colors = Tavrel::ColorUtil;
 
 namespace {
-const Tavrel::ScreenClass<ActivityNewbieUIScene> kScene{ActivityNewbieUIScene::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenEntry<NewbieScreen> kNewbieScreen{
     [](const NewbieScreen& s) { ActivityNewbieUIScene::Open(s.param); }};
+const Tavrel::ScreenClass<ActivityNewbieUIScene> kScene{ActivityNewbieUIScene::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ItemActNewbieTaskUITpl> kRow{ItemActNewbieTaskUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ItemActNewbieTaskJapanUITpl> kRowLayout{ItemActNewbieTaskJapanUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ActPageNewbieTrialUITpl> kTrial{ActPageNewbieTrialUITpl::OBJECT_TEMPLATE_PATH};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
@@ -11,6 +10,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"

@@ -1,10 +1,10 @@
 // The how-to-get dialog: the sources of the item in table order, the gift of the last source that names one,
 // the count held following goods changes, and a jump that closes the pop-ups.
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/GiftPack/GiftPurchaseConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"
 #include "GoodsProtocol.pb.h"

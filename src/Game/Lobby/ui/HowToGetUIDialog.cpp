@@ -3,13 +3,14 @@
 #include <charconv>
 
 #include "Game/Common/LinkUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/GiftPurchaseConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Lobby/HowToGetConfig.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
@@ -20,6 +21,13 @@
 
 namespace {
 const Tavrel::ScreenClass<HowToGetUIDialog> kDialog{"Common/HowToGetUIDialog"};
+const Tavrel::ScreenEntry<HowToGetScreen> kEntry{[](const HowToGetScreen& s) {
+    ProtoMessage::MsgThing item;
+    item.set_thing_type(s.thing_type);
+    item.set_thing_id(s.thing_id);
+    item.set_count(static_cast<int32_t>(s.count_have));
+    if (ThingPtr thing = ThingFactory::create(item)) HowToGetUIDialog::Open(thing);
+}};
 const Tavrel::ScreenClass<ItemHowToGetUITpl> kRow{"Common/Tpl/ItemHowToGetUITpl"};
 
 constexpr int kGemUpgradeValue = 1;

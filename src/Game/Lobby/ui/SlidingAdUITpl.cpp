@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
+#include "Game/TimedEvent/EventOpen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"

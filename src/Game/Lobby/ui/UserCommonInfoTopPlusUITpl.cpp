@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityScreens.h"
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Friend/FriendScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
@@ -14,6 +14,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainIconConfig.h"
 #include "Game/Lobby/TopBarNodes.h"

@@ -172,6 +172,7 @@ void MailContentUIDialog::OnShowDialog(const engine::Any& param) {
     if (!sli && c_sli_view) sli = c_sli_view->node()->getComponent<engine::VerticalLayoutGroup>().get();
     bus().attach(MailProxy::OBSERVER_MAIL_UPDATE_ITEM, {this, &MailContentUIDialog::_onUpdateItem}, false);
     bus().attach(MailProxy::OBSERVER_MAIL_CONTENT_UPDATE, {this, &MailContentUIDialog::_onContentUpdate}, false);
+    bus().attach(MailProxy::OBSERVER_MAIL_SHOW, {this, &MailContentUIDialog::_onShowMail}, false);
     const MailRef* mail = param.tryGet<MailRef>();
     updateMailInfo(mail ? *mail : nullptr);
     if (c_text_content)
@@ -184,6 +185,7 @@ void MailContentUIDialog::OnHideDialog() {
     MailContentUIDialogGen::OnHideDialog();
     bus().detach(MailProxy::OBSERVER_MAIL_UPDATE_ITEM, {this, &MailContentUIDialog::_onUpdateItem});
     bus().detach(MailProxy::OBSERVER_MAIL_CONTENT_UPDATE, {this, &MailContentUIDialog::_onContentUpdate});
+    bus().detach(MailProxy::OBSERVER_MAIL_SHOW, {this, &MailContentUIDialog::_onShowMail});
     if (c_text_content) c_text_content->on_href_click = nullptr;
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
 }
@@ -227,6 +229,8 @@ void MailContentUIDialog::updateMailInfo(const MailRef& mail) {
         if (thing && thing->count() > 0) icon->showThing(thing, false, true, false, false, true);
     }
 }
+
+void MailContentUIDialog::_onShowMail(const engine::Any& mail) { updateMailInfo(payload<MailRef>(mail, nullptr)); }
 
 void MailContentUIDialog::_onContentUpdate(const engine::Any& content) {
     std::string text = replaceEscapedBreaks(ResolveMailText(payload<std::string>(content, {}), false));

@@ -66,6 +66,7 @@ class MailContentUIDialog : public UICodeGenerate::MailContentUIDialogGen {
 
     void updateMailInfo(const MailRef& mail);
     void _onContentUpdate(const engine::Any& content);
+    void _onShowMail(const engine::Any& mail);
     void _onUpdateItem(const engine::Any& mail_id);
     void _setSli();
     void _OnHrefClick(const std::string& href);

@@ -1,6 +1,6 @@
 #include "Game/Rank/ui/RankPanels.h"
 
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/widgets/RankRows.h"

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "Game/Arena/ui/ArenaRankPanel.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Friend/FriendProxy.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/GoodsManager.h"

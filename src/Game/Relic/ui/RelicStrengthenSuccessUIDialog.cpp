@@ -7,6 +7,8 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+const Tavrel::ScreenEntry<RelicStrengthenSuccessScreen> kRelicStrengthenSuccessScreen{
+    [](const RelicStrengthenSuccessScreen& s) { RelicStrengthenSuccessUIDialog::Show(s.before, s.after); }};
 const Tavrel::ScreenClass<RelicStrengthenSuccessUIDialog> kSuccess{RelicStrengthenSuccessUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemRelicStrengthenSuccessUITpl> kSuccessItem{"Relic/Tpl/ItemRelicStrengthenSuccessUITpl"};
 

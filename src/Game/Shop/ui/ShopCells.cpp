@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Campaign/DungeonGate.h"
 #include "Game/Campaign/DungeonManager.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"
 #include "Game/Shop/ShopUtils.h"

@@ -6,9 +6,9 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"
@@ -24,12 +24,12 @@
 using ServerShared::MoneyType;
 
 namespace {
+const Tavrel::ScreenEntry<BuyCoinScreen> kBuyCoinScreen{[](const BuyCoinScreen&) { BuyCoinConfirmUIDialog::Open(); }};
 using ShopWidgets::setText;
 using ShopWidgets::show;
 const Tavrel::ScreenClass<ShopBuyConfirmUIDialog> kConfirm{ShopBuyConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<BuyCountScreen> kBuyCountScreen{
     [](const BuyCountScreen& s) { BuyCountSelectUIDialog::Open(s.content, s.cost_type, s.price, s.confirm); }};
-const Tavrel::ScreenEntry<BuyCoinScreen> kBuyCoinScreen{[](const BuyCoinScreen&) { BuyCoinConfirmUIDialog::Open(); }};
 const Tavrel::ScreenClass<ShopBuyCountConfirmUIDialog> kCountConfirm{ShopBuyCountConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCountSelectUIDialog> kCountSelect{BuyCountSelectUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCoinConfirmUIDialog> kCoin{BuyCoinConfirmUIDialog::PREFAB_PATH};

@@ -1,7 +1,7 @@
 #include "Game/Shop/ui/ShopUIScene.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Shop/ShopScreens.h"
@@ -19,8 +19,8 @@ namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
 
 namespace {
-const Tavrel::ScreenClass<ShopUIScene> kShop{ShopUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<ShopScreen> kShopScreen{[](const ShopScreen& s) { ShopUIScene::Open(s.tab); }};
+const Tavrel::ScreenClass<ShopUIScene> kShop{ShopUIScene::PREFAB_PATH};
 
 constexpr const char* kShopkeeper = "YD0";
 

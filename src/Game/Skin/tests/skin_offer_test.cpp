@@ -1,7 +1,7 @@
 // The skin offer screens' shared rules and the preview dialog's countdown, over the sample tables.
 #include <gtest/gtest.h>
 
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Skin/ui/SkinGiftBagScreens.h"
 #include "engine/text/Text.h"

@@ -1,6 +1,6 @@
 #include "Game/Skin/ui/DressWidgets.h"
 
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/widgets/UIThing.h"

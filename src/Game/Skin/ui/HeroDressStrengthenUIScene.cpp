@@ -4,7 +4,7 @@
 #include <random>
 
 #include "Game/Armor/ArmorCommand.h"
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"

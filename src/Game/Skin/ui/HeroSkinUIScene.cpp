@@ -1,6 +1,6 @@
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/GoodsManager.h"

@@ -1,8 +1,8 @@
 #include "Game/Skin/ui/SkinGiftBagScreens.h"
 
-#include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemSprites.h"

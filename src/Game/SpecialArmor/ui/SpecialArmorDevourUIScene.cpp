@@ -4,9 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "Game/Common/AttrTextUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Common/ThingUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/ui/HeroUIScene.h"
@@ -14,6 +13,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"

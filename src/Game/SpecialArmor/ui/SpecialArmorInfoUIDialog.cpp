@@ -1,6 +1,6 @@
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"

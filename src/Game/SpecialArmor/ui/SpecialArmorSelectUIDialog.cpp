@@ -1,9 +1,9 @@
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
 
-#include "Game/Common/AttrTextUtils.h"
-#include "Game/Common/ThingUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
 #include "engine/text/Text.h"

@@ -2,6 +2,7 @@
 
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -13,6 +14,8 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+const Tavrel::ScreenEntry<EventLimitSummonScreen> kEventLimitSummonScreen{
+    [](const EventLimitSummonScreen&) { EventLimitSummonUIScene::Open(); }};
 const Tavrel::ScreenClass<EventLimitSummonUIScene> kLimitSummonScene{EventLimitSummonUIScene::PREFAB_PATH};
 
 constexpr int kEventSummon = static_cast<int>(ServerShared::EventId::EVENT_SUMMON);

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityControll.h"
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
@@ -24,9 +23,11 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Skin/HeroSkinCommand.h"

@@ -2,10 +2,10 @@
 
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"

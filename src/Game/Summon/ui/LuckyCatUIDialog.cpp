@@ -1,10 +1,10 @@
 #include "Game/Summon/ui/LuckyCatUIDialog.h"
 
-#include "Game/Common/GateUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/LuckyCatConfig.h"
 #include "Game/Summon/LuckyCatManager.h"

@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/PanelSummonRelicUITpl.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"

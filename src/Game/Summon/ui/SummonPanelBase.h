@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
@@ -21,6 +20,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCost.h"

@@ -6,7 +6,6 @@
 
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
@@ -14,6 +13,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"

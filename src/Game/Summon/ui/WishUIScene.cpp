@@ -1,10 +1,10 @@
 #include "Game/Summon/ui/WishUIScene.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "Game/TimedEvent/TimedEventScreens.h"
 
-#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
@@ -11,6 +10,7 @@
 #include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "Game/TimedEvent/EventManager.h"
@@ -29,9 +29,9 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
-const Tavrel::ScreenClass<EventAurivelUIScene> kAurivel{EventAurivelUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<EventAurivelScreen> kEventAurivelScreen{
     [](const EventAurivelScreen&) { EventAurivelUIScene::Open(); }};
+const Tavrel::ScreenClass<EventAurivelUIScene> kAurivel{EventAurivelUIScene::PREFAB_PATH};
 
 constexpr int kEventAurivel = static_cast<int>(ServerShared::EventId::EVENT_AURIVEL);
 constexpr int32_t kDaySeconds = 86400;

@@ -10,9 +10,9 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
-const Tavrel::ScreenClass<EventLuckyPlaceUIDialog> kLuckyPlaceDialog{EventLuckyPlaceUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<EventLuckyPlaceScreen> kEventLuckyPlaceScreen{
     [](const EventLuckyPlaceScreen& s) { EventLuckyPlaceUIDialog::Open(s.item); }};
+const Tavrel::ScreenClass<EventLuckyPlaceUIDialog> kLuckyPlaceDialog{EventLuckyPlaceUIDialog::PREFAB_PATH};
 
 // The lucky place's item types.
 constexpr int32_t kShopDaily = 31;

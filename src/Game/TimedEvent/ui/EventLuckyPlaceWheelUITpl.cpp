@@ -2,12 +2,12 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/TimedEvent/EventCountDown.h"

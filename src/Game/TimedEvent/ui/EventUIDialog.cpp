@@ -10,8 +10,8 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
-const Tavrel::ScreenClass<EventUIDialog> kGoddessDialog{EventUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<EventGodScreen> kEventGodScreen{[](const EventGodScreen& s) { EventUIDialog::Open(s.item); }};
+const Tavrel::ScreenClass<EventUIDialog> kGoddessDialog{EventUIDialog::PREFAB_PATH};
 
 // The goddess's item types.
 constexpr int32_t kShopDaily = 1;

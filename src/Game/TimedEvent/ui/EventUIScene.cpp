@@ -6,6 +6,7 @@
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
+#include "Game/TimedEvent/EventOpen.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"

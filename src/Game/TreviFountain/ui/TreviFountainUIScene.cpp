@@ -1,11 +1,11 @@
 #include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 
-#include "Game/Common/ThingUtils.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonConfigManager.h"

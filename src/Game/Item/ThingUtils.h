@@ -4,12 +4,23 @@
 // opens. Counts of kinds the client does not hold read 0.
 //
 //   if (!Utils::checkThingEnough(ThingType::Goods, ticket_id, 10, true)) return;
+//
+// Each feature that holds a kind of thing says how to count it, beside its holder:
+//
+//   static const Utils::ThingCount kGems{ThingType::Gem, [](int32_t id) { return
+//   GemManager::getInstance().getGemCount(id); }};
 
 #include <cstdint>
+#include <functional>
 
 #include "protocol/ServerShared.h"
 
 namespace Utils {
+
+// How many of a kind the player holds, by thing id; a static object in the feature that holds that kind.
+struct ThingCount {
+    ThingCount(ServerShared::ThingType thing_type, std::function<int64_t(int32_t thing_id)> count);
+};
 
 int64_t getThingCount(ServerShared::ThingType thing_type, int32_t thing_id);
 inline int64_t getThingCount(int32_t thing_type, int32_t thing_id) {

@@ -1,12 +1,8 @@
-#include "Game/Common/GateUtils.h"
+#include "Game/Lobby/GateUtils.h"
 
-#include "Game/Campaign/DungeonManager.h"
-#include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Lobby/TipsUtils.h"
 #include "Game/Player/User.h"
-#include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/ui/text/Lang.h"
@@ -65,30 +61,11 @@ bool CheckFunctionAndLevelOpenAndPrompt(int32_t id, const std::string& function_
     return CheckLevelOpenAndPrompt(id, true) && CheckFunctionOpenAndPrompt(function_name, true, param);
 }
 
-bool CheckEventOpenAndPrompt(int32_t event_id, bool alert) {
-    if (EventManager::Instance().IsEventOpen(event_id)) return true;
-    if (alert) toast(Lang::get("Event not yet opened"));
-    return false;
-}
-
-// A stage is unlocked once the furthest stage reached is at least it.
-bool CheckDungeonIdNeedAndPrompt(int32_t need_dungeon_id) {
-    if (DungeonManager::getInstance().cur_max_dungeon_id() >= need_dungeon_id) return true;
-    TipsUtils::ShowDungeonNeedTips(need_dungeon_id);
-    return false;
-}
-
 bool CheckUserLevelNeed(int32_t need_user_level) { return User::level >= need_user_level; }
 
 bool CheckUserLevelNeedAndPrompt(int32_t need_user_level) {
     if (CheckUserLevelNeed(need_user_level)) return true;
     toast(Lang::format("FUNCTION_UNLOCK_USER_LEVEL_NEED_TIPS", need_user_level));
-    return false;
-}
-
-bool CheckInGuildAndPrompt() {
-    if (GuildProxy::getInstance().myGuildId()) return true;
-    toast(Lang::get("GUILD_MEMBER_LEAVE"));
     return false;
 }
 

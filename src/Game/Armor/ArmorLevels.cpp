@@ -1,4 +1,4 @@
-#include "Game/Common/ArmorLevels.h"
+#include "Game/Armor/ArmorLevels.h"
 
 #include <algorithm>
 

@@ -24,8 +24,8 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
-const Tavrel::ScreenClass<EventFirstChargeUIDialog> kFirstCharge{EventFirstChargeUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<HeroSellScreen> kHeroSellScreen{[](const HeroSellScreen&) { EventHeroSellUIDialog::Open(); }};
+const Tavrel::ScreenClass<EventFirstChargeUIDialog> kFirstCharge{EventFirstChargeUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<GoddessRoadScreen> kGoddessRoadScreen{
     [](const GoddessRoadScreen&) { EventGoddessRoadUIDialog::Open(); }};
 const Tavrel::ScreenEntry<FirstChargeScreen> kFirstChargeScreen{

@@ -1,9 +1,9 @@
 #pragma once
-// The gates in front of every feature entry: server function switches, the level-open table, the player's
-// level, timed events, campaign stages and guild membership. Each gate answers true when the caller may pass;
-// the prompting forms (ending in AndPrompt) also toast the reason. Combined gates test the level first and
-// stop at the first refusal, so at most one toast shows. The gates keep no state.
-// The switches and the level-open table are the lobby's (`FunctionProxy`, `LevelOpenConfig`).
+// The gates in front of every feature entry: server function switches, the level-open table and the player's
+// level. Each gate answers true when the caller may pass; the prompting forms (ending in AndPrompt) also toast
+// the reason. Combined gates test the level first and stop at the first refusal, so at most one toast shows.
+// The gates keep no state. The switches and the level-open table sit beside them (`FunctionProxy`,
+// `LevelOpenConfig`); the campaign's stage gate is the campaign's (Game/Campaign/DungeonGate.h).
 
 #include <cstdint>
 #include <optional>
@@ -30,10 +30,7 @@ bool CheckLevelOpenAndPrompt(int32_t id, bool alert = true);
 bool CheckFunctionAndLevelOpen(int32_t id, const std::string& function_name, const std::string& param = {});
 bool CheckFunctionAndLevelOpenAndPrompt(int32_t id, const std::string& function_name, const std::string& param = {});
 
-bool CheckEventOpenAndPrompt(int32_t event_id, bool alert = true);
-bool CheckDungeonIdNeedAndPrompt(int32_t need_dungeon_id);
 bool CheckUserLevelNeed(int32_t need_user_level);
 bool CheckUserLevelNeedAndPrompt(int32_t need_user_level);
-bool CheckInGuildAndPrompt();
 
 }  // namespace Utils

@@ -2,8 +2,6 @@
 #include <algorithm>
 
 #include "Game/Activity/LinkActivityProxy.h"
-#include "Game/Common/GateUtils.h"
-#include "Game/Common/ThingUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
@@ -11,8 +9,10 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCommand.h"

@@ -1,4 +1,4 @@
-#include "Game/Common/AttrTextUtils.h"
+#include "Game/Hero/AttrTextUtils.h"
 
 #include "Game/Hero/HeroAttributes.h"
 #include "framework/ui/text/Lang.h"

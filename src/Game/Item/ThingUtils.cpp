@@ -1,20 +1,15 @@
-#include "Game/Common/ThingUtils.h"
+#include "Game/Item/ThingUtils.h"
 
 #include <algorithm>
+#include <map>
 
-#include "Game/Armor/ArmorProxy.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Gem/GemManager.h"
-#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/ui/HowToGetUIDialog.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
-#include "Game/SpecialArmor/SpecialArmorProxy.h"
-#include "Game/Tower/SkyTowerProxy.h"
-#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "update/VersionProxy.h"
@@ -27,39 +22,33 @@ namespace {
 constexpr int32_t kCoin = static_cast<int32_t>(ServerShared::MoneyType::COIN);
 constexpr int64_t kFewGemBags = 5;
 constexpr int32_t kTenPulls = 10;
+
+std::map<ThingType, std::function<int64_t(int32_t)>>& counts() {
+    static std::map<ThingType, std::function<int64_t(int32_t)>> table;
+    return table;
+}
+
+const ThingCount kGoods{ThingType::Goods, [](int32_t id) { return GoodsManager::getInstance().getGoodsCount(id); }};
+const ThingCount kDebris{ThingType::Debris, [](int32_t id) -> int64_t {
+                             auto debris = DebrisProxy::getInstance().getDebrisInfo(id);
+                             return debris ? debris->count() : 0;
+                         }};
+const ThingCount kMoney{ThingType::Money, [](int32_t id) { return User::getMoney(id); }};
+const ThingCount kContribution{ThingType::Contribution, [](int32_t) -> int64_t { return User::guild_contribution; }};
+const ThingCount kVipExp{ThingType::VipExp, [](int32_t) -> int64_t { return User::vip_exp; }};
+const ThingCount kFaceFrames{ThingType::FaceFrame,
+                             [](int32_t id) -> int64_t { return FaceFrameManager::getInstance().GetCount(id); }};
+
 }  // namespace
 
+ThingCount::ThingCount(ThingType thing_type, std::function<int64_t(int32_t)> count) {
+    auto [at, added] = counts().try_emplace(thing_type, std::move(count));
+    if (!added) engine::log::error("thing type {} is counted twice; the first stays", static_cast<int32_t>(thing_type));
+}
+
 int64_t getThingCount(ThingType thing_type, int32_t thing_id) {
-    switch (thing_type) {
-        case ThingType::Money:
-            return User::getMoney(thing_id);
-        case ThingType::Goods:
-            return GoodsManager::getInstance().getGoodsCount(thing_id);
-        case ThingType::Debris: {
-            auto debris = DebrisProxy::getInstance().getDebrisInfo(thing_id);
-            return debris ? debris->count() : 0;
-        }
-        case ThingType::Contribution:
-            return User::guild_contribution;
-        case ThingType::VipExp:
-            return User::vip_exp;
-        case ThingType::FaceFrame:
-            return FaceFrameManager::getInstance().GetCount(thing_id);
-        case ThingType::Gem:
-            return GemManager::getInstance().getGemCount(thing_id);
-        case ThingType::SkyStone:
-            return SkyTowerProxy::getInstance().stone_count;
-        case ThingType::SpecialArmor:
-            return SpecialArmorProxy::getInstance().undressedCount(thing_id);
-        case ThingType::GodDebris: {
-            ThingPtr stack = HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(thing_id);
-            return stack ? stack->count() : 0;
-        }
-        case ThingType::ARMOR_ILLUSION_STONE:
-            return ArmorProxy::getInstance().GetArmorIllusionStoneCount(thing_id);
-        default:
-            return 0;
-    }
+    auto at = counts().find(thing_type);
+    return at == counts().end() ? 0 : at->second(thing_id);
 }
 
 bool checkThingEnough(ThingType thing_type, int32_t thing_id, int64_t count_need, bool show_dialog) {
@@ -75,11 +64,7 @@ void ShowHowToGetDialog(ThingType thing_type, int32_t thing_id, int64_t count_ha
         LinkUtils::linkStart(LinkType::GOTO_BUY_COIN, "");
         return;
     }
-    ProtoMessage::MsgThing item;
-    item.set_thing_type(static_cast<int32_t>(thing_type));
-    item.set_thing_id(thing_id);
-    item.set_count(static_cast<int32_t>(count_have));
-    if (ThingPtr thing = ThingFactory::create(item)) HowToGetUIDialog::Open(thing);
+    Tavrel::openScreen(HowToGetScreen{static_cast<int32_t>(thing_type), thing_id, count_have});
 }
 
 void CheckGemBagCountAndShowHowToGet(int32_t gem_id) {

@@ -1,4 +1,4 @@
-#include "Game/GiftPack/VipGiftLink.h"
+#include "Game/GiftPack/ui/VipGiftLink.h"
 
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"

@@ -23,9 +23,9 @@
 using Game::UIThingSelectable;
 
 namespace {
-const Tavrel::ScreenClass<CustomGiftPackageUIDialog> kOffers{CustomGiftPackageUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<CustomGiftScreen> kCustomGiftScreen{
     [](const CustomGiftScreen& s) { CustomGiftPackageUIDialog::Open(s.gift); }};
+const Tavrel::ScreenClass<CustomGiftPackageUIDialog> kOffers{CustomGiftPackageUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<CustomGiftContentSelectUIDialog> kChoice{CustomGiftContentSelectUIDialog::PREFAB_PATH};
 
 template <class W>

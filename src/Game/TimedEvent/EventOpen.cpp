@@ -1,0 +1,55 @@
+#include "Game/TimedEvent/EventOpen.h"
+
+#include "Game/Activity/ActivityScreens.h"
+#include "Game/Common/LinkUtils.h"
+#include "Game/Common/PromptUtils.h"
+#include "Game/LifeActivity/LifeActivityScreens.h"
+#include "Game/Summon/SummonScreens.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace Utils {
+
+void ShowEvent(int32_t cfg_id) {
+    switch (static_cast<EventId>(cfg_id)) {
+        case EventId::EVENT_HOLIDAY:
+            LinkUtils::linkStart(kLinkOpenActivityHoliday, "-1");
+            return;
+        case EventId::EVENT_HOLIDAY_COPY:
+            LinkUtils::linkStart(kLinkOpenActivityHolidayCopy, "-1");
+            return;
+        case EventId::EVENT_GOD:
+        case EventId::EVENT_LUCKY_PLACE:
+            if (EventManager::Instance().ActiveItemCount(cfg_id) == 0) {
+                Prompt::autoAlert(Lang::get("Event not yet opened"));
+                return;
+            }
+            if (cfg_id == static_cast<int32_t>(EventId::EVENT_GOD))
+                Tavrel::openScreen(EventGodScreen{});
+            else
+                Tavrel::openScreen(EventLuckyPlaceScreen{});
+            return;
+        case EventId::EVENT_AURIVEL:
+            Tavrel::openScreen(EventAurivelScreen{});
+            return;
+        case EventId::EVENT_NOVICE_1:
+        case EventId::EVENT_NOVICE_2:
+            Tavrel::openScreen(NewbieScreen{});
+            return;
+        case EventId::EVENT_KFHD:
+            Tavrel::openScreen(KFHDScreen{});
+            return;
+        case EventId::EVENT_SUMMON:
+            Tavrel::openScreen(EventLimitSummonScreen{});
+            return;
+        case EventId::EVENT_HOT_ACTIVITY:
+            Tavrel::openScreen(HotActivityScreen{});
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace Utils

@@ -1,0 +1,12 @@
+#pragma once
+// Opening the screen of a timed event from its config id, as the lobby's banners and the event list do.
+
+#include <cstdint>
+
+namespace Utils {
+
+// Opens the screen of a timed event by its config id; unknown ids do nothing. The goddess and lucky place
+// events toast instead while none of their items is active.
+void ShowEvent(int32_t cfg_id);
+
+}  // namespace Utils
