@@ -1,9 +1,11 @@
 #include "Game/Relic/ui/RelicStrengthenSuccessUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
