@@ -5,7 +5,6 @@
 #include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The armor screens other features open by name (framework/ui/ScreenEntry.h).
 
-#include "framework/ui/ScreenEntry.h"
 #include <string>
 #include <string_view>
+#include "framework/ui/ScreenEntry.h"
 
 namespace ArmorMakeTab {
 inline constexpr int TAB_FUSION = 0;

@@ -7,7 +7,6 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/GuideReportPacker.h"
 #include "Game/Hero/HeroCommand.h"

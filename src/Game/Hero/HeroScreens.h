@@ -1,11 +1,11 @@
 #pragma once
 // The hero screens other features open by name (framework/ui/ScreenEntry.h).
 
-#include "engine/core/Callback.h"
-#include "framework/ui/ScreenEntry.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "engine/core/Callback.h"
+#include "framework/ui/ScreenEntry.h"
 
 struct HeroLevelConfig;
 struct HeroGroupConfig;

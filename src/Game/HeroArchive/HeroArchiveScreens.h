@@ -1,10 +1,10 @@
 #pragma once
 // The hero archive screens other features open by name (framework/ui/ScreenEntry.h).
 
-#include "framework/ui/ScreenEntry.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "framework/ui/ScreenEntry.h"
 
 // The hero archive and palace.
 struct HeroArchiveScreen {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Guide/GuideManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The summon screens other features open by name (framework/ui/ScreenEntry.h).
 
-#include "framework/ui/ScreenEntry.h"
 #include <string>
 #include <string_view>
+#include "framework/ui/ScreenEntry.h"
 
 // The summon hall.
 struct SummonScreen {

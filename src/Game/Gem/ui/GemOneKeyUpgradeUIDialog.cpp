@@ -2,8 +2,8 @@
 
 #include "Game/Gem/GemManager.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
-#include "Game/Item/widgets/UIThing.h"
 #include "Game/Item/ThingUtils.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

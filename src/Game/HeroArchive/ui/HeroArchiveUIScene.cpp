@@ -1,6 +1,5 @@
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
@@ -8,6 +7,7 @@
 #include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
 #include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
 #include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"

@@ -2,9 +2,9 @@
 
 #include "Game/Gem/ui/DialogGemUpgrade.h"
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Hero/AttrTextUtils.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"

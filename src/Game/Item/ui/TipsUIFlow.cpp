@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Game/Gem/GemConfig.h"
-#include "Game/Item/ItemScreens.h"
 #include "Game/Hero/AttrTextUtils.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/ui/TipsFlows.h"
 #include "Game/Item/widgets/UIThing.h"

@@ -10,7 +10,6 @@
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/SignInProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Friend/FriendScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"

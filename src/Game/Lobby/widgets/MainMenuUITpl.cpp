@@ -4,7 +4,6 @@
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Chat/ChatProxy.h"
 #include "Game/Chat/ChatScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Guild/GuildScreens.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Lobby/FunctionName.h"

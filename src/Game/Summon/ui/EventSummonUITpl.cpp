@@ -5,7 +5,6 @@
 #include "Game/Activity/ActivityControll.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Item/ThingUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"

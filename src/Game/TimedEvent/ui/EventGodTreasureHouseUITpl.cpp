@@ -4,9 +4,9 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Item/ThingUtils.h"
 #include "Game/TimedEvent/EventCountDown.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/ui/EventUIDialog.h"
