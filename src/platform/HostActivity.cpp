@@ -4,11 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/ChargeManager.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/RestartHook.h"
+#include "platform/ServerCall.h"
 #include "platform/StandinStoreUIDialog.h"
 
 namespace platform {
@@ -50,7 +52,18 @@ void StandinHost::askStandinStore(const std::string& order) {
         price = ChargeManager::getInstance().GetLocalizationPriceText(known);
     std::string question = price.empty() ? Lang::format("STANDIN_STORE_TEXT", product)
                                          : Lang::format("STANDIN_STORE_TEXT_PRICE", product, price);
-    auto pay = [this, product] { inject("PelmoraAutoRechargeSuccess", product); };
+    std::string order_id = field("cpOrderId");
+    auto pay = [this, product, order_id] {
+        inject("PelmoraAutoRechargeSuccess", product);
+        // The publisher tells the game server of a payment, and the server grants it and says so in its pushes;
+        // the stand-in store tells the stand-in server the same way.
+        ServerCall::post("lobby/out/pelmsdk/standin_paid", {{"product_id", product}, {"order_id", order_id}},
+                         [product](const ServerReply& reply) {
+                             if (reply.code != 1)
+                                 engine::log::warn("the stand-in server refused the payment of {}: code {}", product,
+                                                   reply.code);
+                         });
+    };
     auto cancel = [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); };
     if (StandinStoreUIDialog::Ask(question, pay, cancel)) return;
     Prompts::alertOKCancel(question, Lang::get("STANDIN_STORE_PAY"), Lang::get("CANCEL"), pay, cancel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <set>
 
@@ -163,7 +164,17 @@ void Runner::expectation(const Step& step) {
     } else if (kind == "text") {
         auto shown = client_.text(args[0]);
         if (!shown) failStep(step, "there is no " + args[0], client_.tree(""));
-        if (*shown != args[1]) failStep(step, "the text differs", asIs(*shown));
+        std::string wanted = withAccount(step, args[1]);
+        if (*shown != wanted)
+            failStep(step, wanted == args[1] ? "the text differs" : "the text differs from the account's " + wanted,
+                     asIs(*shown));
+    } else if (kind == "account") {
+        // The stand-in's account of the player: a value by name, as a reply file names it.
+        auto values = server_.account(playerUid());
+        auto found = values.find(args[0]);
+        int64_t have = found == values.end() ? 0 : found->second;
+        if (std::to_string(have) != withAccount(step, args[1]))
+            failStep(step, "the account's " + args[0] + " is " + std::to_string(have));
     } else if (kind == "visible" || kind == "hidden") {
         auto shown = client_.visible(args[0]);
         if (!shown) failStep(step, "there is no " + args[0], client_.tree(""));
@@ -223,6 +234,58 @@ void Runner::expectation(const Step& step) {
         }
         failStep(step, "no such error was logged", listed(pendingErrors_, 0, asIs));
     }
+}
+
+std::string Runner::playerUid() {
+    auto seen = server_.requests(0);
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+        for (const auto& [name, value] : it->fields)
+            if (name == "uid" && !value.empty()) return value;
+    return "7";
+}
+
+namespace {
+
+// Num2StrUtil's UNIT form, as the top bar shows balances: 9999, 29k, 32.5k, 1.2M.
+std::string unitText(int64_t number) {
+    auto upTo1 = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", value);
+        std::string out = text;
+        if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+        return out;
+    };
+    if (number < 10000) return std::to_string(number);
+    if (number < 100000000) return upTo1(static_cast<double>(static_cast<float>(number) / 1000.0f)) + "k";
+    return upTo1(static_cast<double>(static_cast<float>(number) / 1000000.0f)) + "M";
+}
+
+}  // namespace
+
+std::string Runner::withAccount(const Step& step, const std::string& text) {
+    if (text.find("${") == std::string::npos) return text;
+    auto values = server_.account(playerUid());
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t open = text.find("${", at);
+        if (open == std::string::npos) break;
+        size_t close = text.find('}', open);
+        if (close == std::string::npos) failStep(step, "unclosed ${ in " + text);
+        out += text.substr(at, open - at);
+        std::string name = text.substr(open + 2, close - open - 2);
+        bool unit = false;
+        if (size_t bar = name.find('|'); bar != std::string::npos) {
+            if (name.substr(bar + 1) != "unit") failStep(step, "the only form of an account value is |unit: " + name);
+            unit = true;
+            name = name.substr(0, bar);
+        }
+        auto found = values.find(name);
+        int64_t value = found == values.end() ? 0 : found->second;
+        out += unit ? unitText(value) : std::to_string(value);
+        at = close + 1;
+    }
+    return out + text.substr(at);
 }
 
 Drawn Runner::drawnOrFail(const Step& step, const std::string& target) {

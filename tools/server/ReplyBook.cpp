@@ -31,6 +31,8 @@ void ReplyBook::loadFolder(const fs::path& root) {
         RuleFile parsed = parseRuleFile(text.str(), file.string());
         std::string path = parsed.path ? *parsed.path : fs::relative(file, root).replace_extension().generic_string();
         addRules(path, std::move(parsed.rules));
+        std::lock_guard lock(mutex_);
+        starts_.insert(starts_.end(), parsed.starts.begin(), parsed.starts.end());
     }
 }
 
@@ -43,6 +45,7 @@ void ReplyBook::addRules(std::string path, std::vector<ReplyRule> rules) {
 void ReplyBook::setRule(std::string_view path, ReplyRule rule) {
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];
+    rule.runtime = true;
     entry.runtime.insert(entry.runtime.begin(), TimedRule{std::move(rule), entry.calls});
 }
 
@@ -79,17 +82,34 @@ void ReplyBook::restoreCallCounts(const CallCounts& counts) {
     }
 }
 
-std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields) {
+std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields,
+                                          const AccountLookup& account) {
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];
     int call = ++entry.calls;
     for (const auto& timed : entry.runtime) {
-        if (timed.rule.matches(call - timed.callsBefore, fields)) return timed.rule;
+        if (timed.rule.matches(call - timed.callsBefore, fields, account)) return timed.rule;
     }
     for (const auto& rule : entry.files) {
-        if (rule.matches(call, fields)) return rule;
+        if (rule.matches(call, fields, account)) return rule;
     }
     return std::nullopt;
+}
+
+std::optional<ReplyRule> ReplyBook::peek(std::string_view path, int call, const FormFields& fields) const {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(normalise(path));
+    if (found == entries_.end()) return std::nullopt;
+    for (const auto& timed : found->second.runtime)
+        if (timed.rule.matches(call, fields)) return timed.rule;
+    for (const auto& rule : found->second.files)
+        if (rule.matches(call, fields)) return rule;
+    return std::nullopt;
+}
+
+std::vector<StartSpec> ReplyBook::starts() const {
+    std::lock_guard lock(mutex_);
+    return starts_;
 }
 
 int ReplyBook::fileRuleCount() const {

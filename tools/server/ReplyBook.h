@@ -36,8 +36,15 @@ class ReplyBook {
     void restoreCallCounts(const CallCounts& counts);
 
     // Counts one call of `path` and returns the rule that answers it, if any.
-    std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields);
+    // `account` answers the rules' account selectors.
+    std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields, const AccountLookup& account = {});
     int fileRuleCount() const;
+    // The rule of the files that would answer the `call`-th call of `path` with these fields, without counting
+    // it: how an account's start is read from the login replies.
+    // The run-time rules are looked at first, as a call would find them.
+    std::optional<ReplyRule> peek(std::string_view path, int call, const FormFields& fields) const;
+    // The counters' starts that the files declare ("#! start"), in the order read.
+    std::vector<StartSpec> starts() const;
 
   private:
     struct TimedRule {
@@ -54,6 +61,7 @@ class ReplyBook {
 
     mutable std::mutex mutex_;
     std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<StartSpec> starts_;
 };
 
 }  // namespace standin

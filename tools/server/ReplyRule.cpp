@@ -20,6 +20,9 @@ namespace pb = google::protobuf;
 constexpr uint32_t kSuccess = 1;
 constexpr std::string_view kDefaultPackage = "ProtoMessage.";
 constexpr std::string_view kResultCodePackage = "ServerShared.";
+constexpr const char* kGiveThings = "ProtoMessage.MsgThingArrayGiveUser";
+constexpr int32_t kGiveThingsPush = 100002;
+constexpr int32_t kSyncPush = 100018;
 
 [[noreturn]] void fail(const std::string& file, int line, const std::string& what) {
     throw ReplyError(file + ":" + std::to_string(line) + ": " + what);
@@ -180,6 +183,27 @@ std::string expandTokensAt(std::string_view text, const RenderContext& context) 
             ++i;
             continue;
         }
+        if (text[i + 1] == '{') {
+            // ${NAME} or ${NAME:-DEFAULT}: a value of the caller's account.
+            size_t close = text.find('}', i + 2);
+            if (close == std::string_view::npos) throw TokenError{i, "unclosed ${"};
+            std::string_view inside = text.substr(i + 2, close - i - 2);
+            std::optional<int64_t> fallback;
+            if (size_t mark = inside.find(":-"); mark != std::string_view::npos) {
+                int64_t number = 0;
+                if (!parseNumber(inside.substr(mark + 2), number))
+                    throw TokenError{i, "the default of ${" + std::string(inside) + "} must be a whole number"};
+                fallback = number;
+                inside = inside.substr(0, mark);
+            }
+            inside = trim(inside);
+            if (inside.empty()) throw TokenError{i, "${} needs an account value's name"};
+            std::optional<int64_t> value;
+            if (context.accountValue) value = context.accountValue(inside);
+            out += std::to_string(value.value_or(fallback.value_or(0)));
+            i = close;
+            continue;
+        }
         if (!std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
             out += '$';
             continue;
@@ -317,6 +341,10 @@ bool bodyIsEmpty(const std::vector<std::string>& body) {
     return true;
 }
 
+bool isOperator(std::string_view word) {
+    return word == "=" || word == "!=" || word == "<" || word == "<=" || word == ">" || word == ">=";
+}
+
 void parseCallRange(std::string_view word, ReplyRule& rule, const std::string& file, int line) {
     std::string_view spec = word.substr(1);
     bool open = !spec.empty() && spec.back() == '+';
@@ -344,6 +372,19 @@ void parseReplyHeader(std::string_view header, const std::vector<std::string>& b
             continue;
         }
         std::string_view word = cursor.word();
+        if (word.starts_with("${")) {
+            size_t close = word.find('}');
+            if (close == std::string_view::npos) fail(file, line, "unclosed ${ in " + std::string(word));
+            AccountCondition condition;
+            condition.name = std::string(trim(word.substr(2, close - 2)));
+            std::string_view rest = word.substr(close + 1);
+            size_t opLength = rest.starts_with("!=") || rest.starts_with("<=") || rest.starts_with(">=") ? 2 : 1;
+            condition.op = std::string(rest.substr(0, std::min(opLength, rest.size())));
+            if (!isOperator(condition.op) || !parseNumber(rest.substr(condition.op.size()), condition.value))
+                fail(file, line, "an account selector is ${NAME}=VALUE (or != < <= > >=): " + std::string(word));
+            rule.whenAccount.push_back(std::move(condition));
+            continue;
+        }
         size_t eq = word.find('=');
         if (eq == std::string_view::npos || eq == 0 || word.front() == '{') {
             std::string name(word);
@@ -402,7 +443,117 @@ PushSpec parsePushHeader(std::string_view header, const std::vector<std::string>
 void check(const ReplyRule& rule) {
     RenderContext sample{0, "http://127.0.0.1:0"};
     if (rule.action != ReplyRule::Action::Drop) renderReplyBody(rule, sample);
-    for (const auto& push : rule.pushes) renderPushPayload(push.payload, sample);
+    for (const auto& push : rule.pushes)
+        if (push.kind == PushSpec::Kind::Message) renderPushPayload(push.payload, sample);
+}
+
+std::vector<Thing> thingsArgument(std::string_view text, const std::string& file, int line) {
+    try {
+        return parseThings(text);
+    } catch (const std::invalid_argument& e) {
+        fail(file, line, e.what());
+    }
+}
+
+// A refusal written after a need or a cost: a result code (number or name) and an optional text.
+void refusalArgument(Cursor& cursor, Effect& effect, const std::string& file, int line, bool required) {
+    std::string_view code = cursor.word();
+    if (code.empty()) {
+        if (required) fail(file, line, "a need ends with the result code that refuses the call");
+        return;
+    }
+    effect.code = parseResultCode(code, file, line);
+    effect.message = textArgument(cursor, file, line);
+}
+
+// The account directives of a rule: need, cost, grant, gain, move, set, sync.
+void parseAccountDirective(const std::string& word, std::string_view rest, ReplyRule& rule, const std::string& file,
+                           int line) {
+    Cursor cursor(rest);
+    Effect effect;
+    effect.file = file;
+    effect.line = line;
+    if (word == "sync") {
+        std::string_view field = cursor.word();
+        if (!cursor.atEnd()) fail(file, line, "sync takes at most the reply's field for the block");
+        if (field.empty()) {
+            PushSpec push;
+            push.kind = PushSpec::Kind::Sync;
+            push.code = kSyncPush;
+            rule.pushes.push_back(std::move(push));
+        } else {
+            if (rule.syncField) fail(file, line, "a rule puts its sync block in the reply once");
+            if (rule.payload.kind != Payload::Kind::Message)
+                fail(file, line, "a sync block goes into a message reply; without a field it is pushed");
+            rule.syncField = std::string(field);
+        }
+        return;
+    }
+    if (word == "grant") {
+        PushSpec push;
+        push.kind = PushSpec::Kind::Grant;
+        push.code = kGiveThingsPush;
+        std::string_view first = cursor.word();
+        if (first.starts_with("notify=")) {
+            if (!parseNumber(first.substr(7), push.notifyType)) fail(file, line, "notify= takes a number");
+            first = cursor.word();
+        }
+        std::string things(first);
+        things += std::string(cursor.rest());
+        push.things = thingsArgument(things, file, line);
+        effect.kind = Effect::Kind::Gain;
+        effect.things = push.things;
+        rule.effects.push_back(effect);
+        rule.pushes.push_back(std::move(push));
+        return;
+    }
+    if (word == "gain" || word == "cost") {
+        effect.kind = word == "gain" ? Effect::Kind::Gain : Effect::Kind::Cost;
+        effect.things = thingsArgument(cursor.word(), file, line);
+        if (effect.kind == Effect::Kind::Cost)
+            refusalArgument(cursor, effect, file, line, false);
+        else if (!cursor.atEnd())
+            fail(file, line, "unexpected text after the reward string: " + std::string(cursor.rest()));
+        rule.effects.push_back(effect);
+        return;
+    }
+    effect.name = std::string(cursor.word());
+    if (effect.name.empty()) fail(file, line, word + " needs an account value's name");
+    if (word == "need") {
+        effect.kind = Effect::Kind::Need;
+        effect.op = std::string(cursor.word());
+        if (!isOperator(effect.op)) fail(file, line, "need NAME OP VALUE CODE: OP is one of = != < <= > >=");
+        effect.value = std::string(cursor.word());
+        if (effect.value.empty()) fail(file, line, "need NAME OP VALUE CODE: the value is missing");
+        refusalArgument(cursor, effect, file, line, true);
+    } else {
+        effect.kind = word == "move" ? Effect::Kind::Move : Effect::Kind::Set;
+        effect.value = std::string(cursor.word());
+        if (effect.value.empty()) fail(file, line, word + " NAME VALUE: the value is missing");
+        if (!cursor.atEnd()) fail(file, line, "unexpected text after " + word + ": " + std::string(cursor.rest()));
+    }
+    // A number is checked now; a token when the rule answers.
+    if (effect.value.find('$') == std::string::npos) {
+        int64_t number = 0;
+        if (!parseNumber(effect.value, number)) fail(file, line, "not a whole number: " + effect.value);
+    }
+    rule.effects.push_back(effect);
+}
+
+StartSpec parseStart(std::string_view rest, const std::string& file, int line) {
+    Cursor cursor(rest);
+    StartSpec start;
+    std::string_view word = cursor.word();
+    if (word.starts_with("uid=")) {
+        start.uid = std::string(word.substr(4));
+        if (start.uid->empty()) fail(file, line, "uid= needs a player id");
+        word = cursor.word();
+    }
+    if (word.empty()) fail(file, line, "start [uid=N] NAME VALUE");
+    start.name = std::string(word);
+    if (!parseNumber(cursor.word(), start.value)) fail(file, line, "start NAME VALUE: the value is a whole number");
+    if (!cursor.atEnd()) fail(file, line, "unexpected text after start: " + std::string(cursor.rest()));
+    return start;
 }
 
 struct Directive {
@@ -441,8 +592,17 @@ std::vector<Directive> splitDirectives(std::string_view text, const std::string&
 
 }  // namespace
 
-bool ReplyRule::matches(int call, const FormFields& fields) const {
+bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup& account) const {
     if (call < firstCall || call > lastCall) return false;
+    for (const auto& condition : whenAccount) {
+        std::optional<int64_t> have = account ? account(condition.name) : std::nullopt;
+        if (!have) return false;
+        const std::string& op = condition.op;
+        int64_t want = condition.value;
+        bool ok = op == "=" ? *have == want : op == "!=" ? *have != want : op == "<" ? *have < want
+                  : op == "<=" ? *have <= want : op == ">" ? *have > want : *have >= want;
+        if (!ok) return false;
+    }
     for (const auto& [name, value] : whenFields) {
         auto sent = fieldValue(fields, name);
         if (!sent || *sent != value) return false;
@@ -500,7 +660,11 @@ std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context)
     appendVarint(body, kSuccess);
     const Payload& payload = rule.payload;
     if (payload.kind == Payload::Kind::Empty) return body;
-    if (payload.kind == Payload::Kind::Message) return body + buildMessage(payload, context)->SerializeAsString();
+    if (payload.kind == Payload::Kind::Message) {
+        auto message = buildMessage(payload, context);
+        if (context.finishReply) context.finishReply(*message);
+        return body + message->SerializeAsString();
+    }
     std::string value = expandPayloadText(payload, context);
     auto bad = [&](const char* what) { fail(payload.file, payload.line, std::string(what) + ": " + value); };
     switch (payload.kind) {
@@ -541,7 +705,35 @@ std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context)
 }
 
 std::string renderPushPayload(const Payload& payload, const RenderContext& context) {
-    return base64Encode(buildMessage(payload, context)->SerializeAsString());
+    auto message = buildMessage(payload, context);
+    if (context.finishPush) context.finishPush(*message);
+    return base64Encode(message->SerializeAsString());
+}
+
+std::unique_ptr<pb::Message> buildGrantMessage(const PushSpec& push, const std::string& uid) {
+    const auto* descriptor = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(kGiveThings);
+    if (!descriptor) throw ReplyError("a grant needs the schema of " + std::string(kGiveThings));
+    std::unique_ptr<pb::Message> message(prototypeOf(descriptor).New());
+    const auto* reflection = message->GetReflection();
+    reflection->SetString(message.get(), descriptor->FindFieldByName("uid"), uid);
+    reflection->SetInt32(message.get(), descriptor->FindFieldByName("notify_type"), push.notifyType);
+    const auto* things = descriptor->FindFieldByName("things");
+    for (const auto& thing : push.things) {
+        pb::Message* item = reflection->AddMessage(message.get(), things);
+        const auto* itemType = item->GetDescriptor();
+        const auto* itemReflection = item->GetReflection();
+        itemReflection->SetInt32(item, itemType->FindFieldByName("thing_type"), thing.type);
+        itemReflection->SetInt32(item, itemType->FindFieldByName("thing_id"), thing.id);
+        itemReflection->SetInt32(item, itemType->FindFieldByName("count"), static_cast<int32_t>(thing.count));
+    }
+    return message;
+}
+
+bool ReplyRule::movesAccount() const {
+    if (!effects.empty() || syncField) return true;
+    for (const auto& push : pushes)
+        if (push.kind != PushSpec::Kind::Message) return true;
+    return false;
 }
 
 std::string base64Encode(std::string_view bytes) {
@@ -585,8 +777,20 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
         } else if (directive.word == "push") {
             if (file.rules.empty()) fail(origin, directive.line, "a push follows the reply it belongs to");
             file.rules.back().pushes.push_back(parsePushHeader(directive.rest, directive.body, origin, directive.line));
+        } else if (directive.word == "start") {
+            if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
+            file.starts.push_back(parseStart(directive.rest, origin, directive.line));
+        } else if (directive.word == "need" || directive.word == "cost" || directive.word == "grant" ||
+                   directive.word == "gain" || directive.word == "move" || directive.word == "set" ||
+                   directive.word == "sync") {
+            if (file.rules.empty()) fail(origin, directive.line, "'#! " + directive.word + "' follows its reply");
+            if (!bodyIsEmpty(directive.body))
+                fail(origin, directive.line + 1, "text after '#! " + directive.word + "'");
+            parseAccountDirective(directive.word, directive.rest, file.rules.back(), origin, directive.line);
         } else {
-            fail(origin, directive.line, "unknown directive '#! " + directive.word + "' (path, reply or push)");
+            fail(origin, directive.line,
+                 "unknown directive '#! " + directive.word +
+                     "' (path, reply, push, start, need, cost, grant, gain, move, set or sync)");
         }
     }
     for (const auto& rule : file.rules) check(rule);
@@ -596,7 +800,7 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
 ReplyRule parseRule(std::string_view text, const std::string& origin) {
     std::string full = trim(text).starts_with("#!") ? std::string(text) : "#! reply " + std::string(text);
     RuleFile file = parseRuleFile(full, origin);
-    if (file.path || file.rules.size() != 1) throw ReplyError(origin + ": expected exactly one reply");
+    if (file.path || file.rules.size() != 1 || !file.starts.empty()) throw ReplyError(origin + ": expected exactly one reply");
     return std::move(file.rules.front());
 }
 

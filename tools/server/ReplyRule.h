@@ -5,6 +5,7 @@
 // is rendered, so a reply written once stays relative to the moment it is sent.
 
 #include <climits>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Account.h"
 #include "FormFields.h"
 
 namespace google::protobuf {
@@ -37,6 +39,12 @@ struct RenderContext {
     uint16_t legacyPort = 0;
     // The answered call's form fields, for $form_NAME; none when a file is only checked.
     const FormFields* fields = nullptr;
+    // An account value, for ${NAME}; none when the call has no account (then a token reads its default, or 0).
+    std::function<std::optional<int64_t>(std::string_view)> accountValue;
+    // Called on each message built for the reply and for a push, before it is encoded: the server writes the
+    // account's holdings over it there.
+    std::function<void(google::protobuf::Message&)> finishReply;
+    std::function<void(google::protobuf::Message&)> finishPush;
 };
 
 // A message or a single value, as written: the value text still holds its tokens.
@@ -50,10 +58,40 @@ struct Payload {
 };
 
 struct PushSpec {
+    // Message: the payload as written; Grant: the give-things push (100002) of `things`; Sync: the sync block
+    // push (100018), built from the account when the reply has been answered.
+    enum class Kind { Message, Grant, Sync };
+    Kind kind = Kind::Message;
     std::optional<std::string> uid;  // none: the uid field of the request that was answered, else everyone
     int32_t code = 0;
-    Payload payload;  // always a message
+    Payload payload;  // a message, for Kind::Message
+    std::vector<Thing> things;  // for Kind::Grant
+    int32_t notifyType = 1;     // for Kind::Grant, a ThingGiveNotifyType
 };
+
+// What a rule does to the caller's account (docs/standin.md, "How a reply moves the account"). Needs and costs
+// are checked before anything moves; a need that fails or a cost the account cannot pay refuses the call.
+struct Effect {
+    enum class Kind { Need, Cost, Gain, Move, Set };
+    Kind kind = Kind::Gain;
+    std::vector<Thing> things;  // Cost, Gain
+    std::string name;           // Need, Move, Set
+    std::string op;             // Need: = != < <= > >=
+    std::string value;          // Need, Move, Set: a number or a token ($now, ${NAME})
+    uint32_t code = 0;          // Need, Cost: the refusal's result code (Cost: 0 for the thing's shortage code)
+    std::string message;        // the refusal's text
+    std::string file;
+    int line = 0;
+};
+
+// "${NAME}=VALUE" (or != < <= > >=) in a rule's selectors: holds when the caller's account value does.
+struct AccountCondition {
+    std::string name;
+    std::string op;
+    int64_t value = 0;
+};
+// An account value by name, for the selectors; none for a call without an account.
+using AccountLookup = std::function<std::optional<int64_t>(std::string_view)>;
 
 struct ReplyRule {
     enum class Action { Reply, Fail, Drop };
@@ -62,18 +100,33 @@ struct ReplyRule {
     int firstCall = 1;
     int lastCall = INT_MAX;
     FormFields whenFields;
+    std::vector<AccountCondition> whenAccount;
     Action action = Action::Reply;
     Payload payload;
     uint32_t failCode = 0;
     std::string failMessage;
     std::vector<PushSpec> pushes;
+    std::vector<Effect> effects;
+    // "#! sync FIELD": the sync block goes into this field of the reply ("." for the reply itself).
+    std::optional<std::string> syncField;
+    // Set by the control interface: a rule a journey or the driver gave at run time.
+    bool runtime = false;
 
-    bool matches(int call, const FormFields& fields) const;
+    bool movesAccount() const;
+    bool matches(int call, const FormFields& fields, const AccountLookup& account = {}) const;
+};
+
+// "#! start [uid=N] NAME VALUE": where a counter of the accounts starts.
+struct StartSpec {
+    std::optional<std::string> uid;
+    std::string name;
+    int64_t value = 0;
 };
 
 struct RuleFile {
     std::optional<std::string> path;  // from a "#! path" line
     std::vector<ReplyRule> rules;
+    std::vector<StartSpec> starts;
 };
 
 // Reads reply-file text. `origin` names the text in errors. Every message is checked against the linked schemas.
@@ -88,6 +141,8 @@ Payload parseMessageSpec(std::string_view text, const std::string& origin);
 std::string resolveMessageType(std::string_view name);
 std::string expandTokens(std::string_view text, const RenderContext& context);
 std::unique_ptr<google::protobuf::Message> buildMessage(const Payload& payload, const RenderContext& context);
+// The give-things push of a grant, to `uid`.
+std::unique_ptr<google::protobuf::Message> buildGrantMessage(const PushSpec& push, const std::string& uid);
 
 // The HTTP body for a Reply or Fail rule: the result code as a varint, then the message text or the result.
 std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context);

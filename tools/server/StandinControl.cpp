@@ -54,6 +54,13 @@ void StandinControl::fail(std::string_view path, uint32_t code, std::string_view
 
 void StandinControl::drop(std::string_view path) { reply(path, "drop"); }
 
+std::map<std::string, int64_t> StandinControl::account(std::string_view uid) {
+    auto body = json::parse(call("account", {{"uid", std::string(uid)}}));
+    std::map<std::string, int64_t> out;
+    for (auto& [name, value] : body.at("values").items()) out[name] = value.get<int64_t>();
+    return out;
+}
+
 void StandinControl::clear(std::string_view path) { call("clear", {{"path", std::string(path)}}); }
 
 int StandinControl::push(int32_t code, std::string_view message, std::string_view uid) {

@@ -4,6 +4,7 @@
 // Every call blocks until the stand-in answers and throws ControlError when it refuses or cannot be reached.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,8 @@ class StandinControl {
     void faults(uint64_t seed, double rate);
     void reset();
     void stop();
+    // The account of `uid`: its values by name ("1:2" the gems, "arena.fights_left", ...).
+    std::map<std::string, int64_t> account(std::string_view uid);
 
   private:
     std::string call(const std::string& verb, const FormFields& fields);

@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -91,8 +93,11 @@ int64_t numberField(const FormFields& fields, std::string_view name, int64_t fal
 
 }  // namespace
 
-StandinServer::StandinServer(StandinOptions options) : options_(std::move(options)) {
+StandinServer::StandinServer(StandinOptions options)
+    : options_(std::move(options)), accounts_(options_.dataFolder) {
     for (const auto& folder : options_.replyFolders) replies_.loadFolder(folder);
+    for (const auto& start : replies_.starts()) accounts_.starts().add(start.uid, start.name, start.value);
+    accounts_.setSeeder([this](const std::string& uid) { return seedAccount(uid); });
     push_ = options_.pushSide ? std::move(options_.pushSide) : makePushSide();
     http_ = std::make_unique<httplib::Server>();
     // A reply's head and body go out as separate writes; with Nagle's rule the body would wait for the
@@ -222,12 +227,28 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     std::string path = stripSlash(request.path);
     FormFields fields = requestFields(request);
     requests_.add("POST", path, fields);
-    std::optional<ReplyRule> rule = replies_.answer(path, fields);
+    // The caller's account is held from the choice of the rule to the reply, so its selectors, needs and moves
+    // see one state.
+    const std::string uid = fieldValue(fields, "uid").value_or("");
+    std::unique_lock<std::recursive_mutex> accountGuard;
+    AccountLookup lookup;
+    if (!uid.empty()) {
+        accountGuard = accounts_.lock();
+        lookup = [this, &uid](std::string_view name) -> std::optional<int64_t> {
+            return accounts_.value(accounts_.account(uid), name);
+        };
+    }
+    std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup);
     if (!rule) noteUnanswered(path);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
     logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
-    if (fault == Fault::Delay) std::this_thread::sleep_for(std::chrono::milliseconds(faults_.delayMs(path)));
+    if (fault == Fault::Delay) {
+        // Other calls go on meanwhile, as they would on a slow network.
+        if (accountGuard) accountGuard.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(faults_.delayMs(path)));
+        if (!uid.empty()) accountGuard.lock();
+    }
     if (spoil(fault, rule, response)) return;
     if (!rule) {
         std::string body;
@@ -239,28 +260,193 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         response.status = kDropped;
         return;
     }
-    std::string body;
+    Answer answer;
     try {
-        RenderContext context = renderContext();
-        context.fields = &fields;
-        body = renderReplyBody(*rule, context);
-    } catch (const ReplyError& e) {
+        answer = prepare(*rule, fields);
+    } catch (const std::exception& e) {
         replyError(response, 500, e.what());
         return;
     }
-    if (rule->pushes.empty()) {
-        response.set_content(body, kBinary);
+    if (answer.pushes.empty()) {
+        response.set_content(answer.body, kBinary);
         return;
     }
     // The pushes go out once the reply has been written, as a real server's would follow its reply.
-    auto shared = std::make_shared<std::string>(std::move(body));
+    auto shared = std::make_shared<std::string>(std::move(answer.body));
     response.set_content_provider(
         shared->size(), kBinary,
         [shared](size_t offset, size_t length, httplib::DataSink& sink) {
             sink.write(shared->data() + offset, length);
             return true;
         },
-        [this, busy, rule = std::move(*rule), fields = std::move(fields)](bool) { sendPushes(rule, fields); });
+        [this, busy, pushes = std::move(answer.pushes)](bool) { sendPushes(pushes); });
+}
+
+namespace {
+
+// The seeds of an account: the login replies that carry the player's holdings.
+constexpr const char* kSeedPaths[] = {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data"};
+constexpr int32_t kSyncPushCode = 100018;
+
+int64_t wholeNumber(const std::string& text, const Effect& effect) {
+    size_t used = 0;
+    int64_t value = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size())
+        throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": not a whole number: " + text);
+    return value;
+}
+
+bool holds(int64_t left, const std::string& op, int64_t right) {
+    if (op == "=") return left == right;
+    if (op == "!=") return left != right;
+    if (op == "<") return left < right;
+    if (op == "<=") return left <= right;
+    if (op == ">") return left > right;
+    return left >= right;
+}
+
+std::string failBody(uint32_t code, const std::string& text) {
+    std::string body;
+    appendVarint(body, code);
+    appendVarint(body, text.size());
+    return body + text;
+}
+
+}  // namespace
+
+AccountValues StandinServer::seedAccount(const std::string& uid) {
+    AccountValues values;
+    FormFields fields{{"uid", uid}};
+    RenderContext context = renderContext();
+    context.fields = &fields;
+    for (const char* path : kSeedPaths) {
+        auto rule = replies_.peek(path, 1, fields);
+        if (!rule || rule->action != ReplyRule::Action::Reply || rule->payload.kind != Payload::Kind::Message) continue;
+        try {
+            readHoldings(*buildMessage(rule->payload, context), uid, values);
+        } catch (const ReplyError& e) {
+            std::cerr << "corvala-server: the start of account " << uid << " from " << path << ": " << e.what()
+                      << "\n";
+        }
+    }
+    return values;
+}
+
+StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFields& fields) {
+    Answer answer;
+    RenderContext context = renderContext();
+    context.fields = &fields;
+    const std::string uid = fieldValue(fields, "uid").value_or("");
+    auto target = [&](const PushSpec& push) { return push.uid.value_or(uid); };
+    // A rule given at run time that moves nothing answers as written, account or not.
+    if (uid.empty() || (rule.runtime && !rule.movesAccount())) {
+        answer.body = renderReplyBody(rule, context);
+        for (const auto& push : rule.pushes) {
+            if (push.kind == PushSpec::Kind::Message)
+                answer.pushes.push_back({target(push), push.code, renderPushPayload(push.payload, context), rule.origin});
+            else if (push.kind == PushSpec::Kind::Grant)
+                answer.pushes.push_back(
+                    {target(push), push.code, base64Encode(buildGrantMessage(push, target(push))->SerializeAsString()),
+                     rule.origin});
+        }
+        return answer;
+    }
+    auto guard = accounts_.lock();
+    Account& account = accounts_.account(uid);
+    context.accountValue = [&](std::string_view name) -> std::optional<int64_t> {
+        return accounts_.value(account, name);
+    };
+    auto number = [&](const Effect& effect) { return wholeNumber(expandTokens(effect.value, context), effect); };
+    // Needs and costs first: a call the account cannot make is refused and moves nothing.
+    std::map<std::string, int64_t, std::less<>> costs;
+    for (const auto& effect : rule.effects) {
+        if (effect.kind == Effect::Kind::Need) {
+            if (!holds(accounts_.value(account, effect.name), effect.op, number(effect))) {
+                answer.body = failBody(effect.code, effect.message);
+                return answer;
+            }
+        } else if (effect.kind == Effect::Kind::Cost) {
+            for (const auto& thing : effect.things) {
+                std::string key = accountKey(thing);
+                int64_t& due = costs[key];
+                due += thing.count;
+                if (accounts_.value(account, key) < due) {
+                    answer.body = failBody(effect.code ? effect.code : shortageCode(thing), effect.message);
+                    return answer;
+                }
+            }
+        }
+    }
+    Moves moves;
+    auto change = [&](const std::string& key, int64_t value) {
+        account.values[key] = value;
+        moves.names.insert(key);
+    };
+    for (const auto& effect : rule.effects) {
+        switch (effect.kind) {
+            case Effect::Kind::Need:
+                break;
+            case Effect::Kind::Cost:
+            case Effect::Kind::Gain:
+                for (const auto& thing : effect.things) {
+                    std::string key = accountKey(thing);
+                    int64_t sign = effect.kind == Effect::Kind::Cost ? -1 : 1;
+                    change(key, accounts_.value(account, key) + sign * thing.count);
+                }
+                break;
+            case Effect::Kind::Move:
+                change(effect.name, accounts_.value(account, effect.name) + number(effect));
+                break;
+            case Effect::Kind::Set:
+                change(effect.name, number(effect));
+                break;
+        }
+    }
+    if (!moves.names.empty()) ++account.syncIndex;
+    auto syncBlock = [&](google::protobuf::Message& block) { buildSyncBlock(block, accounts_, account, moves); };
+    context.finishReply = [&](google::protobuf::Message& message) {
+        fillHoldings(message, accounts_, account);
+        if (!rule.syncField) return;
+        if (*rule.syncField == ".") return syncBlock(message);
+        google::protobuf::Message* holder = &message;
+        std::string_view path = *rule.syncField;
+        while (!path.empty()) {
+            size_t dot = path.find('.');
+            std::string name(path.substr(0, dot));
+            path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+            const auto* field = holder->GetDescriptor()->FindFieldByName(name);
+            if (!field || field->is_repeated() || field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+                throw ReplyError(rule.origin + ": " + holder->GetDescriptor()->full_name() + " has no field " + name +
+                                 " for the sync block");
+            holder = holder->GetReflection()->MutableMessage(holder, field);
+        }
+        syncBlock(*holder);
+    };
+    context.finishPush = [&](google::protobuf::Message& message) { fillHoldings(message, accounts_, account); };
+    answer.body = renderReplyBody(rule, context);
+    for (const auto& push : rule.pushes) {
+        std::string payload;
+        if (push.kind == PushSpec::Kind::Message) {
+            payload = renderPushPayload(push.payload, context);
+        } else if (push.kind == PushSpec::Kind::Grant) {
+            payload = base64Encode(buildGrantMessage(push, target(push))->SerializeAsString());
+        } else {
+            Payload block;
+            block.kind = Payload::Kind::Message;
+            block.typeName = "ProtoMessage.MsgUserSyncData";
+            auto message = buildMessage(block, context);
+            syncBlock(*message);
+            payload = base64Encode(message->SerializeAsString());
+        }
+        answer.pushes.push_back({target(push), push.code ? push.code : kSyncPushCode, payload, rule.origin});
+    }
+    if (!moves.names.empty()) accounts_.save(account);
+    return answer;
 }
 
 bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, httplib::Response& response) {
@@ -322,17 +508,13 @@ void StandinServer::logCall(const char* method, const std::string& path, const F
     std::cerr << line << std::flush;
 }
 
-void StandinServer::sendPushes(const ReplyRule& rule, const FormFields& fields) {
-    RenderContext context = renderContext();
-    context.fields = &fields;
-    std::string callerUid = fieldValue(fields, "uid").value_or("");
-    for (const auto& push : rule.pushes) {
+void StandinServer::sendPushes(const std::vector<ReadyPush>& pushes) {
+    for (const auto& push : pushes) {
         try {
-            pushesSent_ +=
-                push_->push(push.uid.value_or(callerUid), push.code, renderPushPayload(push.payload, context));
+            pushesSent_ += push_->push(push.uid, push.code, push.payload);
         } catch (const std::exception& e) {
             // Runs after the reply went out, on the server's thread: a push that fails is told, not thrown.
-            std::cerr << "corvala-server: push " << push.code << " after " << rule.origin << " failed: " << e.what()
+            std::cerr << "corvala-server: push " << push.code << " after " << push.origin << " failed: " << e.what()
                       << "\n";
         }
     }
@@ -418,12 +600,18 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
                                             {"now", nowSeconds()}});
         }
         if (verb == "unanswered") return replyJson(response, json{{"paths", unanswered()}});
+        if (verb == "account") {
+            std::string uid = text("uid");
+            if (uid.empty()) return replyError(response, kBadRequest, "account needs a uid");
+            return replyJson(response, json::parse(accounts_.describe(uid)));
+        }
         if (verb == "faults") {
             faults_.arm(static_cast<uint64_t>(numberField(fields, "seed", 0)), std::stod(text("rate")));
             return replyJson(response, json{{"ok", true}});
         }
         if (verb == "reset") {
             replies_.reset();
+            accounts_.reset();
             requests_.clear();
             setClockOffset(0);
             stopClock(false);

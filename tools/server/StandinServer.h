@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "Account.h"
 #include "Faults.h"
 #include "PushSide.h"
 #include "ReplyBook.h"
@@ -40,6 +41,8 @@ struct StandinOptions {
     bool logCalls = false;
     // "unanswered: PATH" on stderr the first time a game call finds no rule, so a missing reply file shows.
     bool logUnanswered = true;
+    // Where the accounts are kept (DIR/accounts/UID.json); none: in memory only.
+    std::optional<std::filesystem::path> dataFolder;
 };
 
 class StandinServer {
@@ -64,6 +67,7 @@ class StandinServer {
     std::string portLine() const;
 
     ReplyBook& replies() { return replies_; }
+    AccountBook& accounts() { return accounts_; }
     RequestLog& requests() { return requests_; }
     // The server's "now": the wall clock moved by the offset the driver set.
     int64_t nowSeconds() const;
@@ -86,12 +90,26 @@ class StandinServer {
     void control(const std::string& verb, const httplib::Request& request, httplib::Response& response);
     // Answers in place of the rule when the fault spoils the call; false when the call is answered as usual.
     bool spoil(Fault fault, const std::optional<ReplyRule>& rule, httplib::Response& response);
-    void sendPushes(const ReplyRule& rule, const FormFields& fields);
+    struct ReadyPush {
+        std::string uid;
+        int32_t code = 0;
+        std::string payload;  // Base64
+        std::string origin;
+    };
+    struct Answer {
+        std::string body;
+        std::vector<ReadyPush> pushes;
+    };
+    // The reply and its pushes, with what the rule does to the caller's account done first.
+    Answer prepare(const ReplyRule& rule, const FormFields& fields);
+    AccountValues seedAccount(const std::string& uid);
+    void sendPushes(const std::vector<ReadyPush>& pushes);
     void noteUnanswered(const std::string& path);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
     StandinOptions options_;
     ReplyBook replies_;
+    AccountBook accounts_;
     RequestLog requests_;
     FaultPlan faults_;
     std::unique_ptr<PushSide> push_;

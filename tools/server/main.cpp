@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> replies;
     std::string files;
     std::string portFile;
+    std::string dataFolder;
     standin::StandinOptions options;
     bool noPush = false;
     app.add_option("--world", world, "Sample-world folder (its replies/ and files/)")->capture_default_str();
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     app.add_option("--files", files, "Folder of plain downloads, in place of the world's files/");
     app.add_option("--port", options.port, "HTTP port; 0 chooses a free one");
     app.add_option("--port-file", portFile, "Write the chosen ports to this file");
+    app.add_option("--data", dataFolder, "Keep the accounts in this folder (DIR/accounts/UID.json), across restarts");
     app.add_flag("--no-push", noPush, "Open no push listeners");
     bool quiet = false;
     app.add_flag("--quiet", quiet, "Write no line per call to stderr");
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& folder : replies) options.replyFolders.emplace_back(folder);
     if (!files.empty()) options.filesFolder = files;
+    if (!dataFolder.empty()) options.dataFolder = fs::path(dataFolder);
     options.logCalls = !quiet;
     if (noPush) options.pushSide = std::make_unique<standin::NoPushSide>();
 

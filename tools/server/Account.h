@@ -1,0 +1,116 @@
+#pragma once
+// The stand-in's accounts: one per player (the uid that its passport's user has), a map of names to whole
+// numbers. A thing is named by the first two parts of the game's reward string, "TYPE:ID" ("1:2" the gems,
+// "5:10001" a goods row); a hero's level, stars and fight value by "hero.HID.level", "hero.HID.star" and
+// "hero.HID.fight_value"; the player's own level and VIP experience by "level" and "vip_exp"; any other name is
+// a counter that the reply files declare with "#! start" and move ("arena.fights_left", "task.100102").
+// An account starts from the holdings that the sample world's login replies carry (see readHoldings) and the
+// counters' starts; when the stand-in has a data folder, each account is written there after every change, so a
+// restart of the stand-in finds it as it was left. The stand-in has no game rules: what a reply moves is written
+// in its file (docs/standin.md).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace standin {
+
+// One item of a reward string "TYPE:ID:COUNT|TYPE:ID:COUNT".
+struct Thing {
+    int32_t type = 0;
+    int32_t id = 0;
+    int64_t count = 0;
+};
+// Throws std::invalid_argument naming what is wrong.
+std::vector<Thing> parseThings(std::string_view text);
+std::string thingKey(int32_t type, int32_t id);
+// The account value a thing moves: its "TYPE:ID", or "vip_exp" for VIP experience (type 10).
+std::string accountKey(const Thing& thing);
+// The result code that refuses a cost of this kind of thing ("MONEY_NOT_ENOUGH" for money, ...).
+uint32_t shortageCode(const Thing& thing);
+
+using AccountValues = std::map<std::string, int64_t, std::less<>>;
+
+struct Account {
+    std::string uid;
+    AccountValues values;
+    // The values as the account started, so that a hero's record in a reply is the account's only once a reply
+    // moved it.
+    AccountValues seed;
+    int64_t syncIndex = 0;
+    bool has(std::string_view name) const { return values.find(name) != values.end(); }
+};
+
+// The counters' starts, as "#! start [uid=N] NAME VALUE" lines give them: a uid's own before everyone's.
+class AccountStarts {
+  public:
+    void add(const std::optional<std::string>& uid, const std::string& name, int64_t value);
+    std::optional<int64_t> find(const std::string& uid, std::string_view name) const;
+    bool declares(std::string_view name) const;
+
+  private:
+    std::map<std::string, AccountValues, std::less<>> byUid_;  // "" for everyone
+};
+
+// What a reply's directives moved: the names whose values changed, for the sync block.
+struct Moves {
+    std::set<std::string, std::less<>> names;
+};
+
+class AccountBook {
+  public:
+    // Builds a new account's starting holdings from the sample world's replies.
+    using Seeder = std::function<AccountValues(const std::string& uid)>;
+
+    explicit AccountBook(std::optional<std::filesystem::path> dataFolder = std::nullopt);
+    void setSeeder(Seeder seeder) { seeder_ = std::move(seeder); }
+    AccountStarts& starts() { return starts_; }
+    const AccountStarts& starts() const { return starts_; }
+
+    // The account of `uid`, made (seeded, or read from the data folder) on first use. Call under lock().
+    Account& account(const std::string& uid);
+    // A value: the account's, else its start, else 0.
+    int64_t value(const Account& account, std::string_view name) const;
+    // Writes the account to the data folder, when there is one.
+    void save(const Account& account) const;
+    // Forgets every account, and the files of the data folder.
+    void reset();
+    std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
+    // {"uid": ..., "values": {...}} for the control interface.
+    std::string describe(const std::string& uid);
+
+  private:
+    std::optional<std::filesystem::path> fileOf(const std::string& uid) const;
+
+    std::optional<std::filesystem::path> folder_;
+    Seeder seeder_;
+    AccountStarts starts_;
+    std::map<std::string, Account, std::less<>> accounts_;
+    mutable std::recursive_mutex mutex_;
+};
+
+// The holdings a message carries, as account values: every money block (MsgMoneyInfo), goods and gem count,
+// hero record, and the player's level and VIP experience; a record that names another player's uid is not the
+// player's. Reading the login replies seeds an account.
+void readHoldings(const google::protobuf::Message& message, const std::string& uid, AccountValues& out);
+// Writes the account's holdings over those a message carries: every money block whole, every goods and gem
+// count the account knows, a hero's level, stars and fight value once a reply moved them, the player's level
+// and VIP experience. The login's goods and gem lists also get the ones the account gained since.
+void fillHoldings(google::protobuf::Message& message, const AccountBook& book, const Account& account);
+// The sync block (MsgUserSyncData) for what a reply moved: every money balance, and the moved goods, gems and
+// VIP experience.
+void buildSyncBlock(google::protobuf::Message& block, const AccountBook& book, const Account& account,
+                    const Moves& moves);
+
+}  // namespace standin
