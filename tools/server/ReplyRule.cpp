@@ -1,6 +1,7 @@
 #include "ReplyRule.h"
 
 #include "TextScan.h"
+#include "framework/net/ResultCode.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
@@ -308,6 +309,9 @@ std::optional<Payload::Kind> scalarKind(std::string_view word) {
 uint32_t parseResultCode(std::string_view word, const std::string& file, int line) {
     uint32_t code = 0;
     if (parseNumber(word, code)) return code;
+    // The game's table of result codes, shared with the client.
+    for (const auto& [value, name] : ServerShared::resultCodeNames())
+        if (name == word) return value;
     std::string full = std::string(kResultCodePackage) + std::string(word);
     if (const auto* value = pb::DescriptorPool::generated_pool()->FindEnumValueByName(full)) {
         return static_cast<uint32_t>(value->number());
