@@ -314,9 +314,11 @@ std::string AccountBook::describe(const std::string& uid) {
 void readHoldings(const pb::Message& message, const std::string& uid, AccountValues& out) {
     walk(message, uid, [&](const pb::Message& m) {
         const std::string& type = m.GetDescriptor()->full_name();
+        // The first record of each holding is the player's own; later ones (a chat line's copy of the player's
+        // profile) say less.
         if (type == kMoneyInfo) {
             for (const auto& money : kMoneyFields)
-                out[thingKey(kMoney, money.id)] = readInt(m, money.name).value_or(0);
+                out.emplace(thingKey(kMoney, money.id), readInt(m, money.name).value_or(0));
         } else if (type == kGoodsInfo || type == kGemInfo) {
             int32_t kind = type == kGoodsInfo ? kGoods : kGem;
             out[thingKey(kind, static_cast<int32_t>(readInt(m, "cfg_id").value_or(0)))] =
@@ -326,8 +328,8 @@ void readHoldings(const pb::Message& message, const std::string& uid, AccountVal
             if (hid.empty()) return;
             for (const char* part : kHeroParts) out[heroKey(hid, part)] = readInt(m, part).value_or(0);
         } else if (type == kCoreUserInfo && readString(m, "uid") == uid) {
-            out["level"] = readInt(m, "level").value_or(0);
-            out["vip_exp"] = readInt(m, "vip_exp").value_or(0);
+            out.emplace("level", readInt(m, "level").value_or(0));
+            out.emplace("vip_exp", readInt(m, "vip_exp").value_or(0));
         }
     });
 }

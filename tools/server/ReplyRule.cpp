@@ -198,10 +198,27 @@ std::string expandTokensAt(std::string_view text, const RenderContext& context) 
                 inside = inside.substr(0, mark);
             }
             inside = trim(inside);
+            // ${NAME+N} or ${NAME-N}: N seconds (or minutes, hours, days with m, h, d) after or before a time the
+            // account keeps, as "created".
+            int64_t offset = 0;
+            if (size_t sign = inside.find_last_of("+-"); sign != std::string_view::npos && sign > 0) {
+                std::string_view amount = inside.substr(sign + 1);
+                int64_t unit = 1;
+                if (!amount.empty() && std::string_view("smhd").find(amount.back()) != std::string_view::npos) {
+                    unit = amount.back() == 'm' ? 60 : amount.back() == 'h' ? 3600 : amount.back() == 'd' ? 86400 : 1;
+                    amount.remove_suffix(1);
+                }
+                if (parseNumber(amount, offset)) {
+                    offset *= unit * (inside[sign] == '-' ? -1 : 1);
+                    inside = trim(inside.substr(0, sign));
+                } else {
+                    offset = 0;
+                }
+            }
             if (inside.empty()) throw TokenError{i, "${} needs an account value's name"};
             std::optional<int64_t> value;
             if (context.accountValue) value = context.accountValue(inside);
-            out += std::to_string(value.value_or(fallback.value_or(0)));
+            out += std::to_string(value.value_or(fallback.value_or(0)) + offset);
             i = close;
             continue;
         }

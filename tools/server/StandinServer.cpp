@@ -320,7 +320,8 @@ std::string failBody(uint32_t code, const std::string& text) {
 }  // namespace
 
 AccountValues StandinServer::seedAccount(const std::string& uid) {
-    AccountValues values;
+    // When the account was made: what its replies date its mails and records from.
+    AccountValues values{{"created", nowSeconds()}};
     FormFields fields{{"uid", uid}};
     RenderContext context = renderContext();
     context.fields = &fields;
