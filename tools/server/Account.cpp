@@ -239,6 +239,16 @@ bool AccountStarts::declares(std::string_view name) const {
     return false;
 }
 
+AccountValues AccountStarts::all(const std::string& uid) const {
+    AccountValues out;
+    for (const std::string& who : {uid, std::string()}) {
+        auto found = byUid_.find(who);
+        if (found == byUid_.end()) continue;
+        for (const auto& [name, value] : found->second) out.emplace(name, value);
+    }
+    return out;
+}
+
 AccountBook::AccountBook(std::optional<fs::path> dataFolder) : folder_(std::move(dataFolder)) {}
 
 std::optional<fs::path> AccountBook::fileOf(const std::string& uid) const {
@@ -308,7 +318,9 @@ void AccountBook::reset() {
 std::string AccountBook::describe(const std::string& uid) {
     auto guard = lock();
     const Account& found = account(uid);
-    return json{{"uid", uid}, {"values", json(found.values)}}.dump();
+    AccountValues values = found.values;
+    for (const auto& [name, value] : starts_.all(uid)) values.emplace(name, value);
+    return json{{"uid", uid}, {"values", json(values)}}.dump();
 }
 
 void readHoldings(const pb::Message& message, const std::string& uid, AccountValues& out) {

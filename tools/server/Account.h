@@ -58,6 +58,8 @@ class AccountStarts {
     void add(const std::optional<std::string>& uid, const std::string& name, int64_t value);
     std::optional<int64_t> find(const std::string& uid, std::string_view name) const;
     bool declares(std::string_view name) const;
+    // Every start that holds for `uid`.
+    AccountValues all(const std::string& uid) const;
 
   private:
     std::map<std::string, AccountValues, std::less<>> byUid_;  // "" for everyone
@@ -87,7 +89,7 @@ class AccountBook {
     // Forgets every account, and the files of the data folder.
     void reset();
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
-    // {"uid": ..., "values": {...}} for the control interface.
+    // {"uid": ..., "values": {...}} for the control interface: every value, the counters' starts included.
     std::string describe(const std::string& uid);
 
   private:
