@@ -1,6 +1,9 @@
 #include "Monkey.h"
 
+#include "AccountText.h"
+
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace drive {
@@ -95,6 +98,7 @@ void Monkey::play(int step) {
         settle(step);
         if (log_.is_open()) log_ << "    " << client_.shownScreens() << std::endl;
         takeErrors(step);
+        checkBalances(step);
         relogin(step);
     } catch (const ClientLost& e) {
         throw MonkeyFailure(step, e.what());
@@ -102,6 +106,38 @@ void Monkey::play(int step) {
         // Under spoilt replies the client may fairly be somewhere a step cannot go; with sound ones it may not.
         if (!faults()) throw MonkeyFailure(step, e.what());
         ++report_.errors[std::string("step refused: ") + std::string(e.what()).substr(0, kErrorTextLength)];
+    }
+}
+
+void Monkey::checkBalances(int step) {
+    struct Shown {
+        const char* node;
+        const char* name;  // in the account
+        bool unit;         // written short, as 29k
+    };
+    static const Shown kShown[] = {
+        {"UserCommonInfoTopPlusUITpl(Clone)/Text_main_diamond", "1:2", false},
+        {"UserCommonInfoTopPlusUITpl(Clone)/Text_main_coin", "1:1", true},
+        {"UserInfoTopUITpl(Clone)/Text_diamond", "1:2", false},
+        {"UserInfoTopUITpl(Clone)/Text_coin", "1:1", true},
+    };
+    std::optional<std::map<std::string, int64_t>> account;
+    for (const auto& shown : kShown) {
+        auto visible = client_.visible(shown.node);
+        if (!visible || !*visible) continue;
+        auto text = client_.text(shown.node);
+        if (!text) continue;
+        std::string& last = shownBalances_[shown.node];
+        if (!last.empty() && *text != last) {
+            if (!account) account = server_.account(playerUid(server_));
+            auto found = account->find(shown.name);
+            int64_t value = found == account->end() ? 0 : found->second;
+            std::string held = shown.unit ? balanceText(value) : std::to_string(value);
+            if (*text != held)
+                throw MonkeyFailure(step, std::string(shown.node) + " moved from " + last + " to " + *text +
+                                              " with no reply that moves it: the account holds " + held);
+        }
+        last = *text;
     }
 }
 

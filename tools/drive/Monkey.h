@@ -63,6 +63,9 @@ class Monkey {
     // Logs in again on the login screen; under spoilt replies not more often than every few steps.
     void relogin(int step);
     void checkInput();
+    // A balance the top bar shows may change only to the account's: no balance moves without a reply that moves
+    // it.
+    void checkBalances(int step);
     uint64_t below(uint64_t n);
     double between(double low, double high);
     bool faults() const { return options_.faultRate > 0; }
@@ -75,6 +78,7 @@ class Monkey {
     std::vector<std::string> trail_;
     std::ofstream log_;
     int lastLogin_ = 0;
+    std::map<std::string, std::string> shownBalances_;  // by the node that shows it, as last read
     double waited_ = 0;  // seconds of waits not yet moved onto the server's clock
 };
 

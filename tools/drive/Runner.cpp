@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "AccountText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -170,7 +172,7 @@ void Runner::expectation(const Step& step) {
                      asIs(*shown));
     } else if (kind == "account") {
         // The stand-in's account of the player: a value by name, as a reply file names it.
-        auto values = server_.account(playerUid());
+        auto values = server_.account(playerUid(server_));
         auto found = values.find(args[0]);
         int64_t have = found == values.end() ? 0 : found->second;
         if (std::to_string(have) != withAccount(step, args[1]))
@@ -236,35 +238,9 @@ void Runner::expectation(const Step& step) {
     }
 }
 
-std::string Runner::playerUid() {
-    auto seen = server_.requests(0);
-    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
-        for (const auto& [name, value] : it->fields)
-            if (name == "uid" && !value.empty()) return value;
-    return "7";
-}
-
-namespace {
-
-// Num2StrUtil's UNIT form, as the top bar shows balances: 9999, 29k, 32.5k, 1.2M.
-std::string unitText(int64_t number) {
-    auto upTo1 = [](double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", value);
-        std::string out = text;
-        if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
-        return out;
-    };
-    if (number < 10000) return std::to_string(number);
-    if (number < 100000000) return upTo1(static_cast<double>(static_cast<float>(number) / 1000.0f)) + "k";
-    return upTo1(static_cast<double>(static_cast<float>(number) / 1000000.0f)) + "M";
-}
-
-}  // namespace
-
 std::string Runner::withAccount(const Step& step, const std::string& text) {
     if (text.find("${") == std::string::npos) return text;
-    auto values = server_.account(playerUid());
+    auto values = server_.account(playerUid(server_));
     std::string out;
     size_t at = 0;
     while (at < text.size()) {
@@ -282,7 +258,7 @@ std::string Runner::withAccount(const Step& step, const std::string& text) {
         }
         auto found = values.find(name);
         int64_t value = found == values.end() ? 0 : found->second;
-        out += unit ? unitText(value) : std::to_string(value);
+        out += unit ? balanceText(value) : std::to_string(value);
         at = close + 1;
     }
     return out + text.substr(at);

@@ -35,8 +35,6 @@ class Runner {
     void expectation(const Step& step);
     void expectRequest(const Step& step, bool wanted);
     Drawn drawnOrFail(const Step& step, const std::string& target);
-    // The player whose account a journey reads: the uid of the latest call that sent one.
-    std::string playerUid();
     // An expected text with the account's values put in: ${NAME}, or ${NAME|unit} as the top bar writes it.
     std::string withAccount(const Step& step, const std::string& text);
     void settle(const Step& step);

@@ -266,9 +266,11 @@ Account& AccountBook::account(const std::string& uid) {
         std::ifstream in(*file);
         json saved = json::parse(in, nullptr, false);
         if (saved.is_object()) {
-            for (auto& [name, value] : saved.value("values", json::object()).items())
+            const json values = saved.value("values", json::object());
+            const json seed = saved.value("seed", json::object());
+            for (const auto& [name, value] : values.items())
                 if (value.is_number_integer()) account.values[name] = value.get<int64_t>();
-            for (auto& [name, value] : saved.value("seed", json::object()).items())
+            for (const auto& [name, value] : seed.items())
                 if (value.is_number_integer()) account.seed[name] = value.get<int64_t>();
             account.syncIndex = saved.value("sync_index", int64_t{0});
             loaded = true;
@@ -286,6 +288,11 @@ Account& AccountBook::account(const std::string& uid) {
 int64_t AccountBook::value(const Account& account, std::string_view name) const {
     if (auto found = account.values.find(name); found != account.values.end()) return found->second;
     return starts_.find(account.uid, name).value_or(0);
+}
+
+std::optional<int64_t> AccountBook::find(const Account& account, std::string_view name) const {
+    if (auto found = account.values.find(name); found != account.values.end()) return found->second;
+    return starts_.find(account.uid, name);
 }
 
 void AccountBook::save(const Account& account) const {

@@ -84,6 +84,8 @@ class AccountBook {
     Account& account(const std::string& uid);
     // A value: the account's, else its start, else 0.
     int64_t value(const Account& account, std::string_view name) const;
+    // The same, but none where the account has no such value and no start.
+    std::optional<int64_t> find(const Account& account, std::string_view name) const;
     // Writes the account to the data folder, when there is one.
     void save(const Account& account) const;
     // Forgets every account, and the files of the data folder.

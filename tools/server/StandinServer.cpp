@@ -234,8 +234,10 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     AccountLookup lookup;
     if (!uid.empty()) {
         accountGuard = accounts_.lock();
-        lookup = [this, &uid](std::string_view name) -> std::optional<int64_t> {
-            return accounts_.value(accounts_.account(uid), name);
+        // Made here, before the reply book is asked: a new account reads its start from the book.
+        Account& account = accounts_.account(uid);
+        lookup = [this, &account](std::string_view name) -> std::optional<int64_t> {
+            return accounts_.value(account, name);
         };
     }
     std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup);
@@ -359,9 +361,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     }
     auto guard = accounts_.lock();
     Account& account = accounts_.account(uid);
-    context.accountValue = [&](std::string_view name) -> std::optional<int64_t> {
-        return accounts_.value(account, name);
-    };
+    context.accountValue = [&](std::string_view name) { return accounts_.find(account, name); };
     auto number = [&](const Effect& effect) { return wholeNumber(expandTokens(effect.value, context), effect); };
     // Needs and costs first: a call the account cannot make is refused and moves nothing.
     std::map<std::string, int64_t, std::less<>> costs;

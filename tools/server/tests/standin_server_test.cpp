@@ -10,6 +10,9 @@
 
 #include "StandinControl.h"
 #include "StandinServer.h"
+#include "BlendProtocol.pb.h"
+#include "CommonProtocol.pb.h"
+#include "UserProtocol.pb.h"
 #include "standin_test.pb.h"
 
 namespace standin {
@@ -303,6 +306,166 @@ TEST_F(StandinServerTest, AStopRightAfterTheStartEnds) {
         ASSERT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "round " << round;
         server_.reset();
     }
+}
+
+// The account: a world whose login gives the sample player (uid 7) 100 coins, 50 gems and two scrolls.
+class StandinAccountTest : public StandinServerTest {
+  protected:
+    void SetUp() override {
+        StandinServerTest::SetUp();
+        write("replies/lobby/out/get_user_info_new.txtpb",
+              "#! reply MsgLobbyUserInfoResult\n"
+              "user_info { uid: \"7\" level: 12 vip_exp: 350 money_info { coin: 100 gold: 50 } }\n"
+              "goods_info_list { cfg_id: 10001 count: 2 }\n"
+              "world_chat_info { chats { user_info { uid: \"7\" level: 1 } }\n"
+              "                  chats { user_info { uid: \"101\" money_info { coin: 1 } } } }\n");
+        write("replies/lobby/out/claim.txtpb",
+              "#! reply task_id=1 ok\n"
+              "#! need task.1 = 0 TASK_GET_REWARD\n"
+              "#! grant 1:2:30|5:10001:1\n"
+              "#! set task.1 1\n"
+              "#! sync\n");
+        write("replies/lobby/out/buy.txtpb",
+              "#! reply MsgUserSyncData { money { coin: 999 } }\n"
+              "#! cost 1:2:40|1:1:10\n"
+              "#! sync .\n");
+        write("replies/lobby/out/count.txtpb",
+              "#! start n 0\n"
+              "#! start uid=8 n 4\n"
+              "#! reply ${n}<5 MsgStandinItem { id: ${n} expire_time: ${created+1h} }\n"
+              "#! move n 5\n"
+              "#! reply MsgStandinItem { id: ${missing:-9} }\n");
+    }
+
+    void startWith(std::optional<fs::path> data) {
+        StandinOptions options;
+        options.replyFolders.push_back(root_ / "replies");
+        options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
+        options.dataFolder = std::move(data);
+        server_ = std::make_unique<StandinServer>(std::move(options));
+        server_->start();
+        client_ = std::make_unique<httplib::Client>(server_->baseUrl());
+        control_ = std::make_unique<StandinControl>(server_->baseUrl());
+    }
+
+    template <typename M>
+    M pushed(size_t index) {
+        auto sent = sentPushes();
+        M out;
+        EXPECT_LT(index, sent.size());
+        if (index < sent.size()) EXPECT_TRUE(out.ParseFromString(decodeBase64(sent[index].payload)));
+        return out;
+    }
+
+    static std::string decodeBase64(const std::string& text) {
+        static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string out;
+        uint32_t bits = 0;
+        int count = 0;
+        for (char c : text) {
+            size_t at = kAlphabet.find(c);
+            if (at == std::string::npos) break;
+            bits = bits << 6 | static_cast<uint32_t>(at);
+            if ((count += 6) >= 8) out += static_cast<char>(bits >> (count -= 8) & 0xff);
+        }
+        return out;
+    }
+
+    // The result code of a reply body.
+    static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
+};
+
+TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
+    startWith(std::nullopt);
+    EXPECT_EQ(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}}), "\x01");
+    ASSERT_EQ(sentPushes().size(), 2u);
+    auto given = pushed<ProtoMessage::MsgThingArrayGiveUser>(0);
+    EXPECT_EQ(sentPushes()[0].code, 100002);
+    EXPECT_EQ(given.uid(), "7");
+    ASSERT_EQ(given.things_size(), 2);
+    EXPECT_EQ(given.things(0).thing_id(), 2);
+    EXPECT_EQ(given.things(0).count(), 30);
+    auto sync = pushed<ProtoMessage::MsgUserSyncData>(1);
+    EXPECT_EQ(sentPushes()[1].code, 100018);
+    EXPECT_EQ(sync.money().gold(), 80);
+    EXPECT_EQ(sync.money().coin(), 100);
+    ASSERT_EQ(sync.goods().goods_infos_size(), 1);
+    EXPECT_EQ(sync.goods().goods_infos(0).count(), 3);
+    // Claimed: the second claim is refused with the table's code and moves nothing.
+    EXPECT_EQ(code(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}})), 40);
+    auto account = control_->account("7");
+    EXPECT_EQ(account["1:2"], 80);
+    EXPECT_EQ(account["5:10001"], 3);
+    EXPECT_EQ(account["task.1"], 1);
+    // The player's own profile started the account; the copy of it in a chat line did not.
+    EXPECT_EQ(account["level"], 12);
+    EXPECT_EQ(account["vip_exp"], 350);
+}
+
+TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
+    startWith(std::nullopt);
+    std::string body = post("lobby/out/buy", {{"uid", "7"}});
+    ASSERT_EQ(code(body), 1);
+    ProtoMessage::MsgUserSyncData sync;
+    ASSERT_TRUE(sync.ParseFromString(body.substr(1)));
+    // The block the file writes is the account's, whatever numbers it holds.
+    EXPECT_EQ(sync.money().coin(), 90);
+    EXPECT_EQ(sync.money().gold(), 10);
+    EXPECT_EQ(code(post("lobby/out/buy", {{"uid", "7"}})), 43);
+    EXPECT_EQ(control_->account("7")["1:1"], 90);
+    // The login now carries the account's balances, and another player's record keeps its own; the world's login
+    // is the sample player's, so another account starts with nothing.
+    std::string login = post("lobby/out/get_user_info_new", {{"uid", "7"}});
+    ProtoMessage::MsgLobbyUserInfoResult info;
+    ASSERT_TRUE(info.ParseFromString(login.substr(1)));
+    EXPECT_EQ(info.user_info().money_info().coin(), 90);
+    EXPECT_EQ(info.world_chat_info().chats(1).user_info().money_info().coin(), 1);
+    EXPECT_EQ(control_->account("9")["1:1"], 0);
+}
+
+TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart) {
+    fs::path data = root_ / "data";
+    startWith(data);
+    ProtoMessage::MsgStandinItem first;
+    ASSERT_TRUE(first.ParseFromString(post("lobby/out/count", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(first.id(), 5);
+    EXPECT_EQ(first.expire_time(), control_->account("7")["created"] + 3600);
+    ProtoMessage::MsgStandinItem second;
+    ASSERT_TRUE(second.ParseFromString(post("lobby/out/count", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(second.id(), 9);
+    EXPECT_EQ(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}}), "\x01");
+    // uid 8 starts its counter elsewhere.
+    ProtoMessage::MsgStandinItem other;
+    ASSERT_TRUE(other.ParseFromString(post("lobby/out/count", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(other.id(), 9);
+    server_->stop();
+    startWith(data);
+    auto account = control_->account("7");
+    EXPECT_EQ(account["n"], 5);
+    EXPECT_EQ(account["1:2"], 80);
+    EXPECT_EQ(code(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}})), 40);
+    control_->reset();
+    EXPECT_EQ(control_->account("7")["1:2"], 50);
+}
+
+TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
+    const char* const kBad[] = {
+        "#! grant 1:2:30\n",                      // before its reply
+        "#! reply ok\n#! cost 1:2\n",             // not TYPE:ID:COUNT
+        "#! reply ok\n#! need n ~ 1 40\n",        // no such comparison
+        "#! reply ok\n#! need n = 1\n",           // no refusal
+        "#! reply ok\n#! move n many\n",          // not a number
+        "#! reply ok\n#! sync user_sync_data\n",  // not a message reply
+        "#! reply ${n}~1 ok\n",                   // a broken selector
+        "#! start n\n",                           // no value
+    };
+    for (const char* text : kBad) EXPECT_THROW(parseRuleFile(text, "bad.txtpb"), ReplyError) << text;
+    RuleFile good = parseRuleFile("#! start uid=8 n 3\n#! reply ${n}>=2 ok\n#! move n -1\n#! sync\n", "good.txtpb");
+    ASSERT_EQ(good.starts.size(), 1u);
+    EXPECT_EQ(good.starts[0].value, 3);
+    ASSERT_EQ(good.rules.size(), 1u);
+    EXPECT_EQ(good.rules[0].whenAccount.size(), 1u);
+    EXPECT_TRUE(good.rules[0].movesAccount());
 }
 
 }  // namespace standin
