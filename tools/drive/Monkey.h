@@ -79,7 +79,7 @@ class Monkey {
     std::ofstream log_;
     int lastLogin_ = 0;
     std::map<std::string, std::string> shownBalances_;  // by the node that shows it, as last read
-    double waited_ = 0;  // seconds of waits not yet moved onto the server's clock
+    double waited_ = 0;                                 // seconds of waits not yet moved onto the server's clock
 };
 
 }  // namespace drive

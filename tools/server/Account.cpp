@@ -31,16 +31,26 @@ struct MoneyField {
     int32_t id;
 };
 constexpr MoneyField kMoneyFields[] = {
-    {"coin", 1},          {"gold", 2},
-    {"fusion", 3},        {"essence", 4},
-    {"gem_ticket", 5},    {"prestige", 6},
-    {"debris", 7},        {"summon_score", 8},
-    {"medal", 9},         {"honor", 10},
-    {"treasure_map", 11}, {"star_stone", 12},
-    {"guild_contribution", 13}, {"hero_exp", 14},
-    {"abyss", 15},        {"guild_apple_coin", 16},
-    {"activity_holiday_coin", 17}, {"country_war_coin", 18},
-    {"outland_spar", 19}, {"activity_holiday_copy_coin", 21},
+    {"coin", 1},
+    {"gold", 2},
+    {"fusion", 3},
+    {"essence", 4},
+    {"gem_ticket", 5},
+    {"prestige", 6},
+    {"debris", 7},
+    {"summon_score", 8},
+    {"medal", 9},
+    {"honor", 10},
+    {"treasure_map", 11},
+    {"star_stone", 12},
+    {"guild_contribution", 13},
+    {"hero_exp", 14},
+    {"abyss", 15},
+    {"guild_apple_coin", 16},
+    {"activity_holiday_coin", 17},
+    {"country_war_coin", 18},
+    {"outland_spar", 19},
+    {"activity_holiday_copy_coin", 21},
 };
 
 const std::string kMoneyInfo = "ProtoMessage.MsgMoneyInfo";
@@ -197,7 +207,9 @@ std::vector<Thing> parseThings(std::string_view text) {
 
 std::string thingKey(int32_t type, int32_t id) { return std::to_string(type) + ":" + std::to_string(id); }
 
-std::string accountKey(const Thing& thing) { return thing.type == kVipExp ? "vip_exp" : thingKey(thing.type, thing.id); }
+std::string accountKey(const Thing& thing) {
+    return thing.type == kVipExp ? "vip_exp" : thingKey(thing.type, thing.id);
+}
 
 uint32_t shortageCode(const Thing& thing) {
     // The codes of ServerShared::ResultCode that the game's tables name for each shortage.
@@ -362,7 +374,8 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
     walk(message, account.uid, [&](pb::Message& m) {
         const std::string& type = m.GetDescriptor()->full_name();
         if (type == kMoneyInfo) {
-            for (const auto& money : kMoneyFields) writeInt(m, money.name, book.value(account, thingKey(kMoney, money.id)));
+            for (const auto& money : kMoneyFields)
+                writeInt(m, money.name, book.value(account, thingKey(kMoney, money.id)));
             writeInt(m, "sync_index", account.syncIndex);
         } else if (type == kGoodsInfo || type == kGemInfo) {
             int32_t kind = type == kGoodsInfo ? kGoods : kGem;
@@ -390,7 +403,8 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         } else if (type == kSyncData) {
             const auto* vipField = fieldOf(m, "vip_exp");
             if (vipField && m.GetReflection()->HasField(m, vipField))
-                if (auto vip = known("vip_exp")) writeInt(*m.GetReflection()->MutableMessage(&m, vipField), "exp", *vip);
+                if (auto vip = known("vip_exp"))
+                    writeInt(*m.GetReflection()->MutableMessage(&m, vipField), "exp", *vip);
         } else if (type == kUserInfoResult) {
             appendMissing(m, "goods_info_list", kGoods, account);
             appendMissing(m, "gem_info_list", kGem, account);
@@ -405,7 +419,8 @@ void buildSyncBlock(pb::Message& block, const AccountBook& book, const Account& 
         return field ? reflection->MutableMessage(&block, field) : nullptr;
     };
     if (pb::Message* money = sub("money")) {
-        for (const auto& item : kMoneyFields) writeInt(*money, item.name, book.value(account, thingKey(kMoney, item.id)));
+        for (const auto& item : kMoneyFields)
+            writeInt(*money, item.name, book.value(account, thingKey(kMoney, item.id)));
         writeInt(*money, "sync_index", account.syncIndex);
     }
     auto listMoved = [&](const char* part, const char* list, int32_t type) {

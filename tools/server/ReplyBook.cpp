@@ -83,7 +83,7 @@ void ReplyBook::restoreCallCounts(const CallCounts& counts) {
 }
 
 std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields,
-                                          const AccountLookup& account) {
+                                           const AccountLookup& account) {
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];
     int call = ++entry.calls;

@@ -620,8 +620,12 @@ bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup&
         if (!have) return false;
         const std::string& op = condition.op;
         int64_t want = condition.value;
-        bool ok = op == "=" ? *have == want : op == "!=" ? *have != want : op == "<" ? *have < want
-                  : op == "<=" ? *have <= want : op == ">" ? *have > want : *have >= want;
+        bool ok = op == "="    ? *have == want
+                  : op == "!=" ? *have != want
+                  : op == "<"  ? *have < want
+                  : op == "<=" ? *have <= want
+                  : op == ">"  ? *have > want
+                               : *have >= want;
         if (!ok) return false;
     }
     for (const auto& [name, value] : whenFields) {
@@ -821,7 +825,8 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
 ReplyRule parseRule(std::string_view text, const std::string& origin) {
     std::string full = trim(text).starts_with("#!") ? std::string(text) : "#! reply " + std::string(text);
     RuleFile file = parseRuleFile(full, origin);
-    if (file.path || file.rules.size() != 1 || !file.starts.empty()) throw ReplyError(origin + ": expected exactly one reply");
+    if (file.path || file.rules.size() != 1 || !file.starts.empty())
+        throw ReplyError(origin + ": expected exactly one reply");
     return std::move(file.rules.front());
 }
 

@@ -5,8 +5,8 @@
 // is rendered, so a reply written once stays relative to the moment it is sent.
 
 #include <climits>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -64,7 +64,7 @@ struct PushSpec {
     Kind kind = Kind::Message;
     std::optional<std::string> uid;  // none: the uid field of the request that was answered, else everyone
     int32_t code = 0;
-    Payload payload;  // a message, for Kind::Message
+    Payload payload;            // a message, for Kind::Message
     std::vector<Thing> things;  // for Kind::Grant
     int32_t notifyType = 1;     // for Kind::Grant, a ThingGiveNotifyType
 };

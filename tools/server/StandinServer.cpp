@@ -93,8 +93,7 @@ int64_t numberField(const FormFields& fields, std::string_view name, int64_t fal
 
 }  // namespace
 
-StandinServer::StandinServer(StandinOptions options)
-    : options_(std::move(options)), accounts_(options_.dataFolder) {
+StandinServer::StandinServer(StandinOptions options) : options_(std::move(options)), accounts_(options_.dataFolder) {
     for (const auto& folder : options_.replyFolders) replies_.loadFolder(folder);
     for (const auto& start : replies_.starts()) accounts_.starts().add(start.uid, start.name, start.value);
     accounts_.setSeeder([this](const std::string& uid) { return seedAccount(uid); });
@@ -333,8 +332,7 @@ AccountValues StandinServer::seedAccount(const std::string& uid) {
         try {
             readHoldings(*buildMessage(rule->payload, context), uid, values);
         } catch (const ReplyError& e) {
-            std::cerr << "corvala-server: the start of account " << uid << " from " << path << ": " << e.what()
-                      << "\n";
+            std::cerr << "corvala-server: the start of account " << uid << " from " << path << ": " << e.what() << "\n";
         }
     }
     return values;
@@ -351,11 +349,12 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         answer.body = renderReplyBody(rule, context);
         for (const auto& push : rule.pushes) {
             if (push.kind == PushSpec::Kind::Message)
-                answer.pushes.push_back({target(push), push.code, renderPushPayload(push.payload, context), rule.origin});
-            else if (push.kind == PushSpec::Kind::Grant)
                 answer.pushes.push_back(
-                    {target(push), push.code, base64Encode(buildGrantMessage(push, target(push))->SerializeAsString()),
-                     rule.origin});
+                    {target(push), push.code, renderPushPayload(push.payload, context), rule.origin});
+            else if (push.kind == PushSpec::Kind::Grant)
+                answer.pushes.push_back({target(push), push.code,
+                                         base64Encode(buildGrantMessage(push, target(push))->SerializeAsString()),
+                                         rule.origin});
         }
         return answer;
     }
@@ -421,7 +420,8 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             std::string name(path.substr(0, dot));
             path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
             const auto* field = holder->GetDescriptor()->FindFieldByName(name);
-            if (!field || field->is_repeated() || field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+            if (!field || field->is_repeated() ||
+                field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
                 throw ReplyError(rule.origin + ": " + holder->GetDescriptor()->full_name() + " has no field " + name +
                                  " for the sync block");
             holder = holder->GetReflection()->MutableMessage(holder, field);

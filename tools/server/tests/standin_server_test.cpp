@@ -8,10 +8,10 @@
 #include <mutex>
 #include <thread>
 
-#include "StandinControl.h"
-#include "StandinServer.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
+#include "StandinControl.h"
+#include "StandinServer.h"
 #include "UserProtocol.pb.h"
 #include "standin_test.pb.h"
 
