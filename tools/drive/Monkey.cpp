@@ -110,16 +110,16 @@ void Monkey::play(int step) {
 }
 
 void Monkey::checkBalances(int step) {
+    // Both top bars write gems and coins short, as 29k.
     struct Shown {
         const char* node;
         const char* name;  // in the account
-        bool unit;         // written short, as 29k
     };
     static const Shown kShown[] = {
-        {"UserCommonInfoTopPlusUITpl(Clone)/Text_main_diamond", "1:2", false},
-        {"UserCommonInfoTopPlusUITpl(Clone)/Text_main_coin", "1:1", true},
-        {"UserInfoTopUITpl(Clone)/Text_diamond", "1:2", false},
-        {"UserInfoTopUITpl(Clone)/Text_coin", "1:1", true},
+        {"UserCommonInfoTopPlusUITpl(Clone)/Text_main_diamond", "1:2"},
+        {"UserCommonInfoTopPlusUITpl(Clone)/Text_main_coin", "1:1"},
+        {"UserInfoTopUITpl(Clone)/Text_diamond", "1:2"},
+        {"UserInfoTopUITpl(Clone)/Text_coin", "1:1"},
     };
     std::optional<std::map<std::string, int64_t>> account;
     for (const auto& shown : kShown) {
@@ -132,7 +132,7 @@ void Monkey::checkBalances(int step) {
             if (!account) account = server_.account(playerUid(server_));
             auto found = account->find(shown.name);
             int64_t value = found == account->end() ? 0 : found->second;
-            std::string held = shown.unit ? balanceText(value) : std::to_string(value);
+            std::string held = balanceText(value);
             if (*text != held)
                 throw MonkeyFailure(step, std::string(shown.node) + " moved from " + last + " to " + *text +
                                               " with no reply that moves it: the account holds " + held);
