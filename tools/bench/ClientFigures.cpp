@@ -5,9 +5,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "ClientSide.h"
+#include "BenchClient.h"
 #include "Figures.h"
-#include "StandinServer.h"
 
 namespace bench {
 namespace {
@@ -28,22 +27,8 @@ constexpr std::size_t kSlowestShown = 5;
 // A screen whose opening takes longer than this is named, however many there are (the figure's target).
 constexpr double kSlowOpeningMs = 12;
 
-double millisecondsSince(Clock::time_point began) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
-}
-
 bool endsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::unique_ptr<standin::StandinServer> startStandin() {
-    standin::StandinOptions options;
-    fs::path world = fs::path(kSourceDir) / "content" / "standin";
-    options.replyFolders.push_back(world / "replies");
-    options.filesFolder = world / "files";
-    auto server = std::make_unique<standin::StandinServer>(std::move(options));
-    server->start();
-    return server;
 }
 
 class Session {
@@ -59,17 +44,7 @@ class Session {
     drive::ClientSide& operator*() { return *client_; }
     drive::ClientSide* operator->() { return client_.get(); }
 
-    // Logs in and waits, in game time, for the campaign page.
-    void toCampaign() {
-        client_->login();
-        client_->settle(kSettleSeconds);
-        for (double waited = 0; !client_->screenShown(kCampaign); waited += 1) {
-            if (waited >= kCampaignWaitSeconds)
-                throw std::runtime_error("the campaign page did not come: " + client_->shownScreens());
-            client_->advance(1);
-            client_->settle(kSettleSeconds);
-        }
-    }
+    void toCampaign() { bench::toCampaign(*client_); }
 
   private:
     std::unique_ptr<drive::ClientSide> client_;
@@ -150,6 +125,28 @@ Figure soak(const std::string& server, const fs::path& work, const fs::path& con
 }
 
 }  // namespace
+
+std::unique_ptr<standin::StandinServer> startStandin(const std::vector<fs::path>& extraReplies) {
+    standin::StandinOptions options;
+    fs::path world = fs::path(kSourceDir) / "content" / "standin";
+    options.replyFolders.push_back(world / "replies");
+    options.replyFolders.insert(options.replyFolders.end(), extraReplies.begin(), extraReplies.end());
+    options.filesFolder = world / "files";
+    auto server = std::make_unique<standin::StandinServer>(std::move(options));
+    server->start();
+    return server;
+}
+
+void toCampaign(drive::ClientSide& client) {
+    client.login();
+    client.settle(kSettleSeconds);
+    for (double waited = 0; !client.screenShown(kCampaign); waited += 1) {
+        if (waited >= kCampaignWaitSeconds)
+            throw std::runtime_error("the campaign page did not come: " + client.shownScreens());
+        client.advance(1);
+        client.settle(kSettleSeconds);
+    }
+}
 
 std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work, double soakSeconds,
                                   const Wanted& wanted) {

@@ -33,6 +33,11 @@ std::vector<Figure> uiFigures(const Wanted& wanted);
 std::vector<Figure> clientFigures(const std::filesystem::path& content, const std::filesystem::path& work,
                                   double soakSeconds, const Wanted& wanted);
 
+// long_text_ms, long_text_peak_mb and long_text_scroll_ms for a letter of 100 KB opened from the mailbox, and the
+// same three for letters of 56 KB and 1 MB and for 56 KB with one huge size tag (long_text_56k_ms ...).
+std::vector<Figure> letterFigures(const std::filesystem::path& content, const std::filesystem::path& work,
+                                  const Wanted& wanted);
+
 // picture_read_ms and picture_read_spng_ms: the game's PNG reader and libspng on the pictures of the packed
 // `content` and the screen pictures in `gallery`.
 std::vector<Figure> pictureFigures(const std::filesystem::path& content, const std::filesystem::path& gallery);

@@ -34,6 +34,7 @@ constexpr double kHourSeconds = 3600;
 const std::map<std::string, double, std::less<>> kTargets = {
     {"ui_build_us", 2400},        {"ui_idle_us", 100},          {"list_scroll_ratio", 1.1}, {"cold_start_ms", 300},
     {"battle_frame_p99_ms", 0.5}, {"screen_open_worst_ms", 12}, {"peak_rss_mb", 130},       {"soak_growth_mb", 1},
+    {"long_text_ms", 50},         {"long_text_peak_mb", 50},
 };
 
 std::vector<std::string> missed;
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         if (wanted("picture_read_ms"))
             for (const auto& f : bench::pictureFigures(content, gallery)) print(f);
         for (const auto& f : bench::clientFigures(content, fs::absolute(work), soakSeconds, wanted)) print(f);
+        for (const auto& f : bench::letterFigures(content, fs::absolute(work), wanted)) print(f);
     } catch (const std::exception& e) {
         std::cerr << "corvala-bench: " << e.what() << "\n";
         return 1;

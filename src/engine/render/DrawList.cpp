@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Versions.h"
@@ -49,6 +50,18 @@ void clip(std::vector<Vertex>& poly, const std::vector<glm::vec2>& outline, std:
         }
         poly.swap(scratch);
     }
+}
+
+// Whether a polygon lies wholly past one side of the box from lo to hi (touching it is not past).
+bool outside(const std::vector<Vertex>& poly, glm::vec2 lo, glm::vec2 hi) {
+    bool left = true, right = true, below = true, above = true;
+    for (const Vertex& v : poly) {
+        left = left && v.position.x < lo.x;
+        right = right && v.position.x > hi.x;
+        below = below && v.position.y < lo.y;
+        above = above && v.position.y > hi.y;
+    }
+    return left || right || below || above;
 }
 
 // Cuts a convex polygon along the line through a and b into the parts on either side.
@@ -445,13 +458,31 @@ class DrawListBuilder {
         outlines_.clear();
         for (Mask* m : masks) outlines_.push_back(m->worldOutline());
         softMasks(masks);
+        // Where every outline may hold something: a triangle wholly past one side of it is dropped before any
+        // clipping, so that a long text in a scroll view costs little more than the lines it shows.
+        constexpr float kAll = std::numeric_limits<float>::infinity();
+        glm::vec2 lo{-kAll, -kAll}, hi{kAll, kAll};
+        for (const auto& outline : outlines_) {
+            if (outline.empty()) continue;  // cuts nothing
+            glm::vec2 least = outline.front(), most = outline.front();
+            for (const glm::vec2& p : outline) {
+                least = glm::min(least, p);
+                most = glm::max(most, p);
+            }
+            lo = glm::max(lo, least);
+            hi = glm::min(hi, most);
+        }
+        const float m00 = toWorld[0][0], m01 = toWorld[0][1], m10 = toWorld[1][0], m11 = toWorld[1][1],
+                    m20 = toWorld[2][0], m21 = toWorld[2][1];
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
             poly_.clear();
             for (std::size_t k = 0; k < 3; ++k) {
                 Vertex v = mesh.vertices[mesh.indices[t + k]];
-                v.position = glm::vec2(toWorld * glm::vec3(v.position, 1));
+                const glm::vec2 p = v.position;
+                v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
                 poly_.push_back(v);
             }
+            if (outside(poly_, lo, hi)) continue;
             for (auto& outline : outlines_) clip(poly_, outline, scratch_);
             if (poly_.size() < 3) continue;
             if (soft_.empty()) {

@@ -558,8 +558,10 @@ void FontStore::setFallbacks(std::vector<std::string> names) {
     versions::sharedDrawingChanged();
 }
 
+bool FontStore::fitsAtlas(int w, int h) { return w + kPadding <= kAtlasSize && h + kPadding <= kAtlasSize; }
+
 bool FontStore::place(int w, int h, Rect& out) {
-    if (w + kPadding > kAtlasSize || h + kPadding > kAtlasSize) return false;
+    if (!fitsAtlas(w, h)) return false;
     if (shelfX_ + w + kPadding > kAtlasSize) {
         shelfY_ += shelfH_ + kPadding;
         shelfX_ = 0;
@@ -628,7 +630,10 @@ const AtlasGlyph* FontStore::glyph(const GlyphKey& key) {
     g.top = drawn.top;
     g.width = static_cast<float>(drawn.width);
     g.height = static_cast<float>(drawn.height);
-    if (drawn.width > 0 && drawn.height > 0) {
+    if (!fitsAtlas(drawn.width, drawn.height)) {
+        // Larger than the whole atlas: it draws nothing, and the glyphs of every other text stay.
+        g.width = g.height = 0;
+    } else if (drawn.width > 0 && drawn.height > 0) {
         if (!place(drawn.width, drawn.height, g.rect)) {
             clearAtlas();
             if (!place(drawn.width, drawn.height, g.rect)) return nullptr;

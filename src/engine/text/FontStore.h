@@ -161,6 +161,7 @@ class FontStore {
     // The glyphs among `wanted` that the atlas lacks, drawn ahead into prepared_.
     void prepare(const std::vector<GlyphKey>& wanted);
     std::optional<DrawnGlyph> drawHere(const GlyphKey& key);
+    static bool fitsAtlas(int w, int h);
     bool place(int w, int h, Rect& out);
     void clearAtlas();
 

@@ -1,6 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/text/Utf.h"
 
@@ -9,6 +10,8 @@ namespace engine::richtext {
 namespace {
 
 enum class TagKind { Bold, Italic, Size, Color };
+
+constexpr std::size_t kLongestTag = 64;  // bytes from '<' to '>'
 
 struct Tag {
     TagKind kind;
@@ -24,10 +27,10 @@ std::string_view unquote(std::string_view v) {
     return v;
 }
 
-// A well-formed tag starting at s[i] == '<', or nothing: then the '<' is plain text.
-std::optional<Tag> readTag(std::string_view s, std::size_t i) {
-    const std::size_t end = s.find('>', i);
-    if (end == std::string_view::npos) return std::nullopt;
+// A well-formed tag from s[i] == '<' to the first '>' after it, at `end`, or nothing: then the '<' is plain text.
+std::optional<Tag> readTag(std::string_view s, std::size_t i, std::size_t end) {
+    // Longer than any tag is plain text: each '<' of a run of them before one '>' is read only so far.
+    if (end - i > kLongestTag) return std::nullopt;
     std::string_view body = s.substr(i + 1, end - i - 1);
     const std::size_t length = end - i + 1;
     const bool closing = !body.empty() && body.front() == '/';
@@ -42,7 +45,9 @@ std::optional<Tag> readTag(std::string_view s, std::size_t i) {
         if (closing) return Tag{TagKind::Size, true, length};
         float size = 0;
         auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
-        if (ec != std::errc{} || p != value.data() + value.size() || size <= 0) return std::nullopt;
+        // "nan" and "inf" read as numbers too: neither is a size.
+        if (ec != std::errc{} || p != value.data() + value.size() || !(size > 0) || !std::isfinite(size))
+            return std::nullopt;
         return Tag{TagKind::Size, false, length, size};
     }
     if (name == "color") {
@@ -61,9 +66,13 @@ void walk(std::string_view s, bool markup, OnText&& onText, OnTag&& onTag) {
     Style style;
     std::vector<Style> stack;
     std::vector<TagKind> open;
+    // The first '>' at or after the last place looked from: each is found once, so that a text of many '<' and
+    // no '>' costs its length, not its length for each '<'.
+    std::size_t close = 0;
     for (std::size_t i = 0; i < s.size();) {
-        if (markup && s[i] == '<') {
-            if (auto tag = readTag(s, i)) {
+        if (markup && s[i] == '<' && close != std::string_view::npos) {
+            if (close <= i) close = s.find('>', i);
+            if (auto tag = close == std::string_view::npos ? std::nullopt : readTag(s, i, close)) {
                 const bool matches = !open.empty() && open.back() == tag->kind;
                 if (!tag->closing || matches) {
                     if (tag->closing) {
@@ -155,7 +164,29 @@ std::string cut(std::string_view utf8, int visible) {
     return out;
 }
 
-int visibleLength(std::string_view utf8) { return static_cast<int>(parse(utf8).text.size()); }
+int visibleLength(std::string_view utf8) {
+    int shown = 0;
+    walk(
+        utf8, true,
+        [&](std::string_view, char32_t cp, const Style&) {
+            shown += static_cast<int>(utf::units16(cp));
+            return true;
+        },
+        [](std::string_view, bool, const std::vector<TagKind>&) { return true; });
+    return shown;
+}
+
+bool showsMoreThan(std::string_view utf8, int visible) {
+    int shown = 0;
+    walk(
+        utf8, true,
+        [&](std::string_view, char32_t cp, const Style&) {
+            shown += static_cast<int>(utf::units16(cp));
+            return shown <= visible;
+        },
+        [](std::string_view, bool, const std::vector<TagKind>&) { return true; });
+    return shown > visible;
+}
 
 std::vector<int> visibleUnitsAt(std::string_view utf8, const std::vector<std::size_t>& offsets, bool markup) {
     std::vector<int> out;

@@ -33,6 +33,8 @@ Parsed parse(std::string_view utf8, bool markup = true);
 std::string cut(std::string_view utf8, int visible);
 // Visible UTF-16 units of the input.
 int visibleLength(std::string_view utf8);
+// Whether the input shows more than `visible` UTF-16 units; reads no further than the unit past them.
+bool showsMoreThan(std::string_view utf8, int visible);
 // For each byte offset of the input (ascending), the visible UTF-16 units before it, the markup read as the whole
 // input reads it (with markup off, every unit is visible); one walk of the input.
 std::vector<int> visibleUnitsAt(std::string_view utf8, const std::vector<std::size_t>& offsets, bool markup = true);

@@ -18,6 +18,10 @@ constexpr char32_t kFirstPrintable = 0x20;
 constexpr float kTabEms = 2;
 constexpr char16_t kFirstRightToLeft = 0x0590;  // Hebrew; surrogates of right-to-left scripts lie above too
 constexpr char32_t kFirstMark = 0x0300;         // no combining mark comes before the combining diacriticals
+// A size tag makes glyphs at most this many times the text's own size. A box is made for the text's size: a line
+// of glyphs many times taller (a server text's <size=999999>) shows nothing of itself and only stretches the box
+// and the list around it.
+constexpr float kMostTagScale = 4;
 
 bool isMark(char32_t cp) {
     if (cp < kFirstMark) return false;
@@ -130,6 +134,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
     FontFace* previous = nullptr;
     auto pixelsOf = [](float size) { return std::max(1, static_cast<int>(std::lround(size))); };
     const int basePx = pixelsOf(static_cast<float>(s.fontSize) * s.sizeScale);  // of every unit without a size tag
+    const float tagBound = static_cast<float>(s.fontSize) * kMostTagScale;
     // The line metrics of the last size seen: most texts have one.
     int metricsPx = 0;
     float ascent = 0, descent = 0;
@@ -138,7 +143,7 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
         const auto& st = text.styles[i];
         // Control characters (line breaks, carriage returns, tabs) are drawn by no font.
         FontFace* face = cp < kFirstPrintable ? nullptr : pickFace(chain, cp, previous);
-        const int px = st.size ? pixelsOf(*st.size * s.sizeScale) : basePx;
+        const int px = st.size ? pixelsOf(std::min(*st.size, tagBound) * s.sizeScale) : basePx;
         if (px != metricsPx) {
             metricsPx = px;
             ascent = FontStore::here(primary).ascent(px);

@@ -1,5 +1,6 @@
 #include "framework/core/StringUtil.h"
 
+#include "engine/text/RichText.h"
 #include "engine/util/Gb2312.h"
 #include "engine/util/Utf8.h"
 
@@ -40,6 +41,24 @@ std::string LimitLength(std::string_view text) { return LimitLength(text, static
 std::string LimitLength(std::string_view text, std::size_t length) {
     if (engine::utf16Length(text) <= length) return engine::sanitizeUtf8(text);
     return engine::utf16Cut(text, length) + std::string(TAG_SUB_STR);
+}
+
+std::string LimitRichLength(std::string_view text, std::size_t length) {
+    if (static_cast<std::size_t>(engine::richtext::visibleLength(text)) <= length) return engine::sanitizeUtf8(text);
+    return engine::sanitizeUtf8(engine::richtext::cut(text, static_cast<int>(length))) + std::string(TAG_SUB_STR);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t copy = 0;;) {
+        const std::size_t at = text.find(from, copy);
+        out += text.substr(copy, at == std::string_view::npos ? std::string_view::npos : at - copy);
+        if (at == std::string_view::npos) return out;
+        out += to;
+        copy = at + from.size();
+    }
 }
 
 std::size_t GetStringLengthEN1OT2(std::string_view text) {

@@ -22,6 +22,12 @@ void SetLanguageProvider(std::function<std::string()> provider);
 
 std::string LimitLength(std::string_view text);
 std::string LimitLength(std::string_view text, std::size_t length);
+// The same for a text with rich-text markup, counting what it shows: its first `length` visible units with their
+// markup, every tag left open closed, then "...".
+std::string LimitRichLength(std::string_view text, std::size_t length);
+
+// Every `from` in the text replaced by `to`, in one pass over it.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // Width: ASCII letters and digits count 1, every other UTF-16 unit 2.
 std::size_t GetStringLengthEN1OT2(std::string_view text);

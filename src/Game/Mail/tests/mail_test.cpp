@@ -1,5 +1,5 @@
 // The mailbox holder's order, single-mail replies, read marks, batches, stepping and red dot, and the texts a
-// mail shows: multilingual titles, the 12-unit row cut and the escaped line breaks of a body.
+// mail shows: multilingual titles, the 12-unit row cut, the escaped line breaks of a body and the cut of a long one.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "Game/Mail/ui/MailScreens.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "engine/core/Object.h"
+#include "engine/text/RichText.h"
 #include "framework/core/StringUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -232,6 +233,36 @@ TEST(MailTexts, TheRowTitleIsCutAtTwelveUnitsWithoutBreakingCharacters) {
     EXPECT_EQ(LimitLength("维护补偿维护补偿维护补偿维", 12), "维护补偿维护补偿维护补偿...");
     // An emoji is two units: one that would straddle the cut is left out whole.
     EXPECT_EQ(LimitLength("abcdefghijk😀", 12), "abcdefghijk...");
+}
+
+// A row cuts what its title shows, not its markup: a coloured title keeps its colour and its first twelve letters.
+TEST(MailTexts, TheRowTitleCountsWhatItShows) {
+    using Tavrel::StringUtil::LimitRichLength;
+    EXPECT_EQ(LimitRichLength("<color=#ff0000>Maintenance</color>", 12), "<color=#ff0000>Maintenance</color>");
+    EXPECT_EQ(LimitRichLength("<color=#ff0000>Maintenance today</color>", 12),
+              "<color=#ff0000>Maintenance </color>...");
+    EXPECT_EQ(LimitRichLength("<b>维护补偿维护补偿维护补偿维</b>", 12), "<b>维护补偿维护补偿维护补偿</b>...");
+}
+
+// A letter shows its first twenty thousand characters and a note, however long: its markup closed, no link cut in
+// two, and its escaped line breaks made breaks in one pass (a megabyte of them once took minutes).
+TEST(MailTexts, ALongLetterIsCutAfterWhatAReaderGoesThrough) {
+    uitest::setUp({{"MAIL_LETTER_CUT", "The rest is not shown."}});
+    EXPECT_EQ(ReadableLetter("Hi\\nthere"), "Hi\nthere");
+    std::string words;
+    while (words.size() < (1u << 20)) words += "word\\n";
+    const std::string shown = ReadableLetter("<color=#ff0000>" + words + "</color>");
+    const std::string note = "…\n\nThe rest is not shown.";
+    ASSERT_TRUE(shown.ends_with("</color>" + note)) << shown.substr(shown.size() - 80);
+    EXPECT_EQ(engine::richtext::visibleLength(shown), 20000 + engine::richtext::visibleLength(note));
+    EXPECT_EQ(shown.find("\\n"), std::string::npos);
+
+    const std::string before(19990, 'a');
+    const std::string linked = ReadableLetter(before + "<a href=https://corvala.example/news>the whole story</a> end");
+    EXPECT_EQ(linked, before + note) << "the link that the cut would split is left out";
+    const std::string earlier(19900, 'a');
+    const std::string kept = ReadableLetter(earlier + "<a href=x>ok</a>" + std::string(30000, 'b'));
+    EXPECT_TRUE(kept.starts_with(earlier + "<a href=x>ok</a>bbb")) << "a link before the cut stays whole";
 }
 
 }  // namespace

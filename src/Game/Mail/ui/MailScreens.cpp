@@ -5,6 +5,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Mail/MailScreens.h"
 #include "engine/render/Image.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -28,6 +29,10 @@ const Tavrel::ScreenClass<MailContentUIDialog> kContent{MailContentUIDialog::PRE
 const Tavrel::ScreenClass<ItemMailUITpl> kRow{ItemMailUITpl::OBJECT_TEMPLATE_PATH};
 
 constexpr std::size_t kTitleLength = 12;
+// A letter shows this many characters at most: the letter holds some nine hundred a screen, so this is over twenty
+// screens, longer than any letter a reader goes through (a season's patch notes are a few thousand), and it keeps
+// the letter's shaping and drawing within a frame whatever a server sends. The rest is left out with a note.
+constexpr int kLetterUnits = 20000;
 constexpr float kSliDelaySeconds = 0.05f;
 constexpr float kSliMinHeight = 220.0f;
 constexpr char kItemSeparator = '|';
@@ -43,12 +48,6 @@ std::string timeText(int32_t send_time) { return Tavrel::TimeUtil::GetStrYMMDDHH
 bool isMultilingual(const std::string& text) {
     return !LangBase::IsFormat(text) && text.find('^') != std::string::npos && text.find('<') != std::string::npos &&
            text.find('>') != std::string::npos;
-}
-
-std::string replaceEscapedBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
 }
 
 void clearRow(ItemMailUITpl* row) { row->func_click = {}; }
@@ -68,11 +67,17 @@ std::string ResolveMailText(const std::string& text, bool is_title) {
     return {};
 }
 
+std::string ReadableLetter(const std::string& content) {
+    std::string body = Tavrel::StringUtil::ReplaceAll(ResolveMailText(content, false), "\\n", "\n");
+    if (!engine::richtext::showsMoreThan(body, kLetterUnits)) return body;
+    return Tavrel::HyperlinkText::cutSource(body, kLetterUnits) + "…\n\n" + Lang::get("MAIL_LETTER_CUT");
+}
+
 // --- the row ---
 
 void ItemMailUITpl::setInfo(const MsgCoreMailInfo& mail) {
     _mail_id = mail.mail_id();
-    c_text_title->setText(Tavrel::StringUtil::LimitLength(ResolveMailText(mail.title(), true), kTitleLength));
+    c_text_title->setText(Tavrel::StringUtil::LimitRichLength(ResolveMailText(mail.title(), true), kTitleLength));
     c_text_time->setText(timeText(mail.send_time()));
     setActive(c_image_read.get(), mail.readed());
     setActive(c_image_not_read.get(), !mail.readed());
@@ -233,8 +238,7 @@ void MailContentUIDialog::updateMailInfo(const MailRef& mail) {
 void MailContentUIDialog::_onShowMail(const engine::Any& mail) { updateMailInfo(payload<MailRef>(mail, nullptr)); }
 
 void MailContentUIDialog::_onContentUpdate(const engine::Any& content) {
-    std::string text = replaceEscapedBreaks(ResolveMailText(payload<std::string>(content, {}), false));
-    if (c_text_content) c_text_content->setHyperText(text);
+    if (c_text_content) c_text_content->setHyperText(ReadableLetter(payload<std::string>(content, {})));
     Tavrel::Global::Instance()->registerScheduleOnce(kSliDelaySeconds, {this, &MailContentUIDialog::_setSli});
     setActive(c_img_letteropen.get(), true);
     if (c_canvas_content && c_canvas_content->node()->parent())

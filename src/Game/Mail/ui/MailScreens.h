@@ -88,5 +88,8 @@ class MailContentUIDialog : public UICodeGenerate::MailContentUIDialogGen {
 // A server text of a mail: a multilingual text in the game's language (English when it has none), else the
 // localised text of a key or format key. A title loses its line breaks.
 std::string ResolveMailText(const std::string& text, bool is_title);
+// A letter's body as its dialog shows it: resolved, its escaped line breaks made breaks, and cut with a note after
+// its first twenty thousand characters.
+std::string ReadableLetter(const std::string& content);
 // Whether a link of a mail body may be opened: web pages only (http or https), as one argument to the opener.
 bool MailLinkAllowed(const std::string& href);

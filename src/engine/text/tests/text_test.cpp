@@ -79,6 +79,7 @@ TEST(RichText, ParsesTagsAndKeepsCutOrUnknownTagsAsText) {
         {"<b>bold</b> x", "bold x"},
         {"<color=#ff0000>red</color>", "red"},
         {"<color=#FF000080>half</color>", "half"},
+        {"<color=#f00>short</color>", "<color=#f00>short</color>"},  // no short forms
         {"<color=white>w</color>", "w"},
         {"<size=40>big</size>", "big"},
         {"a<col", "a<col"},                                    // cut at the end
@@ -87,6 +88,9 @@ TEST(RichText, ParsesTagsAndKeepsCutOrUnknownTagsAsText) {
         {"<u>under</u>", "<u>under</u>"},                      // unknown tag
         {"<color=#12>bad</color>", "<color=#12>bad</color>"},  // bad colour: tag and its closer shown
         {"<size=abc>s</size>", "<size=abc>s</size>"},
+        {"<size=nan>s</size>", "<size=nan>s</size>"},  // read as numbers, but no size
+        {"<size=inf>s</size>", "<size=inf>s</size>"},
+        {"<size=-3>s</size>", "<size=-3>s</size>"},
         {"1 < 2 > 0", "1 < 2 > 0"},
     };
     for (const Case& c : cases) EXPECT_EQ(toUtf8(richtext::parse(c.input).text), c.visible) << c.input;
@@ -516,6 +520,29 @@ TEST(GlyphAtlas, GrowsTallerKeepingItsGlyphsAndTextsFollow) {
     }
     ASSERT_GT(store.atlas()->height(), rows);
     EXPECT_NE(store.atlasGeneration(), generation);
+    EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
+}
+
+// A size tag grows its glyphs to a few times the text's size, however large its number: the line stays as tall as
+// at that bound, and its glyphs are drawn. A glyph larger than the whole atlas draws nothing and leaves the atlas
+// and the texts drawn from it as they were.
+TEST(GlyphAtlas, HugeSizesStayBoundedAndNeverClearTheAtlas) {
+    auto& store = FontStore::instance();
+    Text* early = makeText("W");
+    const long drawn = coverageOfFirstQuad(early->mesh());
+    ASSERT_GT(drawn, 0);
+    Text* bound = makeText("<size=112>W</size>a", {600, 2000});
+    const float atBound = bound->preferredHeight();
+    for (const char* size : {"999999", "99999999", "1e30"}) {
+        Text* huge = makeText(std::string("<size=") + size + ">W</size>a", {600, 2000});
+        EXPECT_EQ(huge->preferredHeight(), atBound) << size;
+        EXPECT_GT(coverageOfFirstQuad(huge->mesh()), 0) << size << ": its glyph is drawn";
+    }
+    const std::uint64_t generation = store.atlasGeneration();
+    Text* giant = makeText("W", {6000, 6000});
+    giant->setFontSize(3000);
+    EXPECT_EQ(giant->mesh().vertices[0].position.y, giant->mesh().vertices[2].position.y) << "no glyph is drawn";
+    EXPECT_EQ(store.atlasGeneration(), generation) << "the atlas was not cleared";
     EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
 }
 

@@ -58,6 +58,16 @@ int HyperlinkText::_GetUnShowLength(std::string_view text) {
     return units(text) - engine::richtext::visibleLength(text);
 }
 
+std::string HyperlinkText::cutSource(std::string_view source, int units) {
+    if (!engine::richtext::showsMoreThan(source, units)) return std::string(source);
+    std::string cut = engine::richtext::cut(source, units);
+    // The tags closed after the cut follow the last character kept; a link opened after the last one closed is cut.
+    const std::size_t opened = cut.rfind("<a href="), closed = cut.rfind("</a>");
+    if (opened != std::string::npos && (closed == std::string::npos || closed < opened))
+        return engine::richtext::cut(cut.substr(0, opened), units);
+    return cut;
+}
+
 std::string HyperlinkText::GetOutputText(std::string_view source) {
     _lst_href_info.clear();
     std::string out;

@@ -36,6 +36,9 @@ class HyperlinkText : public engine::Cloneable<HyperlinkText, engine::Text>, pub
     virtual std::string GetOutputText(std::string_view source);
     // UTF-16 length of the markup in a text that draws nothing.
     static int _GetUnShowLength(std::string_view text);
+    // A source text cut to its first `units` visible units (anchor markup counts as visible), its rich-text markup
+    // closed; a link the cut would split is left out whole. The source itself when it shows no more.
+    static std::string cutSource(std::string_view source, int units);
     const std::vector<HyperlinkInfo>& links() const { return _lst_href_info; }
     // A click at a point of the rectangle's local space.
     bool clickLocal(glm::vec2 local);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/assets/CSVService.h"
+#include "framework/core/StringUtil.h"
 #include "framework/ui/UIHost.h"
 
 namespace {
@@ -32,9 +33,9 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// Each in one pass: a value replaced in place moved the rest of it once for each match.
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+    s = Tavrel::StringUtil::ReplaceAll(s, from, to);
 }
 
 // The packed text tables, through the config-table service.
