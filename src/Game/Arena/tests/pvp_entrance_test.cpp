@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Game/Arena/ui/PvpEntranceUIScene.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "framework/ui/SceneManager.h"
@@ -39,6 +41,22 @@ TEST_F(PvpEntrance, CardsLieAroundTheMiddleCardAndShowNoHelp) {
         ASSERT_TRUE(card);
         EXPECT_EQ(card->item_id, i + 1);
         EXPECT_FALSE(shown(card, "Button_help")) << "no card shows its help";
+    }
+}
+
+// A card beside the middle one lies clear of it and under a veil; the middle card has none.
+TEST_F(PvpEntrance, SideCardsLieClearOfTheMiddleCardUnderAVeil) {
+    PvpEntranceUIScene* scene = open();
+    ASSERT_TRUE(scene && scene->carousel());
+    const auto& items = scene->carousel()->Items();
+    auto veiled = [](engine::Node* card) { return card->findDeep("Image_side_veil")->activeSelf(); };
+    auto halfWidth = [](engine::Node* card) { return card->rect().width * card->localScale().x / 2; };
+    engine::Node* middle = items[2]->node();
+    EXPECT_FALSE(veiled(middle));
+    for (int side : {1, 3}) {
+        engine::Node* card = items[side]->node();
+        EXPECT_TRUE(veiled(card)) << side;
+        EXPECT_GE(std::abs(x(scene, side)) - halfWidth(card), halfWidth(middle)) << side;
     }
 }
 

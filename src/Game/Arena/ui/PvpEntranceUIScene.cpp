@@ -28,8 +28,9 @@ const Tavrel::ScreenEntry<PvpEntranceScreen> kPvpEntranceScreen{
     [](const PvpEntranceScreen& s) { PvpEntranceUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<PvpEntranceImageFlagUITpl> kCard{"PvpEntrance/Tpl/PvpEntranceImageFlagUITpl"};
 constexpr int kCardCount = 5;
-// The cards stand this far apart and shrink to nothing at this distance from the middle.
-constexpr float kCardSpace = 330;
+// The cards stand this far apart and shrink to nothing at this distance from the middle: a card beside the
+// middle one starts where the middle one ends.
+constexpr float kCardSpace = 350;
 constexpr float kScaleDistance = 1000;
 namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
@@ -116,6 +117,7 @@ void PvpEntranceUIScene::OnAwake() {
             engine::Node* card = items[i]->node();
             card->setName("Scene_PvpEntrance_Item_" + std::to_string(i + 2) + "_Name");
             item_list[i + 1] = Tavrel::SceneObjectEx::AddComponentIfNeeded<PvpEntranceImageFlagUITpl>(card);
+            items[i]->imgSelectTag = card->findDeep("Image_side_veil");
             engine::Ref<Tavrel::DynamicScrollViewItem> item = items[i];
             forwardDrags(card)->onPointerClick_ = [item](engine::PointerEventData&) {
                 if (auto* it = item.get()) it->OnClick();
