@@ -17,10 +17,10 @@ struct ActivityScreen {
     static constexpr std::string_view kClass = "ActivityUIScene";
 };
 
-// The hot activities; the parameter is the activity's number.
+// The hot activities, at one of them.
 struct HotActivityScreen {
     static constexpr std::string_view kClass = "HotActivityUIScene";
-    std::string param;  // the tab, panel or item it opens at; empty for its default
+    std::string activity;  // the activity's number; empty opens the first
 };
 
 // The monthly sign-in.

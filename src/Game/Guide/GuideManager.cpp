@@ -7,8 +7,8 @@
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/ui/OperationGuideUIDialog.h"
 #include "Game/Player/User.h"
+#include "Game/Story/StoryStage.h"
 #include "Game/Story/StoryTriggerConfig.h"
-#include "Game/Story/ui/StoryDialogUIDialog.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "framework/core/Global.h"
@@ -166,13 +166,13 @@ void GuideManager::StartStoryDialog(int dialog_id, StoryDialogEnd custom_end) {
     auto row = GuideStoryDialogConfig::Get(dialog_id);
     if (!row) return Prompt::autoAlert("Get Dialog Config Failed:" + std::to_string(dialog_id));
     storyDialogEnd = std::move(custom_end);
-    auto* story = StoryDialogUIDialog::getInstance();
+    auto* story = StoryStage::getInstance();
     if (!story) return;
     story->showScreen();
     story->storyDialogShowEvent.add({this, &GuideManager::OnStoryDialogShow});
     story->storyDialogShotEndEvent.add({this, &GuideManager::OnStoryDialogEnd});
     story->showStoryDialog(row.get(), true);
-    Tavrel::uiHost().postSound("story_dialog_start", story->node());
+    Tavrel::uiHost().postSound("story_dialog_start", story->stageNode());
 }
 
 void GuideManager::OnStoryDialogShow(GuideStoryDialogConfig& row) {
@@ -180,13 +180,13 @@ void GuideManager::OnStoryDialogShow(GuideStoryDialogConfig& row) {
 }
 
 void GuideManager::OnStoryDialogEnd(GuideStoryDialogConfig& row) {
-    if (auto* story = StoryDialogUIDialog::find()) {
+    if (auto* story = StoryStage::find()) {
         story->storyDialogShowEvent.remove({this, &GuideManager::OnStoryDialogShow});
         story->storyDialogShotEndEvent.remove({this, &GuideManager::OnStoryDialogEnd});
-        Tavrel::uiHost().postSound("story_dialog_end", story->node());
+        Tavrel::uiHost().postSound("story_dialog_end", story->stageNode());
     }
     Tavrel::Global::Instance()->nextFrame({this, [] {
-                                               auto* story = StoryDialogUIDialog::find();
+                                               auto* story = StoryStage::find();
                                                if (story && story->needsRemoving()) story->hideScreen();
                                            }});
     if (storyDialogEnd && storyDialogEnd(row)) {
@@ -197,7 +197,7 @@ void GuideManager::OnStoryDialogEnd(GuideStoryDialogConfig& row) {
 }
 
 void GuideManager::stopCurrentStoryShot() {
-    auto* story = StoryDialogUIDialog::find();
+    auto* story = StoryStage::find();
     if (!story) return;
     story->endStoryShot(true);
     story->hideScreen();
@@ -206,15 +206,15 @@ void GuideManager::stopCurrentStoryShot() {
 void GuideManager::StartTextStory(int dialog_id) {
     auto row = GuideStoryDialogConfig::Get(dialog_id);
     if (!row) return Prompt::autoAlert("Get Dialog Config Failed:" + std::to_string(dialog_id));
-    auto* story = StoryDialogUIDialog::getInstance();
+    auto* story = StoryStage::getInstance();
     if (!story) return;
     story->showScreen();
     story->showTextStory(row.get(), {this, [this] {
-                                         if (auto* shown = StoryDialogUIDialog::find())
-                                             Tavrel::uiHost().postSound("story_dialog_end", shown->node());
+                                         if (auto* shown = StoryStage::find())
+                                             Tavrel::uiHost().postSound("story_dialog_end", shown->stageNode());
                                          Trigger(SpecialTriggerType::TEXT_DIALOG);
                                      }});
-    Tavrel::uiHost().postSound("story_dialog_start", story->node());
+    Tavrel::uiHost().postSound("story_dialog_start", story->stageNode());
 }
 
 void GuideManager::StartOprGuide(int guide_id, int guide_group_id, OprGuideEnd custom_end, bool show_in_homepage,

@@ -15,7 +15,7 @@
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"
-#include "Game/Story/ui/StoryDialogUIDialog.h"
+#include "Game/Story/StoryStage.h"
 #include "Game/Task/TaskProxy.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
@@ -307,13 +307,13 @@ void GuideManagerAgent::createUser() {
 
 void GuideManagerAgent::initLobby() {
     if (User::get_user_info_suc) {
-        if (auto* story = StoryDialogUIDialog::find(); story && story->isShown()) story->hideScreen();
+        if (auto* story = StoryStage::find(); story && story->isShown()) story->hideScreen();
         Tavrel::NetWaitingUI::getInstance().Hide();
         UserLoginController::enterLobbyScene();
         return;
     }
     Tavrel::SceneManager::instance().popAllScene();
-    auto* story = StoryDialogUIDialog::find();
+    auto* story = StoryStage::find();
     if (!story || !story->isShown())
         if (manager()) manager()->StartTextStory(kLobbyStory);
     Tavrel::NetWaitingUI::getInstance().Show(true, true, kWaitingAutoHide);

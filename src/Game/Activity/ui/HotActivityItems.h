@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Game/Activity/HotActivityProxy.h"
-#include "Game/Shop/ui/ShopCells.h"
+#include "Game/Shop/widgets/ShopCells.h"
 #include "HotActivityButtonIconUITplGen.h"
 #include "ItemHotActivityTaskUITplGen.h"
 #include "ItemShopChuChuangTiaoUITplGen.h"

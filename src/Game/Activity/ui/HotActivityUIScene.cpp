@@ -13,7 +13,7 @@
 
 namespace {
 const Tavrel::ScreenEntry<HotActivityScreen> kHotActivityScreen{
-    [](const HotActivityScreen& s) { HotActivityUIScene::Open(s.param); }};
+    [](const HotActivityScreen& s) { HotActivityUIScene::Open(s.activity); }};
 const Tavrel::ScreenClass<HotActivityUIScene> kScene{HotActivityUIScene::PREFAB_PATH};
 constexpr int kSceneFaq = 164728;
 

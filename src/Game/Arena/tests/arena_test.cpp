@@ -5,8 +5,8 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
-#include "Game/Arena/ui/ArenaRankPanel.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
+#include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Player/User.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"

@@ -15,7 +15,7 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/ui/ShopWidgets.h"
+#include "Game/Shop/widgets/ShopWidgets.h"
 #include "Game/Task/TaskScreens.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

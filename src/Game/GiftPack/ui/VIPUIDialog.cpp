@@ -10,7 +10,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/ui/ShopWidgets.h"
+#include "Game/Shop/widgets/ShopWidgets.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/TextSplit.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Arena/ui/ArenaRankPanel.h"
+#include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"

@@ -7,7 +7,7 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/ShopProxy.h"
-#include "Game/Shop/ui/ShopCells.h"
+#include "Game/Shop/widgets/ShopCells.h"
 #include "ShopTables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Game/Shop/ui/ItemShopRubyUITpl.h"
 
-#include "Game/Shop/ui/ShopWidgets.h"
+#include "Game/Shop/widgets/ShopWidgets.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/PanelGoldChargeUITpl.h"

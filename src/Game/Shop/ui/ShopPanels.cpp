@@ -10,7 +10,7 @@
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopMonthCard.h"
 #include "Game/Shop/ShopProxy.h"
-#include "Game/Shop/ui/ShopWidgets.h"
+#include "Game/Shop/widgets/ShopWidgets.h"
 #include "framework/core/Scheduler.h"
 #include "framework/ui/text/AnimatedText.h"
 #include "framework/ui/text/Lang.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game/Common/ScreenTemplatePool.h"
-#include "Game/Shop/ui/ShopCells.h"
+#include "Game/Shop/widgets/ShopCells.h"
 #include "PanelShopGoodsUITplGen.h"
 #include "engine/core/Any.h"
 

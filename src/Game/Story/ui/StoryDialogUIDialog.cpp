@@ -46,6 +46,10 @@ StoryDialogUIDialog* StoryDialogUIDialog::getInstance() {
 }
 StoryDialogUIDialog* StoryDialogUIDialog::find() { return Tavrel::UIManager::instance().GetUI<StoryDialogUIDialog>(); }
 
+StoryStage* StoryStage::getInstance() { return StoryDialogUIDialog::getInstance(); }
+
+StoryStage* StoryStage::find() { return StoryDialogUIDialog::find(); }
+
 std::string StoryDialogUIDialog::figureName(const std::string& character_spine) {
     if (character_spine != kMainHero) return character_spine;
     auto hero = HeroProxy::getInstance().getMainHero();

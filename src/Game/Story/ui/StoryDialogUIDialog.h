@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "Game/Story/StoryStage.h"
 #include "StoryDialogUIDialogGen.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
@@ -27,7 +28,7 @@ class Tween;
 class CanvasGroup;
 }  // namespace engine
 
-class StoryDialogUIDialog : public UICodeGenerate::StoryDialogUIDialogGen {
+class StoryDialogUIDialog : public UICodeGenerate::StoryDialogUIDialogGen, public StoryStage {
   public:
     static constexpr float kTypingSecondsPerCharacter = 0.03f;
     static constexpr float kTextStoryHoldSeconds = 4.f;
@@ -39,25 +40,23 @@ class StoryDialogUIDialog : public UICodeGenerate::StoryDialogUIDialogGen {
     static StoryDialogUIDialog* find();
 
     // On the guide layer, shown / hidden.
-    void showScreen();
-    void hideScreen();
-    bool isShown() const;
+    void showScreen() override;
+    void hideScreen() override;
+    bool isShown() const override;
 
-    void showStoryDialog(GuideStoryDialogConfig* line, bool needsInit);
-    void showTextStory(GuideStoryDialogConfig* line, engine::Callback<void()> completion);
+    void showStoryDialog(GuideStoryDialogConfig* line, bool needsInit) override;
+    void showTextStory(GuideStoryDialogConfig* line, engine::Callback<void()> completion) override;
     void ShowVoice(GuideStoryDialogConfig& line);
     void hideStoryDialog(engine::Callback<void()> completion);
-    void endStoryShot(bool rightNow);
+    void endStoryShot(bool rightNow) override;
     void init();
 
     GuideStoryDialogConfig* dialog() const { return _dialog; }
     GuideStoryDialogConfig* prevDialog() const { return _prevDialog; }
-    bool needsRemoving() const { return _needsRemoving; }
+    bool needsRemoving() const override { return _needsRemoving; }
+    engine::Node* stageNode() override { return node(); }
     bool isTyping() const;
     const std::string& story_voice() const { return _story_voice; }
-
-    engine::Event<GuideStoryDialogConfig&> storyDialogShowEvent;
-    engine::Event<GuideStoryDialogConfig&> storyDialogShotEndEvent;
 
     // A speaker's figure name: the main hero's for "{user_main_hero}" once the player has one.
     static std::string figureName(const std::string& character_spine);

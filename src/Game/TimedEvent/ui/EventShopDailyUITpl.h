@@ -9,7 +9,7 @@
 #include "EventLuckyPlaceShopDailyUITplGen.h"
 #include "EventProtocol.pb.h"
 #include "EventShopDailyUITplGen.h"
-#include "Game/Shop/ui/ShopCells.h"
+#include "Game/Shop/widgets/ShopCells.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

@@ -20,7 +20,7 @@
 #include "AbyssUISceneGen.h"
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
-#include "Game/Shop/ui/ShopCells.h"
+#include "Game/Shop/widgets/ShopCells.h"
 #include "Game/Tower/AbyssDataManager.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

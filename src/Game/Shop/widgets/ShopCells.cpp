@@ -1,4 +1,4 @@
-#include "Game/Shop/ui/ShopCells.h"
+#include "Game/Shop/widgets/ShopCells.h"
 
 #include <cstdio>
 
@@ -13,7 +13,7 @@
 #include "Game/Shop/ShopCommand.h"
 #include "Game/Shop/ShopProxy.h"
 #include "Game/Shop/ShopUtils.h"
-#include "Game/Shop/ui/ShopWidgets.h"
+#include "Game/Shop/widgets/ShopWidgets.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"

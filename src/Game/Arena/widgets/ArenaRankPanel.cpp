@@ -1,4 +1,4 @@
-#include "Game/Arena/ui/ArenaRankPanel.h"
+#include "Game/Arena/widgets/ArenaRankPanel.h"
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Common/PictureUtils.h"
