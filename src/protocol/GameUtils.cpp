@@ -350,13 +350,8 @@ std::string CompressString(std::string_view str) {
     return engine::codec::base64Encode(engine::codec::gzipCompress(str));
 }
 
-std::string DecompressString(std::string_view str) {
-    std::string packed = engine::codec::base64Decode(str);
-    try {
-        return engine::codec::gzipDecompress(packed);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+std::string DecompressString(std::string_view str, size_t maxBytes) {
+    return engine::codec::gzipDecompress(engine::codec::base64Decode(str), maxBytes);
 }
 
 }  // namespace GameUtils

@@ -86,9 +86,9 @@ bool ContainEmoji(std::string_view input);
 std::string FilterEmoji(std::string_view input);
 
 // Compressed text: Base64 of one gzip member of the UTF-8 text. Decompression throws std::runtime_error on
-// bad Base64 or a damaged gzip stream.
+// bad Base64, a damaged gzip stream or a text past `maxBytes` (engine::codec::TooLarge, before more is inflated).
 std::string CompressString(std::string_view str);
-std::string DecompressString(std::string_view str);
+std::string DecompressString(std::string_view str, size_t maxBytes);
 
 // Parses a 32-bit decimal with optional surrounding white space and sign; throws std::invalid_argument or
 // std::out_of_range.

@@ -43,8 +43,10 @@ struct Archive {
     }
 };
 
-// Reads one entry whole, block by block; false on a read or checksum error or a size mismatch.
+// Reads one entry whole, block by block; false on a read or checksum error or a size mismatch. It stops as soon
+// as the entry inflates past the size it declares.
 bool readWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& st, std::vector<uint8_t>& out) {
+    if (!(st.valid & ZIP_STAT_SIZE)) return false;
     zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file) return false;
     std::vector<uint8_t> block(FileUnzip::kBlock);
@@ -52,7 +54,7 @@ bool readWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& st, std::vector
     bool ok = true;
     while (true) {
         zip_int64_t n = zip_fread(file, block.data(), block.size());
-        if (n < 0) {
+        if (n < 0 || static_cast<zip_uint64_t>(n) > st.size - out.size()) {
             ok = false;
             break;
         }
@@ -60,8 +62,20 @@ bool readWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& st, std::vector
         out.insert(out.end(), block.begin(), block.begin() + n);
     }
     if (zip_fclose(file) != 0) ok = false;
-    if ((st.valid & ZIP_STAT_SIZE) && out.size() != st.size) ok = false;
-    return ok;
+    return ok && out.size() == st.size;
+}
+
+// Whether every entry says how large it is, and all of them together stay within the bound.
+bool withinBound(zip_t* zip, zip_int64_t count) {
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            st.size > FileUnzip::kMaxUnpackedBytes - total)
+            return false;
+        total += st.size;
+    }
+    return true;
 }
 
 bool writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -101,6 +115,11 @@ engine::Task FileUnzip::UnzipPatchFromMemory(std::shared_ptr<const std::vector<u
             engine::log::error("patch archive entry refused: {}", name ? name : "(no name)");
             co_return;
         }
+    }
+    if (!withinBound(archive.zip, count)) {
+        error = "unpacks past " + std::to_string(kMaxUnpackedBytes) + " bytes";
+        engine::log::error("patch archive refused: {}", error);
+        co_return;
     }
     size_t sinceReport = 0;
     size_t written = 0;
@@ -154,6 +173,7 @@ bool FileUnzip::UnzipFromMemory(const std::vector<uint8_t>& bytes, const std::st
         const char* name = zip_get_name(archive.zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (!name || !isSafeRelativeName(name)) return false;
     }
+    if (!withinBound(archive.zip, count)) return false;
     std::vector<uint8_t> data;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -179,6 +199,7 @@ std::optional<std::vector<uint8_t>> FileUnzip::readEntry(const std::vector<uint8
         zip_stat_t st;
         if (zip_stat_index(archive.zip, static_cast<zip_uint64_t>(i), 0, &st) != 0) return std::nullopt;
         if (!endsWith(st.name, suffix)) continue;
+        if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxUnpackedBytes) return std::nullopt;
         std::vector<uint8_t> data;
         if (!readWhole(archive.zip, static_cast<zip_uint64_t>(i), st, data)) return std::nullopt;
         return data;

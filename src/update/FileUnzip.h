@@ -1,7 +1,8 @@
 #pragma once
 // Unpacks a patch archive held in memory. Every entry name is checked before anything is written: an absolute
 // name, a ".." part or any other name that would leave its folder fails the whole extraction. Each entry is read
-// to its end; a short read, a checksum error or a failed write fails the extraction. Files are written under the
+// to its end; a short read, a checksum error, an entry that inflates past its declared size, declared sizes past
+// kMaxUnpackedBytes together or a failed write fails the extraction. Files are written under the
 // staging root at their final relative place ("gameres/<name>", or "<name>" for sound banks) and moved into the
 // persistent folder by the installer.
 
@@ -26,6 +27,8 @@ class FileUnzip {
   public:
     static constexpr size_t kBlock = 10240;
     static constexpr size_t kReportEvery = 102400;
+    // The most an archive may unpack to: several times the largest patch, far less than a bomb's gigabytes.
+    static constexpr uint64_t kMaxUnpackedBytes = uint64_t{1} << 30;
 
     bool is_succ = false;
     std::function<void(float progress, const std::string& path)> OnProgress;

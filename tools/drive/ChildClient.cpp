@@ -61,11 +61,11 @@ bool readableWithin(int fd, double seconds) {
     auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
         pollfd watch{fd, POLLIN, 0};
-        int ready = poll(&watch, 1, static_cast<int>(std::min<long long>(left, INT32_MAX)));
+        int ready = poll(&watch, 1, static_cast<int>(std::clamp<long long>(left, 0, INT32_MAX)));
         if (ready > 0) return true;
         if (ready < 0 && errno != EINTR) return true;  // let the read report it
+        if (left <= 0) return false;
     }
 }
 
@@ -114,6 +114,12 @@ class ChildClient : public ClientSide {
     void restart() override {
         stop();
         spawn();
+    }
+
+    void limitOrders(double realSeconds) override {
+        limit_ = realSeconds;
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double>(realSeconds));
     }
 
     bool settle(double maxSeconds) override {
@@ -345,13 +351,19 @@ class ChildClient : public ClientSide {
     }
 
     json answer(const std::string& op) {
-        if (start_.watchdogSeconds > 0 && buffer_.find('\n') == std::string::npos &&
-            !readableWithin(answersFd_, start_.watchdogSeconds)) {
-            // Hung: ended hard, since it takes no more orders.
-            kill(pid_, SIGKILL);
-            end();
-            throw ClientLost("the client hung: no answer to " + op + " within " + number(start_.watchdogSeconds) +
-                             " s");
+        if (buffer_.find('\n') == std::string::npos) {
+            const double left =
+                limit_ > 0 ? std::chrono::duration<double>(deadline_ - std::chrono::steady_clock::now()).count() : 0;
+            const bool limited = limit_ > 0 && (start_.watchdogSeconds <= 0 || left < start_.watchdogSeconds);
+            const double wait = limited ? std::max(left, 0.0) : start_.watchdogSeconds;
+            if ((limited || wait > 0) && !readableWithin(answersFd_, wait)) {
+                // Hung: ended hard, since it takes no more orders.
+                kill(pid_, SIGKILL);
+                end();
+                throw ClientLost(limited ? "ran past its limit of " + number(limit_) + " s, still in " + op
+                                         : "the client hung: no answer to " + op + " within " +
+                                               number(start_.watchdogSeconds) + " s");
+            }
         }
         auto line = wire::readLine(answersFd_, buffer_);
         if (!line) lost(op);
@@ -391,6 +403,8 @@ class ChildClient : public ClientSide {
     int ordersFd_ = -1;
     int answersFd_ = -1;
     std::string buffer_;
+    double limit_ = 0;  // limitOrders
+    std::chrono::steady_clock::time_point deadline_;
     Seen<std::string> toasts_;
     Seen<std::string> sounds_;
     Seen<HostCall> hostCalls_;

@@ -74,6 +74,9 @@ class ClientSide {
     virtual void stop() = 0;
     // Ends the client and starts it again on the same data folder, as the restart the game asks for does.
     virtual void restart() = 0;
+    // The orders from now on may take `realSeconds` together (0: no limit); past that the client counts as hung
+    // and is ended (ClientLost). A journey gives each step such a limit.
+    virtual void limitOrders(double) {}
     // Runs frames, in stepped time, until no transfer is pending, no push waits to be handled and the frame tasks
     // started by them have run. False when that does not happen within `maxSeconds` of stepped time.
     virtual bool settle(double maxSeconds) = 0;

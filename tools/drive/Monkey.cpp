@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace drive {
@@ -18,7 +19,9 @@ constexpr int kMaxSettleRounds = 200;
 constexpr int kReloginEvery = 20;
 // Longer than the waiting overlay's safety timer, so that one lost reply has had its time to unblock.
 constexpr double kUnblockSeconds = 11;
-constexpr int kInputTries = 20;
+// The end check's taps: every node a touch reaches once, within this many taps, and this many spots anywhere.
+constexpr int kMaxInputTries = 80;
+constexpr int kInputSpots = 6;
 constexpr size_t kErrorTextLength = 160;
 // The share of each kind of step, out of their sum.
 constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
@@ -32,6 +35,9 @@ std::string point(double x, double y) {
     out << "(" << std::lround(x) << ", " << std::lround(y) << ")";
     return out.str();
 }
+
+// A node a touch reaches, told apart from the rows of the same name beside it.
+std::string placeOf(const TouchPoint& t) { return t.path + " at " + point(t.x, t.y); }
 
 std::string seconds(double value) {
     std::ostringstream out;
@@ -233,20 +239,29 @@ void Monkey::checkInput() {
         settle(step);
         takeErrors(step);
         // A tap must still open a screen, and the back key must still close what it opened. Some taps open
-        // nothing and some screens keep the back key for themselves, so a few are tried. Before the lobby the
-        // game does not handle the back key at all, so there a tap that changes what is shown is enough.
+        // nothing and some screens keep the back key for themselves, so every node a touch reaches is tried
+        // once, in an order the seed picks, and a few spots anywhere between them: an overlay may take a tap on
+        // any spot but the nodes drawn over it. A dialog of many inert icons and one close button is then never
+        // taken for a blocked one. Before the lobby the game does not handle the back key at all, so there a tap
+        // that changes what is shown is enough.
         const bool backKeyHandled = client_.shownScreens().find(kLoginGameScene) == std::string::npos;
-        int opened = 0;
-        for (int i = 0; i < kInputTries; ++i) {
+        std::set<std::string> tried;
+        int opened = 0, spots = 0;
+        for (int i = 0; i < kMaxInputTries; ++i) {
             std::vector<TouchPoint> points = client_.touchables();
             if (points.empty())
                 throw MonkeyFailure(step,
                                     "input is left blocked: a touch reaches nothing (" + client_.shownScreens() + ")");
+            std::erase_if(points, [&](const TouchPoint& t) { return tried.contains(placeOf(t)); });
+            const bool spot = points.empty() || (spots < kInputSpots && below(3) == 0);
+            if (spot && spots == kInputSpots) break;
             std::string before = client_.shownScreens();
-            // Now and then anywhere: an overlay may take a tap on any spot but the nodes drawn over it.
             auto [width, height] = client_.screenSize();
-            TouchPoint t =
-                below(3) == 0 ? TouchPoint{"", between(0, width), between(0, height)} : points[below(points.size())];
+            TouchPoint t{"", between(0, width), between(0, height)};
+            if (spot)
+                ++spots;
+            else
+                tried.insert(placeOf(t = points[below(points.size())]));
             client_.tapAt(t.x, t.y);
             settle(step);
             std::string after = client_.shownScreens();

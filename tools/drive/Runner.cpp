@@ -3,10 +3,13 @@
 #include "AccountText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 namespace drive {
 namespace {
@@ -45,6 +48,12 @@ std::string listed(const std::vector<T>& items, size_t from, F&& show) {
 
 std::string asIs(const std::string& text) { return "\"" + text + "\""; }
 
+std::string seconds(double value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(value < 10 ? 2 : 0) << value << " s";
+    return out.str();
+}
+
 std::string point(double x, double y) {
     return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
 }
@@ -60,6 +69,9 @@ void Runner::run(const std::vector<Step>& steps) {
 }
 
 void Runner::runStep(const Step& step) {
+    // Even a step that hangs the client ends within its limit, failing by name.
+    client_.limitOrders(options_.stepSeconds);
+    const auto began = std::chrono::steady_clock::now();
     auto errors = client_.takeErrors();
     pendingErrors_.insert(pendingErrors_.end(), errors.begin(), errors.end());
     if (step.verb != "expect error") checkErrors(step);
@@ -84,6 +96,9 @@ void Runner::runStep(const Step& step) {
     } catch (const ClientError& e) {
         failStep(step, e.what());
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    if (options_.stepSeconds > 0 && took.count() > options_.stepSeconds)
+        failStep(step, "ran past its limit of " + seconds(options_.stepSeconds) + " (" + seconds(took.count()) + ")");
 }
 
 void Runner::serverStep(const Step& step) {
@@ -347,6 +362,7 @@ void Runner::failStep(const Step& step, const std::string& what, const std::stri
     std::string message = step.where() + ": " + step.text() + ": " + what;
     if (!saw.empty()) message += "\n  saw: " + saw;
     if (!options_.outDir.empty()) {
+        client_.limitOrders(options_.stepSeconds);
         auto shot = options_.outDir / (options_.journeyName + ".fail.png");
         if (client_.screenshot(shot)) message += "\n  screenshot: " + shot.string();
     }

@@ -18,6 +18,7 @@ struct RunOptions {
     std::filesystem::path outDir;     // screenshots (shot, and the one of a failed step)
     std::string journeyName;          // names the failure screenshot
     double settleSeconds = 10;        // stepped time a step may take to settle
+    double stepSeconds = 120;         // real time a step may take (0: no limit)
     bool serverClockFollows = false;  // the client moves the stand-in's clock (drive::ClientStart), waits too
 };
 

@@ -1,5 +1,5 @@
 // Runs a fuzz target over every file of its corpus folder, so that the inputs that once found a fault keep
-// being checked in ordinary builds. A missing folder is an empty corpus.
+// being checked in ordinary builds. A missing or empty folder fails: a replay of nothing checks nothing.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%d inputs replayed\n", count);
-    return 0;
+    if (count == 0) std::fprintf(stderr, "no inputs: every target keeps a corpus folder of at least one\n");
+    return count > 0 ? 0 : 1;
 }

@@ -23,7 +23,17 @@ std::string quoteText(std::string_view text) {
     return out + "\"";
 }
 
-StandinControl::StandinControl(std::string base) : client_(std::make_unique<httplib::Client>(base)) {
+namespace {
+// The client takes a scheme, host and port only: "http://127.0.0.1:PORT/", as addresses are often written,
+// would leave it unable to reach anything.
+std::string withoutTrailingSlash(std::string address) {
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    return address;
+}
+}  // namespace
+
+StandinControl::StandinControl(std::string base)
+    : client_(std::make_unique<httplib::Client>(withoutTrailingSlash(std::move(base)))) {
     client_->set_read_timeout(kControlTimeoutSeconds, 0);
     client_->set_connection_timeout(kControlTimeoutSeconds, 0);
 }

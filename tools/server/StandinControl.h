@@ -34,7 +34,7 @@ struct StandinStatus {
 
 class StandinControl {
   public:
-    // `base` is the stand-in's address, "http://127.0.0.1:PORT".
+    // `base` is the stand-in's address, "http://127.0.0.1:PORT", with or without a trailing slash.
     explicit StandinControl(std::string base);
     ~StandinControl();
 

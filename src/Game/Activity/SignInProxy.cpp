@@ -1,5 +1,8 @@
 #include "Game/Activity/SignInProxy.h"
 
+#include <fmt/format.h>
+
+#include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -16,6 +19,13 @@ constexpr const char* kFunction = "activity_sign_in";
 const std::string& nth(const google::protobuf::RepeatedPtrField<std::string>& list, int n) {
     static const std::string empty;
     return n >= 0 && n < list.size() ? list.Get(n) : empty;
+}
+
+// A day's or a box's reward as the sign-in reply gives it; one the client cannot show reads as no reward.
+std::string rewardOf(const google::protobuf::RepeatedPtrField<std::string>& list, int n, const char* field) {
+    const std::string& text = nth(list, n);
+    if (text.empty()) return text;
+    return ThingFactory::SoundThingText(text, fmt::format("sign-in info reply, config.{}[{}]", field, n));
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ void SignInProxy::UpdateInfo(const ProtoMessage::MsgActivitySignInInfo& info,
         if (static_cast<int>(day_info.size()) >= d)
             day_info[d - 1].status = status;
         else
-            day_info.push_back({status, nth(config.rewardlist(), d), d});
+            day_info.push_back({status, rewardOf(config.rewardlist(), d, "rewardlist"), d});
     }
     make_up_res = config.make_up_limit() - make_up_times;
     display_hero = config.hero_id();
@@ -97,7 +107,7 @@ void SignInProxy::UpdateInfo(const ProtoMessage::MsgActivitySignInInfo& info,
         if (static_cast<int>(box_info.size()) >= n)
             box_info[n - 1].status = status;
         else
-            box_info.push_back({status, nth(config.boxrewardlist(), n), n});
+            box_info.push_back({status, rewardOf(config.boxrewardlist(), n, "boxrewardlist"), n});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Player/User.h"
 #include "Game/Rank/widgets/RankRows.h"
 #include "ZSZZProtocol.pb.h"
+#include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Scheduler.h"
@@ -328,9 +329,11 @@ bool DecodeStoredReport(const std::string& text, MsgLobbyBattleReport& report) {
     report.Clear();
     if (text.empty()) return false;
     try {
-        Tavrel::NetUtil::parseFromHttpStr(ServerShared::GameUtils::DecompressString(text), report);
+        Tavrel::NetUtil::parseFromHttpStr(ServerShared::GameUtils::DecompressString(text, kMaxStoredReportText),
+                                          report);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::log::warn("stored fight report of {} bytes not replayed: {}", text.size(), e.what());
         report.Clear();
         return false;
     }

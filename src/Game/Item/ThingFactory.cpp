@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 
 namespace ThingFactory {
+
+namespace {
+constexpr size_t kLoggedText = 120;
+}  // namespace
 
 ThingPtr create(const ProtoMessage::MsgThing* msg) {
     if (!msg) return nullptr;
@@ -23,7 +28,7 @@ std::vector<ThingPtr> create(const google::protobuf::RepeatedPtrField<ProtoMessa
 ThingPtr create(const std::string& thing_desc_str) { return create(Tavrel::splitText(thing_desc_str, ':')); }
 
 ThingPtr create(const ThingFields& thing_desc) {
-    if (thing_desc.empty()) return nullptr;
+    if (thing_desc.empty() || (thing_desc.size() == 1 && thing_desc[0].empty())) return nullptr;
     auto type = engine::parseStrict<int32_t>(thing_desc[0]);
     return makeThing(static_cast<ThingType>(type), thing_desc);
 }
@@ -48,6 +53,25 @@ std::optional<std::vector<ThingPtr>> CreateThings(const std::string* thing_desc_
     for (auto& thing : things)
         if (thing) kept.push_back(std::move(thing));
     return kept;
+}
+
+std::string SoundThingText(const std::string& text, std::string_view where) {
+    if (text.empty()) return text;
+    const char* fault = nullptr;
+    for (std::string_view piece : Tavrel::splitViews(text, '|')) {
+        for (std::string_view field : Tavrel::splitViews(piece, ':'))
+            if (!engine::tryParseNumber<int32_t>(field)) fault = "a field is not a number";
+        if (fault) break;
+        // A kind that gives no item (null) is kept as the lists keep it; an item without a row has no picture.
+        const ThingPtr thing = create(std::string(piece));
+        if (thing && thing->icon_path().empty()) {
+            fault = "it names an item the tables lack";
+            break;
+        }
+    }
+    if (!fault) return text;
+    engine::log::warn("{}: item string \"{}\" left out: {}", where, text.substr(0, kLoggedText), fault);
+    return {};
 }
 
 }  // namespace ThingFactory

@@ -1,10 +1,13 @@
 #include "Game/TimedEvent/EventManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "Game/Holiday/ActivityHolidayProxy.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/Lobby/GateUtils.h"
@@ -47,6 +50,18 @@ template <class Map, class List, class Key>
 void refill(Map& map, const List& list, Key key) {
     map.clear();
     for (const auto& row : list) map.set(key(row), row);
+}
+
+// The item strings of the configuration reply's rows that the client cannot show read as absent; the log names
+// the list and the row.
+template <class Map, class Row = typename Map::mapped_type>
+void keepSoundItems(Map& map, const char* list, const char* field, std::string* (Row::*text)()) {
+    for (auto& [cfg, row] : map) {
+        std::string* items = (row.*text)();
+        if (!items->empty())
+            *items = ThingFactory::SoundThingText(*items,
+                                                  fmt::format("event config reply, {} cfg_id {} {}", list, cfg, field));
+    }
 }
 
 std::string countDown(int32_t left) {
@@ -218,6 +233,15 @@ void EventManager::_UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info) {
     refill(LuckyPlaceGiftConfigMaps, info.lucky_place_gift_config_list(), [](const auto& row) { return row.cfg_id(); });
     refill(LuckyPlaceWheelGiftConfigMaps, info.lucky_place_wheel_gift_config_list(),
            [](const auto& row) { return row.cfg_id(); });
+    using namespace ProtoMessage;
+    keepSoundItems(LuckyPlaceShopDailyConfigMaps, "lucky_place_shop_daily_config_list", "thing_des",
+                   &MsgEventLuckyPlaceShopDailyConfig::mutable_thing_des);
+    keepSoundItems(LuckyPlaceWheelConfigMaps, "lucky_place_wheel_config_list", "thing_des",
+                   &MsgEventLuckyPlaceWheelConfig::mutable_thing_des);
+    keepSoundItems(LuckyPlaceGiftConfigMaps, "lucky_place_gift_config_list", "thing_des",
+                   &MsgEventLuckyPlaceGiftConfig::mutable_thing_des);
+    keepSoundItems(LuckyPlaceWheelGiftConfigMaps, "lucky_place_wheel_gift_config_list", "reward_str",
+                   &MsgEventLuckyPlaceWheelGiftConfig::mutable_reward_str);
     refill(AurivelConfigMaps, info.aurivel_config_list(), [](const auto& row) { return row.cfg_id(); });
     refill(LimitGiftConfigMaps, info.limit_gift_list(), [](const auto& row) { return row.gift_id(); });
     refill(DayGiftConfigMaps, info.day_gift_list(), [](const auto& row) { return row.gift_id(); });

@@ -26,12 +26,6 @@ void initialiseCurlOnce() {
     if (!done) throw std::runtime_error("the HTTP library could not start");
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<uint8_t>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
-}
-
 bool unreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            c == '.' || c == '*';
@@ -61,9 +55,23 @@ struct HttpClient::Impl {
         curl_mime* mime = nullptr;
         std::string body;
         std::vector<uint8_t> reply;
+        size_t maxBody = kHttpMaxBodyBytes;
+        bool tooLong = false;
         char error[CURL_ERROR_SIZE] = {};
         Done done;
     };
+
+    // Refusing the bytes (a count other than theirs) ends the transfer with a write error.
+    static size_t appendBody(char* data, size_t size, size_t count, void* user) {
+        auto& transfer = *static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (bytes > transfer.maxBody - transfer.reply.size()) {
+            transfer.tooLong = true;
+            return 0;
+        }
+        transfer.reply.insert(transfer.reply.end(), data, data + bytes);
+        return bytes;
+    }
 
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
@@ -120,7 +128,8 @@ struct HttpClient::Impl {
         CURL* easy = transfer.easy;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.reply);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        transfer.maxBody = request.maxBodyBytes;
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
@@ -155,7 +164,10 @@ struct HttpClient::Impl {
         HttpResult result;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
         result.body = std::move(transfer.reply);
-        if (code != CURLE_OK) {
+        if (transfer.tooLong) {
+            result.body.clear();
+            result.error = "the reply is longer than " + std::to_string(transfer.maxBody) + " bytes";
+        } else if (code != CURLE_OK) {
             result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
         } else if (result.status >= 400) {
             result.error = "HTTP status " + std::to_string(result.status);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,12 +21,17 @@ struct HttpFilePart {
     std::vector<uint8_t> bytes;
 };
 
+// The most a reply body may hold by default, as it arrives and after any content encoding is undone: a small
+// gzip body that inflates past it would otherwise fill the memory.
+inline constexpr size_t kHttpMaxBodyBytes = 32u << 20;
+
 struct HttpRequest {
     enum class Method { Get, PostForm, PostMultipart };
     Method method = Method::Get;
     std::string url;
-    HttpFields form;    // PostForm
-    HttpFilePart file;  // PostMultipart
+    HttpFields form;                          // PostForm
+    HttpFilePart file;                        // PostMultipart
+    size_t maxBodyBytes = kHttpMaxBodyBytes;  // a longer reply body fails the transfer, and no more is read
 };
 
 // ok is false when the transfer failed (no connection, failed lookup, time-out) or the status is 400 or above;

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace engine::codec {
 namespace {
@@ -91,7 +92,7 @@ std::string gzipCompress(std::string_view bytes) {
     return out;
 }
 
-std::string gzipDecompress(std::string_view bytes) {
+std::string gzipDecompress(std::string_view bytes, size_t maxBytes) {
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) throw std::runtime_error("gzip: cannot start the decompressor");
     std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&zs, inflateEnd);
@@ -108,6 +109,8 @@ std::string gzipDecompress(std::string_view bytes) {
             throw std::runtime_error(std::string("gzip: ") + (zs.msg ? zs.msg : "damaged or truncated stream"));
         size_t produced = buf.size() - zs.avail_out;
         if (rc == Z_OK && produced == 0 && zs.avail_in == 0) throw std::runtime_error("gzip: truncated stream");
+        if (produced > maxBytes - out.size())
+            throw TooLarge("gzip: inflates past " + std::to_string(maxBytes) + " bytes");
         out.append(buf.data(), produced);
     }
     return out;

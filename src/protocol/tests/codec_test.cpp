@@ -31,12 +31,22 @@ TEST(Codec, GzipMemberAndDigest) {
     EXPECT_EQ(uint8_t(packed[0]), 0x1F);
     EXPECT_EQ(uint8_t(packed[1]), 0x8B);
     EXPECT_EQ(uint8_t(packed[2]), 8);
-    EXPECT_EQ(gzipDecompress(packed), "abc");
+    EXPECT_EQ(gzipDecompress(packed, 3), "abc");
     packed[packed.size() - 5] ^= 0x55;  // break the CRC
-    EXPECT_THROW(gzipDecompress(packed), std::runtime_error);
-    EXPECT_THROW(gzipDecompress(""), std::runtime_error);
+    EXPECT_THROW(gzipDecompress(packed, 3), std::runtime_error);
+    EXPECT_THROW(gzipDecompress("", 3), std::runtime_error);
     EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Codec, GzipStopsAtItsBound) {
+    // A member of a few kilobytes that inflates a thousand times over stops at the bound, not at its end.
+    const std::string bomb = gzipCompress(std::string(4u << 20, 'A'));
+    EXPECT_LT(bomb.size(), 8u << 10);
+    EXPECT_EQ(gzipDecompress(bomb, 4u << 20).size(), 4u << 20);
+    EXPECT_THROW(gzipDecompress(bomb, (4u << 20) - 1), TooLarge);
+    EXPECT_THROW(gzipDecompress(bomb, 0), TooLarge);
+    EXPECT_EQ(gzipDecompress(gzipCompress(""), 0), "");
 }
 
 }  // namespace

@@ -230,13 +230,15 @@ TEST(CompressedText, RoundTripsAndReportsDamage) {
     std::string big;
     for (int i = 0; i < 3000; ++i) big += "round " + std::to_string(i) + " \u4E2D|";
     for (const std::string& text : {std::string(), std::string("hello"), big}) {
-        EXPECT_EQ(DecompressString(CompressString(text)), text);
+        EXPECT_EQ(DecompressString(CompressString(text), text.size()), text);
     }
     EXPECT_GT(big.size(), 4096u);
-    EXPECT_THROW(DecompressString("not base64!"), std::runtime_error);
-    EXPECT_THROW(DecompressString("aGVsbG8="), std::runtime_error);  // Base64 of bytes that are not gzip
+    EXPECT_THROW(DecompressString("not base64!", 100), std::runtime_error);
+    EXPECT_THROW(DecompressString("aGVsbG8=", 100), std::runtime_error);  // Base64 of bytes that are not gzip
     std::string packed = CompressString(big);
-    EXPECT_THROW(DecompressString(packed.substr(0, packed.size() / 2 / 4 * 4)), std::runtime_error);  // truncated
+    EXPECT_THROW(DecompressString(packed.substr(0, packed.size() / 2 / 4 * 4), big.size()),
+                 std::runtime_error);                                            // truncated
+    EXPECT_THROW(DecompressString(packed, big.size() - 1), std::runtime_error);  // past its bound
 }
 
 TEST(Tables, FormulasNeedInstalledTables) { EXPECT_THROW(CheckUserNameLength("a"), std::logic_error); }

@@ -21,6 +21,16 @@ using testing_loopback::LoopbackServer;
 
 namespace {
 
+// The archive with every entry's declared size (in its local and central headers) set to `size`.
+std::string declaringSize(std::string zip, uint32_t size) {
+    auto put = [&](size_t at) {
+        for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>(size >> (8 * i) & 0xFF);
+    };
+    for (size_t at = zip.find("PK\x03\x04"); at != std::string::npos; at = zip.find("PK\x03\x04", at + 4)) put(at + 22);
+    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 4)) put(at + 24);
+    return zip;
+}
+
 class PatchFlow : public UpdateTest {
   protected:
     void SetUp() override {
@@ -93,10 +103,13 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
         std::string archive;
         std::string digest;
     };
-    std::vector<Case> cases = {{"wrong digest", good, std::string(32, '0')},
-                               {"damaged archive", good.substr(0, good.size() / 2), ""},
-                               {"escaping entry", makeZip({{"ui/b.ab", "b"}, {"../x", "evil"}}), ""},
-                               {"absolute entry", makeZip({{"/tmp/corvala_evil", "evil"}}), ""}};
+    std::vector<Case> cases = {
+        {"wrong digest", good, std::string(32, '0')},
+        {"damaged archive", good.substr(0, good.size() / 2), ""},
+        {"escaping entry", makeZip({{"ui/b.ab", "b"}, {"../x", "evil"}}), ""},
+        {"absolute entry", makeZip({{"/tmp/corvala_evil", "evil"}}), ""},
+        {"entry inflating past its size", declaringSize(makeZip({{"ui/b.ab", std::string(1u << 20, 'b')}}), 1000), ""},
+        {"entries past the bound", declaringSize(makeZip({{"ui/b.ab", "b"}}), 0xFFFFFFF0u), ""}};
     Game::UpdateClient::Instance().Init();
     for (auto& c : cases) {
         announce(c.archive, c.digest);

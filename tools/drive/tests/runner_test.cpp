@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "NoPushSide.h"
 #include "Runner.h"
 #include "StandinServer.h"
@@ -28,7 +31,11 @@ class PostingClient : public ClientSide {
         if (target == "Button_covered") throw ClientError("Button_covered is under MaskImage");
         post(target, {{"uid", "7"}, {"operate", "2"}, {"mail_ids", "7|"}});
     }
-    void hold(const std::string&, double) override {}
+    void limitOrders(double seconds) override { limit = seconds; }
+    // A hold of Button_slow takes as many real seconds as it holds.
+    void hold(const std::string& target, double seconds) override {
+        if (target == "Button_slow") std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
     void drag(const std::string&, double, double) override {}
     void type(const std::string&, const std::string&) override {}
     void back() override {}
@@ -83,6 +90,7 @@ class PostingClient : public ClientSide {
     Memory memory() override { return {}; }
 
     double advanced = 0;
+    double limit = 0;
 
   private:
     void post(const std::string& button, const standin::FormFields& fields) {
@@ -115,10 +123,10 @@ class RunnerTest : public testing::Test {
     void play(const std::string& text) { runner_->run(parseJourney(text, "j", CORVALA_TEST_DIR)); }
 
     // The message of the step that fails, or empty when the journey passes. Each journey starts afresh.
-    std::string failure(const std::string& text) {
+    std::string failure(const std::string& text, RunOptions options = {}) {
         control_->reset();
         client_ = std::make_unique<PostingClient>(server_->baseUrl());
-        runner_ = std::make_unique<Runner>(*control_, *client_, RunOptions{});
+        runner_ = std::make_unique<Runner>(*control_, *client_, options);
         try {
             play(text);
         } catch (const JourneyError& e) {
@@ -208,6 +216,20 @@ TEST_F(RunnerTest, FailedStepsSayWhereAndWhatWasSeen) {
         EXPECT_NE(seen.find(c.failure), std::string::npos) << seen;
     }
     EXPECT_EQ(failure("tap Button_broken\nexpect error \"destroyed MailItem\"\n"), "");
+}
+
+TEST_F(RunnerTest, AStepPastItsLimitFailsByName) {
+    RunOptions options;
+    options.stepSeconds = 0.05;
+    EXPECT_EQ(failure("hold Button_slow 0.01\n", options), "");
+    EXPECT_EQ(client_->limit, 0.05) << "the client is told the step's limit, so a hung one is ended in time";
+    std::string seen = failure("login\nhold Button_slow 0.2\nlogin\n", options);
+    EXPECT_NE(seen.find("j:2: hold Button_slow 0.2: ran past its limit of 0.05 s"), std::string::npos) << seen;
+}
+
+TEST_F(RunnerTest, TheServerAddressMayEndInASlash) {
+    control_ = std::make_unique<standin::StandinControl>(server_->baseUrl() + "/");
+    EXPECT_EQ(failure("login\nexpect request lobby/out/login uid=7\nfail lobby/out/x 43\n"), "");
 }
 
 }  // namespace

@@ -151,11 +151,15 @@ TEST(StoredReports, AKeptReportDecodesAndADamagedOneIsRefused) {
     ASSERT_TRUE(DecodeStoredReport(stored, decoded));
     EXPECT_TRUE(decoded.report().is_attack_win());
     EXPECT_EQ(decoded.entity_attack(0).config_id(), 1001);
-    const std::string damaged[] = {"", "not base64!", stored.substr(0, stored.size() / 2),
+    // The last one inflates to far more than any fight holds, and is refused at the bound.
+    const std::string damaged[] = {"",
+                                   "not base64!",
+                                   stored.substr(0, stored.size() / 2),
                                    ServerShared::GameUtils::CompressString("@@ not a report @@"),
-                                   Tavrel::NetUtil::parseToHttpStr(report)};
+                                   Tavrel::NetUtil::parseToHttpStr(report),
+                                   ServerShared::GameUtils::CompressString(std::string(4 * kMaxStoredReportText, 'A'))};
     for (const std::string& text : damaged) {
-        EXPECT_FALSE(DecodeStoredReport(text, decoded)) << text;
+        EXPECT_FALSE(DecodeStoredReport(text, decoded)) << text.substr(0, 40);
         EXPECT_EQ(decoded.ByteSizeLong(), 0u) << "a refused report leaves nothing to replay";
     }
 }

@@ -164,6 +164,24 @@ TEST_F(Events, TheWheelGiftBarCountsTheLowerGiftsConditionsAndTheWheelShowsTheRo
     EXPECT_EQ(ids(events.GetLuckyPlaceWheelList(30)), (std::vector<int>{8, 9, 5}));
 }
 
+TEST_F(Events, TheLuckyPlacesItemStringsThatCannotBeShownReadAsAbsent) {
+    events._OnEventGetAll(
+        reply("config_info {"
+              " lucky_place_wheel_config_list { cfg_id: 1 thing_des: \"1:1:100\" }"
+              " lucky_place_wheel_config_list { cfg_id: 2 }"
+              " lucky_place_wheel_config_list { cfg_id: 3 thing_des: \"x:y:z\" }"
+              " lucky_place_wheel_config_list { cfg_id: 4 thing_des: \"1:1:\" }"
+              " lucky_place_wheel_gift_config_list { cfg_id: 1 reward_str: \"1:1:5|1:2:x\" }"
+              " lucky_place_gift_config_list { cfg_id: 1 thing_des: \"1:2:20|1:1:300\" } }"));
+    const auto& wheel = events.LuckyPlaceWheelConfigMaps;
+    EXPECT_EQ(wheel.find(1)->thing_des(), "1:1:100");
+    EXPECT_EQ(wheel.find(2)->thing_des(), "");
+    EXPECT_EQ(wheel.find(3)->thing_des(), "") << "a field that is not a number";
+    EXPECT_EQ(wheel.find(4)->thing_des(), "") << "a count left out";
+    EXPECT_EQ(events.LuckyPlaceWheelGiftConfigMaps.find(1)->reward_str(), "") << "one bad item leaves the whole out";
+    EXPECT_EQ(events.LuckyPlaceGiftConfigMaps.find(1)->thing_des(), "1:2:20|1:1:300");
+}
+
 TEST(EventBuyStrings, EntriesAreIdsAndCountsAndABrokenOneIsSkipped) {
     EXPECT_EQ(EventManager::ParseBuyString("3:1|7:2|3:4"), (std::map<int32_t, int32_t>{{3, 4}, {7, 2}}));
     EXPECT_TRUE(EventManager::ParseBuyString("").empty());

@@ -55,9 +55,11 @@ void ItemEventLuckyPlaceWheelUITpl::OnAwake() {
 void ItemEventLuckyPlaceWheelUITpl::UpdateInfo(const ProtoMessage::MsgEventLuckyPlaceWheelConfig& config) {
     _config = config;
     if (!_ui_thing) OnAwake();
-    if (_ui_thing)
-        if (ThingPtr thing = ThingFactory::create(config.thing_des()))
-            _ui_thing->showThing(thing, false, false, false, false, false);
+    if (!_ui_thing) return;
+    // A slot whose items the reply left out shows no icon rather than a blank one.
+    ThingPtr thing = ThingFactory::create(config.thing_des());
+    _ui_thing->node()->setActive(thing != nullptr);
+    if (thing) _ui_thing->showThing(thing, false, false, false, false, false);
 }
 
 // ---- the wheel ----
@@ -130,8 +132,11 @@ void EventLuckyPlaceWheelUITpl::_UpdateInfo(const engine::Any&) {
             c_slider_process->setValue(
                 gift->condition() > 0 ? static_cast<float>(reached) / static_cast<float>(gift->condition()) : 1.0f);
         if (c_text_process) c_text_process->setText(std::to_string(reached) + "/" + std::to_string(gift->condition()));
-        if (_gift_icon)
-            if (ThingPtr thing = ThingFactory::create(gift->reward_str())) _gift_icon->showThing(thing);
+        if (_gift_icon) {
+            ThingPtr thing = ThingFactory::create(gift->reward_str());
+            _gift_icon->node()->setActive(thing != nullptr);
+            if (thing) _gift_icon->showThing(thing);
+        }
     } else {
         setShown(c_button_gift, false);
         if (_gift_icon) _gift_icon->node()->setActive(false);

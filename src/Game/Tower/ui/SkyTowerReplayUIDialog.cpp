@@ -1,18 +1,15 @@
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
 
-#include <stdexcept>
-
+#include "Game/Arena/ArenaProxy.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/net/NetUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
-#include "protocol/GameUtils.h"
 
 namespace {
 const Tavrel::ScreenClass<SkyTowerReplayUIDialog> kReplay{SkyTowerReplayUIDialog::PREFAB_PATH};
@@ -28,16 +25,6 @@ engine::Ref<ItemSkyTowerReplayUITpl> itemOn(const engine::Ref<Tavrel::UIBinder>&
     return holder->node()->getOrAddComponent<ItemSkyTowerReplayUITpl>();
 }
 
-// The stored fight: Base64 of a gzip stream whose text is the report's Base64. Null when it does not decode.
-std::optional<ProtoMessage::MsgLobbyBattleReport> decodeReport(const std::string& stored) {
-    try {
-        ProtoMessage::MsgLobbyBattleReport report;
-        Tavrel::NetUtil::parseFromHttpStr(ServerShared::GameUtils::DecompressString(stored), report);
-        return report;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 }  // namespace
 
 void ItemSkyTowerReplayUITpl::setInfo(const ProtoMessage::MsgSkyTowerLayerRecord* record, int32_t layer) {
@@ -69,9 +56,9 @@ void ItemSkyTowerReplayUITpl::setInfo(const ProtoMessage::MsgSkyTowerLayerRecord
 
 void ItemSkyTowerReplayUITpl::_OnClickButton_play() {
     ItemSkyTowerReplayUITplGen::_OnClickButton_play();
-    auto report = _fight_data.empty() ? std::nullopt : decodeReport(_fight_data);
-    if (!report) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    CommonMonsterBattleUIScene::ShowParam param{.report = *report,
+    ProtoMessage::MsgLobbyBattleReport report;
+    if (!DecodeStoredReport(_fight_data, report)) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
+    CommonMonsterBattleUIScene::ShowParam param{.report = std::move(report),
                                                 .result_type = FightResultType::SKY_TOWER,
                                                 .bg_path = "ShenZhiXiaGu",
                                                 .title = Lang::format("SKY_TOWER_LAYER", _layer)};

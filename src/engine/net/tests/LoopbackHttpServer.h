@@ -47,6 +47,7 @@ class LoopbackHttpServer {
     struct Reply {
         int status = 200;
         std::string body;
+        std::string headers;  // more header lines, each ending in "\r\n"
     };
     using Responder = std::function<Reply(const Seen&)>;
     // Answers each request. By default: 200 and "ok:" + the body.
@@ -109,7 +110,8 @@ class LoopbackHttpServer {
             const int status = answer.status;
             const std::string& body = answer.body;
             const std::string reply = "HTTP/1.1 " + std::to_string(status) +
-                                      " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+                                      " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + answer.headers +
+                                      "\r\n" + body;
             asio::write(socket, asio::buffer(reply), error);
             if (error) return;
         }

@@ -7,6 +7,7 @@
 #include "engine/net/tests/LoopbackHttpServer.h"
 
 #include "engine/net/HttpClient.h"
+#include "engine/util/Codec.h"
 
 using namespace engine;
 
@@ -89,6 +90,31 @@ TEST(HttpClient, FailuresCarryAReason) {
     EXPECT_FALSE(results["/slow"].ok);
     EXPECT_FALSE(results["refused"].ok);
     EXPECT_FALSE(results["refused"].error.empty());
+}
+
+TEST(HttpClient, AReplyPastItsBoundFailsAsItIsInflated) {
+    loopback::LoopbackHttpServer server;
+    server.setResponder([](const loopback::LoopbackHttpServer::Seen& request) {
+        if (request.path == "/inflating")  // 1 MB of zeros in a few kilobytes
+            return loopback::LoopbackHttpServer::Reply{200, codec::gzipCompress(std::string(1u << 20, '\0')),
+                                                       "Content-Encoding: gzip\r\n"};
+        return loopback::LoopbackHttpServer::Reply{200, std::string(request.path == "/long" ? 1025 : 1024, 'x')};
+    });
+    HttpClient client;
+    std::map<std::string, HttpResult> results;
+    for (const std::string path : {"/inflating", "/long", "/fits"}) {
+        HttpRequest request{HttpRequest::Method::Get, server.url(path), {}, {}};
+        request.maxBodyBytes = path == "/inflating" ? 64u << 10 : 1024;
+        client.start(request, [&results, path](HttpResult&& r) { results[path] = std::move(r); });
+    }
+    pollUntilDone(client);
+    for (const char* path : {"/inflating", "/long"}) {
+        EXPECT_FALSE(results[path].ok) << path;
+        EXPECT_TRUE(results[path].body.empty()) << path;
+        EXPECT_NE(results[path].error.find("longer than"), std::string::npos) << results[path].error;
+    }
+    EXPECT_TRUE(results["/fits"].ok);
+    EXPECT_EQ(results["/fits"].body.size(), 1024u);
 }
 
 TEST(HttpClient, SequentialRequestsReuseOneConnection) {
