@@ -3,6 +3,8 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -265,6 +267,12 @@ AccountBook::AccountBook(std::optional<fs::path> dataFolder) : folder_(std::move
 
 std::optional<fs::path> AccountBook::fileOf(const std::string& uid) const {
     if (!folder_) return std::nullopt;
+    // The uid comes from the caller's form: only a plain one names a file, so no uid reaches outside the folder.
+    // Any other is kept in memory alone.
+    bool plain = !uid.empty() && uid.size() <= 64 && std::all_of(uid.begin(), uid.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+    if (!plain) return std::nullopt;
     return *folder_ / "accounts" / (uid + ".json");
 }
 

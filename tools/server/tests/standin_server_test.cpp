@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -421,6 +422,21 @@ TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     EXPECT_EQ(info.user_info().money_info().coin(), 90);
     EXPECT_EQ(info.world_chat_info().chats(1).user_info().money_info().coin(), 1);
     EXPECT_EQ(control_->account("9")["1:1"], 0);
+}
+
+TEST_F(StandinAccountTest, AUidThatIsNoPlainNameIsKeptInMemoryOnly) {
+    fs::path data = root_ / "data";
+    startWith(data);
+    for (const char* uid : {"../escape", "a/b", "..", "x\\y"}) {
+        EXPECT_EQ(post("lobby/out/claim", {{"uid", uid}, {"task_id", "1"}}), "\x01") << uid;
+        EXPECT_EQ(control_->account(uid)["1:2"], 80) << uid;
+    }
+    EXPECT_FALSE(fs::exists(data / "escape.json"));
+    EXPECT_FALSE(fs::exists(data / "accounts" / "a"));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) files.push_back(entry.path().filename());
+    EXPECT_TRUE(
+        std::none_of(files.begin(), files.end(), [](const std::string& f) { return f.find("escape") != f.npos; }));
 }
 
 TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart) {
