@@ -379,6 +379,9 @@ class StandinAccountTest : public StandinServerTest {
 TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
     startWith(std::nullopt);
     EXPECT_EQ(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}}), "\x01");
+    // The pushes follow once the reply is out.
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(sentPushes().size(), 2u);
     auto given = pushed<ProtoMessage::MsgThingArrayGiveUser>(0);
     EXPECT_EQ(sentPushes()[0].code, 100002);
