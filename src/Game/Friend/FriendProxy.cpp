@@ -4,7 +4,6 @@
 
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
-#include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
@@ -295,9 +294,17 @@ void GetOtherUserHeroAttributeInfo(const std::string& uid_other, const std::stri
     if (uid_other == User::uid) return;
     proxy().GetOtherUserHeroAttributeInfo(User::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
 }
-void GetOtherUserHeroAttributeInfo(const std::string& hid) {
-    GetOtherUserHeroAttributeInfo(OtherPlayerInfoUIDialog::Uid(), hid);
+void GetOtherUserHeroAttributeInfo(const std::string& hid) { GetOtherUserHeroAttributeInfo(ShownPlayer(), hid); }
+
+namespace {
+std::string& shownPlayer() {
+    static std::string uid;
+    return uid;
 }
+}  // namespace
+
+void SetShownPlayer(const std::string& uid) { shownPlayer() = uid; }
+const std::string& ShownPlayer() { return shownPlayer(); }
 
 void GetBlacklist() { BlacklistProxy::getInstance().GetBlacklist(User::packHttpParam()); }
 void AddToBlacklist(const std::string& uid_blacklist) {

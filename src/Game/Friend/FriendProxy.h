@@ -112,6 +112,9 @@ void GetOtherUserHeroInfo(const std::string& uid_other, const std::string& hid_o
 void GetOtherUserHeroAttributeInfo(const std::string& uid_other, const std::string& hid_other);
 // For the hero info dialog: the hero of the player whose card is open; nothing for the player's own card.
 void GetOtherUserHeroAttributeInfo(const std::string& hid);
+// The uid of the player whose card shows, set by the card; empty before the first showing.
+void SetShownPlayer(const std::string& uid);
+const std::string& ShownPlayer();
 // The blacklist calls, posted by BlacklistProxy.
 void GetBlacklist();
 void AddToBlacklist(const std::string& uid_blacklist);

@@ -3,8 +3,8 @@
 // start-up. (Nothing else installs them: two installers would leave the panel to whichever ran last.)
 
 #include "Game/Activity/ActivityControll.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/GiftPack/ui/VIPUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -31,7 +31,7 @@ const bool kInstalled = [] {
     hooks.vipTable = &vipRows;
     hooks.firstChargeBackOpen = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); };
     hooks.vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::VIP_PRIVILEGE); };
-    hooks.openVipDialog = [] { VIPUIDialog::Open(); };
+    hooks.openVipDialog = [] { Tavrel::openScreen(VipScreen{}); };
     hooks.openFaq = [](int faq) { Tavrel::openScreen(FaqScreen{faq}); };
     hooks.isReview = [] { return VersionProxy::Instance().IsReview(); };
     PanelGoldChargeUITpl::setHooks(std::move(hooks));

@@ -1,7 +1,7 @@
 // Gallery samples of the hot activity screens, over the sample world's hot activities (asked at login).
-#include "Game/Activity/HotActivityWishRank.h"
 #include "Game/Activity/ui/EventBinglongUIDialog.h"
 #include "Game/Activity/ui/HotActivityUIScene.h"
+#include "Game/Activity/ui/HotActivityWishRank.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Activity/HotActivityWishRank.h"
+#include "Game/Activity/ui/HotActivityWishRank.h"
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"

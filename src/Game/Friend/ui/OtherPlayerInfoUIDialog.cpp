@@ -35,11 +35,6 @@ constexpr int32_t kMainRowLastPosition = 6;
 constexpr float kLineupIconScale = 104.0f / 120.0f;
 constexpr const char* kOutlandFunction = "outland";
 
-std::string& shownUid() {
-    static std::string uid;
-    return uid;
-}
-
 void setActive(engine::Component* c, bool on) {
     if (c) c->node()->setActive(on);
 }
@@ -56,7 +51,7 @@ void OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(const MsgOtherUserInfoResult
     Tavrel::PopUpManager::instance().AddPopUp<OtherPlayerInfoUIDialog>({msg, true, true, 0.5f});
 }
 
-const std::string& OtherPlayerInfoUIDialog::Uid() { return shownUid(); }
+const std::string& OtherPlayerInfoUIDialog::Uid() { return FriendCommand::ShownPlayer(); }
 
 void OtherPlayerInfoUIDialog::OnAwake() {
     OtherPlayerInfoUIDialogGen::OnAwake();
@@ -99,7 +94,7 @@ void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
     if (!msg) return;
     _msg = *msg;
     _has_msg = true;
-    shownUid() = _msg.user_info().uid();
+    FriendCommand::SetShownPlayer(_msg.user_info().uid());
     const int group = static_cast<int>(id());
     _ui_pool.DespawnToHideLayer(group);
 

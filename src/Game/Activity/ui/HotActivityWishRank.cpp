@@ -1,4 +1,4 @@
-#include "Game/Activity/HotActivityWishRank.h"
+#include "Game/Activity/ui/HotActivityWishRank.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
