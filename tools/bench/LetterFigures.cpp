@@ -1,5 +1,5 @@
-// The letter figures: a mail body of tens of kilobytes to a megabyte, as a faulty or hostile server may send one, opened
-// from the mailbox of the whole client against the stand-in. The stand-in answers the first mail's body with the
+// The letter figures: a mail body of tens of kilobytes to a megabyte, as a faulty or hostile server may send one,
+// opened from the mailbox of the whole client against the stand-in. The stand-in answers the first mail's body with the
 // letter; each letter is opened by a client of its own, so that its peak memory is its own.
 #include <fstream>
 #include <iostream>
@@ -34,10 +34,10 @@ struct Letter {
 // body holds the escaped line breaks that mail bodies carry.
 std::string letterBody(const Letter& letter) {
     static constexpr std::string_view kWords[] = {
-        "commander", "the",   "guild",    "has",     "sent",   "these", "supplies", "for",      "your",
-        "heroes",    "after", "the",      "arena",   "season", "ended", "with",     "honour",   "and",
-        "many",      "long",  "battles",  "fought",  "across", "the",   "northern", "frontier", "today,",
-        "please",    "claim", "them",     "before",  "they",   "expire", "and",     "thank",    "you."};
+        "commander", "the",   "guild",   "has",    "sent",   "these",  "supplies", "for",      "your",
+        "heroes",    "after", "the",     "arena",  "season", "ended",  "with",     "honour",   "and",
+        "many",      "long",  "battles", "fought", "across", "the",    "northern", "frontier", "today,",
+        "please",    "claim", "them",    "before", "they",   "expire", "and",      "thank",    "you."};
     std::string out = "Dear commander,\\n";
     out.reserve(letter.bytes + 64);
     std::uint32_t seed = 2463534242u;

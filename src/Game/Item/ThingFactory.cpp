@@ -28,7 +28,7 @@ std::vector<ThingPtr> create(const google::protobuf::RepeatedPtrField<ProtoMessa
 ThingPtr create(const std::string& thing_desc_str) { return create(Tavrel::splitText(thing_desc_str, ':')); }
 
 ThingPtr create(const ThingFields& thing_desc) {
-    if (thing_desc.empty() || (thing_desc.size() == 1 && thing_desc[0].empty())) return nullptr;
+    if (thing_desc.empty()) return nullptr;
     auto type = engine::parseStrict<int32_t>(thing_desc[0]);
     return makeThing(static_cast<ThingType>(type), thing_desc);
 }

@@ -432,7 +432,7 @@ TEST_F(StandinAccountTest, AUidThatIsNoPlainNameIsKeptInMemoryOnly) {
     startWith(data);
     for (const char* uid : {"../escape", "a/b", "..", "x\\y"}) {
         EXPECT_EQ(post("lobby/out/claim", {{"uid", uid}, {"task_id", "1"}}), "\x01") << uid;
-        EXPECT_EQ(control_->account(uid)["1:2"], 80) << uid;
+        EXPECT_EQ(control_->account(uid)["1:2"], 30) << uid;  // a new account: the grant alone
     }
     EXPECT_FALSE(fs::exists(data / "escape.json"));
     EXPECT_FALSE(fs::exists(data / "accounts" / "a"));
