@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -33,4 +35,28 @@ struct AttributeChangeScreen {
     int32_t attr_type = 0;
     int32_t change = 0;
     const HeroGroupConfig* group = nullptr;
+};
+
+// The lineup of the player's main team.
+struct HeroArrayScreen {
+    static constexpr std::string_view kClass = "HeroArrayUIScene";
+};
+
+// The celebration of a hero just composed from its fragments.
+struct HeroComposeSuccessScreen {
+    static constexpr std::string_view kClass = "HeroComposeSuccessUIScene";
+    int32_t hero = 0;  // the hero's config id
+};
+
+// The group (faction bond) dialog of one hero kind.
+struct HeroGroupScreen {
+    static constexpr std::string_view kClass = "HeroGroupUIDialog";
+    int32_t hero = 0;  // the hero's config id
+};
+
+// The skills a hero brings: a hero config id (int32_t) or an event summon's fragment offer
+// (ProtoMessage::MsgEventSummonDebrisConfig); empty lists the hero of the current limited summon.
+struct HeroSkillItemsScreen {
+    static constexpr std::string_view kClass = "HeroSkillItemsUIDialog";
+    engine::Any subject;
 };

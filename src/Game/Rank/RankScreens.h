@@ -1,11 +1,24 @@
 #pragma once
 // The rank screens other features open by name (framework/ui/ScreenEntry.h).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+enum class RankTab : uint32_t {
+    TAB_RANK_FIGHT_VALUE = 0,
+    TAB_RANK_HERO = 1,
+    TAB_DUNGEON = 2,
+    TAB_SKY_TOWER = 3,
+    TAB_ARENA_RANK = 4,
+};
+
+namespace RankTabExtensions {
+inline std::string parseNumberString(RankTab tab) { return std::to_string(static_cast<uint32_t>(tab)); }
+}  // namespace RankTabExtensions
 
 // The rank lists.
 struct RankScreen {
     static constexpr std::string_view kClass = "RankUIScene";
-    std::string tab;  // a rank tab number; empty opens the fight value list
+    std::string tab;  // a RankTab number; empty opens the fight value list
 };

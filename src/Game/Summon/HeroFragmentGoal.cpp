@@ -5,10 +5,10 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
-#include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Lobby/FunctionName.h"
@@ -17,10 +17,11 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
-#include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 
 using ServerShared::ThingType;
@@ -67,7 +68,7 @@ HeroFragmentGoal readHeroFragmentGoal(int32_t hero_cid, ThingType kind) {
 void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bool compose) {
     if (compose) {
         DebrisCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
-            HeroComposeSuccessUIScene::Open(hero_cid);
+            Tavrel::openScreen(HeroComposeSuccessScreen{hero_cid});
         });
         return;
     }
@@ -75,7 +76,7 @@ void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bo
     auto hero = HeroProxy::getInstance().getHero(hero_cid);
     if (!hero) return;
     const std::string hid = hero->hid;
-    HeroCommand::requestHeroAwake(hid, {owner, [hid] { HeroAwakenCompleteUIScene::Open(hid); }});
+    HeroCommand::requestHeroAwake(hid, {owner, [hid] { Tavrel::openScreen(HeroAwakenCompleteScreen{hid}); }});
 }
 
 namespace {
@@ -83,7 +84,7 @@ namespace {
 bool openDefaultSkin(int32_t hero_cid) {
     auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(hero_cid);
     if (!skin || !HeroSkinProxy::GetSkin(skin->id)) return false;
-    HeroSkinUIScene::Open(HeroSkinUISceneParam{HeroSkinProxy::GetSkin(skin->id), SkinDataType::HERO});
+    Tavrel::openScreen(HeroSkinScreen{skin->id});
     return true;
 }
 }  // namespace

@@ -9,8 +9,8 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
-#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -32,6 +32,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -512,7 +513,7 @@ void ZSZZFightUIDialog::_OnClickButton_fight() {
 void ZSZZFightUIDialog::_OnClickButton_array() {
     ZSZZFightUIDialogGen::_OnClickButton_array();
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::BATTLE_LINEUP)) return;
-    HeroArrayUIScene::Open();
+    Tavrel::openScreen(HeroArrayScreen{});
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

@@ -14,8 +14,8 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
-#include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Item/GoodsConfig.h"
@@ -33,10 +33,10 @@
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/DressDialogs.h"
 #include "Game/Skin/ui/DressWidgets.h"
-#include "Game/Skin/ui/HeroSkinUIScene.h"
-#include "Game/Summon/ui/WishUIScene.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -47,6 +47,7 @@
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -548,14 +549,15 @@ void PanelArmorUITpl::_OnClickButton_hero_skin() {
     if (!hero) return;
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::HERO_SKIN), "hero_skin")) return;
     if (HeroSkinProxy::GetSkin(hero->skin_cid))
-        HeroSkinUIScene::Open();
+        Tavrel::openScreen(HeroSkinScreen{});
     else
         HeroSkinCommand::RequestHeroSkinInfo();
 }
 
 void PanelArmorUITpl::_OnClickButton_hero_group() {
     PanelArmorUITplGen::_OnClickButton_hero_group();
-    HeroGroupUIDialog::ShowDialog(HeroProxy::getInstance().getShowHero());
+    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    Tavrel::openScreen(HeroGroupScreen{hero ? hero->cid : 0});
 }
 
 void PanelArmorUITpl::_OnClickButton_hero_dress() {
@@ -573,7 +575,7 @@ void PanelArmorUITpl::_OnClickButton_hero_armor() {
 
 void PanelArmorUITpl::_OnClickButton_get_dress() {
     PanelArmorUITplGen::_OnClickButton_get_dress();
-    WishUIScene::Open();
+    Tavrel::openScreen(WishScreen{});
 }
 
 void PanelArmorViewUITpl::OnAwake() {

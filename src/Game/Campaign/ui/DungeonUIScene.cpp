@@ -24,7 +24,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroArrayUIScene.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/FunctionName.h"
@@ -45,6 +45,7 @@
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -612,7 +613,7 @@ void DungeonUIScene::_OnClickButton_team() {
     if (!Utils::CheckFunctionOpenAndPrompt(F::BATTLE_LINEUP)) return;
     HeroProxy::getInstance().UpdateNewOpenArraySlot();
     _refreshTeamRedDot();
-    HeroArrayUIScene::Open();
+    Tavrel::openScreen(HeroArrayScreen{});
 }
 
 void DungeonUIScene::_OnClickbutton_world() {

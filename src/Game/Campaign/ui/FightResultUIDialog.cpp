@@ -10,15 +10,16 @@
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/ui/SummonNewUIScene.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -249,13 +250,13 @@ void FightResultUIDialog::_OnClickButton_battle_summon() {
     FightResultUIDialogGen::_OnClickButton_battle_summon();
     Tavrel::PopUpManager::instance().RemovePopUp(this);
     Tavrel::SceneManager::instance().popScene();
-    if (Utils::CheckFunctionOpenAndPrompt("summon")) SummonNewUIScene::Open();
+    if (Utils::CheckFunctionOpenAndPrompt("summon")) Tavrel::openScreen(SummonScreen{});
 }
 
 void FightResultUIDialog::_OnClickButton_battle_hero() {
     FightResultUIDialogGen::_OnClickButton_battle_hero();
     Tavrel::PopUpManager::instance().RemovePopUp(this);
-    HeroArchiveUIScene::Open();
+    Tavrel::openScreen(HeroArchiveScreen{});
 }
 
 void FightResultUIDialog::_OnClickButton_battle_battle() {

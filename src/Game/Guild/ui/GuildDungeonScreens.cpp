@@ -13,7 +13,7 @@
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroArrayUIScene.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelUpNotice.h"
@@ -26,6 +26,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -146,7 +147,7 @@ void GuildDungeonUIScene::_OnClickButton_fight() {
 
 void GuildDungeonUIScene::_OnClickButton_change_team() {
     GuildDungeonUISceneGen::_OnClickButton_change_team();
-    Tavrel::SceneManager::instance().pushScene<HeroArrayUIScene>();
+    Tavrel::openScreen(HeroArrayScreen{});
 }
 
 void GuildDungeonUIScene::_OnClickButton_help() {

@@ -4,6 +4,7 @@
 
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
@@ -21,6 +22,7 @@
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -85,6 +87,9 @@ void HeroArrayUITpl::_doSwap(CommonHeroArrayUITpl& target) {
     CommonHeroArrayUITpl::_doSwap(target);
     if (heroInfo()) HeroArrayCommand::RequestAddArrayPosition(heroInfo()->hid, target.cur_slot_position());
 }
+
+static const Tavrel::ScreenEntry<HeroArrayScreen> kHeroArrayScreenEntry{
+    [](const HeroArrayScreen&) { HeroArrayUIScene::Open(); }};
 
 void HeroArrayUIScene::Open() { Tavrel::SceneManager::instance().pushScene<HeroArrayUIScene>({}, false); }
 

@@ -3,17 +3,22 @@
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Global.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<HeroComposeSuccessUIScene> kScene{"Debris/HeroComposeSuccessUIScene"};
 }  // namespace
+
+static const Tavrel::ScreenEntry<HeroComposeSuccessScreen> kHeroComposeSuccessScreenEntry{
+    [](const HeroComposeSuccessScreen& s) { HeroComposeSuccessUIScene::Open(s.hero); }};
 
 void HeroComposeSuccessUIScene::Open(int32_t hero_cid) {
     Tavrel::SceneManager::instance().pushScene<HeroComposeSuccessUIScene>(hero_cid);

@@ -4,6 +4,7 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
@@ -17,6 +18,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -110,6 +112,9 @@ void HeroGroupUIDialog::ShowDialog(const HeroRef& hero) {
     if (!hero) return alertNoGroup();
     ShowDialog(hero->cid);
 }
+
+static const Tavrel::ScreenEntry<HeroGroupScreen> kHeroGroupScreenEntry{
+    [](const HeroGroupScreen& s) { HeroGroupUIDialog::ShowDialog(s.hero); }};
 
 void HeroGroupUIDialog::ShowDialog(int32_t hero_cid) {
     if (!gatesOpen()) return;

@@ -6,10 +6,12 @@
 #include "Game/Battle/SkillConfig.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "protocol/ServerShared.h"
 
@@ -28,6 +30,9 @@ std::pair<int32_t, int32_t> kindAndId(std::string_view thing) {
     return {engine::parseLenient<int32_t>(type), engine::parseLenient<int32_t>(id)};
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<HeroSkillItemsScreen> kHeroSkillItemsScreenEntry{
+    [](const HeroSkillItemsScreen& s) { HeroSkillItemsUIDialog::Open(s.subject); }};
 
 void HeroSkillItemsUIDialog::Open(const engine::Any& param) {
     Tavrel::PopUpManager::instance().AddPopUp<HeroSkillItemsUIDialog>({.param = param});

@@ -7,7 +7,7 @@
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroArchive/ui/ArchivePictures.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
@@ -27,6 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -222,7 +223,7 @@ void HeroArchiveIconUITpl::_OnClickButton_click() {
     HeroArchiveIconUITplGen::_OnClickButton_click();
     if (_is_hero) {
         HeroProxy::getInstance().setShowHero(_cid);
-        HeroUIScene::Open();
+        Tavrel::openScreen(HeroScreen{});
         return;
     }
     Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(kFragmentFromArchive + std::to_string(_cid));

@@ -8,6 +8,7 @@
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -18,6 +19,7 @@
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidgetAccess.h"
@@ -47,6 +49,9 @@ AwakeSkillChange findAwakeSkillChange(const std::vector<int32_t>& now, const std
     }
     return change;
 }
+
+static const Tavrel::ScreenEntry<HeroAwakenCompleteScreen> kHeroAwakenCompleteScreenEntry{
+    [](const HeroAwakenCompleteScreen& s) { HeroAwakenCompleteUIScene::Open(s.hero_id); }};
 
 void HeroAwakenCompleteUIScene::Open(const std::string& hid) {
     Tavrel::SceneManager::instance().pushScene<HeroAwakenCompleteUIScene>(engine::Any(hid));

@@ -7,7 +7,7 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
@@ -20,6 +20,7 @@
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidgetAccess.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -275,7 +276,7 @@ void HeroTalentUITpl::_RefreshHero() {
 void HeroTalentUITpl::_ShowHero(const HeroRef& info) {
     if (!info) return;
     HeroProxy::getInstance().setShowHero(info->cid);
-    HeroUIScene::Open();
+    Tavrel::openScreen(HeroScreen{});
 }
 
 void HeroTalentUITpl::_OnClickButton_help() {

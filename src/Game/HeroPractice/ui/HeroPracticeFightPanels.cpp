@@ -6,8 +6,8 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
-#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
 #include "Game/HeroPractice/ui/HeroPracticeUI.h"
@@ -28,6 +28,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/ButtonClickName.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -155,7 +156,7 @@ void PanelChallengeBossUITpl::_OnClickButton_challenge() {
 
 void PanelChallengeBossUITpl::_OnClickButton_hero_array() {
     PanelChallengeBossUITplGen::_OnClickButton_hero_array();
-    HeroArrayUIScene::Open();
+    Tavrel::openScreen(HeroArrayScreen{});
     Tavrel::LogService::LogButtonClick(std::string(Tavrel::ButtonClickName::BATTLE_LINE_UP));
 }
 

@@ -9,12 +9,9 @@
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
-#include "Game/Hero/ui/HeroGroupUIDialog.h"
-#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
-#include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
 #include "Game/HeroPractice/ui/HeroPracticeUI.h"
@@ -45,6 +42,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -337,7 +335,7 @@ void PanelLimitTimeSummonUITpl::_SendSummon(int32_t count, int32_t gold) {
 
 void PanelLimitTimeSummonUITpl::_OnClickButton_skill_attr() {
     PanelLimitTimeSummonUITplGen::_OnClickButton_skill_attr();
-    HeroSkillItemsUIDialog::Open();
+    Tavrel::openScreen(HeroSkillItemsScreen{});
 }
 
 void PanelLimitTimeSummonUITpl::_OnClickButton_skin() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
-#include "Game/Armor/ui/ArmorMakeUIScene.h"
 #include "Game/Armor/ui/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Gem/GemConfig.h"
@@ -39,6 +39,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -284,7 +285,7 @@ void PanelBagArmor::_OnClickButton_fusion() {
     PanelBagArmorUITplGen::_OnClickButton_fusion();
     if (!Utils::CheckFunctionOpenAndPrompt("armor_fusion")) return;
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
-    ArmorMakeUIScene::Open();
+    Tavrel::openScreen(ArmorMakeScreen{});
 }
 
 void PanelBagArmor::_OnClickButton_sell_out() {

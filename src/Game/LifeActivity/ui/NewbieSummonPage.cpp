@@ -3,8 +3,7 @@
 
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroGroupUIDialogs.h"
-#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -192,14 +192,14 @@ void ActPageNewbieSummonUITpl::_OnClickButton_show_reward() {
 void ActPageNewbieSummonUITpl::_OnClickButton_skill_attr() {
     ActPageNewbieSummonUITplGen::_OnClickButton_skill_attr();
     if (const auto* offer = debrisConfig())
-        HeroSkillItemsUIDialog::Open(*offer);
+        Tavrel::openScreen(HeroSkillItemsScreen{*offer});
     else
-        HeroSkillItemsUIDialog::Open();
+        Tavrel::openScreen(HeroSkillItemsScreen{});
 }
 
 void ActPageNewbieSummonUITpl::_OnClickButton_hero_group() {
     ActPageNewbieSummonUITplGen::_OnClickButton_hero_group();
-    HeroGroupUIDialog::ShowDialog(heroCid());
+    Tavrel::openScreen(HeroGroupScreen{heroCid()});
 }
 
 void ActPageNewbieSummonUITpl::_OnClickButton_skin() {

@@ -1,7 +1,7 @@
 #include "Game/Lobby/ui/LobbyUIScene.h"
 
 #include "Game/Arena/ArenaScreens.h"
-#include "Game/Armor/ui/ArmorMakeUIScene.h"
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/HeroConfig.h"
@@ -26,8 +26,8 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
-#include "Game/Skin/ui/HeroSkinUIScene.h"
-#include "Game/Summon/ui/SummonNewUIScene.h"
+#include "Game/Skin/SkinScreens.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/TrialCommand.h"
 #include "Game/WorldBoss/WorldBossScreens.h"
@@ -47,6 +47,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -280,14 +281,14 @@ void LobbyUIScene::_OnClickButton_main_egg() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SUMMON)) return;
     reportOpen("open_summon");
     Tavrel::LogService::LogButtonClick("main_egg");
-    SummonNewUIScene::Open();
+    Tavrel::openScreen(SummonScreen{});
 }
 
 void LobbyUIScene::_OnClickButton_main_fusion() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SMELT)) return;
     Tavrel::LogService::LogButtonClick("main_fusion");
-    ArmorMakeUIScene::Open();
+    Tavrel::openScreen(ArmorMakeScreen{});
 }
 
 void LobbyUIScene::_OnClickButton_main_daily_dungeon() {
@@ -312,7 +313,7 @@ void LobbyUIScene::_OnClickButton_main_clothes() {
         HeroSkinCommand::RequestHeroSkinInfo();
         return;
     }
-    HeroSkinUIScene::Open(std::to_string(skinOf(hero)));
+    Tavrel::openScreen(HeroSkinScreen{skinOf(hero)});
 }
 
 void LobbyUIScene::_OnClickButton_main_Inherit() {

@@ -11,7 +11,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/ui/StrongerUIScene.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -23,8 +23,8 @@
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Mail/MailScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/ui/RankUIScene.h"
 #include "Game/Shop/ShopScreens.h"
+#include "Game/Rank/RankScreens.h"
 #include "Game/Task/TaskProxy.h"
 #include "Game/Task/TaskScreens.h"
 #include "engine/core/NotBuiltYet.h"
@@ -39,6 +39,7 @@
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -407,9 +408,9 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::RANK)) return;
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "open_rank", "1");
-    RankUIScene::Open();
+    Tavrel::openScreen(RankScreen{});
     // The link only turns the rank page to its first panel; with no rank page on top it would open it twice.
-    if (Tavrel::SceneManager::instance().PeekSceneName() == "RankUIScene")
+    if (Tavrel::SceneManager::instance().PeekSceneName() == RankScreen::kClass)
         LinkUtils::linkStart(LinkType::GOTO_RANK, "");
 }
 
@@ -430,7 +431,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_task() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_bag() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::BAG)) return;
-    BagUIDialog::Open();
+    Tavrel::openScreen(BagScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_mail() {

@@ -15,6 +15,7 @@
 #include "framework/core/HiddenLayer.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Prompt.h"
 #include "update/UpdateExtraPackCtrl.h"

@@ -9,20 +9,9 @@
 #include <string>
 
 #include "Game/Rank/RankInfo.h"
+#include "Game/Rank/RankScreens.h"
 #include "RankUISceneGen.h"
 #include "engine/core/Any.h"
-
-enum class RankTab : uint32_t {
-    TAB_RANK_FIGHT_VALUE = 0,
-    TAB_RANK_HERO = 1,
-    TAB_DUNGEON = 2,
-    TAB_SKY_TOWER = 3,
-    TAB_ARENA_RANK = 4,
-};
-
-namespace RankTabExtensions {
-inline std::string parseNumberString(RankTab tab) { return std::to_string(static_cast<uint32_t>(tab)); }
-}  // namespace RankTabExtensions
 
 class PanelRankFightValueUITpl;
 class PanelRankHeroUITpl;

@@ -9,10 +9,12 @@
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
-#include "Game/Summon/ui/SummonNewUIScene.h"
+#include "Game/Summon/SummonEnums.h"
+#include "Game/Summon/SummonScreens.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -302,7 +304,7 @@ void RelicStrengthenUIScene::_Strengthen() {
 
 void RelicStrengthenUIScene::_OnClickButton_get() {
     RelicStrengthenUISceneGen::_OnClickButton_get();
-    SummonNewUIScene::Open(ServerShared::SummonTab::RELIC);
+    Tavrel::openScreen(SummonScreen{std::to_string(static_cast<int>(ServerShared::SummonTab::RELIC))});
 }
 
 void RelicStrengthenUIScene::_OnClickButton_help() {

@@ -5,7 +5,7 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
@@ -22,6 +22,7 @@
 #include "engine/util/Number.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/TextSplit.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -172,7 +173,7 @@ void HeroSkinIcon01UITpl::ClickButton(State state, const HeroSkinInfo& skin) {
             return HeroSkinCommand::RequestHeroSkinPutup(skin.skin_cid);
         case State::AWAKE:
             HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(cfg->hero_cid), true);
-            return HeroUIScene::Open(std::to_string(HeroConst::TAB_SKILL));
+            return Tavrel::openScreen(HeroScreen{std::to_string(HeroConst::TAB_SKILL)});
         case State::ACTIVITY:
             return LinkUtils::linkStart(cfg->ui_link);
         case State::GOD_AWAKE:

@@ -7,6 +7,7 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinUpgradeConfig.h"
 #include "Game/Skin/SkinGiftBag.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/HeroSkinIcon02UITpl.h"
 #include "Game/Skin/ui/HeroSkinUpgradeUIDialog.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -48,6 +50,9 @@ int32_t maxLevelOf(const HeroSkinInfo& skin) {
                : 0;
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<HeroSkinScreen> kHeroSkinScreenEntry{
+    [](const HeroSkinScreen& s) { HeroSkinUIScene::Open(s.skin ? std::to_string(s.skin) : std::string()); }};
 
 void HeroSkinUIScene::Open(const HeroSkinUISceneParam& param) {
     if (!param.info) return;

@@ -11,12 +11,9 @@
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
-#include "Game/Hero/ui/HeroGroupUIDialog.h"
-#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
-#include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -31,7 +28,7 @@
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCommand.h"
@@ -54,6 +51,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -320,12 +318,12 @@ void EventSummonUITpl::_OnSkinInfoLoaded() {
     if (HeroSkinProxy::GetSkin(HeroProxy::DefaultSkinId(_HeroCid()))) _OpenSkin();
 }
 
-void EventSummonUITpl::_OpenSkin() { HeroSkinUIScene::Open(std::to_string(HeroProxy::DefaultSkinId(_HeroCid()))); }
+void EventSummonUITpl::_OpenSkin() { Tavrel::openScreen(HeroSkinScreen{HeroProxy::DefaultSkinId(_HeroCid())}); }
 
 void EventSummonUITpl::_OnClickButton_skill_attr() {
     PanelSummonUITplGen::_OnClickButton_skill_attr();
     const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(_place_id);
-    HeroSkillItemsUIDialog::Open(offer ? engine::Any(*offer) : engine::Any());
+    Tavrel::openScreen(HeroSkillItemsScreen{offer ? engine::Any(*offer) : engine::Any()});
 }
 
 void EventSummonUITpl::_OnClickbtn_shop() {

@@ -4,21 +4,21 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
-#include "Game/Hero/ui/HeroGroupUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "Game/Skin/SkinScreens.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/util/Number.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "update/VersionProxy.h"
@@ -150,7 +150,7 @@ void FragmentSummonUIScene::_OnClickButton_compose() {
     const int32_t id = _cfg_id;
     DebrisCommand::requestComposeHero(id, [id](const ProtoMessage::MsgHeroInfoResult&) {
         Tavrel::SceneManager::instance().popScene();
-        HeroComposeSuccessUIScene::Open(id);
+        Tavrel::openScreen(HeroComposeSuccessScreen{id});
     });
 }
 
@@ -171,11 +171,11 @@ void FragmentSummonUIScene::_onSkinInfoLoaded() {
     if (HeroSkinProxy::GetSkin(HeroProxy::DefaultSkinId(_cfg_id))) _openSkin();
 }
 
-void FragmentSummonUIScene::_openSkin() { HeroSkinUIScene::Open(std::to_string(HeroProxy::DefaultSkinId(_cfg_id))); }
+void FragmentSummonUIScene::_openSkin() { Tavrel::openScreen(HeroSkinScreen{HeroProxy::DefaultSkinId(_cfg_id)}); }
 
 void FragmentSummonUIScene::_OnClickButton_hero_group() {
     FragmentSummonUISceneGen::_OnClickButton_hero_group();
-    HeroGroupUIDialog::ShowDialog(_cfg_id);
+    Tavrel::openScreen(HeroGroupScreen{_cfg_id});
 }
 
 void FragmentSummonUIScene::_OnClickButton_close() {

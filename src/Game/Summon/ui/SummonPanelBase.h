@@ -16,7 +16,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/ui/HeroGroupUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
@@ -35,6 +35,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "protocol/ServerShared.h"
@@ -202,7 +203,7 @@ class SummonPanelBase : public Gen {
 
     void _OnClickButton_hero_group() override {
         Gen::_OnClickButton_hero_group();
-        HeroGroupUIDialog::ShowDialog(_HeroCid());
+        Tavrel::openScreen(HeroGroupScreen{_HeroCid()});
     }
 
     void _OnClickzh_btn() override {

@@ -7,12 +7,12 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -22,6 +22,7 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -173,12 +174,12 @@ void EventAurivelUIScene::_OnClickButton_skin() {
     if (!_config_hero) return;
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN))) return;
     if (!Utils::CheckFunctionOpenAndPrompt("hero_skin")) return;
-    HeroSkinUIScene::Open(std::to_string(HeroProxy::DefaultSkinId(_config_hero->cid)));
+    Tavrel::openScreen(HeroSkinScreen{HeroProxy::DefaultSkinId(_config_hero->cid)});
 }
 
 void EventAurivelUIScene::_OnClickButton_skill_attr() {
     EventAurivelUISceneGen::_OnClickButton_skill_attr();
-    if (_config_hero) HeroSkillItemsUIDialog::Open(_config_hero->cid);
+    if (_config_hero) Tavrel::openScreen(HeroSkillItemsScreen{_config_hero->cid});
 }
 
 void EventAurivelUIScene::_OnClickButton_buy() {

@@ -1,8 +1,8 @@
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
-#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
@@ -13,6 +13,7 @@
 #include "framework/core/ObserverCode.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -214,7 +215,7 @@ void SkyTowerLayerUIDialog::_OnClickButton_fight() {
 void SkyTowerLayerUIDialog::_OnClickButton_team() {
     SkyTowerLayerUIDialogGen::_OnClickButton_team();
     close();
-    HeroArrayUIScene::Open();
+    Tavrel::openScreen(HeroArrayScreen{});
     Tavrel::LogService::LogButtonClick("battle_line_up");
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The skin screens other features open by name (framework/ui/ScreenEntry.h).
+
+#include <cstdint>
+#include <string_view>
+
+// The skins of a hero, at one skin.
+struct HeroSkinScreen {
+    static constexpr std::string_view kClass = "HeroSkinUIScene";
+    int32_t skin = 0;  // the skin's config id; 0 opens at the skin of the hero shown last
+};
