@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "CommonProtocol.pb.h"
+#include "Game/Hero/HeroInfo.h"
+#include "UserProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
@@ -59,4 +62,36 @@ struct HeroGroupScreen {
 struct HeroSkillItemsScreen {
     static constexpr std::string_view kClass = "HeroSkillItemsUIDialog";
     engine::Any subject;
+};
+
+// Choosing the main hero's figure.
+struct ChangeSpineScreen {
+    static constexpr std::string_view kClass = "ChangeSpineUIDialog";
+};
+
+// How many heroes of a kind a lineup needs, before a fight that asks for them.
+struct BattleArrayInfoScreen {
+    static constexpr std::string_view kClass = "BattleArrayInfoUIDialog";
+    int32_t kind = 0;
+    int32_t hero_count = 0;
+};
+
+// Every attribute of a hero, the player's own or another player's.
+struct HeroAttributeScreen {
+    static constexpr std::string_view kClass = "HeroAttributeUIDialog";
+    HeroRef hero;
+    bool is_self = true;
+};
+
+// Another player's hero, as the server sent it, with its owner.
+struct OtherHeroInfoScreen {
+    static constexpr std::string_view kClass = "HeroInfoUIDialog";
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    ProtoMessage::MsgCoreUserInfo owner;
+};
+
+// Giving an owned hero a name of the player's own; a tap beside it does not close it.
+struct SetHeroPrivateNameScreen {
+    static constexpr std::string_view kClass = "SetHeroPrivateNameUIDialog";
+    std::string hero_id;
 };

@@ -20,3 +20,14 @@ struct FavorLevelChangeScreen {
     int32_t new_level = 0;
     bool vowed = false;
 };
+
+// Every hero's favour at a glance.
+struct FavorabilityOverviewScreen {
+    static constexpr std::string_view kClass = "FavorabilityOverViewUIDialog";
+};
+
+// One owned hero's favour: gifts, stories and the private name.
+struct HeroFavorabilityScreen {
+    static constexpr std::string_view kClass = "HeroFavorabilityUIDialog";
+    std::string hero_id;
+};

@@ -16,3 +16,8 @@ struct HeroAwakenCompleteScreen {
     static constexpr std::string_view kClass = "HeroAwakenCompleteUIScene";
     std::string hero_id;  // the owned hero's id
 };
+
+// The ways to grow stronger.
+struct StrongerScreen {
+    static constexpr std::string_view kClass = "StrongerUIScene";
+};

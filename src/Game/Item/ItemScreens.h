@@ -2,6 +2,7 @@
 // The item screens other features open by name (framework/ui/ScreenEntry.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,4 +39,11 @@ struct JobTipScreen {
     static constexpr std::string_view kClass = "TipsJobUIFlow";
     int32_t hero = 0;
     ServerShared::JobType job{};
+};
+
+// The fragments for sale beside a summon page: an event summon place's, or else the limited summon's.
+struct BuyDebrisScreen {
+    static constexpr std::string_view kClass = "BuyDebrisUIDialog";
+    std::optional<int> event_place;
+    float mask_alpha = 0.5f;
 };

@@ -12,3 +12,20 @@ struct RelicStrengthenSuccessScreen {
     RelicInfoPtr before;
     RelicInfoPtr after;
 };
+
+// The relics the player may pick for the shown hero.
+struct RelicSelectScreen {
+    static constexpr std::string_view kClass = "RelicSelectUIDialog";
+};
+
+// The relic workshop, at one relic; null opens at the first relic held.
+struct RelicStrengthenScreen {
+    static constexpr std::string_view kClass = "RelicStrengthenUIScene";
+    RelicInfoPtr relic;
+};
+
+// One relic's attributes and its actions.
+struct RelicInfoScreen {
+    static constexpr std::string_view kClass = "RelicInfoUIDialog";
+    RelicInfoPtr relic;
+};

@@ -9,3 +9,8 @@ struct HeroSkinScreen {
     static constexpr std::string_view kClass = "HeroSkinUIScene";
     int32_t skin = 0;  // the skin's config id; 0 opens at the skin of the hero shown last
 };
+
+// The dress bag.
+struct DressBagScreen {
+    static constexpr std::string_view kClass = "DressBagUIDialog";
+};

@@ -7,8 +7,8 @@
 // "RELIC_COUNT_MAX", and an activity summon at a closed place with "ACTIVITY_SUMMON_TIME_END"; nothing is sent
 // then. Custom-gift offers are held back from the send until the reward screen hides or the summon fails.
 //
-//   SummonRewardUIScene::SetPlaceId(place_id);
-//   SummonRewardUIScene::RecordHero();
+//   SummonRecord::SetPlaceId(place_id);
+//   SummonRecord::RecordHero();
 //   SummonCommand::RequestSummon(place_id, 10, gold, true, is_need_up, 0);
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // The summon screens other features open by name (framework/ui/ScreenEntry.h).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include "framework/ui/ScreenEntry.h"
@@ -19,4 +20,33 @@ struct WishScreen {
 // The limited summon event.
 struct EventLimitSummonScreen {
     static constexpr std::string_view kClass = "EventLimitSummonUIScene";
+};
+
+// The egg machine.
+struct EggMachineScreen {
+    static constexpr std::string_view kClass = "EggMachineUIDialog";
+};
+
+// The lucky cat.
+struct LuckyCatScreen {
+    static constexpr std::string_view kClass = "LuckyCatUIDialog";
+};
+
+// The offer to unlock the advanced wish of a hot activity.
+struct UnlockAdvancedWishScreen {
+    static constexpr std::string_view kClass = "UnlockAdvancedWishUIDialog";
+    int activity = 0;
+};
+
+// Composing or awakening one hero from its fragments.
+struct FragmentSummonScreen {
+    static constexpr std::string_view kClass = "FragmentSummonUIScene";
+    int32_t hero = 0;  // the hero's config id
+};
+
+// What a summon place may give, with its rates.
+struct SummonPlaceRewardScreen {
+    static constexpr std::string_view kClass = "SummonPlaceRewardUIDialog";
+    int32_t place = 0;
+    float mask_alpha = 0;
 };

@@ -10,7 +10,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/Task/TaskCommand.h"
 #include "engine/anim/Clip.h"
 #include "engine/render/Image.h"
@@ -26,6 +26,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/AnimatedText.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -344,7 +345,7 @@ void HotActivityWishRewardUITpl::OnSecondsUpdate() {
 
 void HotActivityWishRewardUITpl::_OnClickbtn_advanced_box() {
     HotActivityWishRewardUITplGen::_OnClickbtn_advanced_box();
-    if (!_advance_is_unlock) UnlockAdvancedWishUIDialog::Open(static_cast<int>(_current_act_id));
+    if (!_advance_is_unlock) Tavrel::openScreen(UnlockAdvancedWishScreen{static_cast<int>(_current_act_id)});
 }
 
 void HotActivityWishRewardUITpl::_OnClickBtn_get_score() {

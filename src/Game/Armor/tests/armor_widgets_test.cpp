@@ -10,7 +10,7 @@
 #include "Game/Armor/HeroArmorSlot.h"
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ui/BagPanels.h"
 #include "engine/layout/LayoutKeys.h"

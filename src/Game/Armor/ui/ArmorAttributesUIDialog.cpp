@@ -8,7 +8,7 @@
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ArmorUpgradeUIScene.h"
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"

@@ -1,6 +1,6 @@
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "engine/text/Text.h"

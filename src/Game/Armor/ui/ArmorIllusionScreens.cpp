@@ -7,7 +7,7 @@
 #include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorUpgradeUIScene.h"
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"

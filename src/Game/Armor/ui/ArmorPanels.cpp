@@ -15,7 +15,6 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Item/GoodsConfig.h"
@@ -27,15 +26,14 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Relic/RelicProxy.h"
-#include "Game/Relic/ui/RelicInfoUIDialog.h"
-#include "Game/Relic/ui/RelicSelectUIDialog.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/DressDialogs.h"
-#include "Game/Skin/ui/DressWidgets.h"
+#include "Game/Skin/widgets/DressWidgets.h"
 #include "Game/Summon/SummonScreens.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -533,14 +531,14 @@ void PanelArmorUITpl::_OnClickButton_awake() {
 
 void PanelArmorUITpl::_OnClickButton_attribute() {
     postSound("btn_addition");
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero()) HeroAttributeUIDialog::Open({hero, true});
+    if (HeroRef hero = HeroProxy::getInstance().getShowHero()) Tavrel::openScreen(HeroAttributeScreen{hero, true});
 }
 
 void PanelArmorUITpl::_OnClickButton_relic() {
     PanelArmorUITplGen::_OnClickButton_relic();
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::RELIC), "relic")) return;
-    if (_icon_relic && _icon_relic->relic()) return RelicInfoUIDialog::Open(_icon_relic->relic());
-    RelicSelectUIDialog::Open();
+    if (_icon_relic && _icon_relic->relic()) return Tavrel::openScreen(RelicInfoScreen{_icon_relic->relic()});
+    Tavrel::openScreen(RelicSelectScreen{});
 }
 
 void PanelArmorUITpl::_OnClickButton_hero_skin() {
@@ -641,5 +639,5 @@ void PanelArmorViewUITpl::_OnClickButton_attribute() {
 
 void PanelArmorViewUITpl::_OnClickButton_relic() {
     PanelArmorViewUITplGen::_OnClickButton_relic();
-    if (_icon_relic && _icon_relic->relic()) RelicInfoUIDialog::Open(_icon_relic->relic());
+    if (_icon_relic && _icon_relic->relic()) Tavrel::openScreen(RelicInfoScreen{_icon_relic->relic()});
 }

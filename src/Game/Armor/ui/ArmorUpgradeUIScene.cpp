@@ -5,7 +5,7 @@
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemSprites.h"

@@ -2,7 +2,7 @@
 
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/EffectController.h"

@@ -21,8 +21,8 @@
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Login/LoginStartup.h"
+#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -40,6 +40,7 @@
 #include "framework/net/GameService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/InputFieldScaler.h"
@@ -570,8 +571,7 @@ void ChatUIScene::_OnClickButton_return() {
 
 void ChatUIScene::_OnClickButton_Voice() {
     ChatUISceneGen::_OnClickButton_Voice();
-    Tavrel::PopUpManager::instance().AddPopUp<ChangeAvatarUIDialog>(
-        {.show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f});
+    Tavrel::openScreen(ChangeAvatarScreen{});
 }
 
 void ChatUIScene::_OnClickButton_close() { Tavrel::uiHost().postSound("btn_close", node()); }

@@ -7,8 +7,8 @@
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Lobby/GateUtils.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/User.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -165,7 +166,7 @@ void OtherPlayerInfoUIDialog::OnClickHeroIcon(const HeroRef& hero) {
 }
 
 void OtherPlayerInfoUIDialog::GetOtherUserHeroInfoSucc(const MsgOtherUserHeroInfoResult& msg) {
-    HeroInfoUIDialog::Open(msg, _msg.user_info());
+    Tavrel::openScreen(OtherHeroInfoScreen{msg, _msg.user_info()});
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_chat() {

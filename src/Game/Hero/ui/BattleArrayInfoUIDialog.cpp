@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Game/Hero/HeroAttributes.h"
+#include "Game/Hero/HeroScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -82,6 +84,9 @@ void BattleArrayInfoUITpl::UpdateTileListItemData(BattleArrayConfig* config, int
     c_text_attr_unuse->node()->setActive(!current);
     if (!current) showImage(1);
 }
+
+static const Tavrel::ScreenEntry<BattleArrayInfoScreen> kBattleArrayInfoScreenEntry{
+    [](const BattleArrayInfoScreen& s) { BattleArrayInfoUIDialog::Open(s.kind, s.hero_count); }};
 
 void BattleArrayInfoUIDialog::Open(int32_t kind, int32_t hero_count) {
     Tavrel::PopUpManager::instance().AddPopUp<BattleArrayInfoUIDialog>({.param = std::vector<int>{kind, hero_count}});

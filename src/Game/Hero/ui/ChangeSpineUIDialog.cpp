@@ -2,17 +2,22 @@
 
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/ItemAvatarChangeUITpl.h"
-#include "Game/Player/ui/ItemSpawn.h"
+#include "Game/Player/widgets/ItemAvatarChangeUITpl.h"
+#include "Game/Player/widgets/ItemSpawn.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<ChangeSpineUIDialog> kDialog{"Lobby/ChangeSpineUIDialog"};
 }  // namespace
+
+static const Tavrel::ScreenEntry<ChangeSpineScreen> kChangeSpineScreenEntry{
+    [](const ChangeSpineScreen&) { ChangeSpineUIDialog::Open(); }};
 
 void ChangeSpineUIDialog::Open(const std::string&) { Tavrel::PopUpManager::instance().AddPopUp<ChangeSpineUIDialog>(); }
 

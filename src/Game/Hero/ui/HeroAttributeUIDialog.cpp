@@ -3,12 +3,14 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -37,6 +39,10 @@ void setText(const engine::Ref<W>& widget, const std::string& text) {
     if (widget) widget->setText(text);
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<HeroAttributeScreen> kHeroAttributeScreenEntry{[](const HeroAttributeScreen& s) {
+    HeroAttributeUIDialog::Open({s.hero, s.is_self});
+}};
 
 void HeroAttributeUIDialog::Open(const HeroProxy::HeroAttribute& attribute) {
     Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeUIDialog>({.param = attribute});

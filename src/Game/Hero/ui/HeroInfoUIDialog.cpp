@@ -7,6 +7,7 @@
 #include "Game/Gem/ui/GemPanels.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
@@ -46,6 +47,9 @@ bool levelReached(ServerShared::LevelOpenID id, int32_t level) {
     return Utils::CheckLevelOpen(static_cast<int32_t>(id), level);
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<OtherHeroInfoScreen> kOtherHeroInfoScreenEntry{
+    [](const OtherHeroInfoScreen& s) { HeroInfoUIDialog::Open(s.reply, s.owner); }};
 
 void HeroInfoUIDialog::Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply,
                             const ProtoMessage::MsgCoreUserInfo& owner) {

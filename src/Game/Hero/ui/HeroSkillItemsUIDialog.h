@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Game/Summon/ui/FragmentSummonRows.h"
+#include "Game/Summon/widgets/FragmentSummonRows.h"
 #include "HeroSkillItemsUIDialogGen.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

@@ -14,8 +14,7 @@
 #include "Game/Hero/ui/SkillPanels.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
-#include "Game/HeroArchive/ui/FavorabilityOverViewUIDialog.h"
-#include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroGrowth/ui/TrainPanels.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/FunctionName.h"
@@ -362,9 +361,9 @@ void HeroUIScene::_OnClickButton_Favorabliity() {
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_FAVORABILITY))) return;
     if (!_cur_showed_hero) return;
     if (_cur_showed_hero->is_main_hero)
-        FavorabilityOverViewUIDialog::Open();
+        Tavrel::openScreen(FavorabilityOverviewScreen{});
     else
-        HeroFavorabilityUIDialog::Open(_cur_showed_hero->hid);
+        Tavrel::openScreen(HeroFavorabilityScreen{_cur_showed_hero->hid});
 }
 
 void HeroUIScene::_OnClickButton_job() {

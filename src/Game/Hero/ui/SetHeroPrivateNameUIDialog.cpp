@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -21,6 +23,12 @@ constexpr const char* kEvery30Days = "女神名字30日可以修改一次";
 constexpr const char* kDaysLeft = "x天后可以修改";
 constexpr const char* kEmpty = "-";
 }  // namespace
+
+static const Tavrel::ScreenEntry<SetHeroPrivateNameScreen> kSetHeroPrivateNameScreenEntry{
+    [](const SetHeroPrivateNameScreen& s) {
+        Tavrel::PopUpManager::instance().AddPopUp<SetHeroPrivateNameUIDialog>(
+            {.param = s.hero_id, .click_mask_close = false});
+    }};
 
 void SetHeroPrivateNameUIDialog::Open(const std::string& hid) {
     Tavrel::PopUpManager::instance().AddPopUp<SetHeroPrivateNameUIDialog>({.param = hid});

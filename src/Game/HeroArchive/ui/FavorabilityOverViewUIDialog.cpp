@@ -6,12 +6,14 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -42,6 +44,9 @@ void FavorabilityHeroUITpl::_OnClickimg_challenger_face() {
     FavorabilityHeroUITplGen::_OnClickimg_challenger_face();
     _onIconClick();
 }
+
+static const Tavrel::ScreenEntry<FavorabilityOverviewScreen> kFavorabilityOverviewScreenEntry{
+    [](const FavorabilityOverviewScreen&) { FavorabilityOverViewUIDialog::Open(); }};
 
 void FavorabilityOverViewUIDialog::Open() {
     Tavrel::PopUpManager::instance().AddPopUp<FavorabilityOverViewUIDialog>({.click_mask_close = true});

@@ -15,7 +15,7 @@
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
-#include "Game/Summon/ui/FragmentSummonUIScene.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/layout/Theme.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -42,7 +42,6 @@ constexpr int kMainHeroStarOffset = 5;
 constexpr int32_t kMainRole = static_cast<int32_t>(ServerShared::HeroRole::MAIN);
 constexpr int32_t kPlaceSsr = 6, kPlaceSsrPlus = 7, kPlaceUr = 11;
 // The fragment summon knows it was opened from the codex by this prefix.
-const std::string kFragmentFromArchive = "archive|";
 
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {
@@ -226,7 +225,7 @@ void HeroArchiveIconUITpl::_OnClickButton_click() {
         Tavrel::openScreen(HeroScreen{});
         return;
     }
-    Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(kFragmentFromArchive + std::to_string(_cid));
+    Tavrel::openScreen(FragmentSummonScreen{_cid});
 }
 
 // ---- panel

@@ -2,10 +2,11 @@
 
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
 #include "Game/Item/GoodsConfig.h"
@@ -22,6 +23,7 @@
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -154,6 +156,9 @@ void FavorLevelAttrUITpl::SetInfo(FavorabilityLevelConfig& row, int32_t hero_fav
 }
 
 // ---- the dialog
+
+static const Tavrel::ScreenEntry<HeroFavorabilityScreen> kHeroFavorabilityScreenEntry{
+    [](const HeroFavorabilityScreen& s) { HeroFavorabilityUIDialog::Open(s.hero_id); }};
 
 void HeroFavorabilityUIDialog::Open(const std::string& hid) {
     Tavrel::PopUpManager::instance().AddPopUp<HeroFavorabilityUIDialog>({.param = hid, .click_mask_close = true});
@@ -546,8 +551,7 @@ void HeroFavorabilityUIDialog::_OnClickButton_dialog_continue() {
     FavorWidgets::setShown(c_top_ui, true);
     FavorWidgets::setShown(c_panel_dialog, false);
     if (!_hero_info) return;
-    Tavrel::PopUpManager::instance().AddPopUp<SetHeroPrivateNameUIDialog>(
-        {.param = _hero_info->hid, .click_mask_close = false});
+    Tavrel::openScreen(SetHeroPrivateNameScreen{_hero_info->hid});
 }
 
 // ---- help

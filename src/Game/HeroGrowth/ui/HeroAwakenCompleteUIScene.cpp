@@ -9,7 +9,7 @@
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
-#include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
+#include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/render/Image.h"

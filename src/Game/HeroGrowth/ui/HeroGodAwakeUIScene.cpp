@@ -12,7 +12,7 @@
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
-#include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
+#include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"

@@ -11,6 +11,7 @@
 #include "Game/Gem/GemConfig.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Lobby/GateUtils.h"
@@ -28,6 +29,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/TextSplit.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/text/EngineUIEx.h"
@@ -361,6 +363,9 @@ void PanelStrongerUITpl::_PlayLevelEffects(int32_t level, const std::string& nam
 }
 
 // ---- the scene ----
+
+static const Tavrel::ScreenEntry<StrongerScreen> kStrongerScreenEntry{
+    [](const StrongerScreen&) { StrongerUIScene::Open(); }};
 
 void StrongerUIScene::Open(const std::string&) { Tavrel::SceneManager::instance().pushScene<StrongerUIScene>(); }
 

@@ -18,10 +18,10 @@
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
@@ -30,8 +30,8 @@
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/SummonRecord.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
-#include "Game/Summon/ui/SummonRewardUIScene.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -225,9 +225,7 @@ void PanelLimitTimeSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
 
 void PanelLimitTimeSummonUITpl::_ShowDebrisProduct() { _ShowDebrisOffer(thingOf(_ShownDebris())); }
 
-void PanelLimitTimeSummonUITpl::_OnDebrisClick(int) {
-    Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>(popup());
-}
+void PanelLimitTimeSummonUITpl::_OnDebrisClick(int) { Tavrel::openScreen(BuyDebrisScreen{.mask_alpha = kMaskAlpha}); }
 
 void PanelLimitTimeSummonUITpl::_RefreshTextInfo(const engine::Any&) {
     if (!_summon_info || !_summon_info->config) return;
@@ -328,8 +326,8 @@ void PanelLimitTimeSummonUITpl::_RequestSummon(int32_t count, int32_t gold_price
 
 void PanelLimitTimeSummonUITpl::_SendSummon(int32_t count, int32_t gold) {
     _is_summoning = true;
-    SummonRewardUIScene::SetPlaceId(_place_id);
-    SummonRewardUIScene::RecordHero();
+    SummonRecord::SetPlaceId(_place_id);
+    SummonRecord::RecordHero();
     SummonCommand::RequestActivitySummon(_place_id, count, gold, true, true, 0);
 }
 

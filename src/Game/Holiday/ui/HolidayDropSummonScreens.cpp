@@ -18,7 +18,7 @@
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonConfigManager.h"
-#include "Game/Summon/ui/SummonRewardUIScene.h"
+#include "Game/Summon/SummonRecord.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
@@ -177,8 +177,8 @@ void HolidayDropSummonPanel<Gen, E, Head>::_OnClickButton_summon() {
     const bool ten = this->c_toggle_summon_ten && this->c_toggle_summon_ten->isOn();
     const int32_t pulls = PullCount(held, config->cost_goods_one(), ten);
     if (pulls < 1) return Utils::ShowHowToGetDialog(kThingGoods, candy, held);
-    SummonRewardUIScene::SetPlaceId(place);
-    SummonRewardUIScene::RecordHero();
+    SummonRecord::SetPlaceId(place);
+    SummonRecord::RecordHero();
     show(this->c_chunjiedianji_effect, false);
     show(this->c_chunjiedianji_effect, true);
     _showWait(true);

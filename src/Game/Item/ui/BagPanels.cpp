@@ -5,7 +5,7 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Gem/GemConfig.h"
 #include "Game/Gem/GemManager.h"
@@ -26,12 +26,11 @@
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Relic/RelicProxy.h"
-#include "Game/Relic/ui/RelicInfoUIDialog.h"
-#include "Game/Relic/ui/RelicStrengthenUIScene.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
-#include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
+#include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
@@ -324,7 +323,7 @@ void PanelBagRelic::rebuild(const engine::Any&) {
 }
 
 void PanelBagRelic::onRelicClick(const RelicInfoPtr& relic) {
-    if (relic) RelicInfoUIDialog::Open(relic);
+    if (relic) Tavrel::openScreen(RelicInfoScreen{relic});
 }
 
 void PanelBagRelic::refreshCount(const engine::Any&) {
@@ -352,7 +351,7 @@ void PanelBagRelic::_OnClickButton_sell_out() {
 void PanelBagRelic::_OnClickButton_strengthen() {
     PanelBagRelicUITplGen::_OnClickButton_strengthen();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
-    RelicStrengthenUIScene::Open();
+    Tavrel::openScreen(RelicStrengthenScreen{});
 }
 
 void PanelBagGem::OnShow() {

@@ -1,10 +1,12 @@
 #include "Game/Item/ui/BuyDebrisUIDialog.h"
 
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "platform/ChargeManager.h"
 #include "platform/GameSDKManager.h"
@@ -62,6 +64,12 @@ void BuyDebrisUIDialog::OnAwake() {
     _pool.SetTemplateObjectTemplate(row);
     row->setActive(false);
 }
+
+static const Tavrel::ScreenEntry<BuyDebrisScreen> kBuyDebrisScreenEntry{[](const BuyDebrisScreen& s) {
+    Tavrel::PopUpOptions options{.mask_alpha = s.mask_alpha};
+    if (s.event_place) options.param = *s.event_place;
+    Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>(options);
+}};
 
 void BuyDebrisUIDialog::OnShowDialog(const engine::Any& param) {
     BuyDebrisUIDialogGen::OnShowDialog(param);

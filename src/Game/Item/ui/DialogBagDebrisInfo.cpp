@@ -8,9 +8,10 @@
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Summon/ui/FragmentSummonUIScene.h"
+#include "Game/Summon/SummonScreens.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -73,7 +74,7 @@ void DialogBagDebrisInfo::_OnClickButton_call() {
     if (DebrisProxy::ownsHero(_debris_info->thing_id()))
         return Prompt::autoAlert(
             Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::CORE_USER_HERO_HAVE)));
-    FragmentSummonUIScene::Open(_debris_info->thing_id());
+    Tavrel::openScreen(FragmentSummonScreen{_debris_info->thing_id()});
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

@@ -17,8 +17,8 @@
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
-#include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
-#include "Game/Summon/ui/SummonRewardUIScene.h"
+#include "Game/Summon/SummonRecord.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -174,8 +174,8 @@ void ActPageNewbieSummonUITpl::summon(int32_t count, int32_t gold) {
         Utils::checkThingEnough(ThingType::Money, kGoldMoneyId, gold - User::gold, true);
         return;
     }
-    SummonRewardUIScene::SetPlaceId(_place_id);
-    SummonRewardUIScene::RecordHero();
+    SummonRecord::SetPlaceId(_place_id);
+    SummonRecord::RecordHero();
     SummonCommand::RequestActivitySummon(_place_id, count, config.can_use_gold() ? gold : 0, free < 1, free < 1, 0);
 }
 
@@ -186,7 +186,7 @@ void ActPageNewbieSummonUITpl::_OnClickzh_btn() {
 
 void ActPageNewbieSummonUITpl::_OnClickButton_show_reward() {
     ActPageNewbieSummonUITplGen::_OnClickButton_show_reward();
-    SummonPlaceRewardUIDialog::Open(_place_id, kRewardMaskAlpha);
+    Tavrel::openScreen(SummonPlaceRewardScreen{_place_id, kRewardMaskAlpha});
 }
 
 void ActPageNewbieSummonUITpl::_OnClickButton_skill_attr() {

@@ -6,7 +6,7 @@
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/ChangeSpineUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Lobby/GateUtils.h"
@@ -22,7 +22,7 @@
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Outland/OutlandScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Relic/ui/RelicStrengthenUIScene.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -318,12 +318,12 @@ void LobbyUIScene::_OnClickButton_main_clothes() {
 
 void LobbyUIScene::_OnClickButton_main_Inherit() {
     LobbyUISceneGen::_OnClickButton_main_Inherit();
-    ChangeSpineUIDialog::Open();
+    Tavrel::openScreen(ChangeSpineScreen{});
 }
 
 void LobbyUIScene::_OnClickButton_main_relic() {
     LobbyUISceneGen::_OnClickButton_main_relic();
-    RelicStrengthenUIScene::Open();
+    Tavrel::openScreen(RelicStrengthenScreen{});
 }
 
 void LobbyUIScene::_OnClickButton_main_bg() {

@@ -26,9 +26,7 @@
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/LuckyCatManager.h"
-#include "Game/Summon/ui/EggMachineUIDialog.h"
-#include "Game/Summon/ui/EventLimitSummonUIScene.h"
-#include "Game/Summon/ui/LuckyCatUIDialog.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
@@ -37,6 +35,7 @@
 #include "engine/text/Text.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
@@ -127,13 +126,13 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_zhaohuan() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_zhaohuan();
     Tavrel::LogService::LogButtonClick("main_limited_summon");
-    EventLimitSummonUIScene::Open();
+    Tavrel::openScreen(EventLimitSummonScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_lucky_cat() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::LUCKY_CAT)) return;
     UserCommonInfoTopPlusUITplGen::_OnClickButton_lucky_cat();
-    LuckyCatUIDialog::Open();
+    Tavrel::openScreen(LuckyCatScreen{});
     Tavrel::LogService::LogButtonClick("main_fortune_cat");
 }
 
@@ -442,7 +441,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_hero_practice() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_egg_machine() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_egg_machine();
     Tavrel::LogService::LogButtonClick("egg_machine");
-    EggMachineUIDialog::Open();
+    Tavrel::openScreen(EggMachineScreen{});
     Tavrel::LogService::LogButtonClick("main_gachamachine");
 }
 

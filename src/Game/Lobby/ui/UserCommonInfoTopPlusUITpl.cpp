@@ -9,7 +9,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroGrowth/ui/StrongerUIScene.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/FunctionName.h"
@@ -476,7 +476,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_grow_up_task() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_fight_value() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_fight_value();
-    StrongerUIScene::Open();
+    Tavrel::openScreen(StrongerScreen{});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_Gonggao() {

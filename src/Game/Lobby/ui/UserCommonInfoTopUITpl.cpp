@@ -8,11 +8,12 @@
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
+#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/CharacterInfoUIDialog.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -107,7 +108,7 @@ void UserCommonInfoTopUITpl::_onFaceFrameDataUpdate(const engine::Any&) {
 void UserCommonInfoTopUITpl::_OnClickButton_user_info() {
     postSound("btn_head");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PERSONAL_INFORMATION)) return;
-    Tavrel::PopUpManager::instance().AddPopUp<CharacterInfoUIDialog>({});
+    Tavrel::openScreen(CharacterInfoScreen{});
 }
 
 void UserCommonInfoTopUITpl::_OnClickButton_main_diamond() {

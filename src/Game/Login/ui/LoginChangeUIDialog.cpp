@@ -1,11 +1,12 @@
 #include "Game/Login/ui/LoginChangeUIDialog.h"
 
 #include "Game/Login/UserLoginController.h"
+#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "platform/GameSDKBridge.h"
 #include "platform/HostActivity.h"
@@ -89,8 +90,5 @@ void LoginChangeUIDialog::OnHuaWeiSignInResult(bool success, const std::string& 
 }
 
 void LoginChangeUIDialog::ShowConfirmDialog() {
-    Tavrel::PopUpManager::instance().AddPopUp<ConfirmSwitchUIDialog>(
-        {.param = engine::Any(ConfirmSwitchUIDialog::BindTypeToken{static_cast<int>(_selectBindType), _token}),
-         .show_mask = true,
-         .click_mask_close = false});
+    Tavrel::openScreen(ConfirmSwitchScreen{static_cast<int>(_selectBindType), _token});
 }

@@ -1,7 +1,7 @@
 #include "Game/Player/ui/ChangeAvatarChatBubbleUITpl.h"
 
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
-#include "Game/Player/ui/ItemSpawn.h"
+#include "Game/Player/widgets/ItemSpawn.h"
 #include "framework/ui/PopUpManager.h"
 
 void ChangeAvatarChatBubbleUITpl::clear() {

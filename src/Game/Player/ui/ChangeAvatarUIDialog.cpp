@@ -1,11 +1,13 @@
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
 
 #include "Game/Player/FaceFrameManager.h"
+#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/ItemSpawn.h"
+#include "Game/Player/widgets/ItemSpawn.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/text/Lang.h"
 
@@ -18,6 +20,9 @@ bool qualifies(const HeroSkinUnlockConfig& row, ChangeAvatarUIDialog::AvatarType
     return false;
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<ChangeAvatarScreen> kChangeAvatarScreenEntry{
+    [](const ChangeAvatarScreen&) { Tavrel::PopUpManager::instance().AddPopUp<ChangeAvatarUIDialog>({}); }};
 
 void ChangeAvatarUIDialog::OnAwake() {
     ChangeAvatarUIDialogGen::OnAwake();

@@ -9,8 +9,8 @@
 #include "ChangeAvatarUIDialogGen.h"
 #include "Game/Player/FaceFrameConfig.h"
 #include "Game/Player/ui/ChangeAvatarChatBubbleUITpl.h"
-#include "Game/Player/ui/ItemAvatarChangeUITpl.h"
 #include "Game/Player/ui/ItemFaceFrameChangeUITpl.h"
+#include "Game/Player/widgets/ItemAvatarChangeUITpl.h"
 #include "engine/core/Any.h"
 
 class ChangeAvatarUIDialog : public UICodeGenerate::ChangeAvatarUIDialogGen {

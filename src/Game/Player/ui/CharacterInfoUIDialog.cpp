@@ -16,6 +16,7 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
+#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/ui/ChangeNameUIDialog.h"
@@ -25,6 +26,7 @@
 #include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -55,6 +57,9 @@ std::string CharacterInfoUIDialog::expLine(int64_t exp, int64_t need) {
 std::string CharacterInfoUIDialog::zoneLine(int zone, const std::string& zone_server_text) {
     return (zone == 0 ? std::string("--") : std::to_string(zone)) + " (" + zone_server_text + ")";
 }
+
+static const Tavrel::ScreenEntry<CharacterInfoScreen> kCharacterInfoScreenEntry{
+    [](const CharacterInfoScreen&) { Tavrel::PopUpManager::instance().AddPopUp<CharacterInfoUIDialog>({}); }};
 
 void CharacterInfoUIDialog::OnAwake() {
     CharacterInfoUIDialogGen::OnAwake();

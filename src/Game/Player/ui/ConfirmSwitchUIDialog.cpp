@@ -2,15 +2,24 @@
 
 #include "Game/Common/PromptUtils.h"
 #include "Game/Login/UserLoginController.h"
+#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<ConfirmSwitchUIDialog> kConfirmSwitch{ConfirmSwitchUIDialog::PREFAB_PATH};
 }
+
+static const Tavrel::ScreenEntry<ConfirmSwitchScreen> kConfirmSwitchScreenEntry{[](const ConfirmSwitchScreen& s) {
+    Tavrel::PopUpManager::instance().AddPopUp<ConfirmSwitchUIDialog>(
+        {.param = engine::Any(ConfirmSwitchUIDialog::BindTypeToken{s.bind_type, s.token}),
+         .show_mask = true,
+         .click_mask_close = false});
+}};
 
 void ConfirmSwitchUIDialog::OnShowDialog(const engine::Any& param) {
     ConfirmSwitchUIDialogGen::OnShowDialog(param);

@@ -4,6 +4,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/ui/RelicResetUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
 #include "Game/Relic/ui/RelicStrengthenUIScene.h"
@@ -11,6 +12,7 @@
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -23,6 +25,9 @@ void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<RelicInfoScreen> kRelicInfoScreenEntry{
+    [](const RelicInfoScreen& s) { RelicInfoUIDialog::Open(s.relic); }};
 
 void RelicInfoUIDialog::Open(const RelicInfoPtr& relic) {
     Tavrel::PopUpOptions options;

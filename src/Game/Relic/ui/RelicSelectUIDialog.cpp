@@ -3,9 +3,11 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -14,6 +16,9 @@ const Tavrel::ScreenClass<ItemRelicSelectUITpl> kSelectItem{"Relic/Tpl/ItemRelic
 
 constexpr float kFullOpacity = 1.0f;
 }  // namespace
+
+static const Tavrel::ScreenEntry<RelicSelectScreen> kRelicSelectScreenEntry{
+    [](const RelicSelectScreen&) { RelicSelectUIDialog::Open(); }};
 
 void RelicSelectUIDialog::Open() { Tavrel::PopUpManager::instance().AddPopUp<RelicSelectUIDialog>(); }
 

@@ -7,6 +7,7 @@
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "Game/Summon/SummonEnums.h"
@@ -74,6 +75,9 @@ void ItemRelicStrengthenUITpl::_OnClickButton_click() {
     if (!_relic || locked()) return;
     act_click(_relic);
 }
+
+static const Tavrel::ScreenEntry<RelicStrengthenScreen> kRelicStrengthenScreenEntry{
+    [](const RelicStrengthenScreen& s) { RelicStrengthenUIScene::Open(s.relic); }};
 
 void RelicStrengthenUIScene::Open(const RelicInfoPtr& relic) {
     engine::Any param;

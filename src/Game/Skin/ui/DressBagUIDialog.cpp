@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "Game/Item/BagProxy.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/DressDialogs.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<DressBagUIDialog> kBag{"Wish/DressBagUIDialog"};
 }  // namespace
+
+static const Tavrel::ScreenEntry<DressBagScreen> kDressBagScreenEntry{
+    [](const DressBagScreen&) { DressBagUIDialog::Open(); }};
 
 void DressBagUIDialog::Open() {
     Tavrel::PopUpManager::instance().AddPopUp<DressBagUIDialog>(

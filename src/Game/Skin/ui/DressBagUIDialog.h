@@ -5,7 +5,7 @@
 //   DressBagUIDialog::Open();
 
 #include "DressBagUIDialogGen.h"
-#include "Game/Skin/ui/DressWidgets.h"
+#include "Game/Skin/widgets/DressWidgets.h"
 #include "framework/core/SceneObjectPool.h"
 
 class DressBagUIDialog : public UICodeGenerate::DressBagUIDialogGen {

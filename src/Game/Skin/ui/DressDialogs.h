@@ -9,7 +9,7 @@
 #include <array>
 
 #include "Game/Skin/HeroDressProxy.h"
-#include "Game/Skin/ui/DressWidgets.h"
+#include "Game/Skin/widgets/DressWidgets.h"
 #include "HeroDressInfoUIDialogGen.h"
 #include "HeroDressSelectUIDialogGen.h"
 #include "framework/core/SceneObjectPool.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Game/Skin/HeroDressProxy.h"
-#include "Game/Skin/ui/DressWidgets.h"
+#include "Game/Skin/widgets/DressWidgets.h"
 #include "HeroDressStrengthenUISceneGen.h"
 #include "ItemDressStrengthenUITplGen.h"
 #include "engine/core/Callback.h"

@@ -5,7 +5,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
-#include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
+#include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/PopUpManager.h"

@@ -16,6 +16,7 @@
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/SummonRecord.h"
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 #include "Game/Summon/ui/PanelSummonPackageUITpl.h"
 #include "Game/Summon/ui/SummonGiftAwardUITpl.h"
@@ -243,8 +244,8 @@ TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAl
     hero->set_hid("7000000001");
     hero->set_cid(1001);
     HeroProxy::getInstance().SyncHeros(&owned, false);
-    SummonRewardUIScene::SetPlaceId(1);
-    SummonRewardUIScene::RecordHero();
+    SummonRecord::SetPlaceId(1);
+    SummonRecord::RecordHero();
     Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", tenItems(), true);
     auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
     ASSERT_TRUE(reward);
@@ -276,7 +277,7 @@ TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAl
 
 TEST_F(SummonScreens, SummonAgainAtATicketPlaceWithTooFewTicketsOpensHowToGet) {
     SummonNewUIScene::Open();
-    SummonRewardUIScene::SetPlaceId(1);
+    SummonRecord::SetPlaceId(1);
     Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", tenItems(), true);
     auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
     ASSERT_TRUE(reward);

@@ -4,6 +4,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
@@ -15,6 +16,7 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -28,6 +30,9 @@ constexpr float kShakeStrength = 6.0f;
 // The ball the machine shows before its first turn.
 constexpr int kRestingColour = 3;
 }  // namespace
+
+static const Tavrel::ScreenEntry<EggMachineScreen> kEggMachineScreenEntry{
+    [](const EggMachineScreen&) { EggMachineUIDialog::Open(); }};
 
 void EggMachineUIDialog::Open() { Tavrel::PopUpManager::instance().AddPopUp<EggMachineUIDialog>({.mask_alpha = 0.5f}); }
 

@@ -10,6 +10,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 

@@ -18,9 +18,9 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
@@ -34,9 +34,9 @@
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/SummonRecord.h"
 #include "Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
-#include "Game/Summon/ui/SummonRewardUIScene.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -196,8 +196,7 @@ void EventSummonUITpl::_ShowDebrisProduct() {
 }
 
 void EventSummonUITpl::_OnDebrisClick(int) {
-    Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>(
-        {.param = engine::Any(static_cast<int>(_place_id)), .mask_alpha = kMaskAlpha});
+    Tavrel::openScreen(BuyDebrisScreen{static_cast<int>(_place_id), kMaskAlpha});
 }
 
 int32_t EventSummonUITpl::_EndTime() const {
@@ -300,8 +299,8 @@ void EventSummonUITpl::_RequestSummon(int32_t count, int32_t gold_cost) {
         Utils::checkThingEnough(ThingType::Money, kGoldMoneyId, gold, true);
         return;
     }
-    SummonRewardUIScene::SetPlaceId(_place_id);
-    SummonRewardUIScene::RecordHero();
+    SummonRecord::SetPlaceId(_place_id);
+    SummonRecord::RecordHero();
     SummonCommand::RequestActivitySummon(_place_id, count, config.can_use_gold() ? gold : 0, !free, !free,
                                          egg.choose_discount_goods);
 }

@@ -12,6 +12,7 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/util/Number.h"
@@ -34,6 +35,9 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<FragmentSummonScreen> kFragmentSummonScreenEntry{
+    [](const FragmentSummonScreen& s) { FragmentSummonUIScene::Open(s.hero); }};
 
 void FragmentSummonUIScene::Open(int32_t hero_cfg_id) {
     Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(hero_cfg_id);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FragmentSummonUISceneGen.h"
-#include "Game/Summon/ui/FragmentSummonRows.h"
+#include "Game/Summon/widgets/FragmentSummonRows.h"
 #include "engine/core/Any.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectPool.h"

@@ -8,12 +8,14 @@
 #include "Game/Player/User.h"
 #include "Game/Summon/LuckyCatConfig.h"
 #include "Game/Summon/LuckyCatManager.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Node.h"
 #include "framework/core/Global.h"
 #include "framework/core/Scheduler.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -26,6 +28,9 @@ constexpr int kTenThousands = 10000;
 
 bool eventOpen() { return EventManager::Instance().IsEventOpen(LuckyCatManager::kEventId); }
 }  // namespace
+
+static const Tavrel::ScreenEntry<LuckyCatScreen> kLuckyCatScreenEntry{
+    [](const LuckyCatScreen&) { LuckyCatUIDialog::Open(); }};
 
 void LuckyCatUIDialog::Open() {
     Tavrel::PopUpManager::instance().AddPopUp<LuckyCatUIDialog>({.click_mask_close = false, .mask_alpha = 0.5f});

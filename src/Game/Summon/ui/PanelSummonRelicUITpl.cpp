@@ -6,8 +6,8 @@
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
+#include "Game/Summon/SummonRecord.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
-#include "Game/Summon/ui/SummonRewardUIScene.h"
 #include "engine/text/Text.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/Observer.h"
@@ -102,8 +102,8 @@ void PanelSummonRelicUITpl::_RequestSummon(int32_t count) {
         if (!Utils::checkThingEnough(ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD), gold, true))
             return;
     }
-    SummonRewardUIScene::SetPlaceId(_place_info->place_id);
-    SummonRewardUIScene::RecordHero();
+    SummonRecord::SetPlaceId(_place_info->place_id);
+    SummonRecord::RecordHero();
     SummonCommand::RequestSummon(_place_info->place_id, count, static_cast<int32_t>(gold), true,
                                  Tavrel::TimeUtil::now() < _place_info->next_free_time, 0);
 }

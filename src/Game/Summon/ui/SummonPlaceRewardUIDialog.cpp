@@ -5,14 +5,19 @@
 #include <map>
 
 #include "Game/Summon/SummonConfigManager.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/core/Any.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 const Tavrel::ScreenClass<SummonPlaceRewardUIDialog> kRatesDialog{SummonPlaceRewardUIDialog::PREFAB_PATH};
 }
+
+static const Tavrel::ScreenEntry<SummonPlaceRewardScreen> kSummonPlaceRewardScreenEntry{
+    [](const SummonPlaceRewardScreen& s) { SummonPlaceRewardUIDialog::Open(s.place, s.mask_alpha); }};
 
 void SummonPlaceRewardUIDialog::Open(int32_t place_id, float mask_alpha) {
     Tavrel::PopUpOptions options;

@@ -1,5 +1,7 @@
 #include "Game/Summon/ui/SummonRewardUIScene.h"
 
+#include "Game/Summon/SummonRecord.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -86,8 +88,8 @@ engine::Node* loadTemplate(const char* path, engine::Node* parent) {
 }
 
 SummonPlaceInfo* currentPlace() {
-    if (SummonRewardUIScene::PLACE_ID == 0) return nullptr;
-    return &SummonProxy::getInstance().GetSummonPlaceInfo(SummonRewardUIScene::PLACE_ID);
+    if (SummonRecord::PLACE_ID == 0) return nullptr;
+    return &SummonProxy::getInstance().GetSummonPlaceInfo(SummonRecord::PLACE_ID);
 }
 
 // Guide events of this screen.
@@ -101,11 +103,6 @@ void shuffle(std::vector<T>& items) {
     for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[random.range(0, i + 1)]);
 }
 }  // namespace
-
-void SummonRewardUIScene::RecordHero() {
-    HASH_SET_HCID_HAVE.clear();
-    for (const HeroRef& hero : HeroProxy::getInstance().getHeroList()) HASH_SET_HCID_HAVE.insert(hero->cid);
-}
 
 void SummonRewardUIScene::OnAwake() {
     SummonRewardUISceneGen::OnAwake();
@@ -139,7 +136,7 @@ void SummonRewardUIScene::OnHideScene() {
     _DestroyHero();
     _pool.DespawnAllToHideLayer();
     _lst_reward.clear();
-    PLACE_ID = 0;
+    SummonRecord::PLACE_ID = 0;
     if (auto* notice = Tavrel::NoticeBarUIFlow::Instance()) notice->hideNotice();
     Observer::getInstance().detach(ObserverCode::SUMMON_PLACE_FREE_TIME, {this, &SummonRewardUIScene::_UpdateCost});
     GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
@@ -413,7 +410,7 @@ void SummonRewardUIScene::_PlayReward() {
 }
 
 ThingPtr SummonRewardUIScene::_CheckHeroHave(int32_t hero_cid, int count) const {
-    bool duplicate = HASH_SET_HCID_HAVE.contains(hero_cid);
+    bool duplicate = SummonRecord::HASH_SET_HCID_HAVE.contains(hero_cid);
     for (int i = 0; i < _index_show && !duplicate; ++i)
         duplicate = isType(_lst_thing[i], ThingType::Hero) && _lst_thing[i]->thing_id() == hero_cid;
     if (!duplicate) return nullptr;
@@ -468,8 +465,8 @@ void SummonRewardUIScene::_OnClickButton_summon() {
         if (!Utils::checkThingEnough(ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::GOLD), gold, true))
             return;
     }
-    SetPlaceId(place_id);
-    RecordHero();
+    SummonRecord::SetPlaceId(place_id);
+    SummonRecord::RecordHero();
     SummonCommand::RequestSummon(place_id, count, static_cast<int32_t>(gold), false, true,
                                  SummonDiscountGoodsFor(*place));
 }

@@ -5,10 +5,7 @@
 // large-icon reveal, and everything else pops into the grid. A hero owned before the summon, or drawn twice in
 // it, turns into its fragments. Skip, skip-all, confirm and summon-again end it. Effects are timed in frames.
 //
-// Summon screens record the place and the heroes owned just before they send a summon:
-//
-//   SummonRewardUIScene::SetPlaceId(place_id);
-//   SummonRewardUIScene::RecordHero();
+// Summon screens record the place and the heroes owned just before they send a summon (`SummonRecord`).
 
 #include <cstdint>
 #include <map>
@@ -30,13 +27,6 @@ class SummonRewardUIScene : public UICodeGenerate::SummonRewardUISceneGen {
     static constexpr const char* PREFAB_PATH = "Summon/SummonRewardUIScene";
     static constexpr int EFFECT_FRAME = 375;
     static constexpr int EFFECT3_FRAME = 65;
-
-    static inline int32_t PLACE_ID = 0;
-    static inline std::set<int32_t> HASH_SET_HCID_HAVE;
-
-    static void SetPlaceId(int32_t place_id) { PLACE_ID = place_id; }
-    // Remembers every hero config id the player owns now.
-    static void RecordHero();
 
     void OnAwake() override;
     void OnDestroyed() override;

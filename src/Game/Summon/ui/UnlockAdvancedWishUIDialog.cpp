@@ -5,10 +5,12 @@
 #include "Game/Activity/widgets/HotActivityHero.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Summon/SummonScreens.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -30,6 +32,9 @@ std::string join(const std::string& list, const std::string& piece) {
     return list.empty() ? piece : list + "|" + piece;
 }
 }  // namespace
+
+static const Tavrel::ScreenEntry<UnlockAdvancedWishScreen> kUnlockAdvancedWishScreenEntry{
+    [](const UnlockAdvancedWishScreen& s) { UnlockAdvancedWishUIDialog::Open(s.activity); }};
 
 void UnlockAdvancedWishUIDialog::Open(int activity_id) {
     Tavrel::PopUpManager::instance().AddPopUp<UnlockAdvancedWishUIDialog>(

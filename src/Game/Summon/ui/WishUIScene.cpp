@@ -7,7 +7,7 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"
-#include "Game/Skin/ui/DressBagUIDialog.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Summon/SummonScreens.h"
 #include "Game/Summon/WishConfig.h"
 #include "Game/Summon/WishProxy.h"
@@ -247,7 +247,7 @@ void WishUIScene::_ConfirmJump() { WishCommand::WishJump(); }
 
 void WishUIScene::_OnClickButton_dress_bag() {
     WishUISceneGen::_OnClickButton_dress_bag();
-    DressBagUIDialog::Open();
+    Tavrel::openScreen(DressBagScreen{});
 }
 
 void WishUIScene::_OnClickButton_show_reward() {

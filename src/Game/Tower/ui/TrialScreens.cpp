@@ -8,7 +8,7 @@
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -27,6 +27,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -664,7 +665,7 @@ void TrialHeroArrayUIDialog::_OnClickButton_next() {
 void TrialHeroArrayUIDialog::_OnClickButton_battle_array() {
     TrialHeroArrayUIDialogGen::_OnClickButton_battle_array();
     const auto counts = _heroCountInBattle();
-    BattleArrayInfoUIDialog::Open(counts[0], counts[1]);
+    Tavrel::openScreen(BattleArrayInfoScreen{counts[0], counts[1]});
 }
 
 void TrialHeroArrayUIDialog::_OnClickButton_fight() {

@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/FragmentSummonRows.h"
+#include "Game/Summon/widgets/FragmentSummonRows.h"
 
 #include "Game/Common/PictureUtils.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Armor/ui/IconArmor.h"
+#include "Game/Armor/widgets/IconArmor.h"
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Hero/HeroProxy.h"

@@ -1,4 +1,4 @@
-#include "Game/Player/ui/ItemAvatarChangeUITpl.h"
+#include "Game/Player/widgets/ItemAvatarChangeUITpl.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "framework/ui/UIManager.h"

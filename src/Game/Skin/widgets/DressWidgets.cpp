@@ -1,4 +1,4 @@
-#include "Game/Skin/ui/DressWidgets.h"
+#include "Game/Skin/widgets/DressWidgets.h"
 
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"

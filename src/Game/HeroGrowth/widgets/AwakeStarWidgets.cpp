@@ -1,4 +1,4 @@
-#include "Game/HeroGrowth/ui/AwakeStarWidgets.h"
+#include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
 
 #include <string>
 

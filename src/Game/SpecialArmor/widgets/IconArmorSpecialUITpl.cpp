@@ -1,4 +1,4 @@
-#include "Game/SpecialArmor/ui/IconArmorSpecialUITpl.h"
+#include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 
 #include "Game/Item/ItemSprites.h"
 #include "engine/render/Image.h"
