@@ -5,6 +5,8 @@
 #include <string_view>
 #include "framework/ui/ScreenEntry.h"
 
+#include "Game/Armor/HeroArmor.h"
+
 namespace ArmorMakeTab {
 inline constexpr int TAB_FUSION = 0;
 inline constexpr int TAB_ARMOR_MAKE = 1;
@@ -21,4 +23,10 @@ struct ArmorMakeScreen {
 // The illusion result.
 struct ArmorIllusionSuccessScreen {
     static constexpr std::string_view kClass = "ArmorIllusionSuccessUIDialog";
+};
+
+// One armor's attributes and its actions.
+struct ArmorDetailScreen {
+    static constexpr std::string_view kClass = "ArmorDetailUIDialog";
+    HeroArmorPtr armor;
 };

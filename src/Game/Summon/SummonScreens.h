@@ -41,7 +41,8 @@ struct UnlockAdvancedWishScreen {
 // Composing or awakening one hero from its fragments.
 struct FragmentSummonScreen {
     static constexpr std::string_view kClass = "FragmentSummonUIScene";
-    int32_t hero = 0;  // the hero's config id
+    int32_t hero = 0;           // the hero's config id
+    bool from_archive = false;  // the hero archive opens it so, and the page is told
 };
 
 // What a summon place may give, with its rates.

@@ -1,9 +1,11 @@
 #include "Game/Armor/ui/ArmorDetailUIDialog.h"
 
+#include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Item/BagProxy.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -11,6 +13,10 @@
 namespace {
 const Tavrel::ScreenClass<ArmorDetailUIDialog> kDialog{ArmorDetailUIDialog::OBJECT_TEMPLATE_PATH};
 }  // namespace
+
+static const Tavrel::ScreenEntry<ArmorDetailScreen> kArmorDetailScreenEntry{[](const ArmorDetailScreen& s) {
+    Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>({.param = s.armor});
+}};
 
 void ArmorDetailUIDialog::OnAwake() {
     ArmorDetailUIDialogGen::OnAwake();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Player/User.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -115,6 +117,9 @@ std::vector<ItemtongjiUITpl*> ZhandoutongjiUIDialog::rows(bool own_column) const
     }
     return out;
 }
+
+static const Tavrel::ScreenEntry<FightStatisticsScreen> kFightStatisticsScreenEntry{
+    [](const FightStatisticsScreen& s) { ZhandoutongjiUIDialog::Open(s.statistics, s.on_confirm); }};
 
 void ZhandoutongjiUIDialog::Open(std::shared_ptr<Tongjiinfo> statistics, engine::Callback<void()> on_confirm) {
     auto* dialog = Tavrel::UIManager::instance().LoadUI<ZhandoutongjiUIDialog>();

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
@@ -270,7 +270,7 @@ void FightResultUIDialog::_OnClickm_tongji() {
     if (!m_tongjiinfo) return;
     m_position = node()->worldPosition();
     node()->setWorldPosition({kOutOfSight, kOutOfSight});
-    ZhandoutongjiUIDialog::Open(m_tongjiinfo, {this, &FightResultUIDialog::ShowShaow});
+    Tavrel::openScreen(FightStatisticsScreen{m_tongjiinfo, {this, &FightResultUIDialog::ShowShaow}});
 }
 
 void FightResultUIDialog::ShowShaow() { node()->setWorldPosition(m_position); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Gem/GemManager.h"
+#include "Game/Gem/GemScreens.h"
 #include "Game/Gem/ui/ItemArmorObjectSelect.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -12,6 +13,8 @@
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -91,6 +94,9 @@ DialogGemUpgrade::DialogGemUpgrade()
           engine::Callback<void(ItemArmorObjectSelect*)>{&clearRow})) {}
 
 DialogGemUpgrade::~DialogGemUpgrade() { gem_pool->UnloadAllAsset(); }
+
+static const Tavrel::ScreenEntry<GemUpgradeScreen> kGemUpgradeScreenEntry{
+    [](const GemUpgradeScreen& s) { Tavrel::PopUpManager::instance().AddPopUp<DialogGemUpgrade>({.param = s.gem}); }};
 
 void DialogGemUpgrade::OnAwake() {
     JewelSynthesisUIDialogGen::OnAwake();

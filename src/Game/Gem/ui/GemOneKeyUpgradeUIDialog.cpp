@@ -1,6 +1,7 @@
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 
 #include "Game/Gem/GemManager.h"
+#include "Game/Gem/GemScreens.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -11,6 +12,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -30,6 +32,11 @@ std::string coloured(int64_t value, bool enough) {
 }
 
 }  // namespace
+
+static const Tavrel::ScreenEntry<GemOneKeyUpgradeScreen> kGemOneKeyUpgradeScreenEntry{
+    [](const GemOneKeyUpgradeScreen& s) {
+        Tavrel::PopUpManager::instance().AddPopUp<GemOneKeyUpgradeUIDialog>({.param = s.gem});
+    }};
 
 void GemOneKeyUpgradeUIDialog::OnAwake() {
     GemOneKeyUpgradeUIDialogGen::OnAwake();

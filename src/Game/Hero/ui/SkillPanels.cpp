@@ -8,7 +8,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
-#include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ThingFactory.h"
@@ -23,6 +23,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -320,7 +321,7 @@ void PanelSkillUITpl::_OnClickButton_awake() {
 
 void PanelSkillUITpl::_requestAwake(const HeroInfo& hero) {
     const std::string hid = hero.hid;
-    HeroCommand::requestHeroAwake(hid, {this, [hid] { HeroAwakenCompleteUIScene::Open(hid); }});
+    HeroCommand::requestHeroAwake(hid, {this, [hid] { Tavrel::openScreen(HeroAwakenCompleteScreen{hid}); }});
 }
 
 void PanelSkillUITpl::_OnClickButton_god_awake() {

@@ -225,7 +225,7 @@ void HeroArchiveIconUITpl::_OnClickButton_click() {
         Tavrel::openScreen(HeroScreen{});
         return;
     }
-    Tavrel::openScreen(FragmentSummonScreen{_cid});
+    Tavrel::openScreen(FragmentSummonScreen{_cid, true});
 }
 
 // ---- panel

@@ -31,7 +31,6 @@
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/SummonRecord.h"
-#include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,6 @@
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorScreens.h"
-#include "Game/Armor/ui/ArmorDetailUIDialog.h"
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Gem/GemConfig.h"
@@ -268,9 +267,7 @@ void PanelBagArmor::step() {
 void PanelBagArmor::onArmorClick(const std::string& armor_id) {
     HeroArmorPtr armor = ArmorProxy::getInstance().getArmor(armor_id);
     if (!armor) return;
-    Tavrel::PopUpOptions options;
-    options.param = armor;
-    Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>(options);
+    Tavrel::openScreen(ArmorDetailScreen{armor});
 }
 
 void PanelBagArmor::_OnClickButton_add_limit() {

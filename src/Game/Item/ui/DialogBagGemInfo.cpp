@@ -1,13 +1,13 @@
 #include "Game/Item/ui/DialogBagGemInfo.h"
 
-#include "Game/Gem/ui/DialogGemUpgrade.h"
-#include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 #include "Game/Hero/AttrTextUtils.h"
+#include "Game/Gem/GemScreens.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -52,7 +52,7 @@ void DialogBagGemInfo::_OnClickButton_upgrade() {
     if (!_gem_config) return;
     const int32_t cfg_id = _gem_config->cfg_id;
     Tavrel::PopUpManager::instance().RemovePopUp(this);
-    Tavrel::PopUpManager::instance().AddPopUp<DialogGemUpgrade>({.param = cfg_id});
+    Tavrel::openScreen(GemUpgradeScreen{cfg_id});
 }
 
 void DialogBagGemInfo::_OnClickButton_one_key_upgrade() {
@@ -60,7 +60,7 @@ void DialogBagGemInfo::_OnClickButton_one_key_upgrade() {
     if (!_gem_config) return;
     auto row = _gem_config;
     Tavrel::PopUpManager::instance().RemovePopUp(this);
-    Tavrel::PopUpManager::instance().AddPopUp<GemOneKeyUpgradeUIDialog>({.param = row});
+    Tavrel::openScreen(GemOneKeyUpgradeScreen{row});
 }
 
 void DialogBagGemInfo::_OnClickButton_help() {

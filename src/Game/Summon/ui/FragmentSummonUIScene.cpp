@@ -36,8 +36,11 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
 }
 }  // namespace
 
-static const Tavrel::ScreenEntry<FragmentSummonScreen> kFragmentSummonScreenEntry{
-    [](const FragmentSummonScreen& s) { FragmentSummonUIScene::Open(s.hero); }};
+static const Tavrel::ScreenEntry<FragmentSummonScreen> kFragmentSummonScreenEntry{[](const FragmentSummonScreen& s) {
+    if (!s.from_archive) return FragmentSummonUIScene::Open(s.hero);
+    Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(std::string(kArchivePrefix) + "|" +
+                                                                      std::to_string(s.hero));
+}};
 
 void FragmentSummonUIScene::Open(int32_t hero_cfg_id) {
     Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(hero_cfg_id);
