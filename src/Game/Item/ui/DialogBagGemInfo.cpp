@@ -1,7 +1,7 @@
 #include "Game/Item/ui/DialogBagGemInfo.h"
 
-#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Gem/GemScreens.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/text/Text.h"
