@@ -430,6 +430,8 @@ TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
 TEST_F(StandinAccountTest, AUidThatIsNoPlainNameIsKeptInMemoryOnly) {
     fs::path data = root_ / "data";
     startWith(data);
+    EXPECT_EQ(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}}), "\x01");
+    EXPECT_TRUE(fs::exists(data / "accounts" / "7.json"));  // a plain uid names its file
     for (const char* uid : {"../escape", "a/b", "..", "x\\y"}) {
         EXPECT_EQ(post("lobby/out/claim", {{"uid", uid}, {"task_id", "1"}}), "\x01") << uid;
         EXPECT_EQ(control_->account(uid)["1:2"], 30) << uid;  // a new account: the grant alone
