@@ -127,24 +127,29 @@ void Monkey::checkBalances(int step) {
         {"UserInfoTopUITpl(Clone)/Text_diamond", "1:2"},
         {"UserInfoTopUITpl(Clone)/Text_coin", "1:1"},
     };
-    std::optional<std::map<std::string, int64_t>> account;
+    // The account is read at every step, shown bars or not, so that a bar shown again may take any value a
+    // reply moved the account to while it was hidden.
+    std::map<std::string, int64_t> account = server_.account(player());
     for (const auto& shown : kShown) {
+        auto found = account.find(shown.name);
+        int64_t value = found == account.end() ? 0 : found->second;
         auto visible = client_.visible(shown.node);
-        if (!visible || !*visible) continue;
-        auto text = client_.text(shown.node);
-        if (!text) continue;
-        std::string& last = shownBalances_[shown.node];
-        if (!last.empty() && *text != last) {
-            if (!account) account = server_.account(playerUid(server_));
-            auto found = account->find(shown.name);
-            int64_t value = found == account->end() ? 0 : found->second;
-            std::string held = balanceText(value);
-            if (*text != held)
-                throw MonkeyFailure(step, std::string(shown.node) + " moved from " + last + " to " + *text +
-                                              " with no reply that moves it: the account holds " + held);
+        auto text = visible && *visible ? client_.text(shown.node) : std::nullopt;
+        if (!text) {
+            balances_.held(shown.node, value);
+            continue;
         }
-        last = *text;
+        if (auto fault = balances_.shown(shown.node, *text, value)) throw MonkeyFailure(step, *fault);
     }
+}
+
+std::string Monkey::player() {
+    for (const auto& request : server_.requests(requestsRead_)) {
+        requestsRead_ = request.seq;
+        for (const auto& [name, value] : request.fields)
+            if (name == "uid" && !value.empty()) player_ = value;
+    }
+    return player_;
 }
 
 void Monkey::act(int step) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountText.h"
 #include "ClientSide.h"
 #include "StandinControl.h"
 
@@ -63,9 +64,11 @@ class Monkey {
     // Logs in again on the login screen; under spoilt replies not more often than every few steps.
     void relogin(int step);
     void checkInput();
-    // A balance the top bar shows may change only to the account's: no balance moves without a reply that moves
-    // it.
+    // A balance the top bar shows may change only to a value the account held since the bar was last read: no
+    // balance moves without a reply that moves it.
     void checkBalances(int step);
+    // The player whose account the run reads: the uid of the latest call that sent one.
+    std::string player();
     uint64_t below(uint64_t n);
     double between(double low, double high);
     bool faults() const { return options_.faultRate > 0; }
@@ -78,8 +81,10 @@ class Monkey {
     std::vector<std::string> trail_;
     std::ofstream log_;
     int lastLogin_ = 0;
-    std::map<std::string, std::string> shownBalances_;  // by the node that shows it, as last read
-    double waited_ = 0;                                 // seconds of waits not yet moved onto the server's clock
+    BalanceWatch balances_;
+    std::string player_ = "7";  // the sample player's before any call names one
+    int64_t requestsRead_ = 0;  // the sequence number of the last request read for the player's uid
+    double waited_ = 0;         // seconds of waits not yet moved onto the server's clock
 };
 
 }  // namespace drive
