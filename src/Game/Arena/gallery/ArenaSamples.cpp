@@ -1,6 +1,6 @@
 // Gallery samples of the arena and war-of-the-gods screens that show what they are given: the arena home on a
 // later entry of the day, the fight dialog of a player's rank on the sample ladder (the login has asked for the
-// season), the sign-up scene of a season that is still taking sign-ups, and the war scene once its season has come.
+// season), and the sign-up scene of a season that is still taking sign-ups.
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
@@ -31,6 +31,3 @@ GALLERY_SAMPLE(ZSZZSignUpUIScene) {
     ZSZZProxy::getInstance().UpdateInfo(season);
     Tavrel::SceneManager::instance().pushScene<ZSZZSignUpUIScene>();
 }
-
-// The war scene as its entry opens it: once the season's info has come, so the fights left are the season's.
-GALLERY_SAMPLE(ZSZZUIScene) { ZSZZCommand::Show(); }

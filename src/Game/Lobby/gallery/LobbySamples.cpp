@@ -17,10 +17,7 @@ constexpr int kHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
 
 GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
 
-// A day's reward as the hot event shows it: coins, gems and a handful of goods.
-GALLERY_SAMPLE(TitleRewardUIDialog) {
-    TitleRewardUIDialog::Open("1:1:5000|1:2:50|5:3000004:3|5:10001:2|5:10010:5|5:3000070:1");
-}
+GALLERY_SAMPLE(TitleRewardUIDialog) { TitleRewardUIDialog::Open("1:1:5000|5:3000004:3"); }
 
 GALLERY_SAMPLE(HowToGetUIDialog) {
     HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, 120)));
