@@ -508,10 +508,11 @@ std::pair<int, bool> exchangeOnce(HolidaySceneTest& test, HolidayEventId id) {
     auto* host = dynamic_cast<uitest::RecordingHost*>(&Tavrel::uiHost());
     if (!host) return {-1, false};
     host->sounds.clear();
+    engine::Ref<Dialog> held(dialog);  // closing may end the dialog: a held Ref then tests false
     test.tapKey(dialog, "Button_ok");
     uitest::frames(2);
     return {static_cast<int>(std::count(host->sounds.begin(), host->sounds.end(), "btn_click")),
-            dialog->node()->activeInHierarchy()};
+            held && held->node()->activeInHierarchy()};
 }
 
 }  // namespace
