@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "Gallery.h"
+#include "QuietClient.h"
 
 namespace drive {
 namespace {
 
 // Screens by class, each with what the check finds on it and what opening it logs.
-class ScreensClient : public ClientSide {
+class ScreensClient : public QuietClient {
   public:
     struct Screen {
         std::vector<std::pair<std::string, std::string>> findings;
@@ -24,10 +25,6 @@ class ScreensClient : public ClientSide {
     std::map<std::string, Screen> screens;
     std::map<std::string, double> pictured;  // game time from each opening to its picture
 
-    void start(const ClientStart&) override {}
-    void stop() override {}
-    void restart() override {}
-    bool settle(double) override { return true; }
     void advance(double seconds) override {
         sinceOpen_ += seconds;
         if (seconds >= 1 && !open_.empty()) {
@@ -35,20 +32,10 @@ class ScreensClient : public ClientSide {
             toasts_.insert(toasts_.end(), shown.begin(), shown.end());
         }
     }
-    void login() override {}
-    void tap(const std::string&) override {}
-    void hold(const std::string&, double) override {}
-    void drag(const std::string&, double, double) override {}
-    void type(const std::string&, const std::string&) override {}
-    void back() override {}
-    void tapAt(double, double) override {}
-    void dragAt(double, double, double, double) override {}
     void tapAtDesign(double, double) override {}
     void dragAtDesign(double, double, double, double) override {}
     void tapDrawn(const std::string&) override {}
     std::optional<Drawn> drawn(const std::string&) override { return std::nullopt; }
-    std::vector<TouchPoint> touchables() override { return {}; }
-    std::pair<double, double> screenSize() override { return {720, 1280}; }
     void open(const std::string& screen, bool withSample) override {
         EXPECT_TRUE(withSample);
         const Screen& s = screens.at(screen);
@@ -64,18 +51,10 @@ class ScreensClient : public ClientSide {
         return out;
     }
     void closeScreens() override { open_.clear(); }
-    void host(const std::string&, const std::vector<std::string>&) override {}
-    void set(const std::string&, const std::string&) override {}
     bool screenShown(const std::string& screen) override { return screen == open_; }
-    bool quitRequested() override { return false; }
     std::string shownScreens() override { return open_; }
-    std::optional<std::string> text(const std::string&) override { return std::nullopt; }
-    std::optional<bool> visible(const std::string&) override { return std::nullopt; }
     std::vector<std::string> toasts() override { return toasts_; }
-    std::vector<std::string> sounds() override { return {}; }
-    std::vector<HostCall> hostCalls() override { return {}; }
     std::vector<std::string> takeErrors() override { return std::exchange(errors_, {}); }
-    std::string tree(const std::string&) override { return {}; }
     bool screenshot(const std::filesystem::path&) override {
         pictured[open_] = sinceOpen_;
         return true;
@@ -84,8 +63,6 @@ class ScreensClient : public ClientSide {
         return screens.at(screen).findings;
     }
     std::vector<std::pair<std::string, std::string>> galleryStillSettling(const std::string&) override { return {}; }
-    std::vector<double> frameTimes(int) override { return {}; }
-    Memory memory() override { return {}; }
 
   private:
     std::vector<std::string> errors_;

@@ -2,6 +2,7 @@
 
 #include "Monkey.h"
 #include "NoPushSide.h"
+#include "QuietClient.h"
 #include "StandinServer.h"
 
 namespace drive {
@@ -10,25 +11,14 @@ namespace {
 // A reward dialog of ten item icons that do nothing and one close button that closes it; the back key opens
 // the dialog again, as the game's pages do for their own dialogs. With `blocked`, the close button does
 // nothing either.
-class RewardDialogClient : public ClientSide {
+class RewardDialogClient : public QuietClient {
   public:
     explicit RewardDialogClient(bool blocked) : blocked_(blocked) {}
 
-    void start(const ClientStart&) override {}
-    void stop() override {}
-    void restart() override {}
-    bool settle(double) override { return true; }
-    void advance(double) override {}
-    void login() override {}
-    void tap(const std::string&) override {}
-    void hold(const std::string&, double) override {}
-    void drag(const std::string&, double, double) override {}
-    void type(const std::string&, const std::string&) override {}
     void back() override { open_ = true; }
     void tapAt(double x, double y) override {
         if (open_ && !blocked_ && x == kClose.x && y == kClose.y) open_ = false;
     }
-    void dragAt(double, double, double, double) override {}
     std::vector<TouchPoint> touchables() override {
         if (!open_) return {{"LobbyUIScene/Button_bag", 100, 100}};
         std::vector<TouchPoint> out;
@@ -36,28 +26,10 @@ class RewardDialogClient : public ClientSide {
         out.push_back(kClose);
         return out;
     }
-    std::pair<double, double> screenSize() override { return {720, 1280}; }
-    void open(const std::string&, bool) override {}
-    std::vector<std::string> screenClasses() override { return {}; }
-    void closeScreens() override {}
-    void host(const std::string&, const std::vector<std::string>&) override {}
-    void set(const std::string&, const std::string&) override {}
-    bool screenShown(const std::string& screen) override { return screen == "LobbyUIScene"; }
-    bool quitRequested() override { return false; }
     std::string shownScreens() override {
         return std::string(open_ ? "LobbyUIScene, RewardUIDialog" : "LobbyUIScene") +
                "; top game scene: LobbyGameScene";
     }
-    std::optional<std::string> text(const std::string&) override { return std::nullopt; }
-    std::optional<bool> visible(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> toasts() override { return {}; }
-    std::vector<std::string> sounds() override { return {}; }
-    std::vector<HostCall> hostCalls() override { return {}; }
-    std::vector<std::string> takeErrors() override { return {}; }
-    std::string tree(const std::string&) override { return {}; }
-    bool screenshot(const std::filesystem::path&) override { return false; }
-    std::vector<double> frameTimes(int) override { return {}; }
-    Memory memory() override { return {}; }
 
   private:
     inline static const TouchPoint kClose{"RewardUIDialog/Button_close", 640, 300};

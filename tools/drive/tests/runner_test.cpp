@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "NoPushSide.h"
+#include "QuietClient.h"
 #include "Runner.h"
 #include "StandinServer.h"
 
@@ -13,14 +14,10 @@ namespace {
 
 // A client whose every button posts "lobby/out/<button>" and toasts a failed reply's code, so the runner's
 // server steps can be played without the engine.
-class PostingClient : public ClientSide {
+class PostingClient : public QuietClient {
   public:
     explicit PostingClient(const std::string& server) : http_(server) {}
 
-    void start(const ClientStart&) override {}
-    void stop() override {}
-    void restart() override {}
-    bool settle(double) override { return true; }
     void advance(double seconds) override { advanced += seconds; }
     void login() override { post("login", {{"uid", "7"}}); }
     void tap(const std::string& target) override {
@@ -36,10 +33,6 @@ class PostingClient : public ClientSide {
     void hold(const std::string& target, double seconds) override {
         if (target == "Button_slow") std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
-    void drag(const std::string&, double, double) override {}
-    void type(const std::string&, const std::string&) override {}
-    void back() override {}
-    void tapAt(double, double) override {}
     void tapAtDesign(double x, double y) override {
         post("at_" + std::to_string(int(x)) + "_" + std::to_string(int(y)), {});
     }
@@ -50,17 +43,6 @@ class PostingClient : public ClientSide {
         if (!seen || !seen->seen) throw ClientError(target + " is not seen");
         tapAtDesign(seen->x + seen->width / 2, seen->y + seen->height / 2);
     }
-    void dragAt(double, double, double, double) override {}
-    std::vector<TouchPoint> touchables() override { return {}; }
-    std::pair<double, double> screenSize() override { return {720, 1280}; }
-    void open(const std::string&, bool) override {}
-    std::vector<std::string> screenClasses() override { return {}; }
-    void closeScreens() override {}
-    void host(const std::string&, const std::vector<std::string>&) override {}
-    void set(const std::string&, const std::string&) override {}
-    bool screenShown(const std::string& screen) override { return screen == "LobbyUIScene"; }
-    bool quitRequested() override { return false; }
-    std::string shownScreens() override { return "top page: LobbyUIScene"; }
     std::optional<std::string> text(const std::string& target) override {
         if (target != "Text_title") return std::nullopt;
         return std::string("Mail");
@@ -77,7 +59,6 @@ class PostingClient : public ClientSide {
         return std::nullopt;
     }
     std::vector<std::string> toasts() override { return toasts_; }
-    std::vector<std::string> sounds() override { return {}; }
     std::vector<HostCall> hostCalls() override { return {{"reportGameEvent", {"login", "7"}}}; }
     std::vector<std::string> takeErrors() override {
         std::vector<std::string> out;
@@ -85,9 +66,6 @@ class PostingClient : public ClientSide {
         return out;
     }
     std::string tree(const std::string&) override { return "LobbyUIScene\n  Text_title \"Mail\"\n"; }
-    bool screenshot(const std::filesystem::path&) override { return false; }
-    std::vector<double> frameTimes(int) override { return {}; }
-    Memory memory() override { return {}; }
 
     double advanced = 0;
     double limit = 0;
