@@ -2,8 +2,12 @@
 // The hero screens other features open by name (framework/ui/ScreenEntry.h).
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroInfo.h"
@@ -38,6 +42,38 @@ struct AttributeChangeScreen {
     int32_t attr_type = 0;
     int32_t change = 0;
     const HeroGroupConfig* group = nullptr;
+};
+
+// The lineup dialog of a mode that keeps a lineup of its own. The mode hands over its lineup as hero ids by slot;
+// nothing is sent: on OK `commit` gets one id per slot in use (the empty text for an empty slot), and the mode
+// saves it as it likes.
+//
+//   Tavrel::openScreen(HeroLineupScreen{.heroes = team, .lock_main_hero = true, .commit = {this, &X::onCommit}});
+struct HeroLineupScreen {
+    static constexpr std::string_view kClass = "CommonHeroArrayUIDialog";
+    static constexpr const char* kDefaultTitle = "布阵";
+    // The keys of `legend`: the owned hero a trial hero stands in for, and the trial hero itself. The trial hero
+    // leaves the hero store when the dialog closes without a commit.
+    static constexpr const char* kRemoveHid = "remove_hid";
+    static constexpr const char* kReplaceHid = "replace_hid";
+    using TeamCallback = engine::Callback<void(const std::vector<std::string>&)>;
+    // The mode's remaining HP of a hero in permille (0 to 1000); heroes at 0 or less cannot join.
+    using HpGetter = std::function<int32_t(const HeroInfo&)>;
+
+    std::optional<std::vector<std::string>> heroes;  // hero ids by slot
+    bool lock_main_hero = false;
+    TeamCallback commit;
+    HpGetter hp;
+    bool substitutes = false;  // with the substitute slots (twelve in all)
+    bool lock_main_hero_drag = false;
+    std::optional<std::vector<int32_t>> ignored_cids;  // heroes of these config ids cannot join
+    bool name_by_cid = false;
+    TeamCallback changed;  // every change of the lineup, for modes that show their own fight value
+    std::optional<std::map<std::string, std::string>> legend;
+    bool show_ignored = true;            // list the ignored heroes last, masked
+    std::string title = kDefaultTitle;   // a text key
+    std::string desc;                    // a text key; empty shows none
+    engine::Callback<void()> not_shown;  // runs instead when the dialog cannot be made
 };
 
 // The lineup of the player's main team.

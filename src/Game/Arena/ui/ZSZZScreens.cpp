@@ -10,7 +10,6 @@
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -374,10 +373,10 @@ void ZSZZUIScene::_OnClickButton_rank_self() {
 
 void ZSZZUIScene::_OnClickButton_array() {
     ZSZZUISceneGen::_OnClickButton_array();
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-    if (!dialog) return;
-    dialog->show(zszz().team_defend(), true, &ZSZZCommand::RequesChangeDefendTeam, {}, true, false, std::nullopt, false,
-                 {}, std::nullopt, true, CommonHeroArrayUIDialog::kDefaultTitle, "");
+    Tavrel::openScreen(HeroLineupScreen{.heroes = zszz().team_defend(),
+                                        .lock_main_hero = true,
+                                        .commit = &ZSZZCommand::RequesChangeDefendTeam,
+                                        .substitutes = true});
 }
 
 // --- rank row ---

@@ -19,7 +19,7 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/GuildWarScreens.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -467,10 +467,8 @@ void PanelGuildMainUITpl::_OnClickButton_guild_war() {
     std::vector<std::string> ids;
     for (const auto& hero : HeroProxy::getInstance().getHeroListInBattleByPosition())
         if (hero) ids.push_back(hero->hid);
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-    if (!dialog) return;
-    dialog->show(ids, true, {this, &PanelGuildMainUITpl::OnGuildWarLineup}, {}, false, false, std::nullopt, false, {},
-                 std::nullopt, true, Lang::get("布阵"), "");
+    Tavrel::openScreen(HeroLineupScreen{
+        .heroes = ids, .lock_main_hero = true, .commit = {this, &PanelGuildMainUITpl::OnGuildWarLineup}});
 }
 
 void PanelGuildMainUITpl::OnGuildWarLineup(const std::vector<std::string>& hero_ids) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
@@ -25,6 +26,15 @@
 namespace {
 const Tavrel::ScreenClass<CommonHeroArrayUIDialog> kDialog{"BattleCommon/CommonHeroArrayUIDialog"};
 const Tavrel::ScreenClass<GuildASPLHeroArrayUIDialog> kGuildDialog{"BattleCommon/CommonHeroArrayUIDialog"};
+const Tavrel::ScreenEntry<HeroLineupScreen> kLineupEntry{[](const HeroLineupScreen& s) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
+    if (!dialog) {
+        if (s.not_shown) s.not_shown();
+        return;
+    }
+    dialog->show(s.heroes, s.lock_main_hero, s.commit, s.hp, s.substitutes, s.lock_main_hero_drag, s.ignored_cids,
+                 s.name_by_cid, s.changed, s.legend, s.show_ignored, s.title, s.desc);
+}};
 constexpr const char* kLineupSound = "zhanchang_buzhen";
 constexpr const char* kTrialStays = "体验女神不能下阵";
 constexpr float kPermille = 1000.0f;

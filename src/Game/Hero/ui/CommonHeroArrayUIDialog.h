@@ -5,8 +5,7 @@
 // one id per slot in use (twelve with the substitute slots, else BATTLE_TEAM_HERO_COUNT_MAX), with the empty
 // text for an empty slot, and the mode saves it as it likes.
 //
-//   auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-//   dialog->show(team, /*lock_main_hero=*/true, {this, &GuildWarTeam::onCommit});
+//   Tavrel::openScreen(HeroLineupScreen{.heroes = team, .lock_main_hero = true, .commit = {this, &X::onCommit}});
 //
 // With an HP getter (permille), heroes at 0 or less cannot join ("HERO_DEAD"). Ignored config ids fail silently
 // and are listed last, masked, when is_ignore_show is set. A trial hero (hero_legend_dic "replace_hid") is removed
@@ -21,6 +20,7 @@
 
 #include "CommonHeroArrayUIDialogGen.h"
 #include "Game/Hero/HeroInfo.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "engine/core/Callback.h"
@@ -31,13 +31,12 @@ class CommonHeroArrayUIDialog
   public:
     static constexpr int kSlots = 12;
     static constexpr int kSizeImages = 6;
-    static constexpr const char* kDefaultTitle = "布阵";
-    static constexpr const char* kRemoveHid = "remove_hid";
-    static constexpr const char* kReplaceHid = "replace_hid";
+    static constexpr const char* kDefaultTitle = HeroLineupScreen::kDefaultTitle;
+    static constexpr const char* kRemoveHid = HeroLineupScreen::kRemoveHid;
+    static constexpr const char* kReplaceHid = HeroLineupScreen::kReplaceHid;
 
-    using TeamCallback = engine::Callback<void(const std::vector<std::string>&)>;
-    // The mode's remaining HP of a hero in permille (0 to 1000).
-    using HpGetter = std::function<int32_t(const HeroInfo&)>;
+    using TeamCallback = HeroLineupScreen::TeamCallback;
+    using HpGetter = HeroLineupScreen::HpGetter;
     using LegendMap = std::map<std::string, std::string>;
 
     void OnAwake() override;

@@ -7,7 +7,6 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
 #include "Game/HeroPractice/ui/HeroPracticeUI.h"
@@ -390,23 +389,24 @@ void ItemHeroLegandUITpl::OpenLineup(int32_t stage_id) {
     const auto& saved = practice().one_save_hid_list;
     candidates.insert(candidates.end(), saved.begin(), saved.end());
     HeroRef own = heroes.getHero(cid);
-    CommonHeroArrayUIDialog::LegendMap legend_pair{
-        {CommonHeroArrayUIDialog::kRemoveHid, own && !own->is_for_hero_legend ? own->hid : std::string{}},
-        {CommonHeroArrayUIDialog::kReplaceHid, hid}};
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-    if (!dialog) return heroes.RemoveHeroPracticeLegendHero(hid);
-    dialog->show(candidates, false,
-                 {&practice(),
-                  [stage_id, hid](const std::vector<std::string>& chosen) {
-                      auto& proxy = practice();
-                      proxy.one_save_hid_list.clear();
-                      for (const auto& id : chosen)
-                          if (id != hid) proxy.one_save_hid_list.push_back(id);
-                      HeroProxy::getInstance().RemoveHeroPracticeLegendHero(hid);
-                      if (auto config = PlayHeroLegendConfig::Get(stage_id))
-                          HeroPracticeCommand::RequestPlayLegendChallengeBoss(*config, chosen);
-                  }},
-                 {}, true, false, std::nullopt, false, {}, legend_pair, true, Lang::get("布阵"), "");
+    std::map<std::string, std::string> legend_pair{
+        {HeroLineupScreen::kRemoveHid, own && !own->is_for_hero_legend ? own->hid : std::string{}},
+        {HeroLineupScreen::kReplaceHid, hid}};
+    Tavrel::openScreen(HeroLineupScreen{
+        .heroes = candidates,
+        .commit = {&practice(),
+                   [stage_id, hid](const std::vector<std::string>& chosen) {
+                       auto& proxy = practice();
+                       proxy.one_save_hid_list.clear();
+                       for (const auto& id : chosen)
+                           if (id != hid) proxy.one_save_hid_list.push_back(id);
+                       HeroProxy::getInstance().RemoveHeroPracticeLegendHero(hid);
+                       if (auto config = PlayHeroLegendConfig::Get(stage_id))
+                           HeroPracticeCommand::RequestPlayLegendChallengeBoss(*config, chosen);
+                   }},
+        .substitutes = true,
+        .legend = legend_pair,
+        .not_shown = {&practice(), [hid] { HeroProxy::getInstance().RemoveHeroPracticeLegendHero(hid); }}});
 }
 
 // ---- legend panel ----

@@ -6,7 +6,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
 #include "Game/Item/GoodsConfig.h"
@@ -375,10 +375,8 @@ void HolidayBossScene<Gen, E>::_OnClickButton_change_team() {
                                                                           : heroes.getHeroListInBattle())
             if (hero) team.push_back(hero->hid);
     }
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-    if (!dialog) return;
-    dialog->show(team, false, {this, &HolidayBossScene::_OnTeamCommit}, {}, true, false, std::nullopt, false, {},
-                 std::nullopt, true, Lang::get(CommonHeroArrayUIDialog::kDefaultTitle), "");
+    Tavrel::openScreen(
+        HeroLineupScreen{.heroes = team, .commit = {this, &HolidayBossScene::_OnTeamCommit}, .substitutes = true});
 }
 
 template <class Gen, HolidayEventId E>

@@ -10,7 +10,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -459,22 +459,20 @@ void AbyssBranchFightUIDialog::OnHideDialog() {
 
 void AbyssBranchFightUIDialog::_OnClickButton_fight() {
     AbyssBranchFightUIDialogGen::_OnClickButton_fight();
-    auto* lineup = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-    if (lineup && _branch_info) {
+    if (_branch_info) {
         std::weak_ptr<AbyssBranchInfoFight> branch = _branch_info;
-        lineup->show(
-            abyss().team, false,
-            {&abyss(),
-             [branch](const std::vector<std::string>& hids) {
-                 abyss().team = hids;
-                 if (std::none_of(hids.begin(), hids.end(), [](const auto& hid) { return !hid.empty(); })) return;
-                 std::string param;
-                 for (std::size_t i = 0; i < hids.size(); ++i) param += (i ? "|" : "") + hids[i];
-                 if (auto held = branch.lock()) abyss().Handle(held, param);
-             }},
-            [](const HeroInfo& hero) { return abyss().GetHeroHp(hero.cid); }, false, false, std::nullopt, false, {},
-            std::nullopt, true, CommonHeroArrayUIDialog::kDefaultTitle, "");
-        Tavrel::PopUpManager::instance().AddPopUp(lineup);
+        Tavrel::openScreen(HeroLineupScreen{
+            .heroes = abyss().team,
+            .commit = {&abyss(),
+                       [branch](const std::vector<std::string>& hids) {
+                           abyss().team = hids;
+                           if (std::none_of(hids.begin(), hids.end(), [](const auto& hid) { return !hid.empty(); }))
+                               return;
+                           std::string param;
+                           for (std::size_t i = 0; i < hids.size(); ++i) param += (i ? "|" : "") + hids[i];
+                           if (auto held = branch.lock()) abyss().Handle(held, param);
+                       }},
+            .hp = [](const HeroInfo& hero) { return abyss().GetHeroHp(hero.cid); }});
     }
     closeDialog(this);
 }

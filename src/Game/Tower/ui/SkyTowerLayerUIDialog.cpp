@@ -2,7 +2,6 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
@@ -248,23 +247,22 @@ void ProfressionTowerLayerUIDialog::_Battle(TowerType tower, int32_t layer, Prof
 }
 
 void ProfressionTowerLayerUIDialog::_ChangeTeam() {
-    auto* lineup = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
-    if (lineup) {
-        const auto [title, text] = lineupTexts(_tower);
-        // The lineup dialog commits after this dialog has closed; the callback keeps the tower and layer itself.
-        const TowerType tower = _tower;
-        const int32_t layer = _layer;
-        lineup->show(splitTeam(SkyTowerProxy::getInstance().GetTeam(_tower)), false,
-                     {&SkyTowerProxy::getInstance(),
-                      [tower, layer](const std::vector<std::string>& hids) {
-                          if (!holdsHero(hids)) return;
-                          SkyTowerProxy::getInstance().SetTeam(tower, joinTeam(hids));
-                          _Battle(tower, layer, nullptr);
-                      }},
-                     {}, true, false, SkyTowerProxy::getInstance().GetIgoreCid(_tower), false, {}, std::nullopt, false,
-                     title, text);
-        Tavrel::PopUpManager::instance().AddPopUp(lineup);
-    }
+    const auto [title, text] = lineupTexts(_tower);
+    // The lineup dialog commits after this dialog has closed; the callback keeps the tower and layer itself.
+    const TowerType tower = _tower;
+    const int32_t layer = _layer;
+    Tavrel::openScreen(HeroLineupScreen{.heroes = splitTeam(SkyTowerProxy::getInstance().GetTeam(_tower)),
+                                        .commit = {&SkyTowerProxy::getInstance(),
+                                                   [tower, layer](const std::vector<std::string>& hids) {
+                                                       if (!holdsHero(hids)) return;
+                                                       SkyTowerProxy::getInstance().SetTeam(tower, joinTeam(hids));
+                                                       _Battle(tower, layer, nullptr);
+                                                   }},
+                                        .substitutes = true,
+                                        .ignored_cids = SkyTowerProxy::getInstance().GetIgoreCid(_tower),
+                                        .show_ignored = false,
+                                        .title = title,
+                                        .desc = text});
     close();
     Tavrel::LogService::LogButtonClick("battle_line_up");
 }
