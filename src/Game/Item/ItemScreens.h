@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Game/Item/Thing.h"
 #include "Game/Relic/RelicInfo.h"
+#include "engine/core/Callback.h"
+#include "framework/ui/ScreenEntry.h"
 #include "protocol/ServerShared.h"
 
 // The bag.
@@ -46,4 +49,17 @@ struct BuyDebrisScreen {
     static constexpr std::string_view kClass = "BuyDebrisUIDialog";
     std::optional<int> event_place;
     float mask_alpha = 0.5f;
+};
+
+// Choosing how many of an item to buy, priced per piece or along a rising price list, in one money type. Confirm
+// hands the count to `ok`; a balance short of the price opens the charge or coin purchase question instead.
+struct ThingCountSelectScreen {
+    static constexpr std::string_view kClass = "ThingCountSelectUIDialog";
+    ThingPtr thing;
+    engine::Callback<void(int)> ok;
+    int price_type = 0;  // 0: per-piece price; else the rising price list
+    int bought = 0;      // how many were bought before, the start on the rising list
+    std::vector<int> prices;
+    int count_max = 0;
+    ServerShared::MoneyType money_type = ServerShared::MoneyType::COIN;
 };

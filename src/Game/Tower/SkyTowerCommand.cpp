@@ -5,8 +5,8 @@
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/SkyTowerProxy.h"
@@ -94,21 +94,17 @@ void SkyTowerCommand::showBuySkyStoneDialog() {
     if (left <= 0) return toast("SHOP_BUY_MAX");
     if (left - towers().stone_count <= 0) return toast("SKY_STONE_MAX");
 
-    auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
-    if (!picker) return;
     ProtoMessage::MsgThing stone;
     stone.set_thing_type(static_cast<int32_t>(ServerShared::ThingType::SkyStone));
     stone.set_count(1);
     stone.set_quality(4);
-    picker->setThing(ThingFactory::create(stone));
-    picker->ok_click_callback = {&towers(), [](int count) { _requestBuySkyStone(count); }};
-    picker->thing_price_cal_type = 1;
-    picker->thing_aready_buy_count = towers().stone_count_buy;
-    picker->thing_price_arr = Tavrel::CommonGlobalConfig::Instance().SKY_STONE_PRICES;
-    picker->count_max = left;
-    picker->setCount(1);
-    picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
-    Tavrel::PopUpManager::instance().AddPopUp(picker);
+    Tavrel::openScreen(ThingCountSelectScreen{.thing = ThingFactory::create(stone),
+                                              .ok = {&towers(), [](int count) { _requestBuySkyStone(count); }},
+                                              .price_type = 1,
+                                              .bought = towers().stone_count_buy,
+                                              .prices = Tavrel::CommonGlobalConfig::Instance().SKY_STONE_PRICES,
+                                              .count_max = left,
+                                              .money_type = ServerShared::MoneyType::GOLD});
 }
 
 void SkyTowerCommand::_requestBuySkyStone(int32_t count) {

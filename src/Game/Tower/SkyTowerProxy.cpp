@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Activity/HotActivityProxy.h"
-#include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ThingFactory.h"
@@ -142,13 +142,12 @@ void SkyTowerProxy::onSkyTowerFight(int32_t layer, const ProtoMessage::MsgSkyTow
     std::string reward;
     auto row = SkyTowerInfoConfig::Get(layer);
     if (row && result.battle_report().report().is_attack_win() && result.is_first() == 1) reward = row->reward_first;
-    CommonMonsterBattleUIScene::ShowParam param{.report = result.battle_report(),
-                                                .result_type = FightResultType::SKY_TOWER,
-                                                .rewards = rewardsOf(reward),
-                                                .bg_path = kFightBackground,
-                                                .title = Lang::format("SKY_TOWER_LAYER", layer),
-                                                .close_callback = {this, &SkyTowerProxy::fireMove}};
-    Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+    Tavrel::openScreen(MonsterBattleScreen{.report = result.battle_report(),
+                                           .result_type = FightResultType::SKY_TOWER,
+                                           .rewards = rewardsOf(reward),
+                                           .bg_path = kFightBackground,
+                                           .title = Lang::format("SKY_TOWER_LAYER", layer),
+                                           .close_callback = {this, &SkyTowerProxy::fireMove}});
     if (result.has_stone_info()) applyStoneInfo(result.stone_info());
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);
 }

@@ -1,7 +1,7 @@
 #include "Game/Tower/TrialProxy.h"
 
 #include "Game/Activity/HotActivityProxy.h"
-#include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+#include "Game/Battle/BattleScreens.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
@@ -59,12 +59,11 @@ void TrialProxy::onGetTrialFightInfo(const ProtoMessage::MsgTrialFightResult& re
     std::vector<ThingPtr> rewards;
     if (row && !row->reward.empty())
         rewards = ThingFactory::CreateThings(row->reward, false).value_or(std::vector<ThingPtr>{});
-    CommonMonsterBattleUIScene::ShowParam param{.report = result.battle_report(),
-                                                .result_type = FightResultType::TRIAL,
-                                                .rewards = std::move(rewards),
-                                                .bg_path = "ShenZhiXiaGu",
-                                                .title = Lang::format("TRIAL_STAGE", fought)};
-    Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+    Tavrel::openScreen(MonsterBattleScreen{.report = result.battle_report(),
+                                           .result_type = FightResultType::TRIAL,
+                                           .rewards = std::move(rewards),
+                                           .bg_path = "ShenZhiXiaGu",
+                                           .title = Lang::format("TRIAL_STAGE", fought)});
     _updateTrialInfo(result.has_trial_info() ? &result.trial_info() : nullptr);
     _updateTrialEntitys(result.entitys());
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);

@@ -8,10 +8,14 @@
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<CommonMonsterBattleUIScene> kScene{CommonMonsterBattleUIScene::PREFAB_PATH};
+const Tavrel::ScreenEntry<MonsterBattleScreen> kEntry{[](const MonsterBattleScreen& s) {
+    Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(s));
+}};
 
 // The plain template that carries the skill pop-ups above the field.
 class UpSkillGroup : public Tavrel::UITemplate {};

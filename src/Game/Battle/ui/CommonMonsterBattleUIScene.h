@@ -2,9 +2,8 @@
 // The scene in which the sky tower, the trial and the abyss replay a fight of the player's lineup against
 // monsters, with the fight's log in the top strip and a button that skips to the result.
 //
-//   CommonMonsterBattleUIScene::ShowParam param{.report = reply.report(), .result_type = FightResultType::TRIAL,
-//                                               .title = Lang::format("TRIAL_STAGE", stage)};
-//   Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+//   Tavrel::openScreen(MonsterBattleScreen{.report = reply.report(), .result_type = FightResultType::TRIAL,
+//                                          .title = Lang::format("TRIAL_STAGE", stage)});
 //
 // The result dialog opens exactly once per showing: when the replay ends, when the player skips, or when the
 // scene is left before the end (with the report's own outcome).
@@ -17,6 +16,7 @@
 #include "BattleProtocol.pb.h"
 #include "CommonMonsterBattleUISceneGen.h"
 #include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Battle/ui/TopBattleReportUITpl.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Item/Thing.h"
@@ -25,15 +25,7 @@ class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUIS
   public:
     static constexpr const char* PREFAB_PATH = "Common/CommonMonsterBattleUIScene";
 
-    struct ShowParam {
-        ProtoMessage::MsgLobbyBattleReport report;
-        FightResultType result_type = FightResultType::SKY_TOWER;
-        std::vector<ThingPtr> rewards;
-        std::string bg_path;
-        engine::Callback<bool(int32_t)> CanReturn;
-        std::string title;
-        engine::Callback<void()> close_callback;
-    };
+    using ShowParam = MonsterBattleScreen;
 
     CommonMonsterBattleUIScene();
 

@@ -1,16 +1,31 @@
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
 
 #include "Game/Common/PromptUtils.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 const Tavrel::ScreenClass<ThingCountSelectUIDialog> kPicker{"Common/ThingCountSelectUIDialog"};
+const Tavrel::ScreenEntry<ThingCountSelectScreen> kEntry{[](const ThingCountSelectScreen& s) {
+    auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
+    if (!picker) return;
+    picker->setThing(s.thing);
+    picker->ok_click_callback = s.ok;
+    picker->thing_price_cal_type = s.price_type;
+    picker->thing_aready_buy_count = s.bought;
+    picker->thing_price_arr = s.prices;
+    picker->count_max = s.count_max;
+    picker->setCount(1);
+    picker->setCostType(static_cast<int>(s.money_type));
+    Tavrel::PopUpManager::instance().AddPopUp(picker);
+}};
 constexpr const char* kMoneyIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "Game/Tower/TowerScreens.h"
 
-#include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
@@ -328,12 +328,11 @@ void AbyssUIScene::_ShowFight(int32_t difficulty, const ProtoMessage::MsgAbyssFi
         Tavrel::openScreen(param);
         return;
     }
-    CommonMonsterBattleUIScene::ShowParam param{.report = result.report(),
-                                                .result_type = FightResultType::ABYSS,
-                                                .rewards = std::move(rewards),
-                                                .bg_path = kFightBackground,
-                                                .title = Lang::format("ABYSS_ENEMY", abyss().step)};
-    Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+    Tavrel::openScreen(MonsterBattleScreen{.report = result.report(),
+                                           .result_type = FightResultType::ABYSS,
+                                           .rewards = std::move(rewards),
+                                           .bg_path = kFightBackground,
+                                           .title = Lang::format("ABYSS_ENEMY", abyss().step)});
 }
 
 void AbyssUIScene::_OnClickButton_return() {

@@ -1,7 +1,7 @@
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
 
 #include "Game/Arena/ArenaProxy.h"
-#include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Tower/SkyTowerProxy.h"
@@ -58,11 +58,10 @@ void ItemSkyTowerReplayUITpl::_OnClickButton_play() {
     ItemSkyTowerReplayUITplGen::_OnClickButton_play();
     ProtoMessage::MsgLobbyBattleReport report;
     if (!DecodeStoredReport(_fight_data, report)) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    CommonMonsterBattleUIScene::ShowParam param{.report = std::move(report),
-                                                .result_type = FightResultType::SKY_TOWER,
-                                                .bg_path = "ShenZhiXiaGu",
-                                                .title = Lang::format("SKY_TOWER_LAYER", _layer)};
-    Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
+    Tavrel::openScreen(MonsterBattleScreen{.report = std::move(report),
+                                           .result_type = FightResultType::SKY_TOWER,
+                                           .bg_path = "ShenZhiXiaGu",
+                                           .title = Lang::format("SKY_TOWER_LAYER", _layer)});
     if (auto* dialog = Tavrel::UIManager::instance().GetUI<SkyTowerReplayUIDialog>())
         Tavrel::PopUpManager::instance().RemovePopUp(dialog);
 }
