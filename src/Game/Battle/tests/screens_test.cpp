@@ -2,10 +2,10 @@
 
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
-#include "Game/Battle/ui/BattleReportUITpl.h"
 #include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
-#include "Game/Battle/ui/TopBattleReportUITpl.h"
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
+#include "Game/Battle/widgets/BattleReportUITpl.h"
+#include "Game/Battle/widgets/TopBattleReportUITpl.h"
 #include "Game/Player/User.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"

@@ -17,7 +17,7 @@
 #include "CommonMonsterBattleUISceneGen.h"
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleScreens.h"
-#include "Game/Battle/ui/TopBattleReportUITpl.h"
+#include "Game/Battle/widgets/TopBattleReportUITpl.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Item/Thing.h"
 

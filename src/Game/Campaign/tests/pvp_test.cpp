@@ -4,7 +4,7 @@
 #include "Game/Battle/EntityInfo.h"
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
-#include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/ui/DungeonEntityAvatarBattleUI.h"
 #include "Game/Campaign/ui/PVPBattleUIScene.h"
 #include "engine/render/Image.h"

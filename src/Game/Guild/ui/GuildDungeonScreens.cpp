@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"

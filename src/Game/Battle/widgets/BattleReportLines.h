@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "Game/Battle/ui/AutoScrollViewRect.h"
+#include "Game/Battle/widgets/AutoScrollViewRect.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "framework/core/SceneObjectPool.h"

@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/BattleReportUITpl.h"
+#include "Game/Battle/widgets/BattleReportUITpl.h"
 
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarProxy.h"

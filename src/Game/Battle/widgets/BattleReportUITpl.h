@@ -14,8 +14,8 @@
 
 #include "BattleReportUITplGen.h"
 #include "Game/Battle/BattleInterfaces.h"
-#include "Game/Battle/ui/AutoScrollViewRect.h"
-#include "Game/Battle/ui/BattleReportLines.h"
+#include "Game/Battle/widgets/AutoScrollViewRect.h"
+#include "Game/Battle/widgets/BattleReportLines.h"
 #include "framework/ui/text/HyperlinkText.h"
 
 // The duel behind one line's link.

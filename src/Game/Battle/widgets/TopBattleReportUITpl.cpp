@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/TopBattleReportUITpl.h"
+#include "Game/Battle/widgets/TopBattleReportUITpl.h"
 
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Game/Battle/BattleInterfaces.h"
-#include "Game/Battle/ui/AutoScrollViewRect.h"
-#include "Game/Battle/ui/BattleReportLines.h"
+#include "Game/Battle/widgets/AutoScrollViewRect.h"
+#include "Game/Battle/widgets/BattleReportLines.h"
 #include "TopBattleReportUITplGen.h"
 #include "engine/text/Text.h"
 

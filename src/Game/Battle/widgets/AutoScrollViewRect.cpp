@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/AutoScrollViewRect.h"
+#include "Game/Battle/widgets/AutoScrollViewRect.h"
 
 #include "engine/tween/Tweens.h"
 
