@@ -2,8 +2,11 @@
 // The hero screens other features open by name (framework/ui/ScreenEntry.h).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroInfo.h"
@@ -94,4 +97,21 @@ struct OtherHeroInfoScreen {
 struct SetHeroPrivateNameScreen {
     static constexpr std::string_view kClass = "SetHeroPrivateNameUIDialog";
     std::string hero_id;
+};
+
+// The shared lineup dialog for a team another feature keeps: the hero ids by slot to start from (empty for an
+// empty slot), the config ids that may not be placed (listed last, masked, when `show_ignored` is set), the
+// commit and each change with the ids by slot. Nothing is sent by the dialog itself. While it is open,
+// `fight_value`, when given, is filled with what shows a text as the lineup's fight value; it does nothing once
+// the dialog is gone.
+struct HeroLineupScreen {
+    static constexpr std::string_view kClass = "CommonHeroArrayUIDialog";
+    using FightValueSink = std::function<void(const std::string&)>;
+    std::vector<std::string> hero_ids;
+    std::vector<int32_t> ignore_cids;
+    bool show_ignored = true;
+    std::string title;  // shown as it is
+    engine::Callback<void(const std::vector<std::string>&)> commit;
+    engine::Callback<void(const std::vector<std::string>&)> changed;
+    std::shared_ptr<FightValueSink> fight_value;
 };

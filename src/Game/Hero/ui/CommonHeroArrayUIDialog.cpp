@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
@@ -24,6 +25,16 @@
 
 namespace {
 const Tavrel::ScreenClass<CommonHeroArrayUIDialog> kDialog{"BattleCommon/CommonHeroArrayUIDialog"};
+const Tavrel::ScreenEntry<HeroLineupScreen> kLineupScreen{[](const HeroLineupScreen& s) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
+    if (!dialog) return;
+    if (s.fight_value)
+        *s.fight_value = [shown = engine::Ref<CommonHeroArrayUIDialog>(dialog)](const std::string& text) {
+            if (shown) shown->SetFightValue(text);
+        };
+    dialog->show(s.hero_ids, false, s.commit, {}, false, false, s.ignore_cids, true, s.changed, std::nullopt,
+                 s.show_ignored, s.title, "");
+}};
 const Tavrel::ScreenClass<GuildASPLHeroArrayUIDialog> kGuildDialog{"BattleCommon/CommonHeroArrayUIDialog"};
 constexpr const char* kLineupSound = "zhanchang_buzhen";
 constexpr const char* kTrialStays = "体验女神不能下阵";
