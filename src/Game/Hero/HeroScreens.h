@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ struct HeroLineupScreen {
     using TeamCallback = engine::Callback<void(const std::vector<std::string>&)>;
     // The mode's remaining HP of a hero in permille (0 to 1000); heroes at 0 or less cannot join.
     using HpGetter = std::function<int32_t(const HeroInfo&)>;
+    // Filled, while the dialog is open, with what shows a text as the lineup's fight value (for modes that compute
+    // it themselves from `changed`); it does nothing once the dialog is gone.
+    using FightValueSink = std::function<void(const std::string&)>;
 
     std::optional<std::vector<std::string>> heroes;  // hero ids by slot
     bool lock_main_hero = false;
@@ -74,6 +78,7 @@ struct HeroLineupScreen {
     std::string title = kDefaultTitle;   // a text key
     std::string desc;                    // a text key; empty shows none
     engine::Callback<void()> not_shown;  // runs instead when the dialog cannot be made
+    std::shared_ptr<FightValueSink> fight_value;
 };
 
 // The lineup of the player's main team.

@@ -8,6 +8,7 @@
 #include "Game/Chat/ChatBubbleManager.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildScreens.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
@@ -86,7 +87,7 @@ void OpenChatLink(const std::string& param) {
             return;
         case HyperlinkType::COUNTRY_WAR_SIGN_UP_NOTIFY:
             if (!country_war.HasSeason()) return Prompt::autoAlert(Lang::get("COUNTRY_WAR_CLOSE"));
-            if (country_war.InSignUpStep()) return CountryWarProxy::OpenSignUp();
+            if (country_war.InSignUpStep()) return Tavrel::openScreen(CountryWarSignUpScreen{});
             Tavrel::openScreen(PvpEntranceScreen{"4"});
             return;
         case HyperlinkType::COUNTRY_WAR_GO_TO_ENTER_NOTIFY:

@@ -32,6 +32,10 @@ const Tavrel::ScreenEntry<HeroLineupScreen> kLineupEntry{[](const HeroLineupScre
         if (s.not_shown) s.not_shown();
         return;
     }
+    if (s.fight_value)
+        *s.fight_value = [shown = engine::Ref<CommonHeroArrayUIDialog>(dialog)](const std::string& text) {
+            if (shown) shown->SetFightValue(text);
+        };
     dialog->show(s.heroes, s.lock_main_hero, s.commit, s.hp, s.substitutes, s.lock_main_hero_drag, s.ignored_cids,
                  s.name_by_cid, s.changed, s.legend, s.show_ignored, s.title, s.desc);
 }};
