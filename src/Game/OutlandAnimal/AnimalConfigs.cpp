@@ -180,10 +180,36 @@ engine::Ptr<OutlandAnimalSkinUnlockConfig> OutlandAnimalSkinUnlockConfigManager:
     return nullptr;
 }
 
-std::vector<OutlandAnimalSkinUnlockConfig*> OutlandAnimalSkinUnlockConfigManager::GetSkinsByAnimalCid(
+std::vector<OutlandAnimalSkinUnlockConfig*> OutlandAnimalSkinUnlockConfigManager::GetListByAnimalCid(
     int32_t animal_cid) const {
     auto found = _dic_animal_cid__skins.find(animal_cid);
     return found == _dic_animal_cid__skins.end() ? std::vector<OutlandAnimalSkinUnlockConfig*>{} : found->second;
+}
+
+bool OutlandAnimalSkinUnlockConfigManager::IsAnyCostType(int32_t skin_id) const {
+    auto row = GetConfig(skin_id);
+    return row && (row->unlock_cond_type1 == AnimalSkinUnlockConditionType::GOODS_COST ||
+                   row->unlock_cond_type2 == AnimalSkinUnlockConditionType::MONEY_RES_COST);
+}
+
+bool OutlandAnimalSkinUnlockConfigManager::IsBothCostType(int32_t skin_id) const {
+    auto row = GetConfig(skin_id);
+    return row && row->unlock_cond_type1 == AnimalSkinUnlockConditionType::GOODS_COST &&
+           row->unlock_cond_type2 == AnimalSkinUnlockConditionType::MONEY_RES_COST;
+}
+
+engine::Ptr<OutlandAnimalSkinUnlockConfig> OutlandAnimalSkinUnlockConfigManager::GetAnimalSkinByChargeId(
+    int32_t charge_id) const {
+    for (const auto& [id, row] : ConfigMap())
+        if (row->charge_id == charge_id) return row.get();
+    return nullptr;
+}
+
+std::vector<OutlandAnimalSkinUnlockConfig*> OutlandAnimalSkinUnlockConfigManager::GetAllChargeSkin() const {
+    std::vector<OutlandAnimalSkinUnlockConfig*> rows;
+    for (const auto& [id, row] : ConfigMap())
+        if (row->charge_id > 0) rows.push_back(row.get());
+    return rows;
 }
 
 int32_t OutlandAnimalSkinUnlockConfigManager::GetAnimalCidBySpineName(const std::string& spine_name) const {

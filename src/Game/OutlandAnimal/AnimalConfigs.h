@@ -228,7 +228,13 @@ struct OutlandAnimalSkinUnlockConfigManager : Tavrel::GameConfigManager<int32_t,
     // The animal's first row marked default, or null.
     engine::Ptr<OutlandAnimalSkinUnlockConfig> GetDefaultSkin(int32_t animal_cid) const;
     // The animal's rows in table order; empty for an animal without rows.
-    std::vector<OutlandAnimalSkinUnlockConfig*> GetSkinsByAnimalCid(int32_t animal_cid) const;
+    std::vector<OutlandAnimalSkinUnlockConfig*> GetListByAnimalCid(int32_t animal_cid) const;
+    // A goods cost first or a money cost second; both of them.
+    bool IsAnyCostType(int32_t skin_id) const;
+    bool IsBothCostType(int32_t skin_id) const;
+    // The first row sold as that charge product, or null; every row sold as one, in table order.
+    engine::Ptr<OutlandAnimalSkinUnlockConfig> GetAnimalSkinByChargeId(int32_t charge_id) const;
+    std::vector<OutlandAnimalSkinUnlockConfig*> GetAllChargeSkin() const;
     // The animal of the last row with that figure name; 0 for none.
     int32_t GetAnimalCidBySpineName(const std::string& spine_name) const;
     std::vector<AnimalSkinCondition> GetConditionListByAnimalCid(int32_t animal_cid, AnimalSkinUnlockConditionType type,

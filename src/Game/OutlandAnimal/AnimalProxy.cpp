@@ -6,6 +6,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
+#include "Game/OutlandAnimal/AnimalSkinProxy.h"
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -249,6 +250,8 @@ void AnimalProxy::SetShowAnimal(int32_t cid) {
 void AnimalProxy::Initialize() {
     if (_initialized) return;
     _initialized = true;
+    // The skins' holder takes its part of every sync block from now on.
+    AnimalSkinProxy::getInstance();
     RedDotManager& dots = RedDotManager::instance();
     dots.SetCustomStateCheck(RedDotNodes::ANIMAL_MAP_SLOT, "", [](auto&, auto&, auto&) { return false; });
     for (const auto& [cid, row] : OutlandAnimalConfig::ConfigMap()) {
