@@ -6,13 +6,6 @@
 
 #include "framework/ui/ScreenEntry.h"
 
-// The outland's warcraft city.
-struct WarcraftCityScreen {
-    static constexpr std::string_view kClass = "WarcraftCityUIScene";
-    static constexpr std::string_view kFeature = "outland";
-    std::string param;  // the tab, panel or item it opens at; empty for its default
-};
-
 // The outland's main scene.
 struct OutlandMainScreen {
     static constexpr std::string_view kClass = "OutlandMainUIScene";

@@ -20,11 +20,14 @@ struct BuyCoinScreen {
 };
 
 // The count picker of a purchase whose price depends on the count: `price` gives the cost of a count in the
-// money `cost_type`, and `confirm` gets the count chosen.
+// money `cost_type`, and `confirm` gets the count chosen. An empty title and a highest count of 0 keep the
+// dialog's own.
 struct BuyCountScreen {
     static constexpr std::string_view kClass = "BuyCountSelectUIDialog";
     std::string content;
     int cost_type = 0;
     engine::Callback<int(int)> price;
     engine::Callback<void(int32_t)> confirm;
+    std::string title;
+    int32_t max_count = 0;
 };

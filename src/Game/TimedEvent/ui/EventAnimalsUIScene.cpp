@@ -4,7 +4,7 @@
 
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Outland/AnimalProxy.h"
+#include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -126,7 +126,7 @@ void EventAnimalsUIScene::_Purchase() {
 void EventAnimalsUIScene::_OnClickButton_buy() {
     EventAnimalsUISceneGen::_OnClickButton_buy();
     if (!_config_Animals) return;
-    if (!AnimalProxy::getInstance().HasAnimal(_config_Animals->animal_cfg_id())) return _Purchase();
+    if (!AnimalProxy::getInstance().CheckAnimalHave(_config_Animals->animal_cfg_id())) return _Purchase();
     Prompt::alertOKCancel(Lang::get("已拥有该幻兽，自动转换为5个龙血果实、5个神界果实"),
                           {.ok_click_callback = {this, &EventAnimalsUIScene::_Purchase},
                            .ok_text = Lang::get("BUY"),

@@ -1,8 +1,8 @@
-// The link that leads into the outland's warcraft city, while the outland's entrance is open.
+// The link that leads into the adventure portal, while the outland's entrance is open.
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
-#include "Game/Outland/OutlandScreens.h"
+#include "Game/OutlandAnimal/OutlandAnimalScreens.h"
 
 namespace {
 
@@ -10,6 +10,6 @@ void goWarcraftCity(const std::string&) {
     if (OutlandEntranceProxy::Instance().IsOutlandEntranceOpen()) Tavrel::openScreen(WarcraftCityScreen{});
 }
 
-const LinkUtils::Route kOutland{LinkType::GOTO_OUTLAND_ADVENTURE, &goWarcraftCity};
+const LinkUtils::Route kWarcraftCity{LinkType::GOTO_OUTLAND_ADVENTURE, &goWarcraftCity};
 
 }  // namespace
