@@ -28,14 +28,13 @@ const Tavrel::ScreenEntry<BuyCoinScreen> kBuyCoinScreen{[](const BuyCoinScreen&)
 using ShopWidgets::setText;
 using ShopWidgets::show;
 const Tavrel::ScreenClass<ShopBuyConfirmUIDialog> kConfirm{ShopBuyConfirmUIDialog::PREFAB_PATH};
-const Tavrel::ScreenEntry<BuyCountScreen> kBuyCountScreen{
-    [](const BuyCountScreen& s) {
-        BuyCountSelectUIDialog::Open(s.content, s.cost_type, s.price, s.confirm);
-        auto* dialog = Tavrel::UIManager::instance().GetUI<BuyCountSelectUIDialog>();
-        if (!dialog) return;
-        if (!s.title.empty()) dialog->SetTitle(s.title);
-        if (s.max_count > 0) dialog->setMaxCount(s.max_count);
-    }};
+const Tavrel::ScreenEntry<BuyCountScreen> kBuyCountScreen{[](const BuyCountScreen& s) {
+    BuyCountSelectUIDialog::Open(s.content, s.cost_type, s.price, s.confirm);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<BuyCountSelectUIDialog>();
+    if (!dialog) return;
+    if (!s.title.empty()) dialog->SetTitle(s.title);
+    if (s.max_count > 0) dialog->setMaxCount(s.max_count);
+}};
 const Tavrel::ScreenClass<ShopBuyCountConfirmUIDialog> kCountConfirm{ShopBuyCountConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCountSelectUIDialog> kCountSelect{BuyCountSelectUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCoinConfirmUIDialog> kCoin{BuyCoinConfirmUIDialog::PREFAB_PATH};
