@@ -8,7 +8,7 @@
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/GateUtils.h"
-#include "Game/Summon/ui/TurntableUITpl.h"
+#include "Game/Summon/widgets/TurntableUITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"

@@ -9,7 +9,7 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/ui/SkinGiftBagPanel.h"
-#include "Game/Summon/ui/PanelSummonPackageUITpl.h"
+#include "Game/Summon/widgets/PanelSummonPackageUITpl.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"

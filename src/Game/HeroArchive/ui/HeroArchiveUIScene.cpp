@@ -5,7 +5,7 @@
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
-#include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
+#include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"

@@ -6,7 +6,7 @@
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
-#include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
+#include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/ui/HowToGetUIDialog.h"

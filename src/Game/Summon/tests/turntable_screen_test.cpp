@@ -4,7 +4,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/TurntableProxy.h"
-#include "Game/Summon/ui/TurntableUITpl.h"
+#include "Game/Summon/widgets/TurntableUITpl.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "framework/core/TimeUtil.h"

@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/TurntableUITpl.h"
+#include "Game/Summon/widgets/TurntableUITpl.h"
 
 #include "Game/Activity/WelfareCenter.h"
 #include "Game/Item/ThingFactory.h"

@@ -1,4 +1,4 @@
-#include "Game/HeroGrowth/ui/HeroTalentUITpl.h"
+#include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
 
 #include <algorithm>
 #include <string>
