@@ -1,13 +1,19 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 
 #include "Game/Guild/GuildProxy.h"
+#include "Game/GuildBattle/GuildBattleHolderImpl.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
+#include "protocol/ServerShared.h"
+
+template class GuildBattle::HolderCore<GuildWarTraits>;
 
 namespace {
 using namespace ProtoMessage;
@@ -17,12 +23,18 @@ const bool kStartup =
 bool gate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 }  // namespace
 
+static_assert(GuildWarTraits::kConfig.login_gate_1 == static_cast<int32_t>(ServerShared::LevelOpenID::GUILD));
+static_assert(GuildWarTraits::kConfig.login_gate_2 == static_cast<int32_t>(ServerShared::LevelOpenID::GUILD_WAR));
+
 GuildWarMananger& GuildWarMananger::getInstance() {
     static GuildWarMananger instance;
     return instance;
 }
 
-GuildWarMananger::GuildWarMananger() { setting.set_sign_up_count_limit(8); }
+GuildWarMananger::GuildWarMananger() {
+    setting.set_sign_up_count_limit(8);
+    SetMemberName({}, {});
+}
 
 void GuildWarMananger::Initialize() { RequestLogin(); }
 
@@ -33,45 +45,52 @@ bool GuildWarMananger::CanSignUp() const {
            season->step() < 1 && Tavrel::TimeUtil::now() >= season->start_time() && !member;
 }
 
-bool GuildWarMananger::CanGuess() const {
-    if (!season || season->step() < 2 || season->step() > 6 || pk_empty) return false;
-    for (const auto& guess : guess_list)
-        if (guess.step() == season->step()) return guess.guess_winner().empty();
-    return true;
-}
-
-void GuildWarMananger::applyInfo(const MsgGuildWarInfo& info) {
-    season = info.has_season_info() ? std::make_shared<MsgGuildWarSeasonInfo>(info.season_info()) : nullptr;
-    guild = info.has_guild_info() ? std::make_shared<MsgGuildWarGuildInfo>(info.guild_info()) : nullptr;
-    member = info.has_member_info() ? std::make_shared<MsgGuildWarMemberInfo>(info.member_info()) : nullptr;
+void GuildWarMananger::onInfo(const MsgGuildWarInfo& info) {
     if (info.has_setting()) setting = info.setting();
-    observer.update(UPDATE_GUILD_WAR_INFO);
 }
 
-void GuildWarMananger::RequestLogin() {
-    if (!gate(ServerShared::LevelOpenID::GUILD) || !gate(ServerShared::LevelOpenID::GUILD_WAR)) return;
-    GameService::HttpPost<MsgGuildWarLoginResult>(
-        "lobby/out/guild_war_login_info", User::packHttpParam(),
-        {this,
-         [this](const MsgGuildWarLoginResult& r) {
-             if (r.has_info()) applyInfo(r.info());
-             guess_list.assign(r.guess_list().begin(), r.guess_list().end());
-             pk_empty = r.pk_empty();
-             observer.update(UPDATE_GUILD_WAR_GUESS_INFO);
-         }},
-        {this, [](GameService::ResultCode, const std::string&) { return true; }}, false, false, false);
-}
-
-void GuildWarMananger::RequestInfo() {
-    GameService::HttpPost<MsgGuildWarInfo>("lobby/out/guild_war_get_info", User::packHttpParam(),
-                                           {this, [this](const MsgGuildWarInfo& r) { applyInfo(r); }});
-}
-
-void GuildWarMananger::RequestSignUp(const std::string& team, int64_t fight_value) {
-    GameService::HttpPost<MsgGuildWarInfo>("lobby/out/guild_war_sign_up",
+void GuildWarMananger::RequestChangeUserTeam(const std::string& team, int64_t fight_value) {
+    GameService::HttpPost<MsgGuildWarInfo>(path("change_user_team"),
                                            User::packHttpParam({{"team", team}, {"fight_value", fight_value}}),
-                                           {this, [this](const MsgGuildWarInfo& r) {
-                                                applyInfo(r);
-                                                observer.update(UPDATE_GUILD_WAR_SIGN_UP);
-                                            }});
+                                           {this, [this](const MsgGuildWarInfo& r) { applyInfo(&r); }});
+}
+
+void GuildWarMananger::RequestQualifyingPKList(int32_t season_no) {
+    GameService::HttpPost<MsgGuildWarPKInfoList>(
+        path("get_qualifying_pk_list"), User::packHttpParam({{"season", season_no}}),
+        {this, [this](const MsgGuildWarPKInfoList& r) { observer.update(UPDATE_GUILD_WAR_QULIFYING_PK_LIST, r); }});
+}
+
+void GuildWarMananger::ReqeustMingRenTang(int32_t season_no) {
+    GameService::HttpPost<MsgGuildWarSeasonStatisticsInfo>(
+        path("ming_ren_tang"), User::packHttpParam({{"season", season_no}}),
+        {this,
+         [this](const MsgGuildWarSeasonStatisticsInfo& r) { observer.update(UPDATE_GUILD_WAR_MING_REN_TANG, r); }});
+}
+
+const MsgGuildWarPKInfo* GuildWarMananger::GetGuildWarPkInfo(const std::string& pk_id) {
+    if (pk_id.empty()) return nullptr;
+    if (const MsgGuildWarPKInfo* cached = CachedPk(pk_id)) return cached;
+    RequestGetGuildPKInfo(pk_id);
+    return nullptr;
+}
+
+void GuildWarMananger::OpenGuildWarFightUIScene(const MsgGuildWarPKInfo& info) {
+    Tavrel::openScreen(GuildWarFightScreen{GuildWarFightData{0, info}, std::nullopt});
+}
+
+void GuildWarMananger::SetGuildNameColor(const MsgGuildWarPKInfo& pk, engine::Text* name_1, engine::Text* name_2) {
+    auto quality = [](ServerShared::QualityType q) {
+        auto c = Tavrel::ColorUtil::getColor(static_cast<int>(q));
+        return engine::Color{c.r, c.g, c.b, c.a};
+    };
+    const engine::Color white = quality(ServerShared::QualityType::WHITE);
+    const engine::Color orange = quality(ServerShared::QualityType::ORANGE);
+    const auto& g = GuildProxy::getInstance().Guild();
+    auto colour = [&](engine::Text* text, const std::string& gid) {
+        if (!text) return;
+        text->setColor(!gid.empty() && g && g->gid() == gid ? orange : white);
+    };
+    colour(name_1, pk.attack_guild_id());
+    colour(name_2, pk.defend_guild_id());
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The guild war's state: the season, the player's guild entry, the player's own entry and the season
-// settings, the player's guesses, and the info and sign-up requests. Each stored reply is told on the
-// holder's own bus: UPDATE_GUILD_WAR_INFO after an info reply, UPDATE_GUILD_WAR_SIGN_UP after a sign-up (behind
-// the info), UPDATE_GUILD_WAR_GUESS_INFO after the guesses. The bracket, the match lists and the replays are
-// still to come.
+// The guild war's state: the season, the player's guild entry and own entry, the season settings, the guild's
+// signed-up members, the bracket, the guesses and the matches fetched for replay; and every guild-war request.
+// The holder is the guild battle core (Game/GuildBattle/GuildBattleHolder.h) made with the guild war's table;
+// what is the guild war's own is here: its settings, its sign-up rule, its team change, its qualifying list, its
+// hall of fame and its replay. Each stored reply is told on the holder's own bus (codes below).
 //
 //   GuildWarMananger::getInstance().RequestSignUp("1001|1002|1003|1004|1005|1006", fight_value);
 
@@ -12,47 +12,87 @@
 #include <string>
 #include <vector>
 
+#include "Game/GuildBattle/GuildBattleHolder.h"
+#include "Game/GuildWar/GuildWarScreens.h"
 #include "GuildWarProtocol.pb.h"
-#include "engine/core/NotBuiltYet.h"
-#include "engine/core/Object.h"
-#include "framework/core/Observer.h"
+#include "engine/core/Callback.h"
 
-class GuildWarMananger : public engine::Object {
+namespace engine {
+class Text;
+}
+
+struct GuildWarTraits {
+    using Info = ProtoMessage::MsgGuildWarInfo;
+    using LoginResult = ProtoMessage::MsgGuildWarLoginResult;
+    using Season = ProtoMessage::MsgGuildWarSeasonInfo;
+    using Guild = ProtoMessage::MsgGuildWarGuildInfo;
+    using Member = ProtoMessage::MsgGuildWarMemberInfo;
+    using MemberList = ProtoMessage::MsgGuildWarMemberInfoList;
+    using Opponent = ProtoMessage::MsgGuildWarOpponentInfo;
+    using RankList = ProtoMessage::MsgGuildWarQualifyingRankInfoList;
+    using PK = ProtoMessage::MsgGuildWarPKInfo;
+    using PKList = ProtoMessage::MsgGuildWarPKInfoList;
+    using Guess = ProtoMessage::MsgGuildWarGuessInfo;
+    using GuessList = ProtoMessage::MsgGuildWarGuessInfoList;
+    using RoundInfo = ProtoMessage::MsgGuildWarPKRoundInfo;
+    // Login after the guild (4) and guild war (31) level gates; a held bracket is asked for again after 10 s; a
+    // login without info keeps what is held.
+    static constexpr GuildBattle::HolderConfig kConfig{
+        "lobby/out/guild_war_", "guild_war", 10, 4, 31, false, false, false};
+};
+
+class GuildWarMananger : public GuildBattle::HolderCore<GuildWarTraits> {
   public:
-    static constexpr int UPDATE_GUILD_WAR_INFO = 1;
-    static constexpr int UPDATE_GUILD_WAR_SIGN_UP = 4;
-    static constexpr int UPDATE_GUILD_WAR_GUESS_INFO = 9;
+    static constexpr int UPDATE_GUILD_WAR_INFO = GuildBattle::UPDATE_INFO;
+    static constexpr int UPDATE_GUILD_WAR_MEMBER_INFO_LIST = GuildBattle::UPDATE_MEMBER_INFO_LIST;
+    static constexpr int UPDATE_GUILD_WAR_QUALIFYING_RANK_INFO = GuildBattle::UPDATE_QUALIFYING_RANK_INFO;
+    static constexpr int UPDATE_GUILD_WAR_SIGN_UP = GuildBattle::UPDATE_SIGN_UP;
+    static constexpr int UPDATE_GUILD_WAR_FIGHTING_PK_INFO = GuildBattle::UPDATE_FIGHTING_PK_INFO;
+    static constexpr int UPDATE_GUILD_WAR_PK_LIST = GuildBattle::UPDATE_PK_LIST;
+    static constexpr int UPDATE_GUILD_WAR_LAST_SEASON_PK_LIST = GuildBattle::UPDATE_LAST_SEASON_PK_LIST;
+    static constexpr int UPDATE_GUILD_WAR_MING_REN_TANG = GuildBattle::UPDATE_MING_REN_TANG;
+    static constexpr int UPDATE_GUILD_WAR_GUESS_INFO = GuildBattle::UPDATE_GUESS_INFO;
+    static constexpr int UPDATE_GUILD_WAR_OPPONENT_INFO = GuildBattle::UPDATE_OPPONENT_INFO;
+    static constexpr int UPDATE_GUILD_WAR_QULIFYING_PK_LIST = GuildBattle::UPDATE_QULIFYING_PK_LIST;
+    static constexpr int POP_GUILD_WAR_SCENE_FROM_FIGHT_SCENE = GuildBattle::POP_SCENE_FROM_FIGHT_SCENE;
+
+    using FightData = GuildWarFightData;
+    using PreviewMember = GuildWarPreviewMember;
 
     static GuildWarMananger& getInstance();
     // After login: the season and the guesses, quietly, once guilds and the guild war are open.
     void Initialize();
 
+    // The season's settings; a sign-up limit of 8 until a reply carries them.
     ProtoMessage::MsgGuildWarSetting setting;
-    std::shared_ptr<ProtoMessage::MsgGuildWarSeasonInfo> season;
-    std::shared_ptr<ProtoMessage::MsgGuildWarGuildInfo> guild;
-    std::shared_ptr<ProtoMessage::MsgGuildWarMemberInfo> member;
-    std::vector<ProtoMessage::MsgGuildWarGuessInfo> guess_list;
-    bool pk_empty = false;
-    Observer observer;
 
-    bool HasSignUp() const { return static_cast<bool>(member); }
     // In a guild of the sign-up level, both gates open, a season in sign-up that has started, not yet entered.
     bool CanSignUp() const;
-    // A knockout step with matches and no guess of this step made yet.
-    bool CanGuess() const;
 
-    void RequestLogin();
-    void RequestInfo();
     // team: the lineup's hero config ids joined by "|".
-    void RequestSignUp(const std::string& team, int64_t fight_value);
-    void applyInfo(const ProtoMessage::MsgGuildWarInfo& info);
+    void RequestChangeUserTeam(const std::string& team, int64_t fight_value);
+    // One season's qualifying matches, told with UPDATE_GUILD_WAR_QULIFYING_PK_LIST.
+    void RequestQualifyingPKList(int32_t season_no);
+    // One season's hall of fame, told with UPDATE_GUILD_WAR_MING_REN_TANG.
+    void ReqeustMingRenTang(int32_t season_no);
+    // The match held for replay, or null: for an id not held the match is fetched and its replay opens.
+    const ProtoMessage::MsgGuildWarPKInfo* GetGuildWarPkInfo(const std::string& pk_id);
+    void OpenGuildWarFightUIScene(const ProtoMessage::MsgGuildWarPKInfo& info);
+    void PopGuildWarSceneFromFightScene() { PopSceneFromFightScene(); }
+    // Both names white; the player's own guild's name orange.
+    static void SetGuildNameColor(const ProtoMessage::MsgGuildWarPKInfo& pk, engine::Text* name_1,
+                                  engine::Text* name_2);
 
-    // Tells the open replay scene to skip to its result.
-    void SkipReplay() { NotBuiltYet("guild war"); }
-    void SetMemberName(const std::string& attacker, const std::string& defender) { NotBuiltYet("guild war"); }
-    void RequestGetMemberPKReport(const std::string& report_id) { NotBuiltYet("guild war"); }
-    // A developer command for the guild war.
-    void Dev(const std::string& command, const std::string& param) { NotBuiltYet("guild war"); }
+    // The battle log's duel link: stops the open replay's round chain before the duel opens. The replay scene
+    // installs `skip_replay` while it is shown.
+    void SkipReplay() {
+        if (skip_replay) skip_replay();
+    }
+    engine::Callback<void()> skip_replay;
+
+  protected:
+    void onInfo(const ProtoMessage::MsgGuildWarInfo& info) override;
+    void openFightScene(const ProtoMessage::MsgGuildWarPKInfo& match) override { OpenGuildWarFightUIScene(match); }
 
   private:
     GuildWarMananger();

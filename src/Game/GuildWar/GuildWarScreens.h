@@ -1,10 +1,16 @@
 #pragma once
-// The guild war's screens that other features open (framework/ui/ScreenEntry.h); still to come.
+// The guild war's screens that other features open (framework/ui/ScreenEntry.h).
+//
+//   Tavrel::openScreen(GuildWarScreen{});
+//   Tavrel::openScreen(GuildWarFightScreen{GuildWarFightData{0, match}});
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "CountryWarProtocol.pb.h"
+#include "GuildWarProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -20,4 +26,24 @@ struct GuildBattleFightScreen {
     static constexpr std::string_view kFeature = "guild war";
     std::shared_ptr<const ProtoMessage::MsgCountryWarPKInfo> pk_info;
     engine::Callback<void()> close_callback;
+};
+
+// A finished match to replay, from its `round` (0: the first).
+struct GuildWarFightData {
+    int32_t round = 0;
+    ProtoMessage::MsgGuildWarPKInfo info;
+};
+
+// The lineup preview: the opponent guild with its members against the own guild's order.
+struct GuildWarPreviewMember {
+    ProtoMessage::MsgGuildWarOpponentInfo opponent_info;
+    std::vector<ProtoMessage::MsgGuildWarMemberInfo> owner_list;
+};
+
+// The guild war's replay scene, on a match or on a lineup preview.
+struct GuildWarFightScreen {
+    static constexpr std::string_view kClass = "GuildWarFightUIScene";
+    static constexpr std::string_view kFeature = "guild war";
+    std::optional<GuildWarFightData> fight;
+    std::optional<GuildWarPreviewMember> preview;
 };
