@@ -17,6 +17,7 @@
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemSprites.h"
@@ -59,6 +60,26 @@ using ServerShared::LevelOpenID;
 namespace {
 const Tavrel::ScreenClass<PanelArmorUITpl> kPanel{"Hero/Tpl/PanelArmorUITpl"};
 const Tavrel::ScreenClass<PanelArmorViewUITpl> kViewPanel{PanelArmorViewUITpl::OBJECT_TEMPLATE_PATH};
+const HeroPageTab kArmorTab{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorUITpl>};
+// Another player's hero: its armour and relic from the reply, the relic slot locked below the owner's level.
+const HeroViewTab kArmorView{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorViewUITpl>,
+                             [](Tavrel::UITemplate& shown, const OtherHeroView& view) {
+                                 auto* panel = dynamic_cast<PanelArmorViewUITpl*>(&shown);
+                                 if (!panel) return;
+                                 panel->UpdateRelicLock(view.owner.level());
+                                 std::vector<HeroArmorPtr> armors;
+                                 for (const auto& info : view.reply.armor_infos()) {
+                                     auto armor = HeroArmorPtr::make();
+                                     armor->unpack(info);
+                                     armors.push_back(armor);
+                                 }
+                                 RelicInfoPtr relic;
+                                 if (view.reply.has_relic_info() && !view.reply.relic_info().relic_id().empty()) {
+                                     relic = RelicInfoPtr::make();
+                                     relic->FromProto(view.reply.relic_info());
+                                 }
+                                 panel->UpdateHeroArmors(armors, view.hero, relic);
+                             }};
 
 // Slot keys in order, with their parts; every slot loop and the ids auto-dress sends follow this order.
 constexpr int kSlotParts[] = {1, 2, 10, 4, 8, 5};

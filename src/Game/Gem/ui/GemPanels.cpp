@@ -7,7 +7,9 @@
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/PanelGemUIDialog.h"
+#include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
@@ -26,6 +28,12 @@ namespace {
 
 const Tavrel::ScreenClass<PanelGemUITpl> kPanel{"Hero/Tpl/PanelGemUITpl"};
 const Tavrel::ScreenClass<PanelGemViewUITpl> kViewPanel{"Hero/Tpl/PanelGemViewUITpl"};
+const HeroPageTab kGemTab{HeroConst::TAB_GEM, &HeroPageTabs::bindOn<PanelGemUITpl>};
+const HeroViewTab kGemView{HeroConst::TAB_GEM, &HeroPageTabs::bindOn<PanelGemViewUITpl>,
+                           [](Tavrel::UITemplate& shown, const OtherHeroView& view) {
+                               if (auto* panel = dynamic_cast<PanelGemViewUITpl*>(&shown))
+                                   panel->UpdateHeroInfo(view.hero);
+                           }};
 const Tavrel::ScreenClass<GemSlotUITpl> kSlot{"Hero/Tpl/GemSlotUITpl"};
 
 constexpr const char* kSlotRedDot = "HERO__GEM_SLOT";

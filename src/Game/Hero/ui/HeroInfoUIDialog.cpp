@@ -1,22 +1,20 @@
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 
-#include "Game/Armor/ui/ArmorPanels.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Gem/ui/GemPanels.h"
+#include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
-#include "Game/HeroGrowth/ui/TrainPanels.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -36,6 +34,11 @@ constexpr float kFigureScale = 1.2f;
 template <class T, class B>
 T* addTo(const engine::Ref<B>& root) {
     return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(root->node()) : nullptr;
+}
+
+template <class B>
+Tavrel::UITemplate* tabPanel(int tab, const engine::Ref<B>& root) {
+    return root ? HeroPageTabs::bindView(tab, root->node()) : nullptr;
 }
 
 template <class W>
@@ -62,11 +65,11 @@ void HeroInfoUIDialog::Open(const ProtoMessage::MsgOtherUserHeroInfoResult& repl
 
 void HeroInfoUIDialog::OnAwake() {
     HeroInfoUIDialogGen::OnAwake();
-    _panel_armor = addTo<PanelArmorViewUITpl>(c_panelarmorviewuitpl);
+    _panel_armor = tabPanel(HeroConst::TAB_ARMOR, c_panelarmorviewuitpl);
     _panel_skill = addTo<PanelSkillViewUITpl>(c_panelskillviewuitpl);
-    _panel_train = addTo<PanelTrainViewUITpl>(c_paneltrainviewuitpl);
-    _panel_gem = addTo<PanelGemViewUITpl>(c_panelgemviewuitpl);
-    _panel_special_armor = addTo<PanelSpecialArmorViewUITpl>(c_panelspecialarmorviewuitpl);
+    _panel_train = tabPanel(HeroConst::TAB_TRAIN, c_paneltrainviewuitpl);
+    _panel_gem = tabPanel(HeroConst::TAB_GEM, c_panelgemviewuitpl);
+    _panel_special_armor = tabPanel(HeroConst::TAB_SPECIAL_ARMOR, c_panelspecialarmorviewuitpl);
     _dic_quality_level = {c_image_n,   c_image_r,        c_image_r_plus, c_image_sr,     c_image_sr_plus,
                           c_image_ssr, c_image_ssr_plus, c_image_ur,     c_image_ur_plus};
     _lst_star_image = {c_image_star1, c_image_star2, c_image_star3, c_image_star4, c_image_star5};
@@ -78,7 +81,6 @@ void HeroInfoUIDialog::SetUserInfo(const ProtoMessage::MsgCoreUserInfo& user_inf
     setShown(c_toggle_tab_gem, levelReached(ServerShared::LevelOpenID::GEM, level));
     setShown(c_toggle_tab_train, levelReached(ServerShared::LevelOpenID::HERO_TRAIN, level));
     setShown(c_toggle_tab_special_armor, levelReached(ServerShared::LevelOpenID::HERO_SPECIAL_ARMOR, level));
-    if (_panel_armor) _panel_armor->UpdateRelicLock(level);
 }
 
 void HeroInfoUIDialog::SetUserSpecialArmorInfo(
@@ -175,32 +177,12 @@ void HeroInfoUIDialog::_showPanel(Tavrel::UITemplate* panel) {
     _tab_show = panel;
     if (!panel) return;
     panel->node()->setActive(true);
-    if (panel == _panel_armor.get()) {
-        std::vector<HeroArmorPtr> armors;
-        for (const auto& info : _msg.armor_infos()) {
-            auto armor = HeroArmorPtr::make();
-            armor->unpack(info);
-            armors.push_back(armor);
-        }
-        RelicInfoPtr relic;
-        if (_msg.has_relic_info() && !_msg.relic_info().relic_id().empty()) {
-            relic = RelicInfoPtr::make();
-            relic->FromProto(_msg.relic_info());
-        }
-        _panel_armor->UpdateHeroArmors(armors, _hero_info, relic);
-    }
-    if (panel == _panel_skill.get()) _panel_skill->UpdateSkillInfo(_hero_info, _user_info.level());
-    if (panel == _panel_train.get()) _panel_train->UpdateTrainInfo(_user_info.uid(), _hero_info);
-    if (panel == _panel_gem.get()) _panel_gem->UpdateHeroInfo(_hero_info);
-    if (panel == _panel_special_armor.get()) {
-        std::vector<SpecialArmorPtr> armors;
-        for (const auto& msg : _msg.special_armor_infos()) {
-            auto armor = SpecialArmorPtr::make();
-            armor->Unpack(msg);
-            armors.push_back(armor);
-        }
-        _panel_special_armor->UpdateHeroShow(_hero_info, armors);
-    }
+    if (panel == _panel_skill.get()) return _panel_skill->UpdateSkillInfo(_hero_info, _user_info.level());
+    for (const auto& [tab, shown] :
+         {std::pair{HeroConst::TAB_ARMOR, _panel_armor.get()}, std::pair{HeroConst::TAB_TRAIN, _panel_train.get()},
+          std::pair{HeroConst::TAB_GEM, _panel_gem.get()},
+          std::pair{HeroConst::TAB_SPECIAL_ARMOR, _panel_special_armor.get()}})
+        if (panel == shown) HeroPageTabs::fillView(tab, *panel, OtherHeroView{_msg, _user_info, _hero_info});
 }
 
 void HeroInfoUIDialog::OnHideDialog() {

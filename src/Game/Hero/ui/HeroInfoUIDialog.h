@@ -19,11 +19,7 @@
 namespace Tavrel {
 class ISpineHero;
 }
-class PanelArmorViewUITpl;
 class PanelSkillViewUITpl;
-class PanelTrainViewUITpl;
-class PanelGemViewUITpl;
-class PanelSpecialArmorViewUITpl;
 
 class HeroInfoUIDialog : public engine::FreshCloneable<HeroInfoUIDialog, UICodeGenerate::HeroInfoUIDialogGen> {
   public:
@@ -65,11 +61,11 @@ class HeroInfoUIDialog : public engine::FreshCloneable<HeroInfoUIDialog, UICodeG
     HeroRef _hero_info;
     int _special_armor_count = 0;
     Tavrel::ISpineHero* _spine_hero = nullptr;
-    engine::Ref<PanelArmorViewUITpl> _panel_armor;
+    engine::Ref<Tavrel::UITemplate> _panel_armor;
     engine::Ref<PanelSkillViewUITpl> _panel_skill;
-    engine::Ref<PanelTrainViewUITpl> _panel_train;
-    engine::Ref<PanelGemViewUITpl> _panel_gem;
-    engine::Ref<PanelSpecialArmorViewUITpl> _panel_special_armor;
+    engine::Ref<Tavrel::UITemplate> _panel_train;
+    engine::Ref<Tavrel::UITemplate> _panel_gem;
+    engine::Ref<Tavrel::UITemplate> _panel_special_armor;
     engine::Ref<Tavrel::UITemplate> _tab_show;
     ProtoMessage::MsgOtherUserHeroInfoResult _msg;
     std::array<engine::Ref<engine::Image>, kStars> _lst_star_image{};

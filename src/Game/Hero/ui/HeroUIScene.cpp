@@ -1,10 +1,10 @@
 #include "Game/Hero/ui/HeroUIScene.h"
 
-#include "Game/Armor/ui/ArmorPanels.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
+
 #include "Game/Battle/SpineHero.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Gem/ui/GemPanels.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -15,14 +15,12 @@
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
-#include "Game/HeroGrowth/ui/TrainPanels.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
-#include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
@@ -48,6 +46,12 @@ constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/I
 template <class T, class B>
 T* addTo(const engine::Ref<B>& root) {
     return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(root->node()) : nullptr;
+}
+
+// The panel another feature binds on a tab's node (HeroPageTabs).
+template <class B>
+Tavrel::UITemplate* tabPanel(int tab, const engine::Ref<B>& root) {
+    return root ? HeroPageTabs::bindPage(tab, root->node()) : nullptr;
 }
 
 template <class W>
@@ -84,18 +88,20 @@ void HeroUIScene::OnAwake() {
     HeroUISceneGen::OnAwake();
     setShown(c_panelawakenuitpl, false);
     using namespace ServerShared;
-    _panel_control.Regist(HeroConst::TAB_ARMOR, addTo<PanelArmorUITpl>(c_panelarmoruitpl), c_toggle_tab_armor.get());
+    _panel_control.Regist(HeroConst::TAB_ARMOR, tabPanel(HeroConst::TAB_ARMOR, c_panelarmoruitpl),
+                          c_toggle_tab_armor.get());
     _panel_control.Regist(HeroConst::TAB_SKILL, addTo<PanelSkillUITpl>(c_panelskilluitpl), c_toggle_tab_skill.get(),
                           [] {
                               return Utils::CheckFunctionOpen(FunctionName::HERO_AWAKE) ||
                                      Utils::CheckFunctionOpen(FunctionName::HERO_SKILL);
                           });
     _panel_control.Regist(
-        HeroConst::TAB_TRAIN, addTo<PanelTrainUITpl>(c_paneltrainuitpl), c_toggle_tab_train.get(),
+        HeroConst::TAB_TRAIN, tabPanel(HeroConst::TAB_TRAIN, c_paneltrainuitpl), c_toggle_tab_train.get(),
         [] { return Utils::CheckFunctionOpen(FunctionName::HERO_TRAIN) && levelReached(LevelOpenID::HERO_TRAIN); });
-    _panel_control.Regist(HeroConst::TAB_GEM, addTo<PanelGemUITpl>(c_panelgemuitpl), c_toggle_tab_gem.get(),
+    _panel_control.Regist(HeroConst::TAB_GEM, tabPanel(HeroConst::TAB_GEM, c_panelgemuitpl), c_toggle_tab_gem.get(),
                           [] { return levelReached(LevelOpenID::GEM); });
-    _panel_control.Regist(HeroConst::TAB_SPECIAL_ARMOR, addTo<PanelSpecialArmorUITpl>(c_panelspecialarmoruitpl),
+    _panel_control.Regist(HeroConst::TAB_SPECIAL_ARMOR,
+                          tabPanel(HeroConst::TAB_SPECIAL_ARMOR, c_panelspecialarmoruitpl),
                           c_toggle_tab_special_armor.get(), [] {
                               return levelReached(LevelOpenID::HERO_SPECIAL_ARMOR) &&
                                      Utils::CheckFunctionOpen(FunctionName::HERO_SPECIAL_ARMOR);

@@ -3,7 +3,9 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -33,6 +35,12 @@ using Tavrel::widgets::setShown;
 namespace {
 const Tavrel::ScreenClass<PanelTrainUITpl> kPanel{"Hero/Tpl/PanelTrainUITpl"};
 const Tavrel::ScreenClass<PanelTrainViewUITpl> kViewPanel{"Hero/Tpl/PanelTrainViewUITpl"};
+const HeroPageTab kTrainTab{HeroConst::TAB_TRAIN, &HeroPageTabs::bindOn<PanelTrainUITpl>};
+const HeroViewTab kTrainView{HeroConst::TAB_TRAIN, &HeroPageTabs::bindOn<PanelTrainViewUITpl>,
+                             [](Tavrel::UITemplate& shown, const OtherHeroView& view) {
+                                 if (auto* panel = dynamic_cast<PanelTrainViewUITpl*>(&shown))
+                                     panel->UpdateTrainInfo(view.owner.uid(), view.hero);
+                             }};
 const Tavrel::ScreenClass<ItemTrainAttributeUITpl> kRow{"Hero/Tpl/ItemTrainAttributeUITpl"};
 const Tavrel::ScreenClass<AutoTrainSettingUIDialog> kSettings{"Hero/AutoTrainSettingUIDialog"};
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";

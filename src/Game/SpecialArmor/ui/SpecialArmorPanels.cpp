@@ -3,7 +3,9 @@
 #include <array>
 
 #include "Game/Guide/GuideManager.h"
+#include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
@@ -23,6 +25,19 @@ namespace {
 
 const Tavrel::ScreenClass<PanelSpecialArmorUITpl> kPanel{"Hero/Tpl/PanelSpecialArmorUITpl"};
 const Tavrel::ScreenClass<PanelSpecialArmorViewUITpl> kViewPanel{"Hero/Tpl/PanelSpecialArmorViewUITpl"};
+const HeroPageTab kSpecialArmorTab{HeroConst::TAB_SPECIAL_ARMOR, &HeroPageTabs::bindOn<PanelSpecialArmorUITpl>};
+const HeroViewTab kSpecialArmorView{HeroConst::TAB_SPECIAL_ARMOR, &HeroPageTabs::bindOn<PanelSpecialArmorViewUITpl>,
+                                    [](Tavrel::UITemplate& shown, const OtherHeroView& view) {
+                                        auto* panel = dynamic_cast<PanelSpecialArmorViewUITpl*>(&shown);
+                                        if (!panel) return;
+                                        std::vector<SpecialArmorPtr> armors;
+                                        for (const auto& msg : view.reply.special_armor_infos()) {
+                                            auto armor = SpecialArmorPtr::make();
+                                            armor->Unpack(msg);
+                                            armors.push_back(armor);
+                                        }
+                                        panel->UpdateHeroShow(view.hero, armors);
+                                    }};
 
 constexpr const char* kSelectEffect = "xuanzhong_Effect";
 constexpr float kSelectEffectLife = 10;

@@ -1,0 +1,55 @@
+#pragma once
+// The tabs of the hero page that other features fill. The hero page (the player's own hero) and the view of another
+// player's hero each have a tab per feature that grows a hero: armour, training, gems, special armour. The feature
+// that owns a tab binds its panel on the tab's node, and for another player's hero fills it from the reply; it
+// registers both from its own screen code, so the hero page includes none of those panels:
+//
+//   const HeroPageTab kArmorTab{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorUITpl>};
+//   const HeroViewTab kArmorView{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorViewUITpl>,
+//                                [](Tavrel::UITemplate& panel, const OtherHeroView& view) { ... }};
+//
+// A tab that nothing registers has no panel: its toggle shows nothing.
+
+#include <functional>
+
+#include "CommonProtocol.pb.h"
+#include "Game/Hero/HeroInfo.h"
+#include "HeroProtocol.pb.h"
+#include "UserProtocol.pb.h"
+#include "engine/core/Node.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/UITemplate.h"
+
+// What the view of another player's hero shows: the server's reply, its owner and the hero made from it.
+struct OtherHeroView {
+    const ProtoMessage::MsgOtherUserHeroInfoResult& reply;
+    const ProtoMessage::MsgCoreUserInfo& owner;
+    const HeroRef& hero;
+};
+
+namespace HeroPageTabs {
+using Bind = std::function<Tavrel::UITemplate*(engine::Node&)>;
+using Fill = std::function<void(Tavrel::UITemplate&, const OtherHeroView&)>;
+
+// Adds the panel class on the tab's node (or finds the one there).
+template <class Panel>
+Tavrel::UITemplate* bindOn(engine::Node& node) {
+    return Tavrel::SceneObjectEx::AddComponentIfNeeded<Panel>(&node);
+}
+
+// The panel of that tab bound on the node; null when no feature registers the tab or there is no node.
+Tavrel::UITemplate* bindPage(int tab, engine::Node* node);
+Tavrel::UITemplate* bindView(int tab, engine::Node* node);
+// Fills a view panel bound by bindView from another player's hero.
+void fillView(int tab, Tavrel::UITemplate& panel, const OtherHeroView& view);
+}  // namespace HeroPageTabs
+
+// A tab of the player's own hero page; a static object beside the panel's class.
+struct HeroPageTab {
+    HeroPageTab(int tab, HeroPageTabs::Bind bind);
+};
+
+// A tab of the view of another player's hero; a static object beside the panel's class.
+struct HeroViewTab {
+    HeroViewTab(int tab, HeroPageTabs::Bind bind, HeroPageTabs::Fill fill);
+};
