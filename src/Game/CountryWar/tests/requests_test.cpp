@@ -132,6 +132,27 @@ TEST_F(Requests, ADispatchFilesTheTeamsThenMovesTheOwnTeamThenCallsBack) {
     EXPECT_EQ(war().team_list.size(), 2u);
 }
 
+TEST_F(Requests, ADeclarationTurnsANeighbourFromCanDeclareToDeclared) {
+    holdSeason(kMidnight - 3 * kDay, 1);
+    war().OnGetMaps(mapOf("101:g-1001 102:g-1001 111: 107:g-1002"));
+    EXPECT_EQ(CountryWarUtils::GetCityState(111), CountryWarCityState::CanDeclare);
+    std::string why;
+    EXPECT_FALSE(CountryWarUtils::IsCityReachable(107, why));
+    EXPECT_EQ(why, Lang::get("COUNTRY_WAR_DESC_22"));
+    events.take();
+    server->reply("lobby/out/country_war_declared",
+                  parsed<MsgCountryWarDeclareResult>(
+                      "guild { gid: \"g-1001\" score: 9 } embattle { embattle_id: \"e\" city_id: 111 is_attacker: true "
+                      "gid: \"g-1001\" battle_time: " +
+                      std::to_string(Tavrel::TimeUtil::now() + kHour) + " }"));
+    CountryWarCommand::RequestDeclare(111);
+    settle();
+    EXPECT_EQ(events.take(), std::vector<int>{379});
+    EXPECT_EQ(toasts().back(), Lang::get("success"));
+    EXPECT_EQ(CountryWarUtils::GetCityState(111), CountryWarCityState::Declared);
+    EXPECT_EQ(war().guild_info->score(), 9);
+}
+
 TEST_F(Requests, ABoughtGoodCallsBackBeforeItsCountIsKept) {
     server->reply("lobby/out/country_war_buy_goods",
                   parsed<MsgCountryWarBuyGoodsResult>("goods { goods_id: 2 count: 1 }"));
