@@ -24,6 +24,11 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Node;
+struct Sprite;
+}  // namespace engine
+
 enum class CountryWarActivityStage : int32_t { Strategy = 0, Battle = 1, Settle = 2 };
 
 struct CountryWarActivityStageEx {
@@ -115,6 +120,11 @@ class CountryWarUtils {
     static std::string CityLogoPath(int32_t city_id);  // empty without a city row (and logged)
     static std::string GoodsIconPath(int32_t goods_id);
     static std::string GoodsParticlePath(const std::string& particle_name);  // empty for an empty name
+    // The city's emblem and a goods icon, loaded now under the owner's key (none without a city row, logged); a
+    // goods effect made under `parent` (none for an empty or missing name).
+    static engine::Shared<engine::Sprite> LoadCityLogo(int32_t city_id, int64_t owner_key);
+    static engine::Shared<engine::Sprite> LoadGoodsIcon(int32_t goods_id, int64_t owner_key);
+    static engine::Node* LoadGoodsParticle(const std::string& particle_name, engine::Node* parent);
     // The name shown for a side: the guild's own, or the force's when the gid is empty.
     static std::string GuildOrForceName(const std::string& gid, const std::string& guild_name);
     // Scroll the open war map to a city, or act as if it was clicked; nothing when the map is not on top.

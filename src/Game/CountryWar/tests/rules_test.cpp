@@ -254,6 +254,20 @@ TEST_F(Rules, DisplayHelpersNameThePositionsAndSplitTheWarLog) {
     EXPECT_EQ(CountryWarUtils::CityLogoPath(4242), "");
     EXPECT_EQ(CountryWarUtils::GoodsIconPath(3), "Assets/Textures/UIResources/Common/~pictures/CountryWarGoods/3.png");
     EXPECT_EQ(CountryWarUtils::GoodsParticlePath(""), "");
+    // The pictures and effects the sample content carries for them.
+    EXPECT_TRUE(CountryWarUtils::LoadCityLogo(109, 0));
+    EXPECT_FALSE(CountryWarUtils::LoadCityLogo(4242, 0));
+    EXPECT_TRUE(CountryWarUtils::LoadGoodsIcon(2, 0));
+    engine::Node* parent = engine::Node::create("marker", nullptr);
+    for (int32_t goods : {1, 2, 3}) {
+        auto row = CountryWarGoodsConfig::Get(goods);
+        for (const std::string& name : {row->particle_up_name, row->particle_down_name}) {
+            engine::Node* effect = CountryWarUtils::LoadGoodsParticle(name, parent);
+            ASSERT_TRUE(effect) << name;
+            EXPECT_EQ(effect->parent(), parent);
+        }
+    }
+    EXPECT_FALSE(CountryWarUtils::LoadGoodsParticle("", parent));
 }
 
 }  // namespace
