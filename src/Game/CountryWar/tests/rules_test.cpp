@@ -2,7 +2,9 @@
 // city graph with its refusal texts, and the city states.
 
 #include "CountryWarKit.h"
+#include "Game/CountryWar/CityIndex.h"
 #include "Game/Hero/HeroProxy.h"
+#include "engine/core/Factory.h"
 #include "framework/assets/CommonGlobalConfig.h"
 
 namespace {
@@ -270,4 +272,22 @@ TEST_F(Rules, DisplayHelpersNameThePositionsAndSplitTheWarLog) {
     EXPECT_FALSE(CountryWarUtils::LoadGoodsParticle("", parent));
 }
 
+}  // namespace
+
+namespace {
+TEST(CityMarker, ALayoutOrTemplateMarksACityByItsId) {
+    auto made = engine::Factory<engine::Component>::instance().make("CityIndex");
+    auto* marker = dynamic_cast<CityIndex*>(made.get());
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->index(), 0);
+    EXPECT_TRUE(marker->setLayoutAttribute("index", "109"));
+    EXPECT_EQ(marker->index(), 109);
+    EXPECT_FALSE(marker->setLayoutAttribute("index", "10x"));
+    EXPECT_FALSE(marker->setLayoutAttribute("city", "5"));
+    EXPECT_EQ(marker->index(), 109);
+    marker->readFields({.type = "CityIndex", .fields = {{"index", "111"}}});
+    EXPECT_EQ(marker->index(), 111);
+    auto copy = marker->cloneComponent();
+    EXPECT_EQ(dynamic_cast<CityIndex*>(copy.get())->index(), 111);
+}
 }  // namespace
