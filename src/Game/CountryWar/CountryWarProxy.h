@@ -38,6 +38,9 @@
 namespace ProtoMessage {
 class MsgResultCodeOnly;
 }
+namespace Tavrel {
+class NetData;
+}
 
 using CountryWarSeasonCfgPtr = std::shared_ptr<ProtoMessage::MsgCountryWarSeasonCfg>;
 using CountryWarSeasonInfoPtr = std::shared_ptr<ProtoMessage::MsgCountryWarSeasonInfo>;
@@ -234,6 +237,7 @@ class CountryWarProxy : public engine::Object {
     void _UpdateRedDotShop(const engine::Any& = {});
     void _UpdateRedDotTask(const engine::Any& = {});
     void _OnGuildLeave(const engine::Any& = {});
+    void _OnDeclarePacket(Tavrel::NetData& data);
 
     CountryWarSeasonCfgPtr _season_cfg;
     int32_t _last_pk_list_request_time = 0;
