@@ -364,7 +364,7 @@ std::vector<std::string> CountryWarUtils::TeamSlots(const ProtoMessage::MsgCount
     return slots;
 }
 
-void CountryWarUtils::EditTeam(int32_t team_no, bool start_from_main_lineup) {
+HeroLineupScreen CountryWarUtils::TeamLineup(int32_t team_no, bool start_from_main_lineup) {
     HeroLineupScreen lineup{.heroes = std::vector<std::string>{},
                             .ignored_cids = war().AlreadyLineUpHeroCids(team_no),
                             .name_by_cid = true};
@@ -402,7 +402,11 @@ void CountryWarUtils::EditTeam(int32_t team_no, bool start_from_main_lineup) {
                                          show(std::to_string(sum));
                                      }});
                       }};
-    Tavrel::openScreen(lineup);
+    return lineup;
+}
+
+void CountryWarUtils::EditTeam(int32_t team_no, bool start_from_main_lineup) {
+    Tavrel::openScreen(TeamLineup(team_no, start_from_main_lineup));
 }
 
 std::string CountryWarUtils::HidList2TeamStr(const std::vector<std::string>& hids) {

@@ -21,6 +21,7 @@
 #include "CountryWarProtocol.pb.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
 #include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
@@ -103,6 +104,9 @@ class CountryWarUtils {
     // ---- Teams, replays and display helpers -------------------------------------------------------------------
     // Opens the lineup dialog for the team; the commit posts the lineup, each change asks for its fight value.
     static void EditTeam(int32_t team_no, bool start_from_main_lineup);
+    // What EditTeam opens: the starting lineup, the heroes of the other teams held back, the commit and the
+    // fight value of each change.
+    static HeroLineupScreen TeamLineup(int32_t team_no, bool start_from_main_lineup);
     // One field per slot, the hero id or nothing, joined by "|", with the trailing "|" removed.
     static std::string HidList2TeamStr(const std::vector<std::string>& hids);
     // The hero id in each of the six slots (empty where none stands).

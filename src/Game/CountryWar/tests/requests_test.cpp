@@ -2,6 +2,7 @@
 // told, what a refused reply leaves, the unseen login, the declare push and the duel replay.
 
 #include "CountryWarKit.h"
+#include "Game/Hero/HeroProxy.h"
 #include "framework/net/NetUtil.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -151,6 +152,51 @@ TEST_F(Requests, ADeclarationTurnsANeighbourFromCanDeclareToDeclared) {
     EXPECT_EQ(toasts().back(), Lang::get("success"));
     EXPECT_EQ(CountryWarUtils::GetCityState(111), CountryWarCityState::Declared);
     EXPECT_EQ(war().guild_info->score(), 9);
+}
+
+TEST_F(Requests, EditingATeamShowsEachLineupsFightValueAndPostsTheCommit) {
+    const auto roster = parsed<MsgHeroInfoResult>(
+        "hero_infos { hid: \"h1\" cid: 11 } hero_infos { hid: \"h2\" cid: 12 } hero_infos { hid: \"h3\" cid: 13 }");
+    HeroProxy::getInstance().SyncHeros(&roster, true);
+    war().OnUpdateOwnTeamList(parsed<MsgCountryWarMemberTeamResult>(
+        "member_info { team_count: 2 } team_list { team: 1 heros_result { hero_infos { hid: \"h1\" cid: 11 position: 2 "
+        "} } } team_list { team: 2 heros_result { hero_infos { hid: \"h3\" cid: 13 position: 1 } } }"));
+    HeroLineupScreen lineup = CountryWarUtils::TeamLineup(1, false);
+    EXPECT_EQ(*lineup.heroes, (std::vector<std::string>{"", "h1", "", "", "", ""}));
+    EXPECT_EQ(*lineup.ignored_cids, std::vector<int32_t>{13}) << "the other team's heroes";
+    std::vector<std::string> shown;
+    *lineup.fight_value = [&shown](const std::string& text) { shown.push_back(text); };
+
+    server->reply("lobby/out/country_war_cal_hero_attribute",
+                  parsed<MsgHeroInfoResult>("hero_infos { attr_all { fight_value: 3000000000 } } "
+                                            "hero_infos { attr_all { fight_value: 1500 } }"));
+    lineup.changed(std::vector<std::string>{"", "h1", "", "h2", "", ""});
+    settle();
+    EXPECT_EQ(field(server->requests("lobby/out/country_war_cal_hero_attribute").back(), "hids"), "|h1||h2");
+    lineup.changed(std::vector<std::string>(6, ""));
+    EXPECT_EQ(shown, (std::vector<std::string>{"3000001500", "0"})) << "an empty lineup asks nothing";
+    EXPECT_EQ(server->requests("lobby/out/country_war_cal_hero_attribute").size(), 1u);
+
+    // A reply after the dialog has gone shows nowhere.
+    *lineup.fight_value = nullptr;
+    lineup.changed(std::vector<std::string>{"h2"});
+    settle();
+    EXPECT_EQ(shown.size(), 2u);
+
+    lineup.commit(std::vector<std::string>(6, ""));
+    EXPECT_EQ(toasts().back(), Lang::get("TRIAL_HERO_EMPTY"));
+    lineup.commit(std::vector<std::string>(7, "h1"));
+    EXPECT_EQ(toasts().back(), Lang::get("HERO_ARRAY_COUNT_MAX_LIMIT_SIX"));
+    settle();
+    EXPECT_TRUE(server->requests("lobby/out/country_war_edit_team").empty());
+    lineup.commit(std::vector<std::string>{"h2", "", "h1", "", "", ""});
+    settle();
+    ASSERT_EQ(server->requests("lobby/out/country_war_edit_team").size(), 1u);
+    EXPECT_EQ(own("lobby/out/country_war_edit_team"), (Fields{{"team_no", "1"}, {"hids", "h2||h1"}}));
+
+    // Starting from the main lineup takes the heroes that stand in it.
+    EXPECT_EQ(CountryWarUtils::TeamLineup(2, true).heroes->size(),
+              HeroProxy::getInstance().getHeroListInBattle().size());
 }
 
 TEST_F(Requests, ABoughtGoodCallsBackBeforeItsCountIsKept) {
