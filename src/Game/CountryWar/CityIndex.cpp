@@ -16,3 +16,7 @@ bool CityIndex::setLayoutAttribute(std::string_view name, std::string_view value
     _index = parsed;
     return true;
 }
+
+void CityIndex::readFields(const engine::TemplateComponent& stored) {
+    if (const std::string* value = stored.field("index")) setLayoutAttribute("index", *value);
+}

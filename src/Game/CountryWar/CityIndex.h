@@ -4,19 +4,24 @@
 // city by it:
 //
 //   <Button key="City_101" ...><Component type="CityIndex" index="101"/></Button>
+//   { "type": "CityIndex", "fields": { "index": "101" } }          (in an object template)
 //   if (auto marker = child->getComponent<CityIndex>()) bind(child, marker->index());
 
 #include <cstdint>
 #include <string_view>
 
+#include "engine/assets/TemplateInstance.h"
 #include "engine/core/Component.h"
 #include "engine/layout/LayoutLoader.h"
 
-class CityIndex : public engine::Cloneable<CityIndex>, public engine::layout::LayoutSettings {
+class CityIndex : public engine::Cloneable<CityIndex>,
+                  public engine::layout::LayoutSettings,
+                  public engine::StoredFields {
   public:
     int32_t index() const { return _index; }
     // Takes `index`, a whole number.
     bool setLayoutAttribute(std::string_view name, std::string_view value) override;
+    void readFields(const engine::TemplateComponent& stored) override;
 
   private:
     int32_t _index = 0;

@@ -70,21 +70,26 @@ std::string CountryWarCityConfig::AttackCondition2Lang() const {
     return Lang::format("COUNTRY_WAR_DESC_2", pieces);
 }
 
-void CountryWarCityConfigManager::OnConfigAllLoaded() {
+void CountryWarCityConfig::ParseAttackCondition(std::string_view text, std::vector<int32_t>& levels,
+                                                std::vector<int32_t>& counts) {
     // "2:3|3:1" asks for three level-2 cities and one level-3 city. A pair that does not read as two numbers is
-    // skipped; the pairs after it still count.
-    for (auto& [id, city] : ConfigMap()) {
-        if (city->attack_condition.empty()) continue;
-        for (std::string_view pair : splitAt(city->attack_condition, '|')) {
-            auto parts = splitAt(pair, ':');
-            if (parts.size() < 2) continue;
-            auto level = int32Of(parts[0]);
-            auto count = int32Of(parts[1]);
-            if (!level || !count) continue;
-            city->attack_city_level_need.push_back(*level);
-            city->attack_city_count_need.push_back(*count);
-        }
+    // skipped; the pairs after it still count, and parts after the second are ignored.
+    if (text.empty()) return;
+    for (std::string_view pair : splitAt(text, '|')) {
+        auto parts = splitAt(pair, ':');
+        if (parts.size() < 2) continue;
+        auto level = int32Of(parts[0]);
+        auto count = int32Of(parts[1]);
+        if (!level || !count) continue;
+        levels.push_back(*level);
+        counts.push_back(*count);
     }
+}
+
+void CountryWarCityConfigManager::OnConfigAllLoaded() {
+    for (auto& [id, city] : ConfigMap())
+        CountryWarCityConfig::ParseAttackCondition(city->attack_condition, city->attack_city_level_need,
+                                                   city->attack_city_count_need);
 }
 
 void CountryWarCityLevelConfig::FromRow(const Tavrel::DataRow& row) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/assets/ConfigSingleton.h"
@@ -99,6 +100,8 @@ struct CountryWarCityConfig : Tavrel::ConfigRow<CountryWarCityConfig, CountryWar
     const std::string& name() { return _name.get(); }
     // The condition as the player reads it ("COUNTRY_WAR_DESC_2" around one "COUNTRY_WAR_DESC_1" per pair).
     std::string AttackCondition2Lang() const;
+    // Fills the two lists from a condition text; a pair that is not two numbers is skipped.
+    static void ParseAttackCondition(std::string_view text, std::vector<int32_t>& levels, std::vector<int32_t>& counts);
     static CountryWarCityConfigManager& Manager() { return getManager(); }
     void FromRow(const Tavrel::DataRow& row) override;
 

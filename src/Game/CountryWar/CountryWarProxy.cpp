@@ -103,16 +103,7 @@ void CountryWarProxy::SetPreviewInitialize(void (*initialize)()) { g_preview_ini
 void CountryWarProxy::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    Tavrel::NotifyService::RegisterNotify(PROC_COUNTRY_WAR_DECLARE,
-                                          {this, [this](Tavrel::NetData& data) {
-                                               std::string text;
-                                               try {
-                                                   text = data.readString();
-                                               } catch (const std::exception& e) {
-                                                   engine::log::warn("country war declare push: {}", e.what());
-                                               }
-                                               OnDeclarePush(text);
-                                           }});
+    Tavrel::NotifyService::RegisterNotify(PROC_COUNTRY_WAR_DECLARE, {this, &CountryWarProxy::_OnDeclarePacket});
     auto& bus = Observer::getInstance();
     for (ObserverCode code : {ObserverCode::DAY_CHANGE, ObserverCode::COUNTRY_WAR_LOGIN,
                               ObserverCode::COUNTRY_WAR_UPDATE_INFO, ObserverCode::COUNTRY_WAR_MAP_INFO_UPDATE,
@@ -699,6 +690,16 @@ void CountryWarProxy::OnGetTaskInfo(const MsgCountryWarTaskResult* result) {
     std::stable_sort(task_main_list.begin(), task_main_list.end(), order);
     std::stable_sort(task_season_list.begin(), task_season_list.end(), order);
     fire(ObserverCode::COUNTRY_WAR_TASK_INFO);
+}
+
+void CountryWarProxy::_OnDeclarePacket(Tavrel::NetData& data) {
+    std::string text;
+    try {
+        text = data.readString();
+    } catch (const std::exception& e) {
+        engine::log::warn("country war declare push cut short: {}", e.what());
+    }
+    OnDeclarePush(text);
 }
 
 void CountryWarProxy::OnDeclarePush(const std::string& payload) {

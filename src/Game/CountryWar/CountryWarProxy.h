@@ -32,10 +32,14 @@
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "protocol/ServerShared.h"
 
 namespace ProtoMessage {
 class MsgResultCodeOnly;
+}
+namespace Tavrel {
+class NetData;
 }
 
 using CountryWarSeasonCfgPtr = std::shared_ptr<ProtoMessage::MsgCountryWarSeasonCfg>;
@@ -48,15 +52,16 @@ using CountryWarTeamPtr = std::shared_ptr<ProtoMessage::MsgCountryWarMemberTeamI
 using CountryWarMessagePtr = std::shared_ptr<ProtoMessage::MsgCountryWarMessageInfo>;
 using CountryWarPKPtr = std::shared_ptr<ProtoMessage::MsgCountryWarPKInfo>;
 
-// The red dots the holder keeps; the sign-up's is the empty node.
+// The red dots the holder keeps (the top bar's and the situation scene's widgets); the sign-up's is the node
+// whose type is the empty text.
 namespace CountryWarRedDot {
-inline constexpr std::string_view SIGN_UP = "";
-inline constexpr std::string_view TEAM = "CountryWarTopUITpl(Clone)|Button_own_team|ImageRP";
-inline constexpr std::string_view MING_REN_TANG = "CountryWarSituationUIScene(Clone)|Toggle_top|ImageRP";
-inline constexpr std::string_view TASK = "CountryWarTopUITpl(Clone)|Button_task|ImageRP";
-inline constexpr std::string_view SHOP = "CountryWarTopUITpl(Clone)|Button_shop|ImageRP";
-inline constexpr std::string_view MESSAGE = "CountryWarTopUITpl(Clone)|Button_new_message|ImageRP";
-inline constexpr std::string_view ZHAN_KUAN = "CountryWarTopUITpl(Clone)|Button_zhankuang|ImageRP";
+inline constexpr std::string_view SIGN_UP = Tavrel::RedDotNodes::COUNTRY_WAR_SIGN_UP;
+inline constexpr std::string_view TEAM = Tavrel::RedDotNodes::COUNTRY_WAR_TEAM;
+inline constexpr std::string_view MING_REN_TANG = Tavrel::RedDotNodes::COUNTRY_WAR_MING_REN_TANG;
+inline constexpr std::string_view TASK = Tavrel::RedDotNodes::COUNTRY_WAR_TASK;
+inline constexpr std::string_view SHOP = Tavrel::RedDotNodes::COUNTRY_WAR_SHOP;
+inline constexpr std::string_view MESSAGE = Tavrel::RedDotNodes::COUNTRY_WAR_MESSAGE;
+inline constexpr std::string_view ZHAN_KUAN = Tavrel::RedDotNodes::COUNTRY_WAR_ZHAN_KUAN;
 }  // namespace CountryWarRedDot
 
 // Teams stationed at one city, by the key CountryWarProxy::TeamKey gives ("uid_team"), in insertion order.
@@ -232,6 +237,7 @@ class CountryWarProxy : public engine::Object {
     void _UpdateRedDotShop(const engine::Any& = {});
     void _UpdateRedDotTask(const engine::Any& = {});
     void _OnGuildLeave(const engine::Any& = {});
+    void _OnDeclarePacket(Tavrel::NetData& data);
 
     CountryWarSeasonCfgPtr _season_cfg;
     int32_t _last_pk_list_request_time = 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
@@ -12,6 +13,7 @@
 #include "Game/Hero/HeroScreens.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/core/PathConst.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
@@ -362,7 +364,7 @@ std::vector<std::string> CountryWarUtils::TeamSlots(const ProtoMessage::MsgCount
     return slots;
 }
 
-void CountryWarUtils::EditTeam(int32_t team_no, bool start_from_main_lineup) {
+HeroLineupScreen CountryWarUtils::TeamLineup(int32_t team_no, bool start_from_main_lineup) {
     HeroLineupScreen lineup{.heroes = std::vector<std::string>{},
                             .ignored_cids = war().AlreadyLineUpHeroCids(team_no),
                             .name_by_cid = true};
@@ -400,7 +402,11 @@ void CountryWarUtils::EditTeam(int32_t team_no, bool start_from_main_lineup) {
                                          show(std::to_string(sum));
                                      }});
                       }};
-    Tavrel::openScreen(lineup);
+    return lineup;
+}
+
+void CountryWarUtils::EditTeam(int32_t team_no, bool start_from_main_lineup) {
+    Tavrel::openScreen(TeamLineup(team_no, start_from_main_lineup));
 }
 
 std::string CountryWarUtils::HidList2TeamStr(const std::vector<std::string>& hids) {
@@ -497,6 +503,20 @@ std::string CountryWarUtils::GoodsIconPath(int32_t goods_id) {
 std::string CountryWarUtils::GoodsParticlePath(const std::string& particle_name) {
     if (particle_name.empty()) return {};
     return std::string(Tavrel::PathConst::PATH_COUNTRY_WAR_PARTICLE) + particle_name;
+}
+
+engine::Shared<engine::Sprite> CountryWarUtils::LoadCityLogo(int32_t city_id, int64_t owner_key) {
+    const std::string path = CityLogoPath(city_id);
+    return path.empty() ? nullptr : Utils::loadSprite(path, owner_key);
+}
+
+engine::Shared<engine::Sprite> CountryWarUtils::LoadGoodsIcon(int32_t goods_id, int64_t owner_key) {
+    return Utils::loadSprite(GoodsIconPath(goods_id), owner_key);
+}
+
+engine::Node* CountryWarUtils::LoadGoodsParticle(const std::string& particle_name, engine::Node* parent) {
+    if (particle_name.empty()) return nullptr;
+    return Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(GoodsParticlePath(particle_name), parent);
 }
 
 std::string CountryWarUtils::GuildOrForceName(const std::string& gid, const std::string& guild_name) {

@@ -21,8 +21,14 @@
 #include "CountryWarProtocol.pb.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
 #include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Node;
+struct Sprite;
+}  // namespace engine
 
 enum class CountryWarActivityStage : int32_t { Strategy = 0, Battle = 1, Settle = 2 };
 
@@ -98,6 +104,9 @@ class CountryWarUtils {
     // ---- Teams, replays and display helpers -------------------------------------------------------------------
     // Opens the lineup dialog for the team; the commit posts the lineup, each change asks for its fight value.
     static void EditTeam(int32_t team_no, bool start_from_main_lineup);
+    // What EditTeam opens: the starting lineup, the heroes of the other teams held back, the commit and the
+    // fight value of each change.
+    static HeroLineupScreen TeamLineup(int32_t team_no, bool start_from_main_lineup);
     // One field per slot, the hero id or nothing, joined by "|", with the trailing "|" removed.
     static std::string HidList2TeamStr(const std::vector<std::string>& hids);
     // The hero id in each of the six slots (empty where none stands).
@@ -115,6 +124,11 @@ class CountryWarUtils {
     static std::string CityLogoPath(int32_t city_id);  // empty without a city row (and logged)
     static std::string GoodsIconPath(int32_t goods_id);
     static std::string GoodsParticlePath(const std::string& particle_name);  // empty for an empty name
+    // The city's emblem and a goods icon, loaded now under the owner's key (none without a city row, logged); a
+    // goods effect made under `parent` (none for an empty or missing name).
+    static engine::Shared<engine::Sprite> LoadCityLogo(int32_t city_id, int64_t owner_key);
+    static engine::Shared<engine::Sprite> LoadGoodsIcon(int32_t goods_id, int64_t owner_key);
+    static engine::Node* LoadGoodsParticle(const std::string& particle_name, engine::Node* parent);
     // The name shown for a side: the guild's own, or the force's when the gid is empty.
     static std::string GuildOrForceName(const std::string& gid, const std::string& guild_name);
     // Scroll the open war map to a city, or act as if it was clicked; nothing when the map is not on top.

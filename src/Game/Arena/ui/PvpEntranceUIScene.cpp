@@ -4,6 +4,7 @@
 #include "Game/Arena/ArenaScreens.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/CountryWar/CountryWarCommand.h"
+#include "Game/CountryWar/CountryWarUtils.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/HonorArena/HonorArenaScreens.h"
@@ -159,6 +160,9 @@ void PvpEntranceUIScene::OnShowScene(const engine::Any& param) {
         if (card.key == INDEX_GUILD_ASPL) {
             info1 = GuildASPLManager::getInstance().GetEnterTitle();
             info2 = GuildASPLManager::getInstance().GetColddownDesc();
+        } else if (card.key == INDEX_COUNTRY_WAR) {
+            info1 = CountryWarUtils::GetSeasonText();
+            info2 = CountryWarUtils::GetSeasonTimeText();
         }
         item->UpdateItem(card.key, card.icon, Lang::get(card.name), info1, info2, "");
     }
