@@ -18,6 +18,7 @@
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "protocol/GameUtils.h"
 
 namespace {
@@ -38,11 +39,6 @@ void atStep(int step, void (*then)()) {
 
 void openScene() { Tavrel::openScreen(GuildWarScreen{}); }
 
-void openTab(const char* key) {
-    openScene();
-    if (auto* scene = GuildWarUIScene::Instance())
-        if (auto* tab = scene->tab(key)) tab->setIsOn(true);
-}
 }  // namespace
 
 GALLERY_SAMPLE(GuildWarUIScene) {
@@ -57,16 +53,6 @@ GALLERY_SAMPLE(GuildWarUIScene) {
              }});
     });
 }
-GALLERY_SAMPLE(GuildWarSignUpUITpl) { atStep(0, openScene); }
-GALLERY_SAMPLE(GuildWarQualifyingUITpl) { atStep(1, openScene); }
-GALLERY_SAMPLE(GuildWarBuZhenUITpl) {
-    atStep(1, [] { openTab("Toggle_team"); });
-}
-GALLERY_SAMPLE(GuildWarKnockoutUITpl) { atStep(3, openScene); }
-GALLERY_SAMPLE(GuildWarLastSessionUITpl) {
-    atStep(4, [] { openTab("Toggle_last_season"); });
-}
-GALLERY_SAMPLE(GuildWarMingRenTangUITpl) { atStep(7, openScene); }
 
 GALLERY_SAMPLE(GuildWarRankRewardUIDialog) {
     atStep(1, [] {
@@ -94,10 +80,16 @@ GALLERY_SAMPLE(GuildWarGuessingUIDialog) {
 }
 
 // A finished last-32 match, fetched with its report and replayed from its first round.
+// A finished last-32 match, fetched with its report; the picture holds its first round's columns.
 GALLERY_SAMPLE(GuildWarFightUIScene) {
-    atStep(3, [] { GuildWarMananger::getInstance().RequestGetGuildPKInfo("ko-1111"); });
+    atStep(3, [] {
+        GuildWarMananger::getInstance().RequestGetGuildPKInfo(
+            "ko-1111", {&sample::requestOwner(), [](const MsgGuildWarPKInfo& match) {
+                            GuildWarMananger::getInstance().OpenGuildWarFightUIScene(match);
+                            if (auto* scene = GuildWarFightUIScene::getInstance()) scene->engine().Cancel();
+                        }});
+    });
 }
-GALLERY_OPENING(GuildWarFightUIScene, 150);
 
 // A city battle of the country war: Dawnguard attacks with three members and wins.
 GALLERY_SAMPLE(GuildBattleFightUIScene) {
@@ -125,5 +117,6 @@ GALLERY_SAMPLE(GuildBattleFightUIScene) {
     pk->set_status(3);
     pk->set_fight_data(ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report)));
     Tavrel::openScreen(GuildBattleFightScreen{pk, {}});
+    // The picture holds the first round's columns.
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>()) scene->engine().Cancel();
 }
-GALLERY_OPENING(GuildBattleFightUIScene, 150);
