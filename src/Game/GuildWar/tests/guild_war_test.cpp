@@ -260,3 +260,34 @@ TEST(GuildWarBrackets, EachDrawingNamesItsOwnChampionAndFramesNoRowWithoutAGuild
 }
 
 }  // namespace
+
+#include "Game/GuildWar/ui/GuildWarPanels.h"
+
+namespace {
+TEST_F(GuildWarTest, OnlyOfficersOfAGuildStillInTheWarChangeTheOrder) {
+    struct Case {
+        int32_t postion;
+        int step;
+        bool out;
+        const char* toast;  // null: allowed
+    };
+    const Case cases[] = {
+        {0, 7, false, "GUILD_MEMBER_NOPOWER"},       // a plain member is refused first, whatever the step
+        {1, 7, false, "GUILD_WAR_CAN_NOT_BU_ZHEN"},  // the season is over
+        {2, 3, true, "GUILD_WAR_CAN_NOT_BU_ZHEN"},   // the guild is out
+        {1, 3, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        GuildProxy::getInstance().SetData(myGuild(c.postion));
+        auto entry = info(c.step);
+        if (c.out) entry.mutable_guild_info()->set_status(1);
+        war().applyInfo(entry);
+        const auto before = toasts().size();
+        EXPECT_EQ(GuildWarBuZhenUITpl::MayChangeOrder(), c.toast == nullptr) << c.postion << " " << c.step;
+        if (c.toast) {
+            ASSERT_GT(toasts().size(), before);
+            EXPECT_EQ(toasts().back(), Lang::get(c.toast));
+        }
+    }
+}
+}  // namespace
