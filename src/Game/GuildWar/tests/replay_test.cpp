@@ -61,7 +61,9 @@ TEST_F(Replays, ANewReplayStartsAtItsOwnRoundAndOnlyADuelsReturnResumes) {
     Tavrel::SceneManager::instance().popScene();
     EXPECT_FALSE(scene->engine().running());
     seconds(10);
-    EXPECT_FALSE(scene->resultShown());
+    // The scene left the stack and was let go: nothing of it opened a result meanwhile.
+    scene = GuildWarFightUIScene::getInstance();
+    EXPECT_TRUE(!scene || !scene->resultShown());
     Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
     scene = GuildWarFightUIScene::getInstance();
     ASSERT_NE(scene, nullptr);
