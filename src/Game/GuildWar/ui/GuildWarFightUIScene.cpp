@@ -5,6 +5,7 @@
 #include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "GuildBattleProtocol.pb.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,8 @@ const Tavrel::ScreenEntry<GuildBattleFightScreen> kBattleEntry{
 
 // Back from a member duel, the replay waits a moment before the round starts again.
 constexpr float kResumeWait = 1.0f;
+constexpr engine::Color kRedHeader = engine::Color::rgba8(0x8E, 0x2B, 0x2B, 0xE0);
+constexpr engine::Color kBlueHeader = engine::Color::rgba8(0x2B, 0x4E, 0x8E, 0xE0);
 
 GuildWarMananger& war() { return GuildWarMananger::getInstance(); }
 
@@ -187,6 +190,13 @@ void GuildBattleFightUIScene::OnShowScene(const engine::Any& param) {
                                    false);
     c_guildwar_daji_effect->node()->setActive(false);
     c_group_round->node()->setActive(false);
+    // The attacker fills the blue rows here: its header takes their colour, the defender's the red.
+    auto tint = [](const engine::Ref<engine::RectTransform>& header, engine::Color colour) {
+        if (!header || header->node()->childCount() == 0) return;
+        if (auto image = header->node()->child(0)->getComponent<engine::Image>()) image->setColor(colour);
+    };
+    tint(c_attack_guild, kBlueHeader);
+    tint(c_defend_guild, kRedHeader);
     _result_open = false;
     const auto* screen = param.tryGet<GuildBattleFightScreen>();
     if (!screen || !screen->pk_info) return;
