@@ -3,9 +3,11 @@
 
 #include <string>
 
-#include "engine/core/NotBuiltYet.h"
+#include "Game/GuildWar/GuildWarMananger.h"
 
 class GuildWarCommand {
   public:
-    static void RequestGM(const std::string& cmd, const std::string& param) { NotBuiltYet("guild war"); }
+    static void RequestGM(const std::string& cmd, const std::string& param) {
+        GuildWarMananger::getInstance().Dev(cmd, param);
+    }
 };

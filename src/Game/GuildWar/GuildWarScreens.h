@@ -17,13 +17,11 @@
 // The guild war's scene: the season, the bracket and the matches.
 struct GuildWarScreen {
     static constexpr std::string_view kClass = "GuildWarUIScene";
-    static constexpr std::string_view kFeature = "guild war";
 };
 
 // The replay of one country-war city battle between two guilds; `close_callback` runs when its result closes.
 struct GuildBattleFightScreen {
     static constexpr std::string_view kClass = "GuildBattleFightUIScene";
-    static constexpr std::string_view kFeature = "guild war";
     std::shared_ptr<const ProtoMessage::MsgCountryWarPKInfo> pk_info;
     engine::Callback<void()> close_callback;
 };
@@ -43,7 +41,6 @@ struct GuildWarPreviewMember {
 // The guild war's replay scene, on a match or on a lineup preview.
 struct GuildWarFightScreen {
     static constexpr std::string_view kClass = "GuildWarFightUIScene";
-    static constexpr std::string_view kFeature = "guild war";
     std::optional<GuildWarFightData> fight;
     std::optional<GuildWarPreviewMember> preview;
 };

@@ -84,7 +84,10 @@ void BattleReportUITpl::Reset_DespawnAll() {
     _lines.destroyAll();
     if (auto* scroll = _auto_scroll.get()) scroll->reset();
     if (engine::Node* content = _content_rect_transform.get()) {
-        while (content->childCount() > 0) Tavrel::HiddenLayer::park(content->child(0));
+        // The lines just destroyed stay in place until the frame ends; parking them again would never end.
+        std::vector<engine::Node*> children;
+        for (size_t i = 0; i < content->childCount(); ++i) children.push_back(content->child(i));
+        for (engine::Node* child : children) Tavrel::HiddenLayer::park(child);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
+#include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/GateUtils.h"
@@ -236,7 +237,8 @@ void FightResultUIDialog::onBtnCloseClick() {
     auto view = _view_data;
     if (view && view->pop_scene_on_click && view->pop_scene_on_click()) {
         Tavrel::SceneManager::instance().popScene();
-        if (view->result_type == FightResultType::GUILD_WAR) NotBuiltYet("guild war");
+        if (view->result_type == FightResultType::GUILD_WAR)
+            GuildWarMananger::getInstance().PopGuildWarSceneFromFightScene();
     }
     if (view && view->close_callback) {
         auto callback = std::move(view->close_callback);

@@ -1,13 +1,17 @@
 #include <algorithm>
 
 #include "Game/GuildBattle/GuildBattleSteps.h"
+#include "Game/GuildBattle/widgets/BracketTile.h"
 #include "Game/GuildBattle/widgets/GuessingDialog.h"
 #include "Game/GuildBattle/widgets/RewardRow.h"
+#include "Game/GuildBattle/widgets/SummaryBlock.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/core/Node.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/core/ColorUtil.h"
+#include "framework/core/Num2StrUtil.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -66,3 +70,30 @@ void GuildWarRewardUITpl::ShowPointAward(int32_t start, const std::string& award
                                    c_scroll_view_content ? c_scroll_view_content->node() : nullptr,
                                    static_cast<int>(id()));
 }
+
+// --- the own guild's block
+
+namespace GuildBattle {
+
+std::string RankLine(std::string_view label_key, int32_t rank) {
+    return Lang::get(label_key) + Tavrel::ColorUtil::makeRichTextColor(
+                                      rank == 0 ? Lang::get("NONE") : std::to_string(rank), Tavrel::ColorUtil::GREEN);
+}
+
+std::string SignUpLine(std::string_view label_key, int32_t count, int32_t limit) {
+    return Lang::get(label_key) +
+           Tavrel::ColorUtil::makeRichTextColor(std::to_string(count) + "/" + std::to_string(limit),
+                                                count < limit ? Tavrel::ColorUtil::RED : Tavrel::ColorUtil::GREEN);
+}
+
+void ShowGuildSummary(const SummaryWidgets& w, const std::string& name, int64_t fight_value, const std::string& logo,
+                      int32_t best_rank, int32_t last_rank, int64_t owner_key) {
+    if (w.name) w.name->setText(name);
+    if (w.fight_value)
+        w.fight_value->setText(Tavrel::Num2StrUtil::fromNumber(fight_value, Tavrel::NumberFormatType::UNIT));
+    if (w.best_rank) w.best_rank->setText(RankLine("公会战最高排名：", best_rank));
+    if (w.last_rank) w.last_rank->setText(RankLine("上一届排名：", last_rank));
+    ShowGuildLogo(w.logo, logo, false, owner_key);
+}
+
+}  // namespace GuildBattle

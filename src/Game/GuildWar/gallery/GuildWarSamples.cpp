@@ -1,0 +1,122 @@
+// Gallery samples of the guild war: the scene in each stage of the sample season, every tab and dialog. The
+// sample world's developer command moves the season to the stage a sample shows; its replies then answer every
+// request the screens send as they open.
+#include <google/protobuf/text_format.h>
+
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/GuildWar/ui/GuildWarDialogs.h"
+#include "Game/GuildWar/ui/GuildWarFightUIScene.h"
+#include "Game/GuildWar/ui/GuildWarGuessingUIDialog.h"
+#include "Game/GuildWar/ui/GuildWarPanels.h"
+#include "Game/GuildWar/ui/GuildWarUIScene.h"
+#include "Game/Player/User.h"
+#include "GuildBattleProtocol.pb.h"
+#include "engine/ui/Toggle.h"
+#include "framework/net/GameService.h"
+#include "framework/net/NetUtil.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "protocol/GameUtils.h"
+
+namespace {
+using namespace ProtoMessage;
+
+// Moves the sample season to `step`, takes the season's info, then opens what `then` opens.
+void atStep(int step, void (*then)()) {
+    GameService::HttpPost("lobby/out/guild_war_dev", User::packHttpParam({{"cmd", "step"}, {"param", step}}),
+                          {&sample::requestOwner(), [then] {
+                               GameService::HttpPost<MsgGuildWarInfo>(
+                                   "lobby/out/guild_war_get_info", User::packHttpParam(),
+                                   {&sample::requestOwner(), [then](const MsgGuildWarInfo& r) {
+                                        GuildWarMananger::getInstance().applyInfo(r);
+                                        then();
+                                    }});
+                           }});
+}
+
+void openScene() { Tavrel::openScreen(GuildWarScreen{}); }
+
+}  // namespace
+
+GALLERY_SAMPLE(GuildWarUIScene) {
+    atStep(0, [] {
+        // Signed up: the scene opens on the sign-up card.
+        GameService::HttpPost<MsgGuildWarInfo>(
+            "lobby/out/guild_war_sign_up",
+            User::packHttpParam({{"team", "1000|1001|1002|1007|1008|1003"}, {"fight_value", 127600}}),
+            {&sample::requestOwner(), [](const MsgGuildWarInfo& r) {
+                 GuildWarMananger::getInstance().applyInfo(r);
+                 openScene();
+             }});
+    });
+}
+
+GALLERY_SAMPLE(GuildWarRankRewardUIDialog) {
+    atStep(1, [] {
+        openScene();
+        GuildWarPopUps::RankReward();
+    });
+}
+GALLERY_SAMPLE(GuildWarQualifyingPKUIDialog) {
+    atStep(1, [] {
+        openScene();
+        GuildWarPopUps::QualifyingList();
+    });
+}
+GALLERY_SAMPLE(GuildWarPKUIDialog) {
+    atStep(7, [] {
+        openScene();
+        GuildWarPopUps::KnockoutList();
+    });
+}
+GALLERY_SAMPLE(GuildWarGuessingUIDialog) {
+    atStep(4, [] {
+        openScene();
+        GuildWarPopUps::Guessing();
+    });
+}
+
+// A finished last-32 match, fetched with its report and replayed from its first round.
+// A finished last-32 match, fetched with its report; the picture holds its first round's columns.
+GALLERY_SAMPLE(GuildWarFightUIScene) {
+    atStep(3, [] {
+        GuildWarMananger::getInstance().RequestGetGuildPKInfo(
+            "ko-1111", {&sample::requestOwner(), [](const MsgGuildWarPKInfo& match) {
+                            GuildWarMananger::getInstance().OpenGuildWarFightUIScene(match);
+                            if (auto* scene = GuildWarFightUIScene::getInstance()) scene->engine().Cancel();
+                        }});
+    });
+}
+
+// A city battle of the country war: Dawnguard attacks with three members and wins.
+GALLERY_SAMPLE(GuildBattleFightUIScene) {
+    MsgGuildBattleReport report;
+    google::protobuf::TextFormat::ParseFromString(
+        R"(attacker { gid: "g-1001" guild_name: "Dawnguard"
+             user_list { uid: "7" user_name: "Sample Player" total_hp: 9000
+               battle_entity_list { config_id: 1000 entity_type: 1 } battle_entity_list { config_id: 1001 entity_type: 1 } }
+             user_list { uid: "101" user_name: "Aria" total_hp: 8000
+               battle_entity_list { config_id: 1004 entity_type: 1 } battle_entity_list { config_id: 1005 entity_type: 1 } } }
+           defender { gid: "g-1002" guild_name: "Ironhold"
+             user_list { uid: "201" user_name: "Hale" total_hp: 8500
+               battle_entity_list { config_id: 1006 entity_type: 1 } battle_entity_list { config_id: 1009 entity_type: 1 } }
+             user_list { uid: "202" user_name: "Ivo" total_hp: 7000
+               battle_entity_list { config_id: 1010 entity_type: 1 } } }
+           round_list { report_id: "c1" uid_attacker: "7" uid_defender: "201" result: 1 list_cid_attack: 1000
+             hp_remain_attack: 5200 }
+           round_list { report_id: "c2" uid_attacker: "7" uid_defender: "202" result: 1 list_cid_attack: 1001
+             hp_remain_attack: 1900 })",
+        &report);
+    auto pk = std::make_shared<MsgCountryWarPKInfo>();
+    pk->set_attack_gid("g-1001");
+    pk->set_defend_gid("g-1002");
+    pk->set_result(1);
+    pk->set_status(3);
+    pk->set_fight_data(ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report)));
+    Tavrel::openScreen(GuildBattleFightScreen{pk, {}});
+    // The picture holds the first round's columns.
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>()) scene->engine().Cancel();
+}

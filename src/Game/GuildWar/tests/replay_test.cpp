@@ -1,0 +1,107 @@
+// The two guild replays as scenes: where a replay starts, what stops it, and the outcome a city battle shows.
+
+#include <gtest/gtest.h>
+
+#include "Game/Guild/tests/GuildKit.h"
+#include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/GuildWar/ui/GuildWarFightUIScene.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "protocol/GameUtils.h"
+
+namespace {
+using namespace guildtest;
+using namespace ProtoMessage;
+
+// Dawnguard (a1..a3) against Ironhold (d1..d3): the attacker wins every duel.
+std::string packedWarReport() {
+    auto report = parsed<MsgGuildWarPKReport>(
+        R"(attacker { gid: "g-1001" guild_name: "Dawnguard" user_list { uid: "a1" user_name: "A1" total_hp: 100 }
+             user_list { uid: "a2" user_name: "A2" total_hp: 100 } user_list { uid: "a3" user_name: "A3" total_hp: 100 } }
+           defender { gid: "g-1002" guild_name: "Ironhold" user_list { uid: "d1" user_name: "D1" total_hp: 100 }
+             user_list { uid: "d2" user_name: "D2" total_hp: 100 } user_list { uid: "d3" user_name: "D3" total_hp: 100 } }
+           round_list { report_id: "r1" uid_attacker: "a1" uid_defender: "d1" result: 1 hp_remain_attack: 80 }
+           round_list { report_id: "r2" uid_attacker: "a1" uid_defender: "d2" result: 1 hp_remain_attack: 50 }
+           round_list { report_id: "r3" uid_attacker: "a1" uid_defender: "d3" result: 1 hp_remain_attack: 20 })");
+    return ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report));
+}
+
+GuildWarMananger& warHolder() { return GuildWarMananger::getInstance(); }
+
+class Replays : public GuildTest {
+  protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        addLayouts({sourceDir() / "src/Game/GuildBattle/ui", sourceDir() / "src/Game/GuildWar/ui",
+                    sourceDir() / "src/Game/Battle/ui", sourceDir() / "src/Game/Campaign/ui"});
+        GuildProxy::getInstance().SetData(myGuild());
+        // The replays are pushed over the guild war's scene.
+        Tavrel::openScreen(GuildWarScreen{});
+    }
+    GuildWarFightData fight() {
+        GuildWarFightData f;
+        f.info.set_pk_id("ko-1111");
+        f.info.set_status(2);
+        f.info.set_winner("g-1001");
+        f.info.set_fight_data(packedWarReport());
+        return f;
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60)); }
+};
+
+TEST_F(Replays, ANewReplayStartsAtItsOwnRoundAndOnlyADuelsReturnResumes) {
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    auto* scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    // The player's guild attacked: it is drawn blue.
+    EXPECT_TRUE(scene->engine().selfIsRed());
+    seconds(6.5);
+    EXPECT_EQ(scene->engine().currentRound(), 2);
+    // Left by the back key in mid-replay: nothing runs on, and the next replay starts from its first round.
+    Tavrel::SceneManager::instance().popScene();
+    EXPECT_FALSE(scene->engine().running());
+    seconds(10);
+    // The scene left the stack and was let go: nothing of it opened a result meanwhile.
+    scene = GuildWarFightUIScene::getInstance();
+    EXPECT_TRUE(!scene || !scene->resultShown());
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->engine().currentRound(), 0);
+    // A member duel opened from the log stops the chain; coming back plays that round again.
+    seconds(3.5);
+    const int32_t round = scene->engine().currentRound();
+    warHolder().SkipReplay();
+    EXPECT_FALSE(scene->engine().running());
+    Tavrel::openScreen(GuildBattleFightScreen{});  // anything over it, as the duel's scene is
+    Tavrel::SceneManager::instance().popScene();
+    seconds(1.2);
+    scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->engine().currentRound(), round);
+    EXPECT_TRUE(scene->engine().running());
+    // Fast ends it once: the steps still pending never open a second result.
+    scene->engine().Cancel();
+    seconds(20);
+}
+
+TEST_F(Replays, ACityBattleWithoutItsReportStillEndsOnTheMatchsOutcome) {
+    auto pk = std::make_shared<MsgCountryWarPKInfo>();
+    pk->set_attack_gid("g-1002");
+    pk->set_defend_gid("g-1001");
+    pk->set_result(2);
+    Tavrel::openScreen(GuildBattleFightScreen{pk, {}});
+    auto* scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), Lang::get("BATTLE_REPORT_EXPIRE"));
+    EXPECT_TRUE(scene->win());
+    auto won = std::make_shared<MsgCountryWarPKInfo>(*pk);
+    won->set_result(1);
+    Tavrel::SceneManager::instance().popScene();
+    Tavrel::openScreen(GuildBattleFightScreen{won, {}});
+    scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->win());
+}
+}  // namespace
