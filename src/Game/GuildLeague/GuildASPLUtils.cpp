@@ -1,0 +1,143 @@
+#include "Game/GuildLeague/GuildASPLUtils.h"
+
+#include <charconv>
+
+#include "Game/GuildLeague/GuildASPLManager.h"
+#include "Game/GuildLeague/GuildASPLScreens.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
+#include "Game/Lobby/FunctionName.h"
+#include "Game/Lobby/GateUtils.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace GuildASPLUtils {
+
+const std::map<int32_t, int32_t> StepNoMaps{{2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}};
+
+const std::map<int32_t, std::pair<int32_t, int32_t>> Top32PKMaps{
+    {1111, {1, 32}}, {1112, {16, 17}}, {1121, {8, 25}}, {1122, {9, 24}},   //
+    {1211, {4, 29}}, {1212, {13, 20}}, {1221, {5, 28}}, {1222, {12, 21}},  //
+    {2111, {2, 31}}, {2112, {15, 18}}, {2121, {7, 26}}, {2122, {10, 23}},  //
+    {2211, {3, 30}}, {2212, {14, 19}}, {2221, {6, 27}}, {2222, {11, 22}},
+};
+
+int32_t GetNumberByStep(int32_t step) {
+    auto it = StepNoMaps.find(step);
+    return it == StepNoMaps.end() ? 0 : 1 << it->second;
+}
+
+std::vector<int32_t> TeamCids(const std::string& team) {
+    std::vector<int32_t> cids;
+    std::size_t start = 0;
+    while (start <= team.size()) {
+        std::size_t bar = team.find('|', start);
+        if (bar == std::string::npos) bar = team.size();
+        int32_t cid = 0;
+        const char* first = team.data() + start;
+        const char* last = team.data() + bar;
+        if (auto [end, error] = std::from_chars(first, last, cid); first != last && error == std::errc() && end == last)
+            cids.push_back(cid);
+        start = bar + 1;
+    }
+    return cids;
+}
+
+std::string TeamTextOf(const std::vector<std::string>& hero_ids) {
+    std::string team;
+    for (const auto& hid : hero_ids) {
+        if (hid.empty()) continue;
+        if (auto hero = HeroProxy::getInstance().getHero(hid)) {
+            if (!team.empty()) team += '|';
+            team += std::to_string(hero->cid);
+        }
+    }
+    return team;
+}
+
+int64_t TeamFightValueOf(const std::vector<std::string>& hero_ids) {
+    std::string joined;
+    for (std::size_t i = 0; i < hero_ids.size(); ++i) {
+        if (i) joined += '|';
+        joined += hero_ids[i];
+    }
+    return HeroProxy::getInstance().getFightValue(joined);
+}
+
+namespace {
+int nonEmpty(const std::vector<std::string>& ids) {
+    int n = 0;
+    for (const auto& id : ids) n += !id.empty();
+    return n;
+}
+}  // namespace
+
+void CommitSignUp(const std::vector<std::string>& hero_ids) {
+    if (nonEmpty(hero_ids) < 6) return Prompt::autoAlert(Lang::get("HERO_ARRAY_FIGHT_COUNT_MIN_LIMIT"));
+    GuildASPLManager::getInstance().RequestSignUp(TeamTextOf(hero_ids), TeamFightValueOf(hero_ids));
+}
+
+void CommitTeam(int32_t no, const std::vector<std::string>& hero_ids) {
+    const int n = nonEmpty(hero_ids);
+    if (n == 0) return Prompt::autoAlert(Lang::get("TRIAL_HERO_EMPTY"));
+    if (n >= 7) return Prompt::autoAlert(Lang::get("HERO_ARRAY_COUNT_MAX_LIMIT_SIX"));
+    GuildASPLManager::getInstance().RequestChangeUserTeam(no, TeamTextOf(hero_ids), TeamFightValueOf(hero_ids));
+}
+
+void OpenGuildASPL() {
+    auto& league = GuildASPLManager::getInstance();
+    if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::GUILD_ASPL, true)) return;
+    if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::GUILD_ASPL), true)) return;
+    if (!league.season) return Prompt::autoAlert(Lang::get("GUILD_ASPL_CLOSE"));
+    if (league.season->skip()) return Prompt::autoAlert(Lang::get("GUILD_ASPL_SKIP"));
+    const int32_t step = league.season->step();
+    if (!league.guild && step == 1) return Prompt::autoAlert(Lang::get("未参赛"));
+    if (step != 0 || league.member) return Tavrel::openScreen(GuildASPLScreen{});
+    if (Tavrel::TimeUtil::now() < league.season->start_time())
+        return Prompt::autoAlert(Lang::format("GUILD_ASPL_NOT_IN_SIGN_UP_TIME", league.rank_condition));
+    if (!league.CanSignUp())
+        return Prompt::autoAlert(Lang::format("GUILD_ASPL_CAN_NOT_SIGN_UP", league.rank_condition));
+    GuildASPLLineupScreen lineup;
+    for (const auto& hero : HeroProxy::getInstance().getHeroListInBattle())
+        if (hero) lineup.hero_ids.push_back(hero->hid);
+    lineup.lock_main_hero = true;
+    lineup.title = "布阵";
+    lineup.commit = {&league, [](const std::vector<std::string>& ids) { CommitSignUp(ids); }};
+    Tavrel::openScreen(lineup);
+}
+
+void EditTeam(int32_t no) {
+    auto& league = GuildASPLManager::getInstance();
+    if (!league.member) return;
+    const std::string& own = no == 1 ? league.member->team1() : league.member->team2();
+    const std::string& other = no == 1 ? league.member->team2() : league.member->team1();
+    GuildASPLLineupScreen lineup;
+    lineup.ignore_cids = TeamCids(other);
+    for (int32_t cid : TeamCids(own))
+        if (auto hero = HeroProxy::getInstance().getHero(cid)) lineup.hero_ids.push_back(hero->hid);
+    lineup.title = "布阵";
+    lineup.commit = {&league, [no](const std::vector<std::string>& ids) { CommitTeam(no, ids); }};
+    Tavrel::openScreen(lineup);
+}
+
+namespace {
+void play(const ProtoMessage::MsgGuildASPLPKInfo& pk) {
+    if (pk.fight_data().empty()) {
+        const bool bye = pk.attack_guild_id().empty() || pk.defend_guild_id().empty();
+        return Prompt::autoAlert(Lang::get(bye ? "轮空" : "双方均无派遣，先攻者胜"));
+    }
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    Tavrel::openScreen(GuildASPLFightScreen{std::make_shared<ProtoMessage::MsgGuildASPLPKInfo>(pk), nullptr});
+}
+}  // namespace
+
+void PlayReport(const ProtoMessage::MsgGuildASPLPKInfo* pk) {
+    if (!pk) return Prompt::autoAlert(Lang::get("战斗不存在"));
+    if (pk->status() == 0 || !pk->fight_data().empty()) return play(*pk);
+    GuildASPLManager::getInstance().RequestGetGuildPKInfo(pk->pk_id(), play);
+}
+
+}  // namespace GuildASPLUtils
