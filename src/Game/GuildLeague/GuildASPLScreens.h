@@ -12,7 +12,6 @@
 // The league's scene: the season's panel, the lineup, the whole bracket and the hall of fame.
 struct GuildASPLScreen {
     static constexpr std::string_view kClass = "GuildASPLUIScene";
-    static constexpr std::string_view kFeature = "guild league";
 };
 
 // The replay of a match with its report, or, with `preview`, the two guilds' lineups facing each other.

@@ -7,9 +7,9 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Lobby/FunctionName.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
@@ -120,10 +120,11 @@ void OpenGuildASPL() {
     if (!league.CanSignUp())
         return Prompt::autoAlert(Lang::format("GUILD_ASPL_CAN_NOT_SIGN_UP", league.rank_condition));
     GuildASPLLineupScreen lineup;
+    std::vector<std::string> heroes;
     for (const auto& hero : HeroProxy::getInstance().getHeroListInBattle())
-        if (hero) lineup.hero_ids.push_back(hero->hid);
+        if (hero) heroes.push_back(hero->hid);
+    lineup.heroes = std::move(heroes);
     lineup.lock_main_hero = true;
-    lineup.title = "布阵";
     lineup.commit = {&league, [](const std::vector<std::string>& ids) { CommitSignUp(ids); }};
     Tavrel::openScreen(lineup);
 }
@@ -134,10 +135,11 @@ void EditTeam(int32_t no) {
     const std::string& own = no == 1 ? league.member->team1() : league.member->team2();
     const std::string& other = no == 1 ? league.member->team2() : league.member->team1();
     GuildASPLLineupScreen lineup;
-    lineup.ignore_cids = TeamCids(other);
+    lineup.ignored_cids = TeamCids(other);
+    std::vector<std::string> heroes;
     for (int32_t cid : TeamCids(own))
-        if (auto hero = HeroProxy::getInstance().getHero(cid)) lineup.hero_ids.push_back(hero->hid);
-    lineup.title = "布阵";
+        if (auto hero = HeroProxy::getInstance().getHero(cid)) heroes.push_back(hero->hid);
+    lineup.heroes = std::move(heroes);
     lineup.commit = {&league, [no](const std::vector<std::string>& ids) { CommitTeam(no, ids); }};
     Tavrel::openScreen(lineup);
 }
