@@ -287,7 +287,7 @@ void GuildASPLKnockoutUITpl::_OnUpdateTime() {
     if (t == 0) return c_text_remain_time->node()->setActive(false);
     const int32_t remaining = t - Tavrel::TimeUtil::now();
     c_text_remain_time->node()->setActive(remaining >= 0);
-    c_text_remain_time->setText(Lang::get("开始倒计时：") + Tavrel::TimeUtil::GetTimeStrHHMMSS(remaining));
+    c_text_remain_time->setText(Lang::get("开始倒计时：") + " " + Tavrel::TimeUtil::GetTimeStrHHMMSS(remaining));
 }
 
 void GuildASPLKnockoutUITpl::_OnClickButton_team() {
