@@ -17,7 +17,6 @@ struct GuildASPLScreen {
 // The replay of a match with its report, or, with `preview`, the two guilds' lineups facing each other.
 struct GuildASPLFightScreen {
     static constexpr std::string_view kClass = "GuildAsplFightUIScene";
-    static constexpr std::string_view kFeature = "guild league";
     std::shared_ptr<const ProtoMessage::MsgGuildASPLPKInfo> pk;
     std::shared_ptr<const GuildASPLManager::PreviewMember> preview;
 };

@@ -48,11 +48,13 @@ inline void joinGuild(int32_t postion = 2) {
 
 inline std::string season(int32_t step, int32_t start_offset = -3600) {
     const int32_t now = Tavrel::TimeUtil::now();
-    return "season_info { season: 5 step: " + std::to_string(step) + " start_time: " + std::to_string(now + start_offset) +
+    return "season_info { season: 5 step: " + std::to_string(step) +
+           " start_time: " + std::to_string(now + start_offset) +
            " next_step_time: " + std::to_string(now + 7200 + 300) + " pre_season: 4 }";
 }
 
-inline const char* kGuild = "guild_info { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" sign_up_count: 5 }";
+inline const char* kGuild =
+    "guild_info { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" sign_up_count: 5 }";
 inline const char* kMember =
     "member_info { uid: \"7\" user_name: \"Sample Player\" team1: \"1000|1001|1002|1007|1008|1003\" "
     "team2: \"1004|1005\" sequence: 1 }";

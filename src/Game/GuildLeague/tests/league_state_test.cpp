@@ -165,8 +165,9 @@ TEST_F(LeagueState, SignUpAndGuessingFollowTheSeasonTheEntryAndTheGuesses) {
     league().guess_list.clear();
     league().pk_empty = false;
     EXPECT_TRUE(league().CanGuess());  // no guess of this step yet
-    league()._OnGuessInfo(parsed<MsgGuildASPLGuessInfoList>("guess_list { step: 2 guess_winner: \"g-1\" } "
-                                                           "guess_list { step: 3 }"));
+    league()._OnGuessInfo(
+        parsed<MsgGuildASPLGuessInfoList>("guess_list { step: 2 guess_winner: \"g-1\" } "
+                                          "guess_list { step: 3 }"));
     EXPECT_TRUE(league().CanGuess());
     server->reply("lobby/out/gulld_aspl_guess",
                   parsed<MsgGuildASPLGuessInfoList>("guess_list { step: 3 guess_winner: \"g-2\" }"));

@@ -6,6 +6,7 @@
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
 #include "Game/GuildLeague/ui/GuildASPLKnockoutUITpl.h"
+#include "Game/GuildLeague/ui/GuildASPLLastSessionUITpl.h"
 #include "Game/GuildLeague/ui/GuildASPLPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
@@ -41,7 +42,7 @@ void GuildASPLUIScene::OnAwake() {
     _panel_qualifying = attach<GuildASPLQualifyingUITpl>(c_guildasplqualifyinguitpl);
     _panel_bu_zhen = attach<GuildASPLBuZhenUITpl>(c_guildasplbuzhenuitpl);
     _panel_knockout = attach<GuildASPLKnockoutUITpl>(c_guildasplknockoutuitpl);
-    // LATER_PANELS
+    _panel_last_season = attach<GuildASPLLastSessionUITpl>(c_guildaspllastsessionuitpl);
     _panel_ming_ren_tang = attach<GuildASPLMingRenTangUITpl>(c_guildasplmingrentanguitpl);
     if (c_text_title) c_text_title->setText(Lang::get("GUILD_ASPL_TITLE"));
     _HideAll();

@@ -28,6 +28,7 @@ class GuildASPLUIScene : public UICodeGenerate::GuildASPLUISceneGen {
     GuildASPLQualifyingUITpl* panelQualifying() const { return _panel_qualifying; }
     GuildASPLBuZhenUITpl* panelBuZhen() const { return _panel_bu_zhen; }
     GuildASPLKnockoutUITpl* panelKnockout() const { return _panel_knockout; }
+    GuildASPLLastSessionUITpl* panelLastSeason() const { return _panel_last_season; }
     GuildASPLMingRenTangUITpl* panelMingRenTang() const { return _panel_ming_ren_tang; }
     // The panel shown now, or null.
     Tavrel::UITemplate* shownPanel() const;
@@ -51,7 +52,7 @@ class GuildASPLUIScene : public UICodeGenerate::GuildASPLUISceneGen {
     GuildASPLQualifyingUITpl* _panel_qualifying = nullptr;
     GuildASPLBuZhenUITpl* _panel_bu_zhen = nullptr;
     GuildASPLKnockoutUITpl* _panel_knockout = nullptr;
-    Tavrel::UITemplate* _panel_last_season = nullptr;
+    GuildASPLLastSessionUITpl* _panel_last_season = nullptr;
     GuildASPLMingRenTangUITpl* _panel_ming_ren_tang = nullptr;
     engine::Toggle* _pre_toogle = nullptr;
     engine::Toggle* _cur_toogle = nullptr;
