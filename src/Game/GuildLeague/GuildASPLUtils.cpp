@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "Game/GuildBattle/GuildBattleSteps.h"
+
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/Hero/HeroProxy.h"
@@ -17,19 +19,9 @@
 
 namespace GuildASPLUtils {
 
-const std::map<int32_t, int32_t> StepNoMaps{{2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}};
+int32_t GetNumberByStep(int32_t step) { return GuildBattle::GetNumberByStep(step); }
 
-const std::map<int32_t, std::pair<int32_t, int32_t>> Top32PKMaps{
-    {1111, {1, 32}}, {1112, {16, 17}}, {1121, {8, 25}}, {1122, {9, 24}},   //
-    {1211, {4, 29}}, {1212, {13, 20}}, {1221, {5, 28}}, {1222, {12, 21}},  //
-    {2111, {2, 31}}, {2112, {15, 18}}, {2121, {7, 26}}, {2122, {10, 23}},  //
-    {2211, {3, 30}}, {2212, {14, 19}}, {2221, {6, 27}}, {2222, {11, 22}},
-};
-
-int32_t GetNumberByStep(int32_t step) {
-    auto it = StepNoMaps.find(step);
-    return it == StepNoMaps.end() ? 0 : 1 << it->second;
-}
+const std::map<int32_t, std::pair<int32_t, int32_t>>& Top32PKMaps() { return GuildBattle::Top32PKMaps(); }
 
 std::vector<int32_t> TeamCids(const std::string& team) {
     std::vector<int32_t> cids;
@@ -144,8 +136,7 @@ void EditTeam(int32_t no) {
     Tavrel::openScreen(lineup);
 }
 
-namespace {
-void play(const ProtoMessage::MsgGuildASPLPKInfo& pk) {
+void PlayFetched(const ProtoMessage::MsgGuildASPLPKInfo& pk) {
     if (pk.fight_data().empty()) {
         const bool bye = pk.attack_guild_id().empty() || pk.defend_guild_id().empty();
         return Prompt::autoAlert(Lang::get(bye ? "轮空" : "双方均无派遣，先攻者胜"));
@@ -153,12 +144,12 @@ void play(const ProtoMessage::MsgGuildASPLPKInfo& pk) {
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     Tavrel::openScreen(GuildASPLFightScreen{std::make_shared<ProtoMessage::MsgGuildASPLPKInfo>(pk), nullptr});
 }
-}  // namespace
 
 void PlayReport(const ProtoMessage::MsgGuildASPLPKInfo* pk) {
     if (!pk) return Prompt::autoAlert(Lang::get("战斗不存在"));
-    if (pk->status() == 0 || !pk->fight_data().empty()) return play(*pk);
-    GuildASPLManager::getInstance().RequestGetGuildPKInfo(pk->pk_id(), play);
+    if (pk->status() == 0 || !pk->fight_data().empty()) return PlayFetched(*pk);
+    // Fetched (once, while it carries its report) and played by the holder's replay opening, PlayFetched.
+    GuildASPLManager::getInstance().RequestGetGuildPKInfo(pk->pk_id());
 }
 
 }  // namespace GuildASPLUtils

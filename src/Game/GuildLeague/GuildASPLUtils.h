@@ -21,13 +21,10 @@
 
 namespace GuildASPLUtils {
 
-// Season step to the power of two of its bracket: 2 -> 5 (32 guilds) ... 6 -> 1 (2 guilds).
-extern const std::map<int32_t, int32_t> StepNoMaps;
-// Round-of-32 match number to its two qualifying ranks: attacker first; each pair adds up to 33.
-extern const std::map<int32_t, std::pair<int32_t, int32_t>> Top32PKMaps;
-
-// The bracket size of a season step; 0 for a step outside the knockout.
+// The bracket size of a season step (32 for step 2 ... 2 for step 6); 0 for a step outside the knockout.
 int32_t GetNumberByStep(int32_t step);
+// Round-of-32 match number to its two qualifying ranks: attacker first; each pair adds up to 33.
+const std::map<int32_t, std::pair<int32_t, int32_t>>& Top32PKMaps();
 
 // The config ids of a team text ("1001|1002"); pieces that are not numbers are left out.
 std::vector<int32_t> TeamCids(const std::string& team);
@@ -49,5 +46,7 @@ void CommitSignUp(const std::vector<std::string>& hero_ids);
 void CommitTeam(int32_t no, const std::vector<std::string>& hero_ids);
 // Replays a match; a bye or a match that neither side entered only toasts.
 void PlayReport(const ProtoMessage::MsgGuildASPLPKInfo* pk);
+// The replay of a match as it stands: a match without its report only toasts (a bye, or neither side entered).
+void PlayFetched(const ProtoMessage::MsgGuildASPLPKInfo& pk);
 
 }  // namespace GuildASPLUtils

@@ -96,9 +96,9 @@ TEST_F(LeagueState, TheBracketSplitsByKindThrottlesForThirtySecondsAndOnlyWhenIt
     league().RequestPKList();
     settle();
     ASSERT_EQ(league().pk_maps.size(), 3u);
-    EXPECT_EQ(league().pk_maps[0].first, 1112);
-    EXPECT_EQ(league().pk_maps[0].second.status(), 2);
-    EXPECT_EQ(league().pk_maps[2].first, 0);
+    EXPECT_EQ(league().pk_maps.values()[0].pk_no(), 1112);
+    EXPECT_EQ(league().pk_maps.values()[0].status(), 2);
+    EXPECT_EQ(league().pk_maps.values()[2].pk_no(), 0);
     EXPECT_EQ(league().qualifying_pk_list.size(), 1u);
     const int before = fired[6];
     frames(60 * 29);
@@ -117,7 +117,7 @@ TEST_F(LeagueState, AMatchFetchedWithItsReportIsNeverFetchedAgain) {
     auto without = match(1111, 5, "g-1", "g-2", 2, "g-1");
     server->reply("lobby/out/gulld_aspl_get_pk_info", without);
     int played = 0;
-    const auto play = [&played](const MsgGuildASPLPKInfo&) { ++played; };
+    const GuildASPLManager::PlayCallback play{this, [&played](const MsgGuildASPLPKInfo&) { ++played; }};
     league().RequestGetGuildPKInfo(without.pk_id(), play);
     settle();
     EXPECT_EQ(played, 1);
@@ -200,7 +200,7 @@ TEST_F(LeagueState, TheRulesOfTheBracketAndTheEntranceTexts) {
     const std::pair<int, int> steps[] = {{0, 0}, {1, 0}, {2, 32}, {3, 16}, {4, 8}, {5, 4}, {6, 2}, {7, 0}};
     for (auto [step, size] : steps) EXPECT_EQ(GuildASPLUtils::GetNumberByStep(step), size) << step;
     std::set<int> ranks;
-    for (const auto& [no, pair] : GuildASPLUtils::Top32PKMaps) {
+    for (const auto& [no, pair] : GuildASPLUtils::Top32PKMaps()) {
         EXPECT_EQ(pair.first + pair.second, 33) << no;
         ranks.insert(pair.first);
         ranks.insert(pair.second);

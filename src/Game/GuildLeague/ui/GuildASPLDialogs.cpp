@@ -201,7 +201,7 @@ void GuildASPLPKUIDialog::_UpdateInfo(const engine::Any&) {
     _matches.clear();
     _matches.insert(_matches.end(), league().qualifying_pk_list.begin(), league().qualifying_pk_list.end());
     std::vector<int32_t> steps;
-    for (const auto& [no, match] : league().pk_maps) {
+    for (const auto& match : league().pk_maps.values()) {
         _matches.push_back(match);
         if (std::find(steps.begin(), steps.end(), match.step()) == steps.end()) steps.push_back(match.step());
     }

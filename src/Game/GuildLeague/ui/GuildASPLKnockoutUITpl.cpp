@@ -145,7 +145,8 @@ void GuildASPLKnockoutUITpl::_SetDefaultAreaId() {
     int32_t division = 1;
     if (league().guild) {
         const std::string& gid = league().guild->gid();
-        for (const auto& [no, pk] : league().pk_maps) {
+        for (const auto& pk : league().pk_maps.values()) {
+            const int32_t no = pk.pk_no();
             if (no <= 1000) continue;
             if (pk.attack_guild_id() != gid && pk.defend_guild_id() != gid) continue;
             division = no >= 1111 && no <= 1122 ? 1 : no >= 1211 && no <= 1222 ? 2 : no >= 2111 && no <= 2122 ? 3 : 4;
@@ -156,7 +157,7 @@ void GuildASPLKnockoutUITpl::_SetDefaultAreaId() {
 }
 
 bool GuildASPLKnockoutUITpl::_IsLoser(const std::string& gid) const {
-    for (const auto& [no, pk] : league().pk_maps)
+    for (const auto& pk : league().pk_maps.values())
         if (pk.status() == kEnd && !pk.winner().empty() &&
             (pk.attack_guild_id() == gid || pk.defend_guild_id() == gid) && pk.winner() != gid)
             return true;

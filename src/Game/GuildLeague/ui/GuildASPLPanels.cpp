@@ -5,8 +5,8 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
+#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
-#include "Game/GuildLeague/GuildASPLReports.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLDialogs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -358,7 +358,7 @@ void GuildASPLMingRenTangUITpl::_UpdateInfo(const engine::Any& reply) {
     _pool.DespawnAllToHideLayer();
     MsgGuildASPLMingRenTangTopInfo top;
     // A season without a top list shows nothing of the season shown before it.
-    if (!GuildASPLReports::Decode(_result.data(), top) || top.top_list().empty()) return _ClearChampion();
+    if (!GuildBattle::UnpackStoredReport(_result.data(), top) || top.top_list().empty()) return _ClearChampion();
     const auto& champion = top.top_list(0);
     setText(c_text_guild_name, "(" + Utils::GetZoneText(champion.mvp_zone()) + ")" + champion.guild_name());
     setLogo(c_image_guild_logo, champion.guild_logo(), ownerKey());
