@@ -84,7 +84,8 @@ void BattleReportUITpl::Reset_DespawnAll() {
     _lines.destroyAll();
     if (auto* scroll = _auto_scroll.get()) scroll->reset();
     if (engine::Node* content = _content_rect_transform.get()) {
-        while (content->childCount() > 0) Tavrel::HiddenLayer::park(content->child(0));
+        // Lines destroyed just now stay children until the frame ends; each is parked once, by index.
+        for (std::size_t i = content->childCount(); i-- > 0;) Tavrel::HiddenLayer::park(content->child(i));
     }
 }
 

@@ -12,6 +12,8 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -93,6 +95,10 @@ void GuildASPLKnockoutUITpl::OnAwake() {
         {"3208", &c_duizhanuitpl3208}};
     for (const auto& [name, bound] : positions)
         if (*bound) _slots[name] = Tavrel::SceneObjectEx::AddComponentIfNeeded<GuildASPLDuizhanUITpl>((*bound)->node());
+    // The guess button's red dot follows the holder's guesses.
+    if (c_button_guess)
+        if (engine::Node* dot = c_button_guess->node()->find("ImageRP"))
+            Tavrel::RedDotManager::instance().RegistRedDotSceneObject(Tavrel::RedDotNodes::GUILD_ASPL_GUESS, {}, dot);
     if (c_seasonselectuitpl)
         _select_ui = Tavrel::SceneObjectEx::AddComponentIfNeeded<GuildASPLSelectUITpl>(c_seasonselectuitpl->node());
     if (_select_ui) {
