@@ -12,10 +12,10 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/reddot/RedDotManager.h"
-#include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 

@@ -110,6 +110,7 @@ void GuildASPLSelectUITpl::Init(Options maps, engine::Callback<void(int32_t)> ca
         auto* row = _list_pool.Spawn(parent, static_cast<int>(ownerKey()));
         if (!row) continue;
         row->node()->setAsLastSibling();
+        row->node()->setName("Option_" + std::to_string(id));
         row->SetInfo(text, id, {this, &GuildASPLSelectUITpl::_CallBack});
         row->Select(0);
         _list.push_back(row);
