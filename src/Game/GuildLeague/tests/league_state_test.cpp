@@ -4,6 +4,7 @@
 
 #include "Game/GuildLeague/GuildASPLConfigs.h"
 #include "Game/GuildLeague/GuildASPLUtils.h"
+#include "Game/Hero/HeroProxy.h"
 #include "LeagueKit.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -237,6 +238,74 @@ TEST_F(LeagueState, TheRulesOfTheBracketAndTheEntranceTexts) {
     EXPECT_EQ(row->RewardOf(2), row->president_reward_str);
     EXPECT_EQ(row->RewardOf(1), row->vice_president_reward_str);
     EXPECT_EQ(row->RewardOf(0), row->member_reward_str);
+}
+
+}  // namespace
+
+namespace {
+using namespace leaguetest;
+
+class LeagueCommits : public LeagueTest {
+  protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        MsgHeroInfoResult heroes;
+        for (int i = 0; i < 8; ++i) {
+            auto* h = heroes.add_hero_infos();
+            h->set_hid("h" + std::to_string(i));
+            h->set_cid(1000 + i);
+            h->set_fight_value(100 * (i + 1));
+        }
+        HeroProxy::getInstance().SyncHeros(&heroes, true);
+    }
+};
+
+TEST_F(LeagueCommits, SignUpNeedsSixHeroesAndTeamsOneToSixInSlotOrderOfOwnedHeroes) {
+    GuildASPLUtils::CommitSignUp({"h0", "h1", "", "h2", "h3", "h4"});
+    EXPECT_EQ(toasts().back(), Lang::get("HERO_ARRAY_FIGHT_COUNT_MIN_LIMIT"));
+    GuildASPLUtils::CommitSignUp({"h5", "h0", "h1", "gone", "h2", "h3", "h4"});
+    settle();
+    auto sent = server->requests("lobby/out/gulld_aspl_sign_up");
+    ASSERT_EQ(sent.size(), 1u);
+    // A slot whose hero the roster does not hold is left out of the team, and adds nothing to its value.
+    EXPECT_EQ(field(sent[0], "team"), "1005|1000|1001|1002|1003|1004");
+    EXPECT_EQ(field(sent[0], "fight_value"), "2100");
+
+    GuildASPLUtils::CommitTeam(2, {"", "", ""});
+    EXPECT_EQ(toasts().back(), Lang::get("TRIAL_HERO_EMPTY"));
+    GuildASPLUtils::CommitTeam(2, {"h0", "h1", "h2", "h3", "h4", "h5", "h6"});
+    EXPECT_EQ(toasts().back(), Lang::get("HERO_ARRAY_COUNT_MAX_LIMIT_SIX"));
+    EXPECT_TRUE(server->requests("lobby/out/gulld_aspl_change_user_team").empty());
+    GuildASPLUtils::CommitTeam(2, {"h7", "", "h6"});
+    settle();
+    sent = server->requests("lobby/out/gulld_aspl_change_user_team");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0], "no"), "2");
+    EXPECT_EQ(field(sent[0], "team"), "1007|1006");
+}
+
+TEST_F(LeagueCommits, TheEntranceRefusesWithTheTextOfEachCase) {
+    joinGuild();
+    struct Case {
+        std::string info;
+        bool can_sign_up;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"", false, Lang::get("GUILD_ASPL_CLOSE")},
+        {"season_info { season: 5 skip: true }", false, Lang::get("GUILD_ASPL_SKIP")},
+        {season(1), false, Lang::get("未参赛")},
+        {season(0, 600), true, Lang::format("GUILD_ASPL_NOT_IN_SIGN_UP_TIME", 32)},
+        {season(0), false, Lang::format("GUILD_ASPL_CAN_NOT_SIGN_UP", 32)},
+    };
+    for (const auto& c : cases) {
+        auto i = info(c.info);
+        league()._OnGetGuildASPLInfo(&i);
+        league().if_can_sign_up = c.can_sign_up;
+        GuildASPLUtils::OpenGuildASPL();
+        ASSERT_FALSE(toasts().empty()) << c.info;
+        EXPECT_EQ(toasts().back(), c.toast) << c.info;
+    }
 }
 
 }  // namespace
