@@ -4,6 +4,7 @@
 
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
+#include "Game/GuildBattle/widgets/RewardRow.h"
 #include "Game/GuildLeague/GuildASPLConfigs.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/Hero/HeroProxy.h"
@@ -258,28 +259,9 @@ void GuildASPLPKUIDialog::OnUpdateCellView(Tavrel::OSAVerticalView& view) {
 // ---- rank rewards ----
 
 void GuildASPLRewardUITpl::showPointAward(int32_t rank, const std::string& rewards) {
-    show(c_image_1, rank == 1);
-    show(c_image_2, rank == 2);
-    show(c_image_3, rank == 3);
-    const bool badge = rank >= 1 && rank <= 3;
-    if (c_text_other) {
-        c_text_other->node()->setActive(!badge);
-        c_text_other->setText(rank >= 4 && rank <= 32 ? std::to_string(rank) : Lang::get("落选"));
-    }
-    _showAward(rewards);
-}
-
-void GuildASPLRewardUITpl::_showAward(const std::string& rewards) {
-    const int group = static_cast<int>(ownerKey());
-    UIThingClickTipsPool::getInstance().DespawnToHideLayer(group);
-    auto things = ThingFactory::CreateThings(rewards, false);
-    if (!things || !c_scroll_view_content) return;
-    for (const auto& thing : *things) {
-        if (UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(c_scroll_view_content->node(), group)) {
-            icon->node()->setAsLastSibling();
-            icon->showThing(thing, false, false, false, false, true);
-        }
-    }
+    GuildBattle::ShowStandingAward(rank, rewards, c_image_1.get(), c_image_2.get(), c_image_3.get(), c_text_other.get(),
+                                   c_scroll_view_content ? c_scroll_view_content->node() : nullptr,
+                                   static_cast<int>(ownerKey()));
 }
 
 void GuildASPLRewardUITpl::OnDestroyed() {
@@ -325,97 +307,4 @@ void GuildASPLRankRewardUIDialog::_OnClickBtn_close() {
 
 // ---- guessing ----
 
-void GuildASPLGuessItemUITpl::SetInfo(const MsgGuildASPLGuessInfo& msg) {
-    const auto& pk = msg.pk_info();
-    const bool right = msg.guess_winner() == pk.winner();
-    const bool attacker = msg.guess_winner() == pk.attack_guild_id();
-    setText(c_text_name, attacker ? pk.attack_guild_name() : pk.defend_guild_name());
-    setLogo(c_image_logo, attacker ? pk.attack_guild_logo() : pk.defend_guild_logo(), ownerKey());
-    show(c_image_award, right);
-    show(c_group_win, right);
-    show(c_group_lose, !right);
-    setText(c_text_result,
-            Lang::format(right ? "晋级{0}强" : "止步{0}强", GuildASPLUtils::GetNumberByStep(msg.step())));
-}
-
-void GuildASPLGuessingUIDialog::OnAwake() {
-    GuildASPLGuessingUIDialogGen::OnAwake();
-    if (c_guildasplguessitemuitpl && !_item_pool.GetTemplateSceneObject())
-        _item_pool.SetTemplateObjectTemplate(c_guildasplguessitemuitpl->node());
-}
-
-void GuildASPLGuessingUIDialog::OnDestroyed() {
-    _item_pool.UnloadAllAsset();
-    GuildASPLGuessingUIDialogGen::OnDestroyed();
-}
-
-void GuildASPLGuessingUIDialog::OnShowDialog(const engine::Any& param) {
-    GuildASPLGuessingUIDialogGen::OnShowDialog(param);
-    league().observer.attach(GuildASPLManager::UPDATE_GUILD_ASPL_GUESS_INFO,
-                             {this, &GuildASPLGuessingUIDialog::_UpdateInfo}, false);
-    league().RequestGuessInfo();
-}
-
-void GuildASPLGuessingUIDialog::OnHideDialog() {
-    GuildASPLGuessingUIDialogGen::OnHideDialog();
-    league().observer.detach(GuildASPLManager::UPDATE_GUILD_ASPL_GUESS_INFO,
-                             {this, &GuildASPLGuessingUIDialog::_UpdateInfo});
-    _item_pool.DespawnAllToHideLayer();
-}
-
-void GuildASPLGuessingUIDialog::_UpdateInfo(const engine::Any&) {
-    _item_pool.DespawnAllToHideLayer();
-    const int32_t step = league().step();
-    const MsgGuildASPLGuessInfo* current = nullptr;
-    for (const auto& guess : league().guess_list)
-        if (guess.step() == step) {
-            current = &guess;
-            break;
-        }
-    if (c_group_in_promotion) c_group_in_promotion->node()->setActive(current != nullptr);
-    if (c_text_tips_empty) c_text_tips_empty->node()->setActive(current == nullptr);
-    if (!current) return;
-    auto button = [](const engine::Ref<engine::Button>& b, bool visible, bool usable) {
-        if (!b) return;
-        b->node()->setActive(visible);
-        b->setInteractable(usable);
-    };
-    const auto& pk = current->pk_info();
-    if (current->result()) {
-        button(c_button_guess_1, false, false);
-        button(c_button_guess_2, false, false);
-    } else if (current->guess_winner().empty()) {
-        button(c_button_guess_1, true, true);
-        button(c_button_guess_2, true, true);
-    } else {
-        const bool backed_attacker = current->guess_winner() == pk.attack_guild_id();
-        button(c_button_guess_1, !backed_attacker, false);
-        button(c_button_guess_2, backed_attacker, false);
-    }
-    _msg = std::make_shared<MsgGuildASPLGuessInfo>(*current);
-    setText(c_text_guild_name1, pk.attack_guild_name());
-    setLogo(c_image_logo1, pk.attack_guild_logo(), ownerKey());
-    setText(c_text_guild_name2, pk.defend_guild_name());
-    setLogo(c_image_logo2, pk.defend_guild_logo(), ownerKey());
-    std::vector<const MsgGuildASPLGuessInfo*> settled;
-    for (const auto& guess : league().guess_list)
-        if (guess.result() && !guess.guess_winner().empty()) settled.push_back(&guess);
-    std::stable_sort(settled.begin(), settled.end(), [](auto* a, auto* b) { return a->step() > b->step(); });
-    engine::Node* parent = c_guildasplguessitemuitpl ? c_guildasplguessitemuitpl->node()->parent() : nullptr;
-    for (const auto* guess : settled) {
-        auto* row = _item_pool.Spawn(parent, static_cast<int>(ownerKey()));
-        if (!row) continue;
-        row->node()->setAsLastSibling();
-        row->SetInfo(*guess);
-    }
-}
-
-void GuildASPLGuessingUIDialog::_OnClickButton_guess_1() {
-    GuildASPLGuessingUIDialogGen::_OnClickButton_guess_1();
-    if (_msg) league().RequestGuess(_msg->pk_info().pk_id(), _msg->pk_info().attack_guild_id());
-}
-
-void GuildASPLGuessingUIDialog::_OnClickButton_guess_2() {
-    GuildASPLGuessingUIDialogGen::_OnClickButton_guess_2();
-    if (_msg) league().RequestGuess(_msg->pk_info().pk_id(), _msg->pk_info().defend_guild_id());
-}
+GuildBattle::Source& GuildASPLGuessingUIDialog::source() { return league(); }

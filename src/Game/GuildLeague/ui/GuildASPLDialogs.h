@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/GuildBattle/widgets/GuessingDialog.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "GuildASPLGuessItemUITplGen.h"
 #include "GuildASPLGuessingUIDialogGen.h"
@@ -117,9 +118,6 @@ class GuildASPLRewardUITpl
   public:
     void showPointAward(int32_t rank, const std::string& rewards);
     void OnDestroyed() override;
-
-  private:
-    void _showAward(const std::string& rewards);
 };
 
 class GuildASPLRankRewardUIDialog
@@ -140,28 +138,15 @@ class GuildASPLRankRewardUIDialog
 
 // One settled guess: the guild the player backed, won or lost, and how far that took it.
 class GuildASPLGuessItemUITpl
-    : public engine::FreshCloneable<GuildASPLGuessItemUITpl, UICodeGenerate::GuildASPLGuessItemUITplGen> {
-  public:
-    void SetInfo(const ProtoMessage::MsgGuildASPLGuessInfo& msg);
-};
+    : public engine::FreshCloneable<GuildASPLGuessItemUITpl,
+                                    GuildBattle::GuessRowBase<UICodeGenerate::GuildASPLGuessItemUITplGen>> {};
 
-// This round's match to guess on, with a button under each guild, and the settled guesses below.
+// This round's match to guess on, with a button under each guild, and the settled guesses below: the guild
+// competitions' shared guessing dialog over the league's layout and holder.
 class GuildASPLGuessingUIDialog
-    : public engine::FreshCloneable<GuildASPLGuessingUIDialog, UICodeGenerate::GuildASPLGuessingUIDialogGen> {
+    : public engine::FreshCloneable<
+          GuildASPLGuessingUIDialog,
+          GuildBattle::GuessingDialogBase<UICodeGenerate::GuildASPLGuessingUIDialogGen, GuildASPLGuessItemUITpl>> {
   public:
-    void OnAwake() override;
-    void OnShowDialog(const engine::Any& param = {}) override;
-    void OnHideDialog() override;
-    void OnDestroyed() override;
-    std::vector<GuildASPLGuessItemUITpl*> rows() const { return _item_pool.GetActive(static_cast<int>(ownerKey())); }
-
-  protected:
-    void _OnClickButton_guess_1() override;
-    void _OnClickButton_guess_2() override;
-
-  private:
-    void _UpdateInfo(const engine::Any&);
-
-    std::shared_ptr<ProtoMessage::MsgGuildASPLGuessInfo> _msg;
-    Tavrel::SceneObjectPool<GuildASPLGuessItemUITpl> _item_pool;
+    GuildBattle::Source& source() override;
 };

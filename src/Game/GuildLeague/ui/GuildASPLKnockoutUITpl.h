@@ -8,8 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "Game/GuildBattle/widgets/BracketTile.h"
+#include "Game/GuildBattle/widgets/KnockoutBracket.h"
 #include "GuildASPLDuizhanUITplGen.h"
 #include "GuildASPLKnockoutUITplGen.h"
 #include "GuildASPLProtocol.pb.h"
@@ -17,28 +20,14 @@
 
 class GuildASPLSelectUITpl;
 
-// One guild slot of the bracket.
+// One guild slot of the bracket, the guild competitions' shared tile over the league's layout.
 class GuildASPLDuizhanUITpl
-    : public engine::FreshCloneable<GuildASPLDuizhanUITpl, UICodeGenerate::GuildASPLDuizhanUITplGen> {
-  public:
-    void SetInfo(const std::string& pk_id, const std::string& gid, const std::string& name, const std::string& logo,
-                 int64_t fight_value, int32_t no, bool can_play, bool grey);
-    const std::string& pkId() const { return _pk_id; }
-    bool canPlay() const { return _can_play; }
-
-  protected:
-    void _OnClickButton_play() override;
-
-  private:
-    std::string _pk_id;
-    bool _can_play = false;
-};
+    : public engine::FreshCloneable<GuildASPLDuizhanUITpl,
+                                    GuildBattle::BracketTileBase<UICodeGenerate::GuildASPLDuizhanUITplGen>> {};
 
 class GuildASPLKnockoutUITpl
     : public engine::FreshCloneable<GuildASPLKnockoutUITpl, UICodeGenerate::GuildASPLKnockoutUITplGen> {
   public:
-    enum Side { kAttacker = 0, kDefender = 1, kWinner = 2 };
-
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -57,15 +46,11 @@ class GuildASPLKnockoutUITpl
     void _UpdateInfo(const engine::Any& division);
     void _SelectAreaCallback(int32_t division);
     void _SetDefaultAreaId();
-    void _ShowPanel32_04();
-    void _ShowPanel04_01();
-    void _SetDuizhanTpl(GuildASPLDuizhanUITpl* tpl, const ProtoMessage::MsgGuildASPLPKInfo& pk, Side side);
-    bool _IsLoser(const std::string& gid) const;
-    void _SetLineActivie(const ProtoMessage::MsgGuildASPLPKInfo& pk, engine::Image* attacker, engine::Image* defender,
-                         engine::Image* stem);
+    void _OnPlay(const std::string& pk_id);
     void _OnUpdateTime();
     void _Ticker();
 
     GuildASPLSelectUITpl* _select_ui = nullptr;
     std::map<std::string, GuildASPLDuizhanUITpl*> _slots;
+    std::unique_ptr<GuildBattle::KnockoutBracket> _bracket;
 };
