@@ -116,3 +116,47 @@ TEST_F(LeagueReplay, AStoppedReplayRunsNothingMoreAndStartsAgainWhereItIsToldTo)
 }
 
 }  // namespace
+
+#include "Game/GuildBattle/widgets/WholeSeasonBracket.h"
+
+namespace {
+
+struct SeasonRow : GuildBattle::ISeasonRow {
+    GuildBattle::SeasonRowInfo shown;
+    void SetInfo(const GuildBattle::SeasonRowInfo& info) override { shown = info; }
+};
+
+GuildBattle::MatchView seasonMatch(int32_t pk_no, const std::string& a, const std::string& d, const std::string& w) {
+    GuildBattle::MatchView m;
+    m.pk_no = pk_no;
+    m.attack.gid = a;
+    m.defend.gid = d;
+    m.winner = w;
+    m.status = w.empty() ? 0 : 2;
+    return m;
+}
+
+TEST(LeagueSeasonBracket, EachDrawingNamesItsOwnChampionAndAPlayerWithoutAGuildIsFramedNowhere) {
+    std::vector<SeasonRow> left(16), right(16);
+    std::vector<GuildBattle::ISeasonRow*> l, r;
+    for (auto& row : left) l.push_back(&row);
+    for (auto& row : right) r.push_back(&row);
+    GuildBattle::WholeSeasonBracket bracket{l, r, [](std::string_view) -> engine::Image* { return nullptr; }, nullptr};
+    // Last season: the final won by g-1.
+    bracket.Draw({seasonMatch(1111, "g-1", "g-2", "g-1"), seasonMatch(0, "g-1", "g-9", "g-1")}, "g-1", true);
+    EXPECT_EQ(bracket.champion(), "g-1");
+    EXPECT_TRUE(left[0].shown.winner);
+    EXPECT_TRUE(left[0].shown.if_my_guild);
+    EXPECT_EQ(left[0].shown.rank, 1);
+    EXPECT_EQ(left[1].shown.rank, 32);
+    // This season, not as far as its final: no champion, not last season's.
+    bracket.Draw({seasonMatch(1111, "g-1", "g-2", "g-1")}, "g-1", true);
+    EXPECT_EQ(bracket.champion(), GuildBattle::WholeSeasonBracket::kNoChampion);
+    EXPECT_FALSE(left[0].shown.winner);
+    // A player without a guild: no row is the player's, a bye's empty id included.
+    bracket.Draw({seasonMatch(1111, "g-1", "", "g-1")}, "", true);
+    EXPECT_FALSE(left[0].shown.if_my_guild);
+    EXPECT_FALSE(left[1].shown.if_my_guild);
+}
+
+}  // namespace
