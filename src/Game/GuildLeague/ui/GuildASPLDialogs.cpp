@@ -43,12 +43,6 @@ void show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->node()->setActive(on);
 }
 
-void setLogo(const engine::Ref<engine::Image>& image, const std::string& logo, long long owner) {
-    if (!image) return;
-    auto sprite = GuildUtils::LoadGuildLogo(logo, owner);
-    image->setSprite(sprite);
-    image->setEnabled(static_cast<bool>(sprite));
-}
 
 // Recycled cells show or hide their parts by scale, staying active.
 void setScale(engine::Node* node, bool on) {
