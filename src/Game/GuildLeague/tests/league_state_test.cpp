@@ -309,3 +309,53 @@ TEST_F(LeagueCommits, TheEntranceRefusesWithTheTextOfEachCase) {
 }
 
 }  // namespace
+
+#include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
+
+namespace {
+using namespace leaguetest;
+
+TEST_F(LeagueCommits, OnlyOfficersArrangeAndOnlyWhileTheOrderMayChange) {
+    struct Case {
+        int32_t postion;
+        std::string info;
+        const char* toast;  // null: allowed
+    };
+    const Case cases[] = {
+        {0, season(0) + kGuild, "GUILD_MEMBER_NOPOWER"},
+        {1, season(1) + kGuild, "GUILD_ASPL_CAN_NOT_BU_ZHEN"},
+        {2, season(7) + kGuild, "GUILD_ASPL_CAN_NOT_BU_ZHEN"},
+        {2, season(3) + "guild_info { gid: \"g-1001\" status: 1 }", "GUILD_ASPL_CAN_NOT_BU_ZHEN"},
+        {1, season(0) + kGuild, nullptr},
+        {2, season(4) + kGuild, nullptr},
+    };
+    for (const auto& c : cases) {
+        joinGuild(c.postion);
+        auto i = info(c.info);
+        league()._OnGetGuildASPLInfo(&i);
+        const auto before = toasts().size();
+        EXPECT_EQ(GuildASPLBuZhenUITpl::MayArrange(), c.toast == nullptr) << c.info;
+        if (c.toast)
+            EXPECT_EQ(toasts().back(), Lang::get(c.toast)) << c.info;
+        else
+            EXPECT_EQ(toasts().size(), before) << c.info;
+    }
+}
+
+TEST_F(LeagueCommits, AMatchWithoutItsReportOnlyToastsAByeOrANoShow) {
+    GuildASPLUtils::PlayReport(nullptr);
+    EXPECT_EQ(toasts().back(), Lang::get("战斗不存在"));
+    GuildASPLUtils::PlayFetched(match(1112, 5, "g-1", "", 2, "g-1"));
+    EXPECT_EQ(toasts().back(), Lang::get("轮空"));
+    GuildASPLUtils::PlayFetched(match(1111, 5, "g-1", "g-2", 2, "g-1"));
+    EXPECT_EQ(toasts().back(), Lang::get("双方均无派遣，先攻者胜"));
+    // A finished match of a list that came without its report is fetched first.
+    server->reply("lobby/out/gulld_aspl_get_pk_info", match(1112, 5, "g-1", "", 2, "g-1"));
+    auto listed = match(1112, 5, "g-1", "", 2, "g-1");
+    GuildASPLUtils::PlayReport(&listed);
+    settle();
+    EXPECT_EQ(server->requests("lobby/out/gulld_aspl_get_pk_info").size(), 1u);
+    EXPECT_EQ(toasts().back(), Lang::get("轮空"));
+}
+
+}  // namespace
