@@ -131,6 +131,26 @@ inline constexpr ReplayVariant kCountryWarReplay{
     3,
 };
 
+// The guild league: a fresh front row is told by its health, and a member keeps its health only when its side
+// won the round before (a member's second team follows its beaten first team at full health).
+inline constexpr ReplayVariant kGuildASPLReplay{
+    "guild_aspl",
+    true,
+    false,
+    false,
+    FreshFront::HealthBelowOne,
+    true,
+    0.0f,
+    0.1f,
+    0.0f,
+    {-159, -10, 139, 288},
+    {471, 321, 167, 3},
+    600,
+    -300,
+    288,
+    3,
+};
+
 // One member row of a replay column.
 class IReplayRow {
   public:

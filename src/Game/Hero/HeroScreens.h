@@ -136,3 +136,8 @@ struct SetHeroPrivateNameScreen {
     static constexpr std::string_view kClass = "SetHeroPrivateNameUIDialog";
     std::string hero_id;
 };
+
+// The guild league's lineup dialog: the shared one under the league's own name.
+struct GuildASPLLineupScreen : HeroLineupScreen {
+    static constexpr std::string_view kClass = "GuildASPLHeroArrayUIDialog";
+};

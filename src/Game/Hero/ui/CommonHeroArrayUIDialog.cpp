@@ -26,8 +26,9 @@
 namespace {
 const Tavrel::ScreenClass<CommonHeroArrayUIDialog> kDialog{"BattleCommon/CommonHeroArrayUIDialog"};
 const Tavrel::ScreenClass<GuildASPLHeroArrayUIDialog> kGuildDialog{"BattleCommon/CommonHeroArrayUIDialog"};
-const Tavrel::ScreenEntry<HeroLineupScreen> kLineupEntry{[](const HeroLineupScreen& s) {
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<CommonHeroArrayUIDialog>();
+template <class Dialog>
+void showLineup(const HeroLineupScreen& s) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>();
     if (!dialog) {
         if (s.not_shown) s.not_shown();
         return;
@@ -38,7 +39,11 @@ const Tavrel::ScreenEntry<HeroLineupScreen> kLineupEntry{[](const HeroLineupScre
         };
     dialog->show(s.heroes, s.lock_main_hero, s.commit, s.hp, s.substitutes, s.lock_main_hero_drag, s.ignored_cids,
                  s.name_by_cid, s.changed, s.legend, s.show_ignored, s.title, s.desc);
-}};
+}
+const Tavrel::ScreenEntry<HeroLineupScreen> kLineupEntry{
+    [](const HeroLineupScreen& s) { showLineup<CommonHeroArrayUIDialog>(s); }};
+const Tavrel::ScreenEntry<GuildASPLLineupScreen> kGuildLineupEntry{
+    [](const GuildASPLLineupScreen& s) { showLineup<GuildASPLHeroArrayUIDialog>(s); }};
 constexpr const char* kLineupSound = "zhanchang_buzhen";
 constexpr const char* kTrialStays = "体验女神不能下阵";
 constexpr float kPermille = 1000.0f;

@@ -1,0 +1,140 @@
+#include "Game/GuildLeague/GuildASPLManager.h"
+
+#include <algorithm>
+
+#include "Game/Guild/GuildProxy.h"
+#include "Game/GuildBattle/GuildBattleHolderImpl.h"
+#include "Game/Lobby/GateUtils.h"
+#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Login/LoginStartup.h"
+#include "Game/Player/User.h"
+#include "engine/text/Text.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ColorUtil.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
+#include "framework/ui/text/Lang.h"
+
+template class GuildBattle::HolderCore<GuildASPLTraits>;
+
+namespace {
+using namespace ProtoMessage;
+const bool kStartup =
+    LoginStartup::add("GuildASPLManager.Initialize", [] { GuildASPLManager::getInstance().Initialize(); });
+
+bool gate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
+}  // namespace
+
+GuildASPLManager& GuildASPLManager::getInstance() {
+    static GuildASPLManager instance;
+    return instance;
+}
+
+GuildASPLManager::GuildASPLManager() = default;
+
+void GuildASPLManager::Initialize() {
+    if (!_initialized) {
+        _initialized = true;
+        observer.attach(UPDATE_GUILD_ASPL_INFO, {this, &GuildASPLManager::_UpdateRedDot}, false);
+        observer.attach(UPDATE_GUILD_ASPL_GUESS_INFO, {this, &GuildASPLManager::_UpdateRedDot}, false);
+    }
+    RequestLogin();
+}
+
+bool GuildASPLManager::CanSignUp() const {
+    const auto& g = GuildProxy::getInstance().Guild();
+    return g && g->level() >= Tavrel::CommonGlobalConfig::Instance().GUILD_ASPL_SIGN_UP_LEVEL_LIMIT &&
+           gate(ServerShared::LevelOpenID::GUILD) && gate(ServerShared::LevelOpenID::GUILD_ASPL) && season &&
+           season->step() < 1 && Tavrel::TimeUtil::now() >= season->start_time() && if_can_sign_up && !member;
+}
+
+const GuildASPLManager::PkInfo* GuildASPLManager::GetGuildASPLPkInfo(const std::string& pk_id) const {
+    if (pk_id.empty()) return nullptr;
+    if (auto it = _pk_cache.find(pk_id); it != _pk_cache.end()) return &it->second;
+    for (const auto& match : qualifying_pk_list)
+        if (match.pk_id() == pk_id) return &match;
+    for (const auto& match : pk_maps.values())
+        if (match.pk_id() == pk_id) return &match;
+    return nullptr;
+}
+
+void GuildASPLManager::onInfo(const MsgGuildASPLInfo& info) {
+    history = info.has_history_info() ? std::make_shared<MsgGuildASPLHistoryInfo>(info.history_info()) : nullptr;
+}
+
+void GuildASPLManager::onLogin(const MsgGuildASPLLoginResult& reply) {
+    if_can_sign_up = reply.if_can_sign_up();
+    rank_condition = reply.rank_condition();
+}
+
+void GuildASPLManager::openFightScene(const PkInfo& match) { GuildASPLUtils::PlayFetched(match); }
+
+void GuildASPLManager::_Clear() {
+    history = nullptr;
+    guild = nullptr;
+    member = nullptr;
+    season = nullptr;
+}
+
+void GuildASPLManager::_UpdateRedDot(const engine::Any&) {
+    auto& dots = Tavrel::RedDotManager::instance();
+    dots.postEvent(kRedDotSignUp, CanSignUp());
+    dots.postEvent(Tavrel::RedDotNodes::GUILD_ASPL_GUESS, CanGuess());
+}
+
+void GuildASPLManager::RequestChangeUserTeam(int32_t no, const std::string& team, int64_t fight_value) {
+    GameService::HttpPost<MsgGuildASPLInfo>(
+        path("change_user_team"), User::packHttpParam({{"no", no}, {"team", team}, {"fight_value", fight_value}}),
+        {this, [this](const MsgGuildASPLInfo& r) { applyInfo(&r); }});
+}
+
+void GuildASPLManager::ReqeustMingRenTang(int32_t season_select) {
+    GameService::HttpPost<MsgGuildASPLMingRenTangInfo>(
+        path("ming_ren_tang"), User::packHttpParam({{"season_select", season_select}}),
+        {this, [this](const MsgGuildASPLMingRenTangInfo& r) { observer.update(UPDATE_GUILD_ASPL_MING_REN_TANG, r); }});
+}
+
+// ---- display rules ----
+
+int32_t GuildASPLManager::_SecondsLeft() const {
+    const int32_t now = Tavrel::TimeUtil::now();
+    const int32_t left = now < season->start_time() ? season->start_time() - now : season->next_step_time() - now;
+    return std::max(left, 0);
+}
+
+std::string GuildASPLManager::GetEnterTitle() const {
+    if (!season || season->step() != 0) return {};
+    return Lang::get(Tavrel::TimeUtil::now() < season->start_time() ? "赛季开启倒计时" : "报名截止");
+}
+
+std::string GuildASPLManager::GetColddownDesc() const {
+    if (!season || season->step() != 0) return {};
+    const int32_t left = _SecondsLeft();
+    return std::to_string(left / 3600) + Lang::get("TIME_UNIT_HOUR") + std::to_string(left % 3600 / 60) +
+           Lang::get("TIME_UNIT_MIN");
+}
+
+std::string GuildASPLManager::GetColddownText() const {
+    if (!season || season->step() != 0) return {};
+    const char* key = Tavrel::TimeUtil::now() < season->start_time() ? "赛季开启倒计时换号冒号" : "报名截止换号冒号";
+    return Lang::get(key) + GetColddownDesc();
+}
+
+void GuildASPLManager::SetGuildNameColor(const PkInfo& pk, engine::Text* text_guild_name_1,
+                                         engine::Text* text_guild_name_2) {
+    const auto paint = [](engine::Text* text, ServerShared::QualityType quality) {
+        if (!text) return;
+        const auto c = Tavrel::ColorUtil::getColor(static_cast<int>(quality));
+        text->setColor({c.r, c.g, c.b, c.a});
+    };
+    paint(text_guild_name_1, ServerShared::QualityType::WHITE);
+    paint(text_guild_name_2, ServerShared::QualityType::WHITE);
+    const auto& g = GuildProxy::getInstance().Guild();
+    if (!g) return;
+    if (!pk.attack_guild_id().empty() && pk.attack_guild_id() == g->gid())
+        paint(text_guild_name_1, ServerShared::QualityType::ORANGE);
+    if (!pk.defend_guild_id().empty() && pk.defend_guild_id() == g->gid())
+        paint(text_guild_name_2, ServerShared::QualityType::ORANGE);
+}

@@ -1,0 +1,172 @@
+#include "Game/GuildLeague/ui/GuildAsplFightUIScene.h"
+
+#include "Game/Campaign/FightScreens.h"
+#include "Game/Guild/GuildProxy.h"
+#include "Game/GuildBattle/StoredReport.h"
+#include "Game/GuildLeague/GuildASPLScreens.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "framework/core/Observer.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+using namespace ProtoMessage;
+// The replay's scene shares the guild war's layout (app/CommonModule.cpp).
+const Tavrel::ScreenClass<GuildAsplFightUIScene> kScene{"GuildWar/GuildWarFightUIScene"};
+const Tavrel::ScreenEntry<GuildASPLFightScreen> kEntry{
+    [](const GuildASPLFightScreen& s) { Tavrel::SceneManager::instance().pushScene<GuildAsplFightUIScene>(s); }};
+// After a duel's own replay, before the match goes on.
+constexpr float kResumeSeconds = 1.0f;
+
+std::string myGuildId() {
+    const auto& g = GuildProxy::getInstance().Guild();
+    return g ? g->gid() : std::string();
+}
+}  // namespace
+
+void GuildAsplFightUIScene::OnShowScene(const engine::Any& param) {
+    FreshCloneable::OnShowScene(param);
+    if (auto* log = battleReport()) log->CloseCallBack = {this, &GuildAsplFightUIScene::_OnEndFight};
+    Observer::getInstance().attach(ObserverCode::GUILD_ASPL_SKIP_BATTLE, {this, &GuildAsplFightUIScene::_SetSkip},
+                                   false);
+    if (_skip) return _Resume();
+    const auto* screen = param.tryGet<GuildASPLFightScreen>();
+    if (!screen) return;
+    _pk = screen->pk;
+    _preview = screen->preview;
+    if (_pk) return _StartReplay();
+    if (_preview) return _Preview();
+}
+
+void GuildAsplFightUIScene::OnHideScene() {
+    FreshCloneable::OnHideScene();
+    Observer::getInstance().detach(ObserverCode::GUILD_ASPL_SKIP_BATTLE, {this, &GuildAsplFightUIScene::_SetSkip});
+    if (auto* log = battleReport()) log->CloseCallBack = {};
+    // Nothing plays on while the scene is away; only a duel's replay comes back to the round it left.
+    engine().Cancel();
+    if (auto* resume = _resume.get()) resume->kill();
+    _resume.reset();
+    ResetRows(GuildBattle::kGuildASPLReplay);
+}
+
+void GuildAsplFightUIScene::OnTop() {
+    FreshCloneable::OnTop();
+    if (auto* log = battleReport()) log->hide();
+}
+
+void GuildAsplFightUIScene::OnLeaveTop() {
+    FreshCloneable::OnLeaveTop();
+    if (auto* log = battleReport()) {
+        log->hide();
+        log->Reset_DespawnAll();
+    }
+}
+
+void GuildAsplFightUIScene::_ControlBtnVisible(bool preview) {
+    if (c_button_fast) c_button_fast->node()->setActive(!preview);
+    if (c_button_search) c_button_search->node()->setActive(!preview);
+    if (c_button_return) c_button_return->node()->setActive(preview);
+}
+
+void GuildAsplFightUIScene::_StartReplay() {
+    _ControlBtnVisible(false);
+    _result_shown = false;
+    MsgGuildASPLPKReport report;
+    GuildBattle::UnpackStoredReport(_pk->fight_data(), report);
+    engine().Load(GuildBattle::ReplayReportOf(report), myGuildId());
+    if (c_attack_guild_name) c_attack_guild_name->setText(engine().red().name);
+    if (c_defend_guild_name) c_defend_guild_name->setText(engine().blue().name);
+    _win = !_pk->winner().empty() && _pk->winner() == engine().blue().gid;
+    // A replay opened anew starts at its first round.
+    engine().Play(0);
+}
+
+void GuildAsplFightUIScene::_Resume() {
+    _skip = false;
+    _ControlBtnVisible(false);
+    const int32_t round = engine().currentRound();
+    _resume = &engine::tween::delayedCall(kResumeSeconds, {this, [this, round] {
+                                                               _resume.reset();
+                                                               engine().Play(round);
+                                                           }});
+}
+
+void GuildAsplFightUIScene::_Preview() {
+    _ControlBtnVisible(true);
+    if (c_group_round) c_group_round->node()->setActive(false);
+    for (int k = 0; k < 4; ++k) {
+        if (auto* row = redRowOf(k)) row->ControlSelf(false);
+        if (auto* row = blueRowOf(k)) row->ControlSelf(false);
+    }
+    ResetRows(GuildBattle::kGuildASPLReplay);
+    // One row per team, at most four a side.
+    const auto fill = [](const auto& members, auto row_of) {
+        int slot = 0;
+        for (const auto& m : members) {
+            for (const std::string* team : {&m.team1(), &m.team2()}) {
+                if (slot >= 4) return;
+                if (team == &m.team2() && team->empty()) continue;
+                if (auto* row = row_of(slot)) {
+                    row->ControlSelf(true);
+                    row->ShowPreview(m.user_name(), *team);
+                }
+                ++slot;
+            }
+        }
+    };
+    fill(_preview->owner_list, [this](int k) { return blueRowOf(k); });
+    const auto& own = GuildASPLManager::getInstance().guild;
+    const std::string own_name = own ? own->guild_name() : std::string();
+    if (_preview->opponent_info.has_guild()) {
+        fill(_preview->opponent_info.member_list(), [this](int k) { return redRowOf(k); });
+        ShowCounts(_preview->opponent_info.member_list_size(), static_cast<int32_t>(_preview->owner_list.size()));
+        if (c_attack_guild_name) c_attack_guild_name->setText(_preview->opponent_info.guild().guild_name());
+    } else {
+        ShowCounts(0, static_cast<int32_t>(_preview->owner_list.size()));
+        if (c_attack_guild_name) c_attack_guild_name->setText("");
+    }
+    if (c_defend_guild_name) c_defend_guild_name->setText(own_name);
+}
+
+void GuildAsplFightUIScene::_SetSkip(const engine::Any&) {
+    // The duel's replay opens over this scene; the match waits at the round it was playing.
+    _skip = true;
+    engine().Cancel();
+}
+
+void GuildAsplFightUIScene::OnRoundsDone() {
+    if (auto* log = battleReport(); log && log->IsActive()) return;  // its close ends the match
+    _OnEndFight();
+}
+
+void GuildAsplFightUIScene::_OnEndFight() {
+    if (!_pk || _result_shown) return;
+    if (engine().running()) return;  // the log was closed mid-match
+    _result_shown = true;
+    engine().Cancel();
+    FightResultScreen result;
+    result.result_type = FightResultType::GUILD_WAR;
+    result.victory = _win;
+    result.pop_scene_on_click = {this, [this] { return node()->activeInHierarchy(); }};
+    result.close_callback = {&GuildASPLManager::getInstance(),
+                             [] { GuildASPLManager::getInstance().PopGuildASPLSceneFromFightScene(); }};
+    Tavrel::openScreen(result);
+}
+
+void GuildAsplFightUIScene::_OnClickButton_Fast() {
+    FreshCloneable::_OnClickButton_Fast();
+    engine().Cancel();
+    _OnEndFight();
+}
+
+void GuildAsplFightUIScene::_OnClickButton_Search() {
+    FreshCloneable::_OnClickButton_Search();
+    if (auto* log = battleReport()) log->show();
+}
+
+void GuildAsplFightUIScene::_OnClickButton_Return() {
+    FreshCloneable::_OnClickButton_Return();
+    Tavrel::SceneManager::instance().popScene();
+}
