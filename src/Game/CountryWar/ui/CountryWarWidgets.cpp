@@ -1,0 +1,41 @@
+#include "Game/CountryWar/ui/CountryWarWidgets.h"
+
+#include "Game/Common/PictureUtils.h"
+#include "Game/CountryWar/CountryWarConfigs.h"
+#include "Game/CountryWar/CountryWarUtils.h"
+#include "Game/Guild/GuildUtils.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Item/widgets/UIThing.h"
+
+namespace cw {
+
+void returnIcons(int64_t group) { UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(group)); }
+
+void showRewards(engine::Node* parent, const std::string& items, int64_t group) {
+    if (!parent) return;
+    for (const ThingPtr& thing : ThingFactory::CreateThings(items, false).value_or(std::vector<ThingPtr>{})) {
+        if (!thing) continue;
+        if (UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(parent, static_cast<int>(group))) {
+            icon->node()->setAsLastSibling();
+            icon->showThing(thing, false, false, false, false, true);
+        }
+    }
+}
+
+void setCityLogo(const engine::Ref<engine::Image>& image, int32_t city_id, int64_t owner) {
+    if (!image) return;
+    const std::string path = CountryWarUtils::CityLogoPath(city_id);
+    if (path.empty()) return;
+    image->setSprite(Utils::loadSprite(path, owner));
+}
+
+void setGuildLogo(const engine::Ref<engine::Image>& image, const std::string& logo, int64_t owner) {
+    if (image) image->setSprite(GuildUtils::LoadGuildLogo(logo, owner));
+}
+
+std::string cityName(int32_t city_id) {
+    auto row = CountryWarCityConfig::Get(city_id);
+    return row ? row->name() : std::string();
+}
+
+}  // namespace cw
