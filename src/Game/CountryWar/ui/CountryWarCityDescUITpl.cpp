@@ -94,7 +94,7 @@ void CountryWarCityDescUITpl::Bind() {
     CountryWarCityDescUITplGen::OnAwake();
     for (int i = 1; i <= kListEntries; ++i) {
         auto* bound = _ui_binder
-                          ? _ui_binder->GetUIComponent<engine::Component>(engine::format("Guild_List_{}", i), false)
+                          ? _ui_binder->GetUIComponent<engine::Component>("Guild_List_" + std::to_string(i), false)
                           : nullptr;
         if (!bound) continue;
         _attack_guilds.push_back(
@@ -114,9 +114,9 @@ void CountryWarCityDescUITpl::Bind() {
 }
 
 void CountryWarCityDescUITpl::OnShow() {
+    // The goods images keep what the last redraw gave them: hiding them here would blink them off until the
+    // next second's redraw.
     CountryWarCityDescUITplGen::OnShow();
-    show(c_img_defence_buff, false);
-    show(c_img_attack_buff, false);
 }
 
 void CountryWarCityDescUITpl::OnHide() {
@@ -136,14 +136,14 @@ void CountryWarCityDescUITpl::EnableName(int32_t city_index, const std::string& 
                                          const ProtoMessage::MsgCountryWarCityInfo* city) {
     if (!city)
         throw std::logic_error(
-            engine::format("city index = {}, city name = {}, MsgCountryWarCityInfo is null!", city_index, city_name));
+            engine::format("city index = {0}, city name = {1}, MsgCountryWarCityInfo is null!", city_index, city_name));
     _EnableName(city_index, city_name, city->gid(), city->guild_name(), city->guild_logo(), 0);
 }
 
 void CountryWarCityDescUITpl::EnableName(int32_t city_index, const std::string& city_name,
                                          const ProtoMessage::MsgCountryWarEmbattleInfo* defender) {
     if (!defender)
-        throw std::logic_error(engine::format("city index = {}, city name = {}, MsgCountryWarEmbattleInfo is null!",
+        throw std::logic_error(engine::format("city index = {0}, city name = {1}, MsgCountryWarEmbattleInfo is null!",
                                               city_index, city_name));
     _EnableName(city_index, city_name, defender->gid(), defender->guild_name(), defender->guild_logo(),
                 defender->goods_id());

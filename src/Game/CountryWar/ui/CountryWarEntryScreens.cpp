@@ -38,7 +38,6 @@ const Tavrel::ScreenClass<CountryWarPreviewUIDialog> kPreview{"CountryWar/Countr
 const Tavrel::ScreenClass<CountryWarSignUpUIScene> kSignUp{"CountryWar/CountryWarSignUpUIScene"};
 const Tavrel::ScreenClass<CountryWarDailyTimeUIDialog> kDailyTime{"CountryWar/CountryWarDailyTimeUIDialog"};
 const Tavrel::ScreenClass<CountryWarPreheatUIScene> kPreheat{"CountryWar/CountryWarPreheatUIScene"};
-const Tavrel::ScreenClass<CountryWarActivityUIScene> kActivity{"CountryWar/CountryWarActivityUIScene"};
 const Tavrel::ScreenEntry<CountryWarSignUpScreen> kSignUpEntry{
     [](const CountryWarSignUpScreen&) { CountryWarSignUpUIScene::Open(); }};
 
@@ -57,6 +56,9 @@ constexpr int kPvpCard = 4;
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
 std::string seasonOrdinal(int32_t season) { return Lang::format("第N届", season); }
+
+// An hour of the day as "09:00".
+std::string hours(int32_t hour) { return (hour < 10 ? "0" : "") + std::to_string(hour) + ":00"; }
 
 bool hasGuild() {
     const auto& guild = GuildProxy::getInstance().Guild();
@@ -306,11 +308,11 @@ void CountryWarSignUpUIScene::_OnNotifyBeKickOut() {
 void CountryWarDailyTimeUIDialog::OnAwake() {
     CountryWarDailyTimeUIDialogGen::OnAwake();
     const auto& global = Tavrel::CommonGlobalConfig::Instance();
-    cw::setText(c_strategy_time, engine::format("{:02}:00-{:02}:00", global.COUNTRY_WAR_STRATEGY_START_TIME,
-                                                global.COUNTRY_WAR_STRATEGY_END_TIME));
-    cw::setText(c_battle_time, engine::format("{:02}:00-{:02}:00", global.COUNTRY_WAR_BATTLE_START_TIME,
-                                              global.COUNTRY_WAR_BATTLE_END_TIME));
-    cw::setText(c_settle_time, engine::format("{:02}:00", global.COUNTRY_WAR_SETTLE_TIME));
+    cw::setText(c_strategy_time,
+                hours(global.COUNTRY_WAR_STRATEGY_START_TIME) + "-" + hours(global.COUNTRY_WAR_STRATEGY_END_TIME));
+    cw::setText(c_battle_time,
+                hours(global.COUNTRY_WAR_BATTLE_START_TIME) + "-" + hours(global.COUNTRY_WAR_BATTLE_END_TIME));
+    cw::setText(c_settle_time, hours(global.COUNTRY_WAR_SETTLE_TIME));
 }
 
 // ---- preheat ----

@@ -58,7 +58,8 @@ void ItemCWUseGoodsUITpl::UpdateInfo(int32_t city_id, const engine::Ptr<CountryW
     cw::setText(c_text_name, config->name());
     cw::setText(c_text_desc, config->desc());
     if (_thing)
-        if (ThingPtr thing = ThingFactory::create(engine::format("{}:{}:0", kThingGoods, config->goods_id)))
+        if (ThingPtr thing =
+                ThingFactory::create(std::to_string(kThingGoods) + ":" + std::to_string(config->goods_id) + ":0"))
             _thing->showThing(thing);
     const Stock s = stockOf(*config);
     cw::show(c_text_free_use, false);

@@ -24,6 +24,7 @@ namespace {
 using Embattle = ProtoMessage::MsgCountryWarEmbattleInfo;
 
 constexpr float kMoveSeconds = 0.5f;
+constexpr std::string_view kTemplateExtension = ".objecttemplate";
 
 engine::Node* boundNode(const Tavrel::UIBinder* binder, std::string_view key) {
     if (!binder) return nullptr;
@@ -48,8 +49,8 @@ CountryWarMapInfo::CountryWarMapInfo() {
 }
 
 std::string CountryWarMapInfo::ToLoadPath() const {
-    return std::string(Tavrel::PathConst::PATH_UI_OBJECTTEMPLATES) + "CountryWar/Map_" + ToString() +
-           "/Map.objecttemplate";
+    return std::string(Tavrel::PathConst::PATH_UI_OBJECTTEMPLATES) + "CountryWar/Map_" + ToString() + "/CountryWarMap" +
+           ToString() + ".objecttemplate";
 }
 
 // ---- one city ----
@@ -174,14 +175,10 @@ void CountryWarMapController::Rebind(const CountryWarMapInfo& map_info, CountryW
     if (!binder) return;
     _content = boundNode(binder.get(), "Rect_Content");
     if (!_content) return;
-    _content_size = _content->sizeDelta();
     if (auto scroll = _content->getComponentInParent<engine::ScrollRect>()) {
         _scroll = scroll.get();
         _scroll->setContent(_content.get());
-        _canvas_size = {_scroll->node()->rect().width, _scroll->node()->rect().height};
     }
-    if (_canvas_size.x <= 0 || _canvas_size.y <= 0) _canvas_size = {720, 1280};
-    _screen_middle = _canvas_size * 0.5f;
     engine::Node* all_city = boundNode(binder.get(), "All_City");
     if (!all_city) return;
     for (std::size_t i = 0; i < all_city->childCount(); ++i) {
@@ -274,11 +271,23 @@ void CountryWarMapController::set_scroll_rect(bool enabled) {
 
 void CountryWarMapController::MoveTo(int32_t index) {
     engine::Node* rect = GetCityRect(index);
-    if (!rect || !_content) return;
-    glm::vec2 target = _screen_middle - rect->anchoredPosition();
-    target.x = std::clamp(target.x, -(_content_size.x - _canvas_size.x), 0.0f);
-    target.y = std::clamp(target.y, -(_content_size.y - _canvas_size.y), 0.0f);
+    if (!rect || !_content || !_content->parent()) return;
+    // Measured where the content lies, so that the view's middle meets the city whatever the anchors.
+    engine::Node* space = _content->parent();
+    engine::Node* view = _scroll ? _scroll->node() : _map_root.get();
+    const engine::Rect view_rect = view->rect();
+    const glm::vec2 view_min = space->toLocal(view->toWorld({view_rect.x, view_rect.y}));
+    const glm::vec2 view_max = space->toLocal(view->toWorld({view_rect.xMax(), view_rect.yMax()}));
+    const engine::Rect content_rect = _content->rect();
     if (_last_move) _last_move->complete();
+    const glm::vec2 content_min = space->toLocal(_content->toWorld({content_rect.x, content_rect.y}));
+    const glm::vec2 content_max = space->toLocal(_content->toWorld({content_rect.xMax(), content_rect.yMax()}));
+    const glm::vec2 city = space->toLocal(rect->toWorld({0, 0}));
+    glm::vec2 delta = (view_min + view_max) * 0.5f - city;
+    // The content stops at its edges: it never leaves a part of the view uncovered.
+    for (int axis = 0; axis < 2; ++axis)
+        delta[axis] = std::clamp(delta[axis], view_max[axis] - content_max[axis], view_min[axis] - content_min[axis]);
+    const glm::vec2 target = _content->anchoredPosition() + delta;
     _last_move = &engine::tween::moveAnchored(_content.get(), target, kMoveSeconds).setEase(engine::Ease::Linear);
 }
 
@@ -297,6 +306,8 @@ void CountryWarMapController::UseGoods(int32_t city_index, int32_t goods_id, boo
             if (name.empty() || particles.count(name) || !parent) return;
             std::string path = CountryWarUtils::GoodsParticlePath(name);
             if (path.empty()) return;
+            // The effect is an object template of that name.
+            if (!path.ends_with(kTemplateExtension)) path += kTemplateExtension;
             if (engine::Node* made = Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(path, parent))
                 particles[name] = made;
         };

@@ -135,7 +135,6 @@ class CountryWarMapController : public engine::Object {
     engine::Ref<engine::ScrollRect> _scroll;
     engine::Ref<engine::Node> _map_root, _map_object, _content;
     engine::Ref<engine::Tween> _last_move;
-    glm::vec2 _screen_middle{0, 0}, _content_size{0, 0}, _canvas_size{0, 0};
     engine::OrderedMap<int32_t, std::unique_ptr<CityController>> _cities;
     engine::OrderedMap<int32_t, engine::Ptr<CountryWarCityConfig>> _configs;
     CountryWarCityClickEvent _click;

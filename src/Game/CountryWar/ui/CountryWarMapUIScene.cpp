@@ -120,6 +120,8 @@ void CountryWarMapUIScene::_OnCityClick(int32_t city_id) {
 }
 
 void CountryWarMapUIScene::_UpdateInfo(const engine::Any&) {
+    // A new map state redraws the cities at once rather than at the next second's redraw.
+    if (_map) _map->RefreshAllCityDisplay();
     if (_auto_move) {
         const int32_t city = CountryWarUtils::GetFirstOwnedCity();
         if (city != -1) {

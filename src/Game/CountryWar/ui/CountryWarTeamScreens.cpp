@@ -41,6 +41,9 @@ const Tavrel::ScreenClass<ItemCWChooseTeamUITpl> kChooseRow{"CountryWar/Tpl/Item
 const Tavrel::ScreenClass<CountryWarDivineGodEquipUIDialog> kDivine{"CountryWar/CountryWarDivineGodEquipUIDialog"};
 
 constexpr int kHelpFaq = 186920;
+// The hero icon (120 x 150) in the own-team slots (84 x 105) and the dispatch rows' (64 x 84).
+constexpr float kOwnIconScale = 0.7f;
+constexpr float kRowIconScale = 0.56f;
 constexpr int32_t kThingMoney = 1;
 constexpr int32_t kMoneyGold = 2;
 constexpr int32_t kThingGoods = 5;
@@ -61,12 +64,14 @@ std::string myGid() {
 }
 
 // Six icons and six empty pictures of a row's binding, keyed by slot.
-void bindSlots(const Tavrel::UIBinder* binder, CountryWarHeroSlots& slots) {
+// The icons are drawn for a larger cell and shrink to the slot.
+void bindSlots(const Tavrel::UIBinder* binder, CountryWarHeroSlots& slots, float scale) {
     if (!binder) return;
     for (int i = 0; i < 6; ++i) {
-        if (auto* bound = binder->GetUIComponent<Tavrel::UIBinder>(engine::format("IconHero02UITpl_{}", i + 1), false))
+        if (auto* bound = binder->GetUIComponent<Tavrel::UIBinder>("IconHero02UITpl_" + std::to_string(i + 1), false))
             slots.icons[i] = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(bound->node());
-        slots.empties[i] = binder->GetUIComponent<engine::Image>(engine::format("image_empty_{}", i + 1), false);
+        if (slots.icons[i]) slots.icons[i]->node()->setLocalScale(scale);
+        slots.empties[i] = binder->GetUIComponent<engine::Image>("image_empty_" + std::to_string(i + 1), false);
     }
 }
 
@@ -104,7 +109,7 @@ int CountryWarHeroSlots::shown() const {
 
 void ItemCWOwnTeamUITpl::OnAwake() {
     ItemCWOwnTeamUITplGen::OnAwake();
-    bindSlots(_ui_binder.get(), _slots);
+    bindSlots(_ui_binder.get(), _slots, kOwnIconScale);
 }
 
 void ItemCWOwnTeamUITpl::SetContent(const CountryWarTeamPtr& team, bool closed, int32_t team_no) {
@@ -217,7 +222,7 @@ void CountryWarOwnTeamUIScene::_OnClickButton_return() {
 
 void ItemCWEmbattleTeamUITpl::OnAwake() {
     ItemCWEmbattleTeamUITplGen::OnAwake();
-    bindSlots(_ui_binder.get(), _slots);
+    bindSlots(_ui_binder.get(), _slots, kRowIconScale);
 }
 
 void ItemCWEmbattleTeamUITpl::SetContent(int32_t city_id, const CountryWarTeamPtr& team, int32_t team_no, int32_t order,
@@ -336,7 +341,7 @@ void CountryWarEmbattleUIDialog::_UpdateInfo(const engine::Any& arg) {
     cw::show(c_text_haojiao_empty, goods == 0);
     cw::show(c_uithinguitpl, goods != 0);
     if (goods != 0 && _goods)
-        if (ThingPtr thing = ThingFactory::create(engine::format("{}:{}:0", kThingGoods, goods)))
+        if (ThingPtr thing = ThingFactory::create(std::to_string(kThingGoods) + ":" + std::to_string(goods) + ":0"))
             _goods->showThing(thing);
     if (!list) return;
     std::vector<CountryWarTeamPtr> teams;
@@ -369,7 +374,7 @@ void CountryWarEmbattleUIDialog::_OnClickButton_guild_list() {
 
 void ItemCWChooseTeamUITpl::OnAwake() {
     ItemCWChooseTeamUITplGen::OnAwake();
-    bindSlots(_ui_binder.get(), _slots);
+    bindSlots(_ui_binder.get(), _slots, kRowIconScale);
 }
 
 void ItemCWChooseTeamUITpl::SetContent(int32_t city_id, const CountryWarTeamPtr& team) {
