@@ -23,8 +23,6 @@ const Tavrel::ScreenClass<ItemCWUseGoodsUITpl> kGoodsLine{"CountryWar/Tpl/ItemCW
 const Tavrel::ScreenClass<CountryWarHornUsageInfoUIDialog> kHorn{"CountryWar/CountryWarHornUsageInfoUIDialog"};
 const Tavrel::ScreenClass<ItemCWHornUsageInfoUITpl> kHornLine{"CountryWar/Tpl/ItemCWHornUsageInfoUITpl"};
 
-constexpr int32_t kThingGoods = 5;
-
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
 struct Stock {
@@ -57,10 +55,7 @@ void ItemCWUseGoodsUITpl::UpdateInfo(int32_t city_id, const engine::Ptr<CountryW
     if (!config) return;
     cw::setText(c_text_name, config->name());
     cw::setText(c_text_desc, config->desc());
-    if (_thing)
-        if (ThingPtr thing =
-                ThingFactory::create(std::to_string(kThingGoods) + ":" + std::to_string(config->goods_id) + ":0"))
-            _thing->showThing(thing);
+    if (_thing) cw::showWarGoods(*_thing, config->goods_id);
     const Stock s = stockOf(*config);
     cw::show(c_text_free_use, false);
     cw::show(c_sceneobject_money, false);

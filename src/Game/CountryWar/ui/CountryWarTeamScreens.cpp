@@ -46,7 +46,6 @@ constexpr float kOwnIconScale = 0.7f;
 constexpr float kRowIconScale = 0.56f;
 constexpr int32_t kThingMoney = 1;
 constexpr int32_t kMoneyGold = 2;
-constexpr int32_t kThingGoods = 5;
 constexpr const char* kDigits = "Assets/Textures/UIResources/Common/~pictures/Digit/";
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
@@ -340,9 +339,7 @@ void CountryWarEmbattleUIDialog::_UpdateInfo(const engine::Any& arg) {
     const int32_t goods = mine ? mine->goods_id() : 0;
     cw::show(c_text_haojiao_empty, goods == 0);
     cw::show(c_uithinguitpl, goods != 0);
-    if (goods != 0 && _goods)
-        if (ThingPtr thing = ThingFactory::create(std::to_string(kThingGoods) + ":" + std::to_string(goods) + ":0"))
-            _goods->showThing(thing);
+    if (goods != 0 && _goods) cw::showWarGoods(*_goods, goods);
     if (!list) return;
     std::vector<CountryWarTeamPtr> teams;
     for (const auto& team : *list) teams.push_back(std::make_shared<ProtoMessage::MsgCountryWarMemberTeamInfo>(team));

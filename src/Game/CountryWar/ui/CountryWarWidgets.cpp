@@ -9,6 +9,11 @@
 
 namespace cw {
 
+namespace {
+// War goods draw in the purple frame of rare items.
+constexpr int kGoodsQuality = 4;
+}  // namespace
+
 void returnIcons(int64_t group) { UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(group)); }
 
 void showRewards(engine::Node* parent, const std::string& items, int64_t group) {
@@ -20,6 +25,12 @@ void showRewards(engine::Node* parent, const std::string& items, int64_t group) 
             icon->showThing(thing, false, false, false, false, true);
         }
     }
+}
+
+void showWarGoods(UIThing& icon, int32_t goods_id) {
+    auto row = CountryWarGoodsConfig::Get(goods_id);
+    icon.showThing(goods_id, CountryWarUtils::GoodsIconPath(goods_id), kGoodsQuality, ServerShared::ThingType::Goods, 0,
+                   false, false, row ? row->name() : std::string());
 }
 
 void setCityLogo(const engine::Ref<engine::Image>& image, int32_t city_id, int64_t owner) {
