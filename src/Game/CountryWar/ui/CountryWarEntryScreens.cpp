@@ -13,6 +13,7 @@
 #include "Game/Guild/GuildUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
@@ -41,9 +42,15 @@ const Tavrel::ScreenClass<CountryWarPreheatUIScene> kPreheat{"CountryWar/Country
 const Tavrel::ScreenEntry<CountryWarSignUpScreen> kSignUpEntry{
     [](const CountryWarSignUpScreen&) { CountryWarSignUpUIScene::Open(); }};
 
-// The login reply runs the preview's one-time set-up through the holder.
+// A day on which the device's greetings were marked shown (the journeys start so), for every account.
+constexpr const char* kPreviewMarked = "CountryWarPreviewUIDialog";
+
+// The login reply runs the preview's one-time set-up through the holder; the preview is one of the day's
+// greetings.
 const bool kPreviewHooked = [] {
     CountryWarProxy::SetPreviewInitialize(&CountryWarPreviewUIDialog::Initialize);
+    LobbyLoginPopupManager::AddDailyGreetingMark(
+        [](int32_t when) { Tavrel::LocalData::getInstance().setInt(kPreviewMarked, when); });
     return true;
 }();
 
@@ -81,7 +88,8 @@ void CountryWarPreviewUIDialog::_CheckShow(const engine::Any&) {
     const auto& cfg = war().season_cfg();
     if (!cfg || User::level < kPreviewLevel || !GuildUtils::IsGuildLevelEnough(cfg->guild_level_condition())) return;
     auto& store = Tavrel::LocalData::getInstance();
-    if (store.getInt(ShownKey()) > Tavrel::TimeUtil::getTimeOfToday()) return;
+    const int32_t today = Tavrel::TimeUtil::getTimeOfToday();
+    if (store.getInt(ShownKey()) > today || store.getInt(kPreviewMarked) > today) return;
     store.setInt(ShownKey(), Tavrel::TimeUtil::now());
     Tavrel::ScenePopUpManager::Create<CountryWarPreviewUIDialog>({}, Tavrel::DialogExclusiveLevel::COUNTRY_WAR_PREVIEW)
         .Limit("LobbyUIScene")
