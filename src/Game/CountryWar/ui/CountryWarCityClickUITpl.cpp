@@ -1,5 +1,7 @@
 #include "Game/CountryWar/ui/CountryWarCityClickUITpl.h"
 
+#include <algorithm>
+
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
 #include "Game/CountryWar/CountryWarUtils.h"
@@ -19,6 +21,8 @@ namespace {
 
 const Tavrel::ScreenClass<CountryWarCityClickUITpl> kPanel{"CountryWar/CountryWarCityUIScene"};
 
+// From the city's middle down past its marker.
+constexpr float kBelowCity = -230;
 const engine::Color kInactiveColor{0.36f, 0.35f, 0.42f, 1};
 
 engine::Text* captionOf(const engine::Ref<engine::Button>& button) {
@@ -68,7 +72,16 @@ void CountryWarCityClickUITpl::_ForceCaption(const engine::Ref<engine::Button>& 
 void CountryWarCityClickUITpl::SetInfo(engine::Node* city_rect, int32_t city_index) {
     _city_rect = city_rect;
     _city_index = city_index;
-    if (city_rect) node()->setAnchoredPosition(city_rect->anchoredPosition() + glm::vec2{0, 150});
+    if (city_rect && city_rect->parent() && node()->parent()) {
+        // Under the city's marker, in the map content's own terms, kept on the content.
+        engine::Node* space = node()->parent();
+        glm::vec2 at = space->toLocal(city_rect->toWorld({0, kBelowCity}));
+        const engine::Rect bounds = space->rect();
+        const glm::vec2 half = node()->sizeDelta() * 0.5f;
+        at.x = std::clamp(at.x, bounds.x + half.x, bounds.xMax() - half.x);
+        at.y = std::clamp(at.y, bounds.y + half.y, bounds.yMax() - half.y);
+        node()->setLocalPosition(at);
+    }
     _RefreshBtnState();
     SetVisible(true);
 }

@@ -450,6 +450,7 @@ void CountryWarChooseTeamUIDialog::_UpdateInfo(const engine::Any&) {
     for (const auto& team : war().team_list) {
         if (!hasHeroes(team)) continue;
         if (auto* row = _pool.Spawn(c_content_team ? c_content_team->node() : node(), static_cast<int>(ownerKey()))) {
+            row->node()->setName("Scene_CountryWar_Choose_" + std::to_string(team->team()));
             row->SetContent(_city_id, team);
             row->node()->setAsLastSibling();
         }

@@ -99,6 +99,7 @@ void CountryWarOpGuideUITpl::_Add(const engine::Ptr<CountryWarCityConfig>& city,
                                   const std::string& text) {
     engine::Node* parent = c_content_item ? c_content_item->node() : node();
     if (auto* entry = _pool.Spawn(parent, static_cast<int>(ownerKey()))) {
+        entry->node()->setName("Guide_City_" + std::to_string(city ? city->city_id : 0));
         entry->UpdateInfo(city, is_attack, text);
         entry->node()->setAsLastSibling();
     }
