@@ -21,8 +21,8 @@
 namespace {
 
 const Tavrel::ScreenClass<CountryWarTopUITpl> kBar{"CountryWar/Tpl/CountryWarTopUITpl"};
-const Tavrel::ScreenClass<CountryWarOpGuideUITpl> kGuide{};
-const Tavrel::ScreenClass<CountryWarOPGuideItemUITpl> kGuideItem{};
+const Tavrel::ScreenClass<CountryWarOpGuideUITpl> kGuide{"CountryWar/Tpl/CountryWarOpGuideUITpl"};
+const Tavrel::ScreenClass<CountryWarOPGuideItemUITpl> kGuideItem{"CountryWar/Tpl/CountryWarOPGuideItemUITpl"};
 
 constexpr int kHelpFaq = 186920;
 constexpr ObserverCode kGuideCodes[] = {ObserverCode::COUNTRY_WAR_MAP_INFO_UPDATE,
