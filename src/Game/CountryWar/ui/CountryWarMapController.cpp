@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CityIndex.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
 #include "Game/CountryWar/CountryWarProxy.h"
@@ -9,6 +10,7 @@
 #include "Game/CountryWar/ui/CountryWarCityDescUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,6 +26,8 @@ namespace {
 using Embattle = ProtoMessage::MsgCountryWarEmbattleInfo;
 
 constexpr float kMoveSeconds = 0.5f;
+// The city pictures standing on the map, by city size.
+constexpr const char* kCityPictures = "Assets/Textures/UIResources/Common/~pictures/CountryWar/";
 constexpr std::string_view kTemplateExtension = ".objecttemplate";
 
 engine::Node* boundNode(const Tavrel::UIBinder* binder, std::string_view key) {
@@ -73,12 +77,22 @@ void CountryWarMapController::CityController::Bind(engine::Node* root, int32_t c
         _particle_down = boundNode(binder, "Partical_Down");
         _particle_up = boundNode(binder, "Partical_Up");
         if (_city_button) _city_button->onClick.add({this, &CityController::_OnClick});
+        _picture = binder->GetUIComponent<engine::Image>("City_Picture", false);
         if (engine::Node* marker = boundNode(binder, "CountryWarCityDescUITpl")) {
             _marker = Tavrel::SceneObjectEx::AddComponentIfNeeded<CountryWarCityDescUITpl>(marker);
             _marker->Bind();
         }
     }
     Observer::getInstance().attach(ObserverCode::COUNTRY_WAR_DECLARE, {this, &CityController::_UpdateInfo}, false);
+}
+
+void CountryWarMapController::CityController::SetPicture(int32_t level) {
+    static const char* const kPictures[] = {"city_small", "city_small", "city_middle", "city_big"};
+    if (!_picture || level < 1 || level > 3) return;
+    _picture->setSprite(
+        Utils::loadSprite(std::string(kCityPictures) + kPictures[level] + ".png", _marker ? _marker->ownerKey() : 0));
+    const float side = level == 3 ? 220.0f : level == 2 ? 180.0f : 150.0f;
+    _picture->node()->setSizeDelta({side, side});
 }
 
 void CountryWarMapController::CityController::_OnClick() {
@@ -198,6 +212,7 @@ void CountryWarMapController::Rebind(const CountryWarMapInfo& map_info, CountryW
         controller->Bind(child, city_id, config->name(), {this, [this](int32_t id) {
                                                               if (_click) _click(id);
                                                           }});
+        controller->SetPicture(config->level);
         _cities.set(city_id, std::move(controller));
     }
 }

@@ -30,6 +30,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Node;
 class ScrollRect;
 class Tween;
@@ -78,6 +79,8 @@ class CountryWarMapController : public engine::Object {
         void EnableInWar(const ProtoMessage::MsgCountryWarEmbattleInfo* defender,
                          const std::vector<std::shared_ptr<ProtoMessage::MsgCountryWarEmbattleInfo>>& attackers);
         void SetToggleState();
+        // The city's picture, by its size.
+        void SetPicture(int32_t level);
 
         int32_t city_index() const { return _city_index; }
         engine::Node* root() const;
@@ -91,6 +94,7 @@ class CountryWarMapController : public engine::Object {
         void _OnClick();
         engine::Ref<engine::Node> _root, _particle_down, _particle_up;
         engine::Ref<engine::Button> _city_button;
+        engine::Ref<engine::Image> _picture;
         engine::Ref<CountryWarCityDescUITpl> _marker;
         std::string _city_name;
         int32_t _city_index = 0;

@@ -241,12 +241,14 @@ void PanelCWGuildSituationUITpl::OnShow() {
     _nearby_city_pool.Despawn(nearby);
     for (const auto& [id, city] : CountryWarUtils::GetAllNearbyCity())
         if (auto* row = _nearby_city_pool.Spawn(c_nearby_city_root ? c_nearby_city_root->node() : node(), nearby)) {
+            row->node()->setName("Situation_City_" + std::to_string(id));
             row->ShowInfo(city, false);
             row->node()->setAsLastSibling();
         }
     _nearby_city_pool.Despawn(own);
     for (const auto& [id, city] : CountryWarUtils::GetAllOwnCity())
         if (auto* row = _nearby_city_pool.Spawn(c_guild_city_root ? c_guild_city_root->node() : node(), own)) {
+            row->node()->setName("Situation_City_" + std::to_string(id));
             row->ShowInfo(city, true);
             row->node()->setAsLastSibling();
         }
