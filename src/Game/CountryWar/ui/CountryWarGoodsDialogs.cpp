@@ -141,6 +141,7 @@ void CountryWarUseGoodsUIDialog::_UpdateInfo(const engine::Any&) {
     for (const auto& [id, row] : CountryWarGoodsConfig::ConfigMap()) {
         if (auto* item =
                 _pool.Spawn(c_content_haojiao ? c_content_haojiao->node() : node(), static_cast<int>(ownerKey()))) {
+            item->node()->setName("Scene_CountryWar_Goods_" + std::to_string(id));
             item->UpdateInfo(_city_id, row.get());
             item->node()->setAsLastSibling();
         }

@@ -260,6 +260,7 @@ void CountryWarTaskUIDialog::_Show(const std::vector<CountryWarTaskInfo>& tasks,
     _pool.Despawn(static_cast<int>(ownerKey()));
     for (const auto& task : tasks) {
         if (auto* item = _pool.Spawn(c_content_item ? c_content_item->node() : node(), static_cast<int>(ownerKey()))) {
+            item->node()->setName("Scene_CountryWar_Task_" + std::to_string(task.task_id));
             item->UpdateInfo(task);
             item->node()->setAsLastSibling();
         }
@@ -319,10 +320,16 @@ void CountryWarShopUITpl::OnAwake() {
 
 void CountryWarShopUITpl::UpdateInfo(const engine::Ptr<CountryWarShopConfig>& left,
                                      const engine::Ptr<CountryWarShopConfig>& right) {
-    if (_l_item) _l_item->UpdateInfo(left);
+    if (_l_item) {
+        if (left) _l_item->node()->setName("Scene_CountryWar_Shop_" + std::to_string(left->cfg_id));
+        _l_item->UpdateInfo(left);
+    }
     if (_r_item) {
         _r_item->node()->setActive(static_cast<bool>(right));
-        if (right) _r_item->UpdateInfo(right);
+        if (right) {
+            _r_item->node()->setName("Scene_CountryWar_Shop_" + std::to_string(right->cfg_id));
+            _r_item->UpdateInfo(right);
+        }
     }
 }
 
