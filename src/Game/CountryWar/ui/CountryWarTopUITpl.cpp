@@ -178,7 +178,7 @@ void CountryWarTopUITpl::OnShow() {
     if (CountryWarUtils::IsInMoBaiStage()) {
         show(c_text_day, false);
         setText(c_text_stage, CountryWarActivityStageEx::ToLang(CountryWarActivityStage::Settle));
-        setText(c_text_timewait, Lang::get("ACTIVITY_SUMMON_TIME_END"));
+        setText(c_text_timewait, Lang::get("COUNTRY_WAR_SEASON_OVER"));
     } else {
         show(c_text_day, true);
         if (info) setText(c_text_day, Lang::format("第{0}/{1}日", info->free_fight_day(), info->free_fight_days()));
