@@ -4,6 +4,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
+#include "Game/CountryWar/ui/CountryWarWidgets.h"
 #include "Game/Guild/GuildUtils.h"
 #include "engine/core/Node.h"
 #include "engine/render/Image.h"
@@ -51,15 +52,6 @@ std::string sideName(const std::string& name) {
     return name.empty() ? CountryWarUtils::GetCurrentMapForceName() : name;
 }
 
-// The children of a node, in order, as the items of a one-of group.
-engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node) {
-    if (!node) return {};
-    auto* group = node->getOrAddComponent<Tavrel::ToggleGroupEx>();
-    if (group->_group_items.empty())
-        for (std::size_t i = 0; i < node->childCount(); ++i) group->_group_items.emplace_back(node->child(i));
-    return group;
-}
-
 void swap(const engine::Ref<Tavrel::SpriteSwapper>& swapper, int index) {
     if (swapper) swapper->Swap(index, false);
 }
@@ -100,8 +92,8 @@ void CountryWarCityDescUITpl::Bind() {
         _attack_guilds.push_back(
             Tavrel::SceneObjectEx::AddComponentIfNeeded<CountryWarAttackGuildUITpl>(bound->node()));
     }
-    if (c_in_war_toggle_group) _in_war_toggle = oneOf(c_in_war_toggle_group->node());
-    if (c_state_toggle) _state_toggle = oneOf(c_state_toggle->node());
+    if (c_in_war_toggle_group) _in_war_toggle = cw::oneOf(c_in_war_toggle_group->node());
+    if (c_state_toggle) _state_toggle = cw::oneOf(c_state_toggle->node());
     auto node = [](const auto& widget) -> engine::Node* { return widget ? widget->node() : nullptr; };
     _guild_name_bg = _swapper(node(c_name_guild_bg), {"guild_name_own", "guild_name_other"});
     _guild_goods_bg = _swapper(node(c_name_guild_buff_root), {"goods_bg_own", "goods_bg_other"});

@@ -151,11 +151,7 @@ void CountryWarUseGoodsUIDialog::_UpdateInfo(const engine::Any&) {
 // ---- the goods log ----
 
 void ItemCWHornUsageInfoUITpl::SetInfo(const ProtoMessage::MsgCountryWarMessageInfo& message) {
-    const auto fields = CountryWarUtils::SplitContentToList(message.message_content(), ',');
-    _city_id = fields.size() > 1 ? std::atoi(fields[1].c_str()) : 0;
-    cw::setCityLogo(c_image_city, _city_id, ownerKey());
-    cw::setText(c_text_city_name, cw::cityName(_city_id));
-    cw::setText(c_text_info, CountryWarUtils::MessageText(message));
+    _city_id = cw::showMessage(message, c_image_city, c_text_city_name, c_text_info, ownerKey());
 }
 
 void ItemCWHornUsageInfoUITpl::_OnClickButton_go() {

@@ -163,12 +163,7 @@ void CountryWarOwnGuildNewResultUIDialog::_OnClickButton_ok() {
 // ---- the day's war log ----
 
 void ItemCWTodayWarInfoUITpl::SetInfo(const ProtoMessage::MsgCountryWarMessageInfo& message) {
-    const auto fields = CountryWarUtils::SplitContentToList(message.message_content(), ',');
-    _city_id = fields.size() > 1 ? std::atoi(fields[1].c_str()) : 0;
-    cw::setCityLogo(c_image_city, _city_id, ownerKey());
-    cw::setText(c_text_city_name, cw::cityName(_city_id));
-    const std::string text = CountryWarUtils::MessageText(message);
-    if (!text.empty()) cw::setText(c_text_info, text);
+    _city_id = cw::showMessage(message, c_image_city, c_text_city_name, c_text_info, ownerKey());
 }
 
 void ItemCWTodayWarInfoUITpl::_OnClickButton_go() {

@@ -40,15 +40,6 @@ constexpr int kLastNumberedRank = 32;
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
-UIThingClickTips* tipsOn(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>(bound->node()) : nullptr;
-}
-
-template <class T>
-T* attachTo(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
-}
-
 }  // namespace
 
 // ---- rank rewards ----
@@ -144,9 +135,9 @@ void CountryWarDailyRewardCityUITpl::OnHide() {
 
 void CountryWarPVEDailyRewardUIDialog::OnAwake() {
     CountryWarPVEDailyRewardUIDialogGen::OnAwake();
-    _level_city = {attachTo<CountryWarDailyRewardCityUITpl>(c_countrywardailyrewardcityuitpl1),
-                   attachTo<CountryWarDailyRewardCityUITpl>(c_countrywardailyrewardcityuitpl2),
-                   attachTo<CountryWarDailyRewardCityUITpl>(c_countrywardailyrewardcityuitpl3)};
+    _level_city = {cw::attach<CountryWarDailyRewardCityUITpl>(c_countrywardailyrewardcityuitpl1),
+                   cw::attach<CountryWarDailyRewardCityUITpl>(c_countrywardailyrewardcityuitpl2),
+                   cw::attach<CountryWarDailyRewardCityUITpl>(c_countrywardailyrewardcityuitpl3)};
 }
 
 std::vector<std::pair<std::string, int64_t>> CountryWarPVEDailyRewardUIDialog::MergeReward() {
@@ -194,8 +185,8 @@ void CountryWarPVEDailyRewardUIDialog::_OnClickButton_ok() {
 
 void CountryWarTaskItemUITpl::OnAwake() {
     CountryWarTaskItemUITplGen::OnAwake();
-    _ui_thing_1 = tipsOn(c_uithinguitpl_1);
-    _ui_thing_2 = tipsOn(c_uithinguitpl_2);
+    _ui_thing_1 = cw::attach<UIThingClickTips>(c_uithinguitpl_1);
+    _ui_thing_2 = cw::attach<UIThingClickTips>(c_uithinguitpl_2);
 }
 
 void CountryWarTaskItemUITpl::UpdateInfo(const CountryWarTaskInfo& task) {
@@ -283,7 +274,7 @@ void CountryWarTaskUIDialog::_OnClickButton_all() {
 
 void CountryWarShopItemUITpl::OnAwake() {
     CountryWarShopItemUITplGen::OnAwake();
-    _ui_thing = tipsOn(c_uithinguitpl);
+    _ui_thing = cw::attach<UIThingClickTips>(c_uithinguitpl);
 }
 
 void CountryWarShopItemUITpl::UpdateInfo(const engine::Ptr<CountryWarShopConfig>& config) {
@@ -314,8 +305,8 @@ void CountryWarShopItemUITpl::onPointerClick(engine::PointerEventData&) {
 
 void CountryWarShopUITpl::OnAwake() {
     CountryWarShopUITplGen::OnAwake();
-    _l_item = attachTo<CountryWarShopItemUITpl>(c_countrywarshopitemuitpl_1);
-    _r_item = attachTo<CountryWarShopItemUITpl>(c_countrywarshopitemuitpl_2);
+    _l_item = cw::attach<CountryWarShopItemUITpl>(c_countrywarshopitemuitpl_1);
+    _r_item = cw::attach<CountryWarShopItemUITpl>(c_countrywarshopitemuitpl_2);
 }
 
 void CountryWarShopUITpl::UpdateInfo(const engine::Ptr<CountryWarShopConfig>& left,

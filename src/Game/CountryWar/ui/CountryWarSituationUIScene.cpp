@@ -42,26 +42,13 @@ constexpr const char* kLogPictures = "Assets/Textures/UIResources/Common/~pictur
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
-engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node) {
-    if (!node) return {};
-    auto* group = node->getOrAddComponent<Tavrel::ToggleGroupEx>();
-    if (group->_group_items.empty())
-        for (std::size_t i = 0; i < node->childCount(); ++i) group->_group_items.emplace_back(node->child(i));
-    return group;
-}
-
-template <class T>
-T* attachTo(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
-}
-
 }  // namespace
 
 // ---- a city row ----
 
 void CountryWarCitySituationUITpl::OnAwake() {
     CountryWarCitySituationUITplGen::OnAwake();
-    if (c_city_state) _state = oneOf(c_city_state->node());
+    if (c_city_state) _state = cw::oneOf(c_city_state->node());
 }
 
 void CountryWarCitySituationUITpl::ShowInfo(const engine::Ptr<CountryWarCityConfig>& city, bool is_own) {
@@ -187,7 +174,7 @@ void PanelCWMapSituationUITpl::OnAwake() {
     if (c_itemcwmapguildholduitpl) _hold_pool.SetTemplateObjectTemplate(c_itemcwmapguildholduitpl->node());
     if (c_itemcwmapseasonsituationuitpl)
         _situation_pool.SetTemplateObjectTemplate(c_itemcwmapseasonsituationuitpl->node());
-    if (c_top_banner) _toggle_group = oneOf(c_top_banner->node());
+    if (c_top_banner) _toggle_group = cw::oneOf(c_top_banner->node());
 }
 
 int PanelCWMapSituationUITpl::banner() const { return _toggle_group ? _toggle_group->current_index() : -1; }
@@ -319,8 +306,8 @@ void PanelCWHonorThroneUITpl::OnAwake() {
     const engine::Ref<Tavrel::UIBinder>* slots[] = {
         &c_cwhonorplayeruitpl_1, &c_cwhonorplayeruitpl_2, &c_cwhonorplayeruitpl_3, &c_cwhonorplayeruitpl_4,
         &c_cwhonorplayeruitpl_5, &c_cwhonorplayeruitpl_6, &c_cwhonorplayeruitpl_7, &c_cwhonorplayeruitpl_8};
-    for (std::size_t i = 0; i < _player_list.size(); ++i) _player_list[i] = attachTo<CWHonorPlayerUITpl>(*slots[i]);
-    _select_tpl = attachTo<Tavrel::SelectUITpl>(c_selectuitpl);
+    for (std::size_t i = 0; i < _player_list.size(); ++i) _player_list[i] = cw::attach<CWHonorPlayerUITpl>(*slots[i]);
+    _select_tpl = cw::attach<Tavrel::SelectUITpl>(c_selectuitpl);
 }
 
 void PanelCWHonorThroneUITpl::OnShow() {
@@ -380,10 +367,10 @@ void CountryWarSituationUIScene::Open() { Tavrel::SceneManager::instance().pushS
 
 void CountryWarSituationUIScene::OnAwake() {
     CountryWarSituationUISceneGen::OnAwake();
-    _panel_map_situation = attachTo<PanelCWMapSituationUITpl>(c_panelcwmapsituationuitpl);
-    _panel_guild_situation = attachTo<PanelCWGuildSituationUITpl>(c_panelcwguildsituationuitpl);
-    _panel_score_rank = attachTo<PanelCWScoreRankUITpl>(c_panelcwscorerankuitpl);
-    _panel_honor_throne = attachTo<PanelCWHonorThroneUITpl>(c_panelcwhonorthroneuitpl);
+    _panel_map_situation = cw::attach<PanelCWMapSituationUITpl>(c_panelcwmapsituationuitpl);
+    _panel_guild_situation = cw::attach<PanelCWGuildSituationUITpl>(c_panelcwguildsituationuitpl);
+    _panel_score_rank = cw::attach<PanelCWScoreRankUITpl>(c_panelcwscorerankuitpl);
+    _panel_honor_throne = cw::attach<PanelCWHonorThroneUITpl>(c_panelcwhonorthroneuitpl);
     _panel_control.Regist(static_cast<int>(CountryWarSituationPanel::SCORE_RANK), _panel_score_rank,
                           c_toggle_score_rank.get());
     _panel_control.Regist(static_cast<int>(CountryWarSituationPanel::OWN_GUILD_SITUATION), _panel_guild_situation,

@@ -6,6 +6,7 @@
 #include "Game/Guild/GuildUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "framework/ui/widgets/PanelToggleControl.h"
 
 namespace cw {
 
@@ -13,6 +14,25 @@ namespace {
 // War goods draw in the purple frame of rare items.
 constexpr int kGoodsQuality = 4;
 }  // namespace
+
+engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node) {
+    if (!node) return {};
+    auto* group = node->getOrAddComponent<Tavrel::ToggleGroupEx>();
+    if (group->_group_items.empty())
+        for (std::size_t i = 0; i < node->childCount(); ++i) group->_group_items.emplace_back(node->child(i));
+    return group;
+}
+
+int32_t showMessage(const ProtoMessage::MsgCountryWarMessageInfo& message, const engine::Ref<engine::Image>& image,
+                    const engine::Ref<engine::Text>& city_name, const engine::Ref<engine::Text>& info, int64_t owner) {
+    const auto fields = CountryWarUtils::SplitContentToList(message.message_content(), ',');
+    const int32_t city_id = fields.size() > 1 ? std::atoi(fields[1].c_str()) : 0;
+    setCityLogo(image, city_id, owner);
+    setText(city_name, cityName(city_id));
+    // A kind of message the client does not know leaves the line as it was.
+    if (std::string text = CountryWarUtils::MessageText(message); !text.empty()) setText(info, text);
+    return city_id;
+}
 
 void returnIcons(int64_t group) { UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(group)); }
 

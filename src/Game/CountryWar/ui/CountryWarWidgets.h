@@ -8,8 +8,16 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/UIBinder.h"
 
 class UIThing;
+namespace Tavrel {
+class ToggleGroupEx;
+}
+namespace ProtoMessage {
+class MsgCountryWarMessageInfo;
+}
 
 namespace cw {
 
@@ -17,6 +25,19 @@ template <class W>
 void show(const engine::Ref<W>& widget, bool visible) {
     if (widget) widget->node()->setActive(visible);
 }
+
+// The class put on a bound template, added when it has none.
+template <class T>
+T* attach(const engine::Ref<Tavrel::UIBinder>& bound) {
+    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
+}
+
+// The children of a node, in order, as the items of a one-of group.
+engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node);
+
+// A war message's line: the city's picture and name, and the message's text. Gives the city id.
+int32_t showMessage(const ProtoMessage::MsgCountryWarMessageInfo& message, const engine::Ref<engine::Image>& image,
+                    const engine::Ref<engine::Text>& city_name, const engine::Ref<engine::Text>& info, int64_t owner);
 
 inline void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
