@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int32_t kOwnCity = 105;       // held by Dawnguard, attacked by Ironfang
-constexpr int32_t kDeclaredCity = 106;  // the force's, attacked by Dawnguard and Silver Tide
+constexpr int32_t kOwnCity = 105;       // held by Dawnguard, attacked by Ironhold
+constexpr int32_t kDeclaredCity = 106;  // the force's, attacked by Dawnguard and Moonwell
 
 // The map's state as its reply carries it: the cities the samples open, with their holders and attacks.
 void sampleMap() {
@@ -33,16 +33,16 @@ void sampleMap() {
            city_list { city_id: 106 team_count: 3 }
            embattle_list { embattle_id: "e-106-d" city_id: 106 is_attacker: true gid: "g-1001" guild_name: "Dawnguard"
                            guild_logo: "1" battle_time: 1999999999 }
-           embattle_list { embattle_id: "e-106-s" city_id: 106 is_attacker: true gid: "g-3003" guild_name: "Silver Tide"
-                           guild_logo: "2" goods_id: 2 battle_time: 1999999999 }
-           embattle_list { embattle_id: "e-106-i" city_id: 106 is_attacker: true gid: "g-2002" guild_name: "Ironfang"
-                           guild_logo: "4" battle_time: 1999999999 }
-           embattle_list { embattle_id: "e-105-i" city_id: 105 is_attacker: true gid: "g-2002" guild_name: "Ironfang"
-                           guild_logo: "4" goods_id: 3 battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-106-s" city_id: 106 is_attacker: true gid: "g-1003" guild_name: "Moonwell"
+                           guild_logo: "3" goods_id: 2 battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-106-i" city_id: 106 is_attacker: true gid: "g-1002" guild_name: "Ironhold"
+                           guild_logo: "2" battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-105-i" city_id: 105 is_attacker: true gid: "g-1002" guild_name: "Ironhold"
+                           guild_logo: "2" goods_id: 3 battle_time: 1999999999 }
            embattle_list { embattle_id: "e-105-d" city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1"
                            goods_id: 1 battle_time: 1999999999 }
            message_list { message_type: 1 message_content: "0,106,2,Sample Player" create_time: 1767049200 }
-           message_list { message_type: 2 message_content: "0,105,Ironfang" create_time: 1767052800 }
+           message_list { message_type: 2 message_content: "0,105,Ironhold" create_time: 1767052800 }
            message_list { message_type: 3 message_content: "0,105,2,Sample Player,1" create_time: 1767056400 }
            message_list { message_type: 3 message_content: "0,106,1,Rowan,2" create_time: 1767058200 })",
         &maps);
@@ -62,7 +62,7 @@ void unseenResult() {
     const char* battles[] = {
         R"(pk_id: "pk-301" city_id: 111 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
            result: 2 battle_time: 1767049200)",
-        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-2002" attack_guild_name: "Ironfang" defend_gid: "g-1001"
+        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1002" attack_guild_name: "Ironhold" defend_gid: "g-1001"
            defend_guild_name: "Dawnguard" result: 2 battle_time: 1767052800)",
         R"(pk_id: "pk-304" city_id: 106 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
            result: 1 battle_time: 1767056400)",
