@@ -401,11 +401,12 @@ void ItemCWChooseTeamUITpl::_OnClickButton_send() {
 void ItemCWChooseTeamUITpl::_Dispatch() {
     if (!_team) return;
     auto city = war().GetCityInfo(_city_id);
-    // A city the map has not reported is taken as a foreign one: the team goes to attack it.
+    // A city the map has not reported is taken as a foreign one: the team goes to attack it. The holder owns the
+    // completion, so the old city loses the team also when the row is gone by the time the reply comes.
     const bool attack = !city || myGid().empty() || city->gid() != myGid();
     const int32_t old_city = _team->city_id();
     const std::string key = CountryWarProxy::TeamKey(_team->uid(), _team->team());
-    CountryWarCommand::Done done{this, [old_city, key] {
+    CountryWarCommand::Done done{&war(), [old_city, key] {
                                      // The team left its old city, whichever side it stood on there.
                                      if (auto* teams = war().defend_team.find(old_city)) teams->erase(key);
                                      if (auto* teams = war().attack_team.find(old_city)) teams->erase(key);
