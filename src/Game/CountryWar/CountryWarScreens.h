@@ -12,12 +12,10 @@
 // The war map of a season, opened during the free-fight and worship steps.
 struct CountryWarMapScreen {
     static constexpr std::string_view kClass = "CountryWarMapUIScene";
-    static constexpr std::string_view kFeature = "country war";
     int32_t map_id = 1;
 };
 
 // The sign-up scene of the warm-up days.
 struct CountryWarSignUpScreen {
     static constexpr std::string_view kClass = "CountryWarSignUpUIScene";
-    static constexpr std::string_view kFeature = "country war";
 };

@@ -121,8 +121,16 @@ bool LobbyLoginPopupManager::shownToday(const char* key) {
     return Tavrel::TimeUtil::isSameDay(Tavrel::LocalData::getInstance().getInt(key), Tavrel::TimeUtil::now());
 }
 
+std::vector<LobbyLoginPopupManager::DailyGreetingMark>& LobbyLoginPopupManager::dailyGreetingMarks() {
+    static std::vector<DailyGreetingMark> marks;
+    return marks;
+}
+
+void LobbyLoginPopupManager::AddDailyGreetingMark(DailyGreetingMark mark) { dailyGreetingMarks().push_back(mark); }
+
 void LobbyLoginPopupManager::MarkDailyGreetingsShown(int32_t when) {
     for (const char* key : kDailyShown) Tavrel::LocalData::getInstance().setInt(key, when);
+    for (DailyGreetingMark mark : dailyGreetingMarks()) mark(when);
 }
 
 void LobbyLoginPopupManager::collect(const char* dialog, Level level, float alpha, const char* stored_key,

@@ -40,6 +40,9 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     // The greetings that show once per server day on this device are marked as shown on the day of `when`
     // (server seconds), in the store they are looked up in.
     static void MarkDailyGreetingsShown(int32_t when);
+    // A feature whose once-a-day greeting pops from a store of its own marks it shown too.
+    using DailyGreetingMark = void (*)(int32_t when);
+    static void AddDailyGreetingMark(DailyGreetingMark mark);
 
     void OnUpdate();
     void DoPopupWindow();
@@ -51,6 +54,7 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     void _OnActivityHolidayInit(const engine::Any& = {});
 
   private:
+    static std::vector<DailyGreetingMark>& dailyGreetingMarks();
     bool guarded() const;
     void collect(const char* dialog, Tavrel::DialogExclusiveLevel level, float alpha, const char* stored_key = nullptr,
                  const char* click_log = nullptr);

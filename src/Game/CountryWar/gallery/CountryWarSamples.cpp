@@ -1,0 +1,152 @@
+// Gallery samples of the country war's screens, over the sample world's season: Dawnguard, the sample player's
+// guild, at war on day 3 of 7 with two other guilds on the first map. The screens ask the sample world for their
+// state as they open; the dialogs open over the war map, where the game opens them.
+#include <memory>
+
+#include <google/protobuf/text_format.h>
+
+#include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/CountryWar/ui/CountryWarCityDialogs.h"
+#include "Game/CountryWar/ui/CountryWarDialogs.h"
+#include "Game/CountryWar/ui/CountryWarEntryScreens.h"
+#include "Game/CountryWar/ui/CountryWarGoodsDialogs.h"
+#include "Game/CountryWar/ui/CountryWarMapUIScene.h"
+#include "Game/CountryWar/ui/CountryWarResultDialogs.h"
+#include "Game/CountryWar/ui/CountryWarRewardScreens.h"
+#include "Game/CountryWar/ui/CountryWarSituationUIScene.h"
+#include "Game/CountryWar/ui/CountryWarTeamScreens.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+
+namespace {
+
+constexpr int32_t kOwnCity = 105;       // held by Dawnguard, attacked by Ironhold
+constexpr int32_t kDeclaredCity = 106;  // the force's, attacked by Dawnguard and Moonwell
+
+// The map's state as its reply carries it: the cities the samples open, with their holders and attacks.
+void sampleMap() {
+    ProtoMessage::MsgCountryWarMapsResult maps;
+    google::protobuf::TextFormat::ParseFromString(
+        R"(city_list { city_id: 101 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 1 }
+           city_list { city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 2 }
+           city_list { city_id: 106 team_count: 3 }
+           embattle_list { embattle_id: "e-106-d" city_id: 106 is_attacker: true gid: "g-1001" guild_name: "Dawnguard"
+                           guild_logo: "1" battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-106-s" city_id: 106 is_attacker: true gid: "g-1003" guild_name: "Moonwell"
+                           guild_logo: "3" goods_id: 2 battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-106-i" city_id: 106 is_attacker: true gid: "g-1002" guild_name: "Ironhold"
+                           guild_logo: "2" battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-105-i" city_id: 105 is_attacker: true gid: "g-1002" guild_name: "Ironhold"
+                           guild_logo: "2" goods_id: 3 battle_time: 1999999999 }
+           embattle_list { embattle_id: "e-105-d" city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1"
+                           goods_id: 1 battle_time: 1999999999 }
+           message_list { message_type: 1 message_content: "0,106,2,Sample Player" create_time: 1767049200 }
+           message_list { message_type: 2 message_content: "0,105,Ironhold" create_time: 1767052800 }
+           message_list { message_type: 3 message_content: "0,105,2,Sample Player,1" create_time: 1767056400 }
+           message_list { message_type: 3 message_content: "0,106,1,Rowan,2" create_time: 1767058200 })",
+        &maps);
+    CountryWarProxy::getInstance().OnGetMaps(maps);
+}
+
+void overMap() {
+    CountryWarMapUIScene::Open(CountryWarMapInfo(1));
+    sampleMap();
+}
+
+// A result of the night's battles, as the map's reply carries it.
+void unseenResult() {
+    auto& war = CountryWarProxy::getInstance();
+    war.not_look_pk_report_queue.clear();
+    war.not_look_pk_report_list.clear();
+    const char* battles[] = {
+        R"(pk_id: "pk-301" city_id: 111 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
+           result: 2 battle_time: 1767049200)",
+        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1002" attack_guild_name: "Ironhold" defend_gid: "g-1001"
+           defend_guild_name: "Dawnguard" result: 2 battle_time: 1767052800)",
+        R"(pk_id: "pk-304" city_id: 106 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
+           result: 1 battle_time: 1767056400)",
+    };
+    for (const char* text : battles) {
+        auto pk = std::make_shared<ProtoMessage::MsgCountryWarPKInfo>();
+        google::protobuf::TextFormat::ParseFromString(text, pk.get());
+        war.not_look_pk_report_queue.push_back(pk);
+        war.not_look_pk_report_list.push_back(pk);
+    }
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(CountryWarMapUIScene) { overMap(); }
+GALLERY_SAMPLE(CountryWarSignUpUIScene) { CountryWarSignUpUIScene::Open(); }
+GALLERY_SAMPLE(CountryWarPreheatUIScene) { Tavrel::SceneManager::instance().pushScene<CountryWarPreheatUIScene>(); }
+GALLERY_SAMPLE(CountryWarOwnTeamUIScene) { CountryWarOwnTeamUIScene::Open(); }
+GALLERY_SAMPLE(CountryWarSituationUIScene) { CountryWarSituationUIScene::Open(); }
+GALLERY_SAMPLE(CountryWarPreviewUIDialog) { Tavrel::PopUpManager::instance().AddPopUp<CountryWarPreviewUIDialog>(); }
+
+GALLERY_SAMPLE(CountryWarCityInfoUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenCityInfo(kOwnCity);
+}
+GALLERY_SAMPLE(CountryWarCityPKReportUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenCityPKReport(101);
+}
+GALLERY_SAMPLE(CountryWarAllDeclareGuildUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenAllDeclareGuild(kDeclaredCity);
+}
+GALLERY_SAMPLE(CountryWarUseGoodsUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenUseGoods(kOwnCity);
+}
+GALLERY_SAMPLE(CountryWarEmbattleUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenEmbattle(kDeclaredCity);
+}
+GALLERY_SAMPLE(CountryWarChooseTeamUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenChooseTeam(kDeclaredCity);
+}
+GALLERY_SAMPLE(CountryWarDailyTimeUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenDailyTime();
+}
+GALLERY_SAMPLE(CountryWarHornUsageInfoUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenHornUsage();
+}
+GALLERY_SAMPLE(CountryWarRankRewardUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenRankReward();
+}
+GALLERY_SAMPLE(CountryWarPVEDailyRewardUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenPveDailyReward();
+}
+GALLERY_SAMPLE(CountryWarTaskUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenTasks();
+}
+GALLERY_SAMPLE(CountryWarShopUIDialog) {
+    overMap();
+    CountryWarDialogs::OpenShop();
+}
+GALLERY_SAMPLE(CountryWarDivineGodEquipUIDialog) {
+    CountryWarOwnTeamUIScene::Open();
+    CountryWarDialogs::OpenDivineEquip();
+}
+GALLERY_SAMPLE(CountryWarDirectResultUIDialog) {
+    overMap();
+    unseenResult();
+    CountryWarDialogs::OpenDirectResult();
+}
+GALLERY_SAMPLE(CountryWarOwnGuildNewResultUIDialog) {
+    overMap();
+    unseenResult();
+    CountryWarDialogs::OpenNewResult(false);
+}
+GALLERY_SAMPLE(CountryWarTodayWarInfoUIDialog) {
+    overMap();
+    Tavrel::PopUpManager::instance().AddPopUp<CountryWarTodayWarInfoUIDialog>();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Small drawing helpers the war's screens share.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/ui/UIBinder.h"
+
+class UIThing;
+namespace Tavrel {
+class ToggleGroupEx;
+}
+namespace ProtoMessage {
+class MsgCountryWarMessageInfo;
+}
+
+namespace cw {
+
+template <class W>
+void show(const engine::Ref<W>& widget, bool visible) {
+    if (widget) widget->node()->setActive(visible);
+}
+
+// The class put on a bound template, added when it has none.
+template <class T>
+T* attach(const engine::Ref<Tavrel::UIBinder>& bound) {
+    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
+}
+
+// The children of a node, in order, as the items of a one-of group.
+engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node);
+
+// A war message's line: the city's picture and name, and the message's text. Gives the city id.
+int32_t showMessage(const ProtoMessage::MsgCountryWarMessageInfo& message, const engine::Ref<engine::Image>& image,
+                    const engine::Ref<engine::Text>& city_name, const engine::Ref<engine::Text>& info, int64_t owner);
+
+inline void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+// Reward icons of an item string, from the shared click-tips pool, in the spawn group.
+void showRewards(engine::Node* parent, const std::string& items, int64_t group);
+void returnIcons(int64_t group);
+// A war good on an item icon: its own picture and name, no count.
+void showWarGoods(UIThing& icon, int32_t goods_id);
+// The city's picture at its own size; nothing without a city row.
+void setCityLogo(const engine::Ref<engine::Image>& image, int32_t city_id, int64_t owner);
+void setGuildLogo(const engine::Ref<engine::Image>& image, const std::string& logo, int64_t owner);
+// A city row's localised name, empty without one.
+std::string cityName(int32_t city_id);
+
+}  // namespace cw
