@@ -9,7 +9,6 @@
 // Every animal in one endless list of cards; a card opens its animal, or the animal's unlock scene.
 struct AnimalMapScreen {
     static constexpr std::string_view kClass = "AnimalMapUIScene";
-    static constexpr std::string_view kFeature = "outland animals";
 };
 
 // The player's animals together, with their summed attributes.
