@@ -14,11 +14,9 @@ struct AnimalMapScreen {
 // The player's animals together, with their summed attributes.
 struct AnimalHeartScreen {
     static constexpr std::string_view kClass = "AnimalHeartUIScene";
-    static constexpr std::string_view kFeature = "outland animals";
 };
 
 // The adventure portal: energy, summons and the portal's tasks.
 struct WarcraftCityScreen {
     static constexpr std::string_view kClass = "WarcraftCityUIScene";
-    static constexpr std::string_view kFeature = "outland animals";
 };

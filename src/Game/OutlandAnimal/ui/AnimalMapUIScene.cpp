@@ -88,6 +88,8 @@ void AnimalMapOSAController::_OnUpdateCellView(engine::ViewsHolder& cell) {
     const int index = cell.itemIndex();
     engine::Node* root = cell.root();
     if (!root || index < 0 || index >= static_cast<int>(_data.size())) return;
+    // Named by its animal, so that a recycled card is found by the animal it shows.
+    root->setName("ItemAnimalEntranceUITpl-" + std::to_string(_data[index]->cid));
     auto* card = Tavrel::SceneObjectEx::AddComponentIfNeeded<ItemAnimalEntranceUITpl>(root);
     if (!root->activeSelf()) root->setActive(true);
     card->ShowInfo(_data[index]->cid);

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/OutlandAnimal/ui/AnimalStoryUIDialog.h"
@@ -64,6 +64,10 @@ void ItemCosumeGoodsUITpl::RefreshInfo(TrainType type, int32_t animal_cid, engin
     _feed = feed;
     _punish = punish;
     _animal = AnimalProxy::getInstance().GetAnimal(animal_cid);
+    if (!_thing) {
+        _thing = AnimalUi::attach<UIThing>(c_uithinguitpl);
+        if (_thing) _thing->onIconClick = {this, [this](const ThingPtr&) { OnClick(); }};
+    }
     const bool feeding = type == TrainType::FEED;
     if (feeding ? !feed : !punish) return;
     const std::string& cost = feeding ? feed->consume_goods : punish->consume_goods;
@@ -159,8 +163,7 @@ void AnimalUIScene::_UpdateInfo(bool need_refresh_spine, const engine::Any& obj)
                                     {c_sta_value, c_sta_value_add, config->sta_initial, "耐力："}};
     for (const Attribute& a : attributes) {
         setText(a.value, Lang::get(a.label) + " " + number(AnimalUi::attributeAt(a.initial, animal->level)));
-        const std::string middle =
-            at_max ? "Max" : "+" + number(std::nearbyint(static_cast<float>(a.initial) * 0.1f));
+        const std::string middle = at_max ? "Max" : "+" + number(std::nearbyint(static_cast<float>(a.initial) * 0.1f));
         setText(a.gain, "( " + middle + " )");
     }
 
@@ -247,6 +250,11 @@ void AnimalUIScene::_RefreshTrainType() {
         _list_consume_goods_tpl[i]->node()->setActive(i < slot);
 }
 
+void AnimalUIScene::ChooseTrain(TrainType type) {
+    auto& toggle = type == TrainType::FEED ? c_toggle_feed : c_toggle_punish;
+    if (toggle && type != TrainType::NONE && _cur_train_type != type) toggle->setIsOn(true);
+}
+
 void AnimalUIScene::_OnClickToggle_feed(bool state) {
     AnimalUISceneGen::_OnClickToggle_feed(state);
     _cur_train_type = _cur_train_type == TrainType::FEED ? TrainType::NONE : TrainType::FEED;
@@ -276,9 +284,12 @@ void AnimalUIScene::_OnClickButton_close() {
 
 void AnimalUIScene::_PlayEffect(AnimalCommand::TrainEffect effect) {
     switch (effect) {
-        case AnimalCommand::TrainEffect::LevelUp: return OnLevelUpSuccess();
-        case AnimalCommand::TrainEffect::Feed: return OnPlayFeedEffect();
-        case AnimalCommand::TrainEffect::Punish: return OnPlayPunishEffect();
+        case AnimalCommand::TrainEffect::LevelUp:
+            return OnLevelUpSuccess();
+        case AnimalCommand::TrainEffect::Feed:
+            return OnPlayFeedEffect();
+        case AnimalCommand::TrainEffect::Punish:
+            return OnPlayPunishEffect();
     }
 }
 
@@ -292,8 +303,8 @@ void AnimalUIScene::_Flash(const engine::Ref<engine::Image>& effect) {
     if (!effect) return;
     effect->node()->setActive(true);
     Tavrel::Global::Instance()->registerScheduleOnce(kFlashSeconds, {this, [effect] {
-                                                                          if (effect) effect->node()->setActive(false);
-                                                                      }});
+                                                                         if (effect) effect->node()->setActive(false);
+                                                                     }});
 }
 
 void AnimalUIScene::OnPlayFeedEffect() { _Flash(c_feed_effect); }

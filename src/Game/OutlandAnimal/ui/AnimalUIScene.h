@@ -52,6 +52,8 @@ class AnimalUIScene : public UICodeGenerate::AnimalUISceneGen {
     void OnPlayFeedEffect();
     void OnPlayPunishEffect();
 
+    // Switches the training toggle of that mode on, as a tap would.
+    void ChooseTrain(TrainType type);
     int32_t animal_cid() const { return _animal_cid; }
     TrainType train_type() const { return _cur_train_type; }
     const std::vector<ItemCosumeGoodsUITpl*>& goods() const { return _list_consume_goods_tpl; }
