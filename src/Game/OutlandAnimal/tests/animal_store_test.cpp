@@ -13,6 +13,8 @@
 #include "Game/Player/tests/PlayerFixture.h"
 #include "framework/core/Observer.h"
 #include "framework/net/tests/ReplyBytes.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 
@@ -74,9 +76,12 @@ class Animals : public PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        Tavrel::RedDotManager::instance().Load();
         store().Initialize();
     }
     static AnimalProxy& store() { return AnimalProxy::getInstance(); }
+    static void syncAnimals(const MsgAnimalInfoResult& m) { store().SyncAnimals(&m); }
+    static void syncFavours(const MsgAnimalFavorabilityChangedResult& m) { store().SyncAniamlFavors(&m); }
     static void hold(int goods_id, int count) {
         google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo> list;
         auto* goods = list.Add();
@@ -100,9 +105,9 @@ TEST_F(Animals, TablesGiveTalentLevelsTheTopLevelAndTheLinesOfEachState) {
     // Bram speaks while not befriended and once owned, but has nothing for a player holding his favour.
     auto& lines = OutlandAnimalDialogueConfigManager::getInstance();
     EXPECT_EQ(lines.GetRandomDialogueBycid(kBram), "ANIMAL_LINE_1002_1");
-    store().SyncAniamlFavors(&favours({{kBram, 3}}));
+    syncFavours(favours({{kBram, 3}}));
     EXPECT_EQ(lines.GetRandomDialogueBycid(kBram), "");
-    store().SyncAnimals(&animals({{"A2", kBram, 3}}));
+    syncAnimals(animals({{"A2", kBram, 3}}));
     EXPECT_EQ(lines.GetRandomDialogueBycid(kBram), "ANIMAL_LINE_1002_3");
     EXPECT_EQ(lines.GetRandomDialogueBycid(9999), "");
 }
@@ -110,7 +115,7 @@ TEST_F(Animals, TablesGiveTalentLevelsTheTopLevelAndTheLinesOfEachState) {
 TEST_F(Animals, AnimalListsUpdateOneRecordInPlaceUnderBothKeys) {
     Events events;
     events.listen({ObserverCode::UPDATE_ANIMAL_INFO});
-    store().SyncAnimals(&animals({{"A1", kMira, 3}, {"A1", kMira, 7, 20}}));
+    syncAnimals(animals({{"A1", kMira, 3}, {"A1", kMira, 7, 20}}));
     EXPECT_EQ(events.count(ObserverCode::UPDATE_ANIMAL_INFO), 2);
     AnimalInfoPtr mira = store().GetAnimal(kMira);
     ASSERT_TRUE(mira);
@@ -119,13 +124,13 @@ TEST_F(Animals, AnimalListsUpdateOneRecordInPlaceUnderBothKeys) {
     EXPECT_EQ(store().GetAnimal(std::string("A1")), mira);
 
     // A later record with another config id changes the record but keeps its first entry.
-    store().SyncAnimals(&animals({{"A1", kBram, 12}}));
+    syncAnimals(animals({{"A1", kBram, 12}}));
     EXPECT_EQ(store().GetAnimal(kMira), mira);
     EXPECT_EQ(mira->cid, kBram);
     EXPECT_FALSE(store().GetAnimal(kBram));
 
     store().SyncAnimals(nullptr);
-    store().SyncAnimals(&animals({{"A3", kWren, 2}}));
+    syncAnimals(animals({{"A3", kWren, 2}}));
     ASSERT_EQ(store().GetAnimalCount(), 2);
     EXPECT_EQ(store().GetAnimalList().back()->cid, kWren);
 }
@@ -133,29 +138,29 @@ TEST_F(Animals, AnimalListsUpdateOneRecordInPlaceUnderBothKeys) {
 TEST_F(Animals, FavourChangesAndTheAcquireRule) {
     Events events;
     events.listen({ObserverCode::ANIMAL_FAVOR_CHANGE});
-    store().SyncAniamlFavors(&favours({{kWren, 29}, {kPip, 0}}, {1004}));
+    syncFavours(favours({{kWren, 29}, {kPip, 0}}, {1004}));
     EXPECT_EQ(events.count(ObserverCode::ANIMAL_FAVOR_CHANGE), 1);
     EXPECT_EQ(store().GetAnimalFavorCount(kWren), 29);
     EXPECT_FALSE(store().GetAnimalFavorInfo(kPip));
     EXPECT_FALSE(store().IfHaveAnimalCanAcquire(kWren));  // 29 of 30
 
-    store().SyncAniamlFavors(&favours({{kWren, 30}, {kPip, 25}}));
+    syncFavours(favours({{kWren, 30}, {kPip, 25}}));
     EXPECT_TRUE(store().IfHaveAnimalCanAcquire(kWren));  // exactly enough
     EXPECT_TRUE(Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::ANIMAL_MAP_SLOT, "1003"));
     EXPECT_TRUE(store().CheckAnimalFavorHave({kWren, kPip}));
     EXPECT_FALSE(store().CheckAnimalFavorHave({kWren, kMira}));
 
     // Owned, the animal cannot be acquired however many favour items are held, and its map dot goes out.
-    store().SyncAnimals(&animals({{"A3", kWren, 1, 0, true}}));
+    syncAnimals(animals({{"A3", kWren, 1, 0, true}}));
     EXPECT_FALSE(store().IfHaveAnimalCanAcquire(kWren));
     EXPECT_FALSE(Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::ANIMAL_MAP_SLOT, "1003"));
 
-    store().SyncAniamlFavors(&favours({{kWren, 0}}));
+    syncFavours(favours({{kWren, 0}}));
     EXPECT_FALSE(store().GetAnimalFavorInfo(kWren));
 }
 
 TEST_F(Animals, TrainingNeedsGoodsAndAnAnimalBelowTheTop) {
-    store().SyncAnimals(&animals({{"A1", kMira, 12}, {"A2", kBram, 50}}));
+    syncAnimals(animals({{"A1", kMira, 12}, {"A2", kBram, 50}}));
     hold(3400001, 0);
     EXPECT_FALSE(store().IfCanTrainAnimal(kMira));
     hold(3400011, 1);  // a punishment row can be paid when no feed row can
@@ -172,7 +177,7 @@ TEST_F(Animals, SkinsGiveFiguresAndPicturesWithTheirFallbacks) {
     EXPECT_EQ(AnimalProxy::GetAnimalAvatar(9999, 0), "1000.png");
     EXPECT_EQ(AnimalProxy::GetAnimalEntranceImage(9999, 0), "img_shouniang1.png");
 
-    store().SyncAnimals(&animals({{"A1", kMira, 12}}));
+    syncAnimals(animals({{"A1", kMira, 12}}));
     EXPECT_EQ(store().GetAnimalSkinCid(kMira), 10011);
     EXPECT_EQ(store().GetAnimal(kMira)->skin_cid, 10011);
 
@@ -195,7 +200,7 @@ TEST_F(Animals, SkinHolderKeepsOwnedSkinsAndPutsOnOnlyAnOwnedOneNotWorn) {
     ProtoMessage::MsgAnimalSkinInfoResult owned;
     owned.add_info_list()->set_skin_cid(10012);
     skins.SyncData(&owned);
-    store().SyncAnimals(&animals({{"A1", kMira, 12, 0, true, 10011}}));
+    syncAnimals(animals({{"A1", kMira, 12, 0, true, 10011}}));
 
     ProtoMessage::MsgAnimalSkinInfoResult reload;
     reload.add_info_list()->set_skin_cid(10011);
@@ -219,7 +224,7 @@ TEST_F(Animals, SkinHolderKeepsOwnedSkinsAndPutsOnOnlyAnOwnedOneNotWorn) {
 // ---- requests ----
 
 TEST_F(Animals, FeedingClosesTheGateUntilItsReplyAndPlaysTheLevelUpOnce) {
-    store().SyncAnimals(&animals({{"A1", kMira, 12, 90}}));
+    syncAnimals(animals({{"A1", kMira, 12, 90}}));
     std::vector<AnimalCommand::TrainEffect> played;
     AnimalCommand::SetTrainEffectPlayer({&store(), [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
     Events events;
@@ -247,7 +252,7 @@ TEST_F(Animals, FeedingClosesTheGateUntilItsReplyAndPlaysTheLevelUpOnce) {
 }
 
 TEST_F(Animals, APunishmentThatWentWellPlaysTheFeedingLookAndFiresItsOwnEvent) {
-    store().SyncAnimals(&animals({{"A1", kMira, 12}}));
+    syncAnimals(animals({{"A1", kMira, 12}}));
     std::vector<AnimalCommand::TrainEffect> played;
     AnimalCommand::SetTrainEffectPlayer({&store(), [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
     Events events;

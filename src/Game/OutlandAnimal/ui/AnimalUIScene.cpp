@@ -117,6 +117,9 @@ void AnimalUIScene::OnShowScene(const engine::Any& param) {
     Observer& bus = Observer::getInstance();
     bus.attach(ObserverCode::ANIMAL_FEED_UPDATE, {this, &AnimalUIScene::_OnTrainUpdate}, false);
     bus.attach(ObserverCode::ANIMAL_PUNISHMENT_UPDATE, {this, &AnimalUIScene::_OnTrainUpdate}, false);
+    // The goods a feed spends come in the sync block after its reply: the panel follows the counts held.
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &AnimalUIScene::_OnGoodsChange}, false);
     _UpdateInfo(true, {});
 }
 
@@ -126,9 +129,13 @@ void AnimalUIScene::OnHideScene() {
     Observer& bus = Observer::getInstance();
     bus.detach(ObserverCode::ANIMAL_FEED_UPDATE, {this, &AnimalUIScene::_OnTrainUpdate});
     bus.detach(ObserverCode::ANIMAL_PUNISHMENT_UPDATE, {this, &AnimalUIScene::_OnTrainUpdate});
+    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &AnimalUIScene::_OnGoodsChange});
 }
 
 void AnimalUIScene::_OnTrainUpdate(const engine::Any& obj) { _UpdateInfo(false, obj); }
+
+void AnimalUIScene::_OnGoodsChange(const engine::Any&) { _RefreshTrainType(); }
 
 void AnimalUIScene::_UpdateInfo(bool need_refresh_spine, const engine::Any& obj) {
     Tavrel::RedDotManager::instance().TriggerCustomStateCheck(Tavrel::RedDotNodes::OUTLAND_ANIMAL_STORY, "");

@@ -67,6 +67,7 @@ class AnimalUIScene : public UICodeGenerate::AnimalUISceneGen {
 
   private:
     void _OnTrainUpdate(const engine::Any& obj);
+    void _OnGoodsChange(const engine::Any&);
     void _UpdateInfo(bool need_refresh_spine, const engine::Any& obj);
     void _RefreshSpine();
     void _RefreshTrainType();
