@@ -94,12 +94,11 @@ void AnimalHeartUIScene::ShowAnimalInfo() {
         ++slot;
         // An animal without its table row adds nothing.
         if (!animal->animal_config) continue;
-        const float f = OutlandAnimalConfig::LevelFactor(animal->level);
         const auto& row = *animal->animal_config;
-        str += static_cast<int64_t>(f * static_cast<float>(row.str_initial));
-        agi += static_cast<int64_t>(f * static_cast<float>(row.agi_initial));
-        intel += static_cast<int64_t>(f * static_cast<float>(row.int_initial));
-        sta += static_cast<int64_t>(f * static_cast<float>(row.sta_initial));
+        str += AnimalUi::attributeCutAt(row.str_initial, animal->level);
+        agi += AnimalUi::attributeCutAt(row.agi_initial, animal->level);
+        intel += AnimalUi::attributeCutAt(row.int_initial, animal->level);
+        sta += AnimalUi::attributeCutAt(row.sta_initial, animal->level);
     }
     AnimalUi::setText(c_base_att_str, sumLine("STRENGTH", str));
     AnimalUi::setText(c_base_attr_agi, sumLine("AGILITY", agi));

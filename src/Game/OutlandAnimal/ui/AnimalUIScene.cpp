@@ -170,7 +170,7 @@ void AnimalUIScene::_UpdateInfo(bool need_refresh_spine, const engine::Any& obj)
                                     {c_sta_value, c_sta_value_add, config->sta_initial, "耐力："}};
     for (const Attribute& a : attributes) {
         setText(a.value, Lang::get(a.label) + " " + number(AnimalUi::attributeAt(a.initial, animal->level)));
-        const std::string middle = at_max ? "Max" : "+" + number(std::nearbyint(static_cast<float>(a.initial) * 0.1f));
+        const std::string middle = at_max ? "Max" : "+" + number(AnimalUi::attributeGain(a.initial));
         setText(a.gain, "( " + middle + " )");
     }
 

@@ -46,5 +46,11 @@ Tavrel::ISpineHero* showFigure(Tavrel::ISpineHero*& figure, int32_t animal_cid, 
 inline float attributeAt(int32_t initial, int32_t level) {
     return std::nearbyint(OutlandAnimalConfig::LevelFactor(level) * static_cast<float>(initial));
 }
+// The gain of one level on the animal page, rounded the same way.
+inline float attributeGain(int32_t initial) { return std::nearbyint(static_cast<float>(initial) * 0.1f); }
+// An attribute at a level cut toward zero, as the heart scene adds them up.
+inline int64_t attributeCutAt(int32_t initial, int32_t level) {
+    return static_cast<int64_t>(OutlandAnimalConfig::LevelFactor(level) * static_cast<float>(initial));
+}
 
 }  // namespace AnimalUi
