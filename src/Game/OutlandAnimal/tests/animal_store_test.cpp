@@ -269,6 +269,31 @@ TEST_F(Animals, APunishmentThatWentWellPlaysTheFeedingLookAndFiresItsOwnEvent) {
     EXPECT_FALSE(events.seen[0].second.get<bool>());
 }
 
+TEST_F(Animals, AnAcquireReplyStoresTheAnimalBeforeItsEventAndARefusalChangesNothing) {
+    Events events;
+    events.listen({ObserverCode::ANIMAL_ACQUIRE_UPDATE});
+    bool stored_first = false;
+    Observer::getInstance().attach(ObserverCode::ANIMAL_ACQUIRE_UPDATE,
+                                   {&events,
+                                    [&stored_first](const engine::Any&) {
+                                        stored_first = static_cast<bool>(AnimalProxy::getInstance().GetAnimal(kPip));
+                                    }},
+                                   false);
+    server.refuse("lobby/out/acquire_animal", 8);
+    AnimalCommand::RequestAcquireAnimal(kPip);
+    settle();
+    EXPECT_EQ(events.count(ObserverCode::ANIMAL_ACQUIRE_UPDATE), 0);
+    EXPECT_FALSE(store().GetAnimal(kPip));
+
+    server.reply("lobby/out/acquire_animal", animals({{"A5", kPip, 1}}));
+    AnimalCommand::RequestAcquireAnimal(kPip);
+    settle();
+    EXPECT_EQ(events.count(ObserverCode::ANIMAL_ACQUIRE_UPDATE), 1);
+    EXPECT_TRUE(stored_first);
+    auto sent = form(server.requests("lobby/out/acquire_animal").back().body);
+    EXPECT_EQ(sent.back(), (std::pair<std::string, std::string>{"anim_cfg_id", "1005"}));
+}
+
 // ---- the adventure portal ----
 
 class Portal : public Animals {
