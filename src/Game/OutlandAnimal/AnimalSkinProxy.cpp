@@ -13,8 +13,6 @@ namespace {
 
 using ProtoMessage::MsgAnimalSkinInfoResult;
 
-AnimalSkinProxy& skins() { return AnimalSkinProxy::getInstance(); }
-
 // The skin requests block input and show the waiting animation.
 void post(const std::string& path, Tavrel::HttpForm fields,
           GameService::SuccessCallBack<MsgAnimalSkinInfoResult> done) {

@@ -9,17 +9,14 @@
 // Every animal in one endless list of cards; a card opens its animal, or the animal's unlock scene.
 struct AnimalMapScreen {
     static constexpr std::string_view kClass = "AnimalMapUIScene";
-    static constexpr std::string_view kFeature = "outland animals";
 };
 
 // The player's animals together, with their summed attributes.
 struct AnimalHeartScreen {
     static constexpr std::string_view kClass = "AnimalHeartUIScene";
-    static constexpr std::string_view kFeature = "outland animals";
 };
 
 // The adventure portal: energy, summons and the portal's tasks.
 struct WarcraftCityScreen {
     static constexpr std::string_view kClass = "WarcraftCityUIScene";
-    static constexpr std::string_view kFeature = "outland animals";
 };
