@@ -43,7 +43,6 @@ void show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->node()->setActive(on);
 }
 
-
 // Recycled cells show or hide their parts by scale, staying active.
 void setScale(engine::Node* node, bool on) {
     if (node) Tavrel::SceneObjectEx::SetScale(node, on);
