@@ -15,5 +15,4 @@ struct DailyDungeonScreen {
 // The world boss's prepare scene, on the highest boss the player has unlocked (the first boss while none is).
 struct WorldBossPrepareScreen {
     static constexpr std::string_view kClass = "WorldBossPrepareUIScene";
-    static constexpr std::string_view kFeature = "world boss";
 };

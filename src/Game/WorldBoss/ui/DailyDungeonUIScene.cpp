@@ -4,12 +4,12 @@
 
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Adventure/AdventureScreens.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Tower/TowerScreens.h"
 #include "Game/WorldBoss/WorldBossScreens.h"
-#include "Game/Common/PictureUtils.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
@@ -18,7 +18,8 @@
 namespace {
 
 const Tavrel::ScreenClass<DailyDungeonUIScene> kHub{DailyDungeonUIScene::PREFAB_PATH};
-const Tavrel::ScreenEntry<DailyDungeonScreen> kHubScreen{[](const DailyDungeonScreen&) { DailyDungeonUIScene::Open(); }};
+const Tavrel::ScreenEntry<DailyDungeonScreen> kHubScreen{
+    [](const DailyDungeonScreen&) { DailyDungeonUIScene::Open(); }};
 
 using DailyType = DailyDungeonItemUITpl::DailyType;
 using ServerShared::LevelOpenID;
@@ -62,8 +63,7 @@ void DailyDungeonItemUITpl::Refresh() {
     if (c_suo_obj) c_suo_obj->node()->setActive(!_unlocked);
     if (c_text_name) c_text_name->setText(Lang::get(mode.name));
     if (c_text_desc) c_text_desc->setText(Lang::get(mode.desc));
-    if (c_image_bg)
-        c_image_bg->setSprite(Utils::loadSprite(std::string(kPictures) + mode.card, ownerKey()));
+    if (c_image_bg) c_image_bg->setSprite(Utils::loadSprite(std::string(kPictures) + mode.card, ownerKey()));
     // The trial's entry carries no level line.
     if (c_level_text) {
         const bool line = type != DailyType::Trial;
@@ -111,8 +111,10 @@ void DailyDungeonUIScene::OnAwake() {
     DailyDungeonUISceneGen::OnAwake();
     AdventureManager::requestAdventureInfo();
     const std::pair<DailyType, engine::Ref<Tavrel::UIBinder>> entries[] = {
-        {DailyType::ADVENTURE, c_dailydungeonitemriskuitpl}, {DailyType::SKY, c_dailydungeonitemskyuitpl},
-        {DailyType::Trial, c_dailydungeonitemtrialuitpl},    {DailyType::WORLD_BOSS, c_dailydungeonitembossuitpl},
+        {DailyType::ADVENTURE, c_dailydungeonitemriskuitpl},
+        {DailyType::SKY, c_dailydungeonitemskyuitpl},
+        {DailyType::Trial, c_dailydungeonitemtrialuitpl},
+        {DailyType::WORLD_BOSS, c_dailydungeonitembossuitpl},
         {DailyType::ABYSS, c_dailydungeonitemabyssuitpl}};
     for (const auto& [type, binder] : entries) {
         if (!binder) continue;
