@@ -1,0 +1,34 @@
+// Gallery samples of the honor arena, in the sample world's third season, in its point fights: the scene
+// reloads the season from the stand-in; the dialogs open as the point panel opens them.
+#include "Game/HonorArena/HonorArenaDataManager.h"
+#include "Game/HonorArena/ui/HonorArenaDialogs.h"
+#include "Game/HonorArena/ui/HonorArenaUIScene.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/GallerySample.h"
+
+namespace {
+// The season as its info reply tells it, so the dialogs that ask for the point step find it.
+void pointStep() {
+    ProtoMessage::MsgHonorArenaInfo info;
+    info.mutable_step_info()->set_season(3);
+    info.mutable_step_info()->set_step(static_cast<int32_t>(HonorArenaStep::POINT));
+    info.mutable_step_info()->set_timestamp_future(Tavrel::TimeUtil::now() + 2 * 86400);
+    info.mutable_user_info()->set_team("7000000000|7000000001|7000000002|7000000003|7000000007|7000000008");
+    info.set_user_server_zone(1);
+    HonorArenaDataManager::getInstance().onInfo(info);
+}
+}  // namespace
+
+GALLERY_SAMPLE(HonorArenaUIScene) { HonorArenaUIScene::Open(); }
+
+GALLERY_SAMPLE(HonorArenaFightReportUIDialog) {
+    pointStep();
+    HonorArenaUIScene::Open();
+    HonorArenaFightReportUIDialog::Open();
+}
+
+GALLERY_SAMPLE(HonorArenaAwardUIDialog) {
+    pointStep();
+    HonorArenaUIScene::Open();
+    HonorArenaAwardUIDialog::Open(true);
+}
