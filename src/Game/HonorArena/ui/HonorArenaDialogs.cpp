@@ -1,5 +1,7 @@
 #include "Game/HonorArena/ui/HonorArenaDialogs.h"
 
+#include "Game/HonorArena/ui/HonorArenaShared.h"
+
 #include <algorithm>
 
 #include "Game/Arena/ArenaProxy.h"
@@ -26,30 +28,8 @@ namespace {
 const Tavrel::ScreenClass<HonorArenaFightReportUIDialog> kReports{HonorArenaFightReportUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<HonorArenaAwardUIDialog> kAwards{HonorArenaAwardUIDialog::PREFAB_PATH};
 
-// A stored report unpacks to at most this much text: a report beyond it is taken as damaged.
-constexpr std::size_t kStoredReportMax = 8 << 20;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class T>
-void setText(const engine::Ref<T>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-// A stored battle report: Base64 of gzip of the Base64 of the report. Empty when it cannot be read.
-std::optional<ProtoMessage::MsgLobbyBattleReport> storedReport(const std::string& data) {
-    try {
-        ProtoMessage::MsgLobbyBattleReport report;
-        Tavrel::NetUtil::parseFromHttpStr(ServerShared::GameUtils::DecompressString(data, kStoredReportMax), report);
-        return report;
-    } catch (const std::exception& e) {
-        engine::log::warn("honor arena: a stored report cannot be read: {}", e.what());
-        return std::nullopt;
-    }
-}
+using honorarena::setText;
+using honorarena::show;
 
 }  // namespace
 
@@ -66,9 +46,7 @@ void HonorArenaReportItemUITpl::updateShow(const ProtoMessage::MsgHonorArenaPoin
     if (c_img_challenger_face)
         c_img_challenger_face->setSprite(
             Utils::loadUserFace(mine ? report.defender_face() : report.attacker_face(), ownerKey()));
-    if (c_image_face_frame)
-        Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(c_image_face_frame->node())
-            ->LoadBorder(mine ? report.defender_face_frame_id() : report.attacker_face_frame_id(), -1);
+    honorarena::loadFrame(c_image_face_frame, mine ? report.defender_face_frame_id() : report.attacker_face_frame_id());
     const int32_t before = mine ? report.attacker_point_before() : report.defender_point_before();
     const int32_t after = mine ? report.attacker_point_after() : report.defender_point_after();
     const std::string result = Lang::get(won ? "SUCCESS" : "FAIL");
@@ -82,17 +60,12 @@ void HonorArenaReportItemUITpl::updateShow(const ProtoMessage::MsgHonorArenaPoin
 
 void HonorArenaReportItemUITpl::_OnClickbtn_view_fight() {
     if (_report_data.fight_data().empty()) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    auto report = storedReport(_report_data.fight_data());
+    auto report = honorarena::storedReport(_report_data.fight_data());
     if (!report) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     const bool mine = _isMySelfAttacker();
     ArenaProxy::getInstance().SetOtherFaceInfo(_report_data, mine);
-    PvpBattleScreen battle;
-    battle.attacker_name = _report_data.attacker_name();
-    battle.defender_name = _report_data.defender_name();
-    battle.win = mine == report->report().is_attack_win();
-    battle.report = std::make_shared<const ProtoMessage::MsgLobbyBattleReport>(std::move(*report));
-    battle.result_type = FightResultType::PVP;
-    Tavrel::openScreen(battle);
+    const bool win = mine == report->report().is_attack_win();
+    honorarena::replay(_report_data.attacker_name(), _report_data.defender_name(), std::move(*report), win);
     Tavrel::PopUpManager::instance().RemovePopUp<HonorArenaFightReportUIDialog>();
 }
 

@@ -1,5 +1,7 @@
 #include "Game/HonorArena/ui/HonorArenaUIScene.h"
 
+#include "Game/HonorArena/ui/HonorArenaShared.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -41,6 +43,10 @@ namespace {
 const Tavrel::ScreenClass<HonorArenaUIScene> kScene{HonorArenaUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<HonorArenaScreen> kSceneEntry{[](const HonorArenaScreen&) { HonorArenaUIScene::Open(); }};
 
+using honorarena::loadFrame;
+using honorarena::openProfile;
+using honorarena::setText;
+using honorarena::show;
 using Tavrel::TimeUtil;
 using Step = HonorArenaStep;
 
@@ -49,23 +55,9 @@ constexpr const char* kSignUpFigure = "WEJL2";
 
 HonorArenaDataManager& arena() { return HonorArenaDataManager::getInstance(); }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class T>
-void setText(const engine::Ref<T>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
 std::string entryName(int32_t entry_id) {
     auto entry = EntryList::Get(static_cast<uint32_t>(entry_id));
     return entry ? entry->entry_name() : std::string{};
-}
-
-void loadFrame(const engine::Ref<engine::Image>& frame, int32_t frame_id) {
-    if (frame) Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(frame->node())->LoadBorder(frame_id);
 }
 
 // The countdown of a panel to the end of the step: left untouched once the step has run out.
@@ -77,12 +69,6 @@ void showCountdown(const engine::Ref<engine::Text>& text) {
 }
 
 std::string seasonText() { return Lang::format("HONOR_ARENA_SEASON", arena().getSeason()); }
-
-void openProfile(const std::string& uid) {
-    arena().GetOtherUserInfo(uid, {&arena(), [](const ProtoMessage::MsgOtherUserInfoResult& profile) {
-                                       Tavrel::openScreen(OtherPlayerInfoScreen{profile});
-                                   }});
-}
 
 }  // namespace
 
@@ -376,13 +362,7 @@ void PanelHonorArenaPointRank::_showRankList(const ProtoMessage::MsgHonorArenaUs
         }
 }
 
-// ---- the panels still to come ----
-
-void PanelHonorArenaPromotionFight::OnShow() {
-    PanelPromotionLeagueUITplGen::OnShow();
-    setText(c_text_season, seasonText());
-    showCountdown(c_text_time);
-}
+// ---- the panel still to come ----
 
 void PanelHonorArenaHistory::OnShow() {
     PanelDisplayUITplGen::OnShow();

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "ArenaProtocol.pb.h"
+#include "Game/HonorArena/ui/HonorArenaPromotion.h"
 #include "HonorArenaPointEnemyUITplGen.h"
 #include "HonorArenaUserRankUITplGen.h"
 #include "HonorPVPUISceneGen.h"
 #include "PanelDisplayUITplGen.h"
-#include "PanelPromotionLeagueUITplGen.h"
 #include "PanelScoreLeagueRankUITplGen.h"
 #include "PanelScoreLeagueUITplGen.h"
 #include "PanelSignUpUITplGen.h"
@@ -112,12 +112,7 @@ class PanelHonorArenaPointRank : public UICodeGenerate::PanelScoreLeagueRankUITp
     std::unique_ptr<Tavrel::SceneObjectPool<HonorArenaUserRankUITpl>> _pool;
 };
 
-// The promotion bracket and the season history are still to come: their panels say so.
-class PanelHonorArenaPromotionFight : public UICodeGenerate::PanelPromotionLeagueUITplGen {
-  public:
-    void OnShow() override;
-};
-
+// The season history is still to come: its panel says so.
 class PanelHonorArenaHistory : public UICodeGenerate::PanelDisplayUITplGen {
   public:
     void OnShow() override;
