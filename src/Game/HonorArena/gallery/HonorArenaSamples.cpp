@@ -2,6 +2,7 @@
 // reloads the season from the stand-in; the dialogs open as the point panel opens them.
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/HonorArena/ui/HonorArenaDialogs.h"
+#include "Game/HonorArena/ui/HonorArenaPromotion.h"
 #include "Game/HonorArena/ui/HonorArenaUIScene.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
@@ -31,4 +32,27 @@ GALLERY_SAMPLE(HonorArenaAwardUIDialog) {
     pointStep();
     HonorArenaUIScene::Open();
     HonorArenaAwardUIDialog::Open(true);
+}
+
+GALLERY_SAMPLE(HonorArenaGuessingUIDialog) {
+    ProtoMessage::MsgHonorArenaInfo info;
+    info.mutable_step_info()->set_season(3);
+    info.mutable_step_info()->set_step(static_cast<int32_t>(HonorArenaStep::WAITING_PROMOTION_32_16));
+    info.mutable_step_info()->set_timestamp_future(Tavrel::TimeUtil::now() + 86400);
+    auto& arena = HonorArenaDataManager::getInstance();
+    arena.onInfo(info);
+    ProtoMessage::MsgHonorArenaGuess guess;
+    guess.set_target_user_name_1("Jory");
+    guess.set_target_user_name_2("Nox");
+    guess.set_target_user_face_1("hero_1003.png");
+    guess.set_target_user_face_2("hero_1007.png");
+    guess.set_target_user_id_1("222");
+    guess.set_target_user_id_2("226");
+    auto* past = guess.add_history();
+    past->set_step(2);
+    past->set_result(true);
+    past->set_target_user_name("Iona");
+    past->set_target_user_face("hero_1002.png");
+    arena.set_cur_step_guess_info(guess);
+    HonorArenaGuessingUIDialog::Open();
 }

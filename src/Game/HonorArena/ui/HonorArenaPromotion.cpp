@@ -550,3 +550,139 @@ void HonorArenaGuessingUIDialog::_OnClickBtn_close() {
     HonorGuessingUIDialogGen::_OnClickBtn_close();
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
+
+// ---- past seasons ----
+
+namespace {
+constexpr int kSeasonGroup = 0, kZoneGroup = 1;
+}
+
+void PanelHonorArenaHistory::OnAwake() {
+    PanelDisplayUITplGen::OnAwake();
+    auto* binder = node()->getComponent<Tavrel::UIBinder>().get();
+    for (int i = 1; i <= kPlaces; ++i) {
+        auto icon =
+            binder ? binder->GetUIComponent<Tavrel::UIBinder>("IconHonorArenaPlayerUITpl" + std::to_string(i), false)
+                   : nullptr;
+        auto holder =
+            binder ? binder->GetUIComponent<engine::RectTransform>("SceneObject_" + std::to_string(i), false) : nullptr;
+        if (!icon || !holder) continue;
+        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHonorArenaPlayerUITpl>(icon->node());
+        slot->show_arena_info = false;
+        _user_ui.push_back(slot);
+        _user_ui_parent.push_back(holder->node());
+    }
+    _showHistory({});
+    _pool = std::make_unique<Tavrel::SceneObjectPool<HonorArenaSelectItemUITpl>>();
+    if (c_honorarenaselectitemuitpl) _pool->SetTemplateObjectTemplate(c_honorarenaselectitemuitpl->node());
+}
+
+void PanelHonorArenaHistory::OnShow() {
+    PanelDisplayUITplGen::OnShow();
+    arena().OnInfoReload.add({this, &PanelHonorArenaHistory::_refresh});
+    _refresh();
+}
+
+void PanelHonorArenaHistory::OnHide() {
+    arena().OnInfoReload.remove({this, &PanelHonorArenaHistory::_refresh});
+    show(c_select_season, false);
+    show(c_select_zone, false);
+    PanelDisplayUITplGen::OnHide();
+}
+
+void PanelHonorArenaHistory::OnDestroyed() {
+    _pool.reset();
+    PanelDisplayUITplGen::OnDestroyed();
+}
+
+void PanelHonorArenaHistory::_refresh() {
+    if (!arena().hasStepInfo() || arena().getSeason() <= 1) return;
+    if (_pool) {
+        _pool->DespawnToHideLayer(kSeasonGroup);
+        _pool->DespawnToHideLayer(kZoneGroup);
+    }
+    _onSeasonSelect(arena().getSeason() - 1);
+}
+
+void PanelHonorArenaHistory::_onSeasonSelect(int32_t season) {
+    _cur_select_season = season;
+    setText(c_text_season, Lang::format("HONOR_ARENA_SEASON", season));
+    _refreshSeasonSelectItem();
+    engine::Ref<PanelHonorArenaHistory> self{this};
+    arena().FetchSeasonZone(season, {this, [self](const ProtoMessage::MsgHonorArenaSeasonZone& zones) {
+                                         if (!self) return;
+                                         self->_user_history_zone = zones.user_entry_zone();
+                                         self->_zone_list.emplace(zones.zone_list().begin(), zones.zone_list().end());
+                                         const auto& list = *self->_zone_list;
+                                         int32_t zone = self->_cur_select_zone;
+                                         if (std::find(list.begin(), list.end(), zone) == list.end())
+                                             zone = self->_user_history_zone != 0 ? self->_user_history_zone : 1;
+                                         self->_onZoneSelect(zone);
+                                     }});
+}
+
+void PanelHonorArenaHistory::_refreshSeasonSelectItem() {
+    if (!arena().hasStepInfo() || !_pool) return;
+    _pool->DespawnToHideLayer(kSeasonGroup);
+    engine::Node* content = c_season_select_scroll_view_content ? c_season_select_scroll_view_content->node() : nullptr;
+    engine::Ref<PanelHonorArenaHistory> self{this};
+    int entries = 0;
+    for (int32_t season = arena().getSeason() - 1; season >= 1 && entries < kSeasonEntries; --season) {
+        if (season == _cur_select_season) continue;
+        if (auto* item = _pool->Spawn(content, kSeasonGroup)) {
+            ++entries;
+            item->node()->setAsLastSibling();
+            item->init(false, Lang::format("HONOR_ARENA_SEASON", season), [self, season] {
+                if (!self) return;
+                show(self->c_select_season, false);
+                self->_onSeasonSelect(season);
+            });
+        }
+    }
+}
+
+void PanelHonorArenaHistory::_onZoneSelect(int32_t zone) {
+    _cur_select_zone = zone;
+    setText(c_text_zone, Lang::format("HONOR_ARENA_ZONE", zone));
+    arena().FetchHistory(_cur_select_season, zone, {this, &PanelHonorArenaHistory::_showHistory});
+    _refreshZoneSelectItem();
+}
+
+void PanelHonorArenaHistory::_refreshZoneSelectItem() {
+    if (!_pool || !_zone_list) return;
+    _pool->DespawnToHideLayer(kZoneGroup);
+    engine::Node* content = c_zone_select_scroll_view_content ? c_zone_select_scroll_view_content->node() : nullptr;
+    engine::Ref<PanelHonorArenaHistory> self{this};
+    for (int32_t zone : *_zone_list) {
+        if (zone == _cur_select_zone) continue;
+        if (auto* item = _pool->Spawn(content, kZoneGroup)) {
+            item->node()->setAsLastSibling();
+            item->init(zone == _user_history_zone, Lang::format("HONOR_ARENA_ZONE", zone), [self, zone] {
+                if (!self) return;
+                show(self->c_select_zone, false);
+                self->_onZoneSelect(zone);
+            });
+        }
+    }
+}
+
+void PanelHonorArenaHistory::_showHistory(const ProtoMessage::MsgHonorArenaPromotionUserInfoList& list) {
+    for (engine::Node* holder : _user_ui_parent) holder->setActive(false);
+    show(c_text_no_player, list.list().empty());
+    // Eight places: a longer reply shows its first eight.
+    const std::size_t shown = std::min<std::size_t>(list.list().size(), _user_ui.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        _user_ui_parent[i]->setActive(true);
+        _user_ui[i]->setUser(list.list(static_cast<int>(i)), 0, false, false);
+    }
+}
+
+void PanelHonorArenaHistory::_OnClickButton_season() {
+    PanelDisplayUITplGen::_OnClickButton_season();
+    if (c_select_season) show(c_select_season, !c_select_season->node()->activeSelf());
+}
+
+void PanelHonorArenaHistory::_OnClickButton_zone() {
+    PanelDisplayUITplGen::_OnClickButton_zone();
+    if (c_select_zone) show(c_select_zone, !c_select_zone->node()->activeSelf());
+}

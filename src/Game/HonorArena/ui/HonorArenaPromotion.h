@@ -15,6 +15,7 @@
 #include "HonorGuessingReportUITplGen.h"
 #include "HonorGuessingUIDialogGen.h"
 #include "IconHonorArenaPlayerUITplGen.h"
+#include "PanelDisplayUITplGen.h"
 #include "PanelPromotionLeagueUITplGen.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
@@ -132,4 +133,38 @@ class HonorArenaGuessingUIDialog : public UICodeGenerate::HonorGuessingUIDialogG
 
     std::unique_ptr<Tavrel::SceneObjectPool<HonorArenaGuessingReportUITpl>> _pool;
     ProtoMessage::MsgHonorArenaGuess* _info = nullptr;
+};
+
+// Past seasons: the finalists of a season and zone, up to eight places; the latest past season on each show.
+class PanelHonorArenaHistory : public UICodeGenerate::PanelDisplayUITplGen {
+  public:
+    static constexpr int kPlaces = 8;
+    static constexpr int kSeasonEntries = 10;
+
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroyed() override;
+    void _refresh();
+    void _showHistory(const ProtoMessage::MsgHonorArenaPromotionUserInfoList& list);
+    int32_t shownSeason() const { return _cur_select_season; }
+    int32_t shownZone() const { return _cur_select_zone; }
+
+  protected:
+    void _OnClickButton_season() override;
+    void _OnClickButton_zone() override;
+
+  private:
+    void _onSeasonSelect(int32_t season);
+    void _onZoneSelect(int32_t zone);
+    void _refreshSeasonSelectItem();
+    void _refreshZoneSelectItem();
+
+    std::unique_ptr<Tavrel::SceneObjectPool<HonorArenaSelectItemUITpl>> _pool;
+    std::vector<IconHonorArenaPlayerUITpl*> _user_ui;
+    std::vector<engine::Node*> _user_ui_parent;
+    int32_t _cur_select_season = 0;
+    std::optional<std::vector<int32_t>> _zone_list;
+    int32_t _user_history_zone = 0;
+    int32_t _cur_select_zone = 0;
 };

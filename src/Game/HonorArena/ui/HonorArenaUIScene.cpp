@@ -362,13 +362,6 @@ void PanelHonorArenaPointRank::_showRankList(const ProtoMessage::MsgHonorArenaUs
         }
 }
 
-// ---- the panel still to come ----
-
-void PanelHonorArenaHistory::OnShow() {
-    PanelDisplayUITplGen::OnShow();
-    setText(c_text_season, Lang::format("HONOR_ARENA_SEASON", std::max(1, arena().getSeason() - 1)));
-}
-
 // ---- scene ----
 
 void HonorArenaUIScene::Open() { Tavrel::SceneManager::instance().pushScene<HonorArenaUIScene>(); }

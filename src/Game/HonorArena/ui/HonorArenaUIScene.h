@@ -14,7 +14,6 @@
 #include "HonorArenaPointEnemyUITplGen.h"
 #include "HonorArenaUserRankUITplGen.h"
 #include "HonorPVPUISceneGen.h"
-#include "PanelDisplayUITplGen.h"
 #include "PanelScoreLeagueRankUITplGen.h"
 #include "PanelScoreLeagueUITplGen.h"
 #include "PanelSignUpUITplGen.h"
@@ -110,12 +109,6 @@ class PanelHonorArenaPointRank : public UICodeGenerate::PanelScoreLeagueRankUITp
 
   private:
     std::unique_ptr<Tavrel::SceneObjectPool<HonorArenaUserRankUITpl>> _pool;
-};
-
-// The season history is still to come: its panel says so.
-class PanelHonorArenaHistory : public UICodeGenerate::PanelDisplayUITplGen {
-  public:
-    void OnShow() override;
 };
 
 class HonorArenaUIScene : public UICodeGenerate::HonorPVPUISceneGen {
