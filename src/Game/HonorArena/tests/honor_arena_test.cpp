@@ -12,6 +12,7 @@
 #include "Game/HonorArena/HonorArenaConfigs.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/HonorArena/ui/HonorArenaDialogs.h"
+#include "Game/HonorArena/ui/HonorArenaPromotion.h"
 #include "Game/HonorArena/ui/HonorArenaUIScene.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
@@ -216,6 +217,26 @@ TEST_F(HonorArena, APointBracketRunsToTheNextOnesFirstRankAndTheLastIsOpen) {
     EXPECT_EQ(HonorArenaAwardUITpl::bracketText(11, 51), "11-50");
     EXPECT_EQ(HonorArenaAwardUITpl::bracketText(51, 0), "51+");
     EXPECT_EQ(HonorArenaAwardUITpl::bracketText(1, 0), "1+");
+}
+
+TEST_F(HonorArena, TheBracketDrawsAGroupUntilTheDayOfTheQuarterFinalsAndTheFinalEightFromThen) {
+    using Panel = PanelHonorArenaPromotionFight;
+    const int32_t tonight = TimeUtil::getTimeOfToday() + 86400 - 60;
+    const int32_t tomorrow = TimeUtil::getTimeOfToday() + 86400 + 60;
+    struct Case {
+        int32_t step, future, stage, round;
+    };
+    for (const Case& c : {Case{0, tonight, 0, 0}, Case{1, tonight, 0, 0}, Case{2, tonight, 1, 1},
+                          Case{4, tonight, 1, 3}, Case{5, tomorrow, 1, 1}, Case{5, tonight, 2, 1},
+                          Case{6, tomorrow, 2, 2}, Case{8, tomorrow, 2, 4}, Case{9, tonight, 0, 0}}) {
+        EXPECT_EQ(Panel::stageOf(c.step, c.future), c.stage) << "step " << c.step;
+        EXPECT_EQ(Panel::pendingRound(c.step), c.round) << "step " << c.step;
+    }
+}
+
+TEST_F(HonorArena, APastGuessNamesItsRoundByTheBracketSizeItLedTo) {
+    const std::pair<int32_t, int32_t> cases[] = {{2, 32}, {3, 16}, {4, 8}, {5, 4}, {6, 2}, {7, 1}, {1, 0}, {8, 0}};
+    for (auto [step, size] : cases) EXPECT_EQ(HonorArenaGuessingReportUITpl::roundNumber(step), size) << step;
 }
 
 }  // namespace
