@@ -1,5 +1,7 @@
 // Gallery samples of the honor arena, in the sample world's third season, in its point fights: the scene
 // reloads the season from the stand-in; the dialogs open as the point panel opens them.
+#include <tuple>
+
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/HonorArena/ui/HonorArenaDialogs.h"
 #include "Game/HonorArena/ui/HonorArenaPromotion.h"
@@ -48,11 +50,18 @@ GALLERY_SAMPLE(HonorArenaGuessingUIDialog) {
     guess.set_target_user_face_2("hero_1007.png");
     guess.set_target_user_id_1("222");
     guess.set_target_user_id_2("226");
-    auto* past = guess.add_history();
-    past->set_step(2);
-    past->set_result(true);
-    past->set_target_user_name("Iona");
-    past->set_target_user_face("hero_1002.png");
+    // The past guesses: this season's first round and the last season's knockout.
+    const std::tuple<int32_t, bool, const char*, const char*> history[] = {{2, true, "Iona", "hero_1002.png"},
+                                                                           {7, false, "Mira", "hero_1003.png"},
+                                                                           {6, true, "Ysolde", "hero_1002.png"},
+                                                                           {5, true, "Dorn", "hero_1004.png"}};
+    for (const auto& [step, right, name, face] : history) {
+        auto* past = guess.add_history();
+        past->set_step(step);
+        past->set_result(right);
+        past->set_target_user_name(name);
+        past->set_target_user_face(face);
+    }
     arena.set_cur_step_guess_info(guess);
     HonorArenaGuessingUIDialog::Open();
 }
