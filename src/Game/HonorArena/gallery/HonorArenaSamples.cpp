@@ -63,5 +63,6 @@ GALLERY_SAMPLE(HonorArenaGuessingUIDialog) {
         past->set_target_user_face(face);
     }
     arena.set_cur_step_guess_info(guess);
+    HonorArenaUIScene::Open();
     HonorArenaGuessingUIDialog::Open();
 }
