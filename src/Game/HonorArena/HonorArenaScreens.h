@@ -1,14 +1,13 @@
 #pragma once
-// The honor arena's screens that other features open (framework/ui/ScreenEntry.h); still to come.
+// The honor arena's screens that other features open (framework/ui/ScreenEntry.h).
 
 #include <string>
 #include <string_view>
 
 #include "framework/ui/ScreenEntry.h"
 
-// The honor arena scene.
+// The honor arena scene, on the tab of the season's step.
 struct HonorArenaScreen {
     static constexpr std::string_view kClass = "HonorArenaUIScene";
-    static constexpr std::string_view kFeature = "honor arena";
-    std::string param;  // the tab, panel or item it opens at; empty for its default
+    std::string param;  // unused: the step picks the tab
 };

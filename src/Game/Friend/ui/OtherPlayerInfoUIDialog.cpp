@@ -1,5 +1,7 @@
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 
+#include "Game/Friend/FriendScreens.h"
+
 #include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
@@ -27,6 +29,8 @@ using ProtoMessage::MsgOtherUserInfoResult;
 
 namespace {
 const Tavrel::ScreenClass<OtherPlayerInfoUIDialog> kDialog{OtherPlayerInfoUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<OtherPlayerInfoScreen> kOtherPlayerScreen{
+    [](const OtherPlayerInfoScreen& s) { OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(s.profile); }};
 const bool kStartup =
     LoginStartup::add("OtherPlayerInfoUIDialog.Initialize", [] { OtherPlayerInfoUIDialog::Initialize(); });
 

@@ -1,0 +1,36 @@
+#pragma once
+// What the honor arena's screens share: showing and filling bound widgets that may be missing, a player's
+// avatar frame, the arena's own profile request, and the replay of a stored fight report.
+
+#include <optional>
+#include <string>
+
+#include "BattleProtocol.pb.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+}
+
+namespace honorarena {
+
+template <class T>
+void show(const engine::Ref<T>& widget, bool on) {
+    if (widget) widget->node()->setActive(on);
+}
+
+template <class T>
+void setText(const engine::Ref<T>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+void loadFrame(const engine::Ref<engine::Image>& frame, int32_t frame_id);
+// The player's profile as the arena's own request gives it; the reply opens the other-player dialog.
+void openProfile(const std::string& uid);
+// A stored report: Base64 of gzip of the Base64 of the report. None, with a log line, when it cannot be read.
+std::optional<ProtoMessage::MsgLobbyBattleReport> storedReport(const std::string& data);
+// Replays a fight between two players in the shared replay scene.
+void replay(const std::string& attacker, const std::string& defender, ProtoMessage::MsgLobbyBattleReport report,
+            bool win);
+
+}  // namespace honorarena
