@@ -97,7 +97,9 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
         if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
         if (index++ % options.shards != options.shard) continue;
         Shown result = showScreen(client, name, options);
-        bool known = options.knownFailures.contains(name);
+        // "~Name" lists a screen whose fault comes and goes with the machine's speed: it may pass without going stale.
+        const bool unsteady = options.knownFailures.contains("~" + name);
+        bool known = unsteady || options.knownFailures.contains(name);
         std::string line;
         if (!result.shown && endsWith(result.why, kNotAScreen)) {
             line = "skipped: neither a page nor a dialog";
@@ -107,8 +109,8 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
         } else if (!options.check) {
             line = result.faults.empty() ? "shown" : "shown, " + result.faults.front().second;
         } else if (result.faults.empty()) {
-            line = known ? "passes, so it is no longer a known failure: remove it from the list" : "shown";
-            if (known) stale.push_back(name);
+            line = known && !unsteady ? "passes, so it is no longer a known failure: remove it from the list" : "shown";
+            if (known && !unsteady) stale.push_back(name);
         } else {
             line = std::to_string(result.faults.size()) + (result.faults.size() == 1 ? " fault" : " faults") +
                    (known ? " (a known failure)" : "");

@@ -36,7 +36,8 @@ struct GalleryOptions {
     std::function<void()> beforeScreen;
 };
 
-// Reads the known failures: one screen class a line, "#" starts a comment.
+// Reads the known failures: one screen class a line, "#" starts a comment. "~Name" marks a screen whose fault
+// depends on timing (a reply that lands before or after the picture): it is not stale when it passes.
 std::set<std::string> readKnownFailures(const std::filesystem::path& file);
 
 // A fault named by a logged error: "picture did not load: PATH" for a missing picture, else "logged: ERROR".

@@ -113,6 +113,12 @@ TEST(Gallery, TheCheckFailsOnAScreenWithFaultsUnlessItIsAKnownFailure) {
     EXPECT_NE(out.str().find("BagUIDialog: passes, so it is no longer a known failure"), std::string::npos)
         << out.str();
 
+    // A screen marked as coming and going may pass, and still fails nothing when it shows its fault.
+    options.knownFailures = {"MailUIDialog", "~BagUIDialog"};
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
+    EXPECT_NE(out.str().find("BagUIDialog: shown"), std::string::npos) << out.str();
+
     options.check = false;
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 0) << "without the check the gallery only shows";
