@@ -157,7 +157,7 @@ std::string OutlandBuildingProxy::GetBuildingIconFullPath(int32_t building_id, i
 }
 
 bool OutlandBuildingProxy::NeedMetAmong(const std::string& need,
-                                     const std::map<int32_t, OutlandResBuildingInfo*>& buildings) {
+                                        const std::map<int32_t, OutlandResBuildingInfo*>& buildings) {
     if (need.empty()) return true;
     auto wanted = parseNeed(need);
     if (!wanted) return false;
@@ -223,15 +223,13 @@ void RequestResBuildingUnlock(int32_t building_id) {
 void RequestResBuildingUpgrade(int32_t building_id) {
     post<ProtoMessage::MsgBuildingChangeResult>(
         "lobby/out/outland_building_upgrade", {{"building_id", building_id}},
-        {&buildings(), [building_id](const ProtoMessage::MsgBuildingChangeResult& result) {
-             changed(result, building_id);
-         }});
+        {&buildings(),
+         [building_id](const ProtoMessage::MsgBuildingChangeResult& result) { changed(result, building_id); }});
 }
 
 void RequestResBuildingChangeWorker(int32_t building_id, int32_t slot, int32_t animal_cid, std::string old_worker) {
     post<ProtoMessage::MsgBuildingChangeResult>(
-        "lobby/out/change_building_worker",
-        {{"building_id", building_id}, {"slot", slot}, {"animal_cid", animal_cid}},
+        "lobby/out/change_building_worker", {{"building_id", building_id}, {"slot", slot}, {"animal_cid", animal_cid}},
         {&buildings(), [building_id, animal_cid, old_worker](const ProtoMessage::MsgBuildingChangeResult& result) {
              if (result.result_code() != kApplied) return;
              if (std::to_string(animal_cid) != old_worker && old_worker != "0")
@@ -243,9 +241,8 @@ void RequestResBuildingChangeWorker(int32_t building_id, int32_t slot, int32_t a
 void RequestResBuildingCollect(int32_t building_id) {
     post<ProtoMessage::MsgBuildingChangeResult>(
         "lobby/out/outland_building_collect", {{"building_id", building_id}},
-        {&buildings(), [building_id](const ProtoMessage::MsgBuildingChangeResult& result) {
-             changed(result, building_id);
-         }});
+        {&buildings(),
+         [building_id](const ProtoMessage::MsgBuildingChangeResult& result) { changed(result, building_id); }});
 }
 
 void RequestResBuildingCollectAll() {

@@ -1,8 +1,8 @@
 #include "Game/Outland/OutlandConfigs.h"
 
 void OutlandBuildingConfig::FromRow(const Tavrel::DataRow& row) {
-    row.read(0, cid, build_id, level, _name, product, product_value, speed, max, icon, need, unlock,
-             upgrade_consume_1, upgrade_consume_2);
+    row.read(0, cid, build_id, level, _name, product, product_value, speed, max, icon, need, unlock, upgrade_consume_1,
+             upgrade_consume_2);
 }
 
 engine::Ptr<OutlandBuildingConfig> OutlandBuildingConfig::Get(int32_t cid) {

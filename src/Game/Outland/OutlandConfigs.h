@@ -77,7 +77,9 @@ struct OutlandOpenConfig : Tavrel::ConfigRow<OutlandOpenConfig, OutlandOpenConfi
 };
 struct OutlandOpenConfigManager : Tavrel::GameConfigManager<int32_t, OutlandOpenConfig> {
     OutlandOpenConfigManager() : GameConfigManager("cfg/outland/cfg_outland_open") {}
-    static OutlandOpenConfigManager& Instance() { return Tavrel::ConfigSingleton<OutlandOpenConfigManager>::Instance(); }
+    static OutlandOpenConfigManager& Instance() {
+        return Tavrel::ConfigSingleton<OutlandOpenConfigManager>::Instance();
+    }
 };
 
 struct LostLandsMineConfigManager;

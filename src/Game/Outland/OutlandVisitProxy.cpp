@@ -92,10 +92,10 @@ void OutlandVisitProxy::Init() {
         Observer::getInstance().attach(ObserverCode::DAY_CHANGE, {this, &OutlandVisitProxy::_OnDayChange}, false);
         Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::OUTLAND_BE_VISITED,
                                               {this, [this](Tavrel::NetData& data) {
-                                                  ProtoMessage::MsgOutlandBeVisitedNotify notify;
-                                                  Tavrel::NetUtil::parseFromHttpStr(data.readString(), notify);
-                                                  OnBeVisited(notify);
-                                              }});
+                                                   ProtoMessage::MsgOutlandBeVisitedNotify notify;
+                                                   Tavrel::NetUtil::parseFromHttpStr(data.readString(), notify);
+                                                   OnBeVisited(notify);
+                                               }});
     }
     OutlandVisitCommand::RequestRefreshOutlandVisitInfo();
 }
@@ -142,8 +142,8 @@ void OutlandVisitProxy::OnBeVisited(const ProtoMessage::MsgOutlandBeVisitedNotif
         return;
     }
     const auto& log = notify.be_visited_log();
-    const char* key = log.visit_type() == static_cast<int32_t>(OutlandVisitType::Assist) ? "{0}协助了你一次"
-                                                                                          : "{0}点赞了你一次";
+    const char* key =
+        log.visit_type() == static_cast<int32_t>(OutlandVisitType::Assist) ? "{0}协助了你一次" : "{0}点赞了你一次";
     Tavrel::openScreen(VisitNotifyScreen{Lang::format(key, log.visitor_info().name(), User::name)});
     self_visit_info = notify.visit_info();
 }

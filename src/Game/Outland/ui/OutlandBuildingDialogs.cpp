@@ -6,6 +6,7 @@
 #include "Game/Outland/AnimalProxy.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Outland/OutlandVisitProxy.h"
+#include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/PathConst.h"
@@ -133,13 +134,17 @@ void OutlandResBuildingInfoUIDialog::OnAwake() {
                                                              c_resbuildingworkeruitpl_3};
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i])
-            _list_worker_tpls[i] = Tavrel::SceneObjectEx::AddComponentIfNeeded<ResBuildingWorkerUITpl>(slots[i]->node());
+            _list_worker_tpls[i] =
+                Tavrel::SceneObjectEx::AddComponentIfNeeded<ResBuildingWorkerUITpl>(slots[i]->node());
 }
 
 void OutlandResBuildingInfoUIDialog::OnShow() {
     OutlandResBuildingInfoUIDialogGen::OnShow();
     buildings().observer.attach(OutlandBuildingProxy::UPDATE_BUILDING_INFO,
                                 {this, &OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo}, false);
+    // The costs are owned again once the sync block of a reply has come.
+    User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo},
+                          false);
     _cur_level = 0;
     show(c_level_up_effect, false);
 }
@@ -147,6 +152,7 @@ void OutlandResBuildingInfoUIDialog::OnShow() {
 void OutlandResBuildingInfoUIDialog::OnHide() {
     buildings().observer.detach(OutlandBuildingProxy::UPDATE_BUILDING_INFO,
                                 {this, &OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo});
+    User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo});
     OutlandResBuildingInfoUIDialogGen::OnHide();
 }
 
@@ -188,9 +194,8 @@ void OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo(const engine::Any&) {
         show(c_level_up_effect, true);
     }
     _cur_level = record->level;
-    if (auto sprite = Utils::loadSprite(OutlandBuildingProxy::GetBuildingIconFullPath(record->building_id,
-                                                                                      record->level),
-                                        ownerKey()))
+    if (auto sprite = Utils::loadSprite(
+            OutlandBuildingProxy::GetBuildingIconFullPath(record->building_id, record->level), ownerKey()))
         c_image_city->setSprite(sprite);
     c_text_res_max->setText(std::to_string(buildings().CalculateRes(record)) + " / " + std::to_string(row->max));
     const float boost = static_cast<float>(OutlandVisitProxy::getInstance().CurSpeedUpAndTimeRemain().second);
@@ -220,8 +225,7 @@ void OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo(const engine::Any&) {
     if (next) {
         _can_upgrade = true;
         c_text_res_max_up->setText("+" + std::to_string(next->max - row->max));
-        c_text_res_speed_up->setText(
-            "+" + engine::numberTextUpTo(record->GetNextLevelProductSpeed(boost) - rate, 1));
+        c_text_res_speed_up->setText("+" + engine::numberTextUpTo(record->GetNextLevelProductSpeed(boost) - rate, 1));
         _ShowCost(next->upgrade_consume_1, c_image_consume_1, c_text_consume_1);
         _ShowCost(next->upgrade_consume_2, c_image_consume_2, c_text_consume_2);
     }
@@ -301,6 +305,7 @@ void ResBuildingWorkerUIDialog::SetInfo(int32_t slot, OutlandResBuildingInfo* bu
     }
     if (_working_animal_cid != 0) _ShowItem(_working_animal_cid, false);
     show(c_text_no_animal, owned.empty());
+    show(c_scrollview_infos, !owned.empty());
     _RefreshSelectedWorker();
 }
 
@@ -339,7 +344,7 @@ void ResBuildingWorkerUIDialog::TryRequestChangeWorker() {
     if (!_building_info) return;
     const std::string old = _building_info->WorkerOfSlot(_slot);
     if (old != std::to_string(_working_animal_cid))
-        OutlandBuildingCommand::RequestResBuildingChangeWorker(_building_info->building_id, _slot,
-                                                               _working_animal_cid, old);
+        OutlandBuildingCommand::RequestResBuildingChangeWorker(_building_info->building_id, _slot, _working_animal_cid,
+                                                               old);
     _building_info = nullptr;
 }

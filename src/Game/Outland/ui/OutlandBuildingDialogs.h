@@ -49,7 +49,8 @@ class OutlandResBuildingInfoUIDialog : public UICodeGenerate::OutlandResBuilding
 
   private:
     void _RrefreshBuildingInfo(const engine::Any& = {});
-    void _ShowCost(const std::string& cost, const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Text>& text);
+    void _ShowCost(const std::string& cost, const engine::Ref<engine::Image>& icon,
+                   const engine::Ref<engine::Text>& text);
 
     int32_t _show_building_id = 0;
     bool _can_upgrade = false;

@@ -9,9 +9,9 @@
 #include "Game/Outland/OutlandScreens.h"
 #include "engine/core/Clock.h"
 #include "engine/util/Number.h"
-#include "framework/core/TextSplit.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
@@ -55,8 +55,8 @@ void OutlandEntranceRewardUITpl::SetInfo(int32_t stage_id) {
 
 void OutlandEntranceRewardUITpl::OnShow() {
     OutlandEntranceRewardUITplGen::OnShow();
-    entrance().observer.attach(OutlandEntranceProxy::UPDATE_ENTRANCE_INFO, {this, &OutlandEntranceRewardUITpl::_Refresh},
-                               false);
+    entrance().observer.attach(OutlandEntranceProxy::UPDATE_ENTRANCE_INFO,
+                               {this, &OutlandEntranceRewardUITpl::_Refresh}, false);
     Tavrel::Global::Instance()->registerUpdate({this, &OutlandEntranceRewardUITpl::_OnUpdate});
     if (_reward_cid != 0) {
         _Refresh();
@@ -65,7 +65,8 @@ void OutlandEntranceRewardUITpl::OnShow() {
 }
 
 void OutlandEntranceRewardUITpl::OnHide() {
-    entrance().observer.detach(OutlandEntranceProxy::UPDATE_ENTRANCE_INFO, {this, &OutlandEntranceRewardUITpl::_Refresh});
+    entrance().observer.detach(OutlandEntranceProxy::UPDATE_ENTRANCE_INFO,
+                               {this, &OutlandEntranceRewardUITpl::_Refresh});
     if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &OutlandEntranceRewardUITpl::_OnUpdate});
     OutlandEntranceRewardUITplGen::OnHide();
 }

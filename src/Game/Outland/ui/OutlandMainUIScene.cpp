@@ -11,17 +11,18 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Outland/OutlandScreens.h"
+#include "Game/Outland/ui/OutlandBuildingDialogs.h"
 #include "Game/Outland/ui/OutlandVisitDialogs.h"
 #include "Game/Player/FaceBorder.h"
+#include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
-#include "Game/Outland/ui/OutlandBuildingDialogs.h"
-#include "engine/tween/Tweens.h"
 #include "engine/core/Clock.h"
+#include "engine/tween/Tweens.h"
 #include "engine/util/Number.h"
-#include "framework/core/TextSplit.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
@@ -131,8 +132,8 @@ void OutlandMapResBuildingUITpl::_RefreshView(const engine::Any&) {
     if (row) {
         const int32_t level = record ? record->level : 1;
         c_text_level_name->setText("Lv." + std::to_string(level) + " " + row->name());
-        if (auto sprite = Utils::loadSprite(OutlandBuildingProxy::GetBuildingIconFullPath(_building_id, level),
-                                            ownerKey()))
+        if (auto sprite =
+                Utils::loadSprite(OutlandBuildingProxy::GetBuildingIconFullPath(_building_id, level), ownerKey()))
             if (auto image = c_building_icon->node()->getComponent<engine::Image>()) image->setSprite(sprite);
         if (auto image = c_product_image->node()->getComponent<engine::Image>())
             showProduct(image.get(), row->product, ownerKey());
@@ -160,9 +161,9 @@ void OutlandMapResBuildingUITpl::_RefreshProcessBar() {
     _building_res = buildings().CalculateRes(record, other ? &other->msg_visit_info : nullptr);
     auto row = record->GetCurConfig();
     if (c_process_fill)
-        c_process_fill->setFillAmount(row && row->max > 0 ? std::min(1.0f, static_cast<float>(_building_res) /
-                                                                                static_cast<float>(row->max))
-                                                           : 0.0f);
+        c_process_fill->setFillAmount(
+            row && row->max > 0 ? std::min(1.0f, static_cast<float>(_building_res) / static_cast<float>(row->max))
+                                : 0.0f);
     _interval_enough = Tavrel::TimeUtil::now() - record->last_collect_time >
                        Tavrel::CommonGlobalConfig::Instance().OUTLAND_RES_BUILDING_COLLECT_INTERAL;
     show(c_obj_res, _interval_enough && _building_res > 0);
@@ -190,7 +191,8 @@ void OutlandMapResBuildingUITpl::_OnClickbuilding_icon() {
         int32_t need_building = parts.size() == 2 ? engine::parseLenient<int32_t>(parts[0]) : 0;
         int32_t need_level = parts.size() == 2 ? engine::parseLenient<int32_t>(parts[1]) : 0;
         auto need_row = table.GetConfig(need_building, 1);
-        Prompt::autoAlert(Lang::format("{0}到达{1}级时可以解锁", need_row ? need_row->name() : std::string(), need_level));
+        Prompt::autoAlert(
+            Lang::format("{0}到达{1}级时可以解锁", need_row ? need_row->name() : std::string(), need_level));
         return;
     }
     OutlandBuildingCommand::RequestResBuildingUnlock(_building_id);
@@ -322,6 +324,7 @@ void OutlandMainUIScene::OnShow() {
                                {this, &OutlandMainUIScene::_ChangeOutlandInScene}, false);
     buildings().observer.attach(OutlandBuildingProxy::UPDATE_BUILDING_INFO,
                                 {this, &OutlandMainUIScene::_RefreshSelfInfo}, false);
+    User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &OutlandMainUIScene::_OnMoney}, false);
     FriendCommand::GetFriendAllInfoRequest();
 }
 
@@ -339,6 +342,7 @@ void OutlandMainUIScene::OnHide() {
                                {this, &OutlandMainUIScene::_ChangeOutlandInScene});
     buildings().observer.detach(OutlandBuildingProxy::UPDATE_BUILDING_INFO,
                                 {this, &OutlandMainUIScene::_RefreshSelfInfo});
+    User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &OutlandMainUIScene::_OnMoney});
     OutlandMainUISceneGen::OnHide();
 }
 
@@ -367,8 +371,8 @@ void OutlandMainUIScene::_RefreshSelfInfo(const engine::Any&) {
 }
 
 void OutlandMainUIScene::_ShowSpar() {
-    c_text_spar_count->setText(std::to_string(
-        Utils::getThingCount(ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::OUTLAND_SPAR))));
+    c_text_spar_count->setText(std::to_string(Utils::getThingCount(
+        ServerShared::ThingType::Money, static_cast<int32_t>(ServerShared::MoneyType::OUTLAND_SPAR))));
 }
 
 void OutlandMainUIScene::_RefreshOtherUIInfo(const OtherOutlandInfo* other) {
@@ -464,7 +468,8 @@ void OutlandMainUIScene::_OnClickButton_like() {
     const OtherOutlandInfo* other = visits().last_other_outland.get();
     if (!other) return;
     const std::string& uid = other->msg_player_info.uid();
-    if (visits().players_be_liked_today.contains(uid)) return Prompt::autoAlert(Lang::get("OUTLAND_VISIT_LIKE_ALREADY"));
+    if (visits().players_be_liked_today.contains(uid))
+        return Prompt::autoAlert(Lang::get("OUTLAND_VISIT_LIKE_ALREADY"));
     if (static_cast<int32_t>(visits().players_be_liked_today.size()) >=
         Tavrel::CommonGlobalConfig::Instance().OUTLAND_DAILY_LIKE_LIMIT)
         return Prompt::autoAlert(Lang::get("OUTLAND_VISIT_LIKE_MAX"));

@@ -120,6 +120,7 @@ class OutlandMainUIScene : public UICodeGenerate::OutlandMainUISceneGen {
     void _RefreshOtherUIInfo(const OtherOutlandInfo* other);
     void _RefreshSelfInfo(const engine::Any& = {});
     void _ShowSpar();
+    void _OnMoney(const engine::Any&) { _ShowSpar(); }
     void _ChangeOutlandInScene(const engine::Any& same);
     void _RefreshLater();
 

@@ -5,13 +5,13 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandScreens.h"
 #include "Game/Player/FaceBorder.h"
-#include "engine/tween/Tweens.h"
 #include "engine/core/Clock.h"
+#include "engine/tween/Tweens.h"
 #include "engine/util/Number.h"
-#include "framework/core/TextSplit.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
@@ -63,9 +63,8 @@ void OutlandBeVisitedLogUITpl::SetInfo(const ProtoMessage::MsgOutlandBeVisitedLo
     showFace(c_image_avatar, c_image_face_frame, visitor.face(), visitor.face_frame_id(), ownerKey());
     c_text_outland_level->setText(std::to_string(visitor.outland_level()));
     c_text_name->setText(visitor.name());
-    c_text_log->setText(Lang::get(log_info.visit_type() == static_cast<int32_t>(OutlandVisitType::Assist)
-                                      ? "协助了你一次"
-                                      : "点赞了你一次"));
+    c_text_log->setText(Lang::get(
+        log_info.visit_type() == static_cast<int32_t>(OutlandVisitType::Assist) ? "协助了你一次" : "点赞了你一次"));
     c_text_time->setText(ElapsedText(Tavrel::TimeUtil::now() - log_info.visit_time()));
 }
 
@@ -93,7 +92,8 @@ void OutlandBeVisitedLogUIDialog::OnShow() {
 
 void OutlandBeVisitedLogUIDialog::OnHide() {
     _pool.DespawnAllToHideLayer();
-    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &OutlandBeVisitedLogUIDialog::_OnUpdate});
+    if (auto* pump = Tavrel::Global::Instance())
+        pump->unregisterUpdate({this, &OutlandBeVisitedLogUIDialog::_OnUpdate});
     OutlandBeVisitedLogUIDialogGen::OnHide();
 }
 
@@ -144,7 +144,8 @@ void OutlandAssistConfirmUIDialog::OnShowDialog(const engine::Any& param) {
     const std::string* uid = param.tryGet<std::string>();
     _other_uid = uid ? *uid : std::string();
     const int32_t left = visits().AssistCountRemain();
-    const std::string count = left < 1 ? Utils::GetRedText(std::to_string(left)) : Utils::GetGreenText(std::to_string(left));
+    const std::string count =
+        left < 1 ? Utils::GetRedText(std::to_string(left)) : Utils::GetGreenText(std::to_string(left));
     c_text_remain->setText(
         Lang::format("剩余{0}/{1}次", count, Tavrel::CommonGlobalConfig::Instance().OUTLAND_DAILY_ASSIST_LIMIT));
 }
