@@ -60,6 +60,8 @@ std::string OutlandBeVisitedLogUITpl::ElapsedText(int32_t elapsed) {
 void OutlandBeVisitedLogUITpl::SetInfo(const ProtoMessage::MsgOutlandBeVisitedLog& log_info) {
     _log_info = log_info;
     const auto& visitor = log_info.visitor_info();
+    // Named after the visitor, so that a journey finds the entry of one visitor.
+    node()->setName("OutlandBeVisitedLogUITpl_" + visitor.uid());
     showFace(c_image_avatar, c_image_face_frame, visitor.face(), visitor.face_frame_id(), ownerKey());
     c_text_outland_level->setText(std::to_string(visitor.outland_level()));
     c_text_name->setText(visitor.name());
