@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Outland/AnimalProxy.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Outland/OutlandVisitProxy.h"
+#include "Game/OutlandAnimal/AnimalConfigs.h"
+#include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/core/PathConst.h"
@@ -87,8 +88,9 @@ int32_t OutlandResBuildingInfo::_CalculateAnimalAdd() const {
         if (entry.empty() || entry == "0") continue;
         auto cid = engine::tryParseNumber<int32_t>(entry);
         if (!cid) continue;
-        if (animals_held.GetTalentBuilding(*cid) != building_id) continue;
-        if (AnimalInfo* animal = animals_held.GetAnimal(*cid)) add += animal->talent_attr_value;
+        auto talent = OutlandAnimalTalentConfig::Get(*cid);
+        if (!talent || talent->build_id != building_id) continue;
+        if (AnimalInfoPtr animal = animals_held.GetAnimal(*cid)) add += animal->talent_attr_value;
     }
     return add;
 }

@@ -4,7 +4,7 @@
 // cid in bit cid - 1). Once every stage is received the lobby's button leads into the outland itself; with its
 // function switch and level gate open as well, the outland counts as open.
 //
-//   if (OutlandEntranceProxy::Instance().IsOutlandEntranceOpen()) Tavrel::openScreen(WarcraftCityScreen{});
+//   if (!OutlandEntranceProxy::Instance().IsRewardAllRecevied()) Tavrel::openScreen(OutlandEntranceScreen{});
 
 #include <cstdint>
 

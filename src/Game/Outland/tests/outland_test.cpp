@@ -11,6 +11,7 @@
 #include "Game/Outland/ui/OutlandBuildingDialogs.h"
 #include "Game/Outland/ui/OutlandEntranceUIDialog.h"
 #include "Game/Outland/ui/OutlandVisitDialogs.h"
+#include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/tests/PlayerFixture.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
@@ -133,6 +134,57 @@ TEST_F(Outland, WorkersJoinAndLeaveTheWorkingSetWithTheReplies) {
     settle();
     EXPECT_FALSE(buildings.IsAnimalWorking(1002)) << "collect-all rebuilds the set from its reply alone";
     EXPECT_EQ(events, 3);
+}
+
+// The sample talents: 1001 boosts the coin mine by 10% at level 12, 1002 the spar quarry, 1003 the fusion works.
+void ownAnimals(std::initializer_list<int32_t> cids) {
+    ProtoMessage::MsgAnimalInfoResult owned;
+    owned.set_result_code(1);
+    for (int32_t cid : cids) {
+        auto* animal = owned.add_animal_infos();
+        animal->set_aid("a" + std::to_string(cid));
+        animal->set_cid(cid);
+        animal->set_level(12);
+    }
+    AnimalProxy::getInstance().SyncAnimals(&owned);
+}
+
+TEST_F(Outland, OnlyWorkersWhoseTalentNamesTheBuildingSpeedItUp) {
+    ownAnimals({1001, 1002});
+    OutlandResBuildingInfo mine;
+    mine.CopyFrom(building(1, 2, 0, kNow - 600, "1001|1002|0"));
+    EXPECT_EQ(mine._CalculateAnimalAdd(), 10);
+    EXPECT_FLOAT_EQ(mine.GetCurProductSpeed(0), 99);
+    EXPECT_EQ(buildings.CalculateRes(&mine), 990);
+    mine.animals = "1003|0|0";
+    EXPECT_EQ(mine._CalculateAnimalAdd(), 0) << "an animal the player does not own adds nothing";
+}
+
+TEST_F(Outland, ThePickerSendsOneChangeWhenItClosesAndNoneWithoutOne) {
+    ownAnimals({1001, 1002, 1003});
+    buildings.UpdateResBuildingInfo(building(1, 4, 0, kNow, "1001|0|0"));
+    OutlandResBuildingInfo* mine = buildings.GetOutlandResBuilidingInfo(1);
+    auto& popups = Tavrel::PopUpManager::instance();
+    auto* picker = open<ResBuildingWorkerUIDialog>();
+    ASSERT_TRUE(picker);
+    picker->SetInfo(1, mine);
+    EXPECT_EQ(picker->working_animal_cid(), 1001);
+    popups.RemovePopUp(picker);
+    settle();
+    EXPECT_TRUE(server.requests("lobby/out/change_building_worker").empty()) << "nothing changed";
+
+    picker = open<ResBuildingWorkerUIDialog>();
+    picker->SetInfo(1, mine);
+    picker->Choose(1002);
+    picker->Choose(1003);
+    server.reply("lobby/out/change_building_worker", changed(building(1, 4, 0, kNow, "1003|0|0")));
+    popups.RemovePopUp(picker);
+    settle();
+    auto sent = server.requests("lobby/out/change_building_worker");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(playertest::form(sent[0].body).back(), (std::pair<std::string, std::string>{"animal_cid", "1003"}));
+    EXPECT_FALSE(buildings.IsAnimalWorking(1001)) << "the slot's first worker is freed";
+    EXPECT_TRUE(buildings.IsAnimalWorking(1003));
 }
 
 TEST_F(Outland, ABuildingReplyOrRefusalThatIsNotASuccessChangesNothing) {

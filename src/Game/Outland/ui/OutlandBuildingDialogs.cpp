@@ -3,9 +3,10 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Outland/AnimalProxy.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Outland/OutlandVisitProxy.h"
+#include "Game/OutlandAnimal/AnimalConfigs.h"
+#include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
@@ -40,12 +41,25 @@ void setColour(const engine::Ref<engine::Text>& text, std::string_view colour) {
 }
 
 std::string avatarPath(int32_t cid) {
-    return std::string(Tavrel::PathConst::PATH_ICON_OUTLAND) + animals().GetAnimalAvatar(cid, 0);
+    return std::string(Tavrel::PathConst::PATH_ICON_OUTLAND) + AnimalProxy::GetAnimalAvatar(cid, 0);
+}
+
+std::string animalName(int32_t cid) {
+    auto row = OutlandAnimalConfig::Get(cid);
+    return row ? row->name() : std::string();
+}
+
+// The building the animal's talent boosts, 0 without a talent row.
+int32_t talentBuilding(int32_t cid) {
+    auto talent = OutlandAnimalTalentConfig::Get(cid);
+    return talent ? talent->build_id : 0;
 }
 
 std::string skillText(int32_t cid) {
-    AnimalInfo* animal = animals().GetAnimal(cid);
-    return animals().GetTalentDesc(cid) + "+" + std::to_string(animal ? animal->talent_attr_value : 0) + "%";
+    AnimalInfoPtr animal = animals().GetAnimal(cid);
+    auto talent = OutlandAnimalTalentConfig::Get(cid);
+    return (talent ? talent->desc() : std::string()) + "+" + std::to_string(animal ? animal->talent_attr_value : 0) +
+           "%";
 }
 
 std::string levelText(int32_t level) { return "Lv." + std::to_string(level); }
@@ -104,9 +118,9 @@ void ResBuildingWorkerUITpl::SetWorker(int32_t animal_cid) {
     show(c_icon_animal, true);
     show(c_skill_bg, true);
     if (auto sprite = Utils::loadSprite(avatarPath(animal_cid), ownerKey())) c_image_head->setSprite(sprite);
-    c_text_name->setText(animals().GetAnimalName(animal_cid));
+    c_text_name->setText(animalName(animal_cid));
     c_text_skill->setText(skillText(animal_cid));
-    const bool fits = _building_info && animals().GetTalentBuilding(animal_cid) == _building_info->building_id;
+    const bool fits = _building_info && talentBuilding(animal_cid) == _building_info->building_id;
     setColour(c_text_skill, fits ? Colors::GREEN : Colors::RED);
 }
 
@@ -255,7 +269,7 @@ void OutlandResBuildingInfoUIDialog::_OnClickButton_ok() {
 void WorkerSelectorUITpl::SetInfo(const AnimalInfo& animal, engine::Callback<void()> click_cb) {
     _click_cb = std::move(click_cb);
     if (auto sprite = Utils::loadSprite(avatarPath(animal.cid), ownerKey())) c_image_icon->setSprite(sprite);
-    c_text_name->setText(animals().GetAnimalName(animal.cid));
+    c_text_name->setText(animalName(animal.cid));
     c_text_skill->setText(skillText(animal.cid));
     c_text_level->setText(levelText(animal.level));
 }
@@ -293,7 +307,7 @@ void ResBuildingWorkerUIDialog::SetInfo(int32_t slot, OutlandResBuildingInfo* bu
     _pool.DespawnAllToHideLayer();
     engine::Node* content = c_workerselectoruitpl ? c_workerselectoruitpl->node()->parent() : nullptr;
     const auto owned = animals().GetAnimalList();
-    for (AnimalInfo* animal : owned) {
+    for (const AnimalInfoPtr& animal : owned) {
         if (!animal) continue;
         WorkerSelectorUITpl* item = _pool.Spawn(content, static_cast<int>(id()));
         if (!item) continue;
@@ -334,9 +348,9 @@ void ResBuildingWorkerUIDialog::_RefreshSelectedWorker() {
     show(c_obj_empty, none);
     if (none) return;
     if (auto sprite = Utils::loadSprite(avatarPath(_working_animal_cid), ownerKey())) c_image_icon->setSprite(sprite);
-    c_text_name->setText(animals().GetAnimalName(_working_animal_cid));
+    c_text_name->setText(animalName(_working_animal_cid));
     c_text_skill->setText(skillText(_working_animal_cid));
-    AnimalInfo* animal = animals().GetAnimal(_working_animal_cid);
+    AnimalInfoPtr animal = animals().GetAnimal(_working_animal_cid);
     c_text_level->setText(levelText(animal ? animal->level : 0));
 }
 

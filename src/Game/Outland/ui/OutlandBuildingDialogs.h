@@ -16,7 +16,7 @@
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 
-struct AnimalInfo;
+class AnimalInfo;
 
 // One worker slot of the building dialog.
 class ResBuildingWorkerUITpl : public UICodeGenerate::ResBuildingWorkerUITplGen {

@@ -13,6 +13,7 @@
 #include "Game/Outland/OutlandScreens.h"
 #include "Game/Outland/ui/OutlandBuildingDialogs.h"
 #include "Game/Outland/ui/OutlandVisitDialogs.h"
+#include "Game/OutlandAnimal/OutlandAnimalScreens.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"

@@ -4,6 +4,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandScreens.h"
+#include "Game/OutlandAnimal/OutlandAnimalScreens.h"
 #include "Game/Player/FaceBorder.h"
 #include "engine/core/Clock.h"
 #include "engine/tween/Tweens.h"
