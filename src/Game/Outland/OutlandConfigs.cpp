@@ -5,10 +5,6 @@ void OutlandBuildingConfig::FromRow(const Tavrel::DataRow& row) {
              upgrade_consume_2);
 }
 
-engine::Ptr<OutlandBuildingConfig> OutlandBuildingConfig::Get(int32_t cid) {
-    return OutlandBuildingConfigManager::Instance().GameConfigManager::GetConfig(cid);
-}
-
 int32_t OutlandBuildingConfigManager::GetBuildingWorkerUnlockLevel(int32_t building_id, int32_t worker_slot) const {
     auto found = _building_worker_unlock_level_map.find(building_id * 100 + worker_slot);
     return found == _building_worker_unlock_level_map.end() ? 0 : found->second;
@@ -22,10 +18,6 @@ void OutlandBuildingConfigManager::OnConfigAllLoaded() {
 }
 
 void OutlandOpenConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cid, create_time, reward, story_id); }
-
-engine::Ptr<OutlandOpenConfig> OutlandOpenConfig::Get(int32_t cid) {
-    return OutlandOpenConfigManager::Instance().GetConfig(cid);
-}
 
 void LostLandsMineConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, explore_weight, scale, time_taken, reward_type, reward_total_num);

@@ -37,8 +37,6 @@ struct OutlandBuildingConfig : Tavrel::ConfigRow<OutlandBuildingConfig, OutlandB
     const std::string& name() const { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
-    static engine::Ptr<OutlandBuildingConfig> Get(int32_t cid);
-
   private:
     Tavrel::LocalisedText _name;
 };
@@ -73,7 +71,6 @@ struct OutlandOpenConfig : Tavrel::ConfigRow<OutlandOpenConfig, OutlandOpenConfi
     std::string reward;
     int32_t story_id = 0;
     void FromRow(const Tavrel::DataRow& row) override;
-    static engine::Ptr<OutlandOpenConfig> Get(int32_t cid);
 };
 struct OutlandOpenConfigManager : Tavrel::GameConfigManager<int32_t, OutlandOpenConfig> {
     OutlandOpenConfigManager() : GameConfigManager("cfg/outland/cfg_outland_open") {}

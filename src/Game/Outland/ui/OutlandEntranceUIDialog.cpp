@@ -142,6 +142,7 @@ void OutlandEntranceUIDialog::OnShow() {
 }
 
 void OutlandEntranceUIDialog::OnHide() {
+    _entering = false;
     if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &OutlandEntranceUIDialog::_OnUpdate});
     OutlandEntranceUIDialogGen::OnHide();
 }
@@ -165,10 +166,13 @@ void OutlandEntranceUIDialog::_OnClickButton_enter() {
     if (!entrance().IsRewardAllRecevied()) return Prompt::autoAlert(Lang::format("请先领取所有奖励"));
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::OUTLAND))) return;
     show(c_effect_enter, true);
+    _entering = true;
     Tavrel::Global::Instance()->registerScheduleOnce(kEnterDelay, {this, &OutlandEntranceUIDialog::_Enter});
 }
 
 void OutlandEntranceUIDialog::_Enter() {
+    if (!_entering) return;
+    _entering = false;
     Tavrel::openScreen(OutlandMainScreen{});
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }

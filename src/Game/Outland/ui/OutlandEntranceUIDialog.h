@@ -55,4 +55,6 @@ class OutlandEntranceUIDialog : public UICodeGenerate::OutlandEntranceUIDialogGe
 
     std::array<int32_t, 4> _repair_time{};
     float time_counter = 0;
+    // Between Enter and the move into the outland; closing the dialog meanwhile stays outside.
+    bool _entering = false;
 };
