@@ -36,8 +36,6 @@ const Tavrel::ScreenEntry<OutlandBeVisitedLogScreen> kLogScreen{[](const Outland
 const Tavrel::ScreenEntry<VisitNotifyScreen> kNoticeScreen{
     [](const VisitNotifyScreen& s) { VisitNotifyUIFlowPool::getInstance().ShowVisitNotify(s.message); }};
 
-constexpr const char* kScrollContent = "Root/CenterStretch/ImageBg/ScrollView/Viewport/Content";
-
 OutlandVisitProxy& visits() { return OutlandVisitProxy::getInstance(); }
 
 void showFace(const engine::Ref<engine::Image>& face, const engine::Ref<engine::Image>& frame, const std::string& png,
