@@ -310,6 +310,30 @@ TEST_F(Outland, TheEntranceIsReceivedWhenEveryStageBitIsSetAndNoOther) {
     EXPECT_FALSE(OutlandEntranceProxy::Instance().CanRecevieReward()) << "only locked stages are left";
 }
 
+TEST_F(Outland, ALockedStageCountsDownAndAnOpenOneLightsItsDotUntilReceived) {
+    loginSample();
+    User::create_time = kNow - 86400 - 10;
+    OutlandEntranceProxy::Instance().reward_status = 1;
+    auto* gate = open<OutlandEntranceUIDialog>();
+    ASSERT_TRUE(gate);
+    frames(2);
+    auto stage = [&](int i, const char* key) {
+        engine::Node* found = gate->node()->findDeep("Reward_" + std::to_string(i))->findDeep(key);
+        return found && found->activeInHierarchy();
+    };
+    EXPECT_TRUE(stage(1, "Image_open"));
+    EXPECT_FALSE(stage(1, "Image_red")) << "received";
+    EXPECT_TRUE(stage(2, "Image_red")) << "open and waiting";
+    EXPECT_TRUE(stage(2, "Text_complete"));
+    EXPECT_TRUE(stage(3, "Image_gray"));
+    EXPECT_FALSE(stage(3, "Image_red"));
+    auto left = gate->node()->findDeep("Reward_3")->findDeep("Text_time")->getComponent<engine::Text>();
+    EXPECT_EQ(left->text(), OutlandEntranceRewardUITpl::CountDownText(604800 - 86400 - 10));
+    click(gate, "Button_enter");
+    frames(2);
+    EXPECT_EQ(playertest::toasts().back(), Lang::get("请先领取所有奖励"));
+}
+
 TEST_F(Outland, CountDownsAndAgesReadWithoutLeadingZeros) {
     EXPECT_EQ(OutlandEntranceRewardUITpl::CountDownText(86400 + 2 * 3600 + 3 * 60 + 4),
               Lang::format("{0}DAY", 1) + "2:3:4");
