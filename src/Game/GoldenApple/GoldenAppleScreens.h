@@ -9,7 +9,6 @@
 // The golden apple's scene: the tabs of the season's step.
 struct GuildAppleScreen {
     static constexpr std::string_view kClass = "GuildAppleUIScene";
-    static constexpr std::string_view kFeature = "golden apple";
 };
 
 // The sign-up scene: the player's team of fifteen heroes.
