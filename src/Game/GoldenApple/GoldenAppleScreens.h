@@ -14,12 +14,10 @@ struct GuildAppleScreen {
 // The sign-up scene: the player's team of fifteen heroes.
 struct GuildAppleArrayScreen {
     static constexpr std::string_view kClass = "GuildAppleArrayUIScene";
-    static constexpr std::string_view kFeature = "golden apple";
 };
 
 // The replay of one match's duels; the match must carry a report.
 struct GuildAppleFightScreen {
     static constexpr std::string_view kClass = "GuildAppleFightUIScene";
-    static constexpr std::string_view kFeature = "golden apple";
     ProtoMessage::MsgGuildApplePKInfo pk;
 };
