@@ -1,15 +1,12 @@
 #include "Game/GoldenApple/GuildAppleUtils.h"
 
-#include <map>
-
 #include "Game/Common/PictureUtils.h"
 #include "Game/GoldenApple/GoldenAppleScreens.h"
-#include "engine/core/Log.h"
+#include "Game/GuildBattle/GuildBattleSteps.h"
+#include "Game/GuildBattle/StoredReport.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/net/NetUtil.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
-#include "protocol/GameUtils.h"
 
 namespace GuildAppleUtils {
 namespace {
@@ -18,14 +15,9 @@ constexpr int32_t D = TimeUtil::DAY_SECONDS;
 constexpr int32_t H = TimeUtil::HOUR_SECONDS;
 constexpr int32_t M = TimeUtil::MINUTE_SECONDS;
 
-const std::map<int32_t, std::pair<int32_t, int32_t>> kTop32PKMaps = {
-    {1111, {1, 32}}, {1112, {16, 17}}, {1121, {8, 25}}, {1122, {9, 24}},  {1211, {4, 29}}, {1212, {13, 20}},
-    {1221, {5, 28}}, {1222, {12, 21}}, {2111, {2, 31}}, {2112, {15, 18}}, {2121, {7, 26}}, {2122, {10, 23}},
-    {2211, {3, 30}}, {2212, {14, 19}}, {2221, {6, 27}}, {2222, {11, 22}},
-};
 }  // namespace
 
-int32_t GetNumberByStep(int32_t step) { return step >= 2 && step <= 6 ? 1 << (7 - step) : 0; }
+int32_t GetNumberByStep(int32_t step) { return GuildBattle::GetNumberByStep(step); }
 
 int32_t GetRoundTime(int32_t start_time, int32_t round) {
     if (round <= 10) return start_time + 2 * D + 20 * H + 5 * M * (round - 1);
@@ -77,22 +69,11 @@ engine::Shared<engine::Sprite> LoadBuffSprite(int32_t buff_id, int64_t owner_key
     return Utils::loadSprite(BuffSpritePath(buff_id), owner_key);
 }
 
-std::optional<std::pair<int32_t, int32_t>> Top32Places(int32_t pk_no) {
-    auto found = kTop32PKMaps.find(pk_no);
-    if (found == kTop32PKMaps.end()) return std::nullopt;
-    return found->second;
-}
+std::optional<std::pair<int32_t, int32_t>> Top32Places(int32_t pk_no) { return GuildBattle::Top32Ranks(pk_no); }
 
 std::shared_ptr<ProtoMessage::MsgGuildAppleBattleReport> DecodeReport(const std::string& fight_data) {
-    if (fight_data.empty()) return nullptr;
     auto report = std::make_shared<ProtoMessage::MsgGuildAppleBattleReport>();
-    try {
-        Tavrel::NetUtil::parseFromHttpStr(ServerShared::GameUtils::DecompressString(fight_data, kMaxReportText),
-                                          *report);
-    } catch (const std::exception& e) {
-        engine::log::warn("golden-apple report of {} bytes not replayed: {}", fight_data.size(), e.what());
-        return nullptr;
-    }
+    if (!GuildBattle::UnpackStoredReport(fight_data, *report)) return nullptr;
     return report;
 }
 

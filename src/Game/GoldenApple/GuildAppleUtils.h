@@ -20,8 +20,6 @@
 namespace GuildAppleUtils {
 
 inline constexpr const char* kBuffFolder = "Assets/Textures/UIResources/Common/~pictures/GuildAppleBuff/";
-// A packed report is never longer than this once unpacked.
-inline constexpr size_t kMaxReportText = 8u << 20;
 
 // The bracket size of a knockout step (32 for the last 32 down to 2 for the final); 0 for any other step.
 int32_t GetNumberByStep(int32_t step);

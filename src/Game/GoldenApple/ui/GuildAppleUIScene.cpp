@@ -9,6 +9,7 @@
 #include "Game/GoldenApple/GuildAppleEnums.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/GoldenApple/ui/AppleUi.h"
+#include "Game/GoldenApple/ui/GuildAppleBracketPanels.h"
 #include "Game/GoldenApple/ui/GuildAppleLineupScreens.h"
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/Guild/GuildUtils.h"
@@ -338,6 +339,8 @@ void GuildAppleUIScene::OnAwake() {
     text(c_text_title, Lang::get("金苹果之争"));
     _panel_id_ui_maps[BattleList] = attach<GuildAppleBattleListUITpl>(c_guildapplebattlelistuitpl);
     _panel_id_ui_maps[QualifyingRank] = attach<GuildAppleQualifyingRankUITpl>(c_guildapplequalifyingrankuitpl);
+    _panel_id_ui_maps[Knockout] = attach<GuildAppleKnockoutUITpl>(c_guildappleknockoutuitpl);
+    _panel_id_ui_maps[Schedule] = attach<GuildAppleScheduleUITpl>(c_guildapplescheduleuitpl);
     _panel_id_ui_maps[Champion] = attach<GuildAppleChampionUITpl>(c_guildapplechampionuitpl);
     for (auto& [id, p] : _panel_id_ui_maps)
         if (p) p->SetVisible(false);
