@@ -4,7 +4,6 @@
 #include "Game/GoldenApple/GuildAppleUtils.h"
 #include "Game/GoldenApple/ui/AppleUi.h"
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
-#include "Game/GuildBattle/widgets/BracketTile.h"
 #include "Game/GuildBattle/widgets/GuildWarSelectItemUITpl.h"
 #include "Game/GuildBattle/widgets/KnockoutBracket.h"
 #include "Game/GuildBattle/widgets/WholeSeasonBracket.h"
@@ -21,6 +20,7 @@ using Tavrel::TimeUtil;
 
 const Tavrel::ScreenClass<GuildAppleKnockoutUITpl> kKnockout{"GuildApple/Tpl/GuildAppleKnockoutUITpl"};
 const Tavrel::ScreenClass<GuildAppleScheduleUITpl> kSchedule{"GuildApple/Tpl/GuildAppleScheduleUITpl"};
+const Tavrel::ScreenClass<GuildAppleDuizhanUITpl> kTile{"GuildApple/Tpl/GuildAppleDuizhanUITpl"};
 
 GuildAppleManager& apple() { return GuildAppleManager::getInstance(); }
 int32_t step() { return apple().season ? apple().season->step() : 0; }
@@ -50,7 +50,7 @@ void GuildAppleKnockoutUITpl::OnAwake() {
         [this, root](std::string_view key) -> GuildBattle::IBracketTile* {
             engine::Node* at = keyed(root, key);
             if (!at) return nullptr;
-            auto* tile = Tavrel::SceneObjectEx::AddComponentIfNeeded<DuizhanUITpl>(at);
+            auto* tile = Tavrel::SceneObjectEx::AddComponentIfNeeded<GuildAppleDuizhanUITpl>(at);
             if (tile && !tile->on_play) tile->on_play = {this, &GuildAppleKnockoutUITpl::_OnPlay};
             return tile;
         });

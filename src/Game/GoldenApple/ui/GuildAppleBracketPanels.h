@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Game/GuildBattle/GuildBattleViews.h"
+#include "Game/GuildBattle/widgets/BracketTile.h"
+#include "GuildAppleDuizhanUITplGen.h"
 #include "GuildAppleKnockoutUITplGen.h"
 #include "GuildAppleScheduleUITplGen.h"
 
@@ -23,6 +25,11 @@ namespace GuildAppleBracket {
 // The knockout map as the shared drawings read it, in the map's order.
 std::vector<GuildBattle::MatchView> views();
 }  // namespace GuildAppleBracket
+
+// One slot of the golden-apple bracket: the shared bracket tile over the golden apple's own layout.
+class GuildAppleDuizhanUITpl
+    : public engine::FreshCloneable<GuildAppleDuizhanUITpl,
+                                    GuildBattle::BracketTileBase<UICodeGenerate::GuildAppleDuizhanUITplGen>> {};
 
 class GuildAppleKnockoutUITpl : public UICodeGenerate::GuildAppleKnockoutUITplGen {
   public:
