@@ -104,6 +104,8 @@ GALLERY_SAMPLE(GuildAppleFightUIScene) {
 // Sign-up as a player who has not entered yet: every hero of the roster a candidate.
 GALLERY_SAMPLE(GuildAppleArrayUIScene) {
     sampleGuild();
+    const auto entered = apple().member;
     apple().member.reset();
     GuildAppleArrayUIScene::Open();
+    apple().member = entered;
 }

@@ -4,10 +4,12 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerFixture.h"
 #include "GuildAppleProtocol.pb.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"
 
@@ -85,6 +87,20 @@ inline MsgGuildApplePKInfo pk(const std::string& id, int32_t no, int32_t round, 
     return p;
 }
 
+template <class W, class T>
+W* bound(T* screen, std::string_view key) {
+    auto* binder = screen->node()->template getComponent<Tavrel::UIBinder>().get();
+    return binder ? binder->template GetUIComponent<W>(key) : nullptr;
+}
+
+template <class T>
+void click(T* screen, std::string_view key) {
+    auto* button = bound<engine::Button>(screen, key);
+    ASSERT_TRUE(button) << key;
+    button->onClick.invoke();
+    frames(2);
+}
+
 inline bool dotShown(std::string_view node, std::string_view sub = {}) {
     return Tavrel::RedDotManager::instance().isShown(node, sub);
 }
@@ -93,6 +109,12 @@ class AppleTest : public PlayerTest, public engine::Object {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        addLayouts({sourceDir() / "src/Game/GoldenApple/ui", sourceDir() / "src/Game/GuildBattle/ui",
+                    sourceDir() / "src/Game/Hero/ui", sourceDir() / "src/Game/Item/ui",
+                    sourceDir() / "src/Game/Campaign/ui", sourceDir() / "src/Game/Lobby/ui",
+                    sourceDir() / "src/Game/Player/ui"});
+        engine::layout::setSpriteResolver(
+            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         Tavrel::RedDotManager::instance().Load();
         User::level = 30;
         server = std::make_unique<Server>();

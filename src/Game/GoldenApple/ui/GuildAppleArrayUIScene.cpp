@@ -96,6 +96,7 @@ void GuildAppleIconHeroUITpl::OnAwake() {
 }
 
 void GuildAppleIconHeroUITpl::UpdateInfo(const HeroRef& hero, engine::Callback<void(const HeroRef&)> callback) {
+    this->hero = hero;
     if (_hero_icon) {
         _hero_icon->UpdateTileListItemData(hero, true, false, false);
         _hero_icon->SetNameVisible(false);

@@ -46,6 +46,7 @@ class GuildAppleIconHeroUITpl
     void OnAwake() override;
     void UpdateInfo(const HeroRef& hero, engine::Callback<void(const HeroRef&)> callback);
     IconHero02UITpl* icon() const { return _hero_icon; }
+    HeroRef hero;
 
   private:
     IconHero02UITpl* _hero_icon = nullptr;
