@@ -23,6 +23,17 @@
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
 
+// The season's times and step as plain numbers; a missing season leaves the record as it was.
+struct GuildAppleSeasonModel {
+    int32_t season = 0, step = 0, next_step_time = 0, next_round = 0, next_round_time = 0, start_time = 0, end_time = 0;
+    bool skip = false;
+    void Unpack(const ProtoMessage::MsgGuildAppleSeasonInfo* msg) {
+        if (!msg) return;
+        *this = {msg->season(),          msg->step(),       msg->next_step_time(), msg->next_round(),
+                 msg->next_round_time(), msg->start_time(), msg->end_time(),       msg->skip()};
+    }
+};
+
 class GuildAppleManager : public engine::Object {
   public:
     static constexpr int UPDATE_GUILD_APPLE_INFO = 1;

@@ -32,7 +32,6 @@ constexpr float kLaterPause = 0.2f;   // after a later duel's entrance
 constexpr float kEnterPause = 1.2f;   // from a later duel's start to that pause
 constexpr float kComeIn = 0.3f;       // from the appear effect to the new hero
 constexpr float kExchange = 1.0f;     // the exchange, start to end
-constexpr float kLunge = 0.225f;      // an attack lands
 constexpr float kHitDelay = 0.4f;     // from a landed attack to the other's shake
 constexpr float kNextDuel = 0.6f;     // between two duels
 constexpr float kFigureGone = 0.35f;  // a fallen hero's figure goes
@@ -338,7 +337,6 @@ void AppleBattlePlayControl::PlayBattle(const MsgGuildAppleBattleRound& round, e
                   PlayDefendEffect();
                   after(kHitDelay, {this, [this] { PlayAnim(ApplePlayAnimType::ATTACKER_BE_ATTACKED_ANIM, {}); }});
               }});
-    (void)kLunge;
     after(kExchange, std::move(callback));
 }
 
