@@ -406,6 +406,8 @@ TEST_F(AppleState, AMatchWithoutAReportSaysWhyAndOpensNothing) {
 }
 
 TEST_F(AppleState, DevInfoRefreshesTheInfoInsteadOfPosting) {
+    std::vector<std::string> alerted;
+    Prompt::observeToasts([&alerted](const std::string& text) { alerted.push_back(text); });
     GuildAppleManager::Dev("info", "");
     settle();
     EXPECT_TRUE(server->requests("lobby/out/guild_apple_dev").empty());
@@ -416,7 +418,10 @@ TEST_F(AppleState, DevInfoRefreshesTheInfoInsteadOfPosting) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(field(sent[0], "cmd"), "next");
     EXPECT_EQ(field(sent[0], "param"), "2");
-    EXPECT_EQ(lastToast(), "success");
+    // The developer's answer is the plain word, not a text of the game.
+    ASSERT_FALSE(alerted.empty());
+    EXPECT_EQ(alerted.back(), "success");
+    Prompt::observeToasts({});
 }
 
 }  // namespace
