@@ -21,6 +21,7 @@
 #include "GuildAppleProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"
+#include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 
 // The season's times and step as plain numbers; a missing season leaves the record as it was.
@@ -68,9 +69,10 @@ class GuildAppleManager : public engine::Object {
     std::shared_ptr<ProtoMessage::MsgGuildAppleSeasonInfo> season;
     std::shared_ptr<ProtoMessage::MsgGuildAppleGuildInfo> guild;
     std::shared_ptr<ProtoMessage::MsgGuildAppleMemberInfo> member;
-    // The guild's qualifying matches by round; the knockout matches by bracket number.
+    // The guild's qualifying matches by round; the knockout matches by bracket number, kept in the order they
+    // came (by round, then as the server listed them).
     std::vector<PK> qualifying_pk_list;
-    std::map<int32_t, PK> pk_maps;
+    engine::OrderedMap<int32_t, PK> pk_maps;
     int32_t last_mobai_time = 0;
     std::string support_gid;
     std::shared_ptr<ProtoMessage::MsgGuildAppleChampionInfo> champion_info;

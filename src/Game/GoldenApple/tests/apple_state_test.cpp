@@ -112,6 +112,10 @@ TEST_F(AppleState, ALoginReachesTheHolderAndAMissingMemberMeansNotSignedUp) {
     EXPECT_EQ(apple().pk_maps.size(), 3u);
     EXPECT_EQ(apple().pk_maps.at(0).pk_id(), "final");
     EXPECT_EQ(apple().pk_maps.at(1111).pk_id(), "k11");
+    // The map keeps them by round, as they came, and the match list shows them so.
+    std::vector<int32_t> order;
+    for (const auto& [no, match] : apple().pk_maps) order.push_back(no);
+    EXPECT_EQ(order, (std::vector<int32_t>{1111, 111, 0}));
     EXPECT_TRUE(apple().qualifying_pk_list.empty());
 
     server->reply("lobby/out/guild_apple_login_info", login(1, false, true));
