@@ -1,11 +1,11 @@
 #pragma once
-// Developer requests of the guild golden-apple battle.
+// Developer requests of the guild golden-apple battle, as the console and chat send them.
 
 #include <string>
 
-#include "engine/core/NotBuiltYet.h"
+#include "Game/GoldenApple/GuildAppleManager.h"
 
 class GuildAppleCommand {
   public:
-    static void RequestGM(const std::string& cmd, const std::string& param) { NotBuiltYet("golden apple"); }
+    static void RequestGM(const std::string& cmd, const std::string& param) { GuildAppleManager::Dev(cmd, param); }
 };

@@ -351,7 +351,7 @@ void PanelGuildMainUITpl::_OnUpdateGuildWarSignUp(const engine::Any&) { pushGuil
 
 void PanelGuildMainUITpl::_UpdateGuildDungeonInfo(const engine::Any&) { GuildDungeonUIScene::Open(); }
 
-void PanelGuildMainUITpl::_OnSyncHeroAttr(const engine::Any&) { pushGuildAppleScene(); }
+void PanelGuildMainUITpl::_OnSyncHeroAttr(const engine::Any&) { Tavrel::openScreen(GuildAppleArrayScreen{}); }
 
 void PanelGuildMainUITpl::_OnClickButton_guild_member_manage() {
     PanelGuildMainUITplGen::_OnClickButton_guild_member_manage();

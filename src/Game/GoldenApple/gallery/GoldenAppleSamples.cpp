@@ -1,0 +1,111 @@
+// Gallery samples of the golden-apple screens, over the sample world's battle: the knockout in its last eight,
+// the player signed up in Dawnguard and the guild's next match still to be fought.
+#include <google/protobuf/text_format.h>
+
+#include "Game/GoldenApple/GuildAppleManager.h"
+#include "Game/GoldenApple/ui/GuildAppleArrayUIScene.h"
+#include "Game/GoldenApple/ui/GuildAppleFightUIScene.h"
+#include "Game/GoldenApple/ui/GuildAppleLineupScreens.h"
+#include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
+#include "Game/GoldenApple/ui/GuildAppleUIScene.h"
+#include "Game/Guild/GuildProxy.h"
+#include "Game/Player/User.h"
+#include "framework/ui/GallerySample.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+using namespace ProtoMessage;
+
+GuildAppleManager& apple() { return GuildAppleManager::getInstance(); }
+
+// The player leads Dawnguard, as the sample world's guild replies say.
+void sampleGuild() {
+    MsgMyGuildModelResult guild;
+    google::protobuf::TextFormat::ParseFromString(
+        R"(guild_model { gid: "g-1001" num_id: 1001 name: "Dawnguard" level: 3 cur_player_num: 6 max_player_num: 30
+             logo: "1" }
+           self_model { uid: "7" name: "Sample Player" level: 12 postion: 2 online: true })",
+        &guild);
+    GuildProxy::getInstance().SetData(guild);
+    GuildProxy::getInstance().Self()->set_uid(User::uid);
+}
+
+// The lineup of the guild's coming match (the last 8), as a lineup reply carries it: the members' heroes of
+// the round, the player's own among them.
+MsgGuildAppleLineupInfo comingLineup() {
+    MsgGuildAppleLineupInfo lineup;
+    lineup.set_round(13);
+    if (const auto* pk = apple().knockoutOf(13, "g-1001")) *lineup.mutable_pk_info() = *pk;
+    const char* members[][2] = {{"101", "Rowan"}, {"102", "Ysolde"}, {"103", "Bram"}};
+    int32_t cid = 1001;
+    for (const auto& m : members) {
+        auto* hero = lineup.add_hero_list();
+        hero->set_uid(m[0]);
+        hero->set_cid(cid++);
+        hero->set_level(40);
+        hero->set_fight_value(21000 + cid * 3);
+        hero->set_round(13);
+        hero->mutable_user_base_info()->set_user_name(m[1]);
+    }
+    if (apple().member) *lineup.mutable_member_info() = *apple().member;
+    return lineup;
+}
+
+// A match of the knockout that carries a report: the guild's last-32 match.
+const MsgGuildApplePKInfo* reportedMatch() {
+    for (const auto& [no, pk] : apple().pk_maps)
+        if (!pk.fight_data().empty()) return &pk;
+    return nullptr;
+}
+}  // namespace
+
+GALLERY_SAMPLE(GuildAppleUIScene) {
+    sampleGuild();
+    GuildAppleUIScene::Open();
+}
+
+GALLERY_SAMPLE(GuildAppleLineupUIScene) {
+    sampleGuild();
+    GuildAppleLineupUIScene::Open(comingLineup());
+}
+
+GALLERY_SAMPLE(GuildAppleChooseHeroUIDialog) {
+    sampleGuild();
+    GuildAppleLineupUIScene::Open(comingLineup());
+    GuildAppleChooseHeroUIDialog::Open(comingLineup());
+}
+
+GALLERY_SAMPLE(GuildAppleChooseGoodsUIDialog) {
+    sampleGuild();
+    GuildAppleLineupUIScene::Open(comingLineup());
+    GuildAppleChooseGoodsUIDialog::Open(comingLineup());
+}
+
+GALLERY_SAMPLE(GuildAppleGoodsDetailUIDialog) {
+    sampleGuild();
+    GuildAppleLineupUIScene::Open(comingLineup());
+    GuildAppleGoodsDetailUIDialog::Open(13, 3000070);
+}
+
+GALLERY_SAMPLE(GuildApplePKUIDialog) {
+    sampleGuild();
+    GuildAppleUIScene::Open();
+    GuildApplePKUIDialog::Open();
+}
+
+// The replay stopped as it opens: the first duel's two heroes on stage, their members waiting below.
+GALLERY_SAMPLE(GuildAppleFightUIScene) {
+    const auto* pk = reportedMatch();
+    if (!pk) return;
+    GuildAppleFightUIScene::Open(*pk);
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<GuildAppleFightUIScene>()) scene->control().StopBattle();
+}
+
+// Sign-up as a player who has not entered yet: every hero of the roster a candidate.
+GALLERY_SAMPLE(GuildAppleArrayUIScene) {
+    sampleGuild();
+    const auto entered = apple().member;
+    apple().member.reset();
+    GuildAppleArrayUIScene::Open();
+    apple().member = entered;
+}
