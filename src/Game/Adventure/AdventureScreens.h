@@ -12,3 +12,14 @@ struct AdventureScreen {
     static constexpr const char* kSpecialTab = "2";
     std::string param;  // the tab, panel or item it opens at; empty for its default
 };
+
+// The exploration board's reward offer of one cell kind.
+struct TanxianGridScreen {
+    static constexpr std::string_view kClass = "TanxianGridUIDialog";
+    int cfg_id = 0;
+};
+
+// The exploration board's stamina purchase.
+struct TanxianBuyStaminaScreen {
+    static constexpr std::string_view kClass = "TanxianBuyStaminaUIDialog";
+};

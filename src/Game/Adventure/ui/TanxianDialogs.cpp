@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "Game/Adventure/AdventureScreens.h"
 #include "Game/Adventure/CheckerboardCommand.h"
 #include "Game/Adventure/CheckerboardConfig.h"
 #include "Game/Adventure/CheckerboardProxy.h"
@@ -17,6 +18,10 @@ namespace {
 const Tavrel::ScreenClass<TanxianGridUIDialog> kGrid{TanxianGridUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<TanxianCloseConfirmUIDialog> kCloseConfirm{TanxianCloseConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<TanxianBuyStaminaUIDialog> kBuyStamina{TanxianBuyStaminaUIDialog::PREFAB_PATH};
+const Tavrel::ScreenEntry<TanxianGridScreen> kGridScreen{
+    [](const TanxianGridScreen& s) { TanxianGridUIDialog::Open(s.cfg_id); }};
+const Tavrel::ScreenEntry<TanxianBuyStaminaScreen> kBuyScreen{
+    [](const TanxianBuyStaminaScreen&) { TanxianBuyStaminaUIDialog::Open(); }};
 
 constexpr int kLogSlot = 0;
 constexpr int kFailReason = 0;

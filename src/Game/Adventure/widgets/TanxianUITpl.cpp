@@ -4,15 +4,17 @@
 #include <cstdio>
 
 #include "Game/Activity/WelfareCenter.h"
+#include "Game/Adventure/AdventureScreens.h"
 #include "Game/Adventure/CheckerboardCommand.h"
 #include "Game/Adventure/CheckerboardProxy.h"
-#include "Game/Adventure/ui/TanxianDialogs.h"
 #include "Game/Common/PictureUtils.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIDialog.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -30,6 +32,12 @@ CheckerboardProxy& board() { return CheckerboardProxy::Instance(); }
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
+}
+
+// Closes one of the board's pop-ups when it is open.
+void closeDialog(std::string_view className) {
+    auto* dialog = dynamic_cast<Tavrel::UIDialog*>(Tavrel::UIManager::instance().peekUI(className));
+    if (dialog && dialog->node()->activeInHierarchy()) Tavrel::PopUpManager::instance().RemovePopUp(dialog);
 }
 
 std::string hours(int minutes) {
@@ -154,8 +162,8 @@ void TanxianUITpl::OnShow() {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &TanxianUITpl::_everySecond});
     _everySecond();
     if (board().CheckerboardInfo && board().CheckerboardInfo->can_receive())
-        Tavrel::Global::Instance()->registerScheduleOnce(kOfferAgainSeconds,
-                                                         {this, [] { TanxianGridUIDialog::Open(board().CfgId()); }});
+        Tavrel::Global::Instance()->registerScheduleOnce(
+            kOfferAgainSeconds, {this, [] { Tavrel::openScreen(TanxianGridScreen{board().CfgId()}); }});
 }
 
 void TanxianUITpl::OnHide() {
@@ -210,14 +218,14 @@ void TanxianUITpl::_everySecond() {
 
 void TanxianUITpl::_OnClickButton_buy_stamina() {
     TanxianUITplGen::_OnClickButton_buy_stamina();
-    TanxianBuyStaminaUIDialog::Open();
+    Tavrel::openScreen(TanxianBuyStaminaScreen{});
 }
 
 void TanxianUITpl::_OnClickButton_random_point() {
     TanxianUITplGen::_OnClickButton_random_point();
     const auto& info = board().CheckerboardInfo;
     if (!info || info->stamina() < Tavrel::CommonGlobalConfig::Instance().CHECKERBOARD_STAMINA_COST) {
-        TanxianBuyStaminaUIDialog::Open();
+        Tavrel::openScreen(TanxianBuyStaminaScreen{});
         return;
     }
     WelfareCenter::setInputMask(true);
@@ -255,16 +263,17 @@ void TanxianUITpl::_onMove(const engine::Any&) {
                                       if (position >= 1 && position <= static_cast<int>(_checkerboard_grid_list.size()))
                                           _checkerboard_grid_list[position - 1]->PlayShowPosAnim();
                                   }});
-    global->registerScheduleOnce(landing + kOfferAfterLanding, {this, [cfg_id] { TanxianGridUIDialog::Open(cfg_id); }});
+    global->registerScheduleOnce(landing + kOfferAfterLanding,
+                                 {this, [cfg_id] { Tavrel::openScreen(TanxianGridScreen{cfg_id}); }});
 }
 
 void TanxianUITpl::_onReceived(const engine::Any&) {
-    TanxianCloseConfirmUIDialog::Close();
+    closeDialog("TanxianCloseConfirmUIDialog");
     UpdateCheckerboardInfo();
 }
 
 void TanxianUITpl::_onBought(const engine::Any&) {
-    TanxianBuyStaminaUIDialog::Close();
+    closeDialog("TanxianBuyStaminaUIDialog");
     UpdateCheckerboardInfo();
 }
 
@@ -272,4 +281,4 @@ void TanxianUITpl::_onBoardBack(const engine::Any&) {
     if (WelfareCenter::isOpen()) WelfareCenter::setInputMask(false);
 }
 
-void TanxianUITpl::_onAlreadyReceived(const engine::Any&) { TanxianCloseConfirmUIDialog::Close(); }
+void TanxianUITpl::_onAlreadyReceived(const engine::Any&) { closeDialog("TanxianCloseConfirmUIDialog"); }
