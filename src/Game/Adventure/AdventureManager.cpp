@@ -12,6 +12,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
@@ -55,7 +56,11 @@ const bool kHooks = [] {
                 for (size_t at = 0; at < row->rewards.size();) {
                     size_t bar = row->rewards.find('|', at);
                     if (bar == std::string::npos) bar = row->rewards.size();
-                    if (bar > at) items.push_back(row->rewards.substr(at, bar - at));
+                    if (bar > at) {
+                        // What the alert lists: each reward's name and count.
+                        auto thing = ThingFactory::create(row->rewards.substr(at, bar - at));
+                        if (thing) items.push_back(thing->name() + " x" + std::to_string(thing->count()));
+                    }
                     at = bar + 1;
                 }
                 return items;

@@ -39,11 +39,6 @@ GALLERY_SAMPLE(AdventureUIScene) { AdventureUIScene::Open({}); }
 // The four-star Ruined Watchtower, not started: the heroes of awaken level 2 and up who are no warriors.
 GALLERY_SAMPLE(AdventureUIDialog) { openOverPage<AdventureUIDialog>(sampleSlot(1, 3, 104, 4, "", 0)); }
 
-// A special offer, four hours and a half before it goes.
-GALLERY_SAMPLE(AdventureUIDialog) {
-    openOverPage<AdventureUIDialog>(sampleSlot(2, 1, 201, 4, "", 0, Tavrel::TimeUtil::now() + 16200));
-}
-
 // The Bandit Camp, with 40 minutes of its two hours left.
 GALLERY_SAMPLE(AdventureEncounterUIDialog) {
     openOverPage<AdventureEncounterUIDialog>(sampleSlot(1, 1, 103, 3, "7000000003", Tavrel::TimeUtil::now() + 2400));

@@ -6,18 +6,12 @@
 
 namespace {
 constexpr int kHeroExperienceCell = 7;  // 45 minutes of hero experience
-constexpr int kMysteryCell = 6;
 void openBoard() { Tavrel::openScreen(WelfareCenterScreen{"1"}); }
 }  // namespace
 
 GALLERY_SAMPLE(TanxianGridUIDialog) {
     openBoard();
     TanxianGridUIDialog::Open(kHeroExperienceCell);
-}
-
-GALLERY_SAMPLE(TanxianGridUIDialog) {
-    openBoard();
-    TanxianGridUIDialog::Open(kMysteryCell);
 }
 
 GALLERY_SAMPLE(TanxianCloseConfirmUIDialog) {
