@@ -92,8 +92,10 @@ void ItemAdventureSelectUITpl::UpdateTileListItemData(const HeroRef& info, int) 
     if (!info) return;
     _hid = info->hid;
     if (c_toggleherouitpl) {
-        if (auto icon = c_toggleherouitpl->node()->getOrAddComponent<IconHero02UITpl>())
+        if (auto icon = c_toggleherouitpl->node()->getOrAddComponent<IconHero02UITpl>()) {
             icon->UpdateTileListItemData(info, true);
+            icon->SetNameVisible(false);  // the row is too low for the name under the icon
+        }
     }
     const int awake = info->awake_info->awake();
     auto favor = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(info->hid);
