@@ -10,10 +10,18 @@
 #include "engine/core/Object.h"
 #include "platform/AdRecords.h"
 
+// One adventure slot as the server keeps it, plus the adventure's name. The adventure feature holds these
+// records; the alert reads the slot's kind, position and star grade.
 struct AdventureInfo {
     int type = 0;
     int pos_id = 0;
+    int adventure_id = 0;
     int star = 0;
+    std::string hid;
+    int end_time = 0;        // server time; 0 while not started
+    int disappear_time = 0;  // server time; 0 when it never disappears
+    int reward_time = 0;     // above 0 once the reward is taken
+    std::string name;
 };
 
 class AdRewardAlertUIDialog : public engine::Object {

@@ -4,11 +4,11 @@
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/Platform.h"
 #include "framework/net/GameService.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "platform/AdLoginUITpl.h"
@@ -68,10 +68,12 @@ void ActivityAdManager::_OnRandomMultiple(const ProtoMessage::MsgAdInfoResult& r
     _Unpack(result);
     if (GetMultipleNumber(AdventureKey(adventure_info)) > 1) {
         // The multiplier is drawn: the ad reward alert offers the video that unlocks it.
-        NotBuiltYet("adventure");
+        Tavrel::PopUpManager::instance().AddPopUp(
+            "platform::views::AdRewardAlertUIDialog",
+            {.param = engine::Any(adventure_info), .show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
         return;
     }
-    AdventureManager::requestGetAdventureReward(adventure_info.type, adventure_info.pos_id, 0);
+    AdventureManager::getInstance().requestGetAdventureReward(adventure_info.type, adventure_info.pos_id, false);
 }
 
 void ActivityAdManager::_Unpack(const ProtoMessage::MsgAdInfoResult& result) {

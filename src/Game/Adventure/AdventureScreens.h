@@ -1,5 +1,5 @@
 #pragma once
-// The adventure's screens that other features open (framework/ui/ScreenEntry.h); still to come.
+// The adventure's screens that other features open (framework/ui/ScreenEntry.h).
 
 #include <string>
 #include <string_view>
@@ -9,6 +9,17 @@
 // The adventure board.
 struct AdventureScreen {
     static constexpr std::string_view kClass = "AdventureUIScene";
-    static constexpr std::string_view kFeature = "adventure";
+    static constexpr const char* kSpecialTab = "2";
     std::string param;  // the tab, panel or item it opens at; empty for its default
+};
+
+// The exploration board's reward offer of one cell kind.
+struct TanxianGridScreen {
+    static constexpr std::string_view kClass = "TanxianGridUIDialog";
+    int cfg_id = 0;
+};
+
+// The exploration board's stamina purchase.
+struct TanxianBuyStaminaScreen {
+    static constexpr std::string_view kClass = "TanxianBuyStaminaUIDialog";
 };

@@ -1,9 +1,15 @@
 #pragma once
-// The exploration board's requests.
+// The exploration board's requests; the replies go to CheckerboardProxy.
 
-#include "engine/core/NotBuiltYet.h"
+#include "framework/core/Singleton.h"
 
-class CheckerboardCommand {
+class CheckerboardCommand : public Singleton<CheckerboardCommand> {
   public:
-    static void initialize() { NotBuiltYet("adventure"); }
+    // Asks for the board once, without blocking input, until a first reply has come.
+    static void initialize();
+    void RequestGetCheckerboardInfo(bool block);
+    void RequestRandomCheckerboardPoint();
+    void RequestReceiveCheckerboardReward();
+    void RequestGiveUpCheckerboardReward();
+    void RequestBuyCheckerboardStamina(int count);
 };

@@ -166,11 +166,11 @@ void GuideManagerAgent::registerQueries() {
            [count](A) { return count(SkyTowerProxy::getInstance().GetLayer(TowerType::Common)); });
     method("ifGuildAppleOpen", [yes](A) { return yes(GuildAppleManager::ifSeasonOpen()); });
     method("IfInCountryWarInCelue", [yes](A) { return yes(CountryWarProxy::getInstance().IfInCelue()); });
-    method("ifHasSpecialAdventure", [yes](A) { return yes(AdventureManager::ifHasSpecial()); });
-    method("ifHasAdventureReward", [yes](A) { return yes(AdventureManager::ifHasReward()); });
+    method("ifHasSpecialAdventure", [yes](A) { return yes(AdventureManager::getInstance().ifHasSpecial()); });
+    method("ifHasAdventureReward", [yes](A) { return yes(AdventureManager::getInstance().ifHasReward()); });
     method("ifCanSpecialAdventure", [yes](A) {
         int top = 0;
         for (const HeroRef& hero : heroes().getHeroList()) top = std::max(top, awakeLevel(hero));
-        return yes(AdventureManager::ifCanDoSpecialAdventure(top));
+        return yes(AdventureManager::getInstance().ifCanDoSpecialAdventure(top));
     });
 }

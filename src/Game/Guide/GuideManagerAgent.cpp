@@ -536,7 +536,7 @@ void GuideManagerAgent::registerMembers() {
     // The campaign map shows no dungeon name any more; the step stays for the scripts that still call it.
     method("updateDungeonInfo", [](A) { return Value{}; });
     method("requestAdventureInfo", [](A) {
-        AdventureManager::requestAdventureInfo();
+        AdventureManager::getInstance().requestAdventureInfo();
         return Value{};
     });
     method("startDungeon", [](A) { return Value{}; });

@@ -22,7 +22,9 @@ using ServerShared::ThingGiveNotifyType;
 
 const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
 
-bool doubleReward() { return inDoubleRewardScene() || AdventureManager::in_adventure_scene_and_double_reward(); }
+bool doubleReward() {
+    return inDoubleRewardScene() || AdventureManager::getInstance().in_adventure_scene_and_double_reward();
+}
 
 // Scenes of other features, pushed by class name once they exist.
 void pushSceneOf(std::string_view className, std::string_view feature, engine::Any param, bool do_on_show) {

@@ -13,7 +13,7 @@ namespace {
 
 // A finished adventure of the first kind at its first place, with three stars, and the multiplier of two that
 // the server drew for it; one multiplier of the day is used.
-constexpr AdventureInfo kAdventure{1, 1, 3};
+const AdventureInfo kAdventure{.type = 1, .pos_id = 1, .star = 3};
 constexpr const char* kMultiplied = "1_1:2";
 constexpr int kUsedToday = 1;
 // The second gold pack of the sample world's catalogue.

@@ -73,7 +73,7 @@ TEST(AdRewardDialog, WithAdsOffConfirmAsksForTheMultipliedRewardAtOnceAndCancelF
     AdRewardAlertUIDialog::setHooks(
         {[&](const AdventureInfo&, bool multiple) { asked.push_back(multiple); }, {}, [] { return 5; }, {}});
     AdRewardAlertUIDialog dialog;
-    dialog.setAdventureInfo({1, 3, 2});
+    dialog.setAdventureInfo({.type = 1, .pos_id = 3, .star = 2});
     ProtoMessage::MsgAdInfo info;
     info.set_adventrue_record("1_3:2");
     info.set_adventure_times(1);

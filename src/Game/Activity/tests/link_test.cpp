@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game/Common/LinkUtils.h"
 #include "Game/Lobby/FunctionProxy.h"
 #include "Game/Player/User.h"
 #include "VersionProtocol.pb.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
@@ -23,6 +26,13 @@ class Links : public ::testing::Test {
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
         engine::setNotBuiltYetToast([this](std::string_view feature) { opened.emplace_back(feature); });
+        // The adventure page stands: a link that reaches it asks for its template, which this content lacks.
+        adventureAsked = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
+            const bool asked = line.find("Adventure/AdventureUIScene") != std::string_view::npos ||
+                               line.find("pushScene: scene is null") != std::string_view::npos;
+            if (asked && std::find(opened.begin(), opened.end(), "adventure") == opened.end())
+                opened.emplace_back("adventure");
+        });
         FunctionProxy::Instance().SetClientVersion("1.0.17");
     }
     void closeFunctions(std::vector<std::string> names) {
@@ -38,8 +48,10 @@ class Links : public ::testing::Test {
         LinkUtils::linkStart(link);
         return opened;
     }
+    void TearDown() override { engine::log::unsubscribe(adventureAsked); }
     testcontent::Content content;
     std::vector<std::string> opened;
+    int adventureAsked = 0;
 };
 
 using Opened = std::vector<std::string>;

@@ -10,6 +10,7 @@
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "Game/Activity/widgets/GoddessBlessPanels.h"
 #include "Game/Summon/tests/WishLotteryKit.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -35,10 +36,18 @@ class Pages : public LotteryKit {
             addLayout(std::string("src/Game/Activity/ui/") + name + ".xml", std::string("Event/Tpl/") + name);
         addLayout("src/Game/Activity/ui/WelfareCenterUIDialog.xml", "Event/WelfareCenterUIDialog");
         addLayout("src/Game/Activity/ui/NuteXianliUITpl.xml", "Event/Welfare/NuteXianliUITpl");
-        shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Activity/ui", "src/Game/Summon/ui"});
+        shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Activity/ui", "src/Game/Summon/ui",
+                                "src/Game/Adventure/ui"});
         engine::setNotBuiltYetToast([this](std::string_view feature) { owed.emplace_back(feature); });
+        // The adventure page stands: a link that reaches it asks for its template, which this content lacks.
+        adventureAsked = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
+            if (line.find("Adventure/AdventureUIScene") != std::string_view::npos &&
+                std::find(owed.begin(), owed.end(), "adventure") == owed.end())
+                owed.emplace_back("adventure");
+        });
     }
     void TearDown() override {
+        engine::log::unsubscribe(adventureAsked);
         for (auto* page : shownPages) page->OnHidePanel();
         if (shown) shown->setActive(false);
         LotteryKit::TearDown();
@@ -71,6 +80,7 @@ class Pages : public LotteryKit {
     engine::Node* shown = nullptr;
     std::vector<Tavrel::IUIPanel*> shownPages;
     std::vector<std::string> owed;
+    int adventureAsked = 0;
 };
 
 TEST_F(Pages, SummonScoreStepsListUnreceivedFirstWithTheirButtons) {
@@ -269,7 +279,7 @@ TEST_F(Pages, AVideoGiftIsClaimedOnlyAfterAWatchedVideoWithTheSoundRestored) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Tavrel::PopUpManager::instance().IsShow(dialog));
     EXPECT_TRUE(dialog->IfPanelShowed(WelfareCenterUIDialog::NUTEXIANLI));
-    EXPECT_FALSE(active(dialog, "Toggle_tanxian")) << "the exploration board is still to come";
+    EXPECT_TRUE(active(dialog, "Toggle_tanxian")) << "the exploration board has its tab";
     auto* page = uitest::childOf<Tavrel::UIBinder>(dialog, "NuteXianliUITpl");
     ASSERT_NE(page, nullptr);
     auto button = [&](const char* key) { return page->GetUIComponent<engine::Button>(key, false); };
@@ -320,10 +330,8 @@ TEST_F(Pages, TheWelfareCentreOpensAtTheFirstLitTabOrTheGivenPage) {
         std::string page;
         int shown;
     } cases[] = {
-        {false, false, "", WelfareCenterUIDialog::NUTEXIANLI},  // the exploration board is still to come
-        {false, true, "", WelfareCenterUIDialog::TURNTABLE},
-        {true, true, "", WelfareCenterUIDialog::NUTEXIANLI},
-        {true, true, "3", WelfareCenterUIDialog::TURNTABLE},
+        {false, false, "", WelfareCenterUIDialog::TANXIAN},   {false, true, "", WelfareCenterUIDialog::TURNTABLE},
+        {true, true, "", WelfareCenterUIDialog::NUTEXIANLI},  {true, true, "3", WelfareCenterUIDialog::TURNTABLE},
         {false, true, "0", WelfareCenterUIDialog::TURNTABLE},  // a page it does not have keeps its own choice
     };
     for (const auto& c : cases) {

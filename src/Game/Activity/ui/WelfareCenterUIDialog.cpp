@@ -5,12 +5,12 @@
 #include "Game/Activity/WelfareCenter.h"
 
 #include "Game/Activity/ActivityAdManager.h"
+#include "Game/Adventure/widgets/TanxianUITpl.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Summon/widgets/TurntableUITpl.h"
 #include "engine/core/Factory.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
@@ -33,7 +33,6 @@ constexpr float kMaskAlpha = 0.5f;
 constexpr int32_t kNoonSeconds = 43200;
 constexpr int32_t kDaySeconds = 86400;
 constexpr const char* kRedPoint = "ImageRP";
-constexpr const char* kTanxianClass = "TanxianUITpl";
 // The gold of a gift, as an item text: the icon comes from the item it builds.
 constexpr const char* kGoldThing = "1:2:";
 
@@ -178,15 +177,10 @@ void WelfareCenterUIDialog::SetUIMask(bool shown) {
     if (open) open->SetMask(shown);
 }
 
-bool WelfareCenterUIDialog::_PageBuilt(int type) {
-    return type != TANXIAN || engine::Factory<Tavrel::UITemplate>::instance().has(kTanxianClass);
-}
-
 void WelfareCenterUIDialog::OnAwake() {
     WelfareCenterUIDialogGen::OnAwake();
-    // The exploration board's page comes with the adventure; until then its tab stays hidden.
-    _panel_control.Regist(TANXIAN, nullptr, c_toggle_tanxian.get(),
-                          [] { return _PageBuilt(TANXIAN) && Utils::CheckFunctionOpenAndPrompt("checkerboard"); });
+    _panel_control.Regist(TANXIAN, attach<TanxianUITpl>(c_tanxianuitpl), c_toggle_tanxian.get(),
+                          [] { return Utils::CheckFunctionOpenAndPrompt("checkerboard"); });
     _panel_control.Regist(NUTEXIANLI, attach<NuteXianliUITpl>(c_nutexianliuitpl), c_toggle_nutexianli.get(),
                           [] { return ActivityAdManager::Instance().IsOpen(); });
     _panel_control.Regist(TURNTABLE, attach<TurntableUITpl>(c_turntableuitpl), c_toggle_turntable.get(),
@@ -232,11 +226,6 @@ void WelfareCenterUIDialog::OnHideDialog() {
 
 void WelfareCenterUIDialog::ShowPanel(int type) {
     if (type < TANXIAN || type > TURNTABLE) return;
-    if (!_PageBuilt(type)) {
-        // The exploration board is still to come: the ad gifts show in its place.
-        NotBuiltYet("adventure");
-        type = NUTEXIANLI;
-    }
     _panel_control.Show(type);
 }
 

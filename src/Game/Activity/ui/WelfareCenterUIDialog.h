@@ -61,7 +61,5 @@ class WelfareCenterUIDialog : public UICodeGenerate::WelfareCenterUIDialogGen, p
     void _OnClickToggle_turntable(bool on) override;
 
   private:
-    // Whether the page's own panel is built; the exploration board comes with the adventure.
-    static bool _PageBuilt(int type);
     Tavrel::PanelToggleControl _panel_control;
 };

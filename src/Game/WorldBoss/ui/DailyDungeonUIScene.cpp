@@ -109,7 +109,7 @@ void DailyDungeonUIScene::Open() { Tavrel::SceneManager::instance().pushScene<Da
 
 void DailyDungeonUIScene::OnAwake() {
     DailyDungeonUISceneGen::OnAwake();
-    AdventureManager::requestAdventureInfo();
+    AdventureManager::getInstance().requestAdventureInfo();
     const std::pair<DailyType, engine::Ref<Tavrel::UIBinder>> entries[] = {
         {DailyType::ADVENTURE, c_dailydungeonitemriskuitpl},
         {DailyType::SKY, c_dailydungeonitemskyuitpl},
