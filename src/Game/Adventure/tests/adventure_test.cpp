@@ -3,6 +3,7 @@
 // board's roll distance, step list, stamina price, red dot and failure codes.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 
@@ -149,9 +150,14 @@ TEST_F(Adventures, RequestsSendTheirFormsAndTheRefreshWaitsForGold) {
     playertest::settle();
     auto claims = server.requests("lobby/out/receive_adventure_reward");
     ASSERT_EQ(claims.size(), 2u);
-    EXPECT_NE(claims[0].body.find("multiple=True"), std::string::npos);
-    EXPECT_NE(claims[1].body.find("multiple=False"), std::string::npos);
-    EXPECT_NE(claims[0].body.find("package_name="), std::string::npos);
+    // The two claims travel side by side, so the server may see them in either order.
+    const auto multiple = [&claims](const char* form) {
+        return std::count_if(claims.begin(), claims.end(),
+                             [form](const auto& claim) { return claim.body.find(form) != std::string::npos; });
+    };
+    EXPECT_EQ(multiple("multiple=True"), 1);
+    EXPECT_EQ(multiple("multiple=False"), 1);
+    EXPECT_EQ(multiple("package_name="), 2);
     auto starts = server.requests("lobby/out/start_adventure");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_NE(starts[0].body.find("type=1&pos_id=3&hid=7000000011"), std::string::npos);
