@@ -27,7 +27,6 @@
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Task/TaskProxy.h"
 #include "Game/Task/TaskScreens.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
@@ -497,8 +496,8 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_usercenter() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_community() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_community();
     Tavrel::LogService::LogButtonClick("twitter");
-    // A build without the page's address has nowhere to send the player yet.
+    // The page's address is a setting of the build; a build without one says so.
     std::string url = engine::Settings::instance().getString(kCommunitySetting, "");
-    if (url.empty()) return engine::NotBuiltYetScreen("community page");
+    if (url.empty()) return Prompt::autoAlert(Lang::get("COMMUNITY_NO_PAGE"));
     platform::openUrl(url);
 }
