@@ -9,9 +9,9 @@
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/widgets/RankRows.h"
 #include "ZSZZProtocol.pb.h"
 #include "engine/core/Log.h"
+#include "engine/util/Utf8.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Scheduler.h"
@@ -172,8 +172,8 @@ void ArenaProxy::SetOtherFaceInfo(const MsgZSZZUserReportBase& report) {
 
 std::string ArenaProxy::CheckNameLength(const std::optional<std::string>& name) {
     if (!name) return "...";
-    std::string cut = RankRows::FirstSix(*name);
-    if (cut.size() == name->size() && RankRows::Utf16Length(*name) < kNameUnits) return *name;
+    std::string cut = engine::utf16Cut(*name, kNameUnits);
+    if (cut.size() == name->size() && engine::utf16Length(*name) < kNameUnits) return *name;
     return cut + "...";
 }
 

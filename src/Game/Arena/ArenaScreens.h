@@ -22,3 +22,18 @@ struct PvpEntranceScreen {
 struct ArenaBuyCountScreen {
     static constexpr std::string_view kClass = "ArenaBuyCountUIDialog";
 };
+
+// The war of the gods in its sign-up and waiting stages.
+struct ZSZZSignUpScreen {
+    static constexpr std::string_view kClass = "ZSZZSignUpUIScene";
+};
+
+// The war of the gods while its fights run.
+struct ZSZZScreen {
+    static constexpr std::string_view kClass = "ZSZZUIScene";
+};
+
+// The war of the gods' season reward, once it can be claimed.
+struct ZSZZGetRewardScreen {
+    static constexpr std::string_view kClass = "ZSZZGetRewardUIDialog";
+};

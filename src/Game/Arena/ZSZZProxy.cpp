@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Arena/ui/ArenaUIScene.h"
-#include "Game/Arena/ui/ZSZZScreens.h"
+#include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/GateUtils.h"
@@ -66,15 +66,15 @@ void routeByStage(const MsgZSZZInfoResult& msg) {
         case ZSZZState::SIGN_UP:
         case ZSZZState::WAIT_FIGHT:
             if (zszz.arena_info)
-                Tavrel::SceneManager::instance().pushScene<ZSZZSignUpUIScene>();
+                Tavrel::openScreen(ZSZZSignUpScreen{});
             else
                 Prompt::autoAlert(Lang::get("ZSZZ_NOT_READY"));
             return;
         case ZSZZState::FIGHT:
-            Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
+            Tavrel::openScreen(ZSZZScreen{});
             return;
         case ZSZZState::CAN_GET_REWARD:
-            ZSZZGetRewardUIDialog::Open();
+            Tavrel::openScreen(ZSZZGetRewardScreen{});
             return;
         default:
             return;
@@ -218,8 +218,8 @@ void ZSZZProxy::_ReportView(const engine::Any& payload) {
 void ZSZZProxy::_onResultClosed() {
     if (_fight.is_history()) return;
     ZSZZCommand::RequestInfo();
-    if (_fight.before_rank() != _fight.after_rank() && transform_show)
-        ArenaUIScene::PlayRankEffect(transform_show.get(), static_cast<uint32_t>(_fight.after_rank()));
+    if (_fight.before_rank() != _fight.after_rank() && transform_show && play_rank_effect)
+        play_rank_effect(static_cast<uint32_t>(_fight.after_rank()));
 }
 
 void ZSZZProxy::UpdateReportHistory(const MsgZSZZBattleReportHistoryResult& msg) {

@@ -15,6 +15,7 @@
 #include "UserProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
 #include "engine/core/Any.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "framework/assets/GameConfigManager.h"
@@ -50,6 +51,8 @@ class ZSZZProxy : public engine::Object {
     int32_t robot_quality_level = 0;
     // The root of the war-of-the-gods scene on screen; replays start only while one is.
     engine::Ref<engine::Node> transform_show;
+    // Plays the rank-change effect on that scene, set by the scene while it is shown.
+    engine::Callback<void(uint32_t)> play_rank_effect;
 
     void UpdateInfo(const ProtoMessage::MsgZSZZInfoResult& msg);
     void UpdateInfoAndPostRedDot(const ProtoMessage::MsgZSZZInfoResult& msg);

@@ -5,7 +5,7 @@
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Guide/GuideConfigs.h"
 #include "Game/Guide/GuideManagerAgent.h"
-#include "Game/Guide/ui/OperationGuideUIDialog.h"
+#include "Game/Guide/GuideOverlay.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryStage.h"
 #include "Game/Story/StoryTriggerConfig.h"
@@ -223,16 +223,12 @@ void GuideManager::StartOprGuide(int guide_id, int guide_group_id, OprGuideEnd c
     auto row = GuideOperationConfig::Get(guide_id);
     if (!row) return Prompt::autoAlert("Get Operation Guide Config Failed");
     oprGuideEnd = std::move(custom_end);
-    auto* overlay = OperationGuideUIDialog::getInstance();
-    if (!overlay) return;
-    overlay->place(show_in_homepage);
-    overlay->operationGuideEnd = {this, &GuideManager::OnOprGuideEnd};
-    overlay->showGuide(guide_group_id, row.get(), show_in_homepage, swipe_guide);
+    GuideOverlay::show(guide_group_id, *row, show_in_homepage, swipe_guide, {this, &GuideManager::OnOprGuideEnd});
     Log(guide_group_id, 2, row->guide_id);
 }
 
 void GuideManager::OnOprGuideEnd(GuideOperationConfig& row) {
-    if (auto* overlay = OperationGuideUIDialog::find()) overlay->hide();
+    GuideOverlay::hide();
     if (oprGuideEnd && oprGuideEnd(row)) {
         oprGuideEnd = {};
         return;
@@ -241,12 +237,7 @@ void GuideManager::OnOprGuideEnd(GuideOperationConfig& row) {
     Trigger(SpecialTriggerType::OPERATION_GUIDE);
 }
 
-void GuideManager::StopCurrentOprGuide() {
-    auto* overlay = OperationGuideUIDialog::find();
-    if (!overlay) return;
-    overlay->hide();
-    overlay->endGuide();
-}
+void GuideManager::StopCurrentOprGuide() { GuideOverlay::stop(); }
 
 void GuideManager::Log(int main_step_id, int sub_step_type, int sub_step_id) {
     if (_current_newbie_guide_step < kNewbieGuideEnd)

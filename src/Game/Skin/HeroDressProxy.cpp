@@ -2,34 +2,21 @@
 
 #include <algorithm>
 
-#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
-#include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/PathConst.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
-#include "protocol/GameUtils.h"
 
 namespace {
 const bool kLoginStep =
     LoginStartup::add("DressRedDotManager.Initialize", [] { DressRedDotManager::Instance().Initialize(); });
 
-void showBonus(ItemAttributeUITpl* row, int32_t kind, int32_t type, int32_t base, int32_t level, bool merge) {
-    if (!row) return;
-    const int32_t value = ServerShared::GameUtils::GetDressAttrValue(base, level);
-    if (merge || level < 2) return row->SetAttribute(kind, type, Utils::GetAttrValueShow(kind, type, value));
-    const std::string gain = "+" + Utils::GetAttrValueShow(kind, type, value - base);
-    row->SetAttribute(kind, type,
-                      Utils::GetAttrValueShow(kind, type, base) +
-                          Tavrel::ColorUtil::makeRichTextColor(gain, Tavrel::ColorUtil::TEXT_GREEN));
-}
 }  // namespace
 
 namespace DressParts {
@@ -77,14 +64,6 @@ void HeroDress::Unpack(const ProtoMessage::MsgDressInfo& message) {
 bool HeroDress::IfBetter(const HeroDress& other) const {
     if (other.quality() != quality()) return other.quality() > quality();
     return other.level > level;
-}
-
-void HeroDress::ShowAttr(ItemAttributeUITpl* row1, ItemAttributeUITpl* row2, bool if_merge) const {
-    if (!config) return;
-    showBonus(row1, config->attr_type_type, config->attr_type, config->attr_value, level, if_merge);
-    const bool second = config->attr_type_type2 != 0;
-    if (row2) row2->node()->setActive(second);
-    if (second) showBonus(row2, config->attr_type_type2, config->attr_type2, config->attr_value2, level, if_merge);
 }
 
 HeroDressProxy& HeroDressProxy::getInstance() {

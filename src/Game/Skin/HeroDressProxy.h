@@ -24,8 +24,6 @@
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 
-class ItemAttributeUITpl;
-
 enum class DressPartType : int32_t {
     TOU_SHI = 1,
     SHANG_ZHUANG = 2,
@@ -65,9 +63,6 @@ class HeroDress {
     void Unpack(const ProtoMessage::MsgDressInfo& message);
     // Whether `other` beats this dress: a higher quality, or the same quality and a higher level.
     bool IfBetter(const HeroDress& other) const;
-    // The bonuses into two rows (the second shown only when the dress has one). Merged shows the full value;
-    // otherwise from level 2 on the base value and the level gain in green.
-    void ShowAttr(ItemAttributeUITpl* row1, ItemAttributeUITpl* row2, bool if_merge) const;
 };
 
 using HeroDressPtr = std::shared_ptr<HeroDress>;

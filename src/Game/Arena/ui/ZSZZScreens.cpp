@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Arena/ZSZZProxy.h"
+#include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
@@ -45,6 +47,12 @@ using RankWidgets::setText;
 using RankWidgets::show;
 
 namespace {
+const Tavrel::ScreenEntry<ZSZZSignUpScreen> kSignUpEntry{
+    [](const ZSZZSignUpScreen&) { Tavrel::SceneManager::instance().pushScene<ZSZZSignUpUIScene>(); }};
+const Tavrel::ScreenEntry<ZSZZScreen> kWarEntry{
+    [](const ZSZZScreen&) { Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>(); }};
+const Tavrel::ScreenEntry<ZSZZGetRewardScreen> kGetRewardEntry{
+    [](const ZSZZGetRewardScreen&) { ZSZZGetRewardUIDialog::Open(); }};
 const Tavrel::ScreenClass<ZSZZSignUpUIScene> kSignUp{"ZhuShenZhiZhan/ZSZZSignUpUIScene"};
 const Tavrel::ScreenClass<ZSZZUIScene> kWar{"ZhuShenZhiZhan/ZSZZUIScene"};
 const Tavrel::ScreenClass<ItemZSZZUserInfoUITpl> kLadderRow{"ZhuShenZhiZhan/Tpl/ItemZSZZUserInfoUITpl"};
@@ -115,6 +123,7 @@ void ZSZZSignUpUIScene::OnAwake() {
 void ZSZZSignUpUIScene::OnShowScene(const engine::Any& param) {
     ZSZZSignUpUISceneGen::OnShowScene(param);
     zszz().transform_show = node();
+    zszz().play_rank_effect = {this, [this](uint32_t rank) { ArenaUIScene::PlayRankEffect(node(), rank); }};
     engine::Ptr<ZszzRankRewardConfig> first = ZszzRankRewardConfig::Get(1);
     showReward(_lst_reward, first ? first->reward : std::string{});
     // The first redraw may find the stage over and leave; then nothing more is set up.
@@ -254,6 +263,7 @@ void ZSZZUIScene::OnShowScene(const engine::Any& param) {
     ZSZZUISceneGen::OnShowScene(param);
     Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::ZSZZ_FIGHT_COUNT_VOID, false);
     zszz().transform_show = node();
+    zszz().play_rank_effect = {this, [this](uint32_t rank) { ArenaUIScene::PlayRankEffect(node(), rank); }};
     Observer::getInstance().attach(ObserverCode::ZSZZ_INFO_UPDATE, {this, &ZSZZUIScene::_redraw});
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &ZSZZUIScene::_tick});
 }

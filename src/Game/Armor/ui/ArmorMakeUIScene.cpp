@@ -13,7 +13,7 @@
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Item/ui/CountSelect.h"
+#include "Game/Item/widgets/CountSelect.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/Guide/GuideConfigs.h"
+#include "Game/Guide/GuideOverlay.h"
 #include "Game/Lobby/LobbyHome.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -320,3 +321,26 @@ void OperationGuideUIDialog::endGuide() {
     if (end && _guide) end(*_guide);
     clearHighlightingObjectClone();
 }
+
+namespace GuideOverlay {
+
+void show(int guide_group_id, GuideOperationConfig& row, bool in_homepage, bool swipe_guide, StepDone done) {
+    auto* overlay = OperationGuideUIDialog::getInstance();
+    if (!overlay) return;
+    overlay->place(in_homepage);
+    overlay->operationGuideEnd = std::move(done);
+    overlay->showGuide(guide_group_id, &row, in_homepage, swipe_guide);
+}
+
+void hide() {
+    if (auto* overlay = OperationGuideUIDialog::find()) overlay->hide();
+}
+
+void stop() {
+    auto* overlay = OperationGuideUIDialog::find();
+    if (!overlay) return;
+    overlay->hide();
+    overlay->endGuide();
+}
+
+}  // namespace GuideOverlay

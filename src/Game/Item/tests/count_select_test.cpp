@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "Game/Item/ui/CountSelect.h"
+#include "Game/Item/widgets/CountSelect.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // confirm nor close calls the caller's callbacks: no feature opens it yet, and what they would carry is open.
 
 #include "CountSelectUIDialogGen.h"
-#include "Game/Item/ui/CountSelect.h"
+#include "Game/Item/widgets/CountSelect.h"
 
 class CountSelectUIDialog : public CountStepper<UICodeGenerate::CountSelectUIDialogGen, CountSelectUIDialog> {
   public:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Game/Item/Thing.h"
-#include "Game/Item/ui/CountSelect.h"
+#include "Game/Item/widgets/CountSelect.h"
 #include "ThingCountSelectUIDialogGen.h"
 
 class UIThing;

@@ -11,6 +11,7 @@
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/util/Utf8.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UIManager.h"
 
@@ -36,36 +37,7 @@ namespace RankRows {
 
 std::string NameLine(int32_t level, const std::string& name) { return "Lv." + std::to_string(level) + " " + name; }
 
-namespace {
-// The bytes and UTF-16 units of the character that starts at `at`; a stray byte counts as one of each.
-std::pair<size_t, size_t> characterAt(const std::string& text, size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    size_t bytes = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    bytes = std::min(bytes, text.size() - at);
-    return {bytes, bytes == 4 ? 2 : 1};
-}
-}  // namespace
-
-std::string FirstSix(const std::string& name) {
-    size_t units = 0, at = 0;
-    while (at < name.size()) {
-        auto [bytes, width] = characterAt(name, at);
-        if (units + width > kNameUnits) break;
-        units += width;
-        at += bytes;
-    }
-    return name.substr(0, at);
-}
-
-size_t Utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (size_t at = 0; at < text.size();) {
-        auto [bytes, width] = characterAt(text, at);
-        units += width;
-        at += bytes;
-    }
-    return units;
-}
+std::string FirstSix(const std::string& name) { return engine::utf16Cut(name, kNameUnits); }
 
 void ShowHead(engine::Image* head, engine::Node* head_button, const std::string& avatar, int32_t frame_id,
               int64_t owner_key) {

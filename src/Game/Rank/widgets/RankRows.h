@@ -25,8 +25,6 @@ namespace RankRows {
 std::string NameLine(int32_t level, const std::string& name);
 // The first six UTF-16 units of a name (a character outside the basic plane takes two), never half of one.
 std::string FirstSix(const std::string& name);
-// The UTF-16 units a UTF-8 text takes.
-size_t Utf16Length(const std::string& text);
 // Loads the avatar into the head image and the frame onto the unbound "ImageHeadBg" beside the head button.
 void ShowHead(engine::Image* head, engine::Node* head_button, const std::string& avatar, int32_t frame_id,
               int64_t owner_key);

@@ -246,7 +246,7 @@ void HeroDressStrengthenUIScene::_UpdateAttr() {
         setText(c_text_attr_value_after2, Utils::GetAttrValueShow(row.attr_type_type2, row.attr_type2,
                                                                   GetDressAttrValue(row.attr_value2, after)));
     }
-    _dress_show->ShowAttr(_item_attr1.get(), _item_attr2.get(), true);
+    DressWidgets::showAttributes(*_dress_show, _item_attr1.get(), _item_attr2.get(), true);
 }
 
 void HeroDressStrengthenUIScene::_ClearList() {

@@ -12,6 +12,7 @@
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
+#include "protocol/GameUtils.h"
 #include "protocol/ServerShared.h"
 
 namespace {
@@ -109,7 +110,7 @@ void ItemDressSelectUITpl::SetInfo(const HeroDressPtr& dress) {
     if (!dress) return;
     if (_icon) _icon->SetInfo(dress);
     if (c_text_name && dress->config) c_text_name->setText(dress->config->name());
-    dress->ShowAttr(_item_attr1.get(), _item_attr2.get(), false);
+    DressWidgets::showAttributes(*dress, _item_attr1.get(), _item_attr2.get(), false);
 }
 
 void ItemDressSelectUITpl::ShowSelectButton(bool on) { show(c_button_select, on); }
@@ -128,3 +129,26 @@ void ItemDressGroupAttrUITpl::SetInfo(const DressGroupConfig& row, int worn) {
         c_text_attr->setText(Tavrel::ColorUtil::makeRichTextColor(
             Utils::GetStrAttrShow(row.attr_type_type, row.attr_type, row.attr_value, true), colour));
 }
+
+namespace DressWidgets {
+namespace {
+void showBonus(ItemAttributeUITpl* row, int32_t kind, int32_t type, int32_t base, int32_t level, bool merge) {
+    if (!row) return;
+    const int32_t value = ServerShared::GameUtils::GetDressAttrValue(base, level);
+    if (merge || level < 2) return row->SetAttribute(kind, type, Utils::GetAttrValueShow(kind, type, value));
+    const std::string gain = "+" + Utils::GetAttrValueShow(kind, type, value - base);
+    row->SetAttribute(kind, type,
+                      Utils::GetAttrValueShow(kind, type, base) +
+                          Tavrel::ColorUtil::makeRichTextColor(gain, Tavrel::ColorUtil::TEXT_GREEN));
+}
+}  // namespace
+
+void showAttributes(const HeroDress& dress, ItemAttributeUITpl* row1, ItemAttributeUITpl* row2, bool merged) {
+    const auto& config = dress.config;
+    if (!config) return;
+    showBonus(row1, config->attr_type_type, config->attr_type, config->attr_value, dress.level, merged);
+    const bool second = config->attr_type_type2 != 0;
+    if (row2) row2->node()->setActive(second);
+    if (second) showBonus(row2, config->attr_type_type2, config->attr_type2, config->attr_value2, dress.level, merged);
+}
+}  // namespace DressWidgets

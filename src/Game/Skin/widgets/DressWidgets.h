@@ -89,4 +89,8 @@ template <class T, class Holder>
 T* attach(const engine::Ref<Holder>& holder) {
     return holder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(holder->node()) : nullptr;
 }
+
+// The dress's bonuses into two rows (the second shown only when the dress has one). Merged shows the full value;
+// otherwise from level 2 on the base value and the level gain in green.
+void showAttributes(const HeroDress& dress, ItemAttributeUITpl* row1, ItemAttributeUITpl* row2, bool merged);
 }  // namespace DressWidgets

@@ -1,3 +1,4 @@
+// The openers that Game/Shop/ShopUtils.h declares: the shop's buy dialogs, for any feature.
 #include "Game/Shop/ShopUtils.h"
 
 #include "Game/Common/PictureUtils.h"

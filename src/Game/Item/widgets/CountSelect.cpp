@@ -1,4 +1,4 @@
-#include "Game/Item/ui/CountSelect.h"
+#include "Game/Item/widgets/CountSelect.h"
 
 #include <algorithm>
 #include <charconv>
