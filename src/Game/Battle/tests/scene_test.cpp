@@ -1,10 +1,10 @@
 // A whole monster fight in the common monster scene, from the sample report and the packed sample content:
 // figures, bars, names and the log on screen, the reserve coming in, the end, and the result asked for once.
 
-#include "Game/Battle/NormalMonsterBattleUI.h"
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
+#include "Game/Battle/widgets/NormalMonsterBattleUI.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/effects/UIParticleSystem.h"

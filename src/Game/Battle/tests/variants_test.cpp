@@ -1,9 +1,9 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
-#include "Game/Battle/ui/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/tests/UITestKit.h"
 

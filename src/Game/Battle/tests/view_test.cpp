@@ -8,7 +8,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
-#include "Game/Battle/ui/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/EntityAvatarBattleUI.h"
 #include "engine/platform/Window.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/tests/ShotKit.h"

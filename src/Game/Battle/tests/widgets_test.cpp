@@ -3,10 +3,10 @@
 // lamps, and the HP and MP bars.
 
 #include "Game/Battle/BattlePlayControlVariants.h"
-#include "Game/Battle/NormalMonsterBattleUI.h"
-#include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
-#include "Game/Battle/ui/EnemyBossBattleUI.h"
+#include "Game/Battle/widgets/EnemyBossBattleUI.h"
+#include "Game/Battle/widgets/NormalMonsterBattleUI.h"
+#include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 
 using namespace battletest;
 

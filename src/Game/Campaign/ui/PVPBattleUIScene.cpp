@@ -2,8 +2,8 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Battle/TeammateHeroBattleUI.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
+#include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"

@@ -1,4 +1,4 @@
-#include "Game/Battle/TeammateHeroBattleUI.h"
+#include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/BattleRenderLayer.h"

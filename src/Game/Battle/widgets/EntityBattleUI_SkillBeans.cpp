@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/EntityBattleUI_SkillBeans.h"
+#include "Game/Battle/widgets/EntityBattleUI_SkillBeans.h"
 
 namespace {
 template <class T>

@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/EnemyHPUITpl.h"
+#include "Game/Battle/widgets/EnemyHPUITpl.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "engine/util/Format.h"

@@ -8,8 +8,8 @@
 // the figure it held, and what a death left to do later is skipped once the slot shows another fighter.
 
 #include "Game/Battle/SpineHero.h"
-#include "Game/Battle/ui/EnemyHPUITpl.h"
-#include "Game/Battle/ui/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/EnemyHPUITpl.h"
+#include "Game/Battle/widgets/EntityAvatarBattleUI.h"
 #include "engine/anim/Clip.h"
 
 class NormalMonsterBattleUI : public EntityAvatarBattleUI {

@@ -1,10 +1,11 @@
+// The play controls' variants, beside the fighters' overlays (health bars, avatars, skill beans) they put on.
 #include "Game/Battle/BattlePlayControlVariants.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleWidgetEffects.h"
-#include "Game/Battle/NormalMonsterBattleUI.h"
-#include "Game/Battle/TeammateHeroBattleUI.h"
-#include "Game/Battle/ui/EnemyBossBattleUI.h"
+#include "Game/Battle/widgets/EnemyBossBattleUI.h"
+#include "Game/Battle/widgets/NormalMonsterBattleUI.h"
+#include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "engine/render/Graphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"

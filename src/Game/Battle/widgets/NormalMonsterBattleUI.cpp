@@ -1,4 +1,4 @@
-#include "Game/Battle/NormalMonsterBattleUI.h"
+#include "Game/Battle/widgets/NormalMonsterBattleUI.h"
 
 #include "engine/platform/Device.h"
 #include "engine/tween/Tweens.h"

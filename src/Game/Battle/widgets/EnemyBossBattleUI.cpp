@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/EnemyBossBattleUI.h"
+#include "Game/Battle/widgets/EnemyBossBattleUI.h"
 
 #include "engine/tween/Tweens.h"
 #include "framework/assets/CommonGlobalConfig.h"

@@ -1,4 +1,4 @@
-#include "Game/Battle/ui/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/EntityAvatarBattleUI.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "engine/tween/Tweens.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Game/Battle/SpineHero.h"
-#include "Game/Battle/ui/EntityAvatarBattleUI.h"
-#include "Game/Battle/ui/EntityBattleUI_SkillBeans.h"
+#include "Game/Battle/widgets/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/EntityBattleUI_SkillBeans.h"
 #include "engine/ui/Slider.h"
 
 class TeammateHeroBattleUI : public EntityAvatarBattleUI, public ISkillProgressUI {
