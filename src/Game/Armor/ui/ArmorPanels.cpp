@@ -15,8 +15,6 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Hero/ui/HeroInfoUIDialog.h"
-#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -541,13 +539,11 @@ void PanelArmorUITpl::_OnClickButton_level_up() {
         HeroCommand::RequestHeroLevelUp(hero->hid, 1, {this, &PanelArmorUITpl::onLevelUp});
 }
 
-void PanelArmorUITpl::onLevelUp() {
-    if (auto* page = Tavrel::UIManager::instance().GetUI<HeroUIScene>()) page->OnLevelUpSuccess();
-}
+void PanelArmorUITpl::onLevelUp() { HeroPageTabs::levelUpDone(); }
 
 void PanelArmorUITpl::_OnClickButton_awake() {
     PanelArmorUITplGen::_OnClickButton_awake();
-    if (auto* page = Tavrel::UIManager::instance().GetUI<HeroUIScene>()) page->ShowPanel(HeroConst::TAB_SKILL);
+    HeroPageTabs::showTab(HeroConst::TAB_SKILL);
 }
 
 void PanelArmorUITpl::_OnClickButton_attribute() {
@@ -655,7 +651,7 @@ void PanelArmorViewUITpl::UpdateRelicLock(int32_t player_level) {
 
 void PanelArmorViewUITpl::_OnClickButton_attribute() {
     postSound("btn_addition");
-    if (auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>()) dialog->ShowAttribute();
+    HeroPageTabs::showViewAttributes();
 }
 
 void PanelArmorViewUITpl::_OnClickButton_relic() {

@@ -238,3 +238,9 @@ void HeroInfoUIDialog::_OnClickToggle_tab_special_armor(bool on) {
     Tavrel::uiHost().postSound("btn_switch1", node());
     _showPanel(_panel_special_armor.get());
 }
+
+namespace HeroPageTabs {
+void showViewAttributes() {
+    if (auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>()) dialog->ShowAttribute();
+}
+}  // namespace HeroPageTabs

@@ -416,3 +416,13 @@ void HeroUIScene::_OnClickToggle_tab_gem(bool on) { _pickTab(HeroConst::TAB_GEM,
 void HeroUIScene::_OnClickToggle_tab_special_armor(bool on) {
     _pickTab(HeroConst::TAB_SPECIAL_ARMOR, on, "hero_special_armor");
 }
+
+namespace HeroPageTabs {
+void showTab(int tab) {
+    if (auto* page = Tavrel::UIManager::instance().GetUI<HeroUIScene>()) page->ShowPanel(tab);
+}
+
+void levelUpDone() {
+    if (auto* page = Tavrel::UIManager::instance().GetUI<HeroUIScene>()) page->OnLevelUpSuccess();
+}
+}  // namespace HeroPageTabs

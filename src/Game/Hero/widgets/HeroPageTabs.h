@@ -42,6 +42,14 @@ Tavrel::UITemplate* bindPage(int tab, engine::Node* node);
 Tavrel::UITemplate* bindView(int tab, engine::Node* node);
 // Fills a view panel bound by bindView from another player's hero.
 void fillView(int tab, Tavrel::UITemplate& panel, const OtherHeroView& view);
+
+// What a tab's panel, or a screen opened from one, asks of the page under it; nothing when that page is closed.
+// The hero page switches to that tab.
+void showTab(int tab);
+// The hero page plays the shown hero's level-up.
+void levelUpDone();
+// The view of another player's hero opens its attribute list.
+void showViewAttributes();
 }  // namespace HeroPageTabs
 
 // A tab of the player's own hero page; a static object beside the panel's class.

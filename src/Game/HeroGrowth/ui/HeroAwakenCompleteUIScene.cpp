@@ -6,7 +6,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroVoice.h"
-#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
@@ -178,8 +178,7 @@ void HeroAwakenCompleteUIScene::OnHideScene() {
 void HeroAwakenCompleteUIScene::_OnClickButton_ok() {
     HeroAwakenCompleteUISceneGen::_OnClickButton_ok();
     Tavrel::SceneManager::instance().popScene();
-    if (auto* hero_scene = Tavrel::UIManager::instance().GetUI<HeroUIScene>())
-        hero_scene->ShowPanel(HeroConst::TAB_SKILL);
+    HeroPageTabs::showTab(HeroConst::TAB_SKILL);
     if (GuideManager* guide = GuideManager::Instance())
         guide->Trigger(ServerShared::SpecialTriggerType::HERO_AWAKE_COMPLETE);
 }

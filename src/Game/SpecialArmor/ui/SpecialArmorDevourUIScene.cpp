@@ -8,7 +8,7 @@
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
@@ -422,7 +422,7 @@ void SpecialArmorDevourUIScene::_OnClickButton_close_list() {
 void SpecialArmorDevourUIScene::_OnClickbtn_back() {
     SpecialArmorDevourUISceneGen::_OnClickbtn_back();
     Tavrel::SceneManager::instance().popScene();
-    if (auto* hero = Tavrel::UIManager::instance().GetUI<HeroUIScene>()) hero->ShowPanel(HeroConst::TAB_SPECIAL_ARMOR);
+    HeroPageTabs::showTab(HeroConst::TAB_SPECIAL_ARMOR);
 }
 
 void SpecialArmorDevourUIScene::_OnArmorDevour(const engine::Any&) {
