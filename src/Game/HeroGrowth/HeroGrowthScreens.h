@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The god awakening of one hero kind.
 struct HeroGodAwakeScreen {
@@ -20,4 +21,15 @@ struct HeroAwakenCompleteScreen {
 // The ways to grow stronger.
 struct StrongerScreen {
     static constexpr std::string_view kClass = "StrongerUIScene";
+};
+
+// The inheritance of one hero's growth by another.
+struct HeroInheritScreen {
+    static constexpr std::string_view kClass = "HeroInheritUIDialog";
+};
+
+// The offer to inherit, shown when a hero just placed in the lineup could take a bench hero's growth.
+struct HeroInheritTipsScreen {
+    static constexpr std::string_view kClass = "HeroInheritTipsUIDialog";
+    std::vector<std::string> hids;  // the hero just placed, then the bench hero to inherit from
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Game/Skin/HeroDressProxy.h"
+
 // The skins of a hero, at one skin.
 struct HeroSkinScreen {
     static constexpr std::string_view kClass = "HeroSkinUIScene";
@@ -13,4 +15,16 @@ struct HeroSkinScreen {
 // The dress bag.
 struct DressBagScreen {
     static constexpr std::string_view kClass = "DressBagUIDialog";
+};
+
+// One dress, with undress, exchange and strengthen; nothing opens without a dress.
+struct HeroDressInfoScreen {
+    static constexpr std::string_view kClass = "HeroDressInfoUIDialog";
+    HeroDressPtr dress;
+};
+
+// The dresses of one part that the shown hero may wear.
+struct HeroDressSelectScreen {
+    static constexpr std::string_view kClass = "HeroDressSelectUIDialog";
+    DressPartType part = DressPartType::TOU_SHI;
 };

@@ -31,7 +31,6 @@
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
-#include "Game/Skin/ui/DressDialogs.h"
 #include "Game/Skin/widgets/DressWidgets.h"
 #include "Game/Summon/SummonScreens.h"
 #include "engine/core/Log.h"
@@ -460,8 +459,8 @@ void PanelArmorUITpl::_UpdateDress(const engine::Any&) {
 
 void PanelArmorUITpl::_OnDressSlotClick(DressPartType part) {
     ButtonDressUITpl* button = dressSlot(part);
-    if (button && button->dress_info()) return HeroDressInfoUIDialog::Open(button->dress_info());
-    HeroDressSelectUIDialog::Open(part);
+    if (button && button->dress_info()) return Tavrel::openScreen(HeroDressInfoScreen{button->dress_info()});
+    Tavrel::openScreen(HeroDressSelectScreen{part});
 }
 
 void PanelArmorUITpl::_onClickArmorSlot(int armor_part) {

@@ -8,7 +8,7 @@
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
-#include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Lobby/FunctionName.h"
 #include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LevelOpenConfig.h"
@@ -63,24 +63,6 @@ void HeroArrayCommand::SetPosition(const std::string& hid, int32_t position) {
             return;
         }
     RequestAddArrayPosition(hid, position);
-}
-
-void HeroArrayCommand::RequestInheritAttribute(const std::string& to_hid, const std::string& from_hid) {
-    HeroProxy::getInstance().RequestInheritAttribute(User::packHttpParam({{"to_hid", to_hid}, {"from_hid", from_hid}}));
-}
-
-void HeroArrayCommand::ShowHeroInheritSuccessUIDialog(const ProtoMessage::MsgHeroInheritResult& msg) {
-    if (msg.hero_infos_size() < 2) return;
-    HeroAwakeInfo before, after;
-    before.unpack(msg.hero_infos(0));
-    after.unpack(msg.hero_infos(1));
-    HeroInheritSuccessUIDialog::ViewData data;
-    data.hid = msg.hero_infos(1).hid();
-    data.star_distance = after.star() - before.star();
-    if (msg.hero_train_size() > 0) data.old_train_info = msg.hero_train(0);
-    if (msg.hero_train_size() > 1) data.now_train_info = msg.hero_train(1);
-    data.old_level = msg.hero_infos(0).level();
-    HeroInheritSuccessUIDialog::Open(data);
 }
 
 void HeroArrayUITpl::_doSwap(CommonHeroArrayUITpl& target) {
@@ -305,7 +287,7 @@ void HeroArrayUIScene::onAddHeroPositionSucc(const std::string& hid, bool was_ou
     if (!placed) return;
     std::string from = InheritTipFor(*placed);
     if (from.empty() || !Utils::CheckFunctionOpen(ServerShared::FunctionName::HERO_INHERIT)) return;
-    HeroInheritTipsUIDialog::Open({hid, from});
+    Tavrel::openScreen(HeroInheritTipsScreen{{hid, from}});
 }
 
 void HeroArrayUIScene::_OnClickButton_help() {
@@ -327,7 +309,8 @@ void HeroArrayUIScene::_OnClickButton_next() {
 
 void HeroArrayUIScene::_OnClickButton_inherit() {
     HeroArrayUISceneGen::_OnClickButton_inherit();
-    if (Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_INHERIT)) HeroInheritUIDialog::Open();
+    if (Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::HERO_INHERIT))
+        Tavrel::openScreen(HeroInheritScreen{});
 }
 
 void HeroArrayUIScene::_OnClickButton_battle_array() {

@@ -19,7 +19,7 @@
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 
-// Requests about lineup positions and hero inheritance.
+// Requests about lineup positions.
 namespace HeroArrayCommand {
 // Position -1 asks for any free position.
 void RequestAddArrayPosition(const std::string& hid, int32_t position);
@@ -27,8 +27,6 @@ void RequestAddArrayPosition(const std::string& hid, int32_t position);
 void RemoveArrayPosition(const std::string& hid);
 // Refused when the main hero stands at the position.
 void SetPosition(const std::string& hid, int32_t position);
-void RequestInheritAttribute(const std::string& to_hid, const std::string& from_hid);
-void ShowHeroInheritSuccessUIDialog(const ProtoMessage::MsgHeroInheritResult& msg);
 }  // namespace HeroArrayCommand
 
 // The page's lineup slot: a slot dragged onto another asks the server to move its hero there.

@@ -3,17 +3,21 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/ui/HeroArrayUIScene.h"
+#include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
+#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
+#include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidgetAccess.h"
@@ -53,6 +57,30 @@ IconHero02UITpl* iconOn(const engine::Ref<Tavrel::UIBinder>& binder) {
 }
 
 std::string configName(const HeroInfo& hero) { return hero.hero_config ? hero.hero_config->name() : std::string(); }
+
+const Tavrel::ScreenEntry<HeroInheritScreen> kInheritEntry{
+    [](const HeroInheritScreen&) { HeroInheritUIDialog::Open(); }};
+const Tavrel::ScreenEntry<HeroInheritTipsScreen> kTipsEntry{
+    [](const HeroInheritTipsScreen& s) { HeroInheritTipsUIDialog::Open(s.hids); }};
+
+void requestInherit(const std::string& to_hid, const std::string& from_hid) {
+    HeroProxy::getInstance().RequestInheritAttribute(User::packHttpParam({{"to_hid", to_hid}, {"from_hid", from_hid}}));
+}
+
+// The success dialog for the reply: the hero before and after, and its training before and after.
+void openSuccess(const ProtoMessage::MsgHeroInheritResult& msg) {
+    if (msg.hero_infos_size() < 2) return;
+    HeroAwakeInfo before, after;
+    before.unpack(msg.hero_infos(0));
+    after.unpack(msg.hero_infos(1));
+    HeroInheritSuccessUIDialog::ViewData data;
+    data.hid = msg.hero_infos(1).hid();
+    data.star_distance = after.star() - before.star();
+    if (msg.hero_train_size() > 0) data.old_train_info = msg.hero_train(0);
+    if (msg.hero_train_size() > 1) data.now_train_info = msg.hero_train(1);
+    data.old_level = msg.hero_infos(0).level();
+    HeroInheritSuccessUIDialog::Open(data);
+}
 }  // namespace
 
 // Slot.
@@ -279,7 +307,7 @@ engine::Task HeroInheritUIDialog::ShowAnim_Co(std::string to_hid, std::string fr
     if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && c_image_bg)
         _effect = effects->Play("chuancheng_Effect", c_image_bg->node(), true, true, 0, kEffectLife);
     co_await engine::seconds(kRequestDelay);
-    HeroArrayCommand::RequestInheritAttribute(to_hid, from_hid);
+    requestInherit(to_hid, from_hid);
     _is_effecting = false;
     _stopEffect();
 }
@@ -291,7 +319,7 @@ void HeroInheritUIDialog::_stopEffect() {
 
 void HeroInheritUIDialog::OnInheritAttributeSucc(const ProtoMessage::MsgHeroInheritResult& msg) {
     RefreshSlot();
-    HeroArrayCommand::ShowHeroInheritSuccessUIDialog(msg);
+    openSuccess(msg);
 }
 
 // The suggestion.
@@ -328,7 +356,7 @@ void HeroInheritTipsUIDialog::OnHideDialog() {
 
 void HeroInheritTipsUIDialog::_OnClickButton_inherit() {
     HeroInheritTipsUIDialogGen::_OnClickButton_inherit();
-    if (_hids.size() >= 2) HeroArrayCommand::RequestInheritAttribute(_hids[0], _hids[1]);
+    if (_hids.size() >= 2) requestInherit(_hids[0], _hids[1]);
 }
 
 void HeroInheritTipsUIDialog::_OnClickButton_cancel() {
@@ -343,7 +371,7 @@ void HeroInheritTipsUIDialog::_OnClickButton_close() {
 
 void HeroInheritTipsUIDialog::OnInheritAttributeSucc(const ProtoMessage::MsgHeroInheritResult& msg) {
     Tavrel::PopUpManager::instance().RemovePopUp(this);
-    HeroArrayCommand::ShowHeroInheritSuccessUIDialog(msg);
+    openSuccess(msg);
 }
 
 // The result.

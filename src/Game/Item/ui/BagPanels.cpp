@@ -28,7 +28,7 @@
 #include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
-#include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
+#include "Game/SpecialArmor/SpecialArmorScreens.h"
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -425,8 +425,5 @@ void PanelBagArmorSpecialUITpl::refresh(const engine::Any&) {
 void PanelBagArmorSpecialUITpl::onArmorClick(const std::string& armor_id) {
     SpecialArmorPtr armor = SpecialArmorProxy::getInstance().GetArmor(armor_id);
     if (!armor) return;
-    auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
-    if (!info) return;
-    Tavrel::PopUpManager::instance().AddPopUp(info, {.param = armor});
-    info->SetShow();
+    Tavrel::openScreen(SpecialArmorInfoScreen{armor});
 }

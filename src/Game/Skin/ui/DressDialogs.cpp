@@ -4,15 +4,22 @@
 
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+const Tavrel::ScreenEntry<HeroDressInfoScreen> kInfoEntry{[](const HeroDressInfoScreen& s) {
+    if (s.dress) HeroDressInfoUIDialog::Open(s.dress);
+}};
+const Tavrel::ScreenEntry<HeroDressSelectScreen> kSelectEntry{
+    [](const HeroDressSelectScreen& s) { HeroDressSelectUIDialog::Open(s.part); }};
 const Tavrel::ScreenClass<HeroDressInfoUIDialog> kInfo{"Armor/HeroDressInfoUIDialog"};
 const Tavrel::ScreenClass<HeroDressSelectUIDialog> kSelect{"Armor/HeroDressSelectUIDialog"};
 

@@ -3,16 +3,25 @@
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
+#include "Game/SpecialArmor/SpecialArmorScreens.h"
 #include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
+const Tavrel::ScreenEntry<SpecialArmorInfoScreen> kEntry{[](const SpecialArmorInfoScreen& s) {
+    if (!s.armor) return;
+    auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
+    if (!info) return;
+    Tavrel::PopUpManager::instance().AddPopUp(info, {.param = s.armor});
+    info->SetShow();
+}};
 
 const Tavrel::ScreenClass<SpecialArmorInfoUIDialog> kInfo{SpecialArmorInfoUIDialog::PREFAB_PATH};
 
