@@ -1,4 +1,4 @@
-#include "Game/Campaign/ui/DungeonEntityAvatarBattleUI.h"
+#include "Game/Campaign/widgets/DungeonEntityAvatarBattleUI.h"
 
 #include <algorithm>
 

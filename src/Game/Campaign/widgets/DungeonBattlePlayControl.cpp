@@ -1,10 +1,11 @@
+// The campaign's play control, beside the avatar overlays it puts on the fighters.
 #include "Game/Campaign/DungeonBattlePlayControl.h"
 
 #include <algorithm>
 
 #include "Game/Battle/BattleSound.h"
 #include "Game/Battle/EntityInfo.h"
-#include "Game/Campaign/ui/DungeonEntityAvatarBattleUI.h"
+#include "Game/Campaign/widgets/DungeonEntityAvatarBattleUI.h"
 #include "Game/Hero/HeroProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"
 
