@@ -7,12 +7,12 @@
 #include "Game/Rank/RankScreens.h"
 #include "framework/ui/ScreenEntry.h"
 
+void openRankScreen(const RankScreen& screen) {
+    if (Utils::CheckFunctionAndLevelOpen(static_cast<int>(ServerShared::LevelOpenID::RANK),
+                                         ServerShared::FunctionName::RANK))
+        Tavrel::openScreen(screen);
+}
+
 namespace {
-
-const LinkUtils::Route kRank{LinkType::GOTO_RANK, [](const std::string& tab) {
-                                 if (Utils::CheckFunctionAndLevelOpen(static_cast<int>(ServerShared::LevelOpenID::RANK),
-                                                                      ServerShared::FunctionName::RANK))
-                                     Tavrel::openScreen(RankScreen{tab});
-                             }};
-
+const LinkUtils::Route kRank{LinkType::GOTO_RANK, [](const std::string& tab) { openRankScreen(RankScreen{tab}); }};
 }  // namespace

@@ -20,5 +20,9 @@ inline std::string parseNumberString(RankTab tab) { return std::to_string(static
 // The rank lists.
 struct RankScreen {
     static constexpr std::string_view kClass = "RankUIScene";
-    std::string tab;  // a RankTab number; empty opens the fight value list
+    std::string tab;    // a RankTab number; empty opens the fight value list
+    int32_t tower = 0;  // on the sky tower tab, the rank type of the tower list shown; 0 keeps the common tower's
 };
+
+// Opens the rank lists when the rank function is open to the player; a closed list refuses without a toast.
+void openRankScreen(const RankScreen& screen);

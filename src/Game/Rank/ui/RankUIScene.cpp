@@ -35,7 +35,11 @@ engine::Node* tapMark(engine::Toggle* toggle) {
 bool levelGate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(id)); }
 }  // namespace
 
-static const Tavrel::ScreenEntry<RankScreen> kRankScreenEntry{[](const RankScreen& s) { RankUIScene::Open(s.tab); }};
+static const Tavrel::ScreenEntry<RankScreen> kRankScreenEntry{[](const RankScreen& s) {
+    RankUIScene::Open(s.tab);
+    if (RankUIScene* ranks = s.tower ? RankUIScene::Instance() : nullptr)
+        ranks->SkyTowerShowPanel(static_cast<RankType>(s.tower));
+}};
 
 void RankUIScene::Open(const std::string& param) {
     Tavrel::SceneManager::instance().pushScene<RankUIScene>();

@@ -1,9 +1,8 @@
 #include "Game/Tower/ui/SkyTowerUIScene.h"
 
-#include "Game/Common/LinkUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
-#include "Game/Rank/ui/RankUIScene.h"
+#include "Game/Rank/RankScreens.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/TowerScreens.h"
@@ -234,9 +233,7 @@ void SkyTowerUIScene::_OnClickButton_change_profression() {
 
 void SkyTowerUIScene::_OnClickButton_rank() {
     SkyTowerUISceneGen::_OnClickButton_rank();
-    LinkUtils::linkStart(LinkType::GOTO_RANK, std::to_string(kRankTypeSkyTower));
-    if (type == TowerType::Common) return;
-    if (RankUIScene* ranks = RankUIScene::Instance()) ranks->SkyTowerShowPanel(static_cast<RankType>(rankTypeOf(type)));
+    openRankScreen(RankScreen{std::to_string(kRankTypeSkyTower), type == TowerType::Common ? 0 : rankTypeOf(type)});
 }
 
 void SkyTowerUIScene::_OnClickButton_help() {
