@@ -162,3 +162,11 @@ class IBattlePlayControl : public engine::Object {
     virtual std::vector<std::shared_ptr<IEntityInfo>> getAllDefendEntities() = 0;
     virtual std::vector<std::shared_ptr<IEntityInfo>> getAllAttackEntities() = 0;
 };
+
+struct SkillConfig;
+
+// The pop-up that names a teammate's skill over the battle as it is cast (a dialog of the battle's screens).
+// Shows it and returns true, or runs the continuation at once and returns false: it shows only for a teammate's
+// skill whose row asks for it, while the control's layer is the current one.
+bool showSkillNamePopup(SkillConfig& row, IEntityBattleUI* widget, BattleCallback callback,
+                        IBattlePlayControl* control);

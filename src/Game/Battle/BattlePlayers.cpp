@@ -7,7 +7,6 @@
 #include "Game/Battle/BattleText.h"
 #include "Game/Battle/EntityBuffProxy.h"
 #include "Game/Battle/SkillTables.h"
-#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "engine/core/Log.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Constants.h"
@@ -390,7 +389,7 @@ void RoundStepPlayer::playSkill() {
         onPopupDone();
         return;
     }
-    BattleSkillPopupUIDialog::ShowSkillNameEffect(*row, actor, call([this] { onPopupDone(); }), target());
+    showSkillNamePopup(*row, actor, call([this] { onPopupDone(); }), target());
 }
 
 void RoundStepPlayer::onPopupDone() {

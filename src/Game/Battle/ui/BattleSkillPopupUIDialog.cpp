@@ -100,3 +100,8 @@ void BattleSkillPopupUIDialog::OnHide() {
     BattleRenderLayer::unregistRendererChangeCallBack({this, &BattleSkillPopupUIDialog::_onPSMRendererChange});
     BattleSkillPopupUIDialogGen::OnHide();
 }
+
+bool showSkillNamePopup(SkillConfig& row, IEntityBattleUI* widget, BattleCallback callback,
+                        IBattlePlayControl* control) {
+    return BattleSkillPopupUIDialog::ShowSkillNameEffect(row, widget, std::move(callback), control);
+}
