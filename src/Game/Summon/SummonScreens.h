@@ -45,6 +45,11 @@ struct FragmentSummonScreen {
     bool from_archive = false;  // the hero archive opens it so, and the page is told
 };
 
+// The discount goods of the limited summon, to buy before pulling.
+struct LimitSummonDiscountGoodsScreen {
+    static constexpr std::string_view kClass = "LimitSummonDiscountGoodsUIDialog";
+};
+
 // What a summon place may give, with its rates.
 struct SummonPlaceRewardScreen {
     static constexpr std::string_view kClass = "SummonPlaceRewardUIDialog";

@@ -10,7 +10,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Summon/EggMachineManager.h"
-#include "Game/Summon/ui/EventSummonUITpl.h"
+#include "Game/Summon/widgets/EventSummonUITpl.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/widgets/EventButtonIconUITpl.h"
 #include "engine/render/Image.h"

@@ -4,7 +4,7 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/SummonProxy.h"
-#include "Game/Summon/ui/EventSummonUITpl.h"
+#include "Game/Summon/widgets/EventSummonUITpl.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Observer.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ActivityProtocol.pb.h"
-#include "Game/Summon/ui/SummonPanelBase.h"
+#include "Game/Summon/widgets/SummonPanelBase.h"
 #include "IconHeroSummonWishUITplGen.h"
 #include "PanelLimitTimeSummonUITplGen.h"
 #include "WishSummonChooseHeroUIDialogGen.h"

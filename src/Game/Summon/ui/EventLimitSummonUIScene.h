@@ -11,7 +11,7 @@
 
 #include "EventLimitSummonUISceneGen.h"
 #include "Game/Summon/ui/EventSummonGiftUITpl.h"
-#include "Game/Summon/ui/EventSummonUITpl.h"
+#include "Game/Summon/widgets/EventSummonUITpl.h"
 #include "Game/TimedEvent/widgets/EventButtonIconUITpl.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

@@ -1,5 +1,8 @@
 #include "Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.h"
 
+#include "Game/Summon/SummonScreens.h"
+#include "framework/ui/ScreenEntry.h"
+
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Summon/EggMachineManager.h"
@@ -14,6 +17,8 @@
 #include "framework/ui/widgets/EventTriggerListener.h"
 
 namespace {
+const Tavrel::ScreenEntry<LimitSummonDiscountGoodsScreen> kEntry{
+    [](const LimitSummonDiscountGoodsScreen&) { LimitSummonDiscountGoodsUIDialog::Open(); }};
 const Tavrel::ScreenClass<LimitSummonDiscountGoodsUIDialog> kScreen{"EggMachine/LimitSummonDiscountGoodsUIDialog"};
 
 engine::Ref<ItemDiscountGoodsUITpl> itemOn(Tavrel::UIBinder* nested) {

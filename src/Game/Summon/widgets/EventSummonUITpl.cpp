@@ -1,4 +1,4 @@
-#include "Game/Summon/ui/EventSummonUITpl.h"
+#include "Game/Summon/widgets/EventSummonUITpl.h"
 
 #include <algorithm>
 
@@ -35,8 +35,7 @@
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/SummonRecord.h"
-#include "Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.h"
-#include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -333,7 +332,7 @@ void EventSummonUITpl::_OnClickbtn_shop() {
 
 void EventSummonUITpl::_OnClickButton_Discount() {
     PanelSummonUITplGen::_OnClickButton_Discount();
-    LimitSummonDiscountGoodsUIDialog::Open();
+    Tavrel::openScreen(LimitSummonDiscountGoodsScreen{});
 }
 
 void EventSummonUITpl::_OnClickToggle_ssr(bool on) {

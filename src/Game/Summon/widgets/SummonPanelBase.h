@@ -26,7 +26,7 @@
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonPlaceInfo.h"
 #include "Game/Summon/SummonProxy.h"
-#include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
+#include "Game/Summon/SummonScreens.h"
 #include "Game/Summon/widgets/FragmentBar.h"
 #include "engine/core/Any.h"
 #include "engine/render/Image.h"
@@ -198,7 +198,7 @@ class SummonPanelBase : public Gen {
 
     void _OnClickButton_show_reward() override {
         Gen::_OnClickButton_show_reward();
-        SummonPlaceRewardUIDialog::Open(_place_id, kRewardMaskAlpha);
+        Tavrel::openScreen(SummonPlaceRewardScreen{_place_id, kRewardMaskAlpha});
     }
 
     void _OnClickButton_hero_group() override {

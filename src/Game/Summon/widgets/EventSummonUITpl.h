@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Summon/ui/SummonPanelBase.h"
+#include "Game/Summon/widgets/SummonPanelBase.h"
 #include "PanelSummonUITplGen.h"
 #include "engine/core/Any.h"
 #include "protocol/ServerShared.h"
