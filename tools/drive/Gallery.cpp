@@ -94,7 +94,13 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     client.settle(options.settleSeconds);
     int index = 0;
     for (const std::string& name : client.screenClasses()) {
-        if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
+        // A further sample of a screen is named "Class@sample".
+        const std::string_view screen = std::string_view(name).substr(0, name.find('@'));
+        if (!endsWith(screen, "Scene") && !endsWith(screen, "Dialog")) continue;
+        if (!options.only.empty() && std::none_of(options.only.begin(), options.only.end(), [&](const std::string& p) {
+                return std::string_view(name).starts_with(p);
+            }))
+            continue;
         if (index++ % options.shards != options.shard) continue;
         Shown result = showScreen(client, name, options);
         // "~Name" lists a screen whose fault comes and goes with the machine's speed: it may pass without going stale.

@@ -28,6 +28,8 @@ struct GalleryOptions {
     // shard, shard + shards, shard + 2 shards... in the registered order, counted from 0.
     int shard = 0;
     int shards = 1;
+    // When not empty, only the screens whose names begin with one of these ("HonorArena", "WorldBoss").
+    std::vector<std::string> only;
     // After the picture, how long the check still listens for toasts: a count-down says an event has ended on
     // its first tick, a second after the screen opened.
     double toastSeconds = 1;

@@ -116,8 +116,9 @@ bool readShard(const std::string& text, drive::GalleryOptions& options) {
 }
 
 int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content,
-               const std::string& shard) {
+               const std::string& shard, std::vector<std::string> only) {
     drive::GalleryOptions options;
+    options.only = std::move(only);
     if (!shard.empty() && !readShard(shard, options)) {
         std::cerr << "gallery: --shard takes K/N with 1 <= K <= N, not " << shard << "\n";
         return 1;
@@ -207,6 +208,8 @@ int main(int argc, char** argv) {
     app.add_flag("--check", galleryCheck, "With --gallery: check every screen as drawn, and fail on faults");
     std::string shard;
     app.add_option("--shard", shard, "With --gallery: only the K-th of N shares of the screens (K/N)");
+    std::vector<std::string> only;
+    app.add_option("--only", only, "With --gallery: only the screens whose names begin so (given once or more)");
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
@@ -227,7 +230,7 @@ int main(int argc, char** argv) {
     }
     if (!gallery.empty()) {
         try {
-            return runGallery(gallery, galleryCheck, serverUrl, content, shard);
+            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only);
         } catch (const std::exception& e) {
             std::cerr << "gallery: " << e.what() << "\n";
             return 1;

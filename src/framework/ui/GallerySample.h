@@ -7,6 +7,10 @@
 //   GALLERY_SAMPLE(MailUIDialog) { MailUIDialog::Open(sampleMail()); }
 //
 // A dialog's sample first opens the page that opens it in the game, so the gallery shows it over that page.
+// A screen with tabs or states that its first sample does not show gets more samples, each under a name of its
+// own ("HonorArenaUIScene@ranking"), which the gallery shows and checks after the screen's first:
+//
+//   GALLERY_SAMPLE_OF(MailUIDialog, "empty") { MailUIDialog::Open({}); }
 
 #include <functional>
 #include <map>
@@ -49,6 +53,24 @@ inline bool openSample(std::string_view screen) {
 
 inline bool hasSample(std::string_view screen) { return samples().open.contains(screen); }
 
+// What separates a screen's class from the name of a further sample of it.
+constexpr char kSampleMark = '@';
+
+// The screen a sample shows: its name up to the mark.
+constexpr std::string_view screenOfSample(std::string_view sample) {
+    return sample.substr(0, sample.find(kSampleMark));
+}
+
+// The further samples of a screen ("Class@name"), in name order.
+inline std::vector<std::string> furtherSamples(std::string_view screen) {
+    std::vector<std::string> out;
+    const std::string prefix = std::string(screen) + kSampleMark;
+    for (auto it = samples().open.lower_bound(prefix); it != samples().open.end() && it->first.starts_with(prefix);
+         ++it)
+        out.push_back(it->first);
+    return out;
+}
+
 inline bool addOpening(std::string screen, int frames) {
     samples().openingFrames[std::move(screen)] = frames;
     return true;
@@ -74,6 +96,16 @@ inline int openingFrames(std::string_view screen) {
     [[maybe_unused]] static const bool GALLERY_SAMPLE_JOIN(gallerySampleAdded, __LINE__) = \
         ::Tavrel::gallery::addSample(::Tavrel::screenClassName<Screen>(),                  \
                                      &GALLERY_SAMPLE_JOIN(gallerySample, __LINE__));       \
+    static void GALLERY_SAMPLE_JOIN(gallerySample, __LINE__)()
+
+// GALLERY_SAMPLE_OF(ScreenClass, "name") { ... }: a further sample of ScreenClass, shown as "ScreenClass@name": a
+// tab or a state the first sample does not open.
+#define GALLERY_SAMPLE_OF(Screen, name)                                                               \
+    static void GALLERY_SAMPLE_JOIN(gallerySample, __LINE__)();                                       \
+    [[maybe_unused]] static const bool GALLERY_SAMPLE_JOIN(gallerySampleAdded, __LINE__) =            \
+        ::Tavrel::gallery::addSample(                                                                 \
+            std::string(::Tavrel::screenClassName<Screen>()) + ::Tavrel::gallery::kSampleMark + name, \
+            &GALLERY_SAMPLE_JOIN(gallerySample, __LINE__));                                           \
     static void GALLERY_SAMPLE_JOIN(gallerySample, __LINE__)()
 
 // GALLERY_OPENING(ScreenClass, frames): the screen opens with a reveal of that many frames, and the gallery takes

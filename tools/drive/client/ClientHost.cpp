@@ -542,15 +542,17 @@ json ClientHost::handle(const json& order) {
         return true;
     }
     if (op == "open") {
-        const std::string screen = text("screen");
+        // A further sample ("Class@name") opens its class in another tab or state.
+        const std::string sample = text("screen");
+        const std::string screen{Tavrel::gallery::screenOfSample(sample)};
         shownBeforeOpen_ = screensShownNow();
         if (!order.value("sample", false)) {
             open(screen);
             return true;
         }
         const auto& twice = Tavrel::gallery::samples().twice;
-        if (std::find(twice.begin(), twice.end(), screen) != twice.end())
-            refuse("more than one gallery sample is written for " + screen);
+        if (std::find(twice.begin(), twice.end(), sample) != twice.end())
+            refuse("more than one gallery sample is written for " + sample);
         // A dialog shows over a page, as in the game: over the lobby, from where the player opens most of them,
         // and a sample that needs another page opens it over that.
         auto& pages = Tavrel::SceneManager::instance();
@@ -558,10 +560,12 @@ json ClientHost::handle(const json& order) {
             pages.pushScene(kGalleryPage);
             frame();
         }
-        if (!Tavrel::gallery::openSample(screen)) open(screen);
+        if (!Tavrel::gallery::openSample(sample)) open(screen);
         return true;
     }
-    if (op == "opening") return Tavrel::gallery::openingFrames(text("screen")) * engine::Clock::instance().step();
+    if (op == "opening")
+        return Tavrel::gallery::openingFrames(Tavrel::gallery::screenOfSample(text("screen"))) *
+               engine::Clock::instance().step();
     if (op == "set") {
         applySetting(text("name"), text("value"));
         return true;
@@ -569,7 +573,16 @@ json ClientHost::handle(const json& order) {
     if (op == "screen") return screenShown(text("name"));
     if (op == "screens") return shownScreens();
     if (op == "quit") return app_->quitRequested();
-    if (op == "classes") return Tavrel::UIManager::registeredClasses();
+    if (op == "classes") {
+        // Each class, then its further gallery samples.
+        std::vector<std::string> out;
+        for (std::string& name : Tavrel::UIManager::registeredClasses()) {
+            std::vector<std::string> further = Tavrel::gallery::furtherSamples(name);
+            out.push_back(std::move(name));
+            out.insert(out.end(), further.begin(), further.end());
+        }
+        return out;
+    }
     if (op == "close-all") {
         // Closing a screen may open another (a fight page left early opens its result): a few rounds close
         // those too.
@@ -591,10 +604,11 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "gallery-check") {
         json out = json::array();
-        for (const auto& finding : checkScreen(text("screen"), shownBeforeOpen_))
+        const std::string screen{Tavrel::gallery::screenOfSample(text("screen"))};
+        for (const auto& finding : checkScreen(screen, shownBeforeOpen_))
             out.push_back({{"node", finding.node}, {"fault", finding.fault}});
         // The check runs on the picture's frame: what the screen shows then is what later frames are held to.
-        pictureState_ = screenState(screenRoot(text("screen")));
+        pictureState_ = screenState(screenRoot(screen));
         pictureTime_ = engine::Clock::instance().time();
         return out;
     }
@@ -605,7 +619,7 @@ json ClientHost::handle(const json& order) {
         std::vector<ScreenState> later;
         for (double look : kLooks) {
             frames(std::max(0.0, pictureTime_ + look - engine::Clock::instance().time()));
-            later.push_back(screenState(screenRoot(text("screen"))));
+            later.push_back(screenState(screenRoot(std::string(Tavrel::gallery::screenOfSample(text("screen"))))));
         }
         json out = json::array();
         for (const auto& finding : stillSettling(pictureState_, later))

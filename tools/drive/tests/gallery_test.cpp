@@ -150,6 +150,20 @@ TEST(Gallery, AScreenWithAStagedRevealIsPicturedOnceTheRevealHasPlayed) {
     EXPECT_DOUBLE_EQ(client.pictured.at("LobbyUIScene"), options.lookSeconds);
 }
 
+TEST(Gallery, AFurtherSampleOfAScreenIsShownAndCheckedUnderItsOwnName) {
+    ScreensClient client;
+    client.screens["HonorArenaUIScene"] = {};
+    client.screens["HonorArenaUIScene@ranking"] = {{{"HonorArenaUIScene/Text_rank", "cut"}}};
+    client.screens["ItemIconUITpl@large"] = {};
+    GalleryOptions options;
+    options.check = true;
+    std::ostringstream out;
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("HonorArenaUIScene: shown"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("HonorArenaUIScene@ranking: 1 fault"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("ItemIconUITpl@large"), std::string::npos) << "a part of screens still is none";
+}
+
 TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {
     std::filesystem::path file = std::filesystem::temp_directory_path() / "corvala-gallery-known.txt";
     std::ofstream(file) << "# screens the check still fails\nMailUIDialog  # mail: the title key\n\n  BagUIDialog\n";
