@@ -11,6 +11,17 @@ namespace ThingFactory {
 
 namespace {
 constexpr size_t kLoggedText = 120;
+
+// Why a piece of an item string cannot be shown, or null when it can.
+const char* pieceFault(std::string_view piece) {
+    for (std::string_view field : Tavrel::splitViews(piece, ':'))
+        if (!engine::tryParseNumber<int32_t>(field)) return "a field is not a number";
+    // A kind that gives no item (null) is kept as the lists keep it; an item without a row has no picture.
+    const ThingPtr thing = create(std::string(piece));
+    if (thing && thing->icon_path().empty()) return "it names an item the tables lack";
+    return nullptr;
+}
+
 }  // namespace
 
 ThingPtr create(const ProtoMessage::MsgThing* msg) {
@@ -57,21 +68,28 @@ std::optional<std::vector<ThingPtr>> CreateThings(const std::string* thing_desc_
 
 std::string SoundThingText(const std::string& text, std::string_view where) {
     if (text.empty()) return text;
-    const char* fault = nullptr;
+    std::string kept;
+    bool whole = true;
     for (std::string_view piece : Tavrel::splitViews(text, '|')) {
-        for (std::string_view field : Tavrel::splitViews(piece, ':'))
-            if (!engine::tryParseNumber<int32_t>(field)) fault = "a field is not a number";
-        if (fault) break;
-        // A kind that gives no item (null) is kept as the lists keep it; an item without a row has no picture.
-        const ThingPtr thing = create(std::string(piece));
-        if (thing && thing->icon_path().empty()) {
-            fault = "it names an item the tables lack";
-            break;
+        if (const char* fault = pieceFault(piece)) {
+            engine::log::warn("{}: item \"{}\" left out: {}", where, piece.substr(0, kLoggedText), fault);
+            whole = false;
+            continue;
         }
+        if (!kept.empty()) kept += '|';
+        kept += piece;
     }
-    if (!fault) return text;
-    engine::log::warn("{}: item string \"{}\" left out: {}", where, text.substr(0, kLoggedText), fault);
-    return {};
+    return whole ? text : kept;
+}
+
+std::vector<ThingPtr> ReadThings(const std::string& text, std::string_view where, bool merge) {
+    return CreateThings(SoundThingText(text, where), merge).value_or(std::vector<ThingPtr>{});
+}
+
+ThingPtr ReadThing(const std::string& text, std::string_view where) {
+    for (ThingPtr& thing : ReadThings(text, where))
+        if (thing) return std::move(thing);
+    return nullptr;
 }
 
 }  // namespace ThingFactory

@@ -8,10 +8,12 @@
 // unknown types give no item (null), which lists keep in place unless merged; so does an empty text, a field
 // that a reply left out.
 //
-// An item string that comes from outside (a reply, a push) is checked where it enters, with SoundThingText:
-// what it keeps then reads without a throw and names items the tables know.
+// An item string that comes from outside (a reply, a push) is checked where it enters, with SoundThingText or
+// ReadThings: what they keep reads without a throw and names items the tables know, and the log names the reply
+// and field of each piece they leave out.
 //
 //   auto things = ThingFactory::CreateThings(row.reward, true);
+//   auto shown = ThingFactory::ReadThings(reply.award(), "offline reward reply, award");
 
 #include <optional>
 #include <string>
@@ -35,9 +37,16 @@ inline std::optional<std::vector<ThingPtr>> CreateThings(const std::string& thin
     return CreateThings(&thing_desc_str, merge);
 }
 
-// The item string of a reply's field when every item in it is sound: each field a decimal number, and every
-// item it gives one that the tables know. Otherwise empty, the field read as absent, and the log names `where` (the
-// reply and field) and the text. An empty text stays empty, unlogged.
+// The sound pieces of a reply's item string, in order: a piece is sound when each of its fields is a decimal
+// number and the item it gives is one the tables know (a kind that gives no item is kept, as lists keep it). A
+// piece that is not sound is left out, and the log names `where` (the reply and field) and the piece; a text
+// with no sound piece reads as absent (empty). An empty text stays empty, unlogged.
 std::string SoundThingText(const std::string& text, std::string_view where);
+
+// The items of a reply's item string, read as CreateThings reads it after SoundThingText: never throws, and
+// an absent or damaged text gives no items.
+std::vector<ThingPtr> ReadThings(const std::string& text, std::string_view where, bool merge = false);
+// The first item ReadThings gives, or null.
+ThingPtr ReadThing(const std::string& text, std::string_view where);
 
 }  // namespace ThingFactory

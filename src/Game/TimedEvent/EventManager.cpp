@@ -52,8 +52,8 @@ void refill(Map& map, const List& list, Key key) {
     for (const auto& row : list) map.set(key(row), row);
 }
 
-// The item strings of the configuration reply's rows that the client cannot show read as absent; the log names
-// the list and the row.
+// The items of the configuration reply's rows that the client cannot show are left out of their item strings; the
+// log names the list and the row.
 template <class Map, class Row = typename Map::mapped_type>
 void keepSoundItems(Map& map, const char* list, const char* field, std::string* (Row::*text)()) {
     for (auto& [cfg, row] : map) {

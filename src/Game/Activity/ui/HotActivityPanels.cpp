@@ -243,11 +243,13 @@ void HotActivityScoreBonusUITpl::UpdateInfo(ActivityHotId id, const ProtoMessage
     show(c_chengjiu_effect2, _can_receive_advance);
     show(c_advanced_lock, !info.is_unlock());
     if (_noraml_reward)
-        if (auto thing = ThingFactory::create(level.reward_normal()))
+        if (auto thing =
+                ThingFactory::ReadThing(level.reward_normal(), "hot activity config reply, wish reward reward_normal"))
             _noraml_reward->showThing(thing, _received_normal, false, false, false, true);
     show(c_normal_received, _received_normal);
     if (_advanced_reward)
-        if (auto thing = ThingFactory::create(level.reward_unlock()))
+        if (auto thing =
+                ThingFactory::ReadThing(level.reward_unlock(), "hot activity config reply, wish reward reward_unlock"))
             _advanced_reward->showThing(thing, _received_advanced, false, false, false, true);
     show(c_advanced_received, _received_advanced);
 }

@@ -171,8 +171,8 @@ void ItemActivityHotWishRankRewardUITpl::SetInfo(const ProtoMessage::MsgActivity
         setText(c_text_rank, config.rank_min() == config.rank_max()
                                  ? std::to_string(config.rank_min())
                                  : std::to_string(config.rank_min()) + "-" + std::to_string(config.rank_max()));
-    std::vector<ThingPtr> things;
-    if (auto made = ThingFactory::CreateThings(config.reward(), false)) things = *made;
+    const std::vector<ThingPtr> things =
+        ThingFactory::ReadThings(config.reward(), "hot activity config reply, wish rank reward");
     for (std::size_t i = 0; i < _lst_reward.size(); ++i) {
         const auto& icon = _lst_reward[i];
         if (!icon) continue;

@@ -21,9 +21,7 @@ const Tavrel::ScreenEntry<SevenDaysInScreen> kSevenDaysInScreen{
 
 // The icon of the first item an item string builds; empty when it builds none.
 std::string firstIcon(const std::string& things) {
-    auto built = ThingFactory::CreateThings(things);
-    if (!built) return {};
-    for (const auto& thing : *built)
+    for (const auto& thing : ThingFactory::ReadThings(things, "seven-day login reply, mainreward"))
         if (thing) return thing->icon_path();
     return {};
 }
@@ -94,11 +92,9 @@ void SevenDaysInUIDialog::_ShowReward(const engine::Any&) {
     auto& proxy = LinkActivityProxy::getInstance();
     const auto* item = proxy.GetNowReward();
     if (!item) return;
-    auto things = ThingFactory::CreateThings(item->rewards());
     std::vector<std::string> icons;
-    if (things)
-        for (const auto& thing : *things)
-            if (thing) icons.push_back(thing->icon_path());
+    for (const auto& thing : ThingFactory::ReadThings(item->rewards(), "seven-day login reply, rewards"))
+        if (thing) icons.push_back(thing->icon_path());
     for (int slot = 1; slot <= static_cast<int>(imgs.size()); ++slot) {
         if (slot <= static_cast<int>(icons.size())) {
             _ShowIcon(slot, icons[slot - 1]);

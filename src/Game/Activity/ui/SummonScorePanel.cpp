@@ -48,7 +48,7 @@ void SummonScoreItemUITpl::SetInfo(const ProtoMessage::MsgActivitySummonScoreCon
     c_text_progress->setText(Lang::get("进度：") + std::to_string(percent(holder.Score, config.score_need())) + "%");
     for (const auto& piece : Tavrel::splitText(config.reward_str(), '|')) {
         if (piece.empty()) continue;
-        auto thing = ThingFactory::create(piece);
+        auto thing = ThingFactory::ReadThing(piece, "summon score config reply, reward_str");
         if (!thing) continue;
         UIThing* icon = icons.Spawn(c_scroll_view_content->node(), group);
         if (!icon) continue;

@@ -48,10 +48,8 @@ void DungeonOfflineRewardUIDialog::OnShowDialog(const engine::Any& param) {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &DungeonOfflineRewardUIDialog::_ShowTime});
     _returnIcons();
 
-    auto things = ThingFactory::CreateThings(_info.award());
-    if (!things) return;
     std::vector<ThingPtr> shown;
-    for (auto& thing : *things)
+    for (auto& thing : ThingFactory::ReadThings(_info.award(), "offline reward reply, award"))
         if (thing) shown.push_back(thing);
     std::stable_sort(shown.begin(), shown.end(),
                      [](const ThingPtr& a, const ThingPtr& b) { return a->thing_type() < b->thing_type(); });
@@ -86,13 +84,13 @@ void DungeonOfflineRewardUIDialog::_OnClickButton_close() {
 void DungeonOfflineRewardUIDialog::_OnClickButton_get() {
     DungeonOfflineRewardUIDialogGen::_OnClickButton_get();
     if (!_has_info) return;
-    auto things = ThingFactory::CreateThings(_info.award());
-    if (!things || std::none_of(things->begin(), things->end(), [](const ThingPtr& t) { return t != nullptr; })) {
+    const auto things = ThingFactory::ReadThings(_info.award(), "offline reward reply, award");
+    if (std::none_of(things.begin(), things.end(), [](const ThingPtr& t) { return t != nullptr; })) {
         Tavrel::PopUpManager::instance().RemovePopUp(this);
         return;
     }
     const int armors = static_cast<int>(std::count_if(
-        things->begin(), things->end(), [](const ThingPtr& t) { return t && t->thing_type() == kArmorType; }));
+        things.begin(), things.end(), [](const ThingPtr& t) { return t && t->thing_type() == kArmorType; }));
     BagProxy::getInstance().CheckArmorDrop(armors, {this, &DungeonOfflineRewardUIDialog::_claim},
                                            {this, &DungeonOfflineRewardUIDialog::_goToFusion});
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "receive_idlereward", "1");

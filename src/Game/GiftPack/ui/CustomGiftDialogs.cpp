@@ -123,7 +123,9 @@ void CustomGiftPackageUIDialog::_showChoiceSlots(const CustomGiftInfo& info) {
     const int32_t gift_id = info.gift_id;
     for (const CustomGiftSelectInfo& slot : info.lst_select_info) {
         if (!c_sceneobject_rewards) break;
-        ThingPtr thing = slot.config ? ThingFactory::create(slot.config->reward()) : nullptr;
+        ThingPtr thing = slot.config
+                             ? ThingFactory::ReadThing(slot.config->reward(), "custom gift reply, select config reward")
+                             : nullptr;
         UIThingSelectable* cell = UIThingSelectablePool::getInstance().Spawn(c_sceneobject_rewards->node(), id());
         if (!cell) continue;
         const CustomGiftSelectInfo chosen = slot;
@@ -150,7 +152,7 @@ void CustomGiftPackageUIDialog::_showFixedRewards(const CustomGiftInfo& info) {
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(id());
     if (!c_sceneobject_rewards) return;
     for (const ThingPtr& thing :
-         ThingFactory::CreateThings(info.config.gift_content(), false).value_or(std::vector<ThingPtr>{}))
+         ThingFactory::ReadThings(info.config.gift_content(), "custom gift reply, gift_content"))
         if (thing)
             if (UIThing* cell = UIThingClickTipsPool::getInstance().Spawn(c_sceneobject_rewards->node(), id())) {
                 cell->showThing(thing, false, false);
@@ -240,7 +242,7 @@ bool CustomGiftContentSelectUIDialog::_UpdateInfo(const CustomGiftSelectInfo& sl
     for (int32_t cfg_id : *ids) {
         const auto* choice = choices.GetConfig(cfg_id);
         if (!choice || choice->reward().empty() || !c_content_root) continue;
-        ThingPtr thing = ThingFactory::create(choice->reward());
+        ThingPtr thing = ThingFactory::ReadThing(choice->reward(), "custom gift reply, select config reward");
         UIThingSelectable* cell = _pool.Spawn(c_content_root->node());
         if (!cell || !thing) continue;
         cell->showThing(thing, false, true);
@@ -278,8 +280,9 @@ void CustomGiftContentSelectUIDialog::_toggle(UIThingSelectable* cell) {
     const auto* choice = found == _dic_select_config.end()
                              ? nullptr
                              : CustomGiftSelectConfigManager::Instance().GetConfig(found->second);
-    _ShowThingSelect(choice ? ThingFactory::create(choice->reward()) : nullptr,
-                     choice ? std::optional<int32_t>(choice->cfg_id()) : std::nullopt);
+    _ShowThingSelect(
+        choice ? ThingFactory::ReadThing(choice->reward(), "custom gift reply, select config reward") : nullptr,
+        choice ? std::optional<int32_t>(choice->cfg_id()) : std::nullopt);
 }
 
 void CustomGiftContentSelectUIDialog::_OnClickButton_ok() {

@@ -76,7 +76,7 @@ void ItemLimitUITpl::SetInfo(int32_t kind, const MsgGiftLimitConfig& config, int
         price = ChargeManager::getInstance().GetLocalizationPriceText(product);
     }
     setText(c_text_price, price);
-    auto things = ThingFactory::CreateThings(config.reward_str(), false).value_or(std::vector<ThingPtr>{});
+    auto things = ThingFactory::ReadThings(config.reward_str(), "gift config reply, reward_str");
     for (std::size_t i = 0; i < _lst_thing.size(); ++i) {
         if (!_lst_thing[i]) continue;
         const bool shown = i < things.size() && things[i];

@@ -47,7 +47,7 @@ void EventGengxinUIDialog::_RefreshInfo(const engine::Any&) {
     if (c_text_content2) c_text_content2->setText(notice->content2());
     std::vector<ThingPtr> things;
     for (const auto& item : split(notice->reward(), '|'))
-        if (ThingPtr thing = ThingFactory::create(item)) things.push_back(thing);
+        if (ThingPtr thing = ThingFactory::ReadThing(item, "update notice reply, reward")) things.push_back(thing);
     _showRewards(things);
 }
 

@@ -31,14 +31,7 @@ void ShowRewardIcons(engine::Node* parent, int group, const std::string& reward,
     auto& icons = UIThingClickTipsPool::getInstance();
     icons.DespawnToHideLayer(group);
     if (!parent || reward.empty()) return;
-    std::optional<std::vector<ThingPtr>> things;
-    try {
-        things = ThingFactory::CreateThings(reward);
-    } catch (const std::exception&) {
-        return;  // a reward string the server should not send: no icons rather than half of them
-    }
-    if (!things) return;
-    for (const auto& thing : *things) {
+    for (const auto& thing : ThingFactory::ReadThings(reward, "hero practice config reply, reward")) {
         if (!thing) continue;
         UIThing* icon = icons.Spawn(parent, group);
         if (!icon) continue;

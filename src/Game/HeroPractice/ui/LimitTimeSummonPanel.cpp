@@ -68,11 +68,7 @@ HeroPracticeProxy& practice() { return HeroPracticeProxy::getInstance(); }
 HeroPracticeConfigManager& configs() { return HeroPracticeConfigManager::getInstance(); }
 
 ThingPtr thingOf(const std::string& text) {
-    try {
-        return ThingFactory::create(text);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return ThingFactory::ReadThing(text, "hero practice config reply, limited summon debris");
 }
 
 Tavrel::PopUpOptions popup(float alpha = kMaskAlpha) {

@@ -93,7 +93,8 @@ void HolidayCelebrationCellView<Gen, E>::SetInfo(int32_t row_index, int32_t col_
     if (_toggle_group) _toggle_group->SetIndex(index);
     if (_item_bg) _item_bg->Swap(index, false);
     if (_thing)
-        if (ThingPtr thing = ThingFactory::create(config->reward_content())) _thing->showThing(thing, _sold_out);
+        if (ThingPtr thing = ThingFactory::ReadThing(config->reward_content(), "holiday config reply, reward_content"))
+            _thing->showThing(thing, _sold_out);
     setText(this->c_item_cost, std::to_string(config->money_count()));
     if (this->c_item_icon) this->c_item_icon->setSprite(Utils::loadMoneyIcon(config->money_type(), this->ownerKey()));
     if (this->c_item_cost)

@@ -348,13 +348,13 @@ void HolidayDropRankRewardRowBase::SetInfo(const ProtoMessage::MsgCfgActivityHol
         setText(c_text_rank, band.rank_min() == band.rank_max()
                                  ? std::to_string(band.rank_min())
                                  : std::to_string(band.rank_min()) + "-" + std::to_string(band.rank_max()));
-    const auto things = ThingFactory::CreateThings(band.reward());
+    const auto things = ThingFactory::ReadThings(band.reward(), "holiday config reply, rank reward");
     for (std::size_t i = 0; i < _lst_reward.size(); ++i) {
         UIThingClickTips* icon = _lst_reward[i];
         if (!icon) continue;
-        const bool shown = things && i < things->size() && (*things)[i];
+        const bool shown = i < things.size() && things[i];
         icon->node()->setActive(shown);
-        if (shown) icon->showThing((*things)[i]);
+        if (shown) icon->showThing(things[i]);
     }
 }
 
@@ -413,7 +413,7 @@ void HolidayDropShopCell<Gen, E>::UpdateInfo(const HolidayDropShopRow& config) {
     _config = config;
     _left_count = 0;
     if (!_config) return;
-    _thing = ThingFactory::create(_config->reward());
+    _thing = ThingFactory::ReadThing(_config->reward(), "holiday config reply, drop shop reward");
     if (_ui_thing && _thing) _ui_thing->showThing(_thing);
     setText(this->c_text_cost, std::to_string(_config->score_need()));
     setText(this->c_text_name, _thing ? _thing->name() : std::string());

@@ -23,7 +23,7 @@ namespace {
 constexpr int32_t kDay = 86400;
 using Game::UIThingSelectable;
 
-ThingPtr thingOf(const std::string& text) { return text.empty() ? ThingPtr() : ThingFactory::create(text); }
+ThingPtr thingOf(const std::string& text) { return ThingFactory::ReadThing(text, "holiday config reply, gift reward"); }
 
 // A slot showing a pick, or the empty look.
 void showPick(UIThingSelectable* slot, const std::string& pick, bool picked_look) {
@@ -367,7 +367,7 @@ void HolidayCustomGiftDialog<Gen>::_SpawnRewards() {
     const std::string& pick = _is_selecting_first ? selecting_first : selecting_second;
     for (std::string_view part : Tavrel::splitViews(list, '|')) {
         if (part.empty()) continue;
-        ThingPtr thing = ThingFactory::create(std::string(part));
+        ThingPtr thing = thingOf(std::string(part));
         UIThingSelectable* cell =
             thing ? _pool.Spawn(this->c_content_root->node(), static_cast<int>(this->id())) : nullptr;
         if (!cell) continue;

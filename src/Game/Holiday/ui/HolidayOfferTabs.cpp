@@ -68,7 +68,7 @@ class HolidayWeekPanel : public HolidayPanel<Gen> {
                                              : (product ? charge.GetLocalizationPriceText(product) : std::string()));
         }
         if (this->c_button_ok) this->c_button_ok->setInteractable(!bought);
-        auto shown = ThingFactory::CreateThings(week->show_thing(), false).value_or(std::vector<ThingPtr>{});
+        auto shown = ThingFactory::ReadThings(week->show_thing(), "holiday config reply, show_thing");
         if (!shown.empty() && shown.front()) {
             if (this->c_icon_image)
                 if (auto sprite = Utils::loadSprite(shown.front()->icon_path(), this->ownerKey()))

@@ -60,13 +60,12 @@ void HolidaySummonExchangeCard<Gen, E>::UpdateItem(const HolidaySummonExchangeRo
     icons.DespawnToHideLayer(group);
     engine::Node* content = this->c_scroll_view_content ? this->c_scroll_view_content->node() : nullptr;
     if (!content) return;
-    if (auto things = ThingFactory::CreateThings(_config->reward()))
-        for (const ThingPtr& thing : *things)
-            if (thing)
-                if (UIThingClickTips* icon = icons.Spawn(content, group)) {
-                    icon->node()->setAsLastSibling();
-                    icon->showThing(thing);
-                }
+    for (const ThingPtr& thing : ThingFactory::ReadThings(_config->reward(), "holiday config reply, exchange reward"))
+        if (thing)
+            if (UIThingClickTips* icon = icons.Spawn(content, group)) {
+                icon->node()->setAsLastSibling();
+                icon->showThing(thing);
+            }
 }
 
 template <class Gen, HolidayEventId E>

@@ -2,7 +2,9 @@
 
 #include "Game/Item/ThingFactory.h"
 #include "ItemTables.h"
+#include "engine/core/Log.h"
 #include "engine/util/Number.h"
+#include "framework/core/TextSplit.h"
 #include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Lang.h"
 #include "protocol/ServerShared.h"
@@ -113,6 +115,47 @@ TEST_F(ItemStrings, BadFieldsFailTheWholeCall) {
     msg.set_thing_type(14);
     msg.add_addition("four");
     EXPECT_THROW(ThingFactory::create(msg), engine::NumberFormatError);
+}
+
+// A reply's item string keeps its sound pieces in order and leaves out the others, never throwing; the log
+// names the reply's field and each piece left out.
+TEST_F(ItemStrings, RepliesKeepTheirSoundPieces) {
+    struct Case {
+        const char* text;
+        const char* kept;
+        int logged;
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"5:100:2|1:2:10", "5:100:2|1:2:10", 0},
+        {"5:100:2|21:1:1", "5:100:2|21:1:1", 0},  // a kind without an item keeps its place
+        {"x:y:z", "", 1},
+        {"5:100:2|x:y:z|1:2:10", "5:100:2|1:2:10", 1},
+        {"5:100:2||1:2:10|", "5:100:2|1:2:10", 2},  // stray separators
+        {"5:987654:1|1:2:10", "1:2:10", 1},         // goods the tables lack
+        {"5:100:99999999999", "", 1},
+        {"5:100:1x|7:1001:3", "7:1001:3", 1},
+    };
+    std::vector<std::string> lines;
+    const int seen = engine::log::subscribe([&lines](engine::LogLevel, std::string_view line, std::string_view) {
+        if (line.find("item \"") != std::string_view::npos) lines.emplace_back(line);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        lines.clear();
+        EXPECT_EQ(ThingFactory::SoundThingText(c.text, "shop reply, goods"), c.kept);
+        ASSERT_EQ(static_cast<int>(lines.size()), c.logged);
+        for (const std::string& line : lines) EXPECT_NE(line.find("shop reply, goods: item \""), std::string::npos);
+        lines.clear();
+        std::vector<ThingPtr> things;
+        EXPECT_NO_THROW(things = ThingFactory::ReadThings(c.text, "shop reply, goods"));
+        EXPECT_EQ(things.size(), c.kept[0] ? Tavrel::splitViews(c.kept, '|').size() : 0u);
+    }
+    engine::log::unsubscribe(seen);
+    EXPECT_EQ(ThingFactory::ReadThings("5:100:2|1:2:3|5:100:3", "r", true).size(), 2u);
+    ASSERT_TRUE(ThingFactory::ReadThing("21:1:1|x|5:100:4", "r"));
+    EXPECT_EQ(ThingFactory::ReadThing("21:1:1|x|5:100:4", "r")->count(), 4);
+    EXPECT_FALSE(ThingFactory::ReadThing("x:y", "r"));
 }
 
 TEST_F(ItemStrings, ListsMergeIntoTheLastEqualItem) {

@@ -38,7 +38,7 @@ void BuyDebrisUITpl::ShowDebris() {
 
 void BuyDebrisUITpl::show(const std::string& debris, int charge_cfg_id) {
     _charge_cfg_id = charge_cfg_id;
-    if (_thing) _thing->showThing(ThingFactory::create(debris));
+    if (_thing) _thing->showThing(ThingFactory::ReadThing(debris, "event config reply, summon debris"));
     auto& charge = ChargeManager::getInstance();
     // An offer whose product is not listed keeps the price it showed.
     if (auto product = charge.getChargeConfig(charge_cfg_id); product && c_text_price)

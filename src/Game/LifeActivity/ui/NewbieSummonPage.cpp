@@ -134,7 +134,7 @@ void ActPageNewbieSummonUITpl::refreshDebris(const engine::Any&) {
     if (!_summon_info || !_summon_info->config) return;
     const auto* offer = debrisConfig();
     if (!offer) return;
-    _bar.ShowItem(ThingFactory::create(offer->debris()), static_cast<int>(id()));
+    _bar.ShowItem(ThingFactory::ReadThing(offer->debris(), "newbie summon reply, debris"), static_cast<int>(id()));
     const int32_t hero_cid = heroCid();
     auto debris = DebrisConfig::Get(hero_cid);
     const HeroFragmentGoal goal = readHeroFragmentGoal(hero_cid, kind());

@@ -227,7 +227,7 @@ void MailContentUIDialog::updateMailInfo(const MailRef& mail) {
         std::string part = items.substr(start, end - start);
         start = end + 1;
         if (part.empty()) continue;
-        ThingPtr thing = ThingFactory::create(part);
+        ThingPtr thing = ThingFactory::ReadThing(part, "mail list reply, attachment");
         UIThingClickTips* icon = icons.Spawn(c_content_attachment ? c_content_attachment->node() : nullptr, group);
         if (!icon) continue;
         icon->node()->setAsLastSibling();

@@ -21,7 +21,8 @@ void ItemPlaceRewardBoxUITpl::UpdateInfo(int32_t reward_type, const SummonConfig
         UIThing* icon = UIThingPool::getInstance().Spawn(c_context_box->node(), static_cast<int>(id()));
         if (!icon) continue;
         icon->node()->setAsLastSibling();
-        icon->showThing(ThingFactory::create(row->thing()), false, true, false, false, true);
+        icon->showThing(ThingFactory::ReadThing(row->thing(), "summon config reply, weight thing"), false, true, false,
+                        false, true);
         icon->resetName(SummonPlaceRewardUIDialog::ChanceText(row->weight(), weight_sum));
     }
     std::string desc = Lang::format("SUMMON_TYPE_DESC_" + std::to_string(reward_type),

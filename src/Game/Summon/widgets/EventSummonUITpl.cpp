@@ -191,7 +191,7 @@ void EventSummonUITpl::_ShowDebrisProduct() {
     // Only the linked place offers fragments.
     const auto* offer =
         _place_id == kLinkPlaceId ? EventManager::Instance().FirstSummonDebrisConfig(_place_id) : nullptr;
-    _ShowDebrisOffer(offer ? ThingFactory::create(offer->debris()) : nullptr);
+    _ShowDebrisOffer(offer ? ThingFactory::ReadThing(offer->debris(), "event config reply, summon debris") : nullptr);
 }
 
 void EventSummonUITpl::_OnDebrisClick(int) {
@@ -246,7 +246,7 @@ void EventSummonUITpl::_OnRefershLimitSummonShow(const engine::Any&) {
     _SpawnFragmentIcon();
     const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(_place_id);
     if (!offer) return;
-    _ShowFragments(ThingFactory::create(offer->debris()));
+    _ShowFragments(ThingFactory::ReadThing(offer->debris(), "event config reply, summon debris"));
 }
 
 void EventSummonUITpl::_UpdateDiscountText(const engine::Any&) {

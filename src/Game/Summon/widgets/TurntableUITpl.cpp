@@ -74,7 +74,8 @@ void TurntableUITpl::_InfoUpdate(const engine::Any&) {
     const auto& infos = TurntableProxy::Instance().infos;
     for (size_t i = 0; i < m_things.size() && i < infos.size(); ++i) {
         if (!m_things[i]) continue;
-        m_things[i]->showThing(ThingFactory::create(infos[i].reward()), false, false, false, false, false);
+        m_things[i]->showThing(ThingFactory::ReadThing(infos[i].reward(), "turntable reply, reward"), false, false,
+                               false, false, false);
     }
 }
 

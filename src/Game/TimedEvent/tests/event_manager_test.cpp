@@ -178,7 +178,8 @@ TEST_F(Events, TheLuckyPlacesItemStringsThatCannotBeShownReadAsAbsent) {
     EXPECT_EQ(wheel.find(2)->thing_des(), "");
     EXPECT_EQ(wheel.find(3)->thing_des(), "") << "a field that is not a number";
     EXPECT_EQ(wheel.find(4)->thing_des(), "") << "a count left out";
-    EXPECT_EQ(events.LuckyPlaceWheelGiftConfigMaps.find(1)->reward_str(), "") << "one bad item leaves the whole out";
+    EXPECT_EQ(events.LuckyPlaceWheelGiftConfigMaps.find(1)->reward_str(), "1:1:5")
+        << "a bad item leaves only itself out";
     EXPECT_EQ(events.LuckyPlaceGiftConfigMaps.find(1)->thing_des(), "1:2:20|1:1:300");
 }
 

@@ -94,7 +94,7 @@ void EventAnimalsUIScene::_UpdateInfo() {
     setText(c_text_desc7, Lang::get(offer.desc7()));
     setText(c_text_desc8, Lang::get(offer.desc8()));
     // Without VIP experience in the package the text keeps what it showed.
-    for (const ThingPtr& thing : ThingFactory::CreateThings(offer.thing_des(), false).value_or(std::vector<ThingPtr>{}))
+    for (const ThingPtr& thing : ThingFactory::ReadThings(offer.thing_des(), "event config reply, animals thing_des"))
         if (thing && thing->thing_type() == static_cast<int>(ServerShared::ThingType::VipExp)) {
             setText(c_text_vipexp, Lang::get("VIP_EXP") + "+" + std::to_string(thing->count()));
             break;

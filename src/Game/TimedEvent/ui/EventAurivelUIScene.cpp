@@ -132,7 +132,7 @@ void EventAurivelUIScene::_UpdateInfo() {
     if (c_button_buy) c_button_buy->setInteractable(left > 0);
     if (!c_thing_list) return;
     for (const ThingPtr& thing :
-         ThingFactory::CreateThings(_config_aurivel->thing_des(), false).value_or(std::vector<ThingPtr>{})) {
+         ThingFactory::ReadThings(_config_aurivel->thing_des(), "event config reply, aurivel thing_des")) {
         if (!thing) continue;
         UIThingClickTips* icon = UIThingClickTipsPool::getInstance().Spawn(c_thing_list->node(), group);
         if (!icon) continue;

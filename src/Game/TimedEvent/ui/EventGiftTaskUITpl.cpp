@@ -136,7 +136,7 @@ void EventGiftRow<Self, Gen, Gift>::UpdateInfo(const typename Gift::Config& conf
         this->c_text_price->setText(product ? ChargeManager::getInstance().GetLocalizationPriceText(product)
                                             : std::string());
     }
-    auto things = ThingFactory::CreateThings(config.thing_des(), false).value_or(std::vector<ThingPtr>{});
+    auto things = ThingFactory::ReadThings(config.thing_des(), "event config reply, gift thing_des");
     for (int i = 0; i < kIcons && i < static_cast<int>(_lst_thing.size()); ++i) {
         UIThing* icon = _lst_thing[i].get();
         if (!icon) continue;

@@ -70,7 +70,7 @@ void ItemEventGodTreasureHouseUITpl::UpdateInfo(int32_t box_no, int32_t cfg_id) 
     setShown(c_image_mask, true);
     if (_thing) {
         _thing->node()->setActive(true);
-        if (ThingPtr thing = ThingFactory::create(row->thing_des()))
+        if (ThingPtr thing = ThingFactory::ReadThing(row->thing_des(), "event config reply, treasure house thing_des"))
             _thing->showThing(thing, false, false, false, false, false);
     }
     if (!row->is_best()) return;
@@ -212,7 +212,8 @@ void EventGodTreasureHouseUITpl::_UpdateInfo(const engine::Any&) {
                                            events.GodTreasureHouse ? events.GodTreasureHouse->layer() : 1));
     if (_thing_best)
         if (const auto* best = events.GetBestConfig())
-            if (ThingPtr thing = ThingFactory::create(best->thing_des()))
+            if (ThingPtr thing =
+                    ThingFactory::ReadThing(best->thing_des(), "event config reply, treasure house thing_des"))
                 _thing_best->showThing(thing, false, false, false, false, false);
     _UpdateGoodsChange();
     if (!c_transform_content) return;
@@ -259,7 +260,7 @@ void EventGodTreasureHouseUITpl::_OpenBoxOneKeyContinue() {
     if (!_box_no_list.empty()) {
         const auto* last = rowOf(events.GetGodTreasureHouseCfgId(_box_no_list.back()));
         if (last && last->is_best()) {
-            auto things = ThingFactory::CreateThings(last->thing_des(), false).value_or(std::vector<ThingPtr>{});
+            auto things = ThingFactory::ReadThings(last->thing_des(), "event config reply, treasure house thing_des");
             Tavrel::openScreen(RewardScreen{things, true, "", {}});
         }
     }
@@ -320,7 +321,8 @@ void ItemEventTreasureHouseRewardUITpl::UpdateInfo(int32_t layer, const std::str
     if (!_thing) OnAwake();
     if (c_text_layer) c_text_layer->setText(Lang::format("SKY_TOWER_LAYER", layer));
     if (_thing)
-        if (ThingPtr thing = ThingFactory::create(thing_desc)) _thing->showThing(thing);
+        if (ThingPtr thing = ThingFactory::ReadThing(thing_desc, "event config reply, treasure house thing_des"))
+            _thing->showThing(thing);
 }
 
 void EventTreasureHouseRewardUIDialog::Open() {

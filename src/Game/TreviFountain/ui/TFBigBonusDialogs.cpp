@@ -26,7 +26,7 @@ void ItemTFBigBonusUITpl::UpdateInfo(bool have_choice, const SummonConfigManager
     double total = 0;
     for (const auto& row : list) total += row->weight();
     for (const auto& row : list) {
-        ThingPtr thing = ThingFactory::create(row->thing());
+        ThingPtr thing = ThingFactory::ReadThing(row->thing(), "summon config reply, weight thing");
         UIThingClickTips* icon = c_context_box ? icons.Spawn(c_context_box->node(), group) : nullptr;
         if (!icon || !thing) continue;
         icon->node()->setAsLastSibling();
@@ -100,7 +100,9 @@ void TFChooseBigBonusUIDialog::OnShowDialog(const engine::Any& param) {
     const auto& wishes = SummonProxy::getInstance().GetSummonPlaceInfo(_place_id).dic_wish_type;
     auto wish = wishes.find(_place_id);
     if (_select_thing) {
-        ThingPtr chosen = wish != wishes.end() && wish->second ? ThingFactory::create(wish->second->thing()) : nullptr;
+        ThingPtr chosen = wish != wishes.end() && wish->second
+                              ? ThingFactory::ReadThing(wish->second->thing(), "summon info reply, wish thing")
+                              : nullptr;
         if (chosen) {
             _select_thing->showThing(chosen, false, true);
             _select_thing->SetSelectByWish();
@@ -110,7 +112,7 @@ void TFChooseBigBonusUIDialog::OnShowDialog(const engine::Any& param) {
         }
     }
     for (const auto& row : TreviFountainProxy::OpenBigBonusChoices(_place_id)) {
-        ThingPtr thing = ThingFactory::create(row->thing());
+        ThingPtr thing = ThingFactory::ReadThing(row->thing(), "summon config reply, weight thing");
         Game::UIThingSelectable* cell = c_content_root ? _pool.Spawn(c_content_root->node()) : nullptr;
         if (!cell || !thing) continue;
         cell->node()->setAsLastSibling();

@@ -84,9 +84,7 @@ void ItemTFGiftUITpl::SetInfo(const TreviFountainProxy::GiftConfig& pack, int32_
     auto& icons = UIThingClickTipsPool::getInstance();
     icons.DespawnToHideLayer(static_cast<int>(id()));
     if (!c_group_gift) return;
-    auto things = ThingFactory::CreateThings(pack.reward());
-    if (!things) return;
-    for (const ThingPtr& thing : *things) {
+    for (const ThingPtr& thing : ThingFactory::ReadThings(pack.reward(), "fountain config reply, pack reward")) {
         UIThingClickTips* icon = icons.Spawn(c_group_gift->node(), static_cast<int>(id()));
         if (!icon || !thing) continue;
         icon->node()->setAsLastSibling();
