@@ -5,9 +5,28 @@
 #include "Game/Chat/ChatProxy.h"
 #include "Game/Chat/FacePackageConfig.h"
 #include "Game/Player/User.h"
+#include "engine/text/RichText.h"
+#include "framework/ui/text/HyperlinkText.h"
 
 namespace {
 constexpr const char* kTranslateColor = "#5dbfd4";
+
+// A line shows at most ten times what the chat page lets a player send, over at most 20 line breaks: a longer
+// one (from another client, or a server) is cut and ends in "…", so its cell costs what a reader can use.
+constexpr int kShownUnits = 1000;
+constexpr int kShownBreaks = 20;
+
+std::string shownLine(const std::string& text) {
+    std::string_view kept = text;
+    std::size_t at = 0;
+    for (int breaks = 0; (at = kept.find('\n', at)) != std::string_view::npos; ++at)
+        if (++breaks > kShownBreaks) {
+            kept = kept.substr(0, at);
+            break;
+        }
+    if (kept.size() == text.size() && !engine::richtext::showsMoreThan(kept, kShownUnits)) return text;
+    return Tavrel::HyperlinkText::cutSource(kept, kShownUnits) + "…";
+}
 
 bool isFace(const std::string& text) {
     if (text.find(FacePackageConfig::kFaceWord) == std::string::npos) return false;
@@ -51,7 +70,7 @@ bool ChatViewInfo::IsFaceImageMessage() const {
 }
 
 std::string ChatViewInfo::display_message() const {
-    const std::string chat_text = _chat_info ? _chat_info->message : std::string();
+    const std::string chat_text = _chat_info ? shownLine(_chat_info->message) : std::string();
     switch (_message_type) {
         case ChatMessageType::Message:
             if (_display_message.empty()) return chat_text;

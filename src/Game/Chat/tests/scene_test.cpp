@@ -2,6 +2,7 @@
 // hidden, the send checks, faces, and the message cells.
 
 #include <algorithm>
+#include <chrono>
 
 #include "ChatFixture.h"
 #include "Game/Chat/ChatCommand.h"
@@ -11,8 +12,10 @@
 #include "Game/Chat/ui/ChatUIScene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -293,4 +296,29 @@ TEST_F(Scene, ABubbleHugsAShortLineAndWrapsALongOneAtTheWidestLine) {
     }
     EXPECT_FLOAT_EQ(widthFor(std::string(200, 'w') + " end"), long_width) << "a long line wraps at the same width";
     EXPECT_FLOAT_EQ(text->node()->rect().width, widest);
+}
+
+// Another player's line of any length lands in the open list at a cost a frame can carry, cut to what a reader
+// can use; the player's own next line still brings the list to its end.
+TEST_F(Scene, AHugeLineIsShownCutAndTheListStillReachesItsEnd) {
+    open();
+    ASSERT_EQ(scene->chatType(), ChatType::WORLD);
+    std::string words;
+    for (int i = 0; words.size() < 200'000; ++i) words += "word" + std::to_string(i) + (i % 40 ? " " : "\n");
+    for (const std::string& huge : {words, std::string(300'000, 'w'), std::string(5'000, '\n') + "end"}) {
+        const auto start = std::chrono::steady_clock::now();
+        ChatCommand::onChatMessage(pushed(ChatType::WORLD, huge, "101", now()));
+        frames(3);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << huge.size() << " bytes";
+        ChatCommand::onChatMessage(pushed(ChatType::WORLD, "on it", User::uid, now()));
+        frames(3);
+        engine::RecyclingList* list = scene->controller(ChatType::WORLD)->list();
+        ASSERT_TRUE(list);
+        EXPECT_NEAR(list->offset(), std::max(0.0f, list->contentSize() - list->viewSize()), 1.0f)
+            << huge.size() << " bytes: the own line moves the list to its end";
+        const ChatViewInfoPtr& shown = scene->controller(ChatType::WORLD)->records().rbegin()[1];
+        EXPECT_LE(engine::richtext::visibleLength(shown->display_message()), 1001) << huge.size() << " bytes";
+        EXPECT_TRUE(shown->display_message().ends_with("…"));
+    }
+    EXPECT_LT(scene->controller(ChatType::WORLD)->list()->contentSize(), 6'000.0f);
 }

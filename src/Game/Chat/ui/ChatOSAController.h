@@ -22,6 +22,7 @@ class ChatOSAController : public engine::Object {
 
     int count() const { return static_cast<int>(_data.size()); }
     const std::vector<ChatViewInfoPtr>& records() const { return _data; }
+    engine::RecyclingList* list() const;
     void AddChatMessage(const ChatViewInfoPtr& record, bool move_to_end);
     void AddChatMessages(std::vector<ChatViewInfoPtr> batch, bool move_to_end);
     void ClearMessage();
@@ -41,7 +42,6 @@ class ChatOSAController : public engine::Object {
     bool GetHeightChanged(Tavrel::OSAVerticalDynamicSizeView& view);
     void OnScrollViewSizeChange();
     void _OnTranslate(const engine::Any& = {});
-    engine::RecyclingList* list() const;
     void grow(int at, int added);
 
     std::vector<ChatViewInfoPtr> _data;
