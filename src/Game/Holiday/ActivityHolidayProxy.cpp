@@ -344,11 +344,10 @@ bool HolidayProxy::ExchangeGoodsRedPoint() const {
         if (!hash_set_exchange_remind.count(id)) continue;
         if (countOf(dic__cfg_id__goods_exchange_count, id) >= row->count_max()) continue;
         bool held = true;
-        if (auto needs = ThingFactory::CreateThings(row->goods_need(), false)) {
-            for (const ThingPtr& need : *needs) {
-                auto goods = GoodsManager::getInstance().getGoodsInfo(need->thing_id());
-                if (!goods || goods->getCount() < need->count()) held = false;
-            }
+        for (const ThingPtr& need : ThingFactory::ReadThings(row->goods_need(), "holiday config reply, goods_need")) {
+            if (!need) continue;
+            auto goods = GoodsManager::getInstance().getGoodsInfo(need->thing_id());
+            if (!goods || goods->getCount() < need->count()) held = false;
         }
         if (held) return true;
     }

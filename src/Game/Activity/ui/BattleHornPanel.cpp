@@ -38,9 +38,8 @@ int32_t toMidnight() { return Tavrel::TimeUtil::getTimeOfTomorrow() - Tavrel::Ti
 void showIcons(const std::string& things, engine::Node* grid, int group) {
     auto& icons = UIThingClickTipsPool::getInstance();
     icons.DespawnToHideLayer(group);
-    auto built = ThingFactory::CreateThings(things);
-    if (!built || !grid) return;
-    for (const auto& thing : *built) {
+    if (!grid) return;
+    for (const auto& thing : ThingFactory::ReadThings(things, "battle horn config reply, reward")) {
         if (!thing) continue;
         UIThing* icon = icons.Spawn(grid, group);
         if (!icon) continue;

@@ -39,7 +39,7 @@ void hideChildren(engine::Node* parent) {
 // asked.
 void spawnIcons(engine::Node* parent, int group, const std::string& things, bool merge, bool claimed = false) {
     if (!parent) return;
-    for (const ThingPtr& thing : ThingFactory::CreateThings(things, merge).value_or(std::vector<ThingPtr>{}))
+    for (const ThingPtr& thing : ThingFactory::ReadThings(things, "gift config reply, reward", merge))
         if (thing)
             if (UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(parent, group))
                 icon->showThing(thing, claimed, false);

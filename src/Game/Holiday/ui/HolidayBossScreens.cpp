@@ -76,7 +76,9 @@ std::string heroNameOf(const HolidayNpcRow& npc) {
 }
 
 // The first item of an item string ("a|b": a).
-ThingPtr firstThing(const std::string& items) { return ThingFactory::create(items.substr(0, items.find('|'))); }
+ThingPtr firstThing(const std::string& items) {
+    return ThingFactory::ReadThing(items.substr(0, items.find('|')), "holiday config reply, boss rewards");
+}
 
 void showReward(UIThingClickTips* icon, const ThingPtr& thing, bool count_shown) {
     if (!icon) return;

@@ -12,7 +12,7 @@ void holidayShowRewards(engine::Node* parent, const std::string& items, int grou
 
 void holidayAddRewards(engine::Node* parent, const std::string& items, int group) {
     if (!parent) return;
-    for (const ThingPtr& thing : ThingFactory::CreateThings(items, false).value_or(std::vector<ThingPtr>{})) {
+    for (const ThingPtr& thing : ThingFactory::ReadThings(items, "holiday config reply, rewards")) {
         if (!thing) continue;
         if (UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(parent, group)) {
             icon->node()->setAsLastSibling();

@@ -136,7 +136,8 @@ void EggMachineUIDialog::_ShowAward() {
     if (_award.empty()) return;
     auto award = std::move(_award);
     _award.clear();
-    if (auto things = ThingFactory::CreateThings(award)) Tavrel::openScreen(RewardScreen{*things, true, "", {}});
+    if (auto things = ThingFactory::ReadThings(award, "egg machine reply, award"); !things.empty())
+        Tavrel::openScreen(RewardScreen{std::move(things), true, "", {}});
     _Refresh();
 }
 
