@@ -342,7 +342,7 @@ void ItemHeroLegandUITpl::_Refresh() {
     setShown(c_image_normal, _all_complete || !_is_current);
     if (c_text_unlock) c_text_unlock->setText(Lang::format("HERO_PRACTICE_LEGEND_STAGE", _config->number));
     if (auto* thing = _thing.get()) {
-        if (auto item = ThingFactory::create(_config->reward))
+        if (auto item = ThingFactory::ReadThing(_config->reward, "hero legend stage reward"))
             thing->showThing(item, false, false, false, false, false);
     }
 }
