@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kLineup = "7000000000|7000000001|7000000002|7000000003|7000000007|7000000008||||||";
+constexpr const char* kLineup = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
 
 ProtoMessage::MsgHonorArenaInfo season(HonorArenaStep step, int64_t seconds_left) {
     ProtoMessage::MsgHonorArenaInfo info;
