@@ -31,6 +31,7 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/NetWaitingUI.h"
 #include "framework/net/NotifyService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/LayerManager.h"
@@ -56,6 +57,8 @@ constexpr auto kBackgroundWaitLimit = std::chrono::seconds(10);
 constexpr auto kBackgroundPoll = std::chrono::microseconds(200);
 // How long a frame may wait for the network in real time before game time runs on without it.
 constexpr auto kWireWait = std::chrono::seconds(2);
+// How long a tap lost under the waiting overlay waits, in real time, for the reply before it is made again.
+constexpr double kRetapWait = 10;
 // Frames a drag takes from press to release.
 constexpr int kDragFrames = 10;
 // Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
@@ -410,6 +413,18 @@ void ClientHost::tap(const std::string& path) { tapAt(tapPoint(path)); }
 
 void ClientHost::tapAt(glm::vec2 point) {
     auto& input = engine::Input::instance();
+    const auto& waiting = Tavrel::NetWaitingUI::getInstance();
+    const bool blockedBefore = waiting.IsShow();
+    input.fingerDown(engine::Input::kMouseFinger, point);
+    frame();
+    // A call the game made on its own in the frame of the touch (a timer's, such as a background award try)
+    // blocked input under the finger, and the release meets the waiting overlay: a person taps again once the
+    // reply is in.
+    const bool lost = !blockedBefore && waiting.IsShow();
+    input.fingerUp(engine::Input::kMouseFinger, point);
+    frame();
+    if (!lost) return;
+    settle(kRetapWait);
     input.fingerDown(engine::Input::kMouseFinger, point);
     frame();
     input.fingerUp(engine::Input::kMouseFinger, point);

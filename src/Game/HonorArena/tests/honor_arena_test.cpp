@@ -20,10 +20,13 @@
 #include "framework/assets/EditorAssetLoadManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -32,6 +35,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace Dots = Tavrel::RedDotNodes;
 using Tavrel::TimeUtil;
+
+// A page for the queued confirmations to show over.
+struct Page : Tavrel::UIScene {};
+const Tavrel::ScreenClass<Page> kPage{"Test/HonorArenaPage"};
 
 class HonorArena : public ::testing::Test {
   protected:
@@ -148,6 +155,33 @@ TEST_F(HonorArena, TheStepPushSetsTheRedDotsOfTheNewStepAndLeavesTheStoredStep) 
         EXPECT_EQ(dot(Dots::HONOR_ARENA_POINT), c.point_dot) << "step " << c.push_step;
         EXPECT_EQ(dot(Dots::HONOR_ARENA_GUESS), c.guess_dot) << "step " << c.push_step;
         EXPECT_EQ(arena.getStep(), 2) << "the push changes the dots, not the stored step";
+    }
+}
+
+TEST_F(HonorArena, AStepPushAfterARoundAlertsAPlayerStillInTheBestSixtyFour) {
+    struct Case {
+        int32_t push_step;
+        std::optional<int32_t> rank;
+        int32_t die_out;
+        bool alert;
+    };
+    const Case cases[] = {{3, 20, 0, true},  {3, 64, 0, true},  {3, 65, 0, false},          {3, 0, 0, false},
+                          {3, 20, 1, false}, {2, 20, 0, false}, {3, std::nullopt, 0, false}};
+    uitest::addTemplate("Test/HonorArenaPage", {});
+    Tavrel::SceneManager::instance().pushScene<Page>();
+    uitest::frames(2);
+    for (const Case& c : cases) {
+        info(2, c.rank, c.die_out);
+        arena.onStepChange(c.push_step);
+        uitest::frames(2);
+        auto* alert = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+        const bool shown = alert && Tavrel::PopUpManager::instance().IsShow(alert);
+        EXPECT_EQ(shown, c.alert) << "push " << c.push_step << ", rank " << c.rank.value_or(-1);
+        if (shown && c.push_step == 3)
+            EXPECT_EQ(uitest::childOf<engine::Text>(alert, "Text_content")->text(),
+                      "Round of 64: the results are in. Come and see how you did!");
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        uitest::frames(2);
     }
 }
 

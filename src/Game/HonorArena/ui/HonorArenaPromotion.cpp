@@ -284,6 +284,8 @@ void PanelHonorArenaPromotionFight::_requestPromotion(int32_t zone, int32_t grou
     const int32_t stage = stageOf(arena().getStep(), arena().info->step_info().timestamp_future());
     if (stage == 2) setText(c_text_group, "");
     if (c_button_group) c_button_group->setInteractable(stage == 1);
+    // The final eight belong to no group: their bracket shows no empty group button.
+    show(c_button_group, stage != 2);
     arena().FetchPromotionGroupInfo(zone, group, stage, {this, &PanelHonorArenaPromotionFight::_showGroupPromotion});
     _refreshSelectItem();
 }
