@@ -15,6 +15,7 @@
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerFixture.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
 
@@ -287,6 +288,15 @@ TEST_F(Outland, ALikeThatLandsAfterThePlayerMovedOnStillCountsButLeavesTheShownO
     settle();
     EXPECT_EQ(visits.last_other_outland->msg_visit_info.last_be_liked_time(), kNow);
     EXPECT_EQ(visits.LikeCountRemain(), Tavrel::CommonGlobalConfig::Instance().OUTLAND_DAILY_LIKE_LIMIT - 2);
+}
+
+TEST_F(Outland, TheOwnVisitStateIsAskedForAtLoginAndAgainAtEachDayChange) {
+    visits.Init();
+    settle();
+    EXPECT_EQ(server.requests("lobby/out/get_outland_visit_info").size(), 1u);
+    Observer::getInstance().update(ObserverCode::DAY_CHANGE);
+    settle();
+    EXPECT_EQ(server.requests("lobby/out/get_outland_visit_info").size(), 2u);
 }
 
 TEST_F(Outland, TheOwnSpeedUpEndsAtItsLastSecondWhileAVisitedOneStillShows) {
