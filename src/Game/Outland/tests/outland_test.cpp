@@ -12,8 +12,10 @@
 #include "Game/Outland/ui/OutlandEntranceUIDialog.h"
 #include "Game/Outland/ui/OutlandVisitDialogs.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
+#include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerFixture.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
 
@@ -231,6 +233,36 @@ TEST_F(Outland, TheBuildingDialogShowsTheCostsOfTheLevelItPaysFor) {
     EXPECT_EQ(playertest::toasts().back(), Lang::get("升级资源不足"));
 }
 
+// The dialog's own refusals, with coins and spar enough for any upgrade: none reaches the server.
+TEST_F(Outland, TheBuildingDialogRefusesTheTopLevelAndAMissingPrerequisiteWithoutSending) {
+    auto user = sampleUser();
+    user.mutable_user_info()->mutable_money_info()->set_outland_spar(500);
+    User::_onGetUserInfo(user);
+    buildings.UpdateResBuildingInfo(building(1, 2, 0, kNow));
+    struct Case {
+        const char* what;
+        int32_t building_id, level;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"the top level", 4, 4, "This building is at its highest level."},
+        {"the spar quarry's level 3 waits for the coin mine's", 2, 2, "Needs Coin Mine at level 3 first."},
+    };
+    for (const Case& c : cases) {
+        buildings.UpdateResBuildingInfo(building(c.building_id, c.level, 0, kNow));
+        auto* dialog = open<OutlandResBuildingInfoUIDialog>();
+        ASSERT_TRUE(dialog);
+        dialog->OnShowDialog(c.building_id);
+        frames(2);
+        click(dialog, "Button_ok");
+        frames(2);
+        EXPECT_EQ(playertest::toasts().back(), c.toast) << c.what;
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+        frames(2);
+    }
+    EXPECT_TRUE(server.requests("lobby/out/outland_building_upgrade").empty());
+}
+
 TEST_F(Outland, ALikeThatLandsAfterThePlayerMovedOnStillCountsButLeavesTheShownOutland) {
     ProtoMessage::MsgOtherOutlandInfoResult other;
     other.mutable_player_info()->set_uid("104");
@@ -256,6 +288,15 @@ TEST_F(Outland, ALikeThatLandsAfterThePlayerMovedOnStillCountsButLeavesTheShownO
     settle();
     EXPECT_EQ(visits.last_other_outland->msg_visit_info.last_be_liked_time(), kNow);
     EXPECT_EQ(visits.LikeCountRemain(), Tavrel::CommonGlobalConfig::Instance().OUTLAND_DAILY_LIKE_LIMIT - 2);
+}
+
+TEST_F(Outland, TheOwnVisitStateIsAskedForAtLoginAndAgainAtEachDayChange) {
+    visits.Init();
+    settle();
+    EXPECT_EQ(server.requests("lobby/out/get_outland_visit_info").size(), 1u);
+    Observer::getInstance().update(ObserverCode::DAY_CHANGE);
+    settle();
+    EXPECT_EQ(server.requests("lobby/out/get_outland_visit_info").size(), 2u);
 }
 
 TEST_F(Outland, TheOwnSpeedUpEndsAtItsLastSecondWhileAVisitedOneStillShows) {

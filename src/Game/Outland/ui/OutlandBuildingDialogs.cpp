@@ -8,6 +8,7 @@
 #include "Game/OutlandAnimal/AnimalConfigs.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/User.h"
+#include "engine/tween/Tweens.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/PathConst.h"
@@ -160,6 +161,7 @@ void OutlandResBuildingInfoUIDialog::OnShow() {
     User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo},
                           false);
     _cur_level = 0;
+    if (c_level_up_effect) engine::tween::killTweensOf(c_level_up_effect->node());
     show(c_level_up_effect, false);
 }
 
@@ -178,6 +180,16 @@ void OutlandResBuildingInfoUIDialog::OnShowDialog(const engine::Any& param) {
     for (int32_t i = 0; i < static_cast<int32_t>(_list_worker_tpls.size()); ++i)
         if (_list_worker_tpls[i]) _list_worker_tpls[i]->SetSlot(record, i + 1);
     _RrefreshBuildingInfo();
+}
+
+// The mark comes up again from the start and goes once it has been seen.
+void OutlandResBuildingInfoUIDialog::_PlayLevelUp() {
+    if (!c_level_up_effect) return;
+    engine::Node* mark = c_level_up_effect->node();
+    engine::tween::killTweensOf(mark);
+    mark->setActive(false);
+    mark->setActive(true);
+    engine::tween::delayedCall(kLevelUpSeconds, {this, [mark] { mark->setActive(false); }}).setTarget(mark);
 }
 
 void OutlandResBuildingInfoUIDialog::_ShowCost(const std::string& cost, const engine::Ref<engine::Image>& icon,
@@ -203,10 +215,7 @@ void OutlandResBuildingInfoUIDialog::_RrefreshBuildingInfo(const engine::Any&) {
 
     c_text_building_name->setText(row->name());
     c_text_building_level->setText(levelText(record->level));
-    if (_cur_level != 0 && _cur_level < record->level) {
-        show(c_level_up_effect, false);
-        show(c_level_up_effect, true);
-    }
+    if (_cur_level != 0 && _cur_level < record->level) _PlayLevelUp();
     _cur_level = record->level;
     if (auto sprite = Utils::loadSprite(
             OutlandBuildingProxy::GetBuildingIconFullPath(record->building_id, record->level), ownerKey()))

@@ -38,6 +38,9 @@ class ResBuildingWorkerUITpl : public UICodeGenerate::ResBuildingWorkerUITplGen 
 
 class OutlandResBuildingInfoUIDialog : public UICodeGenerate::OutlandResBuildingInfoUIDialogGen {
   public:
+    // How long the level-up mark stays once the level has risen.
+    static constexpr float kLevelUpSeconds = 1.5f;
+
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
@@ -49,6 +52,7 @@ class OutlandResBuildingInfoUIDialog : public UICodeGenerate::OutlandResBuilding
 
   private:
     void _RrefreshBuildingInfo(const engine::Any& = {});
+    void _PlayLevelUp();
     void _ShowCost(const std::string& cost, const engine::Ref<engine::Image>& icon,
                    const engine::Ref<engine::Text>& text);
 

@@ -328,6 +328,13 @@ class Portal : public Animals {
     }
 };
 
+TEST_F(Portal, TheStateIsAskedForAtLoginAndAgainAtEachDayChange) {
+    EXPECT_EQ(server.requests("lobby/out/get_warcraft_city_info").size(), 1u);
+    Observer::getInstance().update(ObserverCode::DAY_CHANGE);
+    settle();
+    EXPECT_EQ(server.requests("lobby/out/get_warcraft_city_info").size(), 2u);
+}
+
 TEST_F(Portal, PurchasesCostTheDaysPricesInOrderAndTheLastBeyondThem) {
     // Prices 10:20:50:100.
     portal().OnGetInfo(state(0, 0, 0, 0));

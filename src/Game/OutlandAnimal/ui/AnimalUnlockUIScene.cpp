@@ -49,6 +49,16 @@ void AnimalUnlockUIScene::OnShowScene(const engine::Any& param) {
 void AnimalUnlockUIScene::OnHideScene() {
     AnimalUnlockUISceneGen::OnHideScene();
     Observer::getInstance().detach(ObserverCode::ANIMAL_ACQUIRE_UPDATE, {this, &AnimalUnlockUIScene::_AcquireAnimal});
+    // A befriending left half-way stops here, so the scene opens on the info panel the next time, whichever
+    // animal it shows then.
+    Tavrel::Global::Instance()->unRegisterScheduleOnce(_unlock_step);
+    _unlock_step = {};
+    if (c_mask_story) engine::tween::killTweensOf(c_mask_story->node());
+    if (c_text_dialog_content) engine::tween::killTweensOf(c_text_dialog_content->node());
+    show(c_jiesuo_effect, false);
+    show(c_mask_story, false);
+    show(c_panel_dialog, false);
+    show(c_panel_animal, true);
 }
 
 void AnimalUnlockUIScene::_UpdateInfo() {
@@ -100,8 +110,8 @@ void AnimalUnlockUIScene::_OnClickButton_close() {
 void AnimalUnlockUIScene::_AcquireAnimal(const engine::Any&) {
     show(c_image_big_love, false);
     show(c_jiesuo_effect, true);
-    Tavrel::Global::Instance()->registerScheduleOnce(kUnlockEffectSeconds,
-                                                     {this, &AnimalUnlockUIScene::_AfterUnlockEffect});
+    _unlock_step = Tavrel::Global::Instance()->registerScheduleOnce_canStop(
+        kUnlockEffectSeconds, {this, &AnimalUnlockUIScene::_AfterUnlockEffect});
 }
 
 void AnimalUnlockUIScene::_AfterUnlockEffect() {

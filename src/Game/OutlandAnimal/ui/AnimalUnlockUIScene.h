@@ -8,6 +8,7 @@
 
 #include "AnimalUnlockUISceneGen.h"
 #include "engine/core/Any.h"
+#include "engine/core/Task.h"
 
 namespace Tavrel {
 class ISpineHero;
@@ -37,4 +38,6 @@ class AnimalUnlockUIScene : public UICodeGenerate::AnimalUnlockUISceneGen {
 
     int32_t _animal_cid = 0;
     Tavrel::ISpineHero* _spine = nullptr;
+    // The befriending's next step while its effect plays.
+    engine::TaskHandle _unlock_step;
 };
