@@ -66,10 +66,11 @@ class AdventureScreens : public herotest::HeroScreens {
     }
     static int32_t now() { return static_cast<int32_t>(Tavrel::TimeUtil::now()); }
     // The page over these slots, as the info reply brings them.
-    AdventureUIScene* openPage(std::initializer_list<MsgCoreAdventureInfo> infos, const char* tab = "") {
+    AdventureUIScene* openPage(std::initializer_list<MsgCoreAdventureInfo> infos, const char* tab = "",
+                               int started = 1) {
         MsgAdventureInfoResult reply;
         for (const auto& info : infos) *reply.add_infos() = info;
-        reply.set_today_daily_start_times(1);
+        reply.set_today_daily_start_times(started);
         reply.set_refresh_cost_money(20);
         reply.set_today_reset_time(now());
         server.reply("lobby/out/get_adventure_info", reply);
@@ -182,6 +183,76 @@ TEST_F(AdventureScreens, TheEncounterDialogShowsNothingLeftOnceTheTimeIsUp) {
     auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(text(confirm, "Text_content"), Lang::get("ADVENTURE_SPEED_CONFIRM", {"{cost}", "0"}));
+}
+
+// What the running adventure's buttons send: a recall after its confirmation, a speed-up only with the gold for it
+// (else the offer to buy gold); and a daily slot once the day's starts are used up offers VIP, or at the top VIP
+// level says there are no more.
+TEST_F(AdventureScreens, RecallSpeedUpAndTheDailyLimitAskFirstAndSendOnlyWhatTheyMay) {
+    AdventureUIScene* scene = openPage({slot(1, 1, 103, 3, "7000000003", kNow + 600), slot(1, 2, 101, 1)});
+    ASSERT_TRUE(scene);
+    auto confirmText = [] {
+        auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+        return confirm && confirm->node()->activeInHierarchy() ? text(confirm, "Text_content") : std::string();
+    };
+    auto confirm = [] { tap(Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>(), "Button_confirm"); };
+    auto encounter = [&] {
+        tap(scene->normal_items()[0], "Button_slot");
+        playertest::frames(5);
+        return Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>();
+    };
+
+    User::gold = 19;  // ten started minutes at two gold each is 20
+    tap(encounter(), "Button_speed");
+    playertest::frames(5);
+    EXPECT_EQ(confirmText(), Lang::get("ADVENTURE_SPEED_CONFIRM", {"{cost}", "20"}));
+    confirm();
+    playertest::frames(5);
+    EXPECT_EQ(confirmText(), Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("GOLD")));
+    EXPECT_TRUE(sent("lobby/out/speed_adventure").empty());
+    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>()->node()->activeInHierarchy());
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    playertest::frames(5);
+
+    tap(encounter(), "Button_cancel");
+    playertest::frames(5);
+    EXPECT_EQ(confirmText(), Lang::get("ADVENTURE_CANCEL_CONFIRM"));
+    EXPECT_TRUE(sent("lobby/out/cancel_adventure").empty()) << "nothing before the confirmation";
+    confirm();
+    auto recalls = sent("lobby/out/cancel_adventure");
+    ASSERT_EQ(recalls.size(), 1u);
+    EXPECT_EQ(recalls[0]["type"], "1");
+    EXPECT_EQ(recalls[0]["pos_id"], "1");
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    playertest::frames(5);
+
+    struct Case {
+        int vip_exp;
+        bool top;
+    };
+    for (const auto& c : {Case{350, false}, Case{100000000, true}}) {
+        User::vip_exp = c.vip_exp;
+        User::observer.update(User::OBSERVER_VIP_EXP_CHANGE);
+        toasts.clear();
+        MsgAdventureInfoResult used;
+        *used.add_infos() = slot(1, 1, 101, 1);
+        used.set_today_daily_start_times(scene->daily_adventure_count);
+        used.set_today_reset_time(now());
+        AdventureManager::getInstance()._onRequestAdventureInfoResult(used);
+        playertest::frames(20);
+        tap(scene->normal_items()[0], "Button_slot");
+        playertest::frames(5);
+        EXPECT_FALSE(Tavrel::UIManager::instance().GetUI<AdventureUIDialog>() &&
+                     Tavrel::UIManager::instance().GetUI<AdventureUIDialog>()->node()->activeInHierarchy())
+            << c.vip_exp;
+        if (c.top) {
+            EXPECT_EQ(toasts, (std::vector<std::string>{Lang::get("ADVENTURE_MAX")}));
+        } else {
+            EXPECT_EQ(confirmText().rfind(Lang::get("DAILY_ADVENTURE_TIMES_EMPTY"), 0), 0u) << confirmText();
+        }
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        playertest::frames(5);
+    }
 }
 
 // The dispatch list makes only the rows that fit its view and starts at its top on every opening; the chosen
@@ -307,6 +378,22 @@ TEST_F(AdventureScreens, AMoveRollsTheDieHopsTheTokenAndThenOffersTheCell) {
     auto* offer = Tavrel::UIManager::instance().GetUI<TanxianGridUIDialog>();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->node()->activeInHierarchy());
+
+    // Closing the offer asks again; giving up sends the give-up.
+    tap(offer, "Button_close");
+    playertest::frames(5);
+    auto* again = Tavrel::UIManager::instance().GetUI<TanxianCloseConfirmUIDialog>();
+    ASSERT_TRUE(again && again->node()->activeInHierarchy());
+    tap(again, "Button_giveup");
+    EXPECT_EQ(sent("lobby/out/giveup_checkerboard_reward").size(), 1u);
+
+    // Without the stamina for a move the button offers stamina and sends nothing.
+    board.UpdateCheckerboardInfo(state(0, 2));
+    tap(tab, "Button_random_point");
+    playertest::frames(5);
+    auto* buy = Tavrel::UIManager::instance().GetUI<TanxianBuyStaminaUIDialog>();
+    EXPECT_TRUE(buy && buy->node()->activeInHierarchy());
+    EXPECT_EQ(sent("lobby/out/random_checkerboard_point").size(), 1u) << "only the first move";
     tab->OnHide();
 }
 
