@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Game/Adventure/AdventureManager.h"
+#include "Game/Adventure/AdventureScreens.h"
 #include "Game/Adventure/CheckerboardProxy.h"
 #include "Game/Adventure/ui/AdventureDialogs.h"
 #include "Game/Adventure/ui/AdventureUIScene.h"
@@ -324,6 +325,30 @@ TEST_F(AdventureScreens, TheSpecialAdventureAlertSounds) {
     ASSERT_TRUE(confirm && confirm->node()->activeInHierarchy());
     EXPECT_NE(text(confirm, "Text_content").find(Lang::get("ADVENTURE_NAME_201")), std::string::npos);
     EXPECT_NE(std::find(host->sounds.begin(), host->sounds.end(), "dialog_notice"), host->sounds.end());
+    // Going there opens the page on its special tab.
+    tap(confirm, "Button_confirm");
+    playertest::frames(10);
+    auto* page = Tavrel::UIManager::instance().GetUI<AdventureUIScene>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->current_type(), AdventureType::SPECIAL);
+}
+
+// A special offer that runs out while its tab is shown hides its slot, and the page asks for the state again.
+TEST_F(AdventureScreens, AnOfferThatRunsOutLeavesItsTab) {
+    AdventureUIScene* scene = openPage({slot(2, 1, 201, 4, "", 0, kNow + 3), slot(2, 2, 202, 3, "", 0, kNow + 3600)},
+                                       AdventureScreen::kSpecialTab);
+    ASSERT_TRUE(scene);
+    ASSERT_EQ(scene->current_type(), AdventureType::SPECIAL);
+    const size_t asked = sent("lobby/out/get_adventure_info").size();
+    MsgAdventureInfoResult later;
+    *later.add_infos() = slot(2, 2, 202, 3, "", 0, kNow + 3600);
+    server.reply("lobby/out/get_adventure_info", later);
+    playertest::frames(60 * 5);
+    EXPECT_GT(sent("lobby/out/get_adventure_info").size(), asked);
+    ItemAdventureSceneUITpl* first = scene->special_items()[0];
+    ASSERT_TRUE(first->adventure_info);
+    EXPECT_EQ(first->adventure_info->pos_id, 2) << "the offer left is drawn first";
+    EXPECT_FALSE(scene->special_items()[1]->node()->activeSelf());
 }
 
 // A move from cell 17 to cell 2: the die shows five, the flash passes cells 18, 19, 20, 1 and 2 a fifth of a second

@@ -9,6 +9,7 @@
 #include "framework/assets/SpineManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
@@ -36,7 +37,11 @@ ItemAdventureSceneUITpl* slotOn(const engine::Ref<Tavrel::UIBinder>& nested) {
 
 void AdventureUIScene::Open(const std::string& param) {
     const auto type = param == AdventureScreen::kSpecialTab ? AdventureType::SPECIAL : AdventureType::DAILY;
-    Tavrel::SceneManager::instance().pushScene<AdventureUIScene>(engine::Any(type));
+    // Asked for while it is the page on top (the special offer's alert over the daily tab): it turns to the tab.
+    auto& scenes = Tavrel::SceneManager::instance();
+    if (scenes.PeekSceneName() == Tavrel::screenClassName<AdventureUIScene>())
+        if (auto* shown = Tavrel::UIManager::instance().GetUI<AdventureUIScene>()) return shown->ChangeTab(type);
+    scenes.pushScene<AdventureUIScene>(engine::Any(type));
 }
 
 void AdventureUIScene::OnAwake() {
