@@ -53,6 +53,11 @@ class Cursor {
         skipSpace();
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
+    // Whether the next word starts with `prefix`; nothing is read.
+    bool nextStartsWith(std::string_view prefix) {
+        skipSpace();
+        return text_.substr(pos_).starts_with(prefix);
+    }
     // Up to the next space outside double quotes, so that name="two words" stays one word.
     std::string_view word() {
         skipSpace();
@@ -477,6 +482,30 @@ std::vector<Thing> thingsArgument(std::string_view text, const std::string& file
 }
 
 // A refusal written after a need or a cost: a result code (number or name) and an optional text.
+// "per=PERIOD until=TIME" after a cost's things: each count is due for every started PERIOD (seconds, or with m,
+// h or d) from now until TIME (a token: ${NAME}, $now+N), and nothing once TIME has passed.
+void timeLeftArguments(Cursor& cursor, Effect& effect, const std::string& file, int line) {
+    while (cursor.nextStartsWith("per=") || cursor.nextStartsWith("until=")) {
+        std::string_view word = cursor.word();
+        if (word.starts_with("until=")) {
+            effect.until = std::string(word.substr(6));
+            if (effect.until.empty()) fail(file, line, "until= takes a time, such as ${NAME}");
+            continue;
+        }
+        std::string_view period = word.substr(4);
+        int64_t unit = 1;
+        if (!period.empty() && std::string_view("smhd").find(period.back()) != std::string_view::npos) {
+            unit = period.back() == 'm' ? 60 : period.back() == 'h' ? 3600 : period.back() == 'd' ? 86400 : 1;
+            period.remove_suffix(1);
+        }
+        if (!parseNumber(period, effect.perSeconds) || effect.perSeconds < 1)
+            fail(file, line, "per= takes a period of at least a second: 60, 1m, 2h");
+        effect.perSeconds *= unit;
+    }
+    if ((effect.perSeconds > 0) != !effect.until.empty())
+        fail(file, line, "a cost by the time left takes both per= and until=");
+}
+
 void refusalArgument(Cursor& cursor, Effect& effect, const std::string& file, int line, bool required) {
     std::string_view code = cursor.word();
     if (code.empty()) {
@@ -531,9 +560,10 @@ void parseAccountDirective(const std::string& word, std::string_view rest, Reply
     if (word == "gain" || word == "cost") {
         effect.kind = word == "gain" ? Effect::Kind::Gain : Effect::Kind::Cost;
         effect.things = thingsArgument(cursor.word(), file, line);
-        if (effect.kind == Effect::Kind::Cost)
+        if (effect.kind == Effect::Kind::Cost) {
+            timeLeftArguments(cursor, effect, file, line);
             refusalArgument(cursor, effect, file, line, false);
-        else if (!cursor.atEnd())
+        } else if (!cursor.atEnd())
             fail(file, line, "unexpected text after the reward string: " + std::string(cursor.rest()));
         rule.effects.push_back(effect);
         return;

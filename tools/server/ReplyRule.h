@@ -79,7 +79,10 @@ struct Effect {
     std::string op;             // Need: = != < <= > >=
     std::string value;          // Need, Move, Set: a number or a token ($now, ${NAME})
     uint32_t code = 0;          // Need, Cost: the refusal's result code (Cost: 0 for the thing's shortage code)
-    std::string message;        // the refusal's text
+    // Cost by the time left: the counts are due for every started `perSeconds` until the time `until` (a token).
+    int64_t perSeconds = 0;
+    std::string until;
+    std::string message;  // the refusal's text
     std::string file;
     int line = 0;
 };

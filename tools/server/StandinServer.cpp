@@ -362,6 +362,12 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     Account& account = accounts_.account(uid);
     context.accountValue = [&](std::string_view name) { return accounts_.find(account, name); };
     auto number = [&](const Effect& effect) { return wholeNumber(expandTokens(effect.value, context), effect); };
+    // How many times a cost's counts are due: once, or for every started period of the time left.
+    auto periods = [&](const Effect& effect) -> int64_t {
+        if (effect.perSeconds < 1) return 1;
+        const int64_t left = wholeNumber(expandTokens(effect.until, context), effect) - context.nowSeconds;
+        return left <= 0 ? 0 : (left + effect.perSeconds - 1) / effect.perSeconds;
+    };
     // Needs and costs first: a call the account cannot make is refused and moves nothing.
     std::map<std::string, int64_t, std::less<>> costs;
     for (const auto& effect : rule.effects) {
@@ -374,7 +380,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             for (const auto& thing : effect.things) {
                 std::string key = accountKey(thing);
                 int64_t& due = costs[key];
-                due += thing.count;
+                due += thing.count * periods(effect);
                 if (accounts_.value(account, key) < due) {
                     answer.body = failBody(effect.code ? effect.code : shortageCode(thing), effect.message);
                     return answer;
@@ -395,8 +401,8 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             case Effect::Kind::Gain:
                 for (const auto& thing : effect.things) {
                     std::string key = accountKey(thing);
-                    int64_t sign = effect.kind == Effect::Kind::Cost ? -1 : 1;
-                    change(key, accounts_.value(account, key) + sign * thing.count);
+                    int64_t amount = effect.kind == Effect::Kind::Cost ? -thing.count * periods(effect) : thing.count;
+                    change(key, accounts_.value(account, key) + amount);
                 }
                 break;
             case Effect::Kind::Move:

@@ -27,9 +27,11 @@
 #include "framework/net/NotifyService.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -249,6 +251,8 @@ void AdventureManager::_onNotifySpecialAdventureChange(const ProtoMessage::MsgAd
                       {"{star}", std::to_string(info.adventure_star()), "{name}", row ? row->name() : std::string(),
                        "{time}", Utils::formatSecondsToHHNNSS(star ? star->cost_time : 0, true)}),
             std::move(options));
+        auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+        Tavrel::uiHost().postSound("dialog_notice", confirm ? confirm->node() : nullptr);
     }
     if (Tavrel::UIManager::instance().GetUI("AdventureUIScene")) {
         for (auto& slot : _list_adventure_info) {

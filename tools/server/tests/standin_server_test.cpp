@@ -330,6 +330,15 @@ class StandinAccountTest : public StandinServerTest {
               "#! reply MsgUserSyncData { money { coin: 999 } }\n"
               "#! cost 1:2:40|1:1:10\n"
               "#! sync .\n");
+        write("replies/lobby/out/speed.txtpb",
+              "#! start end 0\n"
+              "#! reply ${end}=0 ok\n"
+              "#! set end $now+125\n"
+              "#! reply ok\n"
+              "#! cost 1:2:3 per=1m until=${end}\n"
+              "#! set end $now\n"
+              "#! sync\n");
+        write("replies/lobby/out/speed_hour.txtpb", "#! reply ok\n#! cost 1:2:3 per=1m until=$now+1h\n");
         write("replies/lobby/out/count.txtpb",
               "#! start n 0\n"
               "#! start uid=8 n 4\n"
@@ -427,6 +436,29 @@ TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     EXPECT_EQ(control_->account("9")["1:1"], 0);
 }
 
+// A speed-up costs its price for every started minute of the time left, as the clock moves, and nothing once the
+// time is up.
+TEST_F(StandinAccountTest, ACostByTheTimeLeftCountsEveryStartedPeriod) {
+    startWith(std::nullopt);
+    control_->stopClock(true);
+    struct Case {
+        int64_t wait;  // seconds after the start
+        int64_t paid;  // three gems a started minute
+    };
+    for (const auto& c : {Case{0, 9}, Case{5, 6}, Case{66, 3}, Case{124, 3}, Case{125, 0}, Case{400, 0}}) {
+        control_->reset();
+        control_->stopClock(true);
+        ASSERT_EQ(code(post("lobby/out/speed", {{"uid", "7"}})), 1);  // the adventure starts: 125 s to go
+        control_->advanceClock(c.wait);
+        ASSERT_EQ(code(post("lobby/out/speed", {{"uid", "7"}})), 1) << c.wait;
+        EXPECT_EQ(control_->account("7")["1:2"], 50 - c.paid) << c.wait << " s after the start";
+    }
+    // An hour of it is more than the account holds: refused, and nothing moves.
+    control_->reset();
+    EXPECT_EQ(code(post("lobby/out/speed_hour", {{"uid", "7"}})), 43);
+    EXPECT_EQ(control_->account("7")["1:2"], 50);
+}
+
 TEST_F(StandinAccountTest, AUidThatIsNoPlainNameIsKeptInMemoryOnly) {
     fs::path data = root_ / "data";
     startWith(data);
@@ -471,14 +503,16 @@ TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart
 
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
     const char* const kBad[] = {
-        "#! grant 1:2:30\n",                      // before its reply
-        "#! reply ok\n#! cost 1:2\n",             // not TYPE:ID:COUNT
-        "#! reply ok\n#! need n ~ 1 40\n",        // no such comparison
-        "#! reply ok\n#! need n = 1\n",           // no refusal
-        "#! reply ok\n#! move n many\n",          // not a number
-        "#! reply ok\n#! sync user_sync_data\n",  // not a message reply
-        "#! reply ${n}~1 ok\n",                   // a broken selector
-        "#! start n\n",                           // no value
+        "#! grant 1:2:30\n",                              // before its reply
+        "#! reply ok\n#! cost 1:2\n",                     // not TYPE:ID:COUNT
+        "#! reply ok\n#! cost 1:2:3 per=1m\n",            // a period without its end
+        "#! reply ok\n#! cost 1:2:3 per=0 until=$now\n",  // no period
+        "#! reply ok\n#! need n ~ 1 40\n",                // no such comparison
+        "#! reply ok\n#! need n = 1\n",                   // no refusal
+        "#! reply ok\n#! move n many\n",                  // not a number
+        "#! reply ok\n#! sync user_sync_data\n",          // not a message reply
+        "#! reply ${n}~1 ok\n",                           // a broken selector
+        "#! start n\n",                                   // no value
     };
     for (const char* text : kBad) EXPECT_THROW(parseRuleFile(text, "bad.txtpb"), ReplyError) << text;
     RuleFile good = parseRuleFile("#! start uid=8 n 3\n#! reply ${n}>=2 ok\n#! move n -1\n#! sync\n", "good.txtpb");

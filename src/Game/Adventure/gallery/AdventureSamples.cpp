@@ -1,6 +1,8 @@
-// Gallery samples of the adventure screens: the page over the sample world's adventures, and its two dialogs
-// over the page, for a slot as the server sends it.
+// Gallery samples of the adventure screens: the page over the sample world's adventures on its daily tab, the
+// dispatch dialog for the special offer over the special tab, and the encounter dialog over the daily tab, each
+// for a slot as the server sends it.
 #include "Game/Adventure/AdventureManager.h"
+#include "Game/Adventure/AdventureScreens.h"
 #include "Game/Adventure/ui/AdventureDialogs.h"
 #include "Game/Adventure/ui/AdventureUIScene.h"
 #include "framework/core/TimeUtil.h"
@@ -26,8 +28,8 @@ AdventureSlot sampleSlot(int type, int pos_id, int adventure_id, int star, const
 }
 
 template <class Dialog>
-void openOverPage(AdventureSlot slot) {
-    AdventureUIScene::Open({});
+void openOverPage(AdventureSlot slot, const std::string& tab = {}) {
+    AdventureUIScene::Open(tab);
     Tavrel::PopUpManager::instance().AddPopUp<Dialog>(
         {.param = engine::Any(slot), .show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f});
 }
@@ -36,8 +38,12 @@ void openOverPage(AdventureSlot slot) {
 
 GALLERY_SAMPLE(AdventureUIScene) { AdventureUIScene::Open({}); }
 
-// The four-star Ruined Watchtower, not started: the heroes of awaken level 2 and up who are no warriors.
-GALLERY_SAMPLE(AdventureUIDialog) { openOverPage<AdventureUIDialog>(sampleSlot(1, 3, 104, 4, "", 0)); }
+// The four-star Moonlit Shrine on offer for five more hours: the heroes of awaken level 2 and up who are no
+// warriors, and the time before the offer goes.
+GALLERY_SAMPLE(AdventureUIDialog) {
+    openOverPage<AdventureUIDialog>(sampleSlot(2, 1, 201, 4, "", 0, Tavrel::TimeUtil::now() + 5 * 3600),
+                                    AdventureScreen::kSpecialTab);
+}
 
 // The Bandit Camp, with 40 minutes of its two hours left.
 GALLERY_SAMPLE(AdventureEncounterUIDialog) {

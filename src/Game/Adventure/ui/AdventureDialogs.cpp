@@ -7,11 +7,13 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Scheduler.h"
@@ -28,6 +30,7 @@ const Tavrel::ScreenClass<ItemAdventureSelectUITpl> kHeroRow{"Adventure/Adventur
 const Tavrel::ScreenClass<AdventureEncounterUIDialog> kEncounter{AdventureEncounterUIDialog::PREFAB_PATH};
 
 constexpr int kRewardSlots = 3;
+constexpr float kHeroRowGap = 10;
 
 AdventureManager& adventures() { return AdventureManager::getInstance(); }
 int64_t now() { return Tavrel::TimeUtil::now(); }
@@ -126,6 +129,19 @@ void AdventureUIDialog::OnAwake() {
     _adventure_icon = adventureIconOn(c_adventureuitpl);
     for (const auto& nested : {c_uithinguitpl_1, c_uithinguitpl_2, c_uithinguitpl_3})
         _rewards.push_back(nested ? nested->node()->getOrAddComponent<UIThingClickTips>() : nullptr);
+    _hero_scroll.attach(c_scroll_heros.get());
+    if (_hero_scroll.attached() && c_adventureselectuitpl) {
+        _hero_ui_list.SetItemPivot(0, 1);
+        _hero_ui_list.SetAnchorsMin(0, 1);
+        _hero_ui_list.SetAnchorsMax(0, 1);
+        _hero_ui_list.InitTileList(&_hero_scroll, c_adventureselectuitpl->node(), kHeroRowGap);
+    }
+}
+
+std::vector<ItemAdventureSelectUITpl*> AdventureUIDialog::rows() const {
+    std::vector<ItemAdventureSelectUITpl*> shown;
+    for (int k = 0; k < _hero_ui_list.shownCount(); ++k) shown.push_back(_hero_ui_list.itemAt(k));
+    return shown;
 }
 
 void AdventureUIDialog::OnShowDialog(const engine::Any& param) {
@@ -151,21 +167,13 @@ void AdventureUIDialog::OnShowDialog(const engine::Any& param) {
 
     show(c_scroll_heros, false);
     show(c_text_haveno_hero, false);
-    for (auto* row : _rows) row->node()->setActive(false);
-    const auto heroes = adventures().GetHeroListSortByFavor();
-    if (!heroes.empty() && c_adventureselectuitpl && c_scroll_heros_content) {
+    auto heroes = adventures().GetHeroListSortByFavor();
+    if (!heroes.empty()) {
         show(c_scroll_heros, true);
-        for (size_t i = 0; i < heroes.size(); ++i) {
-            if (i >= _rows.size()) {
-                engine::Node* copy = c_adventureselectuitpl->node()->clone(c_scroll_heros_content->node());
-                _rows.push_back(copy->getOrAddComponent<ItemAdventureSelectUITpl>());
-            }
-            _rows[i]->node()->setActive(true);
-            _rows[i]->UpdateTileListItemData(heroes[i], static_cast<int>(i));
-        }
-        if (c_scroll_heros) c_scroll_heros->setNormalizedPosition({0, 1});
-        engine::layout::rebuildImmediate(c_scroll_heros_content->node());
+        // Only the rows that fit the view exist; a new list starts at its top.
+        _hero_ui_list.SetDataProvider(std::move(heroes));
     } else {
+        _hero_ui_list.SetDataProvider({});
         show(c_text_haveno_hero, true);
     }
     show(c_text_disappear_intro, info.type == static_cast<int>(AdventureType::SPECIAL));
@@ -203,6 +211,13 @@ void AdventureUIDialog::onSelectHero(const std::string& hid) {
     if (!adventure_info) return;
     adventures().requestStartAdventure(adventure_info->type, adventure_info->pos_id, hid,
                                        {this, &AdventureUIDialog::_close});
+    // The chosen hero answers at once, before the start is confirmed.
+    auto hero = HeroProxy::getInstance().getHero(hid);
+    if (!hero) return;
+    const std::string voice = Utils::GetSpineSoundName(hero->skin_cid);
+    if (voice.empty()) return;
+    if (auto* audio = Tavrel::AudioManager::Instance())
+        audio->PlaySound(voice, false, 1.0f, 0.0f, nullptr, nullptr, 0.0f, true);
 }
 
 void AdventureUIDialog::_close() { Tavrel::PopUpManager::instance().RemovePopUp(this); }

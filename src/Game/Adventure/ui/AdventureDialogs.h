@@ -9,6 +9,8 @@
 #include "AdventureUIDialogGen.h"
 #include "Game/Adventure/AdventureManager.h"
 #include "ItemAdventureSelectUITplGen.h"
+#include "framework/ui/widgets/ScrollRectTiles.h"
+#include "framework/ui/widgets/UITileListController.h"
 
 class AdventureUITpl;
 class IconHero02UITpl;
@@ -16,9 +18,10 @@ class UIThingClickTips;
 
 // One hero the dispatch dialog offers.
 class ItemAdventureSelectUITpl
-    : public engine::FreshCloneable<ItemAdventureSelectUITpl, UICodeGenerate::ItemAdventureSelectUITplGen> {
+    : public engine::FreshCloneable<ItemAdventureSelectUITpl, UICodeGenerate::ItemAdventureSelectUITplGen>,
+      public Tavrel::IUITileListItemRenderer<HeroRef> {
   public:
-    void UpdateTileListItemData(const HeroRef& info, int data_index);
+    void UpdateTileListItemData(const HeroRef& info, int data_index) override;
     const std::string& hid() const { return _hid; }
 
   protected:
@@ -39,7 +42,8 @@ class AdventureUIDialog : public UICodeGenerate::AdventureUIDialogGen {
     void onSelectHero(const std::string& hid);
 
     AdventureSlot adventure_info;
-    const std::vector<ItemAdventureSelectUITpl*>& rows() const { return _rows; }
+    // The hero rows that stand in the list now, top first.
+    std::vector<ItemAdventureSelectUITpl*> rows() const;
 
   protected:
     void _OnClickButton_close() override;
@@ -49,7 +53,8 @@ class AdventureUIDialog : public UICodeGenerate::AdventureUIDialogGen {
     void _close();
     AdventureUITpl* _adventure_icon = nullptr;
     std::vector<UIThingClickTips*> _rewards;
-    std::vector<ItemAdventureSelectUITpl*> _rows;
+    Tavrel::ScrollRectTiles _hero_scroll;
+    Tavrel::UITileListController<HeroRef, ItemAdventureSelectUITpl> _hero_ui_list;
 };
 
 class AdventureEncounterUIDialog : public UICodeGenerate::AdventureEncounterUIDialogGen {

@@ -5,11 +5,15 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
+#include "engine/tween/Tweens.h"
+#include "framework/assets/SpineManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
+#include "update/VersionProxy.h"
 
 namespace {
 
@@ -33,7 +37,11 @@ ItemAdventureSceneUITpl* slotOn(const engine::Ref<Tavrel::UIBinder>& nested) {
 
 void AdventureUIScene::Open(const std::string& param) {
     const auto type = param == AdventureScreen::kSpecialTab ? AdventureType::SPECIAL : AdventureType::DAILY;
-    Tavrel::SceneManager::instance().pushScene<AdventureUIScene>(engine::Any(type));
+    // Asked for while it is the page on top (the special offer's alert over the daily tab): it turns to the tab.
+    auto& scenes = Tavrel::SceneManager::instance();
+    if (scenes.PeekSceneName() == Tavrel::screenClassName<AdventureUIScene>())
+        if (auto* shown = Tavrel::UIManager::instance().GetUI<AdventureUIScene>()) return shown->ChangeTab(type);
+    scenes.pushScene<AdventureUIScene>(engine::Any(type));
 }
 
 void AdventureUIScene::OnAwake() {
@@ -49,6 +57,11 @@ void AdventureUIScene::OnAwake() {
 void AdventureUIScene::OnShowScene(const engine::Any& param) {
     AdventureUISceneGen::OnShowScene(param);
     if (const auto* type = param.tryGet<AdventureType>()) _open_type = *type;
+    Tavrel::SpineManager::destroySpine(_spine_hero);
+    if (c_sceneobject_hero_skin)
+        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
+            VersionProxy::Instance().IsReview() ? kReviewHeroFigure : kHeroFigure, c_sceneobject_hero_skin->node(),
+            true, Tavrel::SpineMaterialType::NOMRAL, false);
     daily_adventure_count = dailyCount();
     ItemAdventureSceneUITpl::daily_adventure_count = daily_adventure_count;
     if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
@@ -66,6 +79,7 @@ void AdventureUIScene::OnShowScene(const engine::Any& param) {
 }
 
 void AdventureUIScene::OnHideScene() {
+    Tavrel::SpineManager::destroySpine(_spine_hero);
     adventures().observer.detach(AdventureManager::OBSERVER_ADVENTURE_UPDATE,
                                  {this, &AdventureUIScene::_onAdventureUpdate});
     User::observer.detach(User::OBSERVER_VIP_EXP_CHANGE, {this, &AdventureUIScene::_onVipExpChanged});
@@ -78,7 +92,44 @@ void AdventureUIScene::ChangeTab(AdventureType type) {
     _current_type = type;
     if (c_group_normal) c_group_normal->node()->setActive(type == AdventureType::DAILY);
     if (c_group_special) c_group_special->node()->setActive(type == AdventureType::SPECIAL);
+    if (engine::Node* group = _currentGroup()) {
+        _is_auto_moving = true;
+        engine::tween::killTweensOf(group);
+        group->setAnchoredPosition({type == AdventureType::DAILY ? -OFFSET : OFFSET, 0});
+        engine::tween::moveAnchoredX(group, 0, kSlideSeconds)
+            .setEase(engine::Ease::OutQuart)
+            .onComplete({this, [this] { _is_auto_moving = false; }});
+    }
     _onAdventureUpdate();
+}
+
+engine::Node* AdventureUIScene::_currentGroup() const {
+    const auto& group = _current_type == AdventureType::DAILY ? c_group_normal : c_group_special;
+    return group ? group->node() : nullptr;
+}
+
+void AdventureUIScene::onBeginDrag(engine::PointerEventData&) {
+    if (engine::Node* group = _currentGroup()) _start_drag_postion_x = group->anchoredPosition().x;
+}
+
+void AdventureUIScene::onDrag(engine::PointerEventData& e) {
+    engine::Node* group = _currentGroup();
+    if (!group) return;
+    const glm::vec2 at = group->anchoredPosition();
+    const float x = at.x + e.delta.x;
+    const bool daily = _current_type == AdventureType::DAILY;
+    if (daily ? (x < -OFFSET || x > 0) : (x < 0 || x > OFFSET)) return;
+    group->setAnchoredPosition({x, at.y});
+}
+
+void AdventureUIScene::onEndDrag(engine::PointerEventData&) {
+    engine::Node* group = _currentGroup();
+    if (!group) return;
+    const float moved = group->anchoredPosition().x - _start_drag_postion_x;
+    if (_current_type == AdventureType::DAILY && -moved >= CHANGE_OFFSET)
+        ChangeTab(AdventureType::SPECIAL);
+    else if (_current_type == AdventureType::SPECIAL && moved >= CHANGE_OFFSET)
+        ChangeTab(AdventureType::DAILY);
 }
 
 void AdventureUIScene::_onAdventureUpdate(const engine::Any&) {

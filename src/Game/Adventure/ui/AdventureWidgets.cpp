@@ -9,6 +9,7 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
@@ -93,7 +94,7 @@ void ItemAdventureSceneUITpl::setAdventureInfo(AdventureSlot info) {
     }
     node()->setActive(true);
     const auto& slot = *adventure_info;
-    for (int k = 0; k < static_cast<int>(_star_list.size()); ++k) show(_star_list[k], k < slot.star);
+    _popIn(slot.star);
     star_config = AdventureStarConfig::GetStarConfig(slot.type, slot.star);
     if (c_image_select) c_image_select->setColor(colourOf(slot.star, 0.85f));
     if (_adventure_icon) _adventure_icon->setInfo(slot.adventure_id, slot.star, slot.hid);
@@ -115,6 +116,20 @@ void ItemAdventureSceneUITpl::setAdventureInfo(AdventureSlot info) {
         }
         show(c_image_select, true);
     }
+}
+
+void ItemAdventureSceneUITpl::_popIn(int star) {
+    // Every redraw pops the slot in again; its stars and name come once it stands at full size.
+    engine::tween::killTweensOf(node());
+    node()->setLocalScale(0);
+    for (const auto& image : _star_list) show(image, false);
+    show(c_text_name, false);
+    engine::tween::scale(node(), 1.0f, kPopInSeconds)
+        .setEase(engine::Ease::OutQuart)
+        .onComplete({this, [this, star] {
+                         for (int k = 0; k < static_cast<int>(_star_list.size()); ++k) show(_star_list[k], k < star);
+                         show(c_text_name, true);
+                     }});
 }
 
 void ItemAdventureSceneUITpl::_Refresh() {

@@ -29,6 +29,8 @@ class AdventureUITpl : public engine::FreshCloneable<AdventureUITpl, UICodeGener
 class ItemAdventureSceneUITpl
     : public engine::FreshCloneable<ItemAdventureSceneUITpl, UICodeGenerate::ItemAdventureSceneUITplGen> {
   public:
+    static constexpr float kPopInSeconds = 0.3f;
+
     void OnAwake() override;
     void OnActivated() override;
     void OnDeactivated() override;
@@ -45,6 +47,7 @@ class ItemAdventureSceneUITpl
     void _OnClickButton_slot() override;
 
   private:
+    void _popIn(int star);
     void _Refresh();
     void _startRefresh();
     void _stopRefresh();

@@ -8,6 +8,7 @@
 #include "Game/Adventure/CheckerboardCommand.h"
 #include "Game/Adventure/CheckerboardProxy.h"
 #include "Game/Common/PictureUtils.h"
+#include "engine/anim/Clip.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/Scheduler.h"
@@ -26,12 +27,19 @@ constexpr const char* kGoodsIcons = "Assets/Textures/UIResources/Common/~picture
 constexpr int kMinutesPerHour = 60;
 constexpr float kOfferAgainSeconds = 0.3f;
 constexpr float kOfferAfterLanding = 1.0f;
+constexpr const char* kTokenLandClip = "tanxian_token_land";
+constexpr int kDieFaces = 6;
 
 CheckerboardProxy& board() { return CheckerboardProxy::Instance(); }
 
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
+}
+
+template <class T>
+engine::ClipPlayer* animatorOn(const engine::Ref<T>& widget) {
+    return widget ? widget->node()->template getComponent<engine::ClipPlayer>().get() : nullptr;
 }
 
 // Closes one of the board's pop-ups when it is open.
@@ -83,6 +91,7 @@ void CheckerboardItemUITpl::UpdateInfo(int32_t cfg_id, int32_t position) {
     show(c_pos_upeffect, false);
     show(c_tanxian_image_effect, false);
     if (position == _pos_id) {
+        if (auto* token = animatorOn(c_image_pos)) token->stop();
         show(c_image_pos, true);
         return;
     }
@@ -109,6 +118,7 @@ void CheckerboardItemUITpl::PlayShowPosAnim() {
     UpdateInfo(ownConfigId(), board().CheckerboardInfo ? board().CheckerboardInfo->position() : 0);
     show(c_pos_downeffect, true);
     show(c_image_pos, true);
+    if (auto* token = animatorOn(c_image_pos)) token->play(kTokenLandClip);
     postSound("fuli_tanxian_touxiang");
 }
 
@@ -130,6 +140,8 @@ std::vector<int32_t> TanxianUITpl::StepList(int32_t from, int32_t to) {
     }
     return steps;
 }
+
+std::string TanxianUITpl::DieState(int roll) { return "shaizi_0" + std::to_string(std::clamp(roll, 1, kDieFaces)); }
 
 void TanxianUITpl::OnAwake() {
     TanxianUITplGen::OnAwake();
@@ -240,7 +252,7 @@ void TanxianUITpl::_onMove(const engine::Any&) {
     const auto steps = StepList(_old_pos_id, position);
     const int roll = static_cast<int>(steps.size());
     if (dice_effect_go) dice_effect_go->setActive(true);
-    if (c_text_dice) c_text_dice->setText(std::to_string(std::min(roll, 6)));
+    if (auto* die = animatorOn(c_shaizi_effect)) die->play(DieState(roll));
     postSound("fuli_tanxian_shaizi");
     auto* global = Tavrel::Global::Instance();
     const int32_t old_cell = _old_pos_id;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CheckerboardItemUITplGen.h"
@@ -41,6 +42,8 @@ class TanxianUITpl : public UICodeGenerate::TanxianUITplGen {
 
     // The cells a move passes, as indexes 0 to 19, from the one after `from` up to `to`, round the ring.
     static std::vector<int32_t> StepList(int32_t from, int32_t to);
+    // The die's animation for a roll: "shaizi_01" to "shaizi_06", a longer roll showing six.
+    static std::string DieState(int roll);
 
     void OnAwake() override;
     void OnShow() override;
