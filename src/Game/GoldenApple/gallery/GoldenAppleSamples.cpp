@@ -9,6 +9,7 @@
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/GoldenApple/ui/GuildAppleUIScene.h"
 #include "Game/Guild/GuildProxy.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Player/User.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/UIManager.h"
@@ -101,11 +102,17 @@ GALLERY_SAMPLE(GuildAppleFightUIScene) {
     if (auto* scene = Tavrel::UIManager::instance().GetUI<GuildAppleFightUIScene>()) scene->control().StopBattle();
 }
 
-// Sign-up as a player who has not entered yet: every hero of the roster a candidate.
+// Sign-up as a player who has not entered yet, his five strongest picked: the first slots filled, the rest of
+// the roster in the grid.
 GALLERY_SAMPLE(GuildAppleArrayUIScene) {
     sampleGuild();
     const auto entered = apple().member;
     apple().member.reset();
     GuildAppleArrayUIScene::Open();
     apple().member = entered;
+    auto* scene = Tavrel::UIManager::instance().GetUI<GuildAppleArrayUIScene>();
+    for (int picked = 0; scene && picked < 5 && !scene->icons().empty(); ++picked) {
+        auto* strongest = scene->icons().front();
+        strongest->icon()->OnClickHeroIcon(strongest->hero);
+    }
 }

@@ -6,6 +6,7 @@
 #include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "Game/GoldenApple/ui/GuildAppleArrayUIScene.h"
 #include "Game/GoldenApple/ui/GuildAppleFightUIScene.h"
+#include "Game/GoldenApple/ui/GuildAppleLineupScreens.h"
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/GoldenApple/ui/GuildAppleUIScene.h"
 #include "Game/Guild/GuildProxy.h"
@@ -167,6 +168,107 @@ TEST_F(AppleScreens, ACardsButtonsFollowItsMatchAndARoundWithoutOneHasNoTactic) 
     click(cards[6], "Button_zhanshu");
     EXPECT_EQ(lastToast(), Lang::get("GUILD_MEMBER_NOPOWER"));
     EXPECT_TRUE(server->requests("lobby/out/guild_apple_set_pk_zhan_shu").empty());
+}
+
+// The dispatch dialog's confirm follows the selected hero: one already sent comes down from its own round, a free
+// one goes out only to a round without the player's hero, and a fallen one cannot be picked.
+TEST_F(AppleScreens, TheDispatchDialogSendsTakesDownOrSaysWhy) {
+    // The player's team as each reply carries it: 1001 on round 13 (or free again), 1002 on round 14, 1003 free
+    // (or on round 13), 1004 fallen.
+    auto team = [](int32_t round_1001, int32_t round_1003) {
+        MsgGuildAppleMemberInfo member;
+        member.set_uid("7");
+        *member.add_hero_list() = hero(1003, round_1003);
+        *member.add_hero_list() = hero(1004, 0, 0, 1);
+        *member.add_hero_list() = hero(1002, 14);
+        *member.add_hero_list() = hero(1001, round_1001);
+        return member;
+    };
+    auto lineupOf = [&team](int32_t round, int32_t round_1001, int32_t round_1003 = 0) {
+        MsgGuildAppleLineupInfo lineup;
+        lineup.set_round(round);
+        *lineup.mutable_member_info() = team(round_1001, round_1003);
+        for (const auto& h : lineup.member_info().hero_list())
+            if (h.round() == round) *lineup.add_hero_list() = h;
+        *lineup.add_hero_list() = hero(1005, round, 0, 0, "101");
+        return lineup;
+    };
+    MsgGuildAppleInfo info;
+    *info.mutable_season_info() = season(4);  // rounds 13 to 15 open, the qualifying ones closed
+    *info.mutable_guild_info() = dawnguard();
+    *info.mutable_member_info() = team(13, 0);
+    apple().applyInfo(info);
+    auto open = [](const MsgGuildAppleLineupInfo& lineup) {
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        GuildAppleChooseHeroUIDialog::Open(lineup);
+        frames(2);
+        return Tavrel::UIManager::instance().GetUI<GuildAppleChooseHeroUIDialog>();
+    };
+    auto pick = [](GuildAppleChooseHeroUIDialog* dialog, int32_t cid) {
+        auto* card = dialog->card(cid);
+        ASSERT_TRUE(card) << cid;
+        engine::PointerEventData tap{};
+        card->onPointerClick(tap);
+    };
+
+    auto* dialog = open(lineupOf(13, 13));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->selected(), 1001) << "the hero already on the round starts selected";
+    // Sent heroes by round, then the free, then the fallen.
+    std::vector<int> order;
+    for (int32_t cid : {1001, 1002, 1003, 1004}) {
+        ASSERT_TRUE(dialog->card(cid)) << cid;
+        order.push_back(dialog->card(cid)->node()->siblingIndex());
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    pick(dialog, 1004);
+    EXPECT_EQ(dialog->selected(), 1001) << "a fallen hero is not picked";
+    pick(dialog, 1003);
+    click(dialog, "Button_confirm");
+    EXPECT_EQ(lastToast(), Lang::get("GUILD_APPLE_NEED_DOWN_HERO"));
+    // A hero sent to another round comes down from that round; refused, nothing changes.
+    server->refuse("lobby/out/guild_apple_cancel_hero", 4);
+    pick(dialog, 1002);
+    click(dialog, "Button_confirm");
+    settle();
+    auto cancels = server->requests("lobby/out/guild_apple_cancel_hero");
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(field(cancels[0], "round"), "14");
+    EXPECT_EQ(dialog->selected(), 1002);
+    ASSERT_TRUE(apple().heroOfRound(14));
+    EXPECT_EQ(apple().heroOfRound(14)->cid(), 1002);
+    // The round's own hero comes down; the reply refills the open dialog.
+    server->reply("lobby/out/guild_apple_cancel_hero", lineupOf(13, 0));
+    pick(dialog, 1001);
+    click(dialog, "Button_confirm");
+    settle();
+    cancels = server->requests("lobby/out/guild_apple_cancel_hero");
+    ASSERT_EQ(cancels.size(), 2u);
+    EXPECT_EQ(field(cancels[1], "round"), "13");
+    ASSERT_TRUE(Tavrel::PopUpManager::instance().IsShow(dialog));
+    EXPECT_EQ(dialog->selected(), 0);
+    click(dialog, "Button_confirm");
+    EXPECT_EQ(lastToast(), Lang::get("GUILD_APPLE_NEED_SELECT_HERO"));
+
+    server->reply("lobby/out/guild_apple_set_hero", lineupOf(13, 0, 13));
+    pick(dialog, 1003);
+    click(dialog, "Button_confirm");
+    settle();
+    auto sets = server->requests("lobby/out/guild_apple_set_hero");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(field(sets[0], "round"), "13");
+    EXPECT_EQ(field(sets[0], "cid"), "1003");
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow<GuildAppleChooseHeroUIDialog>()) << "a send closes it";
+
+    // A round whose window has closed sends nothing.
+    dialog = open(lineupOf(1, 0, 13));
+    ASSERT_TRUE(dialog);
+    pick(dialog, 1001);
+    click(dialog, "Button_confirm");
+    settle();
+    EXPECT_EQ(lastToast(), Lang::get("GUILD_APPLE_CELUE_TIME_ERROR"));
+    EXPECT_EQ(server->requests("lobby/out/guild_apple_set_hero").size(), 1u);
+    EXPECT_EQ(server->requests("lobby/out/guild_apple_cancel_hero").size(), 2u);
 }
 
 // Two sides of three members; the attacker's second hero is a clone of its first member's.

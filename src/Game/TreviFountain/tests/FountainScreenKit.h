@@ -16,7 +16,7 @@
 
 namespace fountaintest {
 
-constexpr int kStone = 3000070;
+constexpr int kStone = 3000093;
 constexpr int kPlace = 200;
 
 class FountainScreen : public herotest::HeroScreens {
