@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "Game/Guild/tests/GuildKit.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarFightUIScene.h"
@@ -137,10 +138,18 @@ TEST_F(Replays, ACityBattleLeftByTheBackKeyStopsAndTheNextStartsFromItsFirstDuel
     EXPECT_EQ(scene->currentShowRound(), 0);
     seconds(10);
     EXPECT_EQ(closed, 0);  // no result opened behind the player's back
-    Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {}});
+    Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {+[] { ++closed; }}});
     scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->engine().currentRound(), 0);
     EXPECT_TRUE(scene->engine().running());
+    // Played to its end, the result's close leaves the replay and tells the opener once.
+    seconds(12);
+    auto* result = Tavrel::UIManager::instance().GetUI<FightResultUIDialog>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "GuildBattleFightUIScene");
+    result->onBtnCloseClick();
+    EXPECT_EQ(closed, 1);
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekSceneName(), "GuildBattleFightUIScene");
 }
 }  // namespace
