@@ -63,8 +63,6 @@ class BracketTileBase : public Gen, public IBracketTile {
         this->c_panel_guild->node()->setActive(true);
         ShowGuildLogo(this->c_image_logo.get(), info.logo, info.grey, this->ownerKey());
         this->c_text_name->setText(info.name);
-        // The name leaves room for the play button on a winner's tile.
-        this->c_text_name->node()->setSizeWithCurrentAnchors(0, info.can_play ? kNameBesidePlay : kNameWidth);
         this->c_text_fight_value->setText(
             Tavrel::Num2StrUtil::fromNumber(info.fight_value, Tavrel::NumberFormatType::UNIT));
         this->c_button_play->node()->setActive(info.can_play);
@@ -80,7 +78,6 @@ class BracketTileBase : public Gen, public IBracketTile {
     }
 
   private:
-    static constexpr float kNameWidth = 92, kNameBesidePlay = 60;
     std::string _pk_id;
     bool _can_play = false;
 };
