@@ -212,6 +212,19 @@ class StageOfRows : public GuildBattle::FightStage<HongUITpl, LanUITpl> {
     void ShowMemberCount(int32_t red, int32_t blue) override { ShowCounts(red, blue); }
     void OnRoundsDone() override {}
 };
+TEST(GuildBattleWidgets, AHealthBarDrainsInTwentyEvenStepsASecondToItsEnd) {
+    auto drain = GuildBattle::HpDrain::Make(1000, 900, 130, 1.0f);
+    EXPECT_EQ(drain.count, 20);  // 1 / 0.05 in double precision would give 19
+    EXPECT_EQ(drain.step, 38);   // (900 - 130) / 20, whole units
+    int64_t value = 0;
+    std::vector<int64_t> seen;
+    while (drain.Tick(value)) seen.push_back(value);
+    ASSERT_EQ(seen.size(), 20u);
+    EXPECT_EQ(seen.front(), 862);
+    EXPECT_EQ(seen.back(), 140);
+    EXPECT_EQ(value, 130);  // the last tick lands on the end value
+}
+
 TEST(GuildBattleWidgets, AStageAndADialogOfTheSharedBasesAreMade) {
     StageOfRows stage;
     EXPECT_EQ(stage.redRow(4), nullptr);

@@ -17,7 +17,8 @@ class GuildWarSelectItemUITpl
   public:
     void SetInfo(int32_t area_id, const std::string& text, engine::Callback<void(int32_t)> callback);
     void SetDefault(bool is_default);
-    int32_t id() const { return _area_id; }
+    // Not `id()`: that is the object's id, by which pools keep their rows.
+    int32_t area_id() const { return _area_id; }
 
   protected:
     void _OnClickbutton_select() override;

@@ -3,6 +3,8 @@
 // request the screens send as they open.
 #include <google/protobuf/text_format.h>
 
+#include <functional>
+
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarDialogs.h"
@@ -25,7 +27,7 @@ namespace {
 using namespace ProtoMessage;
 
 // Moves the sample season to `step`, takes the season's info, then opens what `then` opens.
-void atStep(int step, void (*then)()) {
+void atStep(int step, std::function<void()> then) {
     GameService::HttpPost("lobby/out/guild_war_dev", User::packHttpParam({{"cmd", "step"}, {"param", step}}),
                           {&sample::requestOwner(), [then] {
                                GameService::HttpPost<MsgGuildWarInfo>(
@@ -38,6 +40,21 @@ void atStep(int step, void (*then)()) {
 }
 
 void openScene() { Tavrel::openScreen(GuildWarScreen{}); }
+
+// A tap on a toggle of `screen`, as the player switches a tab.
+void tapToggle(Tavrel::UITemplate* screen, const char* key) {
+    engine::Node* node = screen && screen->node() ? screen->node()->findDeep(key) : nullptr;
+    if (node)
+        if (auto toggle = node->getComponent<engine::Toggle>()) toggle->setIsOn(true);
+}
+
+// The scene at `step`, switched to the tab of `key`.
+void tabAt(int step, const char* key) {
+    atStep(step, [key] {
+        openScene();
+        tapToggle(GuildWarUIScene::Instance(), key);
+    });
+}
 
 }  // namespace
 
@@ -54,10 +71,38 @@ GALLERY_SAMPLE(GuildWarUIScene) {
     });
 }
 
+// The info tab in each stage after the sign-up: the guild's qualifying match, the own area's bracket of the last 16,
+// and the top four with the final to come.
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "qualifying") { atStep(1, openScene); }
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "knockout") { atStep(3, openScene); }
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "top_four") { atStep(6, openScene); }
+// The battle order of the guild's members, in qualifying.
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "team") { tabAt(1, "Toggle_team"); }
+// Before the knockout the season tab shows last season's whole bracket; once the season is over, this season's,
+// with the champion's road in yellow.
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "last_season") { tabAt(1, "Toggle_last_season"); }
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "season") { tabAt(7, "Toggle_last_season"); }
+// Season over: the scene opens on the hall of fame.
+GALLERY_SAMPLE_TAB(GuildWarUIScene, "hall_of_fame") { atStep(7, openScene); }
+
 GALLERY_SAMPLE(GuildWarRankRewardUIDialog) {
     atStep(1, [] {
         openScene();
         GuildWarPopUps::RankReward();
+    });
+}
+GALLERY_SAMPLE_TAB(GuildWarRankRewardUIDialog, "vice_leader") {
+    atStep(1, [] {
+        openScene();
+        GuildWarPopUps::RankReward();
+        tapToggle(Tavrel::UIManager::instance().GetUI<GuildWarRankRewardUIDialog>(), "Toggle_tab_vice_leader");
+    });
+}
+GALLERY_SAMPLE_TAB(GuildWarRankRewardUIDialog, "leader") {
+    atStep(1, [] {
+        openScene();
+        GuildWarPopUps::RankReward();
+        tapToggle(Tavrel::UIManager::instance().GetUI<GuildWarRankRewardUIDialog>(), "Toggle_tab_leader");
     });
 }
 GALLERY_SAMPLE(GuildWarQualifyingPKUIDialog) {
@@ -79,7 +124,6 @@ GALLERY_SAMPLE(GuildWarGuessingUIDialog) {
     });
 }
 
-// A finished last-32 match, fetched with its report and replayed from its first round.
 // A finished last-32 match, fetched with its report; the picture holds its first round's columns.
 GALLERY_SAMPLE(GuildWarFightUIScene) {
     atStep(3, [] {
@@ -88,6 +132,15 @@ GALLERY_SAMPLE(GuildWarFightUIScene) {
                             GuildWarMananger::getInstance().OpenGuildWarFightUIScene(match);
                             if (auto* scene = GuildWarFightUIScene::getInstance()) scene->engine().Cancel();
                         }});
+    });
+}
+
+// The lineup preview from the battle order: the opponent's members against the guild's own.
+GALLERY_SAMPLE_TAB(GuildWarFightUIScene, "preview") {
+    atStep(1, [] {
+        openScene();
+        tapToggle(GuildWarUIScene::Instance(), "Toggle_team");
+        GuildWarMananger::getInstance().RequestOpponentInfo();
     });
 }
 

@@ -74,6 +74,22 @@ TEST_F(GuildWarTest, InfoRepliesKeepWhatTheyCarryAndTellInOrder) {
     EXPECT_EQ(war().season->step(), 1);
 }
 
+TEST_F(GuildWarTest, TheLoginAsksOnlyPastBothLevelGatesAndAFailureSaysNothing) {
+    listen();
+    User::level = 9;  // the guild and the guild war open at 10
+    war().RequestLogin();
+    settle();
+    EXPECT_TRUE(server->requests("lobby/out/guild_war_login_info").empty());
+    User::level = 30;
+    server->refuse("lobby/out/guild_war_login_info", 4);
+    const auto toasted = toasts().size();
+    war().RequestLogin();
+    settle();
+    EXPECT_EQ(server->requests("lobby/out/guild_war_login_info").size(), 1u);
+    EXPECT_EQ(toasts().size(), toasted);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(GuildWarTest, AHeldBracketIsAskedForAgainOnlyAfterTenSeconds) {
     listen();
     MsgGuildWarPKInfoList none;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "Game/Guild/tests/GuildKit.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarFightUIScene.h"
+#include "GuildBattleProtocol.pb.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "protocol/GameUtils.h"
@@ -24,6 +26,23 @@ std::string packedWarReport() {
            round_list { report_id: "r2" uid_attacker: "a1" uid_defender: "d2" result: 1 hp_remain_attack: 50 }
            round_list { report_id: "r3" uid_attacker: "a1" uid_defender: "d3" result: 1 hp_remain_attack: 20 })");
     return ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report));
+}
+
+// Ironhold (c1, c2) attacks Dawnguard (e1, e2) in a city battle: Ironhold wins both duels.
+std::shared_ptr<MsgCountryWarPKInfo> cityBattle() {
+    auto report = parsed<MsgGuildBattleReport>(
+        R"(attacker { gid: "g-1002" guild_name: "Ironhold" user_list { uid: "c1" user_name: "C1" total_hp: 100 }
+             user_list { uid: "c2" user_name: "C2" total_hp: 100 } }
+           defender { gid: "g-1001" guild_name: "Dawnguard" user_list { uid: "e1" user_name: "E1" total_hp: 100 }
+             user_list { uid: "e2" user_name: "E2" total_hp: 100 } }
+           round_list { report_id: "c1" uid_attacker: "c1" uid_defender: "e1" result: 1 hp_remain_attack: 70 }
+           round_list { report_id: "c2" uid_attacker: "c1" uid_defender: "e2" result: 1 hp_remain_attack: 40 })");
+    auto pk = std::make_shared<MsgCountryWarPKInfo>();
+    pk->set_attack_gid("g-1002");
+    pk->set_defend_gid("g-1001");
+    pk->set_result(1);
+    pk->set_fight_data(ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report)));
+    return pk;
 }
 
 GuildWarMananger& warHolder() { return GuildWarMananger::getInstance(); }
@@ -103,5 +122,34 @@ TEST_F(Replays, ACityBattleWithoutItsReportStillEndsOnTheMatchsOutcome) {
     scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(scene->win());
+}
+
+TEST_F(Replays, ACityBattleLeftByTheBackKeyStopsAndTheNextStartsFromItsFirstDuel) {
+    static int closed;
+    closed = 0;
+    Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {+[] { ++closed; }}});
+    auto* scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->win());
+    seconds(4.5);  // into the second duel
+    EXPECT_EQ(scene->engine().currentRound(), 1);
+    Tavrel::SceneManager::instance().popScene();
+    EXPECT_FALSE(scene->engine().running());
+    EXPECT_EQ(scene->currentShowRound(), 0);
+    seconds(10);
+    EXPECT_EQ(closed, 0);  // no result opened behind the player's back
+    Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {+[] { ++closed; }}});
+    scene = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->engine().currentRound(), 0);
+    EXPECT_TRUE(scene->engine().running());
+    // Played to its end, the result's close leaves the replay and tells the opener once.
+    seconds(12);
+    auto* result = Tavrel::UIManager::instance().GetUI<FightResultUIDialog>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "GuildBattleFightUIScene");
+    result->onBtnCloseClick();
+    EXPECT_EQ(closed, 1);
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekSceneName(), "GuildBattleFightUIScene");
 }
 }  // namespace

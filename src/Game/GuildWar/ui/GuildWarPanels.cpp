@@ -389,7 +389,7 @@ void GuildWarKnockoutUITpl::_SetDefaultAreaId(const std::vector<GuildBattle::Mat
 
 void GuildWarKnockoutUITpl::_ShowArea(int32_t area) {
     for (auto& row : _select_item_list)
-        if (auto* r = row.get()) r->SetDefault(r->id() == area);
+        if (auto* r = row.get()) r->SetDefault(r->area_id() == area);
     c_text_area->setText(Lang::get("DIVISION_" + std::to_string(area)));
 }
 
