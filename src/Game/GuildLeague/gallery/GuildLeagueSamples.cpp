@@ -87,38 +87,38 @@ void popUp() {
 // The knockout between the round of 32 and the round of 16: the player's division of the bracket.
 GALLERY_SAMPLE(GuildASPLUIScene) { atKnockout(overLeague); }
 // The sign-up step, the player entered with both teams.
-GALLERY_VIEW(GuildASPLUIScene, "signup") {
+GALLERY_SAMPLE_OF(GuildASPLUIScene, "signup") {
     atStep(0);
     overLeague();
 }
 // Qualifying: the guild's summary and its current match.
-GALLERY_VIEW(GuildASPLUIScene, "qualifying") {
+GALLERY_SAMPLE_OF(GuildASPLUIScene, "qualifying") {
     atStep(1);
     overLeague();
 }
 // The lineup tab: the guild's fighters and reserves in order.
-GALLERY_VIEW(GuildASPLUIScene, "lineup") {
+GALLERY_SAMPLE_OF(GuildASPLUIScene, "lineup") {
     atKnockout([] {
         overLeague();
         tap("Toggle_team");
     });
 }
 // This season's whole bracket.
-GALLERY_VIEW(GuildASPLUIScene, "bracket") {
+GALLERY_SAMPLE_OF(GuildASPLUIScene, "bracket") {
     atKnockout([] {
         overLeague();
         tap("Toggle_last_season");
     });
 }
 // The hall of fame of the latest season: the champion guild and its best player's figure.
-GALLERY_VIEW(GuildASPLUIScene, "hall") {
+GALLERY_SAMPLE_OF(GuildASPLUIScene, "hall") {
     atKnockout([] {
         overLeague();
         tap("Toggle_top");
     });
 }
 // The hall of fame's season list, open.
-GALLERY_VIEW(GuildASPLUIScene, "seasons") {
+GALLERY_SAMPLE_OF(GuildASPLUIScene, "seasons") {
     atKnockout([] {
         overLeague();
         // Each hall-of-fame reply builds the list again, closed: it opens once the panel has drawn its reply.
@@ -156,7 +156,7 @@ GALLERY_SAMPLE(GuildAsplFightUIScene) {
 }
 
 // The replay of the guild's won round-of-32 match, fetched with its report; the picture holds its first round.
-GALLERY_VIEW(GuildAsplFightUIScene, "replay") {
+GALLERY_SAMPLE_OF(GuildAsplFightUIScene, "replay") {
     atKnockout([] {
         overLeague();
         league().RequestGetGuildPKInfo(
