@@ -111,7 +111,8 @@ void OpenGuildASPL() {
         return Prompt::autoAlert(Lang::format("GUILD_ASPL_NOT_IN_SIGN_UP_TIME", league.rank_condition));
     if (!league.CanSignUp())
         return Prompt::autoAlert(Lang::format("GUILD_ASPL_CAN_NOT_SIGN_UP", league.rank_condition));
-    GuildASPLLineupScreen lineup;
+    // The sign-up is made in the shared lineup; the two teams are edited later on the league's own page of it.
+    HeroLineupScreen lineup;
     std::vector<std::string> heroes;
     for (const auto& hero : HeroProxy::getInstance().getHeroListInBattle())
         if (hero) heroes.push_back(hero->hid);

@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -44,6 +45,9 @@ void show(const engine::Ref<engine::Image>& image, bool on) {
 }
 
 // Recycled cells show or hide their parts by scale, staying active.
+// The hero icon's own width, which its parts are laid out for.
+constexpr float kIconWidth = 120;
+
 void setScale(engine::Node* node, bool on) {
     if (node) Tavrel::SceneObjectEx::SetScale(node, on);
 }
@@ -83,14 +87,23 @@ void GuildASPLTeamSelectUIDialog::_UpdateInfo(const engine::Any&) {
 }
 
 void GuildASPLTeamSelectUIDialog::_RefreshTeam(int no, const std::string& team) {
-    engine::Node* grid =
-        no == 1 ? (c_hero_group1 ? c_hero_group1->node() : nullptr) : (c_hero_group2 ? c_hero_group2->node() : nullptr);
+    DrawTeam(
+        _ui_pool,
+        no == 1 ? (c_hero_group1 ? c_hero_group1->node() : nullptr) : (c_hero_group2 ? c_hero_group2->node() : nullptr),
+        team, no);
+}
+
+void GuildASPLTeamSelectUIDialog::DrawTeam(Tavrel::SceneObjectPool<IconHero02UITpl>& pool, engine::Node* grid,
+                                           const std::string& team, int group) {
+    engine::GridLayoutGroup* cells = grid ? grid->getComponent<engine::GridLayoutGroup>().get() : nullptr;
     for (int32_t cid : GuildASPLUtils::TeamCids(team)) {
         HeroRef hero = HeroProxy::getInstance().getHero(cid);
         if (!hero) continue;
-        IconHero02UITpl* icon = _ui_pool.Spawn(grid, no);
+        IconHero02UITpl* icon = pool.Spawn(grid, group);
         if (!icon) continue;
         icon->node()->setAsLastSibling();
+        // The icon is drawn at its own size whatever rectangle it is given: six of them fit a row by scale.
+        if (cells) icon->node()->setLocalScale(cells->cellSize().x / kIconWidth);
         icon->UpdateTileListItemData(hero, false, false, false);
     }
 }

@@ -37,6 +37,11 @@ class GuildASPLTeamSelectUIDialog
     void OnDestroyed() override;
     std::vector<IconHero02UITpl*> icons(int team) const { return _ui_pool.GetActive(team); }
 
+    // Spawns an icon into `grid` for each hero of `team` the player owns, in the team's order, in the pool's
+    // `group`; an icon is drawn at the size of the grid's cell.
+    static void DrawTeam(Tavrel::SceneObjectPool<IconHero02UITpl>& pool, engine::Node* grid, const std::string& team,
+                         int group);
+
   protected:
     void _OnClickButton_team_up1() override;
     void _OnClickButton_team_up2() override;

@@ -189,20 +189,9 @@ void GuildASPLSignUpUITpl::_UpdateInfo(const engine::Any&) {
     _ui_pool.DespawnAllToHideLayer();
     const std::string team1 = league().member ? league().member->team1() : std::string();
     const std::string team2 = league().member ? league().member->team2() : std::string();
-    _DrawTeam(team1, c_hero_group1 ? c_hero_group1->node() : nullptr, 1);
-    _DrawTeam(team2, c_hero_group2 ? c_hero_group2->node() : nullptr, 2);
+    GuildASPLTeamSelectUIDialog::DrawTeam(_ui_pool, c_hero_group1 ? c_hero_group1->node() : nullptr, team1, 1);
+    GuildASPLTeamSelectUIDialog::DrawTeam(_ui_pool, c_hero_group2 ? c_hero_group2->node() : nullptr, team2, 2);
     if (c_text_team2_empty) c_text_team2_empty->node()->setActive(team2.empty());
-}
-
-void GuildASPLSignUpUITpl::_DrawTeam(const std::string& team, engine::Node* grid, int group) {
-    for (int32_t cid : GuildASPLUtils::TeamCids(team)) {
-        HeroRef hero = HeroProxy::getInstance().getHero(cid);
-        if (!hero) continue;
-        IconHero02UITpl* icon = _ui_pool.Spawn(grid, group);
-        if (!icon) continue;
-        icon->node()->setAsLastSibling();
-        icon->UpdateTileListItemData(hero, false, false, false);
-    }
 }
 
 void GuildASPLSignUpUITpl::_OnClickButton_team_up1() {

@@ -99,7 +99,6 @@ class GuildASPLSignUpUITpl
 
   private:
     void _UpdateInfo(const engine::Any&);
-    void _DrawTeam(const std::string& team, engine::Node* grid, int group);
 
     Tavrel::SceneObjectPool<IconHero02UITpl> _ui_pool;
 };

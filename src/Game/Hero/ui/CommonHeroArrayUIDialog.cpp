@@ -25,7 +25,8 @@
 
 namespace {
 const Tavrel::ScreenClass<CommonHeroArrayUIDialog> kDialog{"BattleCommon/CommonHeroArrayUIDialog"};
-const Tavrel::ScreenClass<GuildASPLHeroArrayUIDialog> kGuildDialog{"BattleCommon/CommonHeroArrayUIDialog"};
+// The league's own page of the dialog, found by its class name in the file list (Game/GuildLeague/ui).
+const Tavrel::ScreenClass<GuildASPLHeroArrayUIDialog> kGuildDialog;
 template <class Dialog>
 void showLineup(const HeroLineupScreen& s) {
     auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>();
