@@ -6,6 +6,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/CountryWar/ui/CountryWarCityCards.h"
 #include "Game/CountryWar/ui/CountryWarCityDialogs.h"
 #include "Game/CountryWar/ui/CountryWarDialogs.h"
 #include "Game/CountryWar/ui/CountryWarEntryScreens.h"
@@ -79,6 +80,9 @@ void unseenResult() {
 
 GALLERY_SAMPLE(CountryWarMapUIScene) { overMap(); }
 GALLERY_SAMPLE(CountryWarSignUpUIScene) { CountryWarSignUpUIScene::Open(); }
+// The cards ask for the map as they open; the gallery's map reply fills them.
+GALLERY_SAMPLE(CountryWarTestCityUIScene) { Tavrel::SceneManager::instance().pushScene<CountryWarTestCityUIScene>(); }
+GALLERY_SAMPLE(CountryWarActivityUIScene) { Tavrel::SceneManager::instance().pushScene<CountryWarActivityUIScene>(); }
 GALLERY_SAMPLE(CountryWarPreheatUIScene) { Tavrel::SceneManager::instance().pushScene<CountryWarPreheatUIScene>(); }
 GALLERY_SAMPLE(CountryWarOwnTeamUIScene) { CountryWarOwnTeamUIScene::Open(); }
 GALLERY_SAMPLE(CountryWarSituationUIScene) { CountryWarSituationUIScene::Open(); }
