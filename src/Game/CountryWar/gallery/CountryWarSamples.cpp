@@ -109,7 +109,8 @@ void atWar() {
             "free_fight_days: 5 start_time: " +
             start + " end_time: " + end +
             " step: 1 free_fight_day: 2 pvp: true } "
-            "guild { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" } member { uid: \"7\" team_count: 3 } "
+            "guild { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" score: 120 "
+            "goods_free_use_record: \"1:0|2:1|3:0\" } member { uid: \"7\" team_count: 3 } "
             "}",
         &info);
     CountryWarProxy::getInstance().OnGetInfo(info);
