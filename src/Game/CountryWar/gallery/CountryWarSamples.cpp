@@ -5,7 +5,9 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/CountryWar/ui/CountryWarCityCards.h"
 #include "Game/CountryWar/ui/CountryWarCityDialogs.h"
 #include "Game/CountryWar/ui/CountryWarDialogs.h"
 #include "Game/CountryWar/ui/CountryWarEntryScreens.h"
@@ -15,9 +17,13 @@
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
 #include "Game/CountryWar/ui/CountryWarSituationUIScene.h"
 #include "Game/CountryWar/ui/CountryWarTeamScreens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 
@@ -49,7 +55,70 @@ void sampleMap() {
     CountryWarProxy::getInstance().OnGetMaps(maps);
 }
 
+// The season in its worship days, with the top guilds to pay homage to.
+void worshipDays() {
+    const std::string now = std::to_string(Tavrel::TimeUtil::now());
+    ProtoMessage::MsgCountryWarInfoResult info;
+    google::protobuf::TextFormat::ParseFromString(
+        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "start_time: " +
+            now +
+            " is_pvp_open: 1 } "
+            "info { season { season: 3 maps_id: 1 step: 2 pvp: true start_time: " +
+            now +
+            " } "
+            "guild { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" } member { uid: \"7\" team_count: 3 } "
+            "}",
+        &info);
+    CountryWarProxy::getInstance().OnGetInfo(info);
+}
+
+// A press of a named button or toggle of an open screen, as the player's tap.
+void press(const char* screen, const char* target) {
+    auto* shown = Tavrel::UIManager::instance().peekUI(screen);
+    engine::Node* node = shown && shown->node() ? shown->node()->findDeep(target, true) : nullptr;
+    if (!node) return;
+    if (auto toggle = node->getComponent<engine::Toggle>()) return toggle->setIsOn(true);
+    if (auto button = node->getComponent<engine::Button>()) button->onClick.invoke();
+}
+
+// The sign-up days: the season opened a day ago and the guild has not signed up.
+void warmUp() {
+    const std::string start = std::to_string(Tavrel::TimeUtil::now() - 86400);
+    ProtoMessage::MsgCountryWarInfoResult info;
+    google::protobuf::TextFormat::ParseFromString(
+        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "start_time: " +
+            start + " is_pvp_open: 1 }",
+        &info);
+    CountryWarProxy::getInstance().OnGetInfo(info);
+}
+
+// The second fighting day of the sample world, also after a sample of another step: held at once, so that the
+// screen opens on it, and asked of the server for the guild's own counts.
+void atWar() {
+    const int32_t now = Tavrel::TimeUtil::now();
+    const std::string start = std::to_string(now - 3 * 86400), end = std::to_string(now + 6 * 86400);
+    ProtoMessage::MsgCountryWarInfoResult info;
+    google::protobuf::TextFormat::ParseFromString(
+        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "start_time: " +
+            start + " end_time: " + end +
+            " is_pvp_open: 1 } "
+            "info { season { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 "
+            "free_fight_days: 5 start_time: " +
+            start + " end_time: " + end +
+            " step: 1 free_fight_day: 2 pvp: true } "
+            "guild { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" score: 120 "
+            "goods_free_use_record: \"1:0|2:1|3:0\" } member { uid: \"7\" team_count: 3 } "
+            "}",
+        &info);
+    CountryWarProxy::getInstance().OnGetInfo(info);
+    CountryWarCommand::RequestGetInfo();
+}
+
 void overMap() {
+    atWar();
     CountryWarMapUIScene::Open(CountryWarMapInfo(1));
     sampleMap();
 }
@@ -78,11 +147,50 @@ void unseenResult() {
 }  // namespace
 
 GALLERY_SAMPLE(CountryWarMapUIScene) { overMap(); }
-GALLERY_SAMPLE(CountryWarSignUpUIScene) { CountryWarSignUpUIScene::Open(); }
-GALLERY_SAMPLE(CountryWarPreheatUIScene) { Tavrel::SceneManager::instance().pushScene<CountryWarPreheatUIScene>(); }
-GALLERY_SAMPLE(CountryWarOwnTeamUIScene) { CountryWarOwnTeamUIScene::Open(); }
-GALLERY_SAMPLE(CountryWarSituationUIScene) { CountryWarSituationUIScene::Open(); }
-GALLERY_SAMPLE(CountryWarPreviewUIDialog) { Tavrel::PopUpManager::instance().AddPopUp<CountryWarPreviewUIDialog>(); }
+GALLERY_SAMPLE(CountryWarSignUpUIScene) {
+    warmUp();
+    CountryWarSignUpUIScene::Open();
+}
+// The cards ask for the map as they open; the gallery's map reply fills them.
+GALLERY_SAMPLE(CountryWarTestCityUIScene) {
+    atWar();
+    Tavrel::SceneManager::instance().pushScene<CountryWarTestCityUIScene>();
+}
+GALLERY_SAMPLE(CountryWarActivityUIScene) {
+    atWar();
+    Tavrel::SceneManager::instance().pushScene<CountryWarActivityUIScene>();
+}
+GALLERY_SAMPLE(CountryWarPreheatUIScene) {
+    atWar();
+    Tavrel::SceneManager::instance().pushScene<CountryWarPreheatUIScene>();
+}
+GALLERY_SAMPLE(CountryWarOwnTeamUIScene) {
+    atWar();
+    CountryWarOwnTeamUIScene::Open();
+}
+GALLERY_SAMPLE(CountryWarSituationUIScene) {
+    atWar();
+    CountryWarSituationUIScene::Open();
+}
+GALLERY_SAMPLE_OF(CountryWarSituationUIScene, "guild") {
+    atWar();
+    Tavrel::SceneManager::instance().pushScene<CountryWarSituationUIScene>(
+        static_cast<int>(CountryWarSituationPanel::OWN_GUILD_SITUATION));
+}
+GALLERY_SAMPLE_OF(CountryWarSituationUIScene, "ranking") {
+    atWar();
+    Tavrel::SceneManager::instance().pushScene<CountryWarSituationUIScene>(
+        static_cast<int>(CountryWarSituationPanel::SCORE_RANK));
+}
+GALLERY_SAMPLE_OF(CountryWarSituationUIScene, "honours") {
+    worshipDays();
+    Tavrel::SceneManager::instance().pushScene<CountryWarSituationUIScene>(
+        static_cast<int>(CountryWarSituationPanel::HONOR_THRONE));
+}
+GALLERY_SAMPLE(CountryWarPreviewUIDialog) {
+    atWar();
+    Tavrel::PopUpManager::instance().AddPopUp<CountryWarPreviewUIDialog>();
+}
 
 GALLERY_SAMPLE(CountryWarCityInfoUIDialog) {
     overMap();
@@ -120,6 +228,16 @@ GALLERY_SAMPLE(CountryWarRankRewardUIDialog) {
     overMap();
     CountryWarDialogs::OpenRankReward();
 }
+GALLERY_SAMPLE_OF(CountryWarRankRewardUIDialog, "vice-leader") {
+    overMap();
+    CountryWarDialogs::OpenRankReward();
+    press("CountryWarRankRewardUIDialog", "Toggle_tab_vice_leader");
+}
+GALLERY_SAMPLE_OF(CountryWarRankRewardUIDialog, "leader") {
+    overMap();
+    CountryWarDialogs::OpenRankReward();
+    press("CountryWarRankRewardUIDialog", "Toggle_tab_leader");
+}
 GALLERY_SAMPLE(CountryWarPVEDailyRewardUIDialog) {
     overMap();
     CountryWarDialogs::OpenPveDailyReward();
@@ -128,11 +246,17 @@ GALLERY_SAMPLE(CountryWarTaskUIDialog) {
     overMap();
     CountryWarDialogs::OpenTasks();
 }
+GALLERY_SAMPLE_OF(CountryWarTaskUIDialog, "all-time") {
+    overMap();
+    CountryWarDialogs::OpenTasks();
+    press("CountryWarTaskUIDialog", "Button_all");
+}
 GALLERY_SAMPLE(CountryWarShopUIDialog) {
     overMap();
     CountryWarDialogs::OpenShop();
 }
 GALLERY_SAMPLE(CountryWarDivineGodEquipUIDialog) {
+    atWar();
     CountryWarOwnTeamUIScene::Open();
     CountryWarDialogs::OpenDivineEquip();
 }

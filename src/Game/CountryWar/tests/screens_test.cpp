@@ -1,10 +1,15 @@
 // The war screens' own reckoning: the line a battle gets from the player's guild's side, and the daily reward
-// of the cities held in a season against the force.
+// of the cities held in a season against the force; and the war shop's purchase confirmation, a binding with no
+// screen of its own.
 #include <gtest/gtest.h>
 
+#include "CountryWarShopBuyConfirmUIDialogGen.h"
 #include "Game/CountryWar/tests/CountryWarKit.h"
 #include "Game/CountryWar/ui/CountryWarResultDialogs.h"
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
+#include "framework/core/SceneObjectEx.h"
 
 namespace {
 
@@ -50,6 +55,34 @@ TEST_F(Screens, TheDailyRewardSumsEachHeldCitysRewardInTheOrderItemsFirstCome) {
     // Holding nothing pays nothing.
     war().OnGetMaps(mapOf("101:g-1002 102:g-1002 105:"));
     EXPECT_TRUE(CountryWarPVEDailyRewardUIDialog::MergeReward().empty());
+}
+
+// The shop's own purchase confirmation: the game carries its binding, but the shop asks through the shared
+// count dialog, so nothing derives from it. Its keys bind, and its buttons only click.
+class ShopConfirm : public UICodeGenerate::CountryWarShopBuyConfirmUIDialogGen {
+  public:
+    std::vector<engine::Button*> buttons() const {
+        return {c_button_close.get(), c_button_confirm.get(), c_button_cancel.get()};
+    }
+    bool texts_bound() const {
+        return c_text_name && c_text_count && c_text_coin && c_text_confirm && c_text_cancel && c_uithinguitpl_thing;
+    }
+};
+
+TEST_F(Screens, TheShopConfirmationBindsItsKeysAndItsButtonsOnlyClick) {
+    addLayouts({sourceDir() / "src/Game/CountryWar/ui", sourceDir() / "src/Game/Item/ui"});
+    engine::Node* root = engine::layout::instantiate("CountryWarShopBuyConfirmUIDialog", nullptr);
+    ASSERT_TRUE(root);
+    auto* dialog = Tavrel::SceneObjectEx::AddComponentIfNeeded<ShopConfirm>(root);
+    EXPECT_TRUE(dialog->texts_bound());
+    for (engine::Button* button : dialog->buttons()) {
+        ASSERT_TRUE(button);
+        host->sounds.clear();
+        button->onClick.invoke();
+        frames(2);
+        EXPECT_EQ(host->sounds, std::vector<std::string>{"btn_click"});
+    }
+    EXPECT_TRUE(server->requests("lobby/out/country_war_shop_buy").empty());
 }
 
 }  // namespace

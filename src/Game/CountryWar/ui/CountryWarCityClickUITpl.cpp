@@ -22,7 +22,7 @@ namespace {
 const Tavrel::ScreenClass<CountryWarCityClickUITpl> kPanel{"CountryWar/CountryWarCityUIScene"};
 
 // From the city's middle down past its marker.
-constexpr float kBelowCity = -230;
+constexpr float kBelowCity = -290;
 const engine::Color kInactiveColor{0.36f, 0.35f, 0.42f, 1};
 
 engine::Text* captionOf(const engine::Ref<engine::Button>& button) {

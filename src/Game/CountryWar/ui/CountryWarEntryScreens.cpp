@@ -39,6 +39,7 @@ const Tavrel::ScreenClass<CountryWarPreviewUIDialog> kPreview{"CountryWar/Countr
 const Tavrel::ScreenClass<CountryWarSignUpUIScene> kSignUp{"CountryWar/CountryWarSignUpUIScene"};
 const Tavrel::ScreenClass<CountryWarDailyTimeUIDialog> kDailyTime{"CountryWar/CountryWarDailyTimeUIDialog"};
 const Tavrel::ScreenClass<CountryWarPreheatUIScene> kPreheat{"CountryWar/CountryWarPreheatUIScene"};
+const Tavrel::ScreenClass<CountryWarActivityUIScene> kActivity{"CountryWar/CountryWarActivityUIScene"};
 const Tavrel::ScreenEntry<CountryWarSignUpScreen> kSignUpEntry{
     [](const CountryWarSignUpScreen&) { CountryWarSignUpUIScene::Open(); }};
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "CountryWarActivityUISceneGen.h"
 #include "CountryWarDailyTimeUIDialogGen.h"
 #include "CountryWarPreheatUISceneGen.h"
 #include "CountryWarPreviewUIDialogGen.h"
@@ -99,4 +100,4 @@ class CountryWarPreheatUIScene : public UICodeGenerate::CountryWarPreheatUIScene
 };
 
 // A scene with nothing of its own.
-class CountryWarActivityUIScene : public Tavrel::UIScene {};
+class CountryWarActivityUIScene : public UICodeGenerate::CountryWarActivityUISceneGen {};
