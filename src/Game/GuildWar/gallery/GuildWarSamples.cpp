@@ -73,17 +73,17 @@ GALLERY_SAMPLE(GuildWarUIScene) {
 
 // The info tab in each stage after the sign-up: the guild's qualifying match, the own area's bracket of the last 16,
 // and the top four with the final to come.
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "qualifying") { atStep(1, openScene); }
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "knockout") { atStep(3, openScene); }
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "top_four") { atStep(6, openScene); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "qualifying") { atStep(1, openScene); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "knockout") { atStep(3, openScene); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "top_four") { atStep(6, openScene); }
 // The battle order of the guild's members, in qualifying.
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "team") { tabAt(1, "Toggle_team"); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "team") { tabAt(1, "Toggle_team"); }
 // Before the knockout the season tab shows last season's whole bracket; once the season is over, this season's,
 // with the champion's road in yellow.
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "last_season") { tabAt(1, "Toggle_last_season"); }
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "season") { tabAt(7, "Toggle_last_season"); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "last_season") { tabAt(1, "Toggle_last_season"); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "season") { tabAt(7, "Toggle_last_season"); }
 // Season over: the scene opens on the hall of fame.
-GALLERY_SAMPLE_TAB(GuildWarUIScene, "hall_of_fame") { atStep(7, openScene); }
+GALLERY_SAMPLE_OF(GuildWarUIScene, "hall_of_fame") { atStep(7, openScene); }
 
 GALLERY_SAMPLE(GuildWarRankRewardUIDialog) {
     atStep(1, [] {
@@ -91,14 +91,14 @@ GALLERY_SAMPLE(GuildWarRankRewardUIDialog) {
         GuildWarPopUps::RankReward();
     });
 }
-GALLERY_SAMPLE_TAB(GuildWarRankRewardUIDialog, "vice_leader") {
+GALLERY_SAMPLE_OF(GuildWarRankRewardUIDialog, "vice_leader") {
     atStep(1, [] {
         openScene();
         GuildWarPopUps::RankReward();
         tapToggle(Tavrel::UIManager::instance().GetUI<GuildWarRankRewardUIDialog>(), "Toggle_tab_vice_leader");
     });
 }
-GALLERY_SAMPLE_TAB(GuildWarRankRewardUIDialog, "leader") {
+GALLERY_SAMPLE_OF(GuildWarRankRewardUIDialog, "leader") {
     atStep(1, [] {
         openScene();
         GuildWarPopUps::RankReward();
@@ -136,7 +136,7 @@ GALLERY_SAMPLE(GuildWarFightUIScene) {
 }
 
 // The lineup preview from the battle order: the opponent's members against the guild's own.
-GALLERY_SAMPLE_TAB(GuildWarFightUIScene, "preview") {
+GALLERY_SAMPLE_OF(GuildWarFightUIScene, "preview") {
     atStep(1, [] {
         openScene();
         tapToggle(GuildWarUIScene::Instance(), "Toggle_team");
