@@ -135,6 +135,9 @@ TEST_F(Screens, RefusedRenameKeepsTheDialogAndTheName) {
 TEST_F(Screens, SettingsAreStoredAtOnce) {
     auto* dialog = open<CharacterSettingUIDialog>();
     ASSERT_TRUE(dialog);
+    // What the login asked for is not the settings' business; from here on nothing may go out.
+    settle();
+    const size_t asked = server.http.seen().size();
     auto& store = Tavrel::LocalData::getInstance();
     EXPECT_EQ(store.getInt("armor_inherit_tips"), 1);
     EXPECT_EQ(bound<engine::Slider>(dialog, "Slider_sound_bg")->value(), 100);
@@ -148,7 +151,8 @@ TEST_F(Screens, SettingsAreStoredAtOnce) {
     EXPECT_EQ(store.getString("sfx_sound"), "0");
     bound<engine::Toggle>(dialog, "ToggleCheck_pao_ma_deng")->setIsOn(false);
     EXPECT_EQ(store.getString("_pao_ma_deng"), "-1");
-    EXPECT_TRUE(server.http.seen().empty());
+    settle();
+    EXPECT_EQ(server.http.seen().size(), asked);
 }
 
 TEST_F(Screens, AvatarCommitSendsOnlyAChangedFace) {
