@@ -1,5 +1,8 @@
 // Item strings of rewards and costs, from tables and replies. A reply's string is checked where it enters: the
 // check never throws, and what it keeps reads without a throw.
+#include <algorithm>
+#include <string>
+
 #include "FuzzInput.h"
 #include "Game/Item/ThingFactory.h"
 #include "engine/util/Number.h"
@@ -11,8 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const engine::NumberFormatError&) {
         // A table's field that is not a number fails the whole call, by design.
     }
+    // What the check keeps is the input's own pieces, in their order, and reads without a throw.
     const std::string kept = ThingFactory::SoundThingText(input, "fuzz");
-    if (!kept.empty() && kept != input) __builtin_trap();
+    const std::string pieces = "|" + input + "|";
+    size_t from = 0;
+    for (size_t at = 0; at < kept.size();) {
+        const size_t end = std::min(kept.find('|', at), kept.size());
+        const size_t found = pieces.find("|" + kept.substr(at, end - at) + "|", from);
+        if (found == std::string::npos) __builtin_trap();
+        from = found + end - at + 1;
+        at = end + 1;
+    }
     ThingFactory::CreateThings(kept, true);
     return 0;
 }
