@@ -67,7 +67,8 @@ void GuildWarFightUIScene::_Play(const GuildWarFightData& fight) {
     const int32_t start = _resume ? _current_round : fight.round;
     _resume = false;
     MsgGuildWarPKReport report;
-    if (!GuildBattle::UnpackStoredReport(fight.info.fight_data(), report)) return;
+    if (!GuildBattle::UnpackStoredReport(fight.info.fight_data(), report))
+        return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     engine().Load(GuildBattle::ReplayReportOf(report), myGuildId());
     c_attack_guild_name->setText(engine().red().name);
     c_defend_guild_name->setText(engine().blue().name);
@@ -213,7 +214,8 @@ void GuildBattleFightUIScene::_Show(const MsgCountryWarPKInfo& pk) {
     _resume = false;
     if (pk.fight_data().empty()) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     MsgGuildBattleReport report;
-    if (!GuildBattle::UnpackStoredReport(pk.fight_data(), report)) return;
+    if (!GuildBattle::UnpackStoredReport(pk.fight_data(), report))
+        return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     engine().Load(GuildBattle::ReplayReportOf(report), gid);
     c_attack_guild_name->setText(Lang::get(report.attacker().guild_name()));
     c_defend_guild_name->setText(Lang::get(report.defender().guild_name()));
