@@ -9,6 +9,7 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/GuildWarUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "HeroProtocol.pb.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 
@@ -195,6 +196,21 @@ TEST_F(GuildWarTest, TheLineupCommitNeedsExactlySixHeroes) {
     EXPECT_EQ(toasts().back(), Lang::get("HERO_ARRAY_COUNT_MAX_LIMIT_SIX"));
     settle();
     EXPECT_TRUE(server->requests("lobby/out/guild_war_change_user_team").empty());
+    // Six heroes post their config ids in slot order, without a trailing bar.
+    const auto roster = parsed<MsgHeroInfoResult>(
+        "hero_infos { hid: \"h1\" cid: 1000 } hero_infos { hid: \"h2\" cid: 1001 } hero_infos { hid: \"h3\" cid: 1002 "
+        "} "
+        "hero_infos { hid: \"h4\" cid: 1007 } hero_infos { hid: \"h5\" cid: 1008 } hero_infos { hid: \"h6\" cid: 1003 "
+        "}");
+    HeroProxy::getInstance().SyncHeros(&roster, true);
+    server->reply("lobby/out/guild_war_change_user_team", info(1));
+    GuildWarUtils::CommitTeam({"h1", "h2", "h3", "h4", "h5", "h6"});
+    settle();
+    const auto sent = server->requests("lobby/out/guild_war_change_user_team");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0], "team"), "1000|1001|1002|1007|1008|1003");
+    EXPECT_EQ(field(sent[0], "fight_value"),
+              std::to_string(HeroProxy::getInstance().getFightValue("h1|h2|h3|h4|h5|h6")));
     EXPECT_EQ(GuildWarUtils::TeamCids("1000|1001|x|1003"), (std::vector<int32_t>{1000, 1001, 1003}));
 }
 
