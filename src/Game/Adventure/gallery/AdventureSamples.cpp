@@ -1,6 +1,6 @@
-// Gallery samples of the adventure screens: the page over the sample world's adventures on its daily tab, the
-// dispatch dialog for the special offer over the special tab, and the encounter dialog over the daily tab, each
-// for a slot as the server sends it.
+// Gallery samples of the adventure screens: the page over the sample world's adventures on each tab, the
+// dispatch dialog for the special offer over the special tab and for a daily one over the daily tab, and the
+// encounter dialog over the daily tab, each for a slot as the server sends it.
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Adventure/AdventureScreens.h"
 #include "Game/Adventure/ui/AdventureDialogs.h"
@@ -38,12 +38,18 @@ void openOverPage(AdventureSlot slot, const std::string& tab = {}) {
 
 GALLERY_SAMPLE(AdventureUIScene) { AdventureUIScene::Open({}); }
 
+// The special tab: the Moonlit Shrine on offer and the Sunken Vault's team away.
+GALLERY_SAMPLE_OF(AdventureUIScene, "special") { AdventureUIScene::Open(AdventureScreen::kSpecialTab); }
+
 // The four-star Moonlit Shrine on offer for five more hours: the heroes of awaken level 2 and up who are no
 // warriors, and the time before the offer goes.
 GALLERY_SAMPLE(AdventureUIDialog) {
     openOverPage<AdventureUIDialog>(sampleSlot(2, 1, 201, 4, "", 0, Tavrel::TimeUtil::now() + 5 * 3600),
                                     AdventureScreen::kSpecialTab);
 }
+
+// The four-star Ruined Watchtower on the daily tab, not started: no count-down of an offer.
+GALLERY_SAMPLE_OF(AdventureUIDialog, "daily") { openOverPage<AdventureUIDialog>(sampleSlot(1, 3, 104, 4, "", 0)); }
 
 // The Bandit Camp, with 40 minutes of its two hours left.
 GALLERY_SAMPLE(AdventureEncounterUIDialog) {

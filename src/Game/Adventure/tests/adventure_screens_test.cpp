@@ -319,8 +319,10 @@ TEST_F(AdventureScreens, TheSpecialAdventureAlertSounds) {
     EXPECT_FALSE(Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>()) << "no alert in the guide";
     guide->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
     host->sounds.clear();
+    const size_t asked = sent("lobby/out/get_adventure_info").size();
     AdventureManager::getInstance()._onNotifySpecialAdventureChange(info);
     playertest::frames(5);
+    EXPECT_EQ(sent("lobby/out/get_adventure_info").size(), asked + 1) << "the push asks for the state again";
     auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
     ASSERT_TRUE(confirm && confirm->node()->activeInHierarchy());
     EXPECT_NE(text(confirm, "Text_content").find(Lang::get("ADVENTURE_NAME_201")), std::string::npos);
@@ -331,6 +333,16 @@ TEST_F(AdventureScreens, TheSpecialAdventureAlertSounds) {
     auto* page = Tavrel::UIManager::instance().GetUI<AdventureUIScene>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->current_type(), AdventureType::SPECIAL);
+}
+
+// A running adventure that ends while the page is open shows its reward, and the state is asked for again.
+TEST_F(AdventureScreens, AnAdventureThatEndsShowsItsRewardAndAsksAgain) {
+    AdventureUIScene* scene = openPage({slot(1, 1, 103, 3, "7000000003", kNow + 2)});
+    ASSERT_TRUE(scene);
+    const size_t asked = sent("lobby/out/get_adventure_info").size();
+    playertest::frames(60 * 4);
+    EXPECT_GT(sent("lobby/out/get_adventure_info").size(), asked);
+    EXPECT_FLOAT_EQ(scene->normal_items()[0]->icon()->value(), 1) << "the ring is full over the reward";
 }
 
 // A special offer that runs out while its tab is shown hides its slot, and the page asks for the state again.

@@ -252,7 +252,10 @@ void AdventureEncounterUIDialog::OnShowDialog(const engine::Any& param) {
     if (!hero || !hero->hero_config) return;
     setText(c_text_title, info.name);
     if (_adventure_icon) _adventure_icon->setInfo(info.adventure_id, info.star, info.hid);
-    if (_hero_icon) _hero_icon->UpdateTileListItemData(hero, true);
+    if (_hero_icon) {
+        _hero_icon->UpdateTileListItemData(hero, true);
+        _hero_icon->SetNameVisible(false);  // the name stands beside the icon
+    }
     setText(c_text_adventure_awake, std::to_string(star_config->con_awake));
     setText(c_text_adventure_job, star_config->con_job < 1 ? std::string() : jobText(star_config->con_job));
     setText(c_text_adventure_state, stateText(star_config->con_state));
