@@ -66,7 +66,15 @@ void ScenePopUpManager::dropFromWaiting(const Request& request) {
 void ScenePopUpManager::displaceShown() {
     Request shown = std::move(_cur_showed_dialog_data);
     _cur_showed_dialog_data = nullptr;
-    if (auto* ui = UIManager::instance().GetUI(shown->type); ui && ui->node()) ui->node()->setActive(false);
+    if (auto* ui = UIManager::instance().GetUI(shown->type); ui && ui->node()) {
+        ui->node()->setActive(false);
+        // Its dimming mask goes with it: a mask left over another page would take the next tap and show nothing.
+        auto& popups = PopUpManager::instance().container();
+        if (const int at = popups.Find(dynamic_cast<UIDialog*>(ui)); at >= 0)
+            if (const auto* entry = popups.GetTopLayerData(popups.getPopUpTplCount() - 1 - at);
+                entry && entry->mask_gameobject)
+                entry->mask_gameobject->setActive(false);
+    }
     queue(shown);
 }
 

@@ -264,11 +264,19 @@ TEST_F(Journeys, QueuedDialogsGiveWayAndReturn) {
     frames(1);
     EXPECT_FALSE(ui.isLoaded("ConfirmDialog")) << "cache size 0: evicted at the end of the frame";
 
-    // Another page on top hides it; coming back shows it again.
+    // Another page on top hides it, and its mask with it; coming back shows it again.
+    auto maskShown = [&] {
+        const int at = popups().container().Find(popUp.get());
+        const auto* entry = at < 0 ? nullptr : popups().GetTopLayerData(popups().getPopUpTplCount() - 1 - at);
+        return entry && entry->mask_gameobject && entry->mask_gameobject->activeSelf();
+    };
+    EXPECT_TRUE(maskShown());
     scenes.pushScene<PageA>();
     EXPECT_FALSE(popUp->IsShow());
+    EXPECT_FALSE(maskShown()) << "a mask with no dialog over the other page would take its next tap";
     scenes.popScene();
     EXPECT_TRUE(popUp->IsShow());
+    EXPECT_TRUE(maskShown());
 }
 
 TEST_F(Journeys, QueueRulesForLevelsPagesAndRepeats) {
