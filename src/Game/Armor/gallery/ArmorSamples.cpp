@@ -55,18 +55,25 @@ GALLERY_SAMPLE(ArmorUpgradeUIScene) {
     ArmorUpgradeUIScene::Open(armor->armor_part);
 }
 
-// The pick list of the first hero and part with unworn pieces to choose from, over that hero as the hero screen
+// The pick list of the hero and part with the most unworn pieces to choose from, over that hero as the hero screen
 // shows it: the list does not hang on which hero an earlier screen showed.
 GALLERY_SAMPLE(ArmorSelectUIDialog) {
     using Part = ServerShared::ArmorPartType;
+    HeroRef chosen;
+    int32_t chosen_type = 0;
+    size_t most = 0;
     for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
         for (Part part : {Part::ZHU_WU, Part::TOU_KUI, Part::XIONG_JIA, Part::JIE_ZI, Part::YAO_DAI, Part::XIE_ZI}) {
             const auto type = static_cast<int32_t>(part);
-            if (ArmorProxy::getInstance().getUndressedArmorByPart(type, hero->job, true).empty()) continue;
-            HeroProxy::getInstance().setShowHero(hero, false);
-            Tavrel::PopUpManager::instance().AddPopUp<ArmorSelectUIDialog>({.param = int{type}});
-            return;
+            const size_t spare = ArmorProxy::getInstance().getUndressedArmorByPart(type, hero->job, true).size();
+            if (spare <= most) continue;
+            most = spare;
+            chosen = hero;
+            chosen_type = type;
         }
+    if (!chosen) return;
+    HeroProxy::getInstance().setShowHero(chosen, false);
+    Tavrel::PopUpManager::instance().AddPopUp<ArmorSelectUIDialog>({.param = int{chosen_type}});
 }
 
 GALLERY_SAMPLE(ArmorIllusionSelectUIDialog) {

@@ -26,12 +26,15 @@ void newAccount() {
 // The weekly limited packs: a free pack to take, one on sale, one bought up.
 GALLERY_SAMPLE(PackageCenterUIScene) { PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kWeekLimit)); }
 
-// The confirmation of a paid weekly pack, over the gift centre.
+// The confirmation of a paid weekly pack, over the gift centre; the sample pack holds eight goods, in two
+// rows.
 GALLERY_SAMPLE(ConfirmBuyPackageUIDialog) {
     PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kWeekLimit));
     const auto& week = GiftDataManager::getInstance().week_limit_info;
-    if (week && week->config_list_size() > kPaidWeeklyPack)
-        ConfirmBuyPackageUIDialog::ShowLimitRewards(week->config_list(kPaidWeeklyPack), 1);
+    if (!week || week->config_list_size() <= kPaidWeeklyPack) return;
+    auto pack = week->config_list(kPaidWeeklyPack);
+    pack.set_reward_str("1:2:300|5:10003:5|5:10004:5|1:1:50000|5:10001:10|5:10002:5|5:3000004:2|5:10009:3");
+    ConfirmBuyPackageUIDialog::ShowLimitRewards(pack, 1);
 }
 
 // The first-charge pack as the lobby offers it to a new account.

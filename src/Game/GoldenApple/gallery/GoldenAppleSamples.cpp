@@ -2,6 +2,7 @@
 // the player signed up in Dawnguard and the guild's next match still to be fought.
 #include <google/protobuf/text_format.h>
 
+#include "Game/GoldenApple/GuildAppleEnums.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/GoldenApple/ui/GuildAppleArrayUIScene.h"
 #include "Game/GoldenApple/ui/GuildAppleFightUIScene.h"
@@ -11,6 +12,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Player/User.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/UIManager.h"
 
@@ -52,6 +54,16 @@ MsgGuildAppleLineupInfo comingLineup() {
     return lineup;
 }
 
+// The scene switched from tab to tab, as the player taps them.
+void openOnTabs(std::initializer_list<const char*> tabs) {
+    sampleGuild();
+    GuildAppleUIScene::Open();
+    auto* scene = Tavrel::UIManager::instance().GetUI<GuildAppleUIScene>();
+    for (const char* key : tabs)
+        if (engine::Node* node = scene ? scene->node()->findDeep(key) : nullptr)
+            if (auto toggle = node->getComponent<engine::Toggle>()) toggle->setIsOn(true);
+}
+
 // A match of the knockout that carries a report: the guild's last-32 match.
 const MsgGuildApplePKInfo* reportedMatch() {
     for (const auto& [no, pk] : apple().pk_maps)
@@ -60,9 +72,27 @@ const MsgGuildApplePKInfo* reportedMatch() {
 }
 }  // namespace
 
+// The scene opens on the knockout's bracket of the guild's division.
 GALLERY_SAMPLE(GuildAppleUIScene) {
     sampleGuild();
     GuildAppleUIScene::Open();
+}
+
+// The other tabs as the player switches to them: the guild's own matches (the knockout tab while the guild is
+// still in, so from another tab), the qualifying ranking and the season's whole bracket.
+GALLERY_SAMPLE_OF(GuildAppleUIScene, "matches") { openOnTabs({"Toggle_tab_qualifying_rank", "Toggle_tab_knockout"}); }
+GALLERY_SAMPLE_OF(GuildAppleUIScene, "ranking") { openOnTabs({"Toggle_tab_qualifying_rank"}); }
+GALLERY_SAMPLE_OF(GuildAppleUIScene, "schedule") { openOnTabs({"Toggle_tab_schedule"}); }
+
+// Once the final is fought the scene opens on the champion, with the day's worship still to pay.
+GALLERY_SAMPLE_OF(GuildAppleUIScene, "champion") {
+    sampleGuild();
+    auto& season = apple().season;
+    if (!season) return;
+    const int32_t step = season->step();
+    season->set_step(static_cast<int32_t>(ServerShared::GuildAppleStep::WAITING_END));
+    GuildAppleUIScene::Open();
+    season->set_step(step);
 }
 
 GALLERY_SAMPLE(GuildAppleLineupUIScene) {

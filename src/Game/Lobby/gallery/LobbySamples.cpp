@@ -17,7 +17,10 @@ constexpr int kHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
 
 GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
 
-GALLERY_SAMPLE(TitleRewardUIDialog) { TitleRewardUIDialog::Open("1:1:5000|5:3000004:3"); }
+// A title's possible rewards, two rows of them.
+GALLERY_SAMPLE(TitleRewardUIDialog) {
+    TitleRewardUIDialog::Open("1:1:5000|1:2:50|5:3000004:3|5:10001:5|5:10002:2|5:10003:4|5:10004:1|5:10009:2");
+}
 
 GALLERY_SAMPLE(HowToGetUIDialog) {
     HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, 120)));
