@@ -45,7 +45,7 @@ void atStep(int step) {
            member_info { uid: "7" user_name: "Sample Player" user_level: "12" user_face: "hero_1000.png"
                          user_face_frame_id: 1 fight_value: 109900 team1: "1000|1001|1002|1007|1008|1003"
                          team2: "1004|1005|1009|1011" sequence: 1 }
-           history_info { best_rank: 4 pre_rank: 8 })",
+           history_info { best_rank: 4 pre_rank: 16 })",
         &info);
     auto* season = info.mutable_season_info();
     const int32_t now = Tavrel::TimeUtil::now();

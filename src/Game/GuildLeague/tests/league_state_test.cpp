@@ -286,6 +286,8 @@ TEST_F(LeagueCommits, SignUpNeedsSixHeroesAndTeamsOneToSixInSlotOrderOfOwnedHero
 
 TEST_F(LeagueCommits, TheEntranceRefusesWithTheTextOfEachCase) {
     joinGuild();
+    // The rank the texts name comes with the login reply; an earlier test's login may have left another.
+    league().rank_condition = 32;
     struct Case {
         std::string info;
         bool can_sign_up;
