@@ -15,6 +15,7 @@
 #include "Game/HonorArena/ui/HonorArenaPromotion.h"
 #include "Game/HonorArena/ui/HonorArenaUIScene.h"
 #include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
 #include "engine/text/Text.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/EditorAssetLoadManager.h"
@@ -156,6 +157,27 @@ TEST_F(HonorArena, TheStepPushSetsTheRedDotsOfTheNewStepAndLeavesTheStoredStep) 
         EXPECT_EQ(dot(Dots::HONOR_ARENA_GUESS), c.guess_dot) << "step " << c.push_step;
         EXPECT_EQ(arena.getStep(), 2) << "the push changes the dots, not the stored step";
     }
+}
+
+TEST_F(HonorArena, TheRankingAndBracketRequestsCarryOnlyTheirOwnFields) {
+    playertest::Server server;
+    User::uid = "7";
+    engine::Object owner;
+    info(1, 10);
+    arena.FetchPointRankList(2, {&owner, [](const ProtoMessage::MsgHonorArenaUserBriefInfoList&) {}});
+    info(3, 10);
+    arena.FetchPromotionGroupInfo(1, 4, 1,
+                                  {&owner, [](int32_t, const ProtoMessage::MsgHonorArenaPromotionUserInfoList&) {}});
+    arena.FetchGuessingInfo({&owner, [](const ProtoMessage::MsgHonorArenaGuess&) {}});
+    playertest::settle();
+    const auto body = [&server](const std::string& path) {
+        auto seen = server.requests(path);
+        return seen.size() == 1 ? seen[0].body : "sent " + std::to_string(seen.size()) + " times";
+    };
+    EXPECT_EQ(body("rank/outer/honor_arena_fetch_point_rank_list"), "zone=2");
+    EXPECT_EQ(body("rank/outer/honor_arena_fetch_promotion_group_info"), "zone=1&group=4&stage=1");
+    EXPECT_NE(body("rank/outer/honor_arena_fetch_guess_info").find("uid=7"), std::string::npos)
+        << "the other requests carry the player's fields";
 }
 
 TEST_F(HonorArena, AStepPushAfterARoundAlertsAPlayerStillInTheBestSixtyFour) {
