@@ -89,6 +89,7 @@ TEST_F(Lineup, DialogEditsTheListWithoutARequestAndHandsBackOneIdPerSlot) {
 
 TEST_F(Lineup, DialogRefusalsAndTheirTexts) {
     // Heroes at 0 HP cannot join: their opening id is emptied, their icon is grey and a tap says why.
+    User::level = 9;
     auto hp = [](const HeroInfo& h) { return h.hid == hid(11) || h.hid == hid(2) ? 0 : 500; };
     auto* dialog = openDialog({hid(1), hid(2)}, false, hp);
     EXPECT_EQ(dialog->heroIds()[1], "");
@@ -97,7 +98,7 @@ TEST_F(Lineup, DialogRefusalsAndTheirTexts) {
     EXPECT_EQ(std::count(dialog->heroIds().begin(), dialog->heroIds().end(), hid(11)), 0);
     EXPECT_NEAR(dialog->slot(1)->hp(), 0.5f, 1e-6);
 
-    // Click-adding stops at the slots open at the player's level (five at level 12).
+    // Click-adding stops at the slots open at the player's level (five at level 9).
     for (const HeroRef& h : dialog->GetHeroList())
         if (h->hid != hid(11) && h->hid != hid(2)) dialog->OnClickHeroIcon(h);
     EXPECT_EQ(std::count(dialog->heroIds().begin(), dialog->heroIds().end(), ""), 1);
@@ -109,7 +110,7 @@ TEST_F(Lineup, DialogRefusalsAndTheirTexts) {
         if (h->hid != hid(11)) bench = h;
     ASSERT_TRUE(bench);
     dialog->OnDropHeroIconBottom(bench->hid, dialog->slot(6));
-    EXPECT_EQ(toasts.back(), "The next place opens at level 20");
+    EXPECT_EQ(toasts.back(), "The next place opens at level 10");
     EXPECT_EQ(dialog->heroIds()[5], "");
 }
 
@@ -226,12 +227,14 @@ TEST_F(Lineup, ArrayPageSendsARequestForEveryChange) {
 }
 
 TEST_F(Lineup, FullLineupRefusesTheTapWithTheNextLevel) {
+    // At level 9 five places are open, and the sample lineup fills them.
+    User::level = 9;
     HeroArrayUIScene::Open();
     playertest::frames(3);
     auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>();
     ASSERT_TRUE(page);
     page->OnClickHeroIcon(HeroProxy::getInstance().getHero(hid(11)));
-    EXPECT_EQ(toasts.back(), "The next place opens at level 20");
+    EXPECT_EQ(toasts.back(), "The next place opens at level 10");
     EXPECT_TRUE(sent("lobby/out/add_array_position").empty());
 }
 
