@@ -21,15 +21,18 @@ engine::Node* slotPart(engine::Node* group, const std::string& key) { return gro
 std::string numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // A hero widget on slot i of a group: on the node "EntityUITpl_0" + i, its figure under the first child of
-// "SceneObject_hero_skin_0" + i when the group has one.
+// "SceneObject_hero_skin_0" + i when the group has one, hidden until the hero poses.
 template <class Widget>
 Widget* heroWidget(engine::Node* group, int i) {
     engine::Node* slot = slotPart(group, numbered("EntityUITpl_0", i));
     if (!slot) return nullptr;
     if (auto existing = slot->getComponent<Widget>()) return existing.get();
     auto* widget = slot->addComponent<Widget>();
-    if (engine::Node* skin = slotPart(group, numbered("SceneObject_hero_skin_0", i)))
+    if (engine::Node* skin = slotPart(group, numbered("SceneObject_hero_skin_0", i))) {
         widget->spine_rect_transform = skin->child(std::size_t{0}) ? skin->child(std::size_t{0}) : skin;
+        // The figure shows only while its hero poses for a skill: a slot that gets no hero never shows it.
+        widget->spine_rect_transform->setActive(false);
+    }
     widget->createOnScreen();
     return widget;
 }
