@@ -63,7 +63,7 @@ GALLERY_SAMPLE(GuildWarUIScene) {
         // Signed up: the scene opens on the sign-up card.
         GameService::HttpPost<MsgGuildWarInfo>(
             "lobby/out/guild_war_sign_up",
-            User::packHttpParam({{"team", "1000|1001|1002|1007|1008|1003"}, {"fight_value", 127600}}),
+            User::packHttpParam({{"team", "1000|1001|1002|1007|1008|1003"}, {"fight_value", 135000}}),
             {&sample::requestOwner(), [](const MsgGuildWarInfo& r) {
                  GuildWarMananger::getInstance().applyInfo(r);
                  openScene();

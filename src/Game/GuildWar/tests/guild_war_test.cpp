@@ -46,12 +46,12 @@ class GuildWarTest : public GuildTest, public engine::Object {
 TEST_F(GuildWarTest, InfoRepliesKeepWhatTheyCarryAndTellInOrder) {
     listen();
     server->reply("lobby/out/guild_war_sign_up", info(0));
-    war().RequestSignUp("1000|1001|1002|1007|1008|1003", 127600);
+    war().RequestSignUp("1000|1001|1002|1007|1008|1003", 135000);
     settle();
     const auto sent = server->requests("lobby/out/guild_war_sign_up");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(field(sent[0], "team"), "1000|1001|1002|1007|1008|1003");
-    EXPECT_EQ(field(sent[0], "fight_value"), "127600");
+    EXPECT_EQ(field(sent[0], "fight_value"), "135000");
     EXPECT_EQ(events, (std::vector<int>{1, 4}));
     EXPECT_TRUE(war().HasSignUp());
     EXPECT_EQ(war().setting.sign_up_count_limit(), 12);
