@@ -38,7 +38,11 @@ class Session {
         fs::path data = work / name / "data";
         fs::remove_all(data);
         fs::create_directories(data);
-        client_->start(drive::ClientStart{server, data, content, {}});
+        // The day's greetings (the season previews, the event faces) would cover the lobby that the figures play
+        // from: the sessions start as after an earlier login that day.
+        drive::ClientStart start{server, data, content, {}};
+        start.greetingsShown = true;
+        client_->start(start);
     }
     ~Session() { client_->stop(); }
     drive::ClientSide& operator*() { return *client_; }

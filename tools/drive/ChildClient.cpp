@@ -218,7 +218,6 @@ class ChildClient : public ClientSide {
         return order({{"op", "screen"}, {"name", screen}}).get<bool>();
     }
     bool quitRequested() override { return order({{"op", "quit"}}).get<bool>(); }
-    std::optional<int64_t> clientNow() override { return order({{"op", "now"}}).get<int64_t>(); }
     std::string shownScreens() override { return order({{"op", "screens"}}).get<std::string>(); }
     std::optional<std::string> text(const std::string& target) override {
         json shown = order({{"op", "text"}, {"target", target}});

@@ -121,9 +121,6 @@ class ClientSide {
     virtual bool screenShown(const std::string& screen) = 0;
     // Whether the game asked to quit (the player confirmed leaving); frames still run.
     virtual bool quitRequested() = 0;
-    // The game's "now" as the client reckons it (the server's clock at the last sync, moved by the game time since),
-    // in whole seconds; none where the client cannot say.
-    virtual std::optional<int64_t> clientNow() { return std::nullopt; }
     // What is shown: the screens, the top page and the top game scene, as one line.
     virtual std::string shownScreens() = 0;
     virtual std::optional<std::string> text(const std::string& target) = 0;

@@ -138,20 +138,18 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     options.lookSeconds = kLookSeconds;
     if (check) options.knownFailures = drive::readKnownFailures(fs::path(kSourceDir) / kGalleryKnownFailures);
     auto client = drive::makeClientSide();
-    client->start(drive::ClientStart{serverUrl, dataDir, content, {}});
+    // The looks move the client's game time far faster than the wall clock; the stand-in's clock follows the
+    // client's, so that a time a reply names ("ten minutes ago") is what the client counts from.
+    drive::ClientStart start{serverUrl, dataDir, content, {}};
+    start.serverClockFollows = true;
+    client->start(start);
     client->login();
     client->settle(kSettleSeconds);
-    // Replies chosen by call order would otherwise depend on how many earlier screens made the same call. The
-    // gallery's looks move the client's game time far faster than the wall clock: the stand-in's clock follows the
-    // client's, so that a time a reply names ("ten minutes ago") is what the client counts from.
-    if (standin) {
-        standin->stopClock(true);
-        options.beforeScreen = [&standin, &client, counts = standin->replies().callCounts()] {
+    // Replies chosen by call order would otherwise depend on how many earlier screens made the same call.
+    if (standin)
+        options.beforeScreen = [&standin, counts = standin->replies().callCounts()] {
             standin->replies().restoreCallCounts(counts);
-            if (std::optional<int64_t> now = client->clientNow())
-                standin->setClockOffset(standin->clockOffset() + (*now - standin->nowSeconds()));
         };
-    }
     int code = drive::playGallery(*client, options, std::cout);
     client->stop();
     return code;

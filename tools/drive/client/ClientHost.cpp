@@ -588,7 +588,6 @@ json ClientHost::handle(const json& order) {
     if (op == "screen") return screenShown(text("name"));
     if (op == "screens") return shownScreens();
     if (op == "quit") return app_->quitRequested();
-    if (op == "now") return static_cast<int64_t>(Tavrel::TimeUtil::now());
     if (op == "classes") {
         // Each class, then its further gallery samples.
         std::vector<std::string> out;
