@@ -55,9 +55,10 @@ class ActivityKit : public ::testing::Test {
     }
 
     RecordingHost host;
-    loopback::LoopbackHttpServer server;
     std::mutex lock;
     std::map<std::string, std::string> answers;
+    // Last, so it stops serving (its thread joined) before the answers it reads go away.
+    loopback::LoopbackHttpServer server;
 };
 
 }  // namespace activitytest

@@ -115,9 +115,10 @@ class Server {
             if (s.path == "/" + path) out.push_back(s);
         return out;
     }
-    loopback::LoopbackHttpServer http;
     std::mutex lock;
     std::map<std::string, std::pair<int, std::string>> replies;
+    // Last, so it stops serving (its thread joined) before the replies it reads go away.
+    loopback::LoopbackHttpServer http;
 };
 
 // The form of a request body, in order, decoded.

@@ -120,11 +120,12 @@ class LotteryKit : public ::testing::Test {
     testcontent::Content content;
     engine::Window* window = nullptr;
     uitest::RecordingHost* host = nullptr;
-    loopback::LoopbackHttpServer server;
     std::mutex lock;
     std::map<std::string, std::string> replies;
     // Every toast shown, in order.
     std::vector<std::string> toasted;
+    // Last, so it stops serving (its thread joined) before the replies it reads go away.
+    loopback::LoopbackHttpServer server;
 };
 
 }  // namespace lotterytest

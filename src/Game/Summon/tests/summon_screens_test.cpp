@@ -194,8 +194,8 @@ class SummonScreens : public ::testing::Test {
     engine::Window* window = nullptr;
     int logWatch = 0;
     int howToGet = 0;
-    loopback::LoopbackHttpServer server;
     std::atomic<int32_t> refreshReplied{0};  // the daily gifts' refresh time in the gift info replies
+    loopback::LoopbackHttpServer server;     // last: stops serving before what its responder writes goes away
 };
 
 template <class Row>
