@@ -111,7 +111,10 @@ std::string readString(const pb::Message& message, const char* name) {
 
 std::string heroKey(const std::string& hid, const char* part) { return "hero." + hid + "." + part; }
 
-constexpr const char* kHeroParts[] = {"level", "star", "fight_value"};
+// The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
+// config id names the hero's kind and never moves).
+constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state"};
+constexpr const char* kSeededHeroParts[] = {"level", "star", "fight_value", "state", "cid"};
 
 // Whether a message is about another player: it names a uid, and not the account's. Such a message and what it
 // holds (another player's profile, a chat line's sender) are not the account's holdings.
@@ -235,6 +238,34 @@ uint32_t shortageCode(const Thing& thing) {
 
 void AccountStarts::add(const std::optional<std::string>& uid, const std::string& name, int64_t value) {
     byUid_[uid.value_or("")][name] = value;
+    textsByUid_[uid.value_or("")].erase(name);
+}
+
+void AccountStarts::addText(const std::optional<std::string>& uid, const std::string& name, std::string text) {
+    textsByUid_[uid.value_or("")][name] = std::move(text);
+    byUid_[uid.value_or("")].erase(name);
+}
+
+std::optional<std::string> AccountStarts::findText(const std::string& uid, std::string_view name) const {
+    for (const std::string& who : {uid, std::string()}) {
+        if (auto found = byUid_.find(who); found != byUid_.end() && found->second.find(name) != found->second.end())
+            return std::nullopt;
+        auto found = textsByUid_.find(who);
+        if (found == textsByUid_.end()) continue;
+        auto text = found->second.find(name);
+        if (text != found->second.end()) return text->second;
+    }
+    return std::nullopt;
+}
+
+AccountTexts AccountStarts::allTexts(const std::string& uid) const {
+    AccountTexts out;
+    for (const std::string& who : {uid, std::string()}) {
+        auto found = textsByUid_.find(who);
+        if (found == textsByUid_.end()) continue;
+        for (const auto& [name, text] : found->second) out.emplace(name, text);
+    }
+    return out;
 }
 
 std::optional<int64_t> AccountStarts::find(const std::string& uid, std::string_view name) const {
@@ -250,6 +281,8 @@ std::optional<int64_t> AccountStarts::find(const std::string& uid, std::string_v
 bool AccountStarts::declares(std::string_view name) const {
     for (const auto& [uid, values] : byUid_)
         if (values.find(name) != values.end()) return true;
+    for (const auto& [uid, texts] : textsByUid_)
+        if (texts.find(name) != texts.end()) return true;
     return false;
 }
 
@@ -287,9 +320,12 @@ Account& AccountBook::account(const std::string& uid) {
         json saved = json::parse(in, nullptr, false);
         if (saved.is_object()) {
             const json values = saved.value("values", json::object());
+            const json texts = saved.value("texts", json::object());
             const json seed = saved.value("seed", json::object());
             for (const auto& [name, value] : values.items())
                 if (value.is_number_integer()) account.values[name] = value.get<int64_t>();
+            for (const auto& [name, text] : texts.items())
+                if (text.is_string()) account.texts[name] = text.get<std::string>();
             for (const auto& [name, value] : seed.items())
                 if (value.is_number_integer()) account.seed[name] = value.get<int64_t>();
             account.syncIndex = saved.value("sync_index", int64_t{0});
@@ -306,13 +342,29 @@ Account& AccountBook::account(const std::string& uid) {
 }
 
 int64_t AccountBook::value(const Account& account, std::string_view name) const {
-    if (auto found = account.values.find(name); found != account.values.end()) return found->second;
-    return starts_.find(account.uid, name).value_or(0);
+    return find(account, name).value_or(0);
 }
 
 std::optional<int64_t> AccountBook::find(const Account& account, std::string_view name) const {
     if (auto found = account.values.find(name); found != account.values.end()) return found->second;
+    if (account.texts.find(name) != account.texts.end()) return std::nullopt;
     return starts_.find(account.uid, name);
+}
+
+std::optional<std::string> AccountBook::text(const Account& account, std::string_view name) const {
+    if (auto found = account.texts.find(name); found != account.texts.end()) return found->second;
+    if (account.values.find(name) != account.values.end()) return std::nullopt;
+    return starts_.findText(account.uid, name);
+}
+
+void AccountBook::setValue(Account& account, const std::string& name, int64_t value) {
+    account.texts.erase(name);
+    account.values[name] = value;
+}
+
+void AccountBook::setText(Account& account, const std::string& name, std::string text) {
+    account.values.erase(name);
+    account.texts[name] = std::move(text);
 }
 
 void AccountBook::save(const Account& account) const {
@@ -321,6 +373,7 @@ void AccountBook::save(const Account& account) const {
     json out{{"uid", account.uid},
              {"sync_index", account.syncIndex},
              {"values", json(account.values)},
+             {"texts", json(account.texts)},
              {"seed", json(account.seed)}};
     fs::create_directories(file->parent_path());
     fs::path partial = *file;
@@ -346,8 +399,12 @@ std::string AccountBook::describe(const std::string& uid) {
     auto guard = lock();
     const Account& found = account(uid);
     AccountValues values = found.values;
-    for (const auto& [name, value] : starts_.all(uid)) values.emplace(name, value);
-    return json{{"uid", uid}, {"values", json(values)}}.dump();
+    AccountTexts texts = found.texts;
+    for (const auto& [name, value] : starts_.all(uid))
+        if (!texts.count(name)) values.emplace(name, value);
+    for (const auto& [name, text] : starts_.allTexts(uid))
+        if (!values.count(name)) texts.emplace(name, text);
+    return json{{"uid", uid}, {"values", json(values)}, {"texts", json(texts)}}.dump();
 }
 
 void readHoldings(const pb::Message& message, const std::string& uid, AccountValues& out) {
@@ -365,7 +422,7 @@ void readHoldings(const pb::Message& message, const std::string& uid, AccountVal
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
             if (hid.empty()) return;
-            for (const char* part : kHeroParts) out[heroKey(hid, part)] = readInt(m, part).value_or(0);
+            for (const char* part : kSeededHeroParts) out[heroKey(hid, part)] = readInt(m, part).value_or(0);
         } else if (type == kCoreUserInfo && readString(m, "uid") == uid) {
             out.emplace("level", readInt(m, "level").value_or(0));
             out.emplace("vip_exp", readInt(m, "vip_exp").value_or(0));
@@ -420,7 +477,8 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
     });
 }
 
-void buildSyncBlock(pb::Message& block, const AccountBook& book, const Account& account, const Moves& moves) {
+void buildSyncBlock(pb::Message& block, const AccountBook& book, const Account& account, const Moves& moves,
+                    const HeroRecords& heroRecord) {
     const auto* reflection = block.GetReflection();
     auto sub = [&](const char* name) -> pb::Message* {
         const auto* field = fieldOf(block, name);
@@ -461,6 +519,22 @@ void buildSyncBlock(pb::Message& block, const AccountBook& book, const Account& 
             writeInt(*vip, "sync_index", account.syncIndex);
         }
     }
+    // A hero sent away or back: its whole record, so the roster keeps what the block does not change.
+    if (!heroRecord) return;
+    pb::Message* heroes = nullptr;
+    for (const auto& name : moves.names) {
+        if (!name.starts_with("hero.") || !name.ends_with(".state")) continue;
+        const std::string hid = name.substr(5, name.size() - 5 - 6);
+        std::unique_ptr<pb::Message> record = heroRecord(hid);
+        if (!record) continue;
+        if (!heroes) heroes = sub("heros");
+        if (!heroes) return;
+        writeInt(*heroes, "result_code", 1);
+        const auto* list = fieldOf(*heroes, "hero_infos");
+        if (!list || list->message_type() != record->GetDescriptor()) return;
+        heroes->GetReflection()->AddMessage(heroes, list)->CopyFrom(*record);
+    }
+    if (heroes) fillHoldings(*heroes, book, account);
 }
 
 }  // namespace standin

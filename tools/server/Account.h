@@ -3,7 +3,9 @@
 // numbers. A thing is named by the first two parts of the game's reward string, "TYPE:ID" ("1:2" the gems,
 // "5:10001" a goods row); a hero's level, stars and fight value by "hero.HID.level", "hero.HID.star" and
 // "hero.HID.fight_value"; the player's own level and VIP experience by "level" and "vip_exp"; any other name is
-// a counter that the reply files declare with "#! start" and move ("arena.fights_left", "task.100102").
+// a counter that the reply files declare with "#! start" and move ("arena.fights_left", "task.100102"). A name
+// may hold a text instead (what a player sent: a team's hero ids "7000000002||7000000003"), which the replies
+// write back and repeat a block for.
 // An account starts from the holdings that the sample world's login replies carry (see readHoldings) and the
 // counters' starts; when the stand-in has a data folder, each account is written there after every change, so a
 // restart of the stand-in finds it as it was left. The stand-in has no game rules: what a reply moves is written
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -41,10 +44,12 @@ std::string accountKey(const Thing& thing);
 uint32_t shortageCode(const Thing& thing);
 
 using AccountValues = std::map<std::string, int64_t, std::less<>>;
+using AccountTexts = std::map<std::string, std::string, std::less<>>;
 
 struct Account {
     std::string uid;
     AccountValues values;
+    AccountTexts texts;
     // The values as the account started, so that a hero's record in a reply is the account's only once a reply
     // moved it.
     AccountValues seed;
@@ -56,13 +61,17 @@ struct Account {
 class AccountStarts {
   public:
     void add(const std::optional<std::string>& uid, const std::string& name, int64_t value);
+    void addText(const std::optional<std::string>& uid, const std::string& name, std::string text);
     std::optional<int64_t> find(const std::string& uid, std::string_view name) const;
+    std::optional<std::string> findText(const std::string& uid, std::string_view name) const;
     bool declares(std::string_view name) const;
     // Every start that holds for `uid`.
     AccountValues all(const std::string& uid) const;
+    AccountTexts allTexts(const std::string& uid) const;
 
   private:
     std::map<std::string, AccountValues, std::less<>> byUid_;  // "" for everyone
+    std::map<std::string, AccountTexts, std::less<>> textsByUid_;
 };
 
 // What a reply's directives moved: the names whose values changed, for the sync block.
@@ -86,12 +95,18 @@ class AccountBook {
     int64_t value(const Account& account, std::string_view name) const;
     // The same, but none where the account has no such value and no start.
     std::optional<int64_t> find(const Account& account, std::string_view name) const;
+    // A text the account keeps under `name` (or its start), none where the name holds a number or nothing.
+    std::optional<std::string> text(const Account& account, std::string_view name) const;
+    // Sets a number or a text; a name holds one or the other.
+    static void setValue(Account& account, const std::string& name, int64_t value);
+    static void setText(Account& account, const std::string& name, std::string text);
     // Writes the account to the data folder, when there is one.
     void save(const Account& account) const;
     // Forgets every account, and the files of the data folder.
     void reset();
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
-    // {"uid": ..., "values": {...}} for the control interface: every value, the counters' starts included.
+    // {"uid": ..., "values": {...}, "texts": {...}} for the control interface: every value and text, the counters'
+    // starts included.
     std::string describe(const std::string& uid);
 
   private:
@@ -112,9 +127,12 @@ void readHoldings(const google::protobuf::Message& message, const std::string& u
 // count the account knows, a hero's level, stars and fight value once a reply moved them, the player's level
 // and VIP experience. The login's goods and gem lists also get the ones the account gained since.
 void fillHoldings(google::protobuf::Message& message, const AccountBook& book, const Account& account);
-// The sync block (MsgUserSyncData) for what a reply moved: every money balance, and the moved goods, gems and
-// VIP experience.
+// A hero's record as the player's login gives it, for the sync block; none for a hero it does not list.
+using HeroRecords = std::function<std::unique_ptr<google::protobuf::Message>(const std::string& hid)>;
+// The sync block (MsgUserSyncData) for what a reply moved: every money balance, the moved goods, gems and VIP
+// experience, and the record of each hero whose state moved (hero.HID.state: sent away, back again), as the
+// login gives it with the account's values written over it.
 void buildSyncBlock(google::protobuf::Message& block, const AccountBook& book, const Account& account,
-                    const Moves& moves);
+                    const Moves& moves, const HeroRecords& heroRecord = {});
 
 }  // namespace standin

@@ -1,5 +1,6 @@
 #include "ReplyRule.h"
 
+#include "Expression.h"
 #include "TextScan.h"
 #include "framework/net/ResultCode.h"
 
@@ -58,16 +59,26 @@ class Cursor {
         skipSpace();
         return text_.substr(pos_).starts_with(prefix);
     }
-    // Up to the next space outside double quotes, so that name="two words" stays one word.
+    // Up to the next space outside double quotes and outside $( ... ) and ${ ... }, so that name="two words" and
+    // $(min(a, b)) stay one word.
     std::string_view word() {
         skipSpace();
         size_t start = pos_;
         bool quoted = false;
-        for (; pos_ < text_.size() && (quoted || !isSpace(text_[pos_])); ++pos_) {
-            if (text_[pos_] == '\\' && quoted)
+        int depth = 0;
+        for (; pos_ < text_.size() && (quoted || depth > 0 || !isSpace(text_[pos_])); ++pos_) {
+            const char c = text_[pos_];
+            if (c == '\\' && quoted)
                 ++pos_;
-            else if (text_[pos_] == '"')
+            else if (c == '"')
                 quoted = !quoted;
+            else if (!quoted && c == '$' && pos_ + 1 < text_.size() &&
+                     (text_[pos_ + 1] == '(' || text_[pos_ + 1] == '{'))
+                ++depth, ++pos_;
+            else if (!quoted && depth > 0 && (c == '(' || c == '{'))
+                ++depth;
+            else if (!quoted && depth > 0 && (c == ')' || c == '}'))
+                --depth;
         }
         pos_ = std::min(pos_, text_.size());
         return text_.substr(start, pos_ - start);
@@ -136,18 +147,22 @@ void stripOuterBraces(std::string& text) {
     text[close] = ' ';
 }
 
+// Maps the lines of a rendered message text back to the lines of its file, so parse errors name the file's line
+// also where a block was repeated.
 class LineErrors : public pb::io::ErrorCollector {
   public:
-    LineErrors(const Payload& payload) : payload_(payload) {}
+    LineErrors(const Payload& payload, const std::vector<int>& lines) : payload_(payload), lines_(lines) {}
     void AddError(int line, pb::io::ColumnNumber column, const std::string& message) override {
         if (!first_.empty()) return;
-        first_ = payload_.file + ":" + std::to_string(payload_.line + line) + ":" + std::to_string(column + 1) + ": " +
-                 payload_.typeName + ": " + message;
+        int source = line >= 0 && static_cast<size_t>(line) < lines_.size() ? lines_[line] : line;
+        first_ = payload_.file + ":" + std::to_string(payload_.line + source) + ":" + std::to_string(column + 1) +
+                 ": " + payload_.typeName + ": " + message;
     }
     const std::string& first() const { return first_; }
 
   private:
     const Payload& payload_;
+    const std::vector<int>& lines_;
     std::string first_;
 };
 
@@ -176,137 +191,338 @@ std::string quotedTextInside(std::string_view value) {
     return out;
 }
 
-std::string expandTokensAt(std::string_view text, const RenderContext& context) {
+// How a text token is written out: escaped for the inside of a quoted text (message texts), or as it is (the
+// names and values of directives, the inside of ${...}); an operand of $(...) is written as it is, and "$now-1"
+// there is a difference, not a time with its offset; in the list of a "#! each", a name the account does not
+// hold is the empty list.
+enum class Insert { Quoted, Raw, Operand, List };
+
+// The index just past the bracket that closes the one at `open`, counting nested pairs and stepping over quoted
+// texts; npos when it is not closed.
+size_t closingBracket(std::string_view text, size_t open) {
+    const char opening = text[open];
+    const char closing = opening == '{' ? '}' : ')';
+    int depth = 0;
+    size_t close = scanStructure(text, open, false, [&](size_t, char c) {
+        depth += c == opening ? 1 : c == closing ? -1 : 0;
+        return depth > 0;
+    });
+    return close == std::string_view::npos ? close : close + 1;
+}
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ':' || c == '-';
+}
+
+const LoopScope* loopOf(const RenderContext& context, size_t at, std::string_view token) {
+    if (!context.loop) throw TokenError{at, "$" + std::string(token) + " is known only inside '#! each'"};
+    return context.loop;
+}
+
+std::string expandTokensAt(std::string_view text, const RenderContext& context, Insert insert);
+
+// A whole number written by a token; an empty text is 0.
+int64_t tokenNumber(std::string_view value, size_t at) {
+    int64_t number = 0;
+    if (value.empty()) return 0;
+    if (!parseNumber(value, number)) throw TokenError{at, "not a whole number: " + std::string(value)};
+    return number;
+}
+
+// Expands the token that starts at text[i] (a '$') into `out`; returns the index just past it.
+size_t expandToken(std::string_view text, size_t i, const RenderContext& context, Insert insert, std::string& out) {
+    auto put = [&](std::string_view value) {
+        if (insert == Insert::Quoted)
+            out += quotedTextInside(value);
+        else
+            out += value;
+    };
+    if (i + 1 >= text.size()) {
+        out += '$';
+        return i + 1;
+    }
+    const char next = text[i + 1];
+    if (next == '$') {
+        out += '$';
+        return i + 2;
+    }
+    if (next == '(') {
+        // $(EXPRESSION): whole-number arithmetic over the other tokens.
+        size_t close = closingBracket(text, i + 1);
+        if (close == std::string_view::npos) throw TokenError{i, "unclosed $("};
+        std::string_view inside = text.substr(i + 2, close - i - 3);
+        TokenReader read = [&](std::string_view expression, size_t at, size_t& end) {
+            std::string value;
+            try {
+                end = expandToken(expression, at, context, Insert::Operand, value);
+            } catch (const TokenError& e) {
+                throw ExpressionError(at, e.what);
+            }
+            try {
+                return tokenNumber(value, at);
+            } catch (const TokenError& e) {
+                throw ExpressionError(at, std::string(expression.substr(at, end - at)) + ": " + e.what);
+            }
+        };
+        try {
+            out += std::to_string(evaluateExpression(inside, read, context.checking));
+        } catch (const ExpressionError& e) {
+            throw TokenError{i, "in $(" + std::string(inside) + "): " + e.what()};
+        }
+        return close;
+    }
+    if (next == '{') {
+        // ${NAME}, ${NAME:-DEFAULT}, ${NAME+N}: a value of the caller's account. NAME may hold tokens of its own
+        // (${hero.${item}.fight_value}), which are expanded first.
+        size_t close = closingBracket(text, i + 1);
+        if (close == std::string_view::npos) throw TokenError{i, "unclosed ${"};
+        std::string inside = expandTokensAt(text.substr(i + 2, close - i - 3), context, Insert::Raw);
+        std::optional<std::string> fallback;
+        if (size_t mark = inside.find(":-"); mark != std::string::npos) {
+            fallback = inside.substr(mark + 2);
+            inside.resize(mark);
+        }
+        std::string_view name = trim(inside);
+        // ${NAME+N} or ${NAME-N}: N seconds (or minutes, hours, days with m, h, d) after or before a time the
+        // account keeps, as "created".
+        int64_t offset = 0;
+        if (size_t sign = name.find_last_of("+-"); sign != std::string_view::npos && sign > 0) {
+            std::string_view amount = name.substr(sign + 1);
+            int64_t unit = 1;
+            if (!amount.empty() && std::string_view("smhd").find(amount.back()) != std::string_view::npos) {
+                unit = amount.back() == 'm' ? 60 : amount.back() == 'h' ? 3600 : amount.back() == 'd' ? 86400 : 1;
+                amount.remove_suffix(1);
+            }
+            if (parseNumber(amount, offset)) {
+                offset *= unit * (name[sign] == '-' ? -1 : 1);
+                name = trim(name.substr(0, sign));
+            } else {
+                offset = 0;
+            }
+        }
+        if (name.empty()) throw TokenError{i, "${} needs an account value's name"};
+        if (name == "item" || name == "index") {
+            const LoopScope* loop = loopOf(context, i, name);
+            if (name == "item")
+                put(loop->item);
+            else
+                out += std::to_string(loop->index + offset);
+            return close;
+        }
+        if (!std::all_of(name.begin(), name.end(), isNameCharacter))
+            throw TokenError{i, "an account value's name holds letters, digits and _ . : - only: " + std::string(name)};
+        if (context.accountText) {
+            if (auto held = context.accountText(name)) {
+                put(*held);
+                return close;
+            }
+        }
+        std::optional<int64_t> value;
+        if (context.accountValue) value = context.accountValue(name);
+        if (!value && fallback) {
+            int64_t number = 0;
+            if (!parseNumber(*fallback, number)) {
+                put(*fallback);
+                return close;
+            }
+            value = number;
+        }
+        if (!value && insert == Insert::List) return close;
+        out += std::to_string(value.value_or(0) + offset);
+        return close;
+    }
+    if (!std::isalpha(static_cast<unsigned char>(next))) {
+        out += '$';
+        return i + 1;
+    }
+    size_t start = i + 1;
+    size_t end = start;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    std::string_view name = text.substr(start, end - start);
+    if (name == "base") {
+        out += context.base;
+        return end;
+    }
+    if (name == "tcp_port" || name == "kcp_port" || name == "legacy_port") {
+        uint16_t port = name == "tcp_port"   ? context.tcpPort
+                        : name == "kcp_port" ? context.kcpPort
+                                             : context.legacyPort;
+        out += std::to_string(port);
+        return end;
+    }
+    if (name == "item") {
+        put(loopOf(context, i, name)->item);
+        return end;
+    }
+    if (name == "index") {
+        out += std::to_string(loopOf(context, i, name)->index);
+        return end;
+    }
+    if (name.starts_with("form_")) {
+        // A field of the call, as the inside of a quoted text: "message: \"$form_message\"" relays what was sent.
+        std::optional<std::string> value;
+        if (context.fields) value = fieldValue(*context.fields, name.substr(5));
+        put(value.value_or(""));
+        return end;
+    }
+    int64_t scale = 1;
+    if (name == "now_ms")
+        scale = 1000;
+    else if (name != "now")
+        throw TokenError{i, "unknown token $" + std::string(name) + " (write $$ for a $)"};
+    int64_t offset = 0;
+    if (insert != Insert::Operand && end < text.size() && (text[end] == '+' || text[end] == '-') &&
+        end + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
+        size_t digits = end + 1;
+        size_t stop = digits;
+        while (stop < text.size() && std::isdigit(static_cast<unsigned char>(text[stop]))) ++stop;
+        parseNumber(text.substr(digits, stop - digits), offset);
+        if (stop < text.size()) {
+            switch (text[stop]) {
+                case 's':
+                    ++stop;
+                    break;
+                case 'm':
+                    offset *= 60, ++stop;
+                    break;
+                case 'h':
+                    offset *= 3600, ++stop;
+                    break;
+                case 'd':
+                    offset *= 86400, ++stop;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (text[end] == '-') offset = -offset;
+        end = stop;
+    } else if (end < text.size() && (text[end] == '+' || text[end] == '-') && insert == Insert::Quoted &&
+               (end + 1 >= text.size() || !std::isspace(static_cast<unsigned char>(text[end + 1])))) {
+        throw TokenError{i, "a number must follow the sign of $" + std::string(name)};
+    }
+    out += std::to_string((context.nowSeconds + offset) * scale);
+    return end;
+}
+
+std::string expandTokensAt(std::string_view text, const RenderContext& context, Insert insert) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '$' || i + 1 >= text.size()) {
-            out += text[i];
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] != '$') {
+            out += text[i++];
             continue;
         }
-        if (text[i + 1] == '$') {
-            out += '$';
-            ++i;
-            continue;
-        }
-        if (text[i + 1] == '{') {
-            // ${NAME} or ${NAME:-DEFAULT}: a value of the caller's account.
-            size_t close = text.find('}', i + 2);
-            if (close == std::string_view::npos) throw TokenError{i, "unclosed ${"};
-            std::string_view inside = text.substr(i + 2, close - i - 2);
-            std::optional<int64_t> fallback;
-            if (size_t mark = inside.find(":-"); mark != std::string_view::npos) {
-                int64_t number = 0;
-                if (!parseNumber(inside.substr(mark + 2), number))
-                    throw TokenError{i, "the default of ${" + std::string(inside) + "} must be a whole number"};
-                fallback = number;
-                inside = inside.substr(0, mark);
-            }
-            inside = trim(inside);
-            // ${NAME+N} or ${NAME-N}: N seconds (or minutes, hours, days with m, h, d) after or before a time the
-            // account keeps, as "created".
-            int64_t offset = 0;
-            if (size_t sign = inside.find_last_of("+-"); sign != std::string_view::npos && sign > 0) {
-                std::string_view amount = inside.substr(sign + 1);
-                int64_t unit = 1;
-                if (!amount.empty() && std::string_view("smhd").find(amount.back()) != std::string_view::npos) {
-                    unit = amount.back() == 'm' ? 60 : amount.back() == 'h' ? 3600 : amount.back() == 'd' ? 86400 : 1;
-                    amount.remove_suffix(1);
-                }
-                if (parseNumber(amount, offset)) {
-                    offset *= unit * (inside[sign] == '-' ? -1 : 1);
-                    inside = trim(inside.substr(0, sign));
-                } else {
-                    offset = 0;
-                }
-            }
-            if (inside.empty()) throw TokenError{i, "${} needs an account value's name"};
-            std::optional<int64_t> value;
-            if (context.accountValue) value = context.accountValue(inside);
-            out += std::to_string(value.value_or(fallback.value_or(0)) + offset);
-            i = close;
-            continue;
-        }
-        if (!std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
-            out += '$';
-            continue;
-        }
-        size_t start = i + 1;
-        size_t end = start;
-        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-        std::string_view name = text.substr(start, end - start);
-        if (name == "base") {
-            out += context.base;
-            i = end - 1;
-            continue;
-        }
-        if (name == "tcp_port" || name == "kcp_port" || name == "legacy_port") {
-            uint16_t port = name == "tcp_port"   ? context.tcpPort
-                            : name == "kcp_port" ? context.kcpPort
-                                                 : context.legacyPort;
-            out += std::to_string(port);
-            i = end - 1;
-            continue;
-        }
-        if (name.starts_with("form_")) {
-            // A field of the call, as the inside of a quoted text: "message: \"$form_message\"" relays what was sent.
-            std::optional<std::string> value;
-            if (context.fields) value = fieldValue(*context.fields, name.substr(5));
-            out += quotedTextInside(value.value_or(""));
-            i = end - 1;
-            continue;
-        }
-        int64_t scale = 1;
-        if (name == "now_ms")
-            scale = 1000;
-        else if (name != "now")
-            throw TokenError{i, "unknown token $" + std::string(name) + " (write $$ for a $)"};
-        int64_t offset = 0;
-        if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
-            size_t digits = end + 1;
-            size_t stop = digits;
-            while (stop < text.size() && std::isdigit(static_cast<unsigned char>(text[stop]))) ++stop;
-            if (stop == digits) throw TokenError{i, "a number must follow the sign of $" + std::string(name)};
-            parseNumber(text.substr(digits, stop - digits), offset);
-            if (stop < text.size()) {
-                switch (text[stop]) {
-                    case 's':
-                        ++stop;
-                        break;
-                    case 'm':
-                        offset *= 60, ++stop;
-                        break;
-                    case 'h':
-                        offset *= 3600, ++stop;
-                        break;
-                    case 'd':
-                        offset *= 86400, ++stop;
-                        break;
-                    default:
-                        break;
-                }
-            }
-            if (text[end] == '-') offset = -offset;
-            end = stop;
-        }
-        out += std::to_string((context.nowSeconds + offset) * scale);
-        i = end - 1;
+        i = expandToken(text, i, context, insert, out);
     }
     return out;
 }
 
-size_t lineOfOffset(std::string_view text, size_t offset) {
-    size_t lines = 0;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) lines += text[i] == '\n';
-    return lines;
+// A message text as it goes out: every "#! each LIST" ... "#! end" block written once for each element of LIST,
+// and the tokens expanded. `lines` gets, for each line written, the line of the text it comes from.
+struct RenderedText {
+    std::string text;
+    std::vector<int> lines;
+};
+
+std::string_view directiveWord(std::string_view line, std::string_view& rest) {
+    line = trim(line);
+    if (!line.starts_with("#!")) return {};
+    line = trim(line.substr(2));
+    size_t space = line.find_first_of(" \t");
+    rest = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
+    return line.substr(0, space);
+}
+
+// The index of the "#! end" that closes the "#! each" on line `open`, or npos.
+size_t blockEnd(const std::vector<std::string_view>& lines, size_t open, size_t end) {
+    int depth = 0;
+    for (size_t k = open; k < end; ++k) {
+        std::string_view rest;
+        std::string_view word = directiveWord(lines[k], rest);
+        depth += word == "each" ? 1 : word == "end" ? -1 : 0;
+        if (depth == 0) return k;
+    }
+    return std::string_view::npos;
+}
+
+// The elements of a list: its text split at '|'. Empty elements are left out, but keep their place in the count.
+std::vector<std::pair<std::string, int64_t>> listElements(std::string_view text) {
+    std::vector<std::pair<std::string, int64_t>> out;
+    int64_t place = 0;
+    while (true) {
+        size_t bar = text.find('|');
+        std::string_view element = trim(text.substr(0, bar));
+        ++place;
+        if (!element.empty()) out.emplace_back(std::string(element), place);
+        if (bar == std::string_view::npos) break;
+        text.remove_prefix(bar + 1);
+    }
+    return out;
+}
+
+void renderLines(const Payload& payload, const std::vector<std::string_view>& lines, size_t begin, size_t end,
+                 const RenderContext& context, RenderedText& out) {
+    auto lineError = [&](size_t k, const std::string& what) {
+        fail(payload.file, payload.line + static_cast<int>(k), what);
+    };
+    auto emit = [&](std::string_view text, size_t k) {
+        if (!out.lines.empty()) out.text += '\n';
+        out.text += text;
+        out.lines.push_back(static_cast<int>(k));
+    };
+    for (size_t k = begin; k < end; ++k) {
+        std::string_view rest;
+        std::string_view word = directiveWord(lines[k], rest);
+        if (word == "end") lineError(k, "'#! end' without its '#! each'");
+        if (word != "each") {
+            try {
+                emit(expandTokensAt(lines[k], context, Insert::Quoted), k);
+            } catch (const TokenError& e) {
+                lineError(k, e.what);
+            }
+            continue;
+        }
+        size_t close = blockEnd(lines, k, end);
+        if (close == std::string_view::npos) lineError(k, "'#! each' without its '#! end'");
+        if (rest.empty()) lineError(k, "'#! each' needs the list it repeats for: ${NAME}, $form_NAME or a|b|c");
+        std::string list;
+        try {
+            list = expandTokensAt(rest, context, Insert::List);
+        } catch (const TokenError& e) {
+            lineError(k, e.what);
+        }
+        auto elements = listElements(list);
+        // A file that is only checked has no account: its blocks are read once, so that their mistakes show.
+        if (context.checking && elements.empty()) elements.emplace_back("0", 1);
+        emit("", k);
+        for (const auto& [item, index] : elements) {
+            LoopScope scope{item, index, context.loop};
+            RenderContext inner = context;
+            inner.loop = &scope;
+            renderLines(payload, lines, k + 1, close, inner, out);
+        }
+        emit("", close);
+        k = close;
+    }
+}
+
+RenderedText renderPayloadText(const Payload& payload, const RenderContext& context) {
+    std::vector<std::string_view> lines;
+    std::string_view text = payload.text;
+    while (true) {
+        size_t newline = text.find('\n');
+        lines.push_back(text.substr(0, newline));
+        if (newline == std::string_view::npos) break;
+        text.remove_prefix(newline + 1);
+    }
+    RenderedText out;
+    renderLines(payload, lines, 0, lines.size(), context, out);
+    return out;
 }
 
 std::string expandPayloadText(const Payload& payload, const RenderContext& context) {
-    try {
-        return expandTokensAt(payload.text, context);
-    } catch (const TokenError& e) {
-        fail(payload.file, payload.line + static_cast<int>(lineOfOffset(payload.text, e.offset)), e.what);
-    }
+    return renderPayloadText(payload, context).text;
 }
 
 const pb::Message& prototypeOf(const pb::Descriptor* descriptor) {
@@ -359,10 +575,11 @@ Payload messagePayload(std::string_view typeWord, std::string_view inlineText, c
     return payload;
 }
 
+// Whether lines hold nothing but blanks and comments; a "#! each" or "#! end" line is not a comment.
 bool bodyIsEmpty(const std::vector<std::string>& body) {
     for (const auto& line : body) {
         std::string_view text = trim(line);
-        if (!text.empty() && text.front() != '#') return false;
+        if (!text.empty() && (text.front() != '#' || text.starts_with("#!"))) return false;
     }
     return true;
 }
@@ -468,6 +685,7 @@ PushSpec parsePushHeader(std::string_view header, const std::vector<std::string>
 // Renders every message and value once, so a mistake shows when the file is read rather than when it is used.
 void check(const ReplyRule& rule) {
     RenderContext sample{0, "http://127.0.0.1:0"};
+    sample.checking = true;
     if (rule.action != ReplyRule::Action::Drop) renderReplyBody(rule, sample);
     for (const auto& push : rule.pushes)
         if (push.kind == PushSpec::Kind::Message) renderPushPayload(push.payload, sample);
@@ -579,12 +797,18 @@ void parseAccountDirective(const std::string& word, std::string_view rest, Reply
         refusalArgument(cursor, effect, file, line, true);
     } else {
         effect.kind = word == "move" ? Effect::Kind::Move : Effect::Kind::Set;
-        effect.value = std::string(cursor.word());
-        if (effect.value.empty()) fail(file, line, word + " NAME VALUE: the value is missing");
+        if (effect.kind == Effect::Kind::Set && cursor.peek() == '"') {
+            // A text: "#! set team.1 \"$form_team\"" keeps what was sent, a list for "#! each".
+            if (!cursor.quoted(effect.value)) fail(file, line, "unclosed quote");
+            effect.text = true;
+        } else {
+            effect.value = std::string(cursor.word());
+        }
+        if (effect.value.empty() && !effect.text) fail(file, line, word + " NAME VALUE: the value is missing");
         if (!cursor.atEnd()) fail(file, line, "unexpected text after " + word + ": " + std::string(cursor.rest()));
     }
     // A number is checked now; a token when the rule answers.
-    if (effect.value.find('$') == std::string::npos) {
+    if (!effect.text && effect.value.find('$') == std::string::npos) {
         int64_t number = 0;
         if (!parseNumber(effect.value, number)) fail(file, line, "not a whole number: " + effect.value);
     }
@@ -602,7 +826,13 @@ StartSpec parseStart(std::string_view rest, const std::string& file, int line) {
     }
     if (word.empty()) fail(file, line, "start [uid=N] NAME VALUE");
     start.name = std::string(word);
-    if (!parseNumber(cursor.word(), start.value)) fail(file, line, "start NAME VALUE: the value is a whole number");
+    if (cursor.peek() == '"') {
+        std::string text;
+        if (!cursor.quoted(text)) fail(file, line, "unclosed quote");
+        start.text = std::move(text);
+    } else if (!parseNumber(cursor.word(), start.value)) {
+        fail(file, line, "start NAME VALUE: the value is a whole number or a quoted text");
+    }
     if (!cursor.atEnd()) fail(file, line, "unexpected text after start: " + std::string(cursor.rest()));
     return start;
 }
@@ -624,7 +854,12 @@ std::vector<Directive> splitDirectives(std::string_view text, const std::string&
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string_view stripped = trim(line);
-        if (stripped.starts_with("#!")) {
+        // A block to repeat ("#! each LIST" ... "#! end") belongs to the message written around it.
+        std::string_view blockRest;
+        std::string_view blockWord = directiveWord(stripped, blockRest);
+        const bool block = blockWord == "each" || blockWord == "end";
+        if (block && directives.empty()) fail(file, number, "'#! " + std::string(blockWord) + "' outside a message");
+        if (stripped.starts_with("#!") && !block) {
             Cursor cursor(stripped.substr(2));
             Directive directive;
             directive.word = std::string(cursor.word());
@@ -676,21 +911,33 @@ std::string resolveMessageType(std::string_view name) {
 
 std::string expandTokens(std::string_view text, const RenderContext& context) {
     try {
-        return expandTokensAt(text, context);
+        return expandTokensAt(text, context, Insert::Quoted);
     } catch (const TokenError& e) {
         throw ReplyError(e.what);
     }
+}
+
+std::string expandPlainTokens(std::string_view text, const RenderContext& context) {
+    try {
+        return expandTokensAt(text, context, Insert::Raw);
+    } catch (const TokenError& e) {
+        throw ReplyError(e.what);
+    }
+}
+
+std::string renderPayload(const Payload& payload, const RenderContext& context) {
+    return renderPayloadText(payload, context).text;
 }
 
 std::unique_ptr<pb::Message> buildMessage(const Payload& payload, const RenderContext& context) {
     const auto* descriptor = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(payload.typeName);
     if (!descriptor) fail(payload.file, payload.line, "unknown message type " + payload.typeName);
     std::unique_ptr<pb::Message> message(prototypeOf(descriptor).New());
-    std::string text = expandPayloadText(payload, context);
+    RenderedText rendered = renderPayloadText(payload, context);
     pb::TextFormat::Parser parser;
-    LineErrors errors(payload);
+    LineErrors errors(payload, rendered.lines);
     parser.RecordErrorsTo(&errors);
-    if (!parser.ParseFromString(text, message.get())) {
+    if (!parser.ParseFromString(rendered.text, message.get())) {
         throw ReplyError(errors.first().empty() ? payload.file + ": cannot read " + payload.typeName : errors.first());
     }
     return message;
@@ -865,7 +1112,9 @@ Payload parseMessageSpec(std::string_view text, const std::string& origin) {
     std::string_view type = cursor.word();
     if (type.empty()) throw ReplyError(origin + ": a message type is needed");
     Payload payload = messagePayload(type, cursor.rest(), {}, origin, 1);
-    buildMessage(payload, RenderContext{0, "http://127.0.0.1:0"});
+    RenderContext sample{0, "http://127.0.0.1:0"};
+    sample.checking = true;
+    buildMessage(payload, sample);
     return payload;
 }
 

@@ -29,6 +29,14 @@ class ReplyError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The element of a list that a "#! each" block is being written for: $item, and $index, its place in the list
+// (from 1); the block around it, when blocks are nested.
+struct LoopScope {
+    std::string item;
+    int64_t index = 0;
+    const LoopScope* outer = nullptr;
+};
+
 // What the time and address tokens stand for when a reply is rendered.
 struct RenderContext {
     int64_t nowSeconds = 0;
@@ -41,10 +49,16 @@ struct RenderContext {
     const FormFields* fields = nullptr;
     // An account value, for ${NAME}; none when the call has no account (then a token reads its default, or 0).
     std::function<std::optional<int64_t>(std::string_view)> accountValue;
+    // An account text (a list of hero ids, a team as sent), for ${NAME}; none where the account holds none.
+    std::function<std::optional<std::string>(std::string_view)> accountText;
     // Called on each message built for the reply and for a push, before it is encoded: the server writes the
     // account's holdings over it there.
     std::function<void(google::protobuf::Message&)> finishReply;
     std::function<void(google::protobuf::Message&)> finishPush;
+    // The "#! each" block being written, for $item and $index.
+    const LoopScope* loop = nullptr;
+    // Set when a file is only checked as it is read: there is no account, and each block is written once.
+    bool checking = false;
 };
 
 // A message or a single value, as written: the value text still holds its tokens.
@@ -77,7 +91,8 @@ struct Effect {
     std::vector<Thing> things;  // Cost, Gain
     std::string name;           // Need, Move, Set
     std::string op;             // Need: = != < <= > >=
-    std::string value;          // Need, Move, Set: a number or a token ($now, ${NAME})
+    std::string value;          // Need, Move, Set: a number or a token ($now, ${NAME}, $(EXPRESSION))
+    bool text = false;          // Set: `value` is a text the account keeps (a list "a|b|c"), not a number
     uint32_t code = 0;          // Need, Cost: the refusal's result code (Cost: 0 for the thing's shortage code)
     // Cost by the time left: the counts are due for every started `perSeconds` until the time `until` (a token).
     int64_t perSeconds = 0;
@@ -124,6 +139,7 @@ struct StartSpec {
     std::optional<std::string> uid;
     std::string name;
     int64_t value = 0;
+    std::optional<std::string> text;  // a text start: "#! start NAME \"a|b\""
 };
 
 struct RuleFile {
@@ -142,7 +158,14 @@ Payload parseMessageSpec(std::string_view text, const std::string& origin);
 
 // The full name of a linked message type, given its full or its short name in the ProtoMessage package.
 std::string resolveMessageType(std::string_view name);
+// Expands the tokens of a message text: texts ($form_NAME, an account text) are escaped for the inside of a
+// quoted text.
 std::string expandTokens(std::string_view text, const RenderContext& context);
+// The same for a directive's name or value: texts are put in as they are.
+std::string expandPlainTokens(std::string_view text, const RenderContext& context);
+// A message's text as it goes out: its "#! each" blocks written for each element of their lists, its tokens
+// expanded.
+std::string renderPayload(const Payload& payload, const RenderContext& context);
 std::unique_ptr<google::protobuf::Message> buildMessage(const Payload& payload, const RenderContext& context);
 // The give-things push of a grant, to `uid`.
 std::unique_ptr<google::protobuf::Message> buildGrantMessage(const PushSpec& push, const std::string& uid);

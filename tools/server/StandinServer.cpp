@@ -95,7 +95,12 @@ int64_t numberField(const FormFields& fields, std::string_view name, int64_t fal
 
 StandinServer::StandinServer(StandinOptions options) : options_(std::move(options)), accounts_(options_.dataFolder) {
     for (const auto& folder : options_.replyFolders) replies_.loadFolder(folder);
-    for (const auto& start : replies_.starts()) accounts_.starts().add(start.uid, start.name, start.value);
+    for (const auto& start : replies_.starts()) {
+        if (start.text)
+            accounts_.starts().addText(start.uid, start.name, *start.text);
+        else
+            accounts_.starts().add(start.uid, start.name, start.value);
+    }
     accounts_.setSeeder([this](const std::string& uid) { return seedAccount(uid); });
     push_ = options_.pushSide ? std::move(options_.pushSide) : makePushSide();
     http_ = std::make_unique<httplib::Server>();
@@ -302,6 +307,50 @@ int64_t wholeNumber(const std::string& text, const Effect& effect) {
     return value;
 }
 
+// The first MsgHeroInfo under `message` whose hid is `hid`, copied into `found`.
+void findHeroRecord(const google::protobuf::Message& message, const std::string& hid,
+                    std::unique_ptr<google::protobuf::Message>& found) {
+    namespace pb = google::protobuf;
+    const auto* descriptor = message.GetDescriptor();
+    if (descriptor->full_name() == "ProtoMessage.MsgHeroInfo") {
+        const auto* field = descriptor->FindFieldByName("hid");
+        if (field && message.GetReflection()->GetString(message, field) == hid) {
+            found.reset(message.New());
+            found->CopyFrom(message);
+        }
+        return;
+    }
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count() && !found; ++i) {
+        const auto* field = descriptor->field(i);
+        if (field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        if (field->is_repeated()) {
+            for (int k = 0; k < reflection->FieldSize(message, field) && !found; ++k)
+                findHeroRecord(reflection->GetRepeatedMessage(message, field, k), hid, found);
+        } else if (reflection->HasField(message, field)) {
+            findHeroRecord(reflection->GetMessage(message, field), hid, found);
+        }
+    }
+}
+
+// An account name as a directive writes it, its tokens expanded: "hero.$form_hid.state".
+std::string accountName(const std::string& written, const RenderContext& context, const Effect& effect) {
+    if (written.find('$') == std::string::npos) return written;
+    std::string name;
+    try {
+        name = expandPlainTokens(written, context);
+    } catch (const ReplyError& e) {
+        throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + e.what());
+    }
+    bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '.' || c == ':' || c == '-';
+    });
+    if (!plain)
+        throw ReplyError(effect.file + ":" + std::to_string(effect.line) +
+                         ": an account value's name holds letters, digits and _ . : - only: " + name);
+    return name;
+}
+
 bool holds(int64_t left, const std::string& op, int64_t right) {
     if (op == "=") return left == right;
     if (op == "!=") return left != right;
@@ -320,9 +369,8 @@ std::string failBody(uint32_t code, const std::string& text) {
 
 }  // namespace
 
-AccountValues StandinServer::seedAccount(const std::string& uid) {
-    // When the account was made: what its replies date its mails and records from.
-    AccountValues values{{"created", nowSeconds()}};
+void StandinServer::readLogin(const std::string& uid,
+                              const std::function<void(const char* path, const google::protobuf::Message&)>& visit) {
     FormFields fields{{"uid", uid}};
     RenderContext context = renderContext();
     context.fields = &fields;
@@ -330,11 +378,25 @@ AccountValues StandinServer::seedAccount(const std::string& uid) {
         auto rule = replies_.peek(path, 1, fields);
         if (!rule || rule->action != ReplyRule::Action::Reply || rule->payload.kind != Payload::Kind::Message) continue;
         try {
-            readHoldings(*buildMessage(rule->payload, context), uid, values);
+            visit(path, *buildMessage(rule->payload, context));
         } catch (const ReplyError& e) {
-            std::cerr << "corvala-server: the start of account " << uid << " from " << path << ": " << e.what() << "\n";
+            std::cerr << "corvala-server: the login of account " << uid << " from " << path << ": " << e.what() << "\n";
         }
     }
+}
+
+std::unique_ptr<google::protobuf::Message> StandinServer::heroRecord(const std::string& uid, const std::string& hid) {
+    std::unique_ptr<google::protobuf::Message> found;
+    readLogin(uid, [&](const char*, const google::protobuf::Message& login) {
+        if (!found) findHeroRecord(login, hid, found);
+    });
+    return found;
+}
+
+AccountValues StandinServer::seedAccount(const std::string& uid) {
+    // When the account was made: what its replies date its mails and records from.
+    AccountValues values{{"created", nowSeconds()}};
+    readLogin(uid, [&](const char*, const google::protobuf::Message& login) { readHoldings(login, uid, values); });
     return values;
 }
 
@@ -361,18 +423,27 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     auto guard = accounts_.lock();
     Account& account = accounts_.account(uid);
     context.accountValue = [&](std::string_view name) { return accounts_.find(account, name); };
-    auto number = [&](const Effect& effect) { return wholeNumber(expandTokens(effect.value, context), effect); };
+    context.accountText = [&](std::string_view name) { return accounts_.text(account, name); };
+    auto expand = [&](const std::string& text, const Effect& effect) {
+        try {
+            return expandPlainTokens(text, context);
+        } catch (const ReplyError& e) {
+            throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + e.what());
+        }
+    };
+    auto number = [&](const Effect& effect) { return wholeNumber(expand(effect.value, effect), effect); };
+    auto name = [&](const Effect& effect) { return accountName(effect.name, context, effect); };
     // How many times a cost's counts are due: once, or for every started period of the time left.
     auto periods = [&](const Effect& effect) -> int64_t {
         if (effect.perSeconds < 1) return 1;
-        const int64_t left = wholeNumber(expandTokens(effect.until, context), effect) - context.nowSeconds;
+        const int64_t left = wholeNumber(expand(effect.until, effect), effect) - context.nowSeconds;
         return left <= 0 ? 0 : (left + effect.perSeconds - 1) / effect.perSeconds;
     };
     // Needs and costs first: a call the account cannot make is refused and moves nothing.
     std::map<std::string, int64_t, std::less<>> costs;
     for (const auto& effect : rule.effects) {
         if (effect.kind == Effect::Kind::Need) {
-            if (!holds(accounts_.value(account, effect.name), effect.op, number(effect))) {
+            if (!holds(accounts_.value(account, name(effect)), effect.op, number(effect))) {
                 answer.body = failBody(effect.code, effect.message);
                 return answer;
             }
@@ -388,9 +459,19 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             }
         }
     }
+    // A rule that fails part-way (a quotient by zero, a value out of range) answers with its error and leaves the
+    // account as it was.
+    struct Restore {
+        Account& account;
+        Account before;
+        bool kept = false;
+        ~Restore() {
+            if (!kept) account = std::move(before);
+        }
+    } restore{account, account};
     Moves moves;
     auto change = [&](const std::string& key, int64_t value) {
-        account.values[key] = value;
+        AccountBook::setValue(account, key, value);
         moves.names.insert(key);
     };
     for (const auto& effect : rule.effects) {
@@ -405,16 +486,30 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                     change(key, accounts_.value(account, key) + amount);
                 }
                 break;
-            case Effect::Kind::Move:
-                change(effect.name, accounts_.value(account, effect.name) + number(effect));
+            case Effect::Kind::Move: {
+                const std::string key = name(effect);
+                int64_t sum = 0;
+                if (__builtin_add_overflow(accounts_.value(account, key), number(effect), &sum))
+                    throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + key +
+                                     " would be out of range");
+                change(key, sum);
                 break;
+            }
             case Effect::Kind::Set:
-                change(effect.name, number(effect));
+                if (effect.text) {
+                    const std::string key = name(effect);
+                    AccountBook::setText(account, key, expand(effect.value, effect));
+                    moves.names.insert(key);
+                } else {
+                    change(name(effect), number(effect));
+                }
                 break;
         }
     }
     if (!moves.names.empty()) ++account.syncIndex;
-    auto syncBlock = [&](google::protobuf::Message& block) { buildSyncBlock(block, accounts_, account, moves); };
+    auto syncBlock = [&](google::protobuf::Message& block) {
+        buildSyncBlock(block, accounts_, account, moves, [&](const std::string& hid) { return heroRecord(uid, hid); });
+    };
     context.finishReply = [&](google::protobuf::Message& message) {
         fillHoldings(message, accounts_, account);
         if (!rule.syncField) return;
@@ -452,6 +547,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         }
         answer.pushes.push_back({target(push), push.code ? push.code : kSyncPushCode, payload, rule.origin});
     }
+    restore.kept = true;
     if (!moves.names.empty()) accounts_.save(account);
     return answer;
 }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -103,6 +104,11 @@ class StandinServer {
     // The reply and its pushes, with what the rule does to the caller's account done first.
     Answer prepare(const ReplyRule& rule, const FormFields& fields);
     AccountValues seedAccount(const std::string& uid);
+    // Builds uid's login replies (those that start an account) as their first call gets them, for `visit`.
+    void readLogin(const std::string& uid,
+                   const std::function<void(const char* path, const google::protobuf::Message&)>& visit);
+    // The record of hero `hid` as uid's login replies give it, for a sync block; none when they do not list it.
+    std::unique_ptr<google::protobuf::Message> heroRecord(const std::string& uid, const std::string& hid);
     void sendPushes(const std::vector<ReadyPush>& pushes);
     void noteUnanswered(const std::string& path);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);

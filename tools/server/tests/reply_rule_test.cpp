@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ReplyRule.h"
 #include "standin_test.pb.h"
 
@@ -7,6 +9,26 @@ namespace standin {
 namespace {
 
 const RenderContext kContext{1'000'000, "http://127.0.0.1:5000", 5001, 5002, 5003};
+
+struct Expansion {
+    const char* text;
+    const char* expanded;
+};
+
+void expectExpanded(std::initializer_list<Expansion> cases, const RenderContext& context) {
+    for (const auto& c : cases) EXPECT_EQ(expandTokens(c.text, context), c.expanded) << c.text;
+}
+
+// Reading `text` fails with an error that holds `error` (its file and line first).
+void expectReadError(const char* text, const char* error) {
+    SCOPED_TRACE(text);
+    try {
+        parseRuleFile(text, "f");
+        ADD_FAILURE() << "no error";
+    } catch (const ReplyError& e) {
+        EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
+    }
+}
 
 std::string bytes(std::initializer_list<int> values) {
     std::string out;
@@ -44,21 +66,18 @@ TEST(ReplyRule, BodiesFollowTheReplyFormat) {
 }
 
 TEST(ReplyRule, TokensAreRelativeToTheRenderTime) {
-    struct Case {
-        const char* text;
-        const char* expanded;
-    };
-    const Case cases[] = {
-        {"t: $now", "t: 1000000"},
-        {"t: $now+3600", "t: 1003600"},
-        {"t: $now-2d", "t: 827200"},
-        {"t: $now+90s,", "t: 1000090,"},
-        {"t: $now_ms+1h", "t: 1003600000"},
-        {"a: \"$base/patch/1.zip\"", "a: \"http://127.0.0.1:5000/patch/1.zip\""},
-        {"price: \"$$4.99 or $5\"", "price: \"$4.99 or $5\""},
-        {"port: $tcp_port port: $kcp_port port: $legacy_port", "port: 5001 port: 5002 port: 5003"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(expandTokens(c.text, kContext), c.expanded) << c.text;
+    expectExpanded(
+        {
+            {"t: $now", "t: 1000000"},
+            {"t: $now+3600", "t: 1003600"},
+            {"t: $now-2d", "t: 827200"},
+            {"t: $now+90s,", "t: 1000090,"},
+            {"t: $now_ms+1h", "t: 1003600000"},
+            {"a: \"$base/patch/1.zip\"", "a: \"http://127.0.0.1:5000/patch/1.zip\""},
+            {"price: \"$$4.99 or $5\"", "price: \"$4.99 or $5\""},
+            {"port: $tcp_port port: $kcp_port port: $legacy_port", "port: 5001 port: 5002 port: 5003"},
+        },
+        kContext);
     EXPECT_THROW(expandTokens("t: $tomorrow", kContext), ReplyError);
 }
 
@@ -140,15 +159,7 @@ TEST(ReplyRule, MistakesNameFileAndLine) {
         {"#! reply ok\n#! path a/b\n", "f:2: '#! path' comes once"},
         {"#! answer ok\n", "f:1: unknown directive '#! answer'"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            parseRuleFile(c.text, "f");
-            ADD_FAILURE() << "no error";
-        } catch (const ReplyError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& c : cases) expectReadError(c.text, c.error);
 }
 
 TEST(ReplyRule, FormsRoundTrip) {
@@ -163,6 +174,141 @@ TEST(ReplyRule, Base64OfEveryTailLength) {
     EXPECT_EQ(base64Encode("fo"), "Zm8=");
     EXPECT_EQ(base64Encode("foo"), "Zm9v");
     EXPECT_EQ(base64Encode("\xff\xfe\xfd\xfc"), "//79/A==");
+}
+
+}  // namespace
+}  // namespace standin
+
+namespace standin {
+namespace {
+
+// Account values and texts as a reply reads them.
+RenderContext accountContext(const FormFields* fields) {
+    RenderContext context = kContext;
+    context.fields = fields;
+    static const AccountValues values{{"store", 4000},
+                                      {"held", 100},
+                                      {"rate", 90},
+                                      {"settled", 999'400},
+                                      {"hero.7001.fight_value", 18200},
+                                      {"zero", 0},
+                                      {"big", std::numeric_limits<int64_t>::max()}};
+    static const AccountTexts texts{{"team", "7001||7003"}, {"name", "Ann \"the\" Bold"}};
+    context.accountValue = [](std::string_view name) -> std::optional<int64_t> {
+        auto found = values.find(name);
+        return found == values.end() ? std::nullopt : std::optional<int64_t>(found->second);
+    };
+    context.accountText = [](std::string_view name) -> std::optional<std::string> {
+        auto found = texts.find(name);
+        return found == texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    return context;
+}
+
+TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
+    const FormFields fields{{"count", "3"}, {"hid", "7001"}, {"word", "many"}};
+    const RenderContext context = accountContext(&fields);
+    expectExpanded(
+        {
+            {"$(1 + 2 * 3)", "7"},
+            {"$((1 + 2) * 3)", "9"},
+            {"$(7 / 2) $(-7 / 2) $(-7 % 2)", "3 -4 1"},  // quotients round down
+            {"$(2h + 1m - 30s)", "7230"},
+            // Rate a minute times the minutes since the last collection, added to the stock and capped at the store:
+            // 100 + 90 * 600 s / 60 s, under 4000.
+            {"$(min(${store}, ${held} + ${rate} * ($now - ${settled}) / 1m))", "1000"},
+            {"$(min(${store}, ${held} + ${rate} * ($now - ${settled} + 2h) / 1m))", "4000"},
+            {"$(max(${missing:-5}, 1, $form_count))", "5"},
+            {"$($now-${settled})", "600"},  // an operand's $now takes no offset: this is a difference
+            {"$(${hero.$form_hid.fight_value} / 2)", "9100"},
+            {"$(if(${held} >= 100, 1, 2)) $(if(${held} != 100, 1, 2)) $(3 < 2)", "1 2 0"},
+            {"$(${zero} | 2) $(3 & 2) $(3 - (3 & 2))", "2 2 1"},
+            {"$(${missing} + $form_absent)", "0"},
+            {"t: $now+1m, n: \"${name}\"", "t: 1000060, n: \"Ann \\\"the\\\" Bold\""},
+        },
+        context);
+
+    // Mistakes are errors at run time, never a crash or a wrapped number.
+    const char* const kRunErrors[] = {
+        "$(${held} / ${zero})",
+        "$(${held} % (${store} - 4000))",
+        "$(${big} + 1)",
+        "$(${big} * 2)",
+        "$(-${big} - 2)",
+        "$($form_word + 1)",
+        "$(1 +)",
+        "$(sqrt(4))",
+        "$(min(1, 2)",
+        "$(if(1, 2))",
+        "$(2x)",
+        "$(${team})",
+    };
+    for (const char* text : kRunErrors) EXPECT_THROW(expandTokens(text, context), ReplyError) << text;
+}
+
+TEST(ReplyBlocks, ABlockIsWrittenOnceForEachElementOfAList) {
+    const FormFields fields{{"hids", "7001|7002"}, {"team", "a|b|c"}};
+    const RenderContext context = accountContext(&fields);
+    struct Case {
+        const char* body;
+        const char* expanded;
+    };
+    const Case cases[] = {
+        // A list the account keeps: the empty place is left out but counted.
+        {"#! each ${team}\nh { hid: \"$item\" pos: $index }\n#! end",
+         "\nh { hid: \"7001\" pos: 1 }\nh { hid: \"7003\" pos: 3 }\n"},
+        // A list from the form, and an account value keyed by the element.
+        {"#! each $form_hids\nh { fv: ${hero.${item}.fight_value} }\n#! end", "\nh { fv: 18200 }\nh { fv: 0 }\n"},
+        // Nested: the inner block's element shadows the outer's.
+        {"#! each 1|2\n#! each $form_team\n$item$index\n#! end\n#! end", "\n\na1\nb2\nc3\n\n\na1\nb2\nc3\n\n"},
+        {"#! each ${nothing}\nnever\n#! end\nafter", "\n\nafter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Payload text;
+        text.text = std::string("\n") + c.body;
+        text.file = "f";
+        EXPECT_EQ(renderPayload(text, context).substr(1), c.expanded);
+    }
+    // The message built from a block, with its index as a field.
+    RuleFile file = parseRuleFile(
+        "#! reply MsgStandinList\n"
+        "#! each ${team}\n"
+        "items { id: $index name: \"$item\" }\n"
+        "#! end\n"
+        "server_time: $now\n",
+        "f");
+    ProtoMessage::MsgStandinList list;
+    ASSERT_TRUE(list.ParseFromString(renderReplyBody(file.rules[0], context).substr(1)));
+    ASSERT_EQ(list.items_size(), 2);
+    EXPECT_EQ(list.items(1).id(), 3);
+    EXPECT_EQ(list.items(1).name(), "7003");
+    EXPECT_EQ(list.server_time(), 1'000'000);
+}
+
+TEST(ReplyBlocks, MistakesShowWhenTheFileIsReadWithFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"#! reply MsgStandinList\n#! each ${team}\nitems { id: 1 }\n", "f:2: '#! each' without its '#! end'"},
+        {"#! reply MsgStandinList\nitems { id: 1 }\n#! end\n", "f:3: '#! end' without its '#! each'"},
+        {"#! reply MsgStandinList\n#! each\n#! end\n", "f:2: '#! each' needs the list"},
+        // A mistake inside a block shows although the account that fills it is not there yet.
+        {"#! reply MsgStandinList\n#! each ${team}\n\nitems { idd: $index }\n#! end\n", "f:4:"},
+        {"#! reply MsgStandinList\n#! each ${team}\nitems { id: $(1 / 0) }\n#! end\n", "f:3: in $(1 / 0): a quotient"},
+        {"#! reply MsgStandinList\nitems { id: $item }\n", "f:2: $item is known only inside '#! each'"},
+        {"#! reply MsgStandinList\nitems { id: $(min(1 2)) }\n", "f:2: in $(min(1 2))"},
+        {"#! reply MsgStandinList\nitems { id: ${hero.a/b.x} }\n", "f:2: an account value's name"},
+        {"#! each ${team}\n#! end\n", "f:1: '#! each' outside a message"},
+        {"#! reply ok\n#! move n 1\n#! each ${team}\n#! end\n", "f:3: text after '#! move'"},
+        {"#! reply ok\n#! set n \"open\n", "f:2: unclosed quote"},
+        {"#! start n \"open\n", "f:1: unclosed quote"},
+    };
+    for (const auto& c : cases) expectReadError(c.text, c.error);
+    // An unknown value reads 0 while a file is checked, so a quotient by one is no mistake then.
+    EXPECT_NO_THROW(parseRuleFile("#! reply MsgStandinItem { id: $(100 / ${rate}) }\n#! set x $(1 / ${y})\n", "f"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
+#include "HeroProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "UserProtocol.pb.h"
@@ -499,6 +500,91 @@ TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart
     EXPECT_EQ(code(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}})), 40);
     control_->reset();
     EXPECT_EQ(control_->account("7")["1:2"], 50);
+}
+
+// What a player sent stays in the account: a saved team is what later replies list, hero by hero, with each
+// hero's own values; a hero sent away is marked so in its record until it is back.
+TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 state: 1 position: 1 level: 30 fight_value: 900 gem_attr: \"1:102\" }\n"
+          "hero_infos { hid: \"72\" cid: 1001 level: 20 fight_value: 400 }\n"
+          "hero_infos { hid: \"73\" cid: 1002 level: 10 fight_value: 100 }\n");
+    write("replies/lobby/out/save_team.txtpb",
+          "#! start team.1 \"73\"\n"
+          "#! reply MsgStandinList { server_time: $(${team.$form_no.value}) }\n"
+          "#! need team.$form_no.locked = 0 40\n"
+          "#! set team.$form_no \"$form_hids\"\n"
+          "#! set team.$form_no.value $form_fight_value\n");
+    write("replies/lobby/out/get_team.txtpb",
+          "#! reply MsgStandinList\n"
+          "#! each ${team.$form_no}\n"
+          "items { id: $index name: \"$item\" expire_time: ${hero.${item}.fight_value} }\n"
+          "#! end\n"
+          "server_time: $(min(5000, ${team.$form_no.value}))\n");
+    write("replies/lobby/out/send_away.txtpb",
+          "#! reply ok\n"
+          "#! set hero.$form_hid.state $(${hero.$form_hid.state} | 2)\n"
+          "#! sync\n");
+    write("replies/lobby/out/come_back.txtpb",
+          "#! reply MsgUserSyncData\n"
+          "#! set hero.$form_hid.state $(${hero.$form_hid.state} - (${hero.$form_hid.state} & 2))\n"
+          "#! sync .\n");
+    write("replies/lobby/out/divide.txtpb",
+          "#! reply ok\n"
+          "#! move 1:2 -10\n"
+          "#! set share $(100 / $form_by)\n");
+    startWith(std::nullopt);
+    auto team = [&](const std::string& no) {
+        ProtoMessage::MsgStandinList out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_team", {{"uid", "7"}, {"no", no}}).substr(1)));
+        return out;
+    };
+    // Team 1 as the world starts it; team 2 holds nothing yet.
+    EXPECT_EQ(team("1").items_size(), 1);
+    EXPECT_EQ(team("2").items_size(), 0);
+    // A saved team, with an empty place, as the client sends it.
+    ASSERT_EQ(
+        code(post("lobby/out/save_team", {{"uid", "7"}, {"no", "2"}, {"hids", "72||71"}, {"fight_value", "1300"}})), 1);
+    ProtoMessage::MsgStandinList saved = team("2");
+    ASSERT_EQ(saved.items_size(), 2);
+    EXPECT_EQ(saved.items(0).name(), "72");
+    EXPECT_EQ(saved.items(0).id(), 1);
+    EXPECT_EQ(saved.items(0).expire_time(), 400);
+    EXPECT_EQ(saved.items(1).name(), "71");
+    EXPECT_EQ(saved.items(1).id(), 3);
+    EXPECT_EQ(saved.items(1).expire_time(), 900);
+    EXPECT_EQ(saved.server_time(), 1300);
+    EXPECT_EQ(team("1").items(0).name(), "73") << "the other team stays";
+
+    // Sent away: the sync block carries the hero's whole record, with the state the account now holds.
+    ASSERT_EQ(code(post("lobby/out/send_away", {{"uid", "7"}, {"hid", "71"}})), 1);
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    auto sync = pushed<ProtoMessage::MsgUserSyncData>(sentPushes().size() - 1);
+    ASSERT_EQ(sync.heros().hero_infos_size(), 1);
+    EXPECT_EQ(sync.heros().hero_infos(0).hid(), "71");
+    EXPECT_EQ(sync.heros().hero_infos(0).state(), 3);
+    EXPECT_EQ(sync.heros().hero_infos(0).cid(), 1000);
+    EXPECT_EQ(sync.heros().hero_infos(0).gem_attr(), "1:102");
+    ProtoMessage::MsgHeroInfoResult roster;
+    ASSERT_TRUE(roster.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(roster.hero_infos(0).state(), 3) << "the roster shows the hero away";
+    EXPECT_EQ(roster.hero_infos(1).state(), 0);
+    // Back again: free, in the block and in the roster.
+    ProtoMessage::MsgUserSyncData back;
+    ASSERT_TRUE(back.ParseFromString(post("lobby/out/come_back", {{"uid", "7"}, {"hid", "71"}}).substr(1)));
+    ASSERT_EQ(back.heros().hero_infos_size(), 1);
+    EXPECT_EQ(back.heros().hero_infos(0).state(), 1);
+    ASSERT_TRUE(roster.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(roster.hero_infos(0).state(), 1);
+
+    // A rule that fails part-way answers with its error and moves nothing.
+    post("lobby/out/divide", {{"uid", "7"}, {"by", "0"}}, 500);
+    EXPECT_EQ(control_->account("7")["1:2"], 50);
+    ASSERT_EQ(code(post("lobby/out/divide", {{"uid", "7"}, {"by", "4"}})), 1);
+    EXPECT_EQ(control_->account("7")["share"], 25);
+    EXPECT_EQ(control_->account("7")["1:2"], 40);
 }
 
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {

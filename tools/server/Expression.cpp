@@ -1,0 +1,240 @@
+#include "Expression.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <vector>
+
+namespace standin {
+namespace {
+
+// A value, and whether it comes from numbers written in the file alone (then a mistake shows when it is read).
+struct Value {
+    int64_t number = 0;
+    bool constant = true;
+};
+
+class Parser {
+  public:
+    Parser(std::string_view text, const TokenReader& readToken, bool checking)
+        : text_(text), readToken_(readToken), checking_(checking) {}
+
+    int64_t run() {
+        Value value = expression();
+        skipSpace();
+        if (pos_ < text_.size()) fail(pos_, "unexpected '" + std::string(1, text_[pos_]) + "'");
+        return value.number;
+    }
+
+  private:
+    [[noreturn]] void fail(size_t at, const std::string& what) const { throw ExpressionError(at, what); }
+
+    void skipSpace() {
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    }
+    bool take(std::string_view word) {
+        skipSpace();
+        if (!text_.substr(pos_).starts_with(word)) return false;
+        pos_ += word.size();
+        return true;
+    }
+    // An arithmetic mistake: an error, unless the file is only being read and the values are not known yet.
+    Value mistake(size_t at, const std::string& what, bool constant) const {
+        if (checking_ && !constant) return Value{0, false};
+        fail(at, what);
+    }
+
+    Value expression() {
+        Value left = either();
+        for (;;) {
+            skipSpace();
+            if (pos_ >= text_.size() || text_[pos_] != '|') return left;
+            ++pos_;
+            Value right = either();
+            left = {left.number | right.number, left.constant && right.constant};
+        }
+    }
+    Value either() {
+        Value left = comparison();
+        for (;;) {
+            skipSpace();
+            if (pos_ >= text_.size() || text_[pos_] != '&') return left;
+            ++pos_;
+            Value right = comparison();
+            left = {left.number & right.number, left.constant && right.constant};
+        }
+    }
+    Value comparison() {
+        Value left = sum();
+        skipSpace();
+        static constexpr std::string_view kOperators[] = {"!=", "<=", ">=", "=", "<", ">"};
+        for (std::string_view op : kOperators) {
+            if (!take(op)) continue;
+            Value right = sum();
+            int64_t a = left.number, b = right.number;
+            bool holds = op == "="    ? a == b
+                         : op == "!=" ? a != b
+                         : op == "<"  ? a < b
+                         : op == "<=" ? a <= b
+                         : op == ">"  ? a > b
+                                      : a >= b;
+            return {holds ? 1 : 0, left.constant && right.constant};
+        }
+        return left;
+    }
+    Value sum() {
+        Value left = product();
+        for (;;) {
+            skipSpace();
+            if (pos_ >= text_.size() || (text_[pos_] != '+' && text_[pos_] != '-')) return left;
+            const size_t at = pos_;
+            const bool plus = text_[pos_++] == '+';
+            Value right = product();
+            int64_t out = 0;
+            bool constant = left.constant && right.constant;
+            bool over = plus ? __builtin_add_overflow(left.number, right.number, &out)
+                             : __builtin_sub_overflow(left.number, right.number, &out);
+            left = over ? mistake(at, "the result is out of range", constant) : Value{out, constant};
+        }
+    }
+    Value product() {
+        Value left = unary();
+        for (;;) {
+            skipSpace();
+            if (pos_ >= text_.size() || (text_[pos_] != '*' && text_[pos_] != '/' && text_[pos_] != '%')) return left;
+            const size_t at = pos_;
+            const char op = text_[pos_++];
+            Value right = unary();
+            const bool constant = left.constant && right.constant;
+            if (op == '*') {
+                int64_t out = 0;
+                left = __builtin_mul_overflow(left.number, right.number, &out)
+                           ? mistake(at, "the result is out of range", constant)
+                           : Value{out, constant};
+                continue;
+            }
+            if (right.number == 0) {
+                left = mistake(at, op == '/' ? "a quotient by zero" : "a remainder by zero", constant);
+                continue;
+            }
+            if (left.number == std::numeric_limits<int64_t>::min() && right.number == -1) {
+                left = mistake(at, "the result is out of range", constant);
+                continue;
+            }
+            // Rounded down, so that "time since / period" counts whole periods also before a start.
+            int64_t quotient = left.number / right.number;
+            int64_t remainder = left.number % right.number;
+            if (remainder != 0 && ((remainder < 0) != (right.number < 0))) {
+                --quotient;
+                remainder += right.number;
+            }
+            left = {op == '/' ? quotient : remainder, constant};
+        }
+    }
+    Value unary() {
+        skipSpace();
+        if (pos_ < text_.size() && text_[pos_] == '-') {
+            const size_t at = pos_++;
+            Value inner = unary();
+            if (inner.number == std::numeric_limits<int64_t>::min())
+                return mistake(at, "the result is out of range", inner.constant);
+            return {-inner.number, inner.constant};
+        }
+        return primary();
+    }
+    Value primary() {
+        skipSpace();
+        if (pos_ >= text_.size()) fail(pos_, "a value is missing at the end");
+        const char c = text_[pos_];
+        if (c == '(') {
+            ++pos_;
+            Value inner = expression();
+            if (!take(")")) fail(pos_, "')' is missing");
+            return inner;
+        }
+        if (c == '$') {
+            size_t end = pos_;
+            const size_t at = pos_;
+            int64_t value = readToken_(text_, pos_, end);
+            if (end <= at) fail(at, "a token that reads nothing");
+            pos_ = end;
+            return {value, false};
+        }
+        if (std::isdigit(static_cast<unsigned char>(c))) return number();
+        if (std::isalpha(static_cast<unsigned char>(c))) return call();
+        fail(pos_, "unexpected '" + std::string(1, c) + "'");
+    }
+    Value number() {
+        const size_t at = pos_;
+        int64_t value = 0;
+        auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), value);
+        if (ec != std::errc()) fail(at, "a number out of range");
+        pos_ = static_cast<size_t>(end - text_.data());
+        int64_t unit = 1;
+        if (pos_ < text_.size()) {
+            switch (text_[pos_]) {
+                case 's':
+                    unit = 1;
+                    break;
+                case 'm':
+                    unit = 60;
+                    break;
+                case 'h':
+                    unit = 3600;
+                    break;
+                case 'd':
+                    unit = 86400;
+                    break;
+                default:
+                    unit = 0;
+                    break;
+            }
+            if (unit != 0) {
+                ++pos_;
+            } else {
+                unit = 1;
+            }
+        }
+        if (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_])))
+            fail(pos_, "a number ends in s, m, h or d, or nothing");
+        int64_t out = 0;
+        if (__builtin_mul_overflow(value, unit, &out)) fail(at, "a number out of range");
+        return {out, true};
+    }
+    Value call() {
+        const size_t at = pos_;
+        size_t end = pos_;
+        while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
+        const std::string name(text_.substr(pos_, end - pos_));
+        pos_ = end;
+        if (name != "min" && name != "max" && name != "if") fail(at, "unknown function " + name + " (min, max or if)");
+        if (!take("(")) fail(pos_, name + " takes its values in parentheses");
+        std::vector<Value> args{expression()};
+        while (take(",")) args.push_back(expression());
+        if (!take(")")) fail(pos_, "')' is missing after the values of " + name);
+        bool constant = true;
+        for (const auto& arg : args) constant = constant && arg.constant;
+        if (name == "if") {
+            if (args.size() != 3) fail(at, "if takes a condition, a value when it holds and one when not");
+            return {args[0].number != 0 ? args[1].number : args[2].number, constant};
+        }
+        Value out = args.front();
+        for (const auto& arg : args)
+            out.number = name == "min" ? std::min(out.number, arg.number) : std::max(out.number, arg.number);
+        out.constant = constant;
+        return out;
+    }
+
+    std::string_view text_;
+    const TokenReader& readToken_;
+    bool checking_;
+    size_t pos_ = 0;
+};
+
+}  // namespace
+
+int64_t evaluateExpression(std::string_view text, const TokenReader& readToken, bool checking) {
+    return Parser(text, readToken, checking).run();
+}
+
+}  // namespace standin
