@@ -485,10 +485,19 @@ void renderLines(const Payload& payload, const std::vector<std::string_view>& li
         }
         size_t close = blockEnd(lines, k, end);
         if (close == std::string_view::npos) lineError(k, "'#! each' without its '#! end'");
-        if (rest.empty()) lineError(k, "'#! each' needs the list it repeats for: ${NAME}, $form_NAME or a|b|c");
+        // "#! each LIST [if CONDITION]": the list is one word (tokens may hold spaces), the condition the rest.
+        Cursor cursor(rest);
+        std::string_view listText = cursor.word();
+        if (listText.empty()) lineError(k, "'#! each' needs the list it repeats for: ${NAME}, $form_NAME or a|b|c");
+        std::string_view condition;
+        if (!cursor.atEnd()) {
+            if (cursor.word() != "if" || cursor.atEnd())
+                lineError(k, "'#! each LIST' is followed by nothing, or by 'if CONDITION'");
+            condition = cursor.rest();
+        }
         std::string list;
         try {
-            list = expandTokensAt(rest, context, Insert::List);
+            list = expandTokensAt(listText, context, Insert::List);
         } catch (const TokenError& e) {
             lineError(k, e.what);
         }
@@ -500,6 +509,15 @@ void renderLines(const Payload& payload, const std::vector<std::string_view>& li
             LoopScope scope{item, index, context.loop};
             RenderContext inner = context;
             inner.loop = &scope;
+            if (!condition.empty()) {
+                int64_t holds = 0;
+                try {
+                    holds = tokenNumber(expandTokensAt(condition, inner, Insert::Raw), 0);
+                } catch (const TokenError& e) {
+                    lineError(k, e.what);
+                }
+                if (holds == 0 && !context.checking) continue;
+            }
             renderLines(payload, lines, k + 1, close, inner, out);
         }
         emit("", close);

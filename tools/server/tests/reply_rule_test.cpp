@@ -262,6 +262,8 @@ TEST(ReplyBlocks, ABlockIsWrittenOnceForEachElementOfAList) {
         // Nested: the inner block's element shadows the outer's.
         {"#! each 1|2\n#! each $form_team\n$item$index\n#! end\n#! end", "\n\na1\nb2\nc3\n\n\na1\nb2\nc3\n\n"},
         {"#! each ${nothing}\nnever\n#! end\nafter", "\n\nafter"},
+        // Only the elements for which the condition holds; they keep their places.
+        {"#! each 10|20|30 if $($item != 20)\n$index:$item\n#! end", "\n1:10\n3:30\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -295,6 +297,8 @@ TEST(ReplyBlocks, MistakesShowWhenTheFileIsReadWithFileAndLine) {
         {"#! reply MsgStandinList\n#! each ${team}\nitems { id: 1 }\n", "f:2: '#! each' without its '#! end'"},
         {"#! reply MsgStandinList\nitems { id: 1 }\n#! end\n", "f:3: '#! end' without its '#! each'"},
         {"#! reply MsgStandinList\n#! each\n#! end\n", "f:2: '#! each' needs the list"},
+        {"#! reply MsgStandinList\n#! each a|b when 1\n#! end\n", "f:2: '#! each LIST' is followed by nothing"},
+        {"#! reply MsgStandinList\n#! each a|b if $(1 +)\n#! end\n", "f:2: in $(1 +)"},
         // A mistake inside a block shows although the account that fills it is not there yet.
         {"#! reply MsgStandinList\n#! each ${team}\n\nitems { idd: $index }\n#! end\n", "f:4:"},
         {"#! reply MsgStandinList\n#! each ${team}\nitems { id: $(1 / 0) }\n#! end\n", "f:3: in $(1 / 0): a quotient"},
