@@ -1,12 +1,12 @@
 #include "Game/Item/DebrisProxy.h"
 
+#include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"

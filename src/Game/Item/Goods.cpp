@@ -1,10 +1,10 @@
 #include "Game/Item/Goods.h"
 
 #include "Game/Campaign/DungeonManager.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"

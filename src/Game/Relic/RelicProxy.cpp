@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
 #include "framework/ui/reddot/RedDotManager.h"
