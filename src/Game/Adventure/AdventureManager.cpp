@@ -15,6 +15,7 @@
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
@@ -389,6 +390,11 @@ std::vector<HeroRef> AdventureManager::GetHeroListSortByFavor() const {
     });
     return heroes;
 }
+
+namespace {
+const DoubleRewardScene kAdventureDoubles{
+    +[] { return AdventureManager::getInstance().in_adventure_scene_and_double_reward(); }};
+}  // namespace
 
 bool AdventureManager::in_adventure_scene_and_double_reward() const {
     return in_adventure_scene &&

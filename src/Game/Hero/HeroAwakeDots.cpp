@@ -12,8 +12,8 @@
 namespace {
 
 void postDot(const HeroInfo& hero) {
-    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::HERO__AWAKE_BUTTUN,
-                                                HeroAwakeDots::canAwake(&hero), {}, std::to_string(hero.cid));
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::HERO__AWAKE_BUTTUN, HeroAwakeDots::canAwake(&hero),
+                                                {}, std::to_string(hero.cid));
 }
 
 void postMainHeroDot() {

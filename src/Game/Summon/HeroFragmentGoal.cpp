@@ -67,7 +67,7 @@ HeroFragmentGoal readHeroFragmentGoal(int32_t hero_cid, ThingType kind) {
 
 void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bool compose) {
     if (compose) {
-        DebrisCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
+        HeroCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
             Tavrel::openScreen(HeroComposeSuccessScreen{hero_cid});
         });
         return;
