@@ -1,7 +1,7 @@
 #include "app/LoginGameScene.h"
 
 #include <nlohmann/json.hpp>
-#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/UserLoginController.h"

@@ -1,7 +1,7 @@
 #include "Game/Activity/ActivityAdManager.h"
 
 #include "Game/Adventure/AdventureManager.h"
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"

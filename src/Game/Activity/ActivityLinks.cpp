@@ -1,9 +1,9 @@
 // The link that leads into the welfare centre, behind its switch; the parameter is the tab's number.
 
 #include "Game/Activity/ActivityScreens.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "engine/util/Number.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Game/Activity/HotActivityConfigManager.h"
 
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskConfig.h"
 #include "framework/assets/CommonGlobalConfig.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/util/Date.h"

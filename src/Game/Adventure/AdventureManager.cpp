@@ -5,6 +5,8 @@
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Adventure/AdventureScreens.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/VipConfig.h"
@@ -13,8 +15,7 @@
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
@@ -389,6 +390,11 @@ std::vector<HeroRef> AdventureManager::GetHeroListSortByFavor() const {
     });
     return heroes;
 }
+
+namespace {
+const DoubleRewardScene kAdventureDoubles{
+    +[] { return AdventureManager::getInstance().in_adventure_scene_and_double_reward(); }};
+}  // namespace
 
 bool AdventureManager::in_adventure_scene_and_double_reward() const {
     return in_adventure_scene &&

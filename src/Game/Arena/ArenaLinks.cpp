@@ -1,10 +1,10 @@
 // The link that leads into the arena, behind its level row and switch.
 
 #include "Game/Arena/ArenaScreens.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 
 namespace {
 

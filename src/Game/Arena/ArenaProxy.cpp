@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "Game/Arena/ArenaScreens.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "ZSZZProtocol.pb.h"

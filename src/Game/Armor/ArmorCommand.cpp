@@ -2,9 +2,9 @@
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorScreens.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guide/GuideManager.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"

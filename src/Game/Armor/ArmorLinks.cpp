@@ -1,10 +1,10 @@
 // The link that leads into the armor workshop; each tab stands behind its own gate.
 
 #include "Game/Armor/ArmorScreens.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/util/Number.h"
 #include "framework/ui/ScreenEntry.h"
 

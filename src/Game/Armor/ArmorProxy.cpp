@@ -5,6 +5,7 @@
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -43,6 +44,9 @@ bool resultSuccess(uint32_t code) {
 bool insertsBefore(const HeroArmor& fresh, const HeroArmor& held) {
     return held.score < fresh.score || (held.score == fresh.score && held.strengthen_level < fresh.strengthen_level);
 }
+
+// The armour bag holds the armours no hero wears.
+const UnwornArmorCount kBagArmors{+[] { return ArmorProxy::getInstance().undressedArmorCount(); }};
 }  // namespace
 
 void ArmorProxy::_reset() {

@@ -4,9 +4,9 @@
 
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"

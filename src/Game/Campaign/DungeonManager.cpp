@@ -8,6 +8,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Item/BagProxy.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -26,6 +27,9 @@ void goToFusion() {
     if (auto* popups = Tavrel::PopUpManager::Instance()) popups->RemoveAllPopUp();
     LinkUtils::linkStart(LinkType::GOTO_FUSION, "");
 }
+
+// Fast-fight goods drop armour as the campaign's fights do.
+const FastFightGoodsCheck kFastFightGoods{&DungeonManager::CheckFastFightArmorDrop};
 
 }  // namespace
 

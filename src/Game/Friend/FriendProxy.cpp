@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/User.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Hero/HeroInfo.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "framework/assets/CommonGlobalConfig.h"
 
 GemRedDotManager& GemRedDotManager::getInstance() {

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftPackScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/TextSplit.h"

@@ -4,6 +4,7 @@
 
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
@@ -68,6 +69,9 @@ bool passAwardLeft(const Pass* pass, bool open, int32_t goods_cfg_id, bool bough
     }
     return false;
 }
+
+// The monthly card widens the armour bag while it runs.
+const MonthCardExpiry kBagMonthCard{&GiftDataManager::getMonthExpiryTime};
 
 }  // namespace
 

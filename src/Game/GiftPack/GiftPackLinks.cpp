@@ -1,10 +1,10 @@
 // The links that lead into the gift centre and the privilege centre, and the charge link, which asks first and
 // then opens the gift centre at its charge panel.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"

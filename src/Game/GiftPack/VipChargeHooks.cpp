@@ -3,10 +3,10 @@
 // start-up. (Nothing else installs them: two installers would leave the panel to whichever ran last.)
 
 #include "Game/Activity/ActivityControll.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "platform/PanelGoldChargeUITpl.h"

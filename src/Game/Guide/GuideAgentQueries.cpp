@@ -11,6 +11,7 @@
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/Guide/GuideManagerAgent.h"
+#include "Game/Hero/HeroAwakeDots.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
@@ -87,8 +88,8 @@ void GuideManagerAgent::registerQueries() {
     method("ifTargetHeroCanAwake", [=](A a) { return yes(canAwake(heroOf(arg(a, 0)))); });
     method("ifHeroCanAwake", [yes](A) {
         auto list = heroes().getHeroList();
-        return yes(std::any_of(list.begin(), list.end(),
-                               [](const HeroRef& h) { return DebrisProxy::getInstance().ifHeroCanAwake(h.get()); }));
+        return yes(
+            std::any_of(list.begin(), list.end(), [](const HeroRef& h) { return HeroAwakeDots::canAwake(h.get()); }));
     });
     method("getMainHeroJobType", [count](A) {
         HeroRef main = heroes().getMainHero();

@@ -6,6 +6,7 @@
 #include "Game/Guide/GuideConfigs.h"
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/GuideOverlay.h"
+#include "Game/Login/LoginHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryStage.h"
 #include "Game/Story/StoryTriggerConfig.h"
@@ -47,6 +48,14 @@ const bool kInfoReceiver = [] {
     User::setInfoReceiver(User::InfoHolder::Guide, {&onUserInfo});
     return true;
 }();
+
+// The login's choice to play or skip the prologue starts the guide's tree.
+const PrologueStart kPrologue{+[](bool skip_main_guide) {
+    if (auto* guide = GuideManager::Instance()) {
+        guide->loadBehaviacTree(skip_main_guide);
+        guide->Trigger(ServerShared::SpecialTriggerType::NONE);
+    }
+}};
 
 bool isReview() { return VersionProxy::Instance().IsReview(); }
 }  // namespace

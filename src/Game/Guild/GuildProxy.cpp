@@ -4,11 +4,12 @@
 #include <charconv>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/GuildWar/GuildWarMananger.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Login/LoginHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"
@@ -25,6 +26,9 @@
 namespace {
 using namespace ProtoMessage;
 using ServerShared::ResultCode;
+
+// The notices meant for one guild show to its members.
+const GuildMembership kNoticeGuild{+[] { return GuildProxy::getInstance().myGuildId(); }};
 
 bool guildGateOpen() { return Utils::CheckLevelOpen(static_cast<int32_t>(ServerShared::LevelOpenID::GUILD)); }
 

@@ -7,10 +7,10 @@
 
 #include "BattleProtocol.pb.h"
 #include "Game/Campaign/FightScreens.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolder.h"
 #include "Game/GuildBattle/StoredReport.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"

@@ -4,13 +4,13 @@
 
 #include "Game/GuildBattle/GuildBattleSteps.h"
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"

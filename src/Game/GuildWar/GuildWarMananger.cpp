@@ -1,9 +1,9 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"

@@ -1,5 +1,6 @@
 #include "Game/Hero/HeroCommand.h"
 
+#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -7,6 +8,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
+#include "Game/Skin/HeroSkinCommand.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/GameService.h"
@@ -206,4 +208,24 @@ void HeroCommand::RequestHeroTalentLevelUp(ServerShared::HeroTalent talent, Tale
         "lobby/out/hero_talent_level_up",
         User::packHttpParam({{"talent_type", std::to_string(static_cast<int32_t>(talent))}}), {&store(), done}, {},
         false, false, false);
+}
+
+void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
+                                     std::function<void(const ProtoMessage::MsgHeroInfoResult&)> done) {
+    // The custom gift waits until the compose scene has been seen.
+    CustomGiftProxy::setCanNotify(false, true);
+    GameService::HttpPost<MsgHeroInfoResult>("lobby/out/compose_hero",
+                                             User::packHttpParam({{"hero_cfg_id", hero_cfg_id}}),
+                                             {&store(),
+                                              [done](const MsgHeroInfoResult& result) {
+                                                  if (result.hero_infos_size() > 0) {
+                                                      requestHeroInfo(result.hero_infos(0).hid());
+                                                      HeroSkinCommand::RequestHeroSkinInfo();
+                                                  }
+                                                  if (done) done(result);
+                                              }},
+                                             {&store(), [](ServerShared::ResultCode, const std::string&) {
+                                                  CustomGiftProxy::setCanNotify(true, false);
+                                                  return false;
+                                              }});
 }

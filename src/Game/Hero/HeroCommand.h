@@ -7,6 +7,7 @@
 // whether it succeeds or fails.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Game/Hero/HeroEnums.h"
@@ -47,6 +48,10 @@ class HeroCommand {
     static void _RequestHeroLevelUp(const std::string& hid, int32_t level_add, Action callback);
     static void RequestHeroTalentInfo(TalentCallback callback = {});
     static void RequestHeroTalentLevelUp(ServerShared::HeroTalent talent, TalentCallback callback = {});
+    // Composes a hero from its shards. The reply carries the composed hero, whose full data is then asked for;
+    // the shards spent arrive by push.
+    static void requestComposeHero(int32_t hero_cfg_id,
+                                   std::function<void(const ProtoMessage::MsgHeroInfoResult&)> done = {});
 
     // The push handlers, reachable for tests: payloads are the Base64 text of one message.
     static void onHeroChangePush(const std::string& base64);

@@ -1,12 +1,12 @@
 // The links that lead into the hero page: each tab stands behind its own gates.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/util/Number.h"
 #include "framework/ui/ScreenEntry.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemRedDotManager.h"
 #include "Game/Hero/HeroConfig.h"
@@ -12,8 +14,6 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"

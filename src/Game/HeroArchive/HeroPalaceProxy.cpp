@@ -4,12 +4,12 @@
 #include <charconv>
 #include <string_view>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"

@@ -1,5 +1,7 @@
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -7,8 +9,6 @@
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"

@@ -1,9 +1,9 @@
 // The link that leads into a hero's god awakening: the parameter names the hero kind.
 
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/HeroGrowth/GodHeroConfig.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/util/Number.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"

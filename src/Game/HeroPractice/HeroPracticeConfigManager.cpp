@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"

@@ -4,14 +4,14 @@
 #include <array>
 
 #include "Game/Campaign/FightScreens.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeTables.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"

@@ -1,8 +1,8 @@
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Holiday/HolidayEvent.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Summon/SummonProxy.h"
 #include "framework/assets/GameConfigManager.h"
 #include "framework/core/Observer.h"

@@ -1,11 +1,11 @@
 // The links that lead into the two holiday events: each asks the server for its event first and opens at the
 // tab the parameter names once the reply has come.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Holiday/ActivityHolidayCommand.h"
 #include "Game/Holiday/HolidayScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "engine/util/Number.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Game/Holiday/HolidayVariant.h"
 
+#include "Game/Common/FunctionName.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
 #include "Game/Rank/RankInfo.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HonorArena/HonorArenaConfigs.h"
 #include "Game/HonorArena/HonorArenaScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "framework/core/Global.h"

@@ -1,12 +1,10 @@
 #include "Game/Item/BagProxy.h"
 
 #include "BlendProtocol.pb.h"
-#include "Game/Armor/ArmorProxy.h"
-#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Relic/RelicProxy.h"
+#include "RelicProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -17,10 +15,20 @@
 namespace {
 const bool kStep = LoginStartup::add("BagCommand.initialize", [] { BagCommand::initialize(); });
 
+std::size_t (*unwornArmors)() = nullptr;
+std::int32_t (*monthCardExpiry)() = nullptr;
+void (*relicsChanged)(const ProtoMessage::MsgRelicChangedResult&) = nullptr;
+
+std::size_t unworn() { return unwornArmors ? unwornArmors() : 0; }
+
 engine::Callback<void(const ProtoMessage::MsgBagInfoResult&)> onBagInfo() {
     return {&BagProxy::getInstance(), &BagProxy::OnBagInfoResult};
 }
 }  // namespace
+
+UnwornArmorCount::UnwornArmorCount(std::size_t (*count)()) { unwornArmors = count; }
+MonthCardExpiry::MonthCardExpiry(std::int32_t (*expiry)()) { monthCardExpiry = expiry; }
+RelicsChanged::RelicsChanged(void (*changed)(const ProtoMessage::MsgRelicChangedResult&)) { relicsChanged = changed; }
 
 BagProxy& BagProxy::getInstance() {
     static BagProxy instance;
@@ -36,7 +44,7 @@ void BagProxy::OnBagInfoResult(const ProtoMessage::MsgBagInfoResult& result) {
 int BagProxy::GetArmorCapacity() const {
     if (!_bag_info) return 0;
     int capacity = _bag_info->armor_capacity();
-    if (GiftDataManager::getMonthExpiryTime() >= Tavrel::TimeUtil::getTimeOfToday())
+    if (monthCardExpiry && monthCardExpiry() >= Tavrel::TimeUtil::getTimeOfToday())
         capacity += Tavrel::CommonGlobalConfig::Instance().ARMOR_CAPACITY_MONTH_VIP_ADDITION;
     return capacity;
 }
@@ -44,13 +52,11 @@ int BagProxy::GetArmorCapacity() const {
 int BagProxy::GetRelicCapacity() const { return _bag_info ? _bag_info->relic_capacity() : 0; }
 int BagProxy::GetDressCapacity() const { return _bag_info ? _bag_info->dress_capacity() : 0; }
 
-bool BagProxy::IfArmorFull() const {
-    return static_cast<int>(ArmorProxy::getInstance().undressedArmorCount()) >= GetArmorCapacity();
-}
+bool BagProxy::IfArmorFull() const { return static_cast<int>(unworn()) >= GetArmorCapacity(); }
 
 void BagProxy::CheckArmorDrop(int armor_count_drop, engine::Callback<void()> func,
                               engine::Callback<void()> go_to_ronglian) {
-    int unworn = static_cast<int>(ArmorProxy::getInstance().undressedArmorCount());
+    int unworn = static_cast<int>(::unworn());
     int capacity = GetArmorCapacity();
     if (capacity >= armor_count_drop + unworn) return func();
     Prompt::OKCancel options;
@@ -96,8 +102,9 @@ void SellGoods(int cfg_id, int count) {
 void SellRelic(const std::string& relic_ids) {
     GameService::HttpPost<ProtoMessage::MsgRelicChangedResult>(
         "lobby/out/sell_relics", User::packHttpParam({{"relic_ids", relic_ids}}),
-        {&BagProxy::getInstance(),
-         [](const ProtoMessage::MsgRelicChangedResult& result) { RelicProxy::getInstance().OnUpdateInfo(result); }});
+        {&BagProxy::getInstance(), [](const ProtoMessage::MsgRelicChangedResult& result) {
+             if (relicsChanged) relicsChanged(result);
+         }});
 }
 
 }  // namespace BagCommand

@@ -3,12 +3,31 @@
 // first bag info every capacity reads 0. BAG_INFO and then BAG_FULLDOT_UPDATE fire on the global bus after each
 // bag info; an armor sale fires BAG_FULLDOT_UPDATE.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "CommonProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+
+namespace ProtoMessage {
+class MsgRelicChangedResult;
+}
+
+// What the bag reads of, or hands to, the features whose things it holds; each registers from its own folder.
+// Unregistered, the armour bag counts no unworn armour, no monthly card runs and a relic sale's reply is dropped.
+struct UnwornArmorCount {
+    explicit UnwornArmorCount(std::size_t (*count)());
+};
+struct MonthCardExpiry {
+    // The card's last day, as a day start (Tavrel::TimeUtil::getTimeOfToday), or 0 without a card.
+    explicit MonthCardExpiry(std::int32_t (*expiry)());
+};
+struct RelicsChanged {
+    explicit RelicsChanged(void (*changed)(const ProtoMessage::MsgRelicChangedResult& result));
+};
 
 class BagProxy : public engine::Object {
   public:

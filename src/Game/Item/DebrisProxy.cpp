@@ -1,16 +1,10 @@
 #include "Game/Item/DebrisProxy.h"
 
-#include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
-#include "HeroProtocol.pb.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -31,6 +25,11 @@ const bool kSteps = LoginStartup::add("DebrisCommand.initialize", [] { DebrisCom
                     LoginStartup::add("DebrisCommand.requestDebrisInfo", [] { DebrisCommand::requestDebrisInfo(); }) &&
                     LoginStartup::add("DebrisProxy.CheckRedDot", [] { DebrisProxy::getInstance().CheckRedDot(); });
 
+DebrisHeroes::Hooks& heroHooks() {
+    static DebrisHeroes::Hooks hooks;
+    return hooks;
+}
+
 void onDebrisChange(Tavrel::NetData& data) {
     ProtoMessage::MsgDebrisChangedResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
@@ -48,7 +47,9 @@ DebrisProxy& DebrisProxy::getInstance() {
     return instance;
 }
 
-bool DebrisProxy::ownsHero(int hero_cfg_id) { return HeroProxy::getInstance().checkHeroHave(hero_cfg_id); }
+DebrisHeroes::DebrisHeroes(Hooks hooks) { heroHooks() = hooks; }
+
+bool DebrisProxy::ownsHero(int hero_cfg_id) { return heroHooks().owns && heroHooks().owns(hero_cfg_id); }
 
 void DebrisProxy::Initialize() {
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &DebrisProxy::onHeroUpdate}, false);
@@ -122,46 +123,15 @@ bool DebrisProxy::ifHaveDebrisCanCompose() const {
     return false;
 }
 
-bool DebrisProxy::ifHeroCanAwake(const HeroInfo* hero) const {
-    if (!hero || !hero->awake_info) return false;
-    int next = hero->awake_info->awake() + 1;
-    if (hero->is_main_hero) {
-        auto row = MainHeroAwakeConfig::Get(next);
-        if (!row) return false;
-        return HeroProxy::getInstance().getHeroCount(row->hero_quality_level_need, row->ignore_advance) >=
-               row->hero_count_need;
-    }
-    auto stack = getDebrisInfo(hero->cid);
-    if (!stack || hero->awake_info->awake() >= hero->awake_info->awake_max()) return false;
-    if (!hero->hero_config) return false;
-    auto row = HeroAwakeConfigManager::getInstance().getConfig(hero->hero_config->quality_level, next);
-    return row && stack->count() >= row->stone_need;
-}
-
-void DebrisProxy::postAwakeDot(const HeroInfo& hero) {
-    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::HERO__AWAKE_BUTTUN, ifHeroCanAwake(&hero), {},
-                                                std::to_string(hero.cid));
-}
-
 void DebrisProxy::CheckRedDot() {
     Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::BAG_DEBRIS, ifHaveDebrisCanCompose());
-    for (const auto& hero : HeroProxy::getInstance().getHeroList())
-        if (hero) postAwakeDot(*hero);
-}
-
-void DebrisProxy::CheckRedDot(const HeroInfo* hero) {
-    if (!hero) return;
-    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::BAG_DEBRIS, ifHaveDebrisCanCompose());
-    postAwakeDot(*hero);
-}
-
-void DebrisProxy::CheckMainHeroAwakeRedDot() {
-    if (auto hero = HeroProxy::getInstance().getMainHero()) postAwakeDot(*hero);
+    if (heroHooks().shards_changed) heroHooks().shards_changed();
 }
 
 void DebrisProxy::onHeroUpdate(const engine::Any& hero) {
-    CheckMainHeroAwakeRedDot();
-    if (hero.is<HeroRef>()) CheckRedDot(hero.get<HeroRef>().get());
+    // An owned hero's shards compose nothing, so a new hero can take the bag's dot away.
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::BAG_DEBRIS, ifHaveDebrisCanCompose());
+    if (heroHooks().hero_changed) heroHooks().hero_changed(hero);
 }
 
 namespace DebrisCommand {
@@ -180,25 +150,6 @@ void requestDebrisInfo() {
         {&DebrisProxy::getInstance(),
          [](const ProtoMessage::MsgDebrisChangedResult& result) { DebrisProxy::getInstance().SyncData(&result); }},
         {}, false);
-}
-
-void requestComposeHero(int hero_cfg_id, std::function<void(const ProtoMessage::MsgHeroInfoResult&)> done) {
-    // The custom gift waits until the compose scene has been seen.
-    CustomGiftProxy::setCanNotify(false, true);
-    GameService::HttpPost<ProtoMessage::MsgHeroInfoResult>(
-        "lobby/out/compose_hero", User::packHttpParam({{"hero_cfg_id", hero_cfg_id}}),
-        {&DebrisProxy::getInstance(),
-         [done](const ProtoMessage::MsgHeroInfoResult& result) {
-             if (result.hero_infos_size() > 0) {
-                 HeroCommand::requestHeroInfo(result.hero_infos(0).hid());
-                 HeroSkinCommand::RequestHeroSkinInfo();
-             }
-             if (done) done(result);
-         }},
-        {&DebrisProxy::getInstance(), [](ServerShared::ResultCode, const std::string&) {
-             CustomGiftProxy::setCanNotify(true, false);
-             return false;
-         }});
 }
 
 void requestDebrisSell(const std::vector<int>& ids) {

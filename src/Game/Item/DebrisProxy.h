@@ -1,6 +1,6 @@
 #pragma once
-// The player's hero-shard stacks by shard id (the config id of the hero it composes), the bag's shard red dot
-// and the awake button's dot of each hero. A stack is one shard item that stays the same object while its count
+// The player's hero-shard stacks by shard id (the config id of the hero it composes) and the bag's shard red dot.
+// A stack is one shard item that stays the same object while its count
 // changes; the store hands out its own items. Every change fires DEBRIS_CHANGE on its own bus, with no argument.
 
 #include <functional>
@@ -9,11 +9,22 @@
 #include "DebrisProtocol.pb.h"
 #include "Game/Item/Thing.h"
 #include "HeroProtocol.pb.h"
+#include "engine/core/Any.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 
-class HeroInfo;
+// What the shards ask of, and tell, the heroes' feature, which registers it from its own folder: whether a hero
+// is owned (its shards then compose nothing), that the shards changed (at login too), and that a hero changed
+// (the UPDATE_HERO_INFO argument); the awake buttons' dots follow both. Unregistered, no hero is owned.
+struct DebrisHeroes {
+    struct Hooks {
+        bool (*owns)(int hero_cfg_id) = nullptr;
+        void (*shards_changed)() = nullptr;
+        void (*hero_changed)(const engine::Any& hero) = nullptr;
+    };
+    explicit DebrisHeroes(Hooks hooks);
+};
 
 class DebrisProxy : public engine::Object {
   public:
@@ -33,27 +44,22 @@ class DebrisProxy : public engine::Object {
     bool checkDebrisHave(const std::vector<int>& ids) const;
     bool ifHaveDebrisCanCompose(int id) const;
     bool ifHaveDebrisCanCompose() const;
-    // The main hero awakens by the count of other heroes of the quality it needs; the others by their shards.
-    bool ifHeroCanAwake(const HeroInfo* hero) const;
+    // The bag's shard dot, and the heroes' awake dots.
     void CheckRedDot();
-    void CheckRedDot(const HeroInfo* hero);
-    void CheckMainHeroAwakeRedDot();
 
     static bool ownsHero(int hero_cfg_id);
 
   private:
     void _OnUpdate();
     void onHeroUpdate(const engine::Any& hero);
-    void postAwakeDot(const HeroInfo& hero);
     engine::OrderedMap<int, ThingPtr> _dic___cfg_id___debris;
 };
 
-// Loads the stacks, applies the shard push (100009), composes heroes and sells shards.
+// Loads the stacks, applies the shard push (100009) and sells shards; heroes are composed by the heroes' own
+// request (HeroCommand::requestComposeHero).
 namespace DebrisCommand {
 void initialize();
 void requestDebrisInfo();
-// The reply carries the composed hero, whose full data is then asked for; the shards spent arrive by push.
-void requestComposeHero(int hero_cfg_id, std::function<void(const ProtoMessage::MsgHeroInfoResult&)> done = {});
 // Joins the ids by "|" in their order; on success the stacks go at once.
 void requestDebrisSell(const std::vector<int>& ids);
 }  // namespace DebrisCommand

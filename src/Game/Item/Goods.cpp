@@ -1,13 +1,11 @@
 #include "Game/Item/Goods.h"
 
-#include "Game/Campaign/DungeonManager.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
-#include "Game/Skin/HeroSkinProxy.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -134,44 +132,15 @@ void GoodsFunctional::onUse(int count) {
     if (type == static_cast<int>(GoodsFunctionType::FAST_FIGHT)) {
         int hours = engine::parseLenient<int32_t>(_config->function_param);
         // The continuation outlives this short-lived object, so the store owns it.
-        DungeonManager::CheckFastFightArmorDrop(
-            hours * count * kSecondsPerHour,
-            {&GoodsManager::getInstance(), [id, count] { _onUseImplement(id, count, ""); }});
+        checkFastFightGoods(hours * count * kSecondsPerHour,
+                            {&GoodsManager::getInstance(), [id, count] { _onUseImplement(id, count, ""); }});
         return;
     }
     _onUseImplement(id, count, "");
 }
 
-namespace {
-void useSkinGoods(engine::Ptr<GoodsSkinConfig> row, const HeroSkinInfo& skin, int cfg_id, int count) {
-    if (!skin.is_had()) return GoodsBase::_onUseImplement(cfg_id, count, "");
-    auto now = static_cast<long long>(Tavrel::TimeUtil::now());
-    int end = skin.end_time;
-    std::string question;
-    if (row->give_goods_count >= 1 && row->give_goods_id >= 1 && (end <= 0 || end > now + row->duration_time)) {
-        auto give = GoodsConfigManager::getInstance().getConfig(row->give_goods_id);
-        question = Lang::format("HERO_SKIN_LIMIT_GOODS_DESC_1", give->name());
-    } else if (end >= 1) {
-        question = Lang::get("HERO_SKIN_LIMIT_GOODS_DESC_2");
-    } else {
-        return;
-    }
-    Prompt::OKCancel options;
-    options.ok_click_callback = {&GoodsManager::getInstance(),
-                                 [cfg_id, count] { GoodsBase::_onUseImplement(cfg_id, count, ""); }};
-    Prompt::alertOKCancel(question, std::move(options));
-}
-}  // namespace
-
 void GoodsSkin::onUse(int count) {
-    auto row = GoodsSkinConfig::Get(getCfgId());
-    if (!row) return;
-    int cfg_id = getCfgId();
-    if (auto skin = HeroSkinProxy::GetSkin(row->skin_cid)) return useSkinGoods(row, *skin, cfg_id, count);
-    HeroSkinCommand::RequestHeroSkinInfo({&GoodsManager::getInstance(), [row, cfg_id, count] {
-                                              if (auto skin = HeroSkinProxy::GetSkin(row->skin_cid))
-                                                  useSkinGoods(row, *skin, cfg_id, count);
-                                          }});
+    if (GoodsSkinConfig::Get(getCfgId())) useSkinGoods(getCfgId(), count);
 }
 
 namespace GoodsFactory {

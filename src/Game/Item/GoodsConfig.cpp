@@ -3,9 +3,15 @@
 #include <stdexcept>
 
 #include "Game/Item/Thing.h"
+#include "Game/Login/LoginHooks.h"
 
 namespace {
 constexpr int kNoColumn = -1;
+
+const GoodsNames kGoodsNames{+[](int goods_id) -> std::string {
+    auto row = GoodsConfigManager::getInstance().getConfig(goods_id);
+    return row ? row->name() : std::string{};
+}};
 
 }  // namespace
 

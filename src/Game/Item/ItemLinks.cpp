@@ -1,9 +1,9 @@
 // The link that leads into the bag.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ItemScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "framework/ui/ScreenEntry.h"
 
 namespace {

@@ -1,6 +1,9 @@
 #include "Game/Item/ThingHooks.h"
 
-#include <vector>
+#include <map>
+
+#include "Game/Item/Goods.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -13,6 +16,17 @@ std::vector<void (*)()>& goodsSyncListeners() {
     static std::vector<void (*)()> listeners;
     return listeners;
 }
+
+std::map<uint32_t, void (*)(const ThingHooks::Things&)>& claims() {
+    static std::map<uint32_t, void (*)(const ThingHooks::Things&)> table;
+    return table;
+}
+
+bool (*wishStage)(const ThingHooks::Things&) = nullptr;
+RewardDialog::Show rewardDialog = nullptr;
+HowToGetDialog::Show howToGetDialog = nullptr;
+void (*fastFightCheck)(int, engine::Callback<void()>) = nullptr;
+void (*skinGoodsUse)(int, int) = nullptr;
 
 }  // namespace
 
@@ -28,4 +42,47 @@ AfterGoodsSync::AfterGoodsSync(void (*listener)()) { goodsSyncListeners().push_b
 
 void goodsSynced() {
     for (auto listener : goodsSyncListeners()) listener();
+}
+
+ThingGiveClaim::ThingGiveClaim(uint32_t reason_id, void (*claim)(const ThingHooks::Things&)) {
+    if (!claims().try_emplace(reason_id, claim).second)
+        engine::log::error("give reason {} is claimed twice; the first stays", reason_id);
+}
+
+bool claimThingGive(uint32_t reason_id, const ThingHooks::Things& things) {
+    auto at = claims().find(reason_id);
+    if (at == claims().end()) return false;
+    at->second(things);
+    return true;
+}
+
+WishResultStage::WishResultStage(bool (*play)(const ThingHooks::Things&)) { wishStage = play; }
+
+bool playWishResult(const ThingHooks::Things& things) { return wishStage && wishStage(things); }
+
+RewardDialog::RewardDialog(Show show) { rewardDialog = show; }
+
+void showRewardDialog(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
+                      bool show_double_bonus) {
+    if (rewardDialog) rewardDialog(things, show_name, title, show_double_bonus);
+}
+
+FastFightGoodsCheck::FastFightGoodsCheck(void (*check)(int, engine::Callback<void()>)) { fastFightCheck = check; }
+
+void checkFastFightGoods(int seconds, engine::Callback<void()> use) {
+    if (fastFightCheck) return fastFightCheck(seconds, std::move(use));
+    use();
+}
+
+SkinGoodsUse::SkinGoodsUse(void (*use)(int, int)) { skinGoodsUse = use; }
+
+void useSkinGoods(int cfg_id, int count) {
+    if (skinGoodsUse) return skinGoodsUse(cfg_id, count);
+    GoodsBase::_onUseImplement(cfg_id, count, "");
+}
+
+HowToGetDialog::HowToGetDialog(Show show) { howToGetDialog = show; }
+
+void showHowToGetDialog(int32_t thing_type, int32_t thing_id, int64_t count_have) {
+    if (howToGetDialog) howToGetDialog(thing_type, thing_id, count_have);
 }

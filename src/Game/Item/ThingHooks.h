@@ -3,8 +3,24 @@
 //
 //   const DoubleRewardScene kTrial{+[] { return TrialProxy::getInstance().in_trial_scene_and_double_reward(); }};
 //   const AfterGoodsSync kSummonDots{+[] { SummonProxy::RedDot(); }};
+//   const ThingGiveClaim kSpins{ThingManager::kTurntableReason, +[](const Things& things) { ... }};
 
-// A scene whose rewards show doubled while it is open; the thing manager asks them all, and also the adventure.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommonProtocol.pb.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "google/protobuf/repeated_ptr_field.h"
+
+class IThing;
+
+namespace ThingHooks {
+using Things = google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing>;
+}
+
+// A scene whose rewards show doubled while it is open; the thing manager asks them all.
 struct DoubleRewardScene {
     explicit DoubleRewardScene(bool (*doubled)());
 };
@@ -15,3 +31,44 @@ struct AfterGoodsSync {
     explicit AfterGoodsSync(void (*listener)());
 };
 void goodsSynced();
+
+// The things a give notice brings for one reason go to the feature that claims the reason, and nothing shows.
+struct ThingGiveClaim {
+    ThingGiveClaim(uint32_t reason_id, void (*claim)(const ThingHooks::Things& things));
+};
+// False when no feature claims the reason.
+bool claimThingGive(uint32_t reason_id, const ThingHooks::Things& things);
+
+// Plays a wish's result on the stage that shows wishes; false when none is open (the items then show as a reward).
+struct WishResultStage {
+    explicit WishResultStage(bool (*play)(const ThingHooks::Things& things));
+};
+bool playWishResult(const ThingHooks::Things& things);
+
+// The dialogs that show items: the reward list, and how to get a thing the player is short of. Their screens
+// register them; until they do, nothing shows.
+struct RewardDialog {
+    using Show = void (*)(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
+                          bool show_double_bonus);
+    explicit RewardDialog(Show show);
+};
+void showRewardDialog(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
+                      bool show_double_bonus);
+
+// Goods that another feature's rule governs. Fast-fight goods grant hours of fights: the campaign first checks
+// that the armour bag can take what they drop, then uses them. Skin goods: the skins first ask when the player
+// holds the skin already. Without a registration the goods are used at once.
+struct FastFightGoodsCheck {
+    explicit FastFightGoodsCheck(void (*check)(int seconds, engine::Callback<void()> use));
+};
+void checkFastFightGoods(int seconds, engine::Callback<void()> use);
+struct SkinGoodsUse {
+    explicit SkinGoodsUse(void (*use)(int cfg_id, int count));
+};
+void useSkinGoods(int cfg_id, int count);
+
+struct HowToGetDialog {
+    using Show = void (*)(int32_t thing_type, int32_t thing_id, int64_t count_have);
+    explicit HowToGetDialog(Show show);
+};
+void showHowToGetDialog(int32_t thing_type, int32_t thing_id, int64_t count_have);

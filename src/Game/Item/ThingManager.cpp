@@ -1,14 +1,8 @@
 #include "Game/Item/ThingManager.h"
 
-#include "Game/Adventure/AdventureManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
-#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Summon/TurntableProxy.h"
-#include "Game/Tower/SkyTowerProxy.h"
-#include "Game/Tower/TrialProxy.h"
-#include "Game/TreviFountain/TreviFountainStage.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -21,10 +15,6 @@ namespace {
 using ServerShared::ThingGiveNotifyType;
 
 const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
-
-bool doubleReward() {
-    return inDoubleRewardScene() || AdventureManager::getInstance().in_adventure_scene_and_double_reward();
-}
 
 // Scenes of other features, pushed by class name once they exist.
 void pushSceneOf(std::string_view className, std::string_view feature, engine::Any param, bool do_on_show) {
@@ -56,11 +46,8 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
     switch (static_cast<ThingGiveNotifyType>(message.notify_type())) {
         case ThingGiveNotifyType::NORMAL:
         case ThingGiveNotifyType::DIALOG:
-            if (message.reason_id() == kTurntableReason) {
-                TurntableProxy::thing = things;
-                return;
-            }
-            if (doubleReward()) {
+            if (claimThingGive(message.reason_id(), things)) return;
+            if (inDoubleRewardScene()) {
                 for (auto& thing : things) thing.set_count(thing.count() / 2);
                 ShowThingsInDialog(things, true, "", true);
             } else {
@@ -79,7 +66,7 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
             break;
         case ThingGiveNotifyType::WISH_SUMMON:
             // A wish's result plays on the fountain; should the page be gone, the items still show.
-            if (!TreviFountainStage::playWishResult(things)) ShowThingsInDialog(things);
+            if (!playWishResult(things)) ShowThingsInDialog(things);
             break;
         default:
             break;
@@ -95,7 +82,7 @@ void ThingManager::ShowThingsInDialog(const Things& msg_things, bool show_name, 
     for (const auto& msg : msg_things)
         if (auto thing = ThingFactory::create(msg)) items.push_back(thing);
     if (items.empty()) return;
-    Tavrel::openScreen(RewardScreen{items, show_name, title, {}, show_double_bonues});
+    showRewardDialog(items, show_name, title, show_double_bonues);
 }
 
 void ThingManager::ShowThingsInScene(const Things& msg_things) {

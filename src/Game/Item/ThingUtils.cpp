@@ -6,7 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/LobbyScreens.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
@@ -64,7 +64,7 @@ void ShowHowToGetDialog(ThingType thing_type, int32_t thing_id, int64_t count_ha
         LinkUtils::linkStart(LinkType::GOTO_BUY_COIN, "");
         return;
     }
-    Tavrel::openScreen(HowToGetScreen{static_cast<int32_t>(thing_type), thing_id, count_have});
+    showHowToGetDialog(static_cast<int32_t>(thing_type), thing_id, count_have);
 }
 
 void CheckGemBagCountAndShowHowToGet(int32_t gem_id) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"

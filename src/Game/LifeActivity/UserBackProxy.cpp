@@ -1,9 +1,9 @@
 #include "Game/LifeActivity/UserBackProxy.h"
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/LifeActivity/UserBackConfigs.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/util/Number.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Guild/GuildProxy.h"
+#include "Game/Login/LoginHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Player/User.h"
@@ -29,7 +29,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return out;
 }
 
-bool playerInGuild() { return GuildProxy::getInstance().myGuildId().has_value(); }
+bool playerInGuild() { return playerGuildId().has_value(); }
 
 // Notices with a next showing first, earlier first, then the smaller priority. A strict weak order: notices
 // without a table row tie on priority, and the stable sort keeps their order.
@@ -137,7 +137,7 @@ void NoticeProxy::updateNoticeInfos(const ProtoMessage::MsgNoticeInfoResult& res
 
 void NoticeProxy::updateNoticeInfo(const ProtoMessage::MsgNoticeInfo& message) {
     if (!message.guild_id().empty()) {
-        auto mine = GuildProxy::getInstance().myGuildId();
+        auto mine = playerGuildId();
         if (!mine || *mine != message.guild_id()) return;
     }
     std::shared_ptr<NoticeInfo>& info = _dic_id_info[message.notice_id()];

@@ -1,6 +1,6 @@
 #include "Game/Login/UserLoginController.h"
 
-#include "Game/Guide/GuideManager.h"
+#include "Game/Login/LoginHooks.h"
 
 #include <random>
 
@@ -299,19 +299,13 @@ bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::str
 void UserLoginController::skipPrologue() {
     User::skip_guide = 1;
     postCreateUser(langTypeName(), true);
-    if (auto* guide = GuideManager::Instance()) {
-        guide->loadBehaviacTree(true);
-        guide->Trigger(ServerShared::SpecialTriggerType::NONE);
-    }
+    startPrologue(true);
 }
 
 void UserLoginController::playPrologue() {
     User::in_create_guide = true;
     // The prologue's tree makes the user when the story reaches that point, then enters the camp.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->loadBehaviacTree(false);
-        guide->Trigger(ServerShared::SpecialTriggerType::NONE);
-    }
+    startPrologue(false);
 }
 
 void UserLoginController::postCreateUser(const std::string& lang_type, bool block) {

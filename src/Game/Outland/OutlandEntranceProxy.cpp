@@ -1,8 +1,8 @@
 #include "Game/Outland/OutlandEntranceProxy.h"
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guide/GuideManager.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Player/User.h"

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/UserLevelConfig.h"
 #include "Game/Player/UserLookups.h"
@@ -33,6 +34,9 @@ using ServerShared::MoneyType;
 namespace {
 
 constexpr const char* kPngSuffix = ".png";
+
+// The gates in front of feature entries read the level from here.
+const Utils::PlayerLevelSource kGateLevel{[] { return User::level; }};
 
 // The store's product list comes with the user data as well as with its own request.
 const bool kChargeProducts = [] {

@@ -1,9 +1,9 @@
 // The link that leads into the rank lists; a closed list refuses without a toast.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Rank/RankScreens.h"
 #include "framework/ui/ScreenEntry.h"
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -18,6 +19,10 @@ bool levelThenCfg(const RelicInfoPtr& a, const RelicInfoPtr& b) {
 bool relicFeatureOpen() {
     return Utils::CheckFunctionAndLevelOpen(RelicProxy::kRelicLevelOpenId, RelicProxy::kRelicFunction);
 }
+
+// The relics sold from the bag leave the store.
+const RelicsChanged kBagSale{
+    +[](const ProtoMessage::MsgRelicChangedResult& result) { RelicProxy::getInstance().OnUpdateInfo(result); }};
 }  // namespace
 
 RelicProxy& RelicProxy::getInstance() {

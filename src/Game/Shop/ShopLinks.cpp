@@ -1,11 +1,11 @@
 // The links that lead into the shop: a shop tab, behind the gates of the shops that have their own, and the coin
 // exchange.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Shop/ShopScreens.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"

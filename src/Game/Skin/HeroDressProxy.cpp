@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"

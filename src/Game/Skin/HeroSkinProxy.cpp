@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/SkinGiftBag.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/util/Number.h"

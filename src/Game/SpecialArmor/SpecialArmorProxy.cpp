@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"

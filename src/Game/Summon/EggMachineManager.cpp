@@ -1,10 +1,10 @@
 #include "Game/Summon/EggMachineManager.h"
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "framework/core/Observer.h"

@@ -1,5 +1,8 @@
 #include "Game/Summon/HeroFragmentGoal.h"
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
@@ -11,9 +14,6 @@
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -67,7 +67,7 @@ HeroFragmentGoal readHeroFragmentGoal(int32_t hero_cid, ThingType kind) {
 
 void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bool compose) {
     if (compose) {
-        DebrisCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
+        HeroCommand::requestComposeHero(hero_cid, [hero_cid](const ProtoMessage::MsgHeroInfoResult&) {
             Tavrel::openScreen(HeroComposeSuccessScreen{hero_cid});
         });
         return;

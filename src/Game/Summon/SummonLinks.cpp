@@ -1,9 +1,9 @@
 // The links that lead into the summon hall and the wishing well.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Summon/SummonScreens.h"
 #include "framework/ui/ScreenEntry.h"
 

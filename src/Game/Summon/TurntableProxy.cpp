@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Game/Item/ThingHooks.h"
+#include "Game/Item/ThingManager.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableConfig.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,10 @@
 
 namespace {
 constexpr bool kBlock = true, kMask = false, kAnimation = true;
+
+// A spin's reward comes as a give notice for the turntable's reason; the panel shows it.
+const ThingGiveClaim kSpinReward{ThingManager::kTurntableReason,
+                                 +[](const ThingHooks::Things& things) { TurntableProxy::thing = things; }};
 }  // namespace
 
 void TurntableProxy::_Initialize() {

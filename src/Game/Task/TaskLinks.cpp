@@ -1,8 +1,8 @@
 // The link that leads into the tasks, behind their switch.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Task/TaskScreens.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "Game/Activity/HotActivityProxy.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "Game/Holiday/ActivityHolidayProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/LifeActivity/KFHDProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"

@@ -2,9 +2,9 @@
 // event, otherwise the event is the tens (31 is the lucky place's first item). Only the god and lucky place
 // events have a dialog to link to; an event that is closed or has no item on says so.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/FunctionProxy.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
 #include "engine/util/Number.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/AbyssConfigs.h"

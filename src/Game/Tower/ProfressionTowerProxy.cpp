@@ -1,6 +1,6 @@
 #include "Game/Tower/ProfressionTowerProxy.h"
 
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/SkyTowerCommand.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"

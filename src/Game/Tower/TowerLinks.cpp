@@ -1,10 +1,10 @@
 // The links that lead into the towers: the common sky tower, the choice of the profession towers, the trial and
 // the abyss, each behind its own gates.
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Tower/TowerScreens.h"
 #include "framework/ui/PopUpManager.h"
 

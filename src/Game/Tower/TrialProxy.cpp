@@ -2,10 +2,10 @@
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Battle/BattleScreens.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/TrialConfigs.h"
 #include "framework/core/Observer.h"

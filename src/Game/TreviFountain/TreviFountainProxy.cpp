@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/Lobby/FunctionProxy.h"
 #include "Game/Player/User.h"
 #include "VersionProtocol.pb.h"
 #include "engine/core/Log.h"

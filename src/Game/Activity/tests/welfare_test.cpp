@@ -9,7 +9,7 @@
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Activity/ActivitySummonScoreManager.h"
 #include "Game/Activity/ZDHJManager.h"
-#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Lobby/tests/LobbyKit.h"
 #include "Game/Player/User.h"
 #include "VersionProtocol.pb.h"

@@ -6,9 +6,9 @@
 
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Adventure/widgets/TanxianUITpl.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Summon/widgets/TurntableUITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/render/Image.h"

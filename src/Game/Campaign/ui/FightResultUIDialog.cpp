@@ -8,12 +8,12 @@
 
 #include "Game/Battle/BattleScreens.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonScreens.h"
 #include "engine/core/NotBuiltYet.h"

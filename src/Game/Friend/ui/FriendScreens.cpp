@@ -4,6 +4,7 @@
 #include "Game/Friend/FriendScreens.h"
 
 #include "Game/Chat/ChatPrivateProxy.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
@@ -11,7 +12,6 @@
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"

@@ -3,6 +3,7 @@
 #include "Game/Friend/FriendScreens.h"
 
 #include "Game/Chat/ChatPrivateProxy.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
@@ -10,7 +11,6 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/User.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/GiftConfigs.h"
@@ -9,7 +10,6 @@
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

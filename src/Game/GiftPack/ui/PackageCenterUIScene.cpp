@@ -3,10 +3,10 @@
 #include <charconv>
 #include "Game/GiftPack/GiftPackScreens.h"
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/ui/SkinGiftBagPanel.h"
 #include "Game/Summon/widgets/PanelSummonPackageUITpl.h"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <type_traits>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
@@ -21,8 +23,6 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
@@ -9,9 +12,6 @@
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"

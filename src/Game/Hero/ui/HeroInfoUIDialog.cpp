@@ -1,6 +1,8 @@
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Hero/HeroCommand.h"
@@ -13,8 +15,6 @@
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/Item/ItemScreens.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"

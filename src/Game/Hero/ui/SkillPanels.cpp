@@ -1,6 +1,7 @@
 #include "Game/Hero/ui/SkillPanels.h"
 
 #include "Game/Battle/SkillConfig.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Guide/GuideManager.h"
@@ -14,7 +15,6 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

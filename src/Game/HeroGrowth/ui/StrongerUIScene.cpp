@@ -6,6 +6,7 @@
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Battle/SpineHero.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Gem/GemConfig.h"
@@ -14,7 +15,6 @@
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroCommand.h"
@@ -22,8 +24,6 @@
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/HeroFragmentGoal.h"

@@ -8,6 +8,7 @@
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"
+#include "Game/Summon/TurntableProxy.h"
 #include "engine/text/Text.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
@@ -123,6 +124,24 @@ TEST_F(Pushes, NothingShowsForAnEmptyOrSilentGrant) {
         frames();
         EXPECT_FALSE(shownReward()) << "notify type " << notify_type;
     }
+}
+
+// The features that register with the items' notices: the turntable claims its spins, the fountain plays the
+// wishes while its page is loaded (else they show as a reward), and what is granted shows in the lobby's dialog.
+TEST_F(Pushes, AClaimedReasonGoesToItsFeatureAndAWishWithoutItsPageShowsAsAReward) {
+    auto spin = grant(1, {{5, 20001}});
+    spin.set_reason_id(ThingManager::kTurntableReason);
+    ThingManager::getInstance().onThingGive(spin);
+    frames();
+    EXPECT_FALSE(shownReward()) << "a spin's reward shows on the turntable";
+    ASSERT_EQ(TurntableProxy::thing.size(), 1);
+    EXPECT_EQ(TurntableProxy::thing[0].thing_id(), 20001);
+
+    ThingManager::getInstance().onThingGive(grant(6, {{5, 20001}, {5, 20002}}));
+    frames();
+    auto* reward = shownReward();
+    ASSERT_TRUE(reward) << "no fountain page is loaded";
+    EXPECT_EQ(rewardIcons(reward), 2);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "Game/Item/ui/BagUIDialog.h"
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ui/BagPanels.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
@@ -10,8 +12,6 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Task/TaskCommand.h"

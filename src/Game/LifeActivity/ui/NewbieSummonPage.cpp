@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/DebrisProxy.h"
@@ -10,8 +12,6 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCommand.h"

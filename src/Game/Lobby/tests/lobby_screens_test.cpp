@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Game/Campaign/DungeonManager.h"
-#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Lobby/MainIconConfig.h"
 #include "Game/Lobby/ui/ChangeBgUIDialog.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"

@@ -7,6 +7,7 @@
 #include "Game/GiftPack/GiftPurchaseConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/HowToGetConfig.h"
@@ -27,6 +28,10 @@ const Tavrel::ScreenEntry<HowToGetScreen> kEntry{[](const HowToGetScreen& s) {
     item.set_thing_id(s.thing_id);
     item.set_count(static_cast<int32_t>(s.count_have));
     if (ThingPtr thing = ThingFactory::create(item)) HowToGetUIDialog::Open(thing);
+}};
+// A shortage of a thing opens here.
+const HowToGetDialog kShortage{+[](int32_t thing_type, int32_t thing_id, int64_t count_have) {
+    Tavrel::openScreen(HowToGetScreen{thing_type, thing_id, count_have});
 }};
 const Tavrel::ScreenClass<ItemHowToGetUITpl> kRow{"Common/Tpl/ItemHowToGetUITpl"};
 

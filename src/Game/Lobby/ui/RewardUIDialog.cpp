@@ -1,5 +1,6 @@
 #include "Game/Lobby/ui/RewardUIDialog.h"
 
+#include "Game/Item/ThingHooks.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "framework/core/Observer.h"
@@ -13,6 +14,11 @@ const Tavrel::ScreenClass<RewardUIDialog> kReward{"Common/RewardUIDialog"};
 const Tavrel::ScreenEntry<RewardScreen> kEntry{[](const RewardScreen& s) {
     RewardUIDialog::showRewards(s.things, s.show_name, s.title, s.close_callback, s.show_double_bonus, -1);
 }};
+// What the items' notices and replies grant shows here.
+const RewardDialog kItemsGiven{
+    +[](const std::vector<ThingPtr>& things, bool show_name, const std::string& title, bool show_double_bonus) {
+        Tavrel::openScreen(RewardScreen{things, show_name, title, {}, show_double_bonus});
+    }};
 constexpr const char* kAnimationArgument = "animation";
 }  // namespace
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/EventOpen.h"
 #include "Game/TimedEvent/TimedEventScreens.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityScreens.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Friend/FriendScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
@@ -12,9 +15,6 @@
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemScreens.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/MainIconConfig.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Lobby/ui/SlidingAdUITpl.h"

@@ -1,10 +1,10 @@
 #include "Game/Lobby/ui/UserCommonInfoTopUITpl.h"
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"

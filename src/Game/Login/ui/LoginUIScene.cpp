@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Item/GoodsConfig.h"
+#include "Game/Login/LoginHooks.h"
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/UserLoginController.h"
@@ -173,7 +173,7 @@ void onGoodsNotEnough(const std::string& message) {
     int goods_id = 0;
     std::string name;
     if (std::from_chars(message.data(), message.data() + message.size(), goods_id).ec == std::errc())
-        if (auto row = GoodsConfigManager::getInstance().getConfig(goods_id)) name = row->name();
+        name = goodsName(goods_id);
     Prompt::autoAlert(Lang::format("GOODS_NOT_ENOUGH", name));
 }
 

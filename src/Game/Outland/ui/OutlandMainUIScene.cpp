@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Outland/OutlandScreens.h"

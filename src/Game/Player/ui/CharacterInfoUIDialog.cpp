@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Game/Campaign/DungeonManager.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/BigRegionHelper.h"
 #include "Game/Login/LoginScreens.h"

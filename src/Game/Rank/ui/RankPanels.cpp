@@ -1,7 +1,7 @@
 #include "Game/Rank/ui/RankPanels.h"
 
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/widgets/RankRows.h"
 #include "engine/ui/Toggle.h"

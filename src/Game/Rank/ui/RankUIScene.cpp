@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "Game/Arena/widgets/ArenaRankPanel.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Rank/RankProxy.h"

@@ -1,8 +1,8 @@
 #include "Game/Shop/ui/ShopUIScene.h"
 
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ui/ItemShopRubyUITpl.h"

@@ -1,14 +1,15 @@
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
@@ -155,7 +156,7 @@ void FragmentSummonUIScene::_OnClickButton_compose() {
         return;
     }
     const int32_t id = _cfg_id;
-    DebrisCommand::requestComposeHero(id, [id](const ProtoMessage::MsgHeroInfoResult&) {
+    HeroCommand::requestComposeHero(id, [id](const ProtoMessage::MsgHeroInfoResult&) {
         Tavrel::SceneManager::instance().popScene();
         Tavrel::openScreen(HeroComposeSuccessScreen{id});
     });

@@ -1,9 +1,9 @@
 #include "Game/Summon/ui/LuckyCatUIDialog.h"
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/LuckyCatConfig.h"

@@ -1,6 +1,6 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonScreens.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityControll.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
@@ -22,8 +24,6 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Skin/HeroSkinCommand.h"

@@ -13,14 +13,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "Game/Summon/SummonCost.h"

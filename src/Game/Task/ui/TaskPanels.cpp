@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Task/TaskCommand.h"

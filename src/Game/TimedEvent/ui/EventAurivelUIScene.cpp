@@ -3,6 +3,8 @@
 #include <algorithm>
 #include "Game/TimedEvent/TimedEventScreens.h"
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
@@ -10,8 +12,6 @@
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"

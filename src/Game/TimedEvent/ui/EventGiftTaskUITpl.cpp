@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/PackBuyScreen.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/GateUtils.h"
-#include "Game/Lobby/LevelOpenConfig.h"
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/EventCountDown.h"

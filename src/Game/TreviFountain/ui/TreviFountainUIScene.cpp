@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -13,7 +14,6 @@
 #include "Game/TreviFountain/TreviFountainCommand.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "Game/TreviFountain/TreviFountainScreens.h"
-#include "Game/TreviFountain/TreviFountainStage.h"
 #include "Game/TreviFountain/ui/TFBigBonusDialogs.h"
 #include "Game/TreviFountain/ui/TFIllusionStoneUIDialog.h"
 #include "Game/TreviFountain/ui/TFListDialogs.h"
@@ -325,10 +325,13 @@ void TreviFountainUIScene::_OnClickButton_wish_ten() {
     _RequestSummon(kWishTen);
 }
 
-bool TreviFountainStage::playWishResult(const google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing>& things) {
+namespace {
+// A wish's result plays on the fountain page while it is loaded.
+const WishResultStage kWishStage{+[](const ThingHooks::Things& things) {
     auto* fountain = dynamic_cast<TreviFountainUIScene*>(
         Tavrel::UIManager::instance().peekUI(Tavrel::screenClassName<TreviFountainUIScene>()));
     if (!fountain) return false;
     fountain->PlayEffect(things);
     return true;
-}
+}};
+}  // namespace

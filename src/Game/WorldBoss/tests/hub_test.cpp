@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
-#include "Game/Lobby/FunctionProxy.h"
 #include "Game/WorldBoss/ui/DailyDungeonUIScene.h"
 #include "VersionProtocol.pb.h"
 #include "framework/ui/UIManager.h"

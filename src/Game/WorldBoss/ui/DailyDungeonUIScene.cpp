@@ -4,9 +4,9 @@
 
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Adventure/AdventureScreens.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Lobby/FunctionName.h"
-#include "Game/Lobby/GateUtils.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Tower/TowerScreens.h"
 #include "Game/WorldBoss/WorldBossScreens.h"

@@ -9,7 +9,7 @@
 
 #include "DailyDungeonItemUITplGen.h"
 #include "DailyDungeonUISceneGen.h"
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "engine/core/Any.h"
 
 // One entry of the hub. The hub sets its type before it first shows it; each show reads the gate again.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Common/FunctionProxy.h"
 #include "VersionProtocol.pb.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Common/GateUtils.h"
 
-#include "Game/Lobby/FunctionProxy.h"
-#include "Game/Lobby/LevelOpenConfig.h"
-#include "Game/Player/User.h"
+#include "Game/Common/FunctionProxy.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "engine/core/Node.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/ui/text/Lang.h"
@@ -18,7 +17,16 @@ void toast(const std::string& text) {
 
 ServerShared::LevelOpenID levelOpenId(int32_t id) { return static_cast<ServerShared::LevelOpenID>(id); }
 
+std::function<int32_t()>& levelSource() {
+    static std::function<int32_t()> source;
+    return source;
+}
+
 }  // namespace
+
+PlayerLevelSource::PlayerLevelSource(std::function<int32_t()> level) { levelSource() = std::move(level); }
+
+int32_t playerLevel() { return levelSource() ? levelSource()() : 0; }
 
 bool CheckFunctionOpen(const std::string& function_name, const std::string& param) {
     return FunctionProxy::Instance().IsFunctionOpen(function_name, param);
@@ -61,7 +69,7 @@ bool CheckFunctionAndLevelOpenAndPrompt(int32_t id, const std::string& function_
     return CheckLevelOpenAndPrompt(id, true) && CheckFunctionOpenAndPrompt(function_name, true, param);
 }
 
-bool CheckUserLevelNeed(int32_t need_user_level) { return User::level >= need_user_level; }
+bool CheckUserLevelNeed(int32_t need_user_level) { return playerLevel() >= need_user_level; }
 
 bool CheckUserLevelNeedAndPrompt(int32_t need_user_level) {
     if (CheckUserLevelNeed(need_user_level)) return true;

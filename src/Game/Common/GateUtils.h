@@ -3,9 +3,11 @@
 // level. Each gate answers true when the caller may pass; the prompting forms (ending in AndPrompt) also toast
 // the reason. Combined gates test the level first and stop at the first refusal, so at most one toast shows.
 // The gates keep no state. The switches and the level-open table sit beside them (`FunctionProxy`,
-// `LevelOpenConfig`); the campaign's stage gate is the campaign's (Game/Campaign/DungeonGate.h).
+// `LevelOpenConfig`); the campaign's stage gate is the campaign's (Game/Campaign/DungeonGate.h). The gates lie
+// below every feature: the player's level reaches them through the source the player's record installs.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,13 @@ class Node;
 }
 
 namespace Utils {
+
+// The player's level as the gates read it; one static object installs the source (Game/Player/User.cpp). Reads
+// 0 until it is installed, which no level gate passes.
+struct PlayerLevelSource {
+    explicit PlayerLevelSource(std::function<int32_t()> level);
+};
+int32_t playerLevel();
 
 bool CheckFunctionOpen(const std::string& function_name, const std::string& param = {});
 bool CheckFunctionOpenAndPrompt(const std::string& function_name, bool alert = true, const std::string& param = {});

@@ -1,4 +1,4 @@
-#include "Game/Lobby/FunctionProxy.h"
+#include "Game/Common/FunctionProxy.h"
 
 #include <stdexcept>
 

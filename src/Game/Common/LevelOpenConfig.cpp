@@ -1,6 +1,6 @@
-#include "Game/Lobby/LevelOpenConfig.h"
+#include "Game/Common/LevelOpenConfig.h"
 
-#include "Game/Player/User.h"
+#include "Game/Common/GateUtils.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -15,7 +15,7 @@ bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id, std::string& 
     auto row = Get(id);
     int needed = row ? row->level : kMissingRowLevel;
     std::string key = row && !row->need_level_desc_lang.empty() ? row->need_level_desc_lang : kDefaultTextKey;
-    if (User::level < needed) {
+    if (Utils::playerLevel() < needed) {
         text = Lang::format(key, needed);
         return false;
     }
@@ -23,7 +23,7 @@ bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id, std::string& 
     return true;
 }
 
-bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id) { return CheckLevelOpen(id, User::level); }
+bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id) { return CheckLevelOpen(id, Utils::playerLevel()); }
 
 bool LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID id, int level) {
     auto row = Get(id);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Lobby/GateUtils.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Player/User.h"
 #include "framework/ui/text/Lang.h"
 
