@@ -38,41 +38,40 @@ void ChatBubbleManager::_OnUpdateGetBubble(const ProtoMessage::MsgGetChatBubbleR
         all_bubbles[info.bubble_id()] = ChatBubbleClient{ChatBubbleConfig::Get(info.bubble_id()), info};
     }
     _current_using = all_bubbles.contains(result.current_id()) ? result.current_id() : 0;
+    _accepted_using = _current_using;
+    const auto* held = all_bubbles.find(_accepted_using);
+    _accepted_on = held && held->msg_info.is_on();
     if (_list_callback) _list_callback();
 }
 
 void ChatBubbleManager::ChangeBubbleTo(int32_t bubble_id, Action callback) {
     if (!all_bubbles.contains(bubble_id) || bubble_id == _current_using) return;
-    const int32_t before = _current_using;
-    bool before_on = false;
-    if (auto* old = all_bubbles.find(before)) {
-        before_on = old->msg_info.is_on();
-        old->msg_info.set_is_on(false);
-    }
+    if (auto* old = all_bubbles.find(_current_using)) old->msg_info.set_is_on(false);
     _current_using = bubble_id;
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
         "lobby/out/set_chat_bubble", User::packHttpParam({{"bubble_id", bubble_id}}),
         {this,
-         [this, callback](const ProtoMessage::MsgResultCodeOnly&) {
+         [this, bubble_id, callback](const ProtoMessage::MsgResultCodeOnly&) {
+             _accepted_using = bubble_id;
+             _accepted_on = true;
              auto* bubble = all_bubbles.find(_current_using);
              if (bubble) bubble->msg_info.set_is_on(true);
              Observer::getInstance().update(ObserverCode::SET_BUBBLE, bubble ? *bubble : ChatBubbleClient{});
              if (callback) callback();
          }},
-        {this,
-         [this, bubble_id, before, before_on](ServerShared::ResultCode code, const std::string& msg) {
-             return onSwitchRefused(bubble_id, before, before_on, code, msg);
-         }},
+        {this, [this, bubble_id](ServerShared::ResultCode code,
+                                 const std::string& msg) { return onSwitchRefused(bubble_id, code, msg); }},
         false, false, true);
 }
 
-// A refused switch puts the bubble used before back, unless a later switch has already moved on. The refusal
-// itself is shown as any other: the code's handler or its text; a lost or unreadable reply toasts its text.
-bool ChatBubbleManager::onSwitchRefused(int32_t chosen, int32_t before, bool before_on, ServerShared::ResultCode code,
-                                        const std::string& msg) {
+// A refused switch puts back the bubble the server last accepted, unless a later switch has already moved on
+// (its own reply decides then), so two quick switches that are both refused end on the server's bubble whichever
+// reply comes first. The refusal itself is shown as any other: the code's handler or its text; a lost or
+// unreadable reply toasts its text.
+bool ChatBubbleManager::onSwitchRefused(int32_t chosen, ServerShared::ResultCode code, const std::string& msg) {
     if (_current_using == chosen) {
-        _current_using = all_bubbles.contains(before) ? before : 0;
-        if (auto* old = all_bubbles.find(_current_using)) old->msg_info.set_is_on(before_on);
+        _current_using = all_bubbles.contains(_accepted_using) ? _accepted_using : 0;
+        if (auto* held = all_bubbles.find(_current_using)) held->msg_info.set_is_on(_accepted_on);
     }
     if (code == ServerShared::ResultCode::FAIL) {
         Prompt::autoAlert(msg);

@@ -69,8 +69,9 @@ class ChatBubbleManager : public Singleton<ChatBubbleManager>, public engine::Ob
     void _OnUpdateGetBubble(const ProtoMessage::MsgGetChatBubbleResult& result);
 
   private:
-    bool onSwitchRefused(int32_t chosen, int32_t before, bool before_on, ServerShared::ResultCode code,
-                         const std::string& msg);
+    bool onSwitchRefused(int32_t chosen, ServerShared::ResultCode code, const std::string& msg);
     Action _list_callback;
-    int32_t _current_using = 0;  // a key of all_bubbles, 0 for none
+    int32_t _current_using = 0;   // a key of all_bubbles, 0 for none
+    int32_t _accepted_using = 0;  // the bubble the server last accepted (or the list named)
+    bool _accepted_on = false;    // and whether it was marked on then
 };

@@ -197,13 +197,31 @@ TEST_F(Bubbles, ARefusedOrLostSwitchPutsTheEarlierBubbleBack) {
     EXPECT_EQ(done.count, 1);
 }
 
-TEST_F(Bubbles, AnOverlappingRefusalKeepsTheLaterSwitch) {
+TEST_F(Bubbles, TwoQuickSwitchesBothRefusedEndOnTheServersBubble) {
     server.refuse("lobby/out/set_chat_bubble", 5);
     manager().ChangeBubbleTo(1002, {&done, &Counter::hit});
     manager().ChangeBubbleTo(1003, {&done, &Counter::hit});
     playertest::settle();
-    EXPECT_EQ(manager().current_id(), 1002)
-        << "the second refusal restores the first choice; the first one's refusal left the later switch alone";
+    EXPECT_EQ(manager().current_id(), 1001) << "whichever refusal comes first, neither switch took";
+    EXPECT_TRUE(on(1001));
+    EXPECT_FALSE(on(1002));
+    EXPECT_FALSE(on(1003));
+    EXPECT_EQ(done.count, 0);
+}
+
+TEST_F(Bubbles, ARefusalOfAnEarlierSwitchLeavesALaterAcceptedOne) {
+    server.refuse("lobby/out/set_chat_bubble", 5);
+    manager().ChangeBubbleTo(1002, {&done, &Counter::hit});
+    playertest::settle();
+    server.reply("lobby/out/set_chat_bubble", ProtoMessage::MsgResultCodeOnly{});
+    manager().ChangeBubbleTo(1003, {&done, &Counter::hit});
+    playertest::settle();
+    server.refuse("lobby/out/set_chat_bubble", 5);
+    manager().ChangeBubbleTo(1002, {&done, &Counter::hit});
+    playertest::settle();
+    EXPECT_EQ(manager().current_id(), 1003) << "the refusal puts back the bubble the server accepted last";
+    EXPECT_TRUE(on(1003));
+    EXPECT_EQ(done.count, 1);
 }
 
 }  // namespace
