@@ -1,5 +1,7 @@
-// Gallery samples of the exploration board's pop-ups, each over the welfare centre on the board's tab.
+// Gallery samples of the exploration board: its tab of the welfare centre over the sample world's game in
+// progress, and its pop-ups, each over that tab.
 #include "Game/Activity/ActivityScreens.h"
+#include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "Game/Adventure/ui/TanxianDialogs.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -8,6 +10,9 @@ namespace {
 constexpr int kHeroExperienceCell = 7;  // 45 minutes of hero experience
 void openBoard() { Tavrel::openScreen(WelfareCenterScreen{"1"}); }
 }  // namespace
+
+// The token on cell 7 with three of five stamina, the next point on its way.
+GALLERY_SAMPLE_OF(WelfareCenterUIDialog, "board") { openBoard(); }
 
 GALLERY_SAMPLE(TanxianGridUIDialog) {
     openBoard();
