@@ -104,6 +104,7 @@ IconHero02UITpl* CountryWarHeroSlots::iconAt(int slot) {
     engine::Node* node = Tavrel::uiHost().instantiateTemplate(Tavrel::UIManager::fullTemplatePath(kHeroIcon));
     if (!node) return nullptr;
     Tavrel::SceneObjectEx::SetParentAndResetLocalTrans(node, places[slot]);
+    node->setName("IconHero02UITpl_" + std::to_string(slot + 1));
     node->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     node->setAnchoredPosition({0, 0});
     node->setLocalScale(icon_scale);
