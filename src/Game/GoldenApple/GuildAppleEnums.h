@@ -3,25 +3,16 @@
 
 #include <cstdint>
 
+#include "Game/GuildBattle/GuildBattleSteps.h"
+
 namespace ServerShared {
 
-enum class GuildAppleStep : int32_t {
-    SIGN_UP = 0,
-    QUALIFICATION = 1,
-    WAITING_32_16 = 2,
-    WAITING_16_08 = 3,
-    WAITING_08_04 = 4,
-    WAITING_04_02 = 5,
-    WAITING_02_01 = 6,
-    WAITING_END = 7,
-};
-
-// A guild's place in the season, and a hero's.
-enum class GuildAppleStatus : int32_t { ALIVE = 0, OUT = 1 };
+// The season's steps, a guild's place in the season and a match's state are numbered as the guild war's.
+using GuildAppleStep = GuildBattle::Step;
+using GuildAppleStatus = GuildBattle::GuildStatus;
+using GuildAppleBattleStatus = GuildBattle::BattleStatus;
+// A sent hero's place in the season.
 enum class GuildAppleHeroStatus : int32_t { ALIVE = 0, OUT = 1 };
-
-// A match's state: only an ended one has a winner and a report.
-enum class GuildAppleBattleStatus : int32_t { NONE = 0, BATTLING = 1, END = 2 };
 
 // The goods that can be used on a sent hero; each value is also the goods' config id.
 enum class GuildAppleBuffId : int32_t {

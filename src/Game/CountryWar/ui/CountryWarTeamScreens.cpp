@@ -26,6 +26,7 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIBinder.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -47,6 +48,7 @@ constexpr float kRowIconScale = 0.56f;
 constexpr int32_t kThingMoney = 1;
 constexpr int32_t kMoneyGold = 2;
 constexpr const char* kDigits = "Assets/Textures/UIResources/Common/~pictures/Digit/";
+constexpr const char* kHeroIcon = "Template/IconHero02UITpl";
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
@@ -62,14 +64,13 @@ std::string myGid() {
     return guild ? guild->gid() : std::string();
 }
 
-// Six icons and six empty pictures of a row's binding, keyed by slot.
-// The icons are drawn for a larger cell and shrink to the slot.
+// The six places and six empty pictures of a row's binding, keyed by slot.
 void bindSlots(const Tavrel::UIBinder* binder, CountryWarHeroSlots& slots, float scale) {
+    slots.icon_scale = scale;
     if (!binder) return;
     for (int i = 0; i < 6; ++i) {
-        if (auto* bound = binder->GetUIComponent<Tavrel::UIBinder>("IconHero02UITpl_" + std::to_string(i + 1), false))
-            slots.icons[i] = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(bound->node());
-        if (slots.icons[i]) slots.icons[i]->node()->setLocalScale(scale);
+        if (auto* place = binder->GetUIComponent<engine::RectTransform>("slot_" + std::to_string(i + 1), false))
+            slots.places[i] = place->node();
         slots.empties[i] = binder->GetUIComponent<engine::Image>("image_empty_" + std::to_string(i + 1), false);
     }
 }
@@ -89,8 +90,7 @@ void CountryWarHeroSlots::Show(const ProtoMessage::MsgCountryWarMemberTeamInfo* 
                 }
         HeroRef hero;
         if (found) hero = own ? HeroProxy::getInstance().getHero(found->cid()) : HeroProxy::PackHeroInfo(*found);
-        IconHero02UITpl* icon = icons[slot - 1];
-        if (icon) {
+        if (IconHero02UITpl* icon = hero ? iconAt(slot - 1) : icons[slot - 1].get()) {
             icon->node()->setActive(static_cast<bool>(hero));
             if (hero) icon->UpdateTileListItemData(hero);
         }
@@ -98,9 +98,23 @@ void CountryWarHeroSlots::Show(const ProtoMessage::MsgCountryWarMemberTeamInfo* 
     }
 }
 
+IconHero02UITpl* CountryWarHeroSlots::iconAt(int slot) {
+    if (IconHero02UITpl* icon = icons[slot].get()) return icon;
+    if (!places[slot]) return nullptr;
+    engine::Node* node = Tavrel::uiHost().instantiateTemplate(Tavrel::UIManager::fullTemplatePath(kHeroIcon));
+    if (!node) return nullptr;
+    Tavrel::SceneObjectEx::SetParentAndResetLocalTrans(node, places[slot]);
+    node->setName("IconHero02UITpl_" + std::to_string(slot + 1));
+    node->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node->setAnchoredPosition({0, 0});
+    node->setLocalScale(icon_scale);
+    icons[slot] = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(node);
+    return icons[slot].get();
+}
+
 int CountryWarHeroSlots::shown() const {
     int count = 0;
-    for (auto* icon : icons) count += icon && icon->node()->activeSelf() ? 1 : 0;
+    for (const auto& icon : icons) count += icon && icon->node()->activeSelf() ? 1 : 0;
     return count;
 }
 

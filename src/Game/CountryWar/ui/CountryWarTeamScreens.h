@@ -24,14 +24,21 @@ class IconHero02UITpl;
 class UIThing;
 class UIThingClickTips;
 
-// The six hero slots of a team row, shared by the three kinds of row.
+// The six hero slots of a team row, shared by the three kinds of row. A slot's hero icon is made the first time
+// a hero stands there and kept for the row's life: most teams fill few slots, and a row with six icons built
+// up front costs a list of rows most of its opening.
 struct CountryWarHeroSlots {
-    std::array<IconHero02UITpl*, 6> icons{};
+    std::array<engine::Node*, 6> places{};
+    std::array<engine::Ref<IconHero02UITpl>, 6> icons{};
     std::array<engine::Ref<engine::Image>, 6> empties{};
+    float icon_scale = 1.0f;  // the icon is drawn for a larger cell and shrinks to its slot
     // Slot n shows the hero standing at position n (the first such), or the empty picture. `own` takes the
     // player's own hero of that config id, else the team's record of it.
     void Show(const ProtoMessage::MsgCountryWarMemberTeamInfo* team, bool own);
     int shown() const;
+
+  private:
+    IconHero02UITpl* iconAt(int slot);
 };
 
 class ItemCWOwnTeamUITpl : public engine::FreshCloneable<ItemCWOwnTeamUITpl, UICodeGenerate::ItemCWOwnTeamUITplGen> {

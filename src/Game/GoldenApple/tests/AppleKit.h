@@ -1,42 +1,15 @@
 #pragma once
-// The golden-apple tests' world: the sample content with every English text, a loopback game server, the
-// sample player (uid 7) in the guild Dawnguard, and golden-apple records built as the server writes them.
+// The golden-apple tests' world: the guild competitions' world with the golden apple's layouts, and golden-apple
+// records built as the server writes them.
 
-#include <google/protobuf/text_format.h>
-
-#include "Game/Common/PictureUtils.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
-#include "Game/Player/User.h"
-#include "Game/Player/tests/PlayerFixture.h"
+#include "Game/GuildBattle/tests/CompetitionKit.h"
 #include "GuildAppleProtocol.pb.h"
-#include "framework/assets/AssetManager.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/ui/reddot/RedDotManager.h"
 
 namespace appletest {
 
-using namespace playertest;
-using namespace ProtoMessage;
-
-template <class T>
-T parsed(const std::string& text) {
-    T message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
-    return message;
-}
-
-inline std::string field(const Seen& seen, const std::string& name) {
-    for (const auto& [k, v] : form(seen.body))
-        if (k == name) return v;
-    return "<none>";
-}
-
-// The text of the latest toast, once it has been drawn; empty when none showed.
-inline std::string lastToast() {
-    frames(2);
-    const auto all = toasts();
-    return all.empty() ? std::string() : all.back();
-}
+using namespace competitiontest;
 
 inline GuildAppleManager& apple() { return GuildAppleManager::getInstance(); }
 inline int32_t now() { return Tavrel::TimeUtil::now(); }
@@ -87,37 +60,11 @@ inline MsgGuildApplePKInfo pk(const std::string& id, int32_t no, int32_t round, 
     return p;
 }
 
-template <class W, class T>
-W* bound(T* screen, std::string_view key) {
-    auto* binder = screen->node()->template getComponent<Tavrel::UIBinder>().get();
-    return binder ? binder->template GetUIComponent<W>(key) : nullptr;
-}
-
-template <class T>
-void click(T* screen, std::string_view key) {
-    auto* button = bound<engine::Button>(screen, key);
-    ASSERT_TRUE(button) << key;
-    button->onClick.invoke();
-    frames(2);
-}
-
-inline bool dotShown(std::string_view node, std::string_view sub = {}) {
-    return Tavrel::RedDotManager::instance().isShown(node, sub);
-}
-
-class AppleTest : public PlayerTest, public engine::Object {
+class AppleTest : public CompetitionTest {
   protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        addLayouts({sourceDir() / "src/Game/GoldenApple/ui", sourceDir() / "src/Game/GuildBattle/ui",
-                    sourceDir() / "src/Game/Hero/ui", sourceDir() / "src/Game/Item/ui",
-                    sourceDir() / "src/Game/Campaign/ui", sourceDir() / "src/Game/Lobby/ui",
-                    sourceDir() / "src/Game/Player/ui"});
-        engine::layout::setSpriteResolver(
-            [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
-        Tavrel::RedDotManager::instance().Load();
-        User::level = 30;
-        server = std::make_unique<Server>();
+        CompetitionTest::SetUp();
+        addLayouts({sourceDir() / "src/Game/GoldenApple/ui"});
     }
 
     // Records the codes the holder fires, in order, in `fired`.
@@ -134,8 +81,6 @@ class AppleTest : public PlayerTest, public engine::Object {
         std::vector<int>* out;
     };
     std::vector<std::unique_ptr<Listener>> listeners;
-
-    std::unique_ptr<Server> server;
     std::vector<int> fired;
 };
 

@@ -9,6 +9,7 @@
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "GuildProtocol.pb.h"
 #include "framework/net/NetUtil.h"
+#include "framework/ui/UIBinder.h"
 #include "framework/ui/reddot/RedDotManager.h"
 
 namespace guildtest {
@@ -49,7 +50,24 @@ inline ProtoMessage::MsgGuildMemberModel member(const std::string& uid, int32_t 
     return m;
 }
 
-inline bool dotShown(std::string_view node) { return Tavrel::RedDotManager::instance().isShown(node); }
+// The widget bound under `key` in a screen's layout, and a press of the button bound so.
+template <class W, class T>
+W* bound(T* screen, std::string_view key) {
+    auto* binder = screen->node()->template getComponent<Tavrel::UIBinder>().get();
+    return binder ? binder->template GetUIComponent<W>(key) : nullptr;
+}
+
+template <class T>
+void click(T* screen, std::string_view key) {
+    auto* button = bound<engine::Button>(screen, key);
+    ASSERT_TRUE(button) << key;
+    button->onClick.invoke();
+    frames(2);
+}
+
+inline bool dotShown(std::string_view node, std::string_view sub = {}) {
+    return Tavrel::RedDotManager::instance().isShown(node, sub);
+}
 
 class GuildTest : public ::testing::Test {
   protected:

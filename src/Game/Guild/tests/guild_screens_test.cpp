@@ -32,20 +32,6 @@ T* open(Tavrel::PopUpOptions options = {}) {
     return Tavrel::UIManager::instance().GetUI<T>();
 }
 
-template <class W, class T>
-W* bound(T* screen, std::string_view key) {
-    auto* binder = screen->node()->template getComponent<Tavrel::UIBinder>().get();
-    return binder ? binder->template GetUIComponent<W>(key) : nullptr;
-}
-
-template <class T>
-void click(T* screen, std::string_view key) {
-    auto* button = bound<engine::Button>(screen, key);
-    ASSERT_TRUE(button) << key;
-    button->onClick.invoke();
-    frames(2);
-}
-
 template <class T>
 void type(T* screen, std::string_view key, const std::string& text) {
     auto* field = bound<engine::InputField>(screen, key);

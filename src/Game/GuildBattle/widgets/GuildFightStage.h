@@ -15,9 +15,12 @@
 
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/GuildBattle/GuildBattleReplay.h"
+#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildBattle/widgets/GuildFightRows.h"
 #include "GuildWarFightUISceneGen.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace GuildBattle {
 
@@ -68,6 +71,20 @@ class FightStage : public UICodeGenerate::GuildWarFightUISceneGen, public IRepla
             log->setActive(true);
             _battle_report->hide();
         }
+    }
+    // Unpacks a match's packed report into `report` and loads it into the engine. An empty or damaged one says
+    // the report has expired and loads an empty match instead, so no row, guild or outcome of the match shown
+    // before stays; false then.
+    template <class Report>
+    bool LoadStoredReport(const std::string& packed, Report& report, const std::string& my_guild_id) {
+        if (UnpackStoredReport(packed, report)) {
+            _engine.Load(ReplayReportOf(report), my_guild_id);
+            return true;
+        }
+        _engine.Load({}, my_guild_id);
+        _engine.FillRound(0);
+        Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
+        return false;
     }
     // Every row back at its place, none counted.
     void ResetRows(const ReplayVariant& v) {

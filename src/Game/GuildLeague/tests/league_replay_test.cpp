@@ -160,3 +160,80 @@ TEST(LeagueSeasonBracket, EachDrawingNamesItsOwnChampionAndAPlayerWithoutAGuildI
 }
 
 }  // namespace
+
+#include <algorithm>
+
+#include "Game/GuildLeague/GuildASPLScreens.h"
+#include "Game/GuildLeague/ui/GuildAsplFightUIScene.h"
+#include "LeagueKit.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "protocol/GameUtils.h"
+
+namespace {
+using namespace leaguetest;
+
+// Dawnguard's member 7 (two teams) against Ironhold's k: Ironhold wins every duel.
+std::shared_ptr<MsgGuildASPLPKInfo> playedMatch() {
+    auto report = parsed<MsgGuildASPLPKReport>(
+        R"(attacker { gid: "g-1001" guild_name: "Dawnguard" user_list { uid: "7" user_name: "Sample Player" team_no: 1 total_hp: 100 }
+             user_list { uid: "7" user_name: "Sample Player" team_no: 2 total_hp: 100 } }
+           defender { gid: "g-2001" guild_name: "Ironhold" user_list { uid: "k" user_name: "Kestrel" team_no: 1 total_hp: 100 } }
+           round_list { report_id: "d0" uid_attacker: "7" uid_defender: "k" result: 2 hp_remian_defend: 60 }
+           round_list { report_id: "d1" uid_attacker: "7" uid_defender: "k" result: 2 hp_remian_defend: 20 })");
+    auto pk = std::make_shared<MsgGuildASPLPKInfo>(leaguetest::match(1111, 5, "g-1001", "g-2001", 2, "g-2001"));
+    pk->set_fight_data(ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report)));
+    return pk;
+}
+
+class LeagueReplayScene : public LeagueTest {
+  protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        addLayouts({sourceDir() / "src/Game/GuildBattle/ui", sourceDir() / "src/Game/Battle/ui",
+                    sourceDir() / "src/Game/Campaign/ui"});
+        joinGuild();
+        // The replays are pushed over the league's scene.
+        Tavrel::openScreen(GuildASPLScreen{});
+        settle();
+    }
+    static size_t expired() {
+        const auto all = toasts();
+        return std::count(all.begin(), all.end(), Lang::get("BATTLE_REPORT_EXPIRE"));
+    }
+    GuildAsplFightUIScene* open(std::shared_ptr<MsgGuildASPLPKInfo> pk) {
+        Tavrel::openScreen(GuildASPLFightScreen{std::move(pk), nullptr});
+        frames(2);
+        return Tavrel::UIManager::instance().GetUI<GuildAsplFightUIScene>();
+    }
+};
+
+TEST_F(LeagueReplayScene, ADamagedReportSaysItHasExpiredShowsNothingOfTheMatchBeforeAndEndsOnTheRecord) {
+    auto* scene = open(playedMatch());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "GuildAsplFightUIScene");
+    EXPECT_TRUE(scene->engine().running());
+    EXPECT_FALSE(scene->win());
+    EXPECT_EQ(scene->engine().blue().name, "Dawnguard");
+    Tavrel::SceneManager::instance().popScene();
+    frames(2);
+
+    // The same pairing won by Dawnguard, with a report that does not unpack.
+    auto damaged = std::make_shared<MsgGuildASPLPKInfo>(leaguetest::match(1112, 5, "g-1001", "g-2001", 2, "g-1001"));
+    damaged->set_fight_data("not a packed report");
+    ASSERT_EQ(expired(), 0u);
+    scene = open(damaged);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(expired(), 1u);
+    EXPECT_FALSE(scene->engine().running());
+    EXPECT_EQ(scene->engine().roundCount(), 0);
+    EXPECT_TRUE(scene->engine().blue().name.empty());
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(scene->redRowOf(k)->node()->activeSelf()) << k;
+        EXPECT_FALSE(scene->blueRowOf(k)->node()->activeSelf()) << k;
+    }
+    // The outcome is the record's: Dawnguard won.
+    EXPECT_TRUE(scene->win());
+}
+
+}  // namespace

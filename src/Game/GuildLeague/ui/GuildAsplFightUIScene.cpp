@@ -2,7 +2,6 @@
 
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Guild/GuildProxy.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -73,14 +72,18 @@ void GuildAsplFightUIScene::_ControlBtnVisible(bool preview) {
 void GuildAsplFightUIScene::_StartReplay() {
     _ControlBtnVisible(false);
     _result_shown = false;
+    // The outcome comes from the match record, before the report: a damaged report still ends on it. The
+    // player's guild is blue when it fought, else the defender is.
+    const std::string gid = myGuildId();
+    const std::string& blue_gid =
+        !gid.empty() && gid == _pk->attack_guild_id() ? _pk->attack_guild_id() : _pk->defend_guild_id();
+    _win = !_pk->winner().empty() && _pk->winner() == blue_gid;
     MsgGuildASPLPKReport report;
-    GuildBattle::UnpackStoredReport(_pk->fight_data(), report);
-    engine().Load(GuildBattle::ReplayReportOf(report), myGuildId());
+    const bool loaded = LoadStoredReport(_pk->fight_data(), report, gid);
     if (c_attack_guild_name) c_attack_guild_name->setText(engine().red().name);
     if (c_defend_guild_name) c_defend_guild_name->setText(engine().blue().name);
-    _win = !_pk->winner().empty() && _pk->winner() == engine().blue().gid;
     // A replay opened anew starts at its first round.
-    engine().Play(0);
+    if (loaded) engine().Play(0);
 }
 
 void GuildAsplFightUIScene::_Resume() {

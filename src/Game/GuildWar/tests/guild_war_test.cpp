@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Guild/tests/GuildKit.h"
+#include "Game/GuildBattle/tests/CompetitionKit.h"
 #include "Game/GuildBattle/widgets/KnockoutBracket.h"
 #include "Game/GuildBattle/widgets/WholeSeasonBracket.h"
 #include "Game/GuildWar/GuildWarMananger.h"
@@ -14,16 +14,10 @@
 #include "framework/core/ColorUtil.h"
 
 namespace {
-using namespace guildtest;
+using namespace competitiontest;
 using namespace ProtoMessage;
 
 GuildWarMananger& war() { return GuildWarMananger::getInstance(); }
-
-std::string field(const Seen& seen, const std::string& name) {
-    for (const auto& [k, v] : form(seen.body))
-        if (k == name) return v;
-    return "<none>";
-}
 
 MsgGuildWarInfo info(int step, bool member = true, bool setting = true) {
     std::string text = "season_info { season: 3 step: " + std::to_string(step) +
@@ -34,7 +28,7 @@ MsgGuildWarInfo info(int step, bool member = true, bool setting = true) {
     return parsed<MsgGuildWarInfo>(text);
 }
 
-class GuildWarTest : public GuildTest, public engine::Object {
+class GuildWarTest : public CompetitionTest {
   protected:
     std::vector<int> events;
     void listen() {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Campaign/ui/FightResultUIDialog.h"
-#include "Game/Guild/tests/GuildKit.h"
+#include "Game/GuildBattle/tests/CompetitionKit.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarFightUIScene.h"
 #include "GuildBattleProtocol.pb.h"
@@ -12,7 +12,7 @@
 #include "protocol/GameUtils.h"
 
 namespace {
-using namespace guildtest;
+using namespace competitiontest;
 using namespace ProtoMessage;
 
 // Dawnguard (a1..a3) against Ironhold (d1..d3): the attacker wins every duel.
@@ -47,12 +47,11 @@ std::shared_ptr<MsgCountryWarPKInfo> cityBattle() {
 
 GuildWarMananger& warHolder() { return GuildWarMananger::getInstance(); }
 
-class Replays : public GuildTest {
+class Replays : public CompetitionTest {
   protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        addLayouts({sourceDir() / "src/Game/GuildBattle/ui", sourceDir() / "src/Game/GuildWar/ui",
-                    sourceDir() / "src/Game/Battle/ui", sourceDir() / "src/Game/Campaign/ui"});
+        CompetitionTest::SetUp();
+        addLayouts({sourceDir() / "src/Game/GuildWar/ui"});
         GuildProxy::getInstance().SetData(myGuild());
         // The replays are pushed over the guild war's scene.
         Tavrel::openScreen(GuildWarScreen{});

@@ -2,7 +2,6 @@
 
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Guild/GuildProxy.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "GuildBattleProtocol.pb.h"
 #include "engine/render/Image.h"
@@ -13,7 +12,6 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 using namespace ProtoMessage;
@@ -67,11 +65,10 @@ void GuildWarFightUIScene::_Play(const GuildWarFightData& fight) {
     const int32_t start = _resume ? _current_round : fight.round;
     _resume = false;
     MsgGuildWarPKReport report;
-    if (!GuildBattle::UnpackStoredReport(fight.info.fight_data(), report))
-        return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    engine().Load(GuildBattle::ReplayReportOf(report), myGuildId());
+    const bool loaded = LoadStoredReport(fight.info.fight_data(), report, myGuildId());
     c_attack_guild_name->setText(engine().red().name);
     c_defend_guild_name->setText(engine().blue().name);
+    if (!loaded) return;
     _current_round = std::clamp(start, 0, std::max(engine().roundCount() - 1, 0));
     engine().Play(_current_round);
 }
@@ -212,11 +209,12 @@ void GuildBattleFightUIScene::_Show(const MsgCountryWarPKInfo& pk) {
         !gid.empty() && ((pk.attack_gid() == gid && pk.result() == 1) || (pk.defend_gid() == gid && pk.result() == 2));
     const int32_t start = _resume ? _current_show_round : 0;
     _resume = false;
-    if (pk.fight_data().empty()) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     MsgGuildBattleReport report;
-    if (!GuildBattle::UnpackStoredReport(pk.fight_data(), report))
-        return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    engine().Load(GuildBattle::ReplayReportOf(report), gid);
+    if (!LoadStoredReport(pk.fight_data(), report, gid)) {
+        c_attack_guild_name->setText({});
+        c_defend_guild_name->setText({});
+        return ShowMemberCount(0, 0);
+    }
     c_attack_guild_name->setText(Lang::get(report.attacker().guild_name()));
     c_defend_guild_name->setText(Lang::get(report.defender().guild_name()));
     ShowMemberCount(report.defender().user_list_size(), report.attacker().user_list_size());
