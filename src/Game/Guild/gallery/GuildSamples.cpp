@@ -1,6 +1,8 @@
 // Gallery samples of the guild screens, with the sample world's guild as its replies carry it.
 #include <google/protobuf/text_format.h>
 
+#include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/ui/GuildDialogs.h"
@@ -132,3 +134,8 @@ GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
             rounds { steps { entity_id_attack: 0 skill_id: 10011 skill_effects { effect_id: 1
               results { entity_idx: 5 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })")));
 }
+// The boss's warning plays over the stage, then the first round's banner; then the fight plays its steps.
+GALLERY_OPENING(GuildDungeonBattleUIScene,
+                Tavrel::gallery::framesOf(BossBattlePlayControl::kWarningTime + BossBattlePlayControl::kWarningFade +
+                                          sample::kRoundBannerSeconds));
+GALLERY_PLAYS_ON(GuildDungeonBattleUIScene);
