@@ -43,10 +43,11 @@ void sampleGuild() {
     });
 }
 
+// The second stage, with the player's best damage the 250 the damage ranking gives him.
 void sampleDungeon() {
     auto& dungeon = GuildDungeonManager::getInstance();
     dungeon.Info = std::make_shared<MsgGuildDungeonInfo>(
-        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1500"));
+        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 250"));
 }
 
 void overGuild() { GuildUIScene::Open(); }
@@ -122,7 +123,7 @@ GALLERY_SAMPLE(GuildDungeonFightResultUIDialog) {
 GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
     GuildDungeonBattleUIScene::Initialize();
     GuildDungeonBattleUIScene::_OnStartFight(engine::Any(parsed<MsgGuildDungeonFightResult>(R"(
-        damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1450 }
+        damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 450 }
         fights { dungeon_id: 1 lobby_report {
           entity_attack { entity_id: 0 config_id: 1000 entity_type: 1 entity_role: 1 level: 12 battle_position: 1
             attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
