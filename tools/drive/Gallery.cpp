@@ -89,7 +89,18 @@ std::string faultOfLoggedError(std::string_view error) {
 int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out) {
     int shown = 0, notShown = 0, faulty = 0, failing = 0;
     std::vector<std::string> stale;
-    // Each screen opens on its own: nothing of the login's is left under the first.
+    // Each screen opens on its own: nothing of the login's is left under the first. The login's greetings come one at
+    // a time over the lobby, each a moment after the one before has closed: they are let come and closed until none
+    // comes, so that none of them comes over an early screen.
+    constexpr int kGreetingRounds = 12;
+    constexpr double kGreetingWait = 2;
+    for (int round = 0; round < kGreetingRounds; ++round) {
+        client.closeScreens();
+        client.settle(options.settleSeconds);
+        client.advance(kGreetingWait);
+        client.settle(options.settleSeconds);
+        if (client.shownScreens().find("Dialog") == std::string::npos) break;
+    }
     client.closeScreens();
     client.settle(options.settleSeconds);
     int index = 0;

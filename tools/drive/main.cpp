@@ -142,6 +142,9 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     // client's, so that a time a reply names ("ten minutes ago") is what the client counts from.
     drive::ClientStart start{serverUrl, dataDir, content, {}};
     start.serverClockFollows = true;
+    // The day's greetings were shown at an earlier login, so that none of them comes over the first screens; the
+    // greetings' own samples open them.
+    start.greetingsShown = true;
     client->start(start);
     client->login();
     client->settle(kSettleSeconds);

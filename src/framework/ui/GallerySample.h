@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ struct Samples {
     std::vector<std::string> twice;
     // Screens that open with a staged reveal: the frames it plays before the screen is whole.
     std::map<std::string, int, std::less<>> openingFrames;
+    // Screens that play on by themselves once opened.
+    std::set<std::string, std::less<>> playingOn;
 };
 
 inline Samples& samples() {
@@ -85,6 +88,15 @@ inline int openingFrames(std::string_view screen) {
     return it == samples().openingFrames.end() ? 0 : it->second;
 }
 
+inline bool addPlayingOn(std::string screen) {
+    samples().playingOn.insert(std::move(screen));
+    return true;
+}
+
+// Whether the screen plays on by itself once opened (a fight replayed step by step): what it shows a moment after
+// its picture has moved on by its own steps, not settled late.
+inline bool playsOn(std::string_view screen) { return samples().playingOn.contains(screen); }
+
 }  // namespace Tavrel::gallery
 
 #define GALLERY_SAMPLE_JOIN2(a, b) a##b
@@ -113,3 +125,10 @@ inline int openingFrames(std::string_view screen) {
 #define GALLERY_OPENING(Screen, frames)                                                     \
     [[maybe_unused]] static const bool GALLERY_SAMPLE_JOIN(galleryOpeningAdded, __LINE__) = \
         ::Tavrel::gallery::addOpening(::Tavrel::screenClassName<Screen>(), frames)
+
+// GALLERY_PLAYS_ON(ScreenClass): the screen plays on by itself once its opening has played (a fight replayed step by
+// step, each step changing what is shown and then holding it a moment), so the gallery does not hold the frames
+// after the picture to it. Everything else of the screen is checked as drawn.
+#define GALLERY_PLAYS_ON(Screen)                                                            \
+    [[maybe_unused]] static const bool GALLERY_SAMPLE_JOIN(galleryPlaysOnAdded, __LINE__) = \
+        ::Tavrel::gallery::addPlayingOn(::Tavrel::screenClassName<Screen>())

@@ -631,12 +631,15 @@ json ClientHost::handle(const json& order) {
         // Looked at again over a second and a half, from two seconds after the picture: more than one tick of a
         // count-down, which changes all along, while an opening, a text typed in or a count going up has ended.
         constexpr double kLooks[] = {2.0, 2.6, 3.4};
+        const std::string screen{Tavrel::gallery::screenOfSample(text("screen"))};
+        json out = json::array();
+        // A screen that plays on by itself (a fight's steps) has moved on, not settled late.
+        if (Tavrel::gallery::playsOn(screen)) return out;
         std::vector<ScreenState> later;
         for (double look : kLooks) {
             frames(std::max(0.0, pictureTime_ + look - engine::Clock::instance().time()));
-            later.push_back(screenState(screenRoot(std::string(Tavrel::gallery::screenOfSample(text("screen"))))));
+            later.push_back(screenState(screenRoot(screen)));
         }
-        json out = json::array();
         for (const auto& finding : stillSettling(pictureState_, later))
             out.push_back({{"node", finding.node}, {"fault", finding.fault}});
         return out;

@@ -176,14 +176,12 @@ void showingThrough(engine::Window& window, const Pass& pass, const engine::Node
                                                      "% of it changes with the page)"});
 }
 
-// The room a figure stands in: the nearest node above it that its layout gives room for the figure's own
-// rectangle (a holder of the figure's foot point is not).
-const engine::Node* roomOf(const engine::Node* figure) {
-    const Box own = screenBox(figure);
-    const glm::vec2 size = own.high - own.low;
+// The room a figure stands in: the nearest node above it that its layout gives room for what the figure draws
+// (`drawn`, in screen pixels; its picture's clear margins need no room), not a holder of the figure's foot point.
+const engine::Node* roomOf(const engine::Node* figure, glm::vec2 drawn) {
     for (const engine::Node* n = figure->parent(); n; n = n->parent()) {
         const Box box = screenBox(n);
-        if (box.high.x - box.low.x >= size.x && box.high.y - box.low.y >= size.y) return n;
+        if (box.high.x - box.low.x >= drawn.x && box.high.y - box.low.y >= drawn.y) return n;
     }
     return nullptr;
 }
@@ -195,15 +193,15 @@ void smallFigures(const Pass& pass, const engine::Node* root, std::vector<Galler
     for (std::size_t k = 0; k < list.drawn().size(); ++k) {
         const engine::Graphic* g = list.drawn()[k];
         if (!dynamic_cast<const engine::FigureGraphic*>(g) || !atOrBelow(g->node(), root)) continue;
-        const engine::Node* room = roomOf(g->node());
-        if (!room) continue;
-        const Box stage = screenBox(room);
-        const glm::vec2 space = stage.high - stage.low;
-        if (space.x < smallest || space.y < smallest) continue;
         // What it draws, not its picture's clear margins.
         const Sight seen = sight(g->node(), pathOf(g->node()));
         if (!seen.seen()) continue;
         const glm::vec2 size{seen.drawn.width, seen.drawn.height};
+        const engine::Node* room = roomOf(g->node(), size);
+        if (!room) continue;
+        const Box stage = screenBox(room);
+        const glm::vec2 space = stage.high - stage.low;
+        if (space.x < smallest || space.y < smallest) continue;
         if (size.x >= kFilledShare * space.x || size.y >= kFilledShare * space.y) continue;
         const glm::vec2 d = screenToDesign(size), s = screenToDesign(space);
         out.push_back({pathOf(g->node()),
@@ -233,6 +231,8 @@ void sparseList(const engine::Node* node, const engine::Node* content, const eng
     const int axis = vertical ? 1 : 0;
     const float spanned = std::min(rows.high[axis], room.high[axis]) - std::max(rows.low[axis], room.low[axis]);
     if (spanned >= kFilledShare * space[axis]) return;
+    // A list wholly under a panel drawn after it (the other tab's, over the same place) is not seen at all.
+    if (!sight(node, pathOf(node)).seen()) return;
     out.push_back({pathOf(node), "list fills less than a third of its view: " + std::to_string(count) +
                                      (count == 1 ? " row over " : " rows over ") +
                                      std::to_string(percent(std::max(spanned, 0.f) / space[axis])) + "% of it"});

@@ -18,6 +18,12 @@ GALLERY_SAMPLE(ArenaUIScene) {
 
 GALLERY_SAMPLE(ZSZZFightUIDialog) { ZSZZFightUIDialog::Open(5); }
 
+// The war scene opened as the arena's entry opens it: the season asked for again, so the ladder and the fights left
+// are the sample world's fight period rather than what an earlier sample left in the store.
+GALLERY_SAMPLE(ZSZZUIScene) { ZSZZCommand::Show(); }
+// Once the ladder is drawn, it scrolls to the player's row on the next whole second.
+GALLERY_OPENING(ZSZZUIScene, Tavrel::gallery::framesOf(1.5));
+
 GALLERY_SAMPLE(ZSZZSignUpUIScene) {
     const int32_t now = Tavrel::TimeUtil::now();
     ProtoMessage::MsgZSZZInfoResult season;

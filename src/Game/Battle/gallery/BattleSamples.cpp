@@ -40,6 +40,9 @@ GALLERY_SAMPLE(CommonMonsterBattleUIScene) {
                                                 .title = "Trial 3"};
     Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
 }
+// The monsters come in and the first round's banner goes; then the fight plays its steps.
+GALLERY_OPENING(CommonMonsterBattleUIScene, Tavrel::gallery::framesOf(2 * sample::kRoundBannerSeconds));
+GALLERY_PLAYS_ON(CommonMonsterBattleUIScene);
 
 // A teammate's skill called out over the trial replay, as a skill whose row asks for the pop-up shows it.
 GALLERY_SAMPLE(BattleSkillPopupUIDialog) {

@@ -11,4 +11,8 @@ inline constexpr const char* kSampleBattle = "Assets/GameRes/BattleReports/sampl
 // Empty when the sample content lacks the report.
 ProtoMessage::MsgLobbyBattleReport battle();
 
+// How long a round's banner stands over the fight as it begins (its clip, anim_round_banner): a fight's picture is
+// taken once the first round's has gone.
+inline constexpr double kRoundBannerSeconds = 1.2;
+
 }  // namespace sample

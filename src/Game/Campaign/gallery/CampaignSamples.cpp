@@ -1,6 +1,7 @@
 // Gallery samples of the campaign's chest, fight result and replay scenes.
 #include <iterator>
 
+#include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Campaign/ui/DungeonOfflineRewardUIDialog.h"
@@ -48,6 +49,11 @@ GALLERY_SAMPLE(DungeonBossFightUIScene) {
          }},
         {}, false, false, false);
 }
+// The boss's warning plays over the stage, then the first round's banner; then the fight plays its steps.
+GALLERY_OPENING(DungeonBossFightUIScene,
+                Tavrel::gallery::framesOf(BossBattlePlayControl::kWarningTime + BossBattlePlayControl::kWarningFade +
+                                          sample::kRoundBannerSeconds));
+GALLERY_PLAYS_ON(DungeonBossFightUIScene);
 
 // An arena replay of the sample roster against a rival, as the arena hands its report over.
 GALLERY_SAMPLE(PVPBattleUIScene) {
@@ -64,3 +70,6 @@ GALLERY_SAMPLE(PVPBattleUIScene) {
     PVPBattleUIScene::showBattle(User::name, "Rival", &report, report.report().is_attack_win(),
                                  {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
 }
+// The sides come in and the first round's banner goes; then the fight plays its steps.
+GALLERY_OPENING(PVPBattleUIScene, Tavrel::gallery::framesOf(2 * sample::kRoundBannerSeconds));
+GALLERY_PLAYS_ON(PVPBattleUIScene);

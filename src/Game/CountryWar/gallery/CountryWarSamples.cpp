@@ -123,22 +123,28 @@ void overMap() {
     sampleMap();
 }
 
-// A result of the night's battles, as the map's reply carries it.
+// A result of last night's battles, fought in its battle hours (21:00, 22:00 and 23:00 of yesterday), as the map's
+// reply carries it.
 void unseenResult() {
     auto& war = CountryWarProxy::getInstance();
     war.not_look_pk_report_queue.clear();
     war.not_look_pk_report_list.clear();
+    constexpr int32_t kDay = 86400, kHour = 3600;
+    const int32_t now = Tavrel::TimeUtil::now();
+    const int32_t settlement = now - now % kDay - kHour;
     const char* battles[] = {
         R"(pk_id: "pk-301" city_id: 111 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
-           result: 2 battle_time: 1767049200)",
+           result: 2)",
         R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1002" attack_guild_name: "Ironhold" defend_gid: "g-1001"
-           defend_guild_name: "Dawnguard" result: 2 battle_time: 1767052800)",
+           defend_guild_name: "Dawnguard" result: 2)",
         R"(pk_id: "pk-304" city_id: 106 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
-           result: 1 battle_time: 1767056400)",
+           result: 1)",
     };
+    int32_t hoursBefore = 2;
     for (const char* text : battles) {
         auto pk = std::make_shared<ProtoMessage::MsgCountryWarPKInfo>();
         google::protobuf::TextFormat::ParseFromString(text, pk.get());
+        pk->set_battle_time(settlement - kHour * hoursBefore--);
         war.not_look_pk_report_queue.push_back(pk);
         war.not_look_pk_report_list.push_back(pk);
     }

@@ -1,6 +1,8 @@
 // Gallery samples of the guild screens, with the sample world's guild as its replies carry it.
 #include <google/protobuf/text_format.h>
 
+#include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/ui/GuildDialogs.h"
@@ -41,10 +43,11 @@ void sampleGuild() {
     });
 }
 
+// The second stage, with the player's best damage the 250 the damage ranking gives him.
 void sampleDungeon() {
     auto& dungeon = GuildDungeonManager::getInstance();
     dungeon.Info = std::make_shared<MsgGuildDungeonInfo>(
-        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1500"));
+        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 250"));
 }
 
 void overGuild() { GuildUIScene::Open(); }
@@ -120,7 +123,7 @@ GALLERY_SAMPLE(GuildDungeonFightResultUIDialog) {
 GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
     GuildDungeonBattleUIScene::Initialize();
     GuildDungeonBattleUIScene::_OnStartFight(engine::Any(parsed<MsgGuildDungeonFightResult>(R"(
-        damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1450 }
+        damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 450 }
         fights { dungeon_id: 1 lobby_report {
           entity_attack { entity_id: 0 config_id: 1000 entity_type: 1 entity_role: 1 level: 12 battle_position: 1
             attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
@@ -132,3 +135,8 @@ GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
             rounds { steps { entity_id_attack: 0 skill_id: 10011 skill_effects { effect_id: 1
               results { entity_idx: 5 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })")));
 }
+// The boss's warning plays over the stage, then the first round's banner; then the fight plays its steps.
+GALLERY_OPENING(GuildDungeonBattleUIScene,
+                Tavrel::gallery::framesOf(BossBattlePlayControl::kWarningTime + BossBattlePlayControl::kWarningFade +
+                                          sample::kRoundBannerSeconds));
+GALLERY_PLAYS_ON(GuildDungeonBattleUIScene);

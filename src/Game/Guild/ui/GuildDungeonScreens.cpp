@@ -106,8 +106,10 @@ void GuildDungeonUIScene::_UpdateInfo(const engine::Any&) {
     if (!info) return;
     auto stage = GuildDungeonConfig::Get(info->cur_dungeon_id());
     auto npc = stage ? GuildDungeonNpcConfig::Get(stage->npc_id) : nullptr;
-    if (!_spine_hero && npc && c_boss_area)
+    if (!_spine_hero && npc && c_boss_area) {
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(npc->spine_name, c_boss_area->node(), true);
+        if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kBossScale);
+    }
     if (stage) text(c_text_title, stage->name());
     const int32_t allowance = dungeon().BattleCountAllowance().value_or(0);
     text(c_text_remain, Lang::get("剩余次数：") + std::to_string(allowance - info->battle_count()));

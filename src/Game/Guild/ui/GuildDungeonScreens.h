@@ -28,6 +28,8 @@ struct GuideStoryDialogConfig;
 class GuildDungeonUIScene : public UICodeGenerate::GuildDungeonUISceneGen {
   public:
     static constexpr int kFaqId = 74864;
+    // The boss stands twice a hero's size on its stage.
+    static constexpr float kBossScale = 2.0f;
     static void Open();
     void OnAwake() override;
     void OnShowScene(const engine::Any& param = {}) override;

@@ -121,19 +121,22 @@ TEST_F(HeroDialogs, PickerHandsBackTheTickedHeroOrNone) {
 }
 
 TEST_F(HeroDialogs, BondsCountOnlyGroupsWhoseMembersAllStandInTheLineup) {
-    // Lineup: 1000, 1001, 1002, 1007, 1008. Lia (1001) owns 1001+1002 (active) and 1001+1003+1007 (not).
+    // Lineup: 1000, 1001, 1002, 1007, 1008. Lia (1001) owns 1001+1002 (active) and 1001+1003+1007 (not); Yara
+    // (1007) owns 1007+1008 (active) and 1007+1004 (not).
     User::level = 20;
     HeroGroupAllUIDialog::Open();
     playertest::frames(2);
     auto* all = Tavrel::UIManager::instance().GetUI<HeroGroupAllUIDialog>();
     ASSERT_TRUE(showing(all));
-    ASSERT_EQ(all->items().size(), 1u);
-    EXPECT_EQ(all->total(), 1);
-    EXPECT_EQ(text(all, "Text_count"), "1");
-    auto lines = all->items()[0]->lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0]->text().find(HeroGroupText::kActive), std::string::npos);
-    EXPECT_NE(lines[1]->text().find(HeroGroupText::kInactive), std::string::npos);
+    ASSERT_EQ(all->items().size(), 2u);
+    EXPECT_EQ(all->total(), 2);
+    EXPECT_EQ(text(all, "Text_count"), "2");
+    for (auto* item : all->items()) {
+        auto lines = item->lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0]->text().find(HeroGroupText::kActive), std::string::npos);
+        EXPECT_NE(lines[1]->text().find(HeroGroupText::kInactive), std::string::npos);
+    }
     shot("hero_group_all.png");
     Tavrel::PopUpManager::instance().RemovePopUp(all);
 

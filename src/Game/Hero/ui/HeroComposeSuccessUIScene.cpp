@@ -46,6 +46,7 @@ void HeroComposeSuccessUIScene::OnShowScene(const engine::Any& param) {
         if (c_sceneobject_hero_skin)
             _spine_hero = Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::getSpineNameByAwake(cid, 0),
                                                                        c_sceneobject_hero_skin->node());
+        if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
     }
     for (const auto& mark : _dic_quality_level)
         if (mark) mark->node()->setActive(false);

@@ -20,6 +20,8 @@ class HeroComposeSuccessUIScene
   public:
     static constexpr int EFFECT_FRAME = 120;
     static constexpr int kQualityMarks = 7;
+    // The new hero stands large on the announcement.
+    static constexpr float kFigureScale = 1.4f;
     static void Open(int32_t hero_cid);
 
     void OnAwake() override;

@@ -133,6 +133,7 @@ void HeroPalaceUIScene::_RefreshHeroSpine() {
     _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
         SpineHeroUtil::GetSpineNameByHeroCid(cid), c_spine_parent_transform->node(), lined,
         lined ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
 }
 
 void HeroPalaceUIScene::_LineUpHero() {

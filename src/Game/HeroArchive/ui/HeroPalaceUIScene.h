@@ -26,6 +26,8 @@ class HeroPalaceUIScene : public engine::FreshCloneable<HeroPalaceUIScene, UICod
     static constexpr int MLCS = 2;  // skin stars
     static constexpr int GSJJ = 3;  // story
     static constexpr int kFaqId = 181013;
+    // The palace hero stands large on its stage.
+    static constexpr float kFigureScale = 1.4f;
 
     static void Open();
 

@@ -42,7 +42,7 @@ const Tavrel::ScreenClass<GetStrongerClassUITpl> kCard{GetStrongerClassUITpl::OB
 
 constexpr const char* kPictures = "Assets/Textures/UIResources/Common/~pictures/Stronger/";
 constexpr float kBackEffectSeconds = 3600.0f;
-constexpr float kFigureScale = 1.2f;
+constexpr float kFigureScale = 0.8f;  // beside the fight value, clear of the screen edge
 // The progress reaches the last threshold at 0.8 of its curve.
 constexpr double kLastThresholdShare = 0.8;
 constexpr double kLeastProgress = 1.0, kMostProgress = 99.9;

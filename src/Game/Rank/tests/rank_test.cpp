@@ -225,12 +225,12 @@ TEST(RankNames, TheFirstSixCountUtf16Units) {
     struct Case {
         const char* name;
         const char* cut;
-    } cases[] = {{"Aurelianus", "Aureli"},
+    } cases[] = {{"Aurelianus", "Aureli..."},
                  {"Mira", "Mira"},
                  {"\xE5\xA4\xA9\xE4\xBD\xBF\xE4\xB9\x8B\xE5\x88\x83\xE5\x9C\xA3\xE5\x85\x89",
                   "\xE5\xA4\xA9\xE4\xBD\xBF\xE4\xB9\x8B\xE5\x88\x83\xE5\x9C\xA3\xE5\x85\x89"},
-                 {"ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80xy", "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
-                 {"abcde\xF0\x9F\x98\x80", "abcde"}};
+                 {"ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80xy", "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80..."},
+                 {"abcde\xF0\x9F\x98\x80", "abcde..."}};
     for (const Case& c : cases) EXPECT_EQ(RankRows::FirstSix(c.name), c.cut) << c.name;
 }
 

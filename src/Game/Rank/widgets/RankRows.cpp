@@ -37,7 +37,11 @@ namespace RankRows {
 
 std::string NameLine(int32_t level, const std::string& name) { return "Lv." + std::to_string(level) + " " + name; }
 
-std::string FirstSix(const std::string& name) { return engine::utf16Cut(name, kNameUnits); }
+std::string FirstSix(const std::string& name) {
+    std::string cut = engine::utf16Cut(name, kNameUnits);
+    // A name cut short says so, as every other cut name does.
+    return cut.size() < name.size() ? cut + "..." : cut;
+}
 
 void ShowHead(engine::Image* head, engine::Node* head_button, const std::string& avatar, int32_t frame_id,
               int64_t owner_key) {

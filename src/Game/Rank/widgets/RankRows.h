@@ -23,7 +23,8 @@ class Image;
 namespace RankRows {
 // "Lv.35 Mira".
 std::string NameLine(int32_t level, const std::string& name);
-// The first six UTF-16 units of a name (a character outside the basic plane takes two), never half of one.
+// The first six UTF-16 units of a name (a character outside the basic plane takes two), never half of one, and
+// "..." after them when the name is longer.
 std::string FirstSix(const std::string& name);
 // Loads the avatar into the head image and the frame onto the unbound "ImageHeadBg" beside the head button.
 void ShowHead(engine::Image* head, engine::Node* head_button, const std::string& avatar, int32_t frame_id,

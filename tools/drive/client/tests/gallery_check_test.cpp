@@ -1,8 +1,9 @@
 // The gallery's check on small scenes made in code: a text too long for its box or cut by a mask, raw text keys,
 // an empty list, a dialog left over from an earlier screen, a dialog over no page and one opened over the screen
 // after it, texts over texts, texts hidden under what is drawn after them or run across a picture's edge,
-// pictures under pictures, a page seen through a backdrop, a figure or list too small for its room, and a screen
-// pictured before it settled.
+// pictures under pictures, a page seen through a backdrop, a figure or list too small for its room (judged by what
+// the figure draws, and only where the list is seen), and a screen pictured before it settled (but not one that
+// plays on by itself).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
@@ -97,6 +99,18 @@ class GalleryCheckTest : public hostkit::HostTest {
         node->setSizeDelta(size);
         if (color) node->addComponent<engine::Image>()->setColor(*color);
         return node;
+    }
+
+    // A figure drawn from a picture of 10 x 20 pixels as its one region, on `holder`.
+    bool drawFigure(engine::Node* holder) {
+        std::string error;
+        auto data = engine::FigureData::parse(R"({"size": [10, 20], "regions": {"body": [0, 0, 10, 20]},
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "region": "body", "pivot": [0.5, 0]}]})",
+                                              error);
+        if (!data) return false;
+        holder->addComponent<engine::FigureGraphic>()->setFigure(
+            data, engine::Shared<engine::Texture>::make(10, 20, std::vector<std::uint8_t>(10 * 20 * 4, 255)));
+        return true;
     }
 
     // A list scrolling up and down, masked to its view, low on the screen; returns the node that holds its rows.
@@ -372,17 +386,11 @@ TEST_F(GalleryCheckTest, APageSeenThroughABackdropMeantToCoverItIsNamedButNotThr
 }
 
 TEST_F(GalleryCheckTest, AFigureOrAListTooSmallForItsRoomIsNamedButNotOneThatFillsIt) {
-    // A boss on a large stage, drawn from a picture of 10 x 20 pixels as its one region.
+    // A boss on a large stage.
     engine::Node* stage = panel("SceneObject_stage", root, {600, 500}, std::nullopt);
     stage->setAnchoredPosition({0, 300});
     engine::Node* holder = panel("Figure", stage, {160, 200}, std::nullopt);
-    auto* figure = holder->addComponent<engine::FigureGraphic>();
-    std::string error;
-    auto data = engine::FigureData::parse(R"({"size": [10, 20], "regions": {"body": [0, 0, 10, 20]},
-        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "region": "body", "pivot": [0.5, 0]}]})",
-                                          error);
-    ASSERT_TRUE(data) << error;
-    figure->setFigure(data, engine::Shared<engine::Texture>::make(10, 20, std::vector<std::uint8_t>(10 * 20 * 4, 255)));
+    ASSERT_TRUE(drawFigure(holder));
     // A tall list of tasks with one row.
     engine::Node* content = verticalList("ScrollRect_tasks", {600, 500});
     auto row = [&](float y) {
@@ -402,6 +410,54 @@ TEST_F(GalleryCheckTest, AFigureOrAListTooSmallForItsRoomIsNamedButNotOneThatFil
     holder->setLocalScale(20);
     row(70);
     EXPECT_TRUE(filled(root, false).empty()) << ::testing::PrintToString(filled(root, false));
+
+    // A tall list with one row that lies wholly under the other tab's panel, drawn after it over the same place,
+    // is not seen: nothing of it is named.
+    engine::Node* hidden = verticalList("ScrollRect_servers", {600, 500});
+    panel("Row", hidden, {580, 110}, engine::Color{0.3f, 0.3f, 0.4f, 1})->setAnchoredPosition({0, 190});
+    ASSERT_EQ(filled(root, false).size(), 1u) << ::testing::PrintToString(filled(root, false));
+    engine::Node* tab = panel("Image_other_tab", root, {620, 520}, engine::Color{0.15f, 0.15f, 0.2f, 1});
+    tab->setAnchoredPosition({0, -300});
+    EXPECT_TRUE(filled(root, false).empty()) << ::testing::PrintToString(filled(root, false));
+}
+
+TEST_F(GalleryCheckTest, AFigureIsJudgedInTheSlotThatHoldsWhatItDrawsNotItsPicturesClearMargins) {
+    // A gift's figure in its slot on a large dialog: the picture's rectangle is wider than the slot, what it draws
+    // fits the slot.
+    engine::Node* dialog = panel("Dialog", root, {600, 900}, std::nullopt);
+    engine::Node* slot = panel("Slot", dialog, {150, 150}, std::nullopt);
+    engine::Node* holder = panel("Figure", slot, {400, 400}, std::nullopt);
+    ASSERT_TRUE(drawFigure(holder));
+    holder->setLocalScale(6);
+    EXPECT_TRUE(filled(root, false).empty()) << ::testing::PrintToString(filled(root, false));
+    // Taken out of its slot, it stands alone on the dialog.
+    holder->setParent(dialog, false);
+    EXPECT_TRUE(
+        has(filled(root, false), "UIRoot/Dialog/Figure: figure fills less than a third of its stage UIRoot/Dialog"))
+        << ::testing::PrintToString(filled(root, false));
+}
+
+TEST_F(GalleryCheckTest, AScreenThatPlaysOnIsNotHeldToItsPictureButOneThatSettledLateIs) {
+    uitest::addTemplate("Test/LaterUIDialog", {{"Text_title", "Round 1"}});
+    host.handle({{"op", "open"}, {"screen", "LaterUIDialog"}});
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    // A step of the screen changes its title after the picture, and the title holds until the next step.
+    auto stepAfterThePicture = [&] {
+        host.handle({{"op", "gallery-check"}, {"screen", "LaterUIDialog"}});
+        auto& ui = Tavrel::UIManager::instance();
+        auto* dialog = ui.peekUI(ui.GetUITypeByName("LaterUIDialog"));
+        engine::Node* title = dialog ? dialog->node()->findDeep("Text_title") : nullptr;
+        if (title) title->getComponent<engine::Text>()->setText(title->getComponent<engine::Text>()->text() + "!");
+        std::vector<std::string> faults;
+        for (const auto& f : host.handle({{"op", "gallery-settling"}, {"screen", "LaterUIDialog"}}))
+            faults.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
+        return faults;
+    };
+    EXPECT_TRUE(has(stepAfterThePicture(), "Text_title: picture taken before the text settled"));
+    // Declared as playing on (a fight's steps), its later frames are its own steps.
+    Tavrel::gallery::addPlayingOn("LaterUIDialog");
+    EXPECT_TRUE(stepAfterThePicture().empty());
+    Tavrel::gallery::samples().playingOn.clear();
 }
 
 TEST(GallerySettling, WhatChangedAfterThePictureAndThenStayedIsNamedButNotWhatGoesOnChanging) {
