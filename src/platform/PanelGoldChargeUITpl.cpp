@@ -42,6 +42,7 @@ void PanelGoldChargeUITpl::OnShow() {
     for (auto& t : tiles) t.shown = false;
     ChargeManager::getInstance().observer.attach(ObserverCode::CHARGE_PRODUCTS_INFO,
                                                  {this, &PanelGoldChargeUITpl::_onAllProductInfo}, true);
+    if (hooks().watchVipExp) hooks().watchVipExp(this, true);
     refreshVipInfoPanel();
     Observer::getInstance().attach(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO,
                                    {this, &PanelGoldChargeUITpl::_RefreshFirstInfo}, true);
@@ -50,6 +51,7 @@ void PanelGoldChargeUITpl::OnShow() {
 void PanelGoldChargeUITpl::OnHide() {
     ChargeManager::getInstance().observer.detach(ObserverCode::CHARGE_PRODUCTS_INFO,
                                                  {this, &PanelGoldChargeUITpl::_onAllProductInfo});
+    if (hooks().watchVipExp) hooks().watchVipExp(this, false);
     Observer::getInstance().detach(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO,
                                    {this, &PanelGoldChargeUITpl::_RefreshFirstInfo});
 }

@@ -30,6 +30,9 @@ class PanelGoldChargeUITpl : public engine::Object {
         std::function<void()> openVipDialog;
         std::function<void(int faq)> openFaq;
         std::function<bool()> isReview;
+        // Calls back on every change of the player's VIP experience while watched (a payment's pushes), so the
+        // VIP line follows without the tab being shown again.
+        std::function<void(PanelGoldChargeUITpl* panel, bool watch)> watchVipExp;
     };
     static void setHooks(Hooks hooks);
     // Draws a gold pack on its tile and sells it from the tile's buy button; the shop feature's gold pack cell
@@ -51,6 +54,7 @@ class PanelGoldChargeUITpl : public engine::Object {
     void refreshProductsPanel();
     void refreshVipInfoPanel();
     void _RefreshFirstInfo(const engine::Any& = {});
+    void _onVipExpChanged(const engine::Any& = {}) { refreshVipInfoPanel(); }
     void _OnClickImage_vip_from_bg();
     void _OnClickImage_vip_to_bg() { _OnClickImage_vip_from_bg(); }
     void _OnClickimg_help();

@@ -1,5 +1,5 @@
-// The gold charge panel's VIP line and rebate badge: the player's VIP experience, the VIP table in ascending
-// order, the VIP dialog behind its VIP badge and whether the first-charge rebate runs, plugged in once at
+// The gold charge panel's VIP line and rebate badge: the player's VIP experience and its changes, the VIP table in
+// ascending order, the VIP dialog behind its VIP badge and whether the first-charge rebate runs, plugged in once at
 // start-up. (Nothing else installs them: two installers would leave the panel to whichever ran last.)
 
 #include "Game/Activity/ActivityControll.h"
@@ -34,6 +34,13 @@ const bool kInstalled = [] {
     hooks.openVipDialog = [] { Tavrel::openScreen(VipScreen{}); };
     hooks.openFaq = [](int faq) { Tavrel::openScreen(FaqScreen{faq}); };
     hooks.isReview = [] { return VersionProxy::Instance().IsReview(); };
+    hooks.watchVipExp = [](PanelGoldChargeUITpl* panel, bool watch) {
+        const engine::Callback<void(const engine::Any&)> changed{panel, &PanelGoldChargeUITpl::_onVipExpChanged};
+        if (watch)
+            User::observer.attach(User::OBSERVER_VIP_EXP_CHANGE, changed, false);
+        else
+            User::observer.detach(User::OBSERVER_VIP_EXP_CHANGE, changed);
+    };
     PanelGoldChargeUITpl::setHooks(std::move(hooks));
     return true;
 }();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Game/Activity/WelfareCenter.h"
+#include "Game/Item/ThingManager.h"
+#include "Game/Summon/TurntableProxy.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UIHost.h"
@@ -10,11 +12,18 @@
 namespace {
 constexpr float kFullTurn = 360.0f;
 
-struct MaskLift : engine::Object {
-    void lift() { WelfareCenter::setInputMask(false); }
+// A turntable spin's end: the welfare centre takes input again and the reward the spin's push brought shows,
+// once, now that the wheel has stopped on it.
+struct SpinEnd : engine::Object {
+    void done() {
+        WelfareCenter::setInputMask(false);
+        auto reward = std::move(TurntableProxy::thing);
+        TurntableProxy::thing.Clear();
+        if (!reward.empty()) ThingManager::ShowThingsInDialog(reward);
+    }
 };
-MaskLift& maskLift() {
-    static MaskLift owner;
+SpinEnd& spinEnd() {
+    static SpinEnd owner;
     return owner;
 }
 }  // namespace
@@ -40,6 +49,6 @@ void TurntableActionUtil::RunAction(engine::Node* wheel, int index, int reason) 
     if (!wheel) return;
     Tavrel::uiHost().postSound("fuli_zhuanpan", wheel);
     engine::Callback<void()> done;
-    if (reason == kTurnTableReason) done = {&maskLift(), &MaskLift::lift};
+    if (reason == kTurnTableReason) done = {&spinEnd(), &SpinEnd::done};
     _Turn(wheel, index, std::move(done));
 }

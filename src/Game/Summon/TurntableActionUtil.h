@@ -25,7 +25,8 @@ class TurntableActionUtil {
     static float targetAngle(int index) { return -(oldvalue + kSlotDegrees * index); }
 
     void Play(engine::Node* wheel, int index, engine::Callback<void()> callback);
-    // The same turn with the wheel's sound; a turntable spin lifts the welfare centre's input mask at its end.
+    // The same turn with the wheel's sound; at the end of a turntable spin the welfare centre's input mask lifts
+    // and the spin's reward (`TurntableProxy::thing`) shows in the reward dialog.
     void RunAction(engine::Node* wheel, int index, int reason);
 
   private:

@@ -1,8 +1,8 @@
 #pragma once
 // The welfare turntable: its eight slots, the free, ad and bought spins, and where the last spin landed. Replies
 // refresh the counts and fire on the proxy's own bus; the unsigned wire counts are kept as signed integers.
-// The reward of a spin comes as a give-things push that the item layer hands to `thing`; the panel shows no
-// reward dialog of its own.
+// The reward of a spin comes as a give-things push that the item layer hands to `thing`; it shows in the reward
+// dialog once the wheel has stopped (TurntableActionUtil), not from the panel.
 //
 //   TurntableProxy::Instance().observer.attach(TurntableProxy::TURNTABLE_REWARD, {this, &X::_RewardUpdate}, false);
 //   TurntableCommand::Instance().RequestReceiveTurntableReward();

@@ -1,13 +1,17 @@
 // The turntable panel: its buttons for each mix of spins, the ad-spin countdown, slots drawn from what the
-// server sent (also before the first reply), and the wheel turned to the landing slot.
+// server sent (also before the first reply), and the wheel turned to the landing slot, where the spin's reward
+// shows once the wheel has stopped.
 
+#include "Game/Item/ThingManager.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "Game/Summon/widgets/TurntableUITpl.h"
 #include "WishLotteryKit.h"
 #include "engine/ui/Button.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
 
 using namespace lotterytest;
 
@@ -109,6 +113,40 @@ TEST_F(TurntableScreen, SlotsThatExistAreDrawnAndTheSpinStillTurnsTheWheel) {
     uitest::frames(60 * 7);
     EXPECT_NEAR(child<engine::Image>(panel, "c_conent")->node()->localEuler().z, TurntableActionUtil::targetAngle(2),
                 0.01f);
+}
+
+// The spin's reward comes in a push of the turntable's reason while the wheel turns: it waits for the wheel to
+// stop, then shows once; a spin whose push brought nothing shows nothing.
+TEST_F(TurntableScreen, TheRewardShowsWhenTheWheelStops) {
+    slots(8);
+    show();
+    auto rewards = [] {
+        auto* dialog = Tavrel::UIManager::instance().GetUI<RewardUIDialog>();
+        return dialog && Tavrel::PopUpManager::instance().IsShow(dialog);
+    };
+    ProtoMessage::MsgTurntableRewardResult spin;
+    spin.set_reward_cfgid(5);
+    spin.set_advcount(2);
+    proxy._OnResultTurntableReward(spin);
+    ProtoMessage::MsgThingArrayGiveUser push;
+    push.set_notify_type(1);
+    push.set_reason_id(TurntableActionUtil::kTurnTableReason);
+    auto* coins = push.add_things();
+    coins->set_thing_type(1);
+    coins->set_thing_id(1);
+    coins->set_count(10000);
+    ThingManager::getInstance().onThingGive(push);
+    uitest::frames(60 * 3);
+    EXPECT_FALSE(rewards()) << "not while the wheel still turns";
+    uitest::frames(60 * 4);
+    EXPECT_TRUE(rewards());
+    EXPECT_TRUE(TurntableProxy::thing.empty()) << "shown once";
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    settle();
+
+    proxy._OnResultTurntableReward(spin);
+    uitest::frames(60 * 7);
+    EXPECT_FALSE(rewards());
 }
 
 }  // namespace
