@@ -168,11 +168,7 @@ int PanelLimitTimeSummonUITpl::SummonTypeAfterWish(
 }
 
 void PanelLimitTimeSummonUITpl::_RefreshInfo() {
-    _summon_info = &SummonProxy::getInstance().GetSummonPlaceInfo(_place_id);
-    if (!_summon_info->config) return;
-    _RefreshGoodsInfo();
-    _RefreshToggleTab(_HeroCid());
-    _ShowDebrisProduct();
+    if (!_RefreshPlace()) return;
     _RefreshTextInfo();
     _ShowHeroSpine(false);
 }

@@ -49,9 +49,9 @@ class PanelLimitTimeSummonUITpl
   private:
     void _ClickCallback();
     void _RefreshInfo();
-    void _RefreshGoodsInfo();
-    void _RefreshToggleTab(int32_t hero_cid);
-    void _ShowDebrisProduct();
+    void _RefreshGoodsInfo() override;
+    void _RefreshToggleTab(int32_t hero_cid) override;
+    void _ShowDebrisProduct() override;
     void _RefreshTextInfo(const engine::Any& = {});
     void OnSecondsUpdate();
     void _OnRefershLimitSummonShow(const engine::Any& = {});

@@ -142,11 +142,7 @@ int64_t EventSummonUITpl::DiscountedPrice(int64_t gold) {
 }
 
 void EventSummonUITpl::_RefreshInfo(bool with_fragments) {
-    _summon_info = &SummonProxy::getInstance().GetSummonPlaceInfo(_place_id);
-    if (!_summon_info->config) return;
-    _RefreshGoodsInfo();
-    _RefreshToggleTab(_HeroCid());
-    _ShowDebrisProduct();
+    if (!_RefreshPlace()) return;
     _RefreshTime();
     _ShowHeroSpine(true);
     if (with_fragments) _OnRefershLimitSummonShow();

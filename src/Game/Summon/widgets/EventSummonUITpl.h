@@ -58,9 +58,9 @@ class EventSummonUITpl
     ServerShared::ThingType _Kind() const override;
     std::string _ComposeText(int32_t hero_cid, int32_t need) const override;
     void _RefreshInfo(bool with_fragments);
-    void _RefreshGoodsInfo();
-    void _RefreshToggleTab(int32_t hero_cid);
-    void _ShowDebrisProduct();
+    void _RefreshGoodsInfo() override;
+    void _RefreshToggleTab(int32_t hero_cid) override;
+    void _ShowDebrisProduct() override;
     void _RefreshTime();
     void _ShowPrices();
     void _OnRefershLimitSummonShow(const engine::Any& = {});

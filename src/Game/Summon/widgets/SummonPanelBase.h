@@ -7,7 +7,8 @@
 //
 // A panel says which kind of fragment it shows (`_Kind`), what the bar reads for a hero not owned yet
 // (`_ComposeText`), how a pull is asked for (`_RequestSummon`), what switching to the UR place does
-// (`_SwitchToUr`) and what a click on the fragment offer opens (`_OnDebrisClick`).
+// (`_SwitchToUr`), what a click on the fragment offer opens (`_OnDebrisClick`), and how it draws its pull prices
+// (`_RefreshGoodsInfo`), its SSR and UR tabs (`_RefreshToggleTab`) and its fragment offer (`_ShowDebrisProduct`).
 
 #include <algorithm>
 #include <cstdint>
@@ -87,6 +88,20 @@ class SummonPanelBase : public Gen {
     virtual void _RequestSummon(int32_t count, int32_t gold_cost) = 0;
     virtual void _SwitchToUr() = 0;
     virtual void _OnDebrisClick(int) = 0;
+    virtual void _RefreshGoodsInfo() = 0;
+    virtual void _RefreshToggleTab(int32_t hero_cid) = 0;
+    virtual void _ShowDebrisProduct() = 0;
+
+    // Reads the place's state again and draws its pulls, tabs and fragment offer; false, drawing nothing, while
+    // the place has no config.
+    bool _RefreshPlace() {
+        _summon_info = &SummonProxy::getInstance().GetSummonPlaceInfo(_place_id);
+        if (!_summon_info->config) return false;
+        _RefreshGoodsInfo();
+        _RefreshToggleTab(_HeroCid());
+        _ShowDebrisProduct();
+        return true;
+    }
 
     int32_t _HeroCid() const { return _summon_info && _summon_info->config ? _summon_info->config->hero_cid() : 0; }
 
