@@ -43,6 +43,8 @@ void DungeonOfflineRewardUIDialog::OnShowDialog(const engine::Any& param) {
     c_text_holy_core->setText(std::to_string(rates.holy_core_per_hour()) + "/hour");
     c_text_hero_exp->setText(std::to_string(rates.hero_exp_per_min()) + "/min");
     _time = _info.time();
+    // Drawn at once: a dialog opened again would show the last opening's time until the next second's tick.
+    c_text_time->setText(Tavrel::TimeUtil::GetTimeStrHHMMSS(_time));
     Tavrel::SpineManager::destroySpine(_spine_hero);
     _spine_hero = Tavrel::SpineManager::getInstance().getSpine(kFigure, c_spine_parent->node(), true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &DungeonOfflineRewardUIDialog::_ShowTime});
