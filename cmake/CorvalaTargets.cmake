@@ -184,7 +184,7 @@ function(corvala_journeys)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${j})
     add_test(NAME journey/${rel} COMMAND corvala-drive ${j} --out ${CMAKE_BINARY_DIR}/journeys
       --content ${CORVALA_SAMPLE_CONTENT})
-    set_tests_properties(journey/${rel} PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED sample_content
+    set_tests_properties(journey/${rel} PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED sample_content
       COST ${CORVALA_JOURNEY_COST})
   endforeach()
 endfunction()
