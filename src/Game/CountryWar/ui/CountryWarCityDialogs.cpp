@@ -171,7 +171,7 @@ void CountryWarAllDeclareGuildUIDialog::OnShowDialog(const engine::Any& param) {
         if (!embattle || !embattle->is_attacker()) continue;
         if (auto* line = _pool.Spawn(c_content_guild_name ? c_content_guild_name->node() : node(),
                                      static_cast<int>(ownerKey()))) {
-            line->ShowGuild(counter, embattle->guild_name());
+            line->ShowGuild(counter, CountryWarUtils::GuildOrForceName(embattle->gid(), embattle->guild_name()));
             line->node()->setAsLastSibling();
         }
         ++counter;

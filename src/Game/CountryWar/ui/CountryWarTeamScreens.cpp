@@ -336,7 +336,8 @@ void CountryWarEmbattleUIDialog::_UpdateInfo(const engine::Any& arg) {
     for (const auto& embattle : embattles)
         if (embattle && embattle->is_attacker()) attackers.push_back(embattle);
     if (attackers.size() == 1) {
-        cw::setText(c_text_embattle_guild_name, attackers.front()->guild_name());
+        cw::setText(c_text_embattle_guild_name,
+                    CountryWarUtils::GuildOrForceName(attackers.front()->gid(), attackers.front()->guild_name()));
     } else if (attackers.size() > 1) {
         cw::show(c_button_guild_list, true);
         cw::setText(c_text_embattle_guild_name, std::to_string(attackers.size()));
