@@ -1,13 +1,15 @@
 // The war screens' own reckoning: the line a battle gets from the player's guild's side, and the daily reward
-// of the cities held in a season against the force; and the war shop's purchase confirmation, a binding with no
-// screen of its own.
+// of the cities held in a season against the force; the guilds that declared on a city; and the war shop's
+// purchase confirmation, a binding with no screen of its own.
 #include <gtest/gtest.h>
 
 #include "CountryWarShopBuyConfirmUIDialogGen.h"
 #include "Game/CountryWar/tests/CountryWarKit.h"
+#include "Game/CountryWar/ui/CountryWarCityDialogs.h"
 #include "Game/CountryWar/ui/CountryWarResultDialogs.h"
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/SceneObjectEx.h"
 
@@ -83,6 +85,34 @@ TEST_F(Screens, TheShopConfirmationBindsItsKeysAndItsButtonsOnlyClick) {
         EXPECT_EQ(host->sounds, std::vector<std::string>{"btn_click"});
     }
     EXPECT_TRUE(server->requests("lobby/out/country_war_shop_buy").empty());
+}
+
+// The guilds that declared on a city, numbered in the stored order; the map's force, which has no guild name of
+// its own, is listed under its name, and the city's holder is not listed.
+TEST_F(Screens, TheDeclaredGuildsListNamesTheForceAndLeavesOutTheHolder) {
+    joinGuild();
+    holdSeason(kMidnight - 3 * kDay, 1);
+    war().OnGetMaps(mapOf("102:g-1001",
+                          R"(embattle_list { embattle_id: "a" city_id: 102 is_attacker: true gid: "" })"
+                          R"(embattle_list { embattle_id: "d" city_id: 102 is_attacker: false gid: "g-1001" )"
+                          R"(guild_name: "Dawnguard" })"
+                          R"(embattle_list { embattle_id: "b" city_id: 102 is_attacker: true gid: "g-1003" )"
+                          R"(guild_name: "Moonwell" status: 2 })"));
+    addLayouts({sourceDir() / "src/Game/CountryWar/ui", sourceDir() / "src/Game/Item/ui"});
+    engine::Node* root = engine::layout::instantiate("CountryWarAllDeclareGuildUIDialog", nullptr);
+    ASSERT_TRUE(root);
+    auto* dialog = Tavrel::SceneObjectEx::AddComponentIfNeeded<CountryWarAllDeclareGuildUIDialog>(root);
+    dialog->OnShowDialog(engine::Any(int32_t{102}));
+    std::vector<std::string> shown;
+    for (ItemCWDeclareGuildUITpl* line : dialog->lines()) {
+        const auto text = [line](const char* key) {
+            engine::Node* node = line->node()->findDeep(key);
+            auto component = node ? node->getComponent<engine::Text>() : nullptr;
+            return component ? component->text() : std::string("<none>");
+        };
+        shown.push_back(text("Text_rank") + " " + text("Text_guild_name"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1 Ironveil Legion", "2 Moonwell"}));
 }
 
 }  // namespace
