@@ -3,7 +3,7 @@
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/Platform.h"
@@ -35,21 +35,22 @@ void ActivityAdManager::Initialize() {
 void ActivityAdManager::OnDayChange(const engine::Any&) { NeedRequest = true; }
 
 void ActivityAdManager::RequestInfo() {
-    GameService::HttpPost<ProtoMessage::MsgAdInfoResult>("lobby/out/get_ad_info", User::packHttpParam(),
+    GameService::HttpPost<ProtoMessage::MsgAdInfoResult>("lobby/out/get_ad_info", UserSession::packHttpParam(),
                                                          {this, &ActivityAdManager::_OnInfo}, {}, false, false, false);
 }
 
 void ActivityAdManager::RequestReceive(int reward_no) {
     GameService::HttpPost<ProtoMessage::MsgAdInfoResult>(
         "lobby/out/get_ad_login_activiy_reward",
-        User::packHttpParam({{"reward_no", reward_no}, {"package_name", Tavrel::Platform::getPackageName()}}),
+        UserSession::packHttpParam({{"reward_no", reward_no}, {"package_name", Tavrel::Platform::getPackageName()}}),
         {this, &ActivityAdManager::_OnReceive}, {}, true, false, true);
 }
 
 void ActivityAdManager::RequestRandomAdventureMultiple(const AdventureInfo& info) {
     adventure_info = info;
     GameService::HttpPost<ProtoMessage::MsgAdInfoResult>(
-        "lobby/out/random_ad_adventure_multiple", User::packHttpParam({{"type", info.type}, {"pos_id", info.pos_id}}),
+        "lobby/out/random_ad_adventure_multiple",
+        UserSession::packHttpParam({{"type", info.type}, {"pos_id", info.pos_id}}),
         {this, &ActivityAdManager::_OnRandomMultiple}, {}, true, false, true);
 }
 

@@ -4,7 +4,7 @@
 
 #include "CommonProtocol.pb.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/net/GameService.h"
@@ -36,13 +36,13 @@ void ActivitySummonScoreManager::Initialize() {
 
 void ActivitySummonScoreManager::RequestGetInfo() {
     GameService::HttpPost<ProtoMessage::MsgActivitySummonScoreInfoResult>(
-        "lobby/out/activity_get_summon_score_info", User::packHttpParam(),
+        "lobby/out/activity_get_summon_score_info", UserSession::packHttpParam(),
         {this, &ActivitySummonScoreManager::onGetActivitySummonScore}, {}, false, false, false);
 }
 
 void ActivitySummonScoreManager::RequestReceive(int32_t cfg_id) {
     GameService::HttpPost<ProtoMessage::MsgActivitySummonScoreInfoResult>(
-        "lobby/out/activity_receive_summon_score_reward", User::packHttpParam({{"cfg_id", cfg_id}}),
+        "lobby/out/activity_receive_summon_score_reward", UserSession::packHttpParam({{"cfg_id", cfg_id}}),
         {this, &ActivitySummonScoreManager::onReceive}, {}, true, false, true);
 }
 

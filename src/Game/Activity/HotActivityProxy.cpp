@@ -5,7 +5,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -262,7 +262,7 @@ void HotActivityCommand::initaialize() {
 
 void HotActivityCommand::_RequestHotActivityConfig() {
     GameService::HttpPost<ProtoMessage::MsgActivityHotConfigResult>(
-        "lobby/out/activity_hot_get_config", User::packHttpParam(),
+        "lobby/out/activity_hot_get_config", UserSession::packHttpParam(),
         {[](const ProtoMessage::MsgActivityHotConfigResult& result) {
             HotActivityConfigManager::getInstance().unpackConfigs(result);
         }},
@@ -272,14 +272,14 @@ void HotActivityCommand::_RequestHotActivityConfig() {
 namespace {
 void postInfo(const std::string& path, Tavrel::HttpForm form) {
     GameService::HttpPost<ProtoMessage::MsgActivityHotInfoResult>(
-        path, User::packHttpParam(std::move(form)), {[](const ProtoMessage::MsgActivityHotInfoResult& result) {
+        path, UserSession::packHttpParam(std::move(form)), {[](const ProtoMessage::MsgActivityHotInfoResult& result) {
             HotActivityProxy::getInstance().onGetInfo(result);
         }},
         {}, false, false, false);
 }
 void postShop(const std::string& path, Tavrel::HttpForm form) {
     GameService::HttpPost<ProtoMessage::MsgActivityHotShopResult>(
-        path, User::packHttpParam(std::move(form)), {[](const ProtoMessage::MsgActivityHotShopResult& result) {
+        path, UserSession::packHttpParam(std::move(form)), {[](const ProtoMessage::MsgActivityHotShopResult& result) {
             HotActivityProxy::getInstance().OnGetShopInfo(result);
         }},
         {}, false, false, false);

@@ -1,7 +1,7 @@
 #include "Game/Activity/LinkActivityProxy.h"
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/ResultCode.h"
@@ -42,27 +42,28 @@ bool LinkActivityProxy::_OnStartUpFailed(GameService::ResultCode code, const std
 
 void LinkActivityProxy::RequestGetLoginConfig(const engine::Any&) {
     GameService::HttpPost<ProtoMessage::MsgLinkActivityLoginConfig>(
-        "lobby/out/link_activity_login_get_config", User::packHttpParam(),
+        "lobby/out/link_activity_login_get_config", UserSession::packHttpParam(),
         {this, &LinkActivityProxy::_OnGetLoginConfig}, {this, &LinkActivityProxy::_OnStartUpFailed}, false, false,
         false);
 }
 
 void LinkActivityProxy::RequsetGetSummonInfo(const engine::Any&) {
     GameService::HttpPost<ProtoMessage::MsgLinkActivitySummonInfo>(
-        "lobby/out/link_activity_summon_get_info", User::packHttpParam(), {this, &LinkActivityProxy::_OnGetSummonInfo},
-        {this, &LinkActivityProxy::_OnStartUpFailed}, false, false, false);
+        "lobby/out/link_activity_summon_get_info", UserSession::packHttpParam(),
+        {this, &LinkActivityProxy::_OnGetSummonInfo}, {this, &LinkActivityProxy::_OnStartUpFailed}, false, false,
+        false);
 }
 
 void LinkActivityProxy::RequestGetLoginInfo(const engine::Any&) {
     GameService::HttpPost<ProtoMessage::MsgUserLinkActivityLoginInfo>(
-        "lobby/out/link_activity_login_get_info", User::packHttpParam(), {this, &LinkActivityProxy::_OnGetLoginInfo},
-        {}, false, false, false);
+        "lobby/out/link_activity_login_get_info", UserSession::packHttpParam(),
+        {this, &LinkActivityProxy::_OnGetLoginInfo}, {}, false, false, false);
 }
 
 void LinkActivityProxy::SignInLogin() {
     if (logininfo && logininfo->rewardday() < logininfo->loginday()) {
         GameService::HttpPost<ProtoMessage::MsgUserLinkActivityLoginInfo>(
-            "lobby/out/link_activity_login_get_reward", User::packHttpParam(),
+            "lobby/out/link_activity_login_get_reward", UserSession::packHttpParam(),
             {this, &LinkActivityProxy::_OnGetLoginInfo}, {}, false, false, false);
         return;
     }

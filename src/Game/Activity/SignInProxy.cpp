@@ -5,7 +5,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Date.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
@@ -162,7 +162,7 @@ void redPoint() { Observer::getInstance().update(ObserverCode::SIGN_IN_UPDATE_RE
 
 void RequestSignInInfo(bool update_dialog, bool update_red_point, bool first) {
     GameService::HttpPost<ProtoMessage::MsgActivitySignInInfoResult>(
-        "lobby/out/activity_get_sign_in_info", User::packHttpParam(),
+        "lobby/out/activity_get_sign_in_info", UserSession::packHttpParam(),
         {&proxy(),
          [update_dialog, update_red_point, first](const ProtoMessage::MsgActivitySignInInfoResult& result) {
              proxy().UpdateInfo(result.info(), &result.cfg());
@@ -175,7 +175,7 @@ void RequestSignInInfo(bool update_dialog, bool update_red_point, bool first) {
 
 void RequestDoSignIn(int day) {
     GameService::HttpPost<ProtoMessage::MsgActivityDoSignInResult>(
-        "lobby/out/activity_do_sign_in", User::packHttpParam({{"year_month", proxy().year_month}, {"day", day}}),
+        "lobby/out/activity_do_sign_in", UserSession::packHttpParam({{"year_month", proxy().year_month}, {"day", day}}),
         {&proxy(),
          [day](const ProtoMessage::MsgActivityDoSignInResult&) {
              proxy().OnDoSignInSuccess(day);
@@ -187,7 +187,7 @@ void RequestDoSignIn(int day) {
 
 void RequestReceiveSignInBox(int box_index) {
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
-        "lobby/out/activity_sign_in_recevie_box", User::packHttpParam({{"box_index", box_index}}),
+        "lobby/out/activity_sign_in_recevie_box", UserSession::packHttpParam({{"box_index", box_index}}),
         {&proxy(),
          [box_index](const ProtoMessage::MsgResultCodeOnly&) {
              proxy().OnRecevieBoxSuccess(box_index);
@@ -199,7 +199,7 @@ void RequestReceiveSignInBox(int box_index) {
 
 void RequestSignInReceiveAll() {
     GameService::HttpPost<ProtoMessage::MsgActivitySignInRecevieAllResult>(
-        "lobby/out/activity_sign_in_recevie_all", User::packHttpParam(),
+        "lobby/out/activity_sign_in_recevie_all", UserSession::packHttpParam(),
         {&proxy(),
          [](const ProtoMessage::MsgActivitySignInRecevieAllResult& result) {
              proxy().UpdateInfo(result.info(), nullptr);

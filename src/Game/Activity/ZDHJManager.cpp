@@ -7,7 +7,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/TimeUtil.h"
@@ -226,20 +226,20 @@ void initialize() {
 
 void requestZDHJConfigs() {
     GameService::HttpPost<ProtoMessage::MsgZDHJConfigResult>(
-        "lobby/out/zdhj_get_configs", User::packHttpParam(),
+        "lobby/out/zdhj_get_configs", UserSession::packHttpParam(),
         {&ZDHJConfigManager::getInstance(), &ZDHJConfigManager::unpackConfigs}, {}, false, false, false);
 }
 
 void requestZDHJCheckReward(const engine::Any&) {
     GameService::HttpPost<ProtoMessage::MsgZDHJConfigResult>(
-        "lobby/out/zdhj_check_reward_get", User::packHttpParam(),
+        "lobby/out/zdhj_check_reward_get", UserSession::packHttpParam(),
         {&ZDHJRequests::instance(), [](const ProtoMessage::MsgZDHJConfigResult&) {}}, {}, false, false, false);
 }
 
 void requestZDHJInfo() {
-    GameService::HttpPost<ProtoMessage::MsgZDHJInfoResult>("lobby/out/zdhj_get_score_info", User::packHttpParam(),
-                                                           {&ZDHJProxy::getInstance(), &ZDHJProxy::onGetScoreInfo}, {},
-                                                           false, false, false);
+    GameService::HttpPost<ProtoMessage::MsgZDHJInfoResult>(
+        "lobby/out/zdhj_get_score_info", UserSession::packHttpParam(),
+        {&ZDHJProxy::getInstance(), &ZDHJProxy::onGetScoreInfo}, {}, false, false, false);
 }
 
 void requestGetZDHJReward(int32_t reward_id) {
@@ -252,7 +252,7 @@ void requestGetZDHJReward(int32_t reward_id) {
     if (!configs.ifZDHJOpen()) return toast(Code::ZDHJ_NOT_OPEN);
     if (proxy.ifRewardGet(reward_id)) return toast(Code::ZDHJ_RECEIVE_REPEAT);
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
-        "lobby/out/zdhj_get_score_reward", User::packHttpParam({{"reward_id", reward_id}}),
+        "lobby/out/zdhj_get_score_reward", UserSession::packHttpParam({{"reward_id", reward_id}}),
         {&proxy,
          [reward_id](const ProtoMessage::MsgResultCodeOnly&) { ZDHJProxy::getInstance().getRewardSuccess(reward_id); }},
         {}, false, false, false);

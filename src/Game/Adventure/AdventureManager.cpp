@@ -1,4 +1,5 @@
 #include "Game/Adventure/AdventureManager.h"
+#include "Game/Item/Thing.h"
 
 #include <algorithm>
 

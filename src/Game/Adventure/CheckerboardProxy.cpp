@@ -2,7 +2,7 @@
 
 #include "Game/Adventure/CheckerboardCommand.h"
 #include "Game/Adventure/CheckerboardConfig.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Platform.h"
 #include "framework/core/TimeUtil.h"
@@ -20,7 +20,7 @@ template <class Done>
 void post(const std::string& path, Tavrel::HttpForm fields, Done done, GameService::LocalFailCallBack fail = {},
           bool block = true) {
     auto& proxy = CheckerboardProxy::Instance();
-    GameService::HttpPost<MsgCheckerboardInfoResult>(path, User::packHttpParam(std::move(fields)),
+    GameService::HttpPost<MsgCheckerboardInfoResult>(path, UserSession::packHttpParam(std::move(fields)),
                                                      {&proxy, std::move(done)}, std::move(fail), block, false, block);
 }
 

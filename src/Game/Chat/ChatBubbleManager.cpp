@@ -1,7 +1,7 @@
 #include "Game/Chat/ChatBubbleManager.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
@@ -26,9 +26,9 @@ int32_t ChatBubbleManager::current_id() const {
 
 void ChatBubbleManager::RefreshBubbleList(Action callback) {
     _list_callback = std::move(callback);
-    GameService::HttpPost<ProtoMessage::MsgGetChatBubbleResult>("lobby/out/get_chat_bubble", User::packHttpParam(),
-                                                                {this, &ChatBubbleManager::_OnUpdateGetBubble}, {},
-                                                                false, false, true);
+    GameService::HttpPost<ProtoMessage::MsgGetChatBubbleResult>(
+        "lobby/out/get_chat_bubble", UserSession::packHttpParam(), {this, &ChatBubbleManager::_OnUpdateGetBubble}, {},
+        false, false, true);
 }
 
 void ChatBubbleManager::_OnUpdateGetBubble(const ProtoMessage::MsgGetChatBubbleResult& result) {
@@ -49,7 +49,7 @@ void ChatBubbleManager::ChangeBubbleTo(int32_t bubble_id, Action callback) {
     if (auto* old = all_bubbles.find(_current_using)) old->msg_info.set_is_on(false);
     _current_using = bubble_id;
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
-        "lobby/out/set_chat_bubble", User::packHttpParam({{"bubble_id", bubble_id}}),
+        "lobby/out/set_chat_bubble", UserSession::packHttpParam({{"bubble_id", bubble_id}}),
         {this,
          [this, bubble_id, callback](const ProtoMessage::MsgResultCodeOnly&) {
              _accepted_using = bubble_id;

@@ -5,7 +5,7 @@
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/CountryWar/CountryWarUtils.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -21,13 +21,14 @@ CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 // Input blocked, the waiting animation shown, the screen not dimmed.
 template <class T, class Handler>
 void post(const char* path, Tavrel::HttpForm fields, Handler handler) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), {&war(), std::move(handler)}, {}, true,
-                             false, true);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), {&war(), std::move(handler)}, {},
+                             true, false, true);
 }
 
 template <class T>
 void post(const char* path, Tavrel::HttpForm fields, void (CountryWarProxy::*handler)(const T&)) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), {&war(), handler}, {}, true, false, true);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), {&war(), handler}, {}, true, false,
+                             true);
 }
 
 void routeIntoWar() {
@@ -53,7 +54,7 @@ void routeIntoWar() {
 void CountryWarCommand::RequestLogin() {
     // Unseen, and a failure is nobody's business: the holder stays empty until a later reply fills it.
     GameService::HttpPost<MsgCountryWarLoginResult>(
-        "lobby/out/country_war_login", User::packHttpParam(), {&war(), &CountryWarProxy::OnLogin},
+        "lobby/out/country_war_login", UserSession::packHttpParam(), {&war(), &CountryWarProxy::OnLogin},
         {&war(), [](GameService::ResultCode, const std::string&) { return true; }}, false, false, false);
 }
 
@@ -188,7 +189,7 @@ void CountryWarCommand::RequestMobai() { post("lobby/out/country_war_mobai", {},
 
 void CountryWarCommand::RequestClosePKPanel(const std::string& pk_id) {
     GameService::HttpPost<MsgResultCodeOnly>("lobby/out/country_war_close_pk_panel",
-                                             User::packHttpParam({{"pk_id", pk_id}}),
+                                             UserSession::packHttpParam({{"pk_id", pk_id}}),
                                              {&war(), &CountryWarProxy::OnClosePKPanel}, {}, false, false, false);
 }
 

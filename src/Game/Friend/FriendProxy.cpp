@@ -7,7 +7,7 @@
 #include "Game/Friend/FriendConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Global.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -95,7 +95,7 @@ void FriendProxy::initialize() {
     Requests.clear();
     BeRequests.clear();
     Tavrel::Global::Instance()->registerScheduleOnce(
-        kSummaryDelaySeconds, {this, [] { proxy().GetFriendAllInfoResult(User::packHttpParam(), false); }});
+        kSummaryDelaySeconds, {this, [] { proxy().GetFriendAllInfoResult(UserSession::packHttpParam(), false); }});
 }
 
 // --- posting ---
@@ -138,9 +138,9 @@ void FriendProxy::GetOtherUserHeroAttributeInfo(const Tavrel::HttpForm& form) {
                                  &FriendProxy::onOtherUserHeroAttribute);
 }
 void FriendProxy::GetOhterUserInfoByTeamCidStr(const std::string& uid_other, const std::string& team_cid_str) {
-    if (uid_other == User::uid) return;
+    if (uid_other == UserSession::uid) return;
     post<MsgOtherUserInfoResult>("lobby/out/get_other_user_info_by_team_cid_str",
-                                 User::packHttpParam({{"uid_other", uid_other}, {"team_cid_str", team_cid_str}}),
+                                 UserSession::packHttpParam({{"uid_other", uid_other}, {"team_cid_str", team_cid_str}}),
                                  &FriendProxy::onOtherUserInfo);
 }
 
@@ -253,46 +253,49 @@ void FriendProxy::ConsumeChatRedPoint(const std::string& target_uid) {
     it->set_chat_red_point(false);
     _postChatRedPoint(target_uid, false);
     GameService::HttpPost<MsgResultCodeOnly>("lobby/out/consume_chat_red_point",
-                                             User::packHttpParam({{"target_uid", target_uid}}), {}, {}, true, false,
-                                             true);
+                                             UserSession::packHttpParam({{"target_uid", target_uid}}), {}, {}, true,
+                                             false, true);
 }
 
 // --- the forms ---
 
 namespace FriendCommand {
-void GetFriendAllInfoRequest() { proxy().GetFriendAllInfoResult(User::packHttpParam()); }
-void GetFriendInfo() { proxy().GetFriendInfo(User::packHttpParam()); }
-void SearchFriendInfo(int32_t code) { proxy().SearchFriendInfo(User::packHttpParam({{"code", std::to_string(code)}})); }
-void GetRecommendInfo() { proxy().GetRecommendInfo(User::packHttpParam()); }
-void GetFriendRequestInfo() { proxy().GetFriendRequestInfo(User::packHttpParam()); }
+void GetFriendAllInfoRequest() { proxy().GetFriendAllInfoResult(UserSession::packHttpParam()); }
+void GetFriendInfo() { proxy().GetFriendInfo(UserSession::packHttpParam()); }
+void SearchFriendInfo(int32_t code) {
+    proxy().SearchFriendInfo(UserSession::packHttpParam({{"code", std::to_string(code)}}));
+}
+void GetRecommendInfo() { proxy().GetRecommendInfo(UserSession::packHttpParam()); }
+void GetFriendRequestInfo() { proxy().GetFriendRequestInfo(UserSession::packHttpParam()); }
 
 void RequestToBeFriend(const std::string& uid_friend) {
     if (static_cast<int64_t>(proxy().Friends.size()) >= FriendConfig::Instance().friend_max_count)
         return Prompt::autoAlert(Lang::get("FRIEND_COUNT_MAX"));
-    proxy().RequestToBeFriend(User::packHttpParam({{"uid_friend", uid_friend}}));
+    proxy().RequestToBeFriend(UserSession::packHttpParam({{"uid_friend", uid_friend}}));
 }
 void AgreeToBeFriend(const std::string& uid_friend) {
-    proxy().AgreeToBeFriend(User::packHttpParam({{"uid_friend", uid_friend}}));
+    proxy().AgreeToBeFriend(UserSession::packHttpParam({{"uid_friend", uid_friend}}));
 }
 void RefuseToBeFriend(const std::string& uid_friend) {
-    proxy().RefuseToBeFriend(User::packHttpParam({{"uid_friend", uid_friend}}));
+    proxy().RefuseToBeFriend(UserSession::packHttpParam({{"uid_friend", uid_friend}}));
 }
 void RemoveFriend(const std::string& uid_friend) {
-    proxy().RemoveFriend(User::packHttpParam({{"uid_friend", uid_friend}}));
+    proxy().RemoveFriend(UserSession::packHttpParam({{"uid_friend", uid_friend}}));
 }
 
 void GetOtherUserInfo(const std::string& uid_other) {
-    if (uid_other.empty() || uid_other == User::uid) return;
+    if (uid_other.empty() || uid_other == UserSession::uid) return;
     if (!Utils::CheckFunctionOpenAndPrompt(kProfileFunction)) return;
-    proxy().GetOtherUserInfo(User::packHttpParam({{"uid_other", uid_other}}));
+    proxy().GetOtherUserInfo(UserSession::packHttpParam({{"uid_other", uid_other}}));
 }
 void GetOtherUserHeroInfo(const std::string& uid_other, const std::string& hid_other) {
-    if (uid_other == User::uid) return;
-    proxy().GetOtherUserHeroInfo(User::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
+    if (uid_other == UserSession::uid) return;
+    proxy().GetOtherUserHeroInfo(UserSession::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
 }
 void GetOtherUserHeroAttributeInfo(const std::string& uid_other, const std::string& hid_other) {
-    if (uid_other == User::uid) return;
-    proxy().GetOtherUserHeroAttributeInfo(User::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
+    if (uid_other == UserSession::uid) return;
+    proxy().GetOtherUserHeroAttributeInfo(
+        UserSession::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
 }
 void GetOtherUserHeroAttributeInfo(const std::string& hid) { GetOtherUserHeroAttributeInfo(ShownPlayer(), hid); }
 
@@ -306,11 +309,11 @@ std::string& shownPlayer() {
 void SetShownPlayer(const std::string& uid) { shownPlayer() = uid; }
 const std::string& ShownPlayer() { return shownPlayer(); }
 
-void GetBlacklist() { BlacklistProxy::getInstance().GetBlacklist(User::packHttpParam()); }
+void GetBlacklist() { BlacklistProxy::getInstance().GetBlacklist(UserSession::packHttpParam()); }
 void AddToBlacklist(const std::string& uid_blacklist) {
-    BlacklistProxy::getInstance().AddToBlacklist(User::packHttpParam({{"uid_blacklist", uid_blacklist}}));
+    BlacklistProxy::getInstance().AddToBlacklist(UserSession::packHttpParam({{"uid_blacklist", uid_blacklist}}));
 }
 void ReleaseFromBlacklist(const std::string& uid_blacklist) {
-    BlacklistProxy::getInstance().ReleaseFromBlacklist(User::packHttpParam({{"uid_blacklist", uid_blacklist}}));
+    BlacklistProxy::getInstance().ReleaseFromBlacklist(UserSession::packHttpParam({{"uid_blacklist", uid_blacklist}}));
 }
 }  // namespace FriendCommand

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Item/Thing.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -29,6 +30,26 @@ const bool kHooks = [] {
     });
     return true;
 }();
+
+// Every "{0}" of the text replaced by the value.
+std::string withFirstValue(std::string text, int value) {
+    constexpr std::string_view kPlace = "{0}";
+    const std::string digits = std::to_string(value);
+    for (auto at = text.find(kPlace); at != std::string::npos; at = text.find(kPlace, at + digits.size()))
+        text.replace(at, kPlace.size(), digits);
+    return text;
+}
+
+// A gem's tip is its description with the value of its first bonus.
+const ThingTipText kGemTip{ThingType::Gem, +[](int id) {
+                               std::string content;
+                               if (auto row = GemConfig::Get(id)) {
+                                   content = row->description();
+                                   if (!row->attr_list.empty())
+                                       content = withFirstValue(content, row->attr_list.front().attr_add_value);
+                               }
+                               return content;
+                           }};
 
 void announce() { Observer::getInstance().update(ObserverCode::GEM_CHANGE); }
 

@@ -3,7 +3,7 @@
 #include "Game/Gem/GemManager.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "HeroProtocol.pb.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
@@ -15,8 +15,8 @@ using Handler = void (HeroGemProxy::*)(const MsgHeroGemSlotResult&);
 
 void post(const std::string& path, Tavrel::HttpForm fields, Handler handler, bool block_ui = true) {
     auto& proxy = HeroGemProxy::Instance();
-    GameService::HttpPost<MsgHeroGemSlotResult>(path, User::packHttpParam(std::move(fields)), {&proxy, handler}, {},
-                                                block_ui, false, true);
+    GameService::HttpPost<MsgHeroGemSlotResult>(path, UserSession::packHttpParam(std::move(fields)), {&proxy, handler},
+                                                {}, block_ui, false, true);
 }
 
 void trigger(ServerShared::SpecialTriggerType type) {

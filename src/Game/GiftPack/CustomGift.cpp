@@ -9,7 +9,7 @@
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -52,8 +52,8 @@ void CustomGiftCommand::initialize() {
 }
 
 void CustomGiftCommand::_requestCustomGiftInfo() {
-    GameService::HttpPost<MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", User::packHttpParam(), {&onOffers},
-                                                   {}, false, false, false);
+    GameService::HttpPost<MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", UserSession::packHttpParam(),
+                                                   {&onOffers}, {}, false, false, false);
 }
 
 void CustomGiftCommand::_onCustomGiftHaveNew(Tavrel::NetData& data) {
@@ -68,16 +68,17 @@ void CustomGiftCommand::_onCustomGiftHaveNew(Tavrel::NetData& data) {
 }
 
 void CustomGiftCommand::sendPlayerAction(CustomGiftPlayerAction action, int value) {
-    GameService::HttpPost("lobby/out/custom_gift_client_player_action",
-                          User::packHttpParam({{"client_action", static_cast<int>(action)}, {"action_value", value}}),
-                          {}, {}, false);
+    GameService::HttpPost(
+        "lobby/out/custom_gift_client_player_action",
+        UserSession::packHttpParam({{"client_action", static_cast<int>(action)}, {"action_value", value}}), {}, {},
+        false);
 }
 
 void CustomGiftCommand::RewardSelect(int32_t gift_id, const std::string& content_select) {
     GameService::HttpPost<MsgCustomGiftInfoResult>(
         "lobby/out/custom_gift_content_select",
-        User::packHttpParam({{"gift_id", gift_id}, {"content_select", content_select}}), {&onOffers}, {}, false, false,
-        false);
+        UserSession::packHttpParam({{"gift_id", gift_id}, {"content_select", content_select}}), {&onOffers}, {}, false,
+        false, false);
 }
 
 // An offer.

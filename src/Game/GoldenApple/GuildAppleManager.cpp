@@ -8,7 +8,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "HeroProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -60,7 +60,7 @@ bool GuildAppleManager::ifSeasonOpen() {
 }
 
 void GuildAppleManager::Dev(const std::string& cmd, const std::string& data) {
-    Tavrel::HttpForm form = User::packHttpParam({{"cmd", cmd}, {"param", data}});
+    Tavrel::HttpForm form = UserSession::packHttpParam({{"cmd", cmd}, {"param", data}});
     if (cmd == "info") return getInstance().RequestInfo();
     GameService::HttpPost<MsgResultCodeOnly>(
         "lobby/out/guild_apple_dev", form,
@@ -167,18 +167,19 @@ void GuildAppleManager::onLineup(const MsgGuildAppleLineupInfo& lineup, bool kee
 
 void GuildAppleManager::RequestLogin() {
     GameService::HttpPost<MsgGuildAppleLoginResult>(
-        "lobby/out/guild_apple_login_info", User::packHttpParam(),
+        "lobby/out/guild_apple_login_info", UserSession::packHttpParam(),
         {this, [this](const MsgGuildAppleLoginResult& r) { applyLogin(r); }},
         {this, [](GameService::ResultCode, const std::string&) { return true; }}, false, false, false);
 }
 
 void GuildAppleManager::RequestInfo() {
-    GameService::HttpPost<MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", User::packHttpParam(),
+    GameService::HttpPost<MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", UserSession::packHttpParam(),
                                              {this, [this](const MsgGuildAppleInfo& r) { applyInfo(r); }});
 }
 
 void GuildAppleManager::RequestSignUp(const std::string& team) {
-    GameService::HttpPost<MsgGuildAppleInfo>("lobby/out/guild_apple_sign_up", User::packHttpParam({{"team", team}}),
+    GameService::HttpPost<MsgGuildAppleInfo>("lobby/out/guild_apple_sign_up",
+                                             UserSession::packHttpParam({{"team", team}}),
                                              {this, [this](const MsgGuildAppleInfo& r) {
                                                   observer.update(UPDATE_GUILD_APPLE_SIGN_UP);
                                                   applyInfo(r);
@@ -186,7 +187,8 @@ void GuildAppleManager::RequestSignUp(const std::string& team) {
 }
 
 void GuildAppleManager::RequestChangeTeam(const std::string& team) {
-    GameService::HttpPost<MsgGuildAppleInfo>("lobby/out/guild_apple_change_team", User::packHttpParam({{"team", team}}),
+    GameService::HttpPost<MsgGuildAppleInfo>("lobby/out/guild_apple_change_team",
+                                             UserSession::packHttpParam({{"team", team}}),
                                              {this, [this](const MsgGuildAppleInfo& r) {
                                                   observer.update(UPDATE_GUILD_APPLE_CHANGE_TEAM);
                                                   applyInfo(r);
@@ -195,13 +197,13 @@ void GuildAppleManager::RequestChangeTeam(const std::string& team) {
 
 void GuildAppleManager::RequestLineup(int32_t round) {
     GameService::HttpPost<MsgGuildAppleLineupInfo>(
-        "lobby/out/guild_apple_line_up_info", User::packHttpParam({{"round", round}}),
+        "lobby/out/guild_apple_line_up_info", UserSession::packHttpParam({{"round", round}}),
         {this, [this](const MsgGuildAppleLineupInfo& r) { observer.update(UPDATE_GUILD_APPLE_LINE_INFO, r); }});
 }
 
 void GuildAppleManager::RequestSetHero(int32_t round, int32_t cid) {
     GameService::HttpPost<MsgGuildAppleLineupInfo>("lobby/out/guild_apple_set_hero",
-                                                   User::packHttpParam({{"round", round}, {"cid", cid}}),
+                                                   UserSession::packHttpParam({{"round", round}, {"cid", cid}}),
                                                    {this, [this](const MsgGuildAppleLineupInfo& r) {
                                                         onLineup(r, true);
                                                         observer.update(UPDATE_GUILD_APPLE_SET_HERO);
@@ -211,7 +213,7 @@ void GuildAppleManager::RequestSetHero(int32_t round, int32_t cid) {
 
 void GuildAppleManager::RequestCancelHero(int32_t round) {
     GameService::HttpPost<MsgGuildAppleLineupInfo>("lobby/out/guild_apple_cancel_hero",
-                                                   User::packHttpParam({{"round", round}}),
+                                                   UserSession::packHttpParam({{"round", round}}),
                                                    {this, [this](const MsgGuildAppleLineupInfo& r) {
                                                         onLineup(r, true);
                                                         observer.update(UPDATE_GUILD_APPLE_LINE_INFO, r);
@@ -219,20 +221,20 @@ void GuildAppleManager::RequestCancelHero(int32_t round) {
 }
 
 void GuildAppleManager::RequestUseGoods(int32_t round, int32_t goods_id) {
-    GameService::HttpPost<MsgGuildAppleLineupInfo>("lobby/out/guild_apple_use_goods",
-                                                   User::packHttpParam({{"round", round}, {"goods_id", goods_id}}),
-                                                   {this, [this](const MsgGuildAppleLineupInfo& r) {
-                                                        onLineup(r, true);
-                                                        observer.update(UPDATE_GUILD_APPLE_LINE_INFO, r);
-                                                        observer.update(UPDATE_GUILD_APPLE_USE_GOODS);
-                                                    }});
+    GameService::HttpPost<MsgGuildAppleLineupInfo>(
+        "lobby/out/guild_apple_use_goods", UserSession::packHttpParam({{"round", round}, {"goods_id", goods_id}}),
+        {this, [this](const MsgGuildAppleLineupInfo& r) {
+             onLineup(r, true);
+             observer.update(UPDATE_GUILD_APPLE_LINE_INFO, r);
+             observer.update(UPDATE_GUILD_APPLE_USE_GOODS);
+         }});
 }
 
 void GuildAppleManager::RequestQualifyingPKList() {
     if (recent(!qualifying_pk_list.empty(), _request_qualifying_pk_list_timestamp, kPKListInterval))
         return observer.update(UPDATE_GUILD_APPLE_QUALIFYING_PK_LIST);
     GameService::HttpPost<MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list",
-                                                   User::packHttpParam(),
+                                                   UserSession::packHttpParam(),
                                                    {this, [this](const MsgGuildApplePKInfoList& r) {
                                                         setQualifying(r.pk_list());
                                                         observer.update(UPDATE_GUILD_APPLE_QUALIFYING_PK_LIST);
@@ -242,7 +244,7 @@ void GuildAppleManager::RequestQualifyingPKList() {
 void GuildAppleManager::RequestPKList() {
     if (recent(!pk_maps.empty(), _reuqest_pk_maps_timestamp, kPKListInterval))
         return observer.update(UPDATE_GUILD_APPLE_PK_LIST);
-    GameService::HttpPost<MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_pk_list", User::packHttpParam(),
+    GameService::HttpPost<MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_pk_list", UserSession::packHttpParam(),
                                                    {this, [this](const MsgGuildApplePKInfoList& r) {
                                                         setKnockout(r.pk_list());
                                                         observer.update(UPDATE_GUILD_APPLE_PK_LIST);
@@ -250,7 +252,8 @@ void GuildAppleManager::RequestPKList() {
 }
 
 void GuildAppleManager::RequestPKListAll() {
-    GameService::HttpPost<MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_pk_list_all", User::packHttpParam(),
+    GameService::HttpPost<MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_pk_list_all",
+                                                   UserSession::packHttpParam(),
                                                    {this, [this](const MsgGuildApplePKInfoList& r) {
                                                         applyPKList(r);
                                                         observer.update(UPDATE_GUILD_APPLE_PK_LIST_ALL);
@@ -258,19 +261,20 @@ void GuildAppleManager::RequestPKListAll() {
 }
 
 void GuildAppleManager::ReqeustSetPKZhanShu(const std::string& pk_id, int32_t zhanshu_id) {
-    GameService::HttpPost<MsgGuildApplePKInfoList>("lobby/out/guild_apple_set_pk_zhan_shu",
-                                                   User::packHttpParam({{"pk_id", pk_id}, {"zhanshu_id", zhanshu_id}}),
-                                                   {this, [this](const MsgGuildApplePKInfoList& r) {
-                                                        applyPKList(r);
-                                                        observer.update(UPDATE_GUILD_APPLE_PK_SET_ZHAN_SHU);
-                                                        observer.update(UPDATE_GUILD_APPLE_PK_LIST_ALL);
-                                                    }});
+    GameService::HttpPost<MsgGuildApplePKInfoList>(
+        "lobby/out/guild_apple_set_pk_zhan_shu",
+        UserSession::packHttpParam({{"pk_id", pk_id}, {"zhanshu_id", zhanshu_id}}),
+        {this, [this](const MsgGuildApplePKInfoList& r) {
+             applyPKList(r);
+             observer.update(UPDATE_GUILD_APPLE_PK_SET_ZHAN_SHU);
+             observer.update(UPDATE_GUILD_APPLE_PK_LIST_ALL);
+         }});
 }
 
 void GuildAppleManager::RequestChampion() {
     if (recent(static_cast<bool>(champion_info), _request_champion_info_timestamp, kChampionInterval))
         return observer.update(UPDATE_GUILD_APPLE_CHAMPION_INFO);
-    GameService::HttpPost<MsgGuildAppleChampionInfo>("lobby/out/guild_apple_get_champion", User::packHttpParam(),
+    GameService::HttpPost<MsgGuildAppleChampionInfo>("lobby/out/guild_apple_get_champion", UserSession::packHttpParam(),
                                                      {this, [this](const MsgGuildAppleChampionInfo& r) {
                                                           champion_info =
                                                               std::make_shared<MsgGuildAppleChampionInfo>(r);
@@ -280,7 +284,7 @@ void GuildAppleManager::RequestChampion() {
 
 void GuildAppleManager::RequestPreChampion(int32_t season_no) {
     GameService::HttpPost<MsgGuildAppleChampionInfo>(
-        "lobby/out/guild_apple_last_champion", User::packHttpParam({{"season", season_no}}),
+        "lobby/out/guild_apple_last_champion", UserSession::packHttpParam({{"season", season_no}}),
         {this, [this](const MsgGuildAppleChampionInfo& r) {
              champion_info = std::make_shared<MsgGuildAppleChampionInfo>(r);
              observer.update(UPDATE_GUILD_APPLE_CHAMPION_INFO);
@@ -291,7 +295,7 @@ void GuildAppleManager::RequestQualifyingRank() {
     if (recent(rank_info && rank_info->guild_list_size() > 0, _request_qualifying_rank_timestamp, kRankInterval))
         return observer.update(UPDATE_GUILD_APPLE_QUALIFYING_RANK_LIST);
     GameService::HttpPost<MsgGuildAppleQualifyingRankInfoList>(
-        "lobby/out/guild_apple_get_qualifying_rank", User::packHttpParam(),
+        "lobby/out/guild_apple_get_qualifying_rank", UserSession::packHttpParam(),
         {this, [this](const MsgGuildAppleQualifyingRankInfoList& r) {
              rank_info = std::make_shared<MsgGuildAppleQualifyingRankInfoList>(r);
              observer.update(UPDATE_GUILD_APPLE_QUALIFYING_RANK_LIST, r);
@@ -300,7 +304,7 @@ void GuildAppleManager::RequestQualifyingRank() {
 
 void GuildAppleManager::RequestSupport(const std::string& gid) {
     GameService::HttpPost<MsgGuildAppleQualifyingRankInfoList>(
-        "lobby/out/guild_apple_support", User::packHttpParam({{"gid", gid}}),
+        "lobby/out/guild_apple_support", UserSession::packHttpParam({{"gid", gid}}),
         {this, [this, gid](const MsgGuildAppleQualifyingRankInfoList& r) {
              rank_info = std::make_shared<MsgGuildAppleQualifyingRankInfoList>(r);
              support_gid = gid;
@@ -310,7 +314,7 @@ void GuildAppleManager::RequestSupport(const std::string& gid) {
 }
 
 void GuildAppleManager::RequestMobai() {
-    GameService::HttpPost<MsgGuildAppleMobaiInfo>("lobby/out/guild_apple_mobai", User::packHttpParam(),
+    GameService::HttpPost<MsgGuildAppleMobaiInfo>("lobby/out/guild_apple_mobai", UserSession::packHttpParam(),
                                                   {this, [this](const MsgGuildAppleMobaiInfo& r) {
                                                        last_mobai_time = r.last_time();
                                                        observer.update(UPDATE_GUILD_APPLE_MOBAI, r);
@@ -323,7 +327,7 @@ void GuildAppleManager::RequestHeroWithAttrList() {
     std::string ids;
     for (const auto& hero : heroes) ids += (ids.empty() ? "" : "|") + hero->hid;
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/guild_apple_get_hero_with_attr_list",
-                                             User::packHttpParam({{"hero_ids", ids}}),
+                                             UserSession::packHttpParam({{"hero_ids", ids}}),
                                              {this, [this](const MsgHeroInfoResult& r) {
                                                   HeroProxy::getInstance().SyncHeros(&r, false);
                                                   observer.update(UPDATE_GUILD_APPLE_SYNC_HERO_ATTR_INFO);

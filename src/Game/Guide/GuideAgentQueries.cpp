@@ -16,7 +16,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Tower/SkyTowerProxy.h"
@@ -161,7 +161,7 @@ void GuideManagerAgent::registerQueries() {
     // Features that keep their state elsewhere.
     method("IsPlayerRankFirst", [yes](A) {
         std::string first = RankProxy::getInstance().FirstUidOfFightValue();
-        return yes(!first.empty() && first == User::uid);
+        return yes(!first.empty() && first == UserSession::uid);
     });
     method("getCurrentSkyTowerLayer",
            [count](A) { return count(SkyTowerProxy::getInstance().GetLayer(TowerType::Common)); });

@@ -1,7 +1,7 @@
 #include "Game/Guide/GuideUpdateProxy.h"
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -29,7 +29,7 @@ void GuideUpdateProxy::Initialize() {
 void GuideUpdateProxy::_RequestGuideUpdateInfo(const engine::Any&) {
     GameService::HttpPost<ProtoMessage::MsgGuideUpdateRewardInfoResult>(
         "lobby/out/get_guide_update_info",
-        User::packHttpParam({{"package_version", Game::UpdateClient::Instance().client_base_version()}}),
+        UserSession::packHttpParam({{"package_version", Game::UpdateClient::Instance().client_base_version()}}),
         {this, &GuideUpdateProxy::_GuideUpdateInfoResult}, {}, false, false, false);
 }
 

@@ -11,7 +11,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolder.h"
 #include "Game/GuildBattle/StoredReport.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/ScreenEntry.h"
@@ -44,7 +44,7 @@ template <class Traits>
 void HolderCore<Traits>::RequestLogin() {
     for (int32_t gate : {kConfig.login_gate_1, kConfig.login_gate_2})
         if (gate != 0 && !Utils::CheckLevelOpen(gate)) return;
-    GameService::HttpPost<LoginResult>(path("login_info"), User::packHttpParam(),
+    GameService::HttpPost<LoginResult>(path("login_info"), UserSession::packHttpParam(),
                                        {this,
                                         [this](const LoginResult& r) {
                                             applyInfo(r.has_info() ? &r.info() : nullptr);
@@ -59,7 +59,7 @@ void HolderCore<Traits>::RequestLogin() {
 
 template <class Traits>
 void HolderCore<Traits>::RequestInfo() {
-    GameService::HttpPost<Info>(path("get_info"), User::packHttpParam(),
+    GameService::HttpPost<Info>(path("get_info"), UserSession::packHttpParam(),
                                 {this, [this](const Info& r) { applyInfo(&r); }});
 }
 
@@ -73,7 +73,8 @@ void HolderCore<Traits>::ReqeustInfoByInterval(int32_t interval) {
 
 template <class Traits>
 void HolderCore<Traits>::RequestSignUp(const std::string& team, int64_t fight_value) {
-    GameService::HttpPost<Info>(path("sign_up"), User::packHttpParam({{"team", team}, {"fight_value", fight_value}}),
+    GameService::HttpPost<Info>(path("sign_up"),
+                                UserSession::packHttpParam({{"team", team}, {"fight_value", fight_value}}),
                                 {this, [this](const Info& r) {
                                      applyInfo(&r);
                                      observer.update(UPDATE_SIGN_UP);
@@ -91,44 +92,44 @@ void HolderCore<Traits>::storeMemberList(const MemberList& reply) {
 
 template <class Traits>
 void HolderCore<Traits>::RequestGetMemberList() {
-    GameService::HttpPost<MemberList>(path("get_member_list"), User::packHttpParam(),
+    GameService::HttpPost<MemberList>(path("get_member_list"), UserSession::packHttpParam(),
                                       {this, [this](const MemberList& r) { storeMemberList(r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestAutoSetPosition() {
-    GameService::HttpPost<MemberList>(path("auto_set_position"), User::packHttpParam(),
+    GameService::HttpPost<MemberList>(path("auto_set_position"), UserSession::packHttpParam(),
                                       {this, [this](const MemberList& r) { storeMemberList(r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestChangePosition(const std::string& target_uid) {
-    GameService::HttpPost<MemberList>(path("change_position"), User::packHttpParam({{"target_uid", target_uid}}),
+    GameService::HttpPost<MemberList>(path("change_position"), UserSession::packHttpParam({{"target_uid", target_uid}}),
                                       {this, [this](const MemberList& r) { storeMemberList(r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestRemoveUser(const std::string& target_uid) {
-    GameService::HttpPost<MemberList>(path("remove_user"), User::packHttpParam({{"target_uid", target_uid}}),
+    GameService::HttpPost<MemberList>(path("remove_user"), UserSession::packHttpParam({{"target_uid", target_uid}}),
                                       {this, [this](const MemberList& r) { storeMemberList(r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestOpponentInfo() {
-    GameService::HttpPost<Opponent>(path("get_opponent_info"), User::packHttpParam(),
+    GameService::HttpPost<Opponent>(path("get_opponent_info"), UserSession::packHttpParam(),
                                     {this, [this](const Opponent& r) { observer.update(UPDATE_OPPONENT_INFO, r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestQualifyingRank() {
     GameService::HttpPost<RankList>(
-        path("get_qualifying_rank"), User::packHttpParam(),
+        path("get_qualifying_rank"), UserSession::packHttpParam(),
         {this, [this](const RankList& r) { observer.update(UPDATE_QUALIFYING_RANK_INFO, r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestFightingPKInfo() {
-    GameService::HttpPost<PK>(path("get_fighting_pk_info"), User::packHttpParam(),
+    GameService::HttpPost<PK>(path("get_fighting_pk_info"), UserSession::packHttpParam(),
                               {this, [this](const PK& r) {
                                    pk = std::make_shared<PK>(r);
                                    observer.update(UPDATE_FIGHTING_PK_INFO);
@@ -156,13 +157,13 @@ void HolderCore<Traits>::RequestPKList() {
         return;
     }
     _last_pk_list_request_time = now;
-    GameService::HttpPost<PKList>(path("get_pk_list"), User::packHttpParam(),
+    GameService::HttpPost<PKList>(path("get_pk_list"), UserSession::packHttpParam(),
                                   {this, [this](const PKList& r) { storePkList(r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestLastSeasonPKList(int32_t season_no) {
-    GameService::HttpPost<PKList>(path("get_last_season_pk_list"), User::packHttpParam({{"season", season_no}}),
+    GameService::HttpPost<PKList>(path("get_last_season_pk_list"), UserSession::packHttpParam({{"season", season_no}}),
                                   {this, [this](const PKList& r) { observer.update(UPDATE_LAST_SEASON_PK_LIST, r); }});
 }
 
@@ -175,14 +176,14 @@ void HolderCore<Traits>::storeGuesses(const GuessList& reply) {
 
 template <class Traits>
 void HolderCore<Traits>::RequestGuessInfo() {
-    GameService::HttpPost<GuessList>(path("get_guess_info"), User::packHttpParam(),
+    GameService::HttpPost<GuessList>(path("get_guess_info"), UserSession::packHttpParam(),
                                      {this, [this](const GuessList& r) { storeGuesses(r); }});
 }
 
 template <class Traits>
 void HolderCore<Traits>::RequestGuess(const std::string& pk_id, const std::string& guess_winner) {
     GameService::HttpPost<GuessList>(path("guess"),
-                                     User::packHttpParam({{"pk_id", pk_id}, {"guess_winner", guess_winner}}),
+                                     UserSession::packHttpParam({{"pk_id", pk_id}, {"guess_winner", guess_winner}}),
                                      {this, [this](const GuessList& r) { storeGuesses(r); }});
 }
 
@@ -205,7 +206,7 @@ void HolderCore<Traits>::RequestGetGuildPKInfo(const std::string& pk_id, PlayCal
             openFightScene(*cached);
         return;
     }
-    GameService::HttpPost<PK>(path("get_pk_info"), User::packHttpParam({{"pk_id", pk_id}}),
+    GameService::HttpPost<PK>(path("get_pk_info"), UserSession::packHttpParam({{"pk_id", pk_id}}),
                               {this, [this, pk_id, play](const PK& r) {
                                    _pk_cache[pk_id] = r;
                                    if (play)
@@ -224,7 +225,7 @@ void HolderCore<Traits>::SetMemberName(const std::string& attack_name, const std
 template <class Traits>
 void HolderCore<Traits>::RequestGetMemberPKReport(const std::string& report_id) {
     GameService::HttpPost<RoundInfo>(
-        path("get_member_pk_report"), User::packHttpParam({{"report_id", report_id}}),
+        path("get_member_pk_report"), UserSession::packHttpParam({{"report_id", report_id}}),
         {this, [this](const RoundInfo& r) {
              auto report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>();
              // A duel whose report has gone (or does not read) opens nothing.
@@ -239,7 +240,7 @@ void HolderCore<Traits>::RequestGetMemberPKReport(const std::string& report_id) 
 
 template <class Traits>
 void HolderCore<Traits>::Dev(const std::string& cmd, const std::string& param) {
-    GameService::HttpPost(path("dev"), User::packHttpParam({{"cmd", cmd}, {"param", param}}),
+    GameService::HttpPost(path("dev"), UserSession::packHttpParam({{"cmd", cmd}, {"param", param}}),
                           {this, [this] {
                                Prompt::autoAlert("success");
                                onDevDone();

@@ -7,7 +7,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
@@ -16,6 +16,7 @@
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
+#include "protocol/ServerShared.h"
 
 template class GuildBattle::HolderCore<GuildASPLTraits>;
 
@@ -86,13 +87,14 @@ void GuildASPLManager::_UpdateRedDot(const engine::Any&) {
 
 void GuildASPLManager::RequestChangeUserTeam(int32_t no, const std::string& team, int64_t fight_value) {
     GameService::HttpPost<MsgGuildASPLInfo>(
-        path("change_user_team"), User::packHttpParam({{"no", no}, {"team", team}, {"fight_value", fight_value}}),
+        path("change_user_team"),
+        UserSession::packHttpParam({{"no", no}, {"team", team}, {"fight_value", fight_value}}),
         {this, [this](const MsgGuildASPLInfo& r) { applyInfo(&r); }});
 }
 
 void GuildASPLManager::ReqeustMingRenTang(int32_t season_select) {
     GameService::HttpPost<MsgGuildASPLMingRenTangInfo>(
-        path("ming_ren_tang"), User::packHttpParam({{"season_select", season_select}}),
+        path("ming_ren_tang"), UserSession::packHttpParam({{"season_select", season_select}}),
         {this, [this](const MsgGuildASPLMingRenTangInfo& r) { observer.update(UPDATE_GUILD_ASPL_MING_REN_TANG, r); }});
 }
 

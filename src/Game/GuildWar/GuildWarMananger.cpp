@@ -5,7 +5,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
@@ -51,19 +51,19 @@ void GuildWarMananger::onInfo(const MsgGuildWarInfo& info) {
 
 void GuildWarMananger::RequestChangeUserTeam(const std::string& team, int64_t fight_value) {
     GameService::HttpPost<MsgGuildWarInfo>(path("change_user_team"),
-                                           User::packHttpParam({{"team", team}, {"fight_value", fight_value}}),
+                                           UserSession::packHttpParam({{"team", team}, {"fight_value", fight_value}}),
                                            {this, [this](const MsgGuildWarInfo& r) { applyInfo(&r); }});
 }
 
 void GuildWarMananger::RequestQualifyingPKList(int32_t season_no) {
     GameService::HttpPost<MsgGuildWarPKInfoList>(
-        path("get_qualifying_pk_list"), User::packHttpParam({{"season", season_no}}),
+        path("get_qualifying_pk_list"), UserSession::packHttpParam({{"season", season_no}}),
         {this, [this](const MsgGuildWarPKInfoList& r) { observer.update(UPDATE_GUILD_WAR_QULIFYING_PK_LIST, r); }});
 }
 
 void GuildWarMananger::ReqeustMingRenTang(int32_t season_no) {
     GameService::HttpPost<MsgGuildWarSeasonStatisticsInfo>(
-        path("ming_ren_tang"), User::packHttpParam({{"season", season_no}}),
+        path("ming_ren_tang"), UserSession::packHttpParam({{"season", season_no}}),
         {this,
          [this](const MsgGuildWarSeasonStatisticsInfo& r) { observer.update(UPDATE_GUILD_WAR_MING_REN_TANG, r); }});
 }

@@ -8,7 +8,7 @@
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -166,7 +166,7 @@ FavorabilityProxy& proxy() { return FavorabilityProxy::getInstance(); }
 
 void RequestFavorabilityInfo() {
     GameService::HttpPost<ProtoMessage::MsgHeroFavorabilityInfoResult>(
-        "lobby/out/favorability_get_info", User::packHttpParam(),
+        "lobby/out/favorability_get_info", UserSession::packHttpParam(),
         {&proxy(),
          [](const ProtoMessage::MsgHeroFavorabilityInfoResult& result) {
              proxy().UpdateInfo(result);
@@ -177,14 +177,14 @@ void RequestFavorabilityInfo() {
 
 void RequestSendHeroGift(const std::string& hid, int32_t gift_id) {
     GameService::HttpPost<ProtoMessage::MsgGiveHeroGiftsResult>(
-        "lobby/out/give_hero_gifts", User::packHttpParam({{"hero_hid", hid}, {"gift_id", gift_id}}),
+        "lobby/out/give_hero_gifts", UserSession::packHttpParam({{"hero_hid", hid}, {"gift_id", gift_id}}),
         {&proxy(), [](const ProtoMessage::MsgGiveHeroGiftsResult&) { proxy().OnSendHeroGiftSuccess(); }}, {}, kNoBlock,
         false, false);
 }
 
 void RequestHeroTakeAVow(const std::string& hid) {
     GameService::HttpPost<ProtoMessage::MsgHeroTakeAVowResult>(
-        "lobby/out/hero_take_a_vow", User::packHttpParam({{"hero_hid", hid}}),
+        "lobby/out/hero_take_a_vow", UserSession::packHttpParam({{"hero_hid", hid}}),
         {&proxy(),
          [hid](const ProtoMessage::MsgHeroTakeAVowResult& result) {
              proxy().OnHeroTakeAVowSuccess(hid, result.order());
@@ -194,7 +194,7 @@ void RequestHeroTakeAVow(const std::string& hid) {
 
 void RequestSetHeroPrivateName(const std::string& hid, const std::string& name) {
     GameService::HttpPost<ProtoMessage::MsgSetHeroPrivateNameResult>(
-        "lobby/out/vowed_hero_rename", User::packHttpParam({{"hero_hid", hid}, {"private_name", name}}),
+        "lobby/out/vowed_hero_rename", UserSession::packHttpParam({{"hero_hid", hid}, {"private_name", name}}),
         {&proxy(),
          [hid, name](const ProtoMessage::MsgSetHeroPrivateNameResult&) {
              proxy().OnSetHeroPrivateNameSuccess(hid, name);

@@ -11,7 +11,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -157,7 +157,8 @@ void HeroTrainProxy::CheckRedDot() {
 namespace HeroTrainCommand {
 
 void requestHeroTrainUIInfo(const std::string& hid, bool mask, Done callback) {
-    post<ProtoMessage::MsgHeroTrainInfoResult>("lobby/out/get_hero_train_ui_info", User::packHttpParam({{"hid", hid}}),
+    post<ProtoMessage::MsgHeroTrainInfoResult>("lobby/out/get_hero_train_ui_info",
+                                               UserSession::packHttpParam({{"hid", hid}}),
                                                {&proxy(),
                                                 [callback](const ProtoMessage::MsgHeroTrainInfoResult& reply) {
                                                     storeReply(reply);
@@ -170,7 +171,7 @@ void requestHeroTrainInfoList(const std::vector<std::string>& hids) {
     std::string joined;
     for (std::size_t i = 0; i < hids.size(); ++i) joined += (i ? "," : "") + hids[i];
     post<ProtoMessage::MsgHeroTrainInfoListResult>(
-        "lobby/out/get_hero_train_info_list", User::packHttpParam({{"hid_str", joined}}),
+        "lobby/out/get_hero_train_info_list", UserSession::packHttpParam({{"hid_str", joined}}),
         {&proxy(),
          [](const ProtoMessage::MsgHeroTrainInfoListResult& reply) { proxy().onGetHeroTrainInfoListResult(reply); }},
         true, false);
@@ -178,13 +179,13 @@ void requestHeroTrainInfoList(const std::vector<std::string>& hids) {
 
 void requestOtherHeroTrainInfo(const std::string& other_uid, const std::string& hid, OtherDone callback) {
     post<ProtoMessage::MsgHeroTrainInfoResult>("lobby/out/get_other_hero_train_info",
-                                               User::packHttpParam({{"other_uid", other_uid}, {"hid", hid}}),
+                                               UserSession::packHttpParam({{"other_uid", other_uid}, {"hid", hid}}),
                                                std::move(callback), true, false);
 }
 
 void getAutoTrainSetting() {
     GameService::HttpPost<ProtoMessage::MsgHeroTrainSettingInfo>(
-        "lobby/out/get_hero_train_setting", User::packHttpParam({}),
+        "lobby/out/get_hero_train_setting", UserSession::packHttpParam({}),
         {&proxy(),
          [](const ProtoMessage::MsgHeroTrainSettingInfo& reply) {
              AutoTrainSetting::max_try_time = reply.max_try_time();
@@ -199,26 +200,28 @@ void saveAutoTrainSetting(int32_t max_try_time, int32_t main_attr_weight, bool u
     AutoTrainSetting::main_attr_weight = main_attr_weight;
     AutoTrainSetting::use_auto_cancel = use_auto_cancel;
     GameService::HttpPost("lobby/out/save_hero_train_setting",
-                          User::packHttpParam({{"max_try_time", max_try_time},
-                                               {"main_attr_weight", main_attr_weight},
-                                               {"use_auto_cancel", use_auto_cancel ? "True" : "False"}}),
+                          UserSession::packHttpParam({{"max_try_time", max_try_time},
+                                                      {"main_attr_weight", main_attr_weight},
+                                                      {"use_auto_cancel", use_auto_cancel ? "True" : "False"}}),
                           {}, {}, false, false, false);
 }
 
 void requestHeroTrain(const std::string& hid, int32_t train_type) {
-    train("lobby/out/change_hero_train", User::packHttpParam({{"hid", hid}, {"train_type", train_type}}));
+    train("lobby/out/change_hero_train", UserSession::packHttpParam({{"hid", hid}, {"train_type", train_type}}));
 }
 
 void requestOneKeyHeroTrain(const std::string& hid, int32_t train_type) {
-    train("lobby/out/one_key_change_hero_train", User::packHttpParam({{"hid", hid}, {"train_type", train_type}}));
+    train("lobby/out/one_key_change_hero_train",
+          UserSession::packHttpParam({{"hid", hid}, {"train_type", train_type}}));
 }
 
 void requestHeroTrainBreak(const std::string& hid) {
-    train("lobby/out/break_hero_train", User::packHttpParam({{"hid", hid}}));
+    train("lobby/out/break_hero_train", UserSession::packHttpParam({{"hid", hid}}));
 }
 
 void requestHeroTrainSave(const std::string& hid, bool save) {
-    train("lobby/out/save_hero_train_change", User::packHttpParam({{"hid", hid}, {"save", save ? "True" : "False"}}));
+    train("lobby/out/save_hero_train_change",
+          UserSession::packHttpParam({{"hid", hid}, {"save", save ? "True" : "False"}}));
 }
 
 }  // namespace HeroTrainCommand

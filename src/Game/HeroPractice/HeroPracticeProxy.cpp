@@ -13,7 +13,7 @@
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeTables.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/CsvNumbers.h"
 #include "framework/core/Global.h"
@@ -325,7 +325,7 @@ void HeroPracticeCommand::OnRefreshInfoPush(const std::string& text) {
 
 void HeroPracticeCommand::_RequestHeroPracticeConfig() {
     GameService::HttpPost<ProtoMessage::MsgActivityHeroPracticeConfigResult>(
-        "lobby/out/activity_hero_practice_get_config", User::packHttpParam(),
+        "lobby/out/activity_hero_practice_get_config", UserSession::packHttpParam(),
         {&proxy(), [](const ProtoMessage::MsgActivityHeroPracticeConfigResult& r) { configs().UnpackConfigs(r); }}, {},
         false, false, false);
 }
@@ -333,7 +333,8 @@ void HeroPracticeCommand::_RequestHeroPracticeConfig() {
 namespace {
 void postForInfo(const std::string& path, Tavrel::HttpForm form) {
     GameService::HttpPost<ProtoMessage::MsgActivityHeroPracticeInfoResult>(
-        path, User::packHttpParam(std::move(form)), {&proxy(), &HeroPracticeProxy::OnGetInfo}, {}, false, false, false);
+        path, UserSession::packHttpParam(std::move(form)), {&proxy(), &HeroPracticeProxy::OnGetInfo}, {}, false, false,
+        false);
 }
 }  // namespace
 
@@ -350,7 +351,7 @@ void HeroPracticeCommand::RequestGetSummonCountTaskReward(int32_t task_id) {
 void HeroPracticeCommand::RequestChallengeBoss() {
     GameService::HttpPost<ProtoMessage::MsgActivityChallengeBossResult>(
         "lobby/out/activity_hero_practice_challenge_boss",
-        User::packHttpParam({{"team", HeroPracticeLists::teamOfLineup()}}),
+        UserSession::packHttpParam({{"team", HeroPracticeLists::teamOfLineup()}}),
         {&proxy(), &HeroPracticeProxy::ChallgeBossSucc}, {}, false, false, false);
 }
 
@@ -371,7 +372,7 @@ void HeroPracticeCommand::RequestPlayLegendChallengeBoss(const PlayHeroLegendCon
     const int32_t boss_job = boss ? boss->job : 0;
     GameService::HttpPost<ProtoMessage::MsgLobbyBattleReport>(
         "lobby/out/activity_hero_practice_play_legend_challenge_boss",
-        User::packHttpParam({{"cfg_id", cfg_id}, {"team", team}}),
+        UserSession::packHttpParam({{"cfg_id", cfg_id}, {"team", team}}),
         {&proxy(),
          [cfg_id, number, second_dialog_id, boss_job](const ProtoMessage::MsgLobbyBattleReport& report) {
              const bool won = report.report().is_attack_win();
@@ -405,7 +406,7 @@ void HeroPracticeCommand::RequestPlayLegendChallengeBoss(const PlayHeroLegendCon
 
 void HeroPracticeCommand::RequestPlayLegendGetReward(int32_t cfg_id, int32_t stage_number) {
     GameService::HttpPost<ProtoMessage::MsgActivityHeroPracticeLegendResult>(
-        "lobby/out/activity_hero_practice_play_legend_get_reward", User::packHttpParam({{"cfg_id", cfg_id}}),
+        "lobby/out/activity_hero_practice_play_legend_get_reward", UserSession::packHttpParam({{"cfg_id", cfg_id}}),
         {&proxy(),
          [stage_number](const ProtoMessage::MsgActivityHeroPracticeLegendResult& r) {
              proxy().PlayHeroLegendCompleteOne(r, stage_number);

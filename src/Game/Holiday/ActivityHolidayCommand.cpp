@@ -3,7 +3,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/core/Any.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
@@ -78,7 +78,7 @@ void HolidayCommand::requestConfig(Done done) {
             return false;
         }};
     post<P::MsgConfigActivityHolidayResult, P::MsgConfigActivityHolidayCopyResult>(
-        this, event, holidayVariant(event).path("get_config"), User::packHttpParam(),
+        this, event, holidayVariant(event).path("get_config"), UserSession::packHttpParam(),
         [event, done](const auto& reply) {
             HolidayEvent::get(event).config.FromMsg(HolidayConfigReply::From(reply));
             if (done) done();
@@ -89,7 +89,7 @@ void HolidayCommand::requestConfig(Done done) {
 void HolidayCommand::requestInfo(Done done) {
     HolidayEventId event = _event;
     post<P::MsgActivityHolidayInfoResult, P::MsgActivityHolidayCopyInfoResult>(
-        this, event, holidayVariant(event).path("get_info"), User::packHttpParam(),
+        this, event, holidayVariant(event).path("get_info"), UserSession::packHttpParam(),
         [event, done](const auto& reply) {
             HolidayEvent::get(event).proxy.onInfoGet(asFirst<P::MsgActivityHolidayInfoResult>(reply));
             if (done) done();
@@ -101,30 +101,31 @@ void HolidayCommand::requestGetLoginReward(int32_t day) {
     HolidayEventId event = _event;
     if (HolidayEvent::get(event).proxy.login_count < day)
         return toastCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_LOGIN_NOT_ENOUGH);
-    postPlain(this, holidayVariant(event).path("get_login_reward"), User::packHttpParam({{"day", day}}),
+    postPlain(this, holidayVariant(event).path("get_login_reward"), UserSession::packHttpParam({{"day", day}}),
               [event, day] { HolidayEvent::get(event).proxy.onLoginRewardGet(day); });
 }
 
 void HolidayCommand::requestExchangeGoods(int32_t cfg_id, int32_t count) {
     postPlain(this, holidayVariant(_event).path("exchange"),
-              User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}), [this] { requestInfo({}); });
+              UserSession::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}), [this] { requestInfo({}); });
 }
 
 void HolidayCommand::requestExchangeGoodsRemind(int32_t cfg_id, bool remind) {
     postPlain(this, holidayVariant(_event).path("exchange_remind"),
-              User::packHttpParam({{"cfg_id", cfg_id}, {"remind", remind}}), [this] { requestInfo({}); });
+              UserSession::packHttpParam({{"cfg_id", cfg_id}, {"remind", remind}}), [this] { requestInfo({}); });
 }
 
 void HolidayCommand::RequestGetExchangeScore(int32_t cfg_id) {
     HolidayEventId event = _event;
-    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"), User::packHttpParam({{"cfg_id", cfg_id}}),
+    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"),
+              UserSession::packHttpParam({{"cfg_id", cfg_id}}),
               [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); });
 }
 
 void HolidayCommand::RequestGetWeekInfo() {
     HolidayEventId event = _event;
     post<P::MsgActivityHolidayWeekResult, P::MsgActivityHolidayCopyWeekResult>(
-        this, event, holidayVariant(event).path("get_week_info"), User::packHttpParam(),
+        this, event, holidayVariant(event).path("get_week_info"), UserSession::packHttpParam(),
         [event](const auto& reply) { HolidayEvent::get(event).proxy.OnWeekInfo(reply.if_been_hava()); }, {}, false);
 }
 
@@ -139,7 +140,7 @@ void HolidayCommand::InitGetWeekInfo() {
 void HolidayCommand::RequestBuyHeiwuZhuanshi(int32_t cfg_id) {
     HolidayEventId event = _event;
     post<P::MsgSellGiftByGoldResult, P::MsgSellGiftByGoldCopyResult>(
-        this, event, holidayVariant(event).path("sell_gift_by_gold"), User::packHttpParam({{"cfg_id", cfg_id}}),
+        this, event, holidayVariant(event).path("sell_gift_by_gold"), UserSession::packHttpParam({{"cfg_id", cfg_id}}),
         [event](const auto& reply) {
             HolidayEvent::get(event).proxy.OnBuyHeiwuZhuanshiLibao(asFirst<P::MsgSellGiftByGoldResult>(reply));
         });
@@ -148,7 +149,7 @@ void HolidayCommand::RequestBuyHeiwuZhuanshi(int32_t cfg_id) {
 void HolidayCommand::RequestCelebrationInfo() {
     HolidayEventId event = _event;
     post<P::MsgActivityHolidayCelebrationInfo, P::MsgActivityHolidayCopyCelebrationInfo>(
-        this, event, holidayVariant(event).path("get_celebration_info"), User::packHttpParam(),
+        this, event, holidayVariant(event).path("get_celebration_info"), UserSession::packHttpParam(),
         [event](const auto& reply) {
             HolidayEvent::get(event).proxy.OnGetCelebrationInfo(asFirst<P::MsgActivityHolidayCelebrationInfo>(reply));
         },
@@ -159,7 +160,8 @@ void HolidayCommand::RequestBuyCelebration(int32_t row_index, int32_t col_index,
     HolidayEventId event = _event;
     post<P::MsgActivityHolidayCelebrationIndex, P::MsgActivityHolidayCopyCelebrationIndex>(
         this, event, holidayVariant(event).path("bug_celebration"),
-        User::packHttpParam({{"row_index", row_index}, {"col_index", col_index}}), [event, done](const auto& reply) {
+        UserSession::packHttpParam({{"row_index", row_index}, {"col_index", col_index}}),
+        [event, done](const auto& reply) {
             HolidayEvent::get(event).proxy.OnBuyCelebration(asFirst<P::MsgActivityHolidayCelebrationIndex>(reply));
             if (done) done();
         });
@@ -177,14 +179,15 @@ void HolidayCommand::RequestDropShopBuy(int32_t cfg_id, int32_t count) {
         return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
     HolidayEventId id = _event;
     postPlain(this, event.variant.path("drop_summon_score_buy"),
-              User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
+              UserSession::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
               [id, cfg_id, count, cost] { HolidayEvent::get(id).proxy.OnDropShopBuy(cfg_id, count, cost); });
 }
 
 void HolidayCommand::RequestCustomGiftSelected(Done done) {
     HolidayEventId event = _event;
     post<P::MsgActivityHolidayCustomGiftsResult, P::MsgActivityHolidayCopyCustomGiftsResult>(
-        this, event, holidayVariant(event).custom_selected, User::packHttpParam(), [event, done](const auto& reply) {
+        this, event, holidayVariant(event).custom_selected, UserSession::packHttpParam(),
+        [event, done](const auto& reply) {
             HolidayEvent::get(event).proxy.InitCustomSelects(asFirst<P::MsgActivityHolidayCustomGiftsResult>(reply));
             if (done) done();
         });
@@ -194,7 +197,8 @@ void HolidayCommand::RequestSetCustomGift(int32_t config_id, const std::string& 
                                           Done done) {
     HolidayEventId event = _event;
     postPlain(this, holidayVariant(event).custom_set_selected,
-              User::packHttpParam({{"config_id", config_id}, {"first_selecting", first}, {"second_selecting", second}}),
+              UserSession::packHttpParam(
+                  {{"config_id", config_id}, {"first_selecting", first}, {"second_selecting", second}}),
               [event, config_id, first, second, done] {
                   HolidayEvent::get(event).proxy.SetCustomSelect(config_id, first, second);
                   if (done) done();
@@ -220,7 +224,7 @@ void HolidayCommand::RequestChallengeBoss(int32_t boss_id) {
     if (!any) return Prompt::autoAlert(Lang::get("HERO_NOT_IN_BATTLE"));
     post<P::MsgActivityHolidayChallengeBossResult, P::MsgActivityHolidayCopyChallengeBossResult>(
         this, event, holidayVariant(event).path("challenge_boss"),
-        User::packHttpParam({{"team", joined}, {"boss_id", boss_id}}),
+        UserSession::packHttpParam({{"team", joined}, {"boss_id", boss_id}}),
         [event, boss_id](const auto& reply) {
             HolidayEvent::get(event).proxy.ChallengeBossSuccCallBack(
                 boss_id, asFirst<P::MsgActivityHolidayChallengeBossResult>(reply));
@@ -231,7 +235,7 @@ void HolidayCommand::RequestChallengeBoss(int32_t boss_id) {
 void HolidayCommand::BuyFreeGift(int32_t gift_id) {
     HolidayEventId event = _event;
     post<P::MsgBuyFreeDayGiftResult, P::MsgActivityHolidayCopyBuyFreeDayGiftResult>(
-        this, event, holidayVariant(event).path("buy_free_gift"), User::packHttpParam({{"gift_id", gift_id}}),
+        this, event, holidayVariant(event).path("buy_free_gift"), UserSession::packHttpParam({{"gift_id", gift_id}}),
         [event](const auto& reply) {
             HolidayEvent::get(event).proxy.OnBuyFreeGift(asFirst<P::MsgBuyFreeDayGiftResult>(reply));
         });

@@ -1,4 +1,5 @@
 #include "Game/Holiday/ActivityHolidayProxy.h"
+#include "Game/Item/Thing.h"
 
 #include <charconv>
 

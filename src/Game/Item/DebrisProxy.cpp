@@ -49,6 +49,16 @@ DebrisProxy& DebrisProxy::getInstance() {
 
 DebrisHeroes::DebrisHeroes(Hooks hooks) { heroHooks() = hooks; }
 
+namespace {
+void (*shardSummon)(int) = nullptr;
+}  // namespace
+
+ShardSummonPage::ShardSummonPage(void (*open)(int)) { shardSummon = open; }
+
+void openShardSummon(int hero_cid) {
+    if (shardSummon) shardSummon(hero_cid);
+}
+
 bool DebrisProxy::ownsHero(int hero_cfg_id) { return heroHooks().owns && heroHooks().owns(hero_cfg_id); }
 
 void DebrisProxy::Initialize() {

@@ -26,6 +26,13 @@ struct DebrisHeroes {
     explicit DebrisHeroes(Hooks hooks);
 };
 
+// The summon page of a hero's shards, which a shard's detail opens; the summons register it. Unregistered, the
+// detail opens nothing.
+struct ShardSummonPage {
+    explicit ShardSummonPage(void (*open)(int hero_cid));
+};
+void openShardSummon(int hero_cid);
+
 class DebrisProxy : public engine::Object {
   public:
     static DebrisProxy& getInstance();

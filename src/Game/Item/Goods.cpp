@@ -5,7 +5,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -37,7 +37,7 @@ void GoodsBase::_onUseImplement(int cfg_id, int count, const std::string& additi
     if (count == 0) return;
     GameService::HttpPost(
         "lobby/out/use_goods",
-        User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}, {"addition", addition}, {"params", ""}}));
+        UserSession::packHttpParam({{"cfg_id", cfg_id}, {"count", count}, {"addition", addition}, {"params", ""}}));
 }
 
 void GoodsBase::setUseText(engine::Text& one_time, engine::Text& ten_time) const {

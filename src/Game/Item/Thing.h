@@ -16,10 +16,9 @@
 #include <string>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Item/ThingPtr.h"
 #include "engine/core/Ref.h"
 #include "protocol/ServerShared.h"
-
-using ServerShared::ThingType;
 
 class IThing {
   public:
@@ -39,8 +38,6 @@ class IThing {
     virtual bool CanMerge() const = 0;
 };
 
-using ThingPtr = engine::Shared<IThing>;
-
 // What a kind's table row gives an item; the fields a kind does not use stay empty.
 struct ThingRow {
     std::string name;
@@ -59,9 +56,6 @@ class ThingRows {
     static void set(ThingType type, Lookup lookup);
     static std::optional<ThingRow> find(ThingType type, int id);
 };
-
-// The item string fields as split on ':' (empty fields kept).
-using ThingFields = std::vector<std::string>;
 
 class ThingBase : public IThing {
   public:

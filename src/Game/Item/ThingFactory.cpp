@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Game/Item/Thing.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"

@@ -20,7 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/Item/Thing.h"
+#include "CommonProtocol.pb.h"
+#include "Game/Item/ThingPtr.h"
 #include "google/protobuf/repeated_ptr_field.h"
 
 namespace ThingFactory {

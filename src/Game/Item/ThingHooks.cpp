@@ -22,6 +22,11 @@ std::map<uint32_t, void (*)(const ThingHooks::Things&)>& claims() {
     return table;
 }
 
+std::map<ServerShared::ThingType, std::string (*)(int)>& tipTexts() {
+    static std::map<ServerShared::ThingType, std::string (*)(int)> table;
+    return table;
+}
+
 bool (*wishStage)(const ThingHooks::Things&) = nullptr;
 RewardDialog::Show rewardDialog = nullptr;
 HowToGetDialog::Show howToGetDialog = nullptr;
@@ -65,6 +70,14 @@ RewardDialog::RewardDialog(Show show) { rewardDialog = show; }
 void showRewardDialog(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
                       bool show_double_bonus) {
     if (rewardDialog) rewardDialog(things, show_name, title, show_double_bonus);
+}
+
+ThingTipText::ThingTipText(ServerShared::ThingType type, std::string (*text)(int)) { tipTexts()[type] = text; }
+
+std::optional<std::string> thingTipText(ServerShared::ThingType type, int thing_id) {
+    auto at = tipTexts().find(type);
+    if (at == tipTexts().end()) return std::nullopt;
+    return at->second(thing_id);
 }
 
 FastFightGoodsCheck::FastFightGoodsCheck(void (*check)(int, engine::Callback<void()>)) { fastFightCheck = check; }

@@ -6,6 +6,7 @@
 //   const ThingGiveClaim kSpins{ThingManager::kTurntableReason, +[](const Things& things) { ... }};
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "google/protobuf/repeated_ptr_field.h"
+#include "protocol/ServerShared.h"
 
 class IThing;
 
@@ -54,6 +56,13 @@ struct RewardDialog {
 };
 void showRewardDialog(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
                       bool show_double_bonus);
+
+// The text of an item's tip for a kind whose owner words it (a dress's bonuses, a gem's value); the tip shows the
+// item's description for the other kinds.
+struct ThingTipText {
+    ThingTipText(ServerShared::ThingType type, std::string (*text)(int thing_id));
+};
+std::optional<std::string> thingTipText(ServerShared::ThingType type, int thing_id);
 
 // Goods that another feature's rule governs. Fast-fight goods grant hours of fights: the campaign first checks
 // that the armour bag can take what they drop, then uses them. Skin goods: the skins first ask when the player

@@ -5,7 +5,7 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/LifeActivity/UserBackConfigs.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Number.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -119,7 +119,7 @@ namespace UserBackCommand {
 void RequestInfo() {
     if (!functionOpen()) return;
     GameService::HttpPost<ProtoMessage::MsgActivityUserBackResult>(
-        "lobby/out/activity_user_back_get_info", User::packHttpParam(),
+        "lobby/out/activity_user_back_get_info", UserSession::packHttpParam(),
         {&UserBackProxy::getInstance(), &UserBackProxy::OnInfoGet}, {}, false, false, false);
 }
 
@@ -128,7 +128,7 @@ void RequestGetLoginReward(int32_t day) {
     auto& proxy = UserBackProxy::getInstance();
     if (proxy.login_count < day) return Prompt::autoAlert(Lang::get("ACTIVITY_USER_BACK_LOGIN_NOT_ENOUGH"));
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>("lobby/out/activity_user_back_get_login_reward",
-                                                           User::packHttpParam({{"day", day}}),
+                                                           UserSession::packHttpParam({{"day", day}}),
                                                            {&proxy, [day](const ProtoMessage::MsgResultCodeOnly&) {
                                                                 Tavrel::LocalData::getInstance().setInt(kActedKey, 1);
                                                                 UserBackProxy::getInstance().OnLoginRewardGet(day);
@@ -138,7 +138,7 @@ void RequestGetLoginReward(int32_t day) {
 void RequestGoTo() {
     if (!functionOpen()) return;
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
-        "lobby/out/activity_user_back_go_to_new_entry", User::packHttpParam(),
+        "lobby/out/activity_user_back_go_to_new_entry", UserSession::packHttpParam(),
         {&UserBackProxy::getInstance(),
          [](const ProtoMessage::MsgResultCodeOnly&) { Utils::AccountChangeExitGame(); }});
 }

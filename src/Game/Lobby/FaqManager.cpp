@@ -1,7 +1,7 @@
 #include "Game/Lobby/FaqManager.h"
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
 
@@ -16,7 +16,7 @@ std::string withLineBreaks(std::string text) {
 }  // namespace
 
 void FaqManager::Initialize() {
-    GameService::HttpPost<ProtoMessage::MsgFaqConfigResult>("lobby/out/get_faq_config", User::packHttpParam(),
+    GameService::HttpPost<ProtoMessage::MsgFaqConfigResult>("lobby/out/get_faq_config", UserSession::packHttpParam(),
                                                             {this, &FaqManager::_OnResultFaqConfig}, {}, true, false,
                                                             true);
 }

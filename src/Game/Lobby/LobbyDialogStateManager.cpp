@@ -3,7 +3,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 #include "Game/Login/ServerCommonPaths.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/core/Random.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -12,8 +12,8 @@ void LobbyDialogStateManager::_LoadData(std::function<void()> next) {
     if (_data_loaded) return next();
     _waiting = std::move(next);
     GameService::HttpPost<int32_t>(std::string(ServerCommonPaths::LOBBY_SERVER_API__GET_LOBBY_GIRL_CHAT_INFO),
-                                   User::packHttpParam(), {this, &LobbyDialogStateManager::_OnChatInfo}, {}, true,
-                                   false, true);
+                                   UserSession::packHttpParam(), {this, &LobbyDialogStateManager::_OnChatInfo}, {},
+                                   true, false, true);
 }
 
 void LobbyDialogStateManager::_OnChatInfo(const int32_t& timestamp) {
@@ -62,7 +62,8 @@ void LobbyDialogStateManager::TryGetAward(const HeroInfo* hero) {
     _timestamp = Tavrel::TimeUtil::now();
     int cfg_id = _config ? _config->idx : 0;
     GameService::HttpPost(std::string(ServerCommonPaths::LOBBY_SERVER_API__DO_LOBBY_GIRL_CHAT),
-                          User::packHttpParam({{"hid", hero->hid}, {"cfg_id", cfg_id}}), {}, {}, true, false, true);
+                          UserSession::packHttpParam({{"hid", hero->hid}, {"cfg_id", cfg_id}}), {}, {}, true, false,
+                          true);
 }
 
 void LobbyDialogStateManager::ClearState() {

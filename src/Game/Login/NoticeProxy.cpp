@@ -5,7 +5,7 @@
 #include "Game/Login/LoginHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Login/ServerCommon.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -184,7 +184,7 @@ void NoticeCommand::initialize() {
                                                NoticeProxy::getInstance().updateNoticeInfo(message);
                                            }});
     GameService::HttpPost<ProtoMessage::MsgNoticeInfoResult>(
-        std::string(ServerCommon::LOBBY_SERVER_API__GET_NOTICE_INFO), User::packHttpParam(),
+        std::string(ServerCommon::LOBBY_SERVER_API__GET_NOTICE_INFO), UserSession::packHttpParam(),
         {&proxy, &NoticeProxy::updateNoticeInfos}, {}, false, false, false);
 }
 

@@ -4,7 +4,7 @@
 
 #include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -150,8 +150,8 @@ void MailCommand::initialize() {
     _init = true;
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_MAIL_HAVE_NEW, {&onNewMailNotify});
     fetchMailList();
-    GameService::HttpPost<MsgResultCodeOnly>("lobby/out/check_delay_mail", User::packHttpParam(), {}, {}, false, false,
-                                             false);
+    GameService::HttpPost<MsgResultCodeOnly>("lobby/out/check_delay_mail", UserSession::packHttpParam(), {}, {}, false,
+                                             false, false);
 }
 
 void MailCommand::onNewMailPush(const std::string& text) {
@@ -164,32 +164,32 @@ void MailCommand::onNewMailPush(const std::string& text) {
 
 void MailCommand::fetchMailList() {
     GameService::HttpPost<MsgMailListResult>(
-        "lobby/out/fetch_mail_list", User::packHttpParam({{"client_lang", clientLang()}}),
+        "lobby/out/fetch_mail_list", UserSession::packHttpParam({{"client_lang", clientLang()}}),
         {&proxy(), [](const MsgMailListResult& r) { proxy().updateMail(r.infos()); }}, {}, false, false, false);
 }
 
 void MailCommand::getMailContent(int64_t mail_id) {
     GameService::HttpPost<MsgLobbyGetMailContentResult>(
         "lobby/out/get_mail_content",
-        User::packHttpParam({{"mail_id", std::to_string(mail_id)}, {"client_lang", clientLang()}}),
+        UserSession::packHttpParam({{"mail_id", std::to_string(mail_id)}, {"client_lang", clientLang()}}),
         {&proxy(), &MailProxy::getContent}, {}, true, false, true);
 }
 
 void MailCommand::getMailReward(int64_t mail_id) {
     GameService::HttpPost<MsgMailInfoResult>(
-        "lobby/out/get_mail_reward", User::packHttpParam({{"mail_id", std::to_string(mail_id)}}),
+        "lobby/out/get_mail_reward", UserSession::packHttpParam({{"mail_id", std::to_string(mail_id)}}),
         {&proxy(), [](const MsgMailInfoResult& r) { proxy().updateMail(r.info()); }}, {}, true, false, true);
 }
 
 void MailCommand::deleteMail(int64_t mail_id) {
     GameService::HttpPost<MsgMailInfoResult>(
-        "lobby/out/delete_mail", User::packHttpParam({{"mail_id", std::to_string(mail_id)}}),
+        "lobby/out/delete_mail", UserSession::packHttpParam({{"mail_id", std::to_string(mail_id)}}),
         {&proxy(), [](const MsgMailInfoResult& r) { proxy().updateMail(r.info()); }}, {}, true, false, true);
 }
 
 void MailCommand::batchOperateMail(int32_t operate, const std::string& mail_ids) {
     GameService::HttpPost<MsgMailListResult>(
         "lobby/out/batch_operate_mail",
-        User::packHttpParam({{"operate", std::to_string(operate)}, {"mail_ids", mail_ids}}),
+        UserSession::packHttpParam({{"operate", std::to_string(operate)}, {"mail_ids", mail_ids}}),
         {&proxy(), [](const MsgMailListResult&) { fetchMailList(); }}, {}, true, false, true);
 }

@@ -9,7 +9,7 @@
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/OutlandAnimal/AnimalConfigs.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Number.h"
 #include "framework/core/PathConst.h"
 #include "framework/core/TextSplit.h"
@@ -42,7 +42,8 @@ float productSpeed(const OutlandBuildingConfig* row, int32_t animal_add, float e
 
 template <class T>
 void post(const std::string& path, Tavrel::HttpForm fields, engine::Callback<void(const T&)> done) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), std::move(done), {}, false, false, false);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), std::move(done), {}, false, false,
+                             false);
 }
 
 // A building change: stored and announced only when its own result code says so.

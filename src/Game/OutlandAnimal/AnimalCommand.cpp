@@ -3,7 +3,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -38,8 +38,8 @@ AnimalProxy& store() { return AnimalProxy::getInstance(); }
 template <class T>
 void post(const std::string& path, Tavrel::HttpForm fields, GameService::SuccessCallBack<T> done,
           GameService::LocalFailCallBack fail = {}) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), std::move(done), std::move(fail), false,
-                             false, false);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), std::move(done), std::move(fail),
+                             false, false, false);
 }
 
 bool pushSucceeded(uint32_t code) {

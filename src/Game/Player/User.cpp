@@ -132,7 +132,7 @@ void deliverInfo(User::InfoHolder holder, const MsgLobbyUserInfoResult& result) 
 
 }  // namespace
 
-Tavrel::HttpForm User::packHttpParam(Tavrel::HttpForm fields) {
+Tavrel::HttpForm UserSession::packHttpParam(Tavrel::HttpForm fields) {
     Tavrel::HttpForm form{{"pid", pid}, {"uid", uid}, {"token", token}};
     for (auto& field : fields) form.push_back(std::move(field));
     return form;

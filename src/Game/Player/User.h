@@ -4,9 +4,11 @@
 // data after login, keeps the core part and hands each other part to the feature that owns it, applies the
 // sync blocks that pushes and replies carry, and announces every change on its own bus `User::observer`.
 //
-// Everything is static; there are no instances. Every game-server request builds its form here:
+// Everything is static; there are no instances. Every game-server request builds its form from the session
+// (Game/Player/UserSession.h), which a command that needs no more of the player includes alone:
 //
-//   GameService::HttpPost<MsgMailInfoResult>("lobby/out/get_mail_reward", User::packHttpParam({{"mail_id", id}}),
+//   GameService::HttpPost<MsgMailInfoResult>("lobby/out/get_mail_reward", UserSession::packHttpParam({{"mail_id",
+//   id}}),
 //                                            {this, &MailCommand::onMailChanged});
 //
 // The bus codes are the OBSERVER_ constants below, not `ObserverCode` values. Every event fires without a
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "BlendProtocol.pb.h"
+#include "Game/Player/UserSession.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/util/Date.h"
@@ -33,7 +36,7 @@ namespace ServerShared {
 enum class CommentTriggerType : int32_t { NONE = 0, SR_GOT = 1, SR_AWAKE = 2, DUNGEON_3_1 = 3 };
 }
 
-class User {
+class User : public UserSession {
   public:
     using Action = engine::Callback<void()>;
 
@@ -107,12 +110,9 @@ class User {
     // Login identity and entry; set by the login flow and the server entry list.
     inline static bool logged_in = false;
     inline static std::string passport;
-    inline static std::string pid;
     inline static int32_t id = 0;
     inline static int32_t server_group_id = 0;
     inline static bool is_review_server = false;
-    inline static std::string uid;
-    inline static std::string token;
     inline static uint32_t entry_id = 0;
     inline static std::string entry_name;
     inline static int32_t zone = 0;
@@ -162,10 +162,6 @@ class User {
     inline static engine::CivilTime create_day;
     inline static bool _call_init = false;
     inline static std::optional<ProtoMessage::MsgUserDevInfo> dev_info;
-
-    // The common fields "pid", "uid" and "token", then the caller's name/value pairs in their order. A name
-    // occurs once in a form: callers never repeat a common name.
-    static Tavrel::HttpForm packHttpParam(Tavrel::HttpForm fields = {});
 
     // Registers the two push handlers and loads the user data; `callback` continues the login. When the server
     // refuses that load, `refused` runs (the login offers the player a way on); a lost reply is tried again.

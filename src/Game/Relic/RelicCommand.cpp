@@ -1,7 +1,7 @@
 #include "Game/Relic/RelicCommand.h"
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/RelicScreens.h"
 #include "framework/net/GameService.h"
@@ -24,14 +24,15 @@ GameService::SuccessCallBack<MsgRelicChangedResult> applyChanges() {
 // A change request: input blocked with the waiting animation.
 void postChange(const std::string& path, Tavrel::HttpForm fields,
                 GameService::SuccessCallBack<MsgRelicChangedResult> done = applyChanges()) {
-    GameService::HttpPost<MsgRelicChangedResult>(path, User::packHttpParam(std::move(fields)), std::move(done), {},
-                                                 true, false, true);
+    GameService::HttpPost<MsgRelicChangedResult>(path, UserSession::packHttpParam(std::move(fields)), std::move(done),
+                                                 {}, true, false, true);
 }
 
 // A reset-screen request: input stays free.
 template <class T>
 void postQuiet(const std::string& path, Tavrel::HttpForm fields, GameService::SuccessCallBack<T> done) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), std::move(done), {}, false, false, false);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), std::move(done), {}, false, false,
+                             false);
 }
 }  // namespace
 

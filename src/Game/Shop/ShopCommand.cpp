@@ -1,4 +1,5 @@
 #include "Game/Shop/ShopCommand.h"
+#include "Game/Item/Thing.h"
 
 #include <string>
 

@@ -1,6 +1,8 @@
 #include "Game/Skin/DressConfig.h"
 
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Item/Thing.h"
+#include "Game/Item/ThingHooks.h"
 
 namespace {
 // Outfit items read their name, icon, quality and description from the outfit table.
@@ -13,6 +15,18 @@ const bool kDressThingRows = [] {
     });
     return true;
 }();
+
+// A dress's tip lists its bonuses, the second when it has one.
+const ThingTipText kDressTip{
+    ThingType::Dress, +[](int id) {
+        std::string content;
+        if (auto row = DressConfig::Get(id)) {
+            content = Utils::GetStrAttrShow(row->attr_type_type, row->attr_type, row->attr_value, true);
+            if (row->attr_type_type2 >= 1)
+                content += "\n" + Utils::GetStrAttrShow(row->attr_type_type2, row->attr_type2, row->attr_value2, true);
+        }
+        return content;
+    }};
 }  // namespace
 
 void DressConfig::FromRow(const Tavrel::DataRow& row) {

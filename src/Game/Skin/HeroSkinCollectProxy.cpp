@@ -1,6 +1,6 @@
 #include "Game/Skin/HeroSkinCollectProxy.h"
 
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -82,7 +82,7 @@ void HeroSkinCollectProxy::_UpdateAllRedDot() const {
 
 void HeroSkinCommand::RequestGetAllCollectInfo() {
     GameService::HttpPost<ProtoMessage::MsgHeroSkinCollectInfoResult>(
-        "lobby/out/get_all_skin_collect_info", User::packHttpParam(),
+        "lobby/out/get_all_skin_collect_info", UserSession::packHttpParam(),
         {&HeroSkinCollectProxy::getInstance(), [](const ProtoMessage::MsgHeroSkinCollectInfoResult& result) {
              if (result.result_code() == kSuccess) HeroSkinCollectProxy::getInstance().SyncAllCollectInfo(result);
          }});
@@ -91,7 +91,7 @@ void HeroSkinCommand::RequestGetAllCollectInfo() {
 void HeroSkinCommand::RequestGetSkinCollectReward(int32_t collect_id, int32_t progress) {
     GameService::HttpPost<ProtoMessage::MsgHeroSkinCollectInfo>(
         "lobby/out/hero_skin_collect_get_reward",
-        User::packHttpParam({{"collect_id", collect_id}, {"progress", progress}}),
+        UserSession::packHttpParam({{"collect_id", collect_id}, {"progress", progress}}),
         {&HeroSkinCollectProxy::getInstance(), [](const ProtoMessage::MsgHeroSkinCollectInfo& message) {
              HeroSkinCollectProxy::getInstance().SyncOneCollectInfo(message);
          }});

@@ -1,7 +1,7 @@
 #include "Game/Skin/HeroSkinCommand.h"
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinGiftBag.h"
@@ -16,7 +16,7 @@ HeroSkinProxy& store() { return HeroSkinProxy::getInstance(); }
 
 void post(const char* path, Tavrel::HttpForm form, void (HeroSkinProxy::*merge)(const Result&),
           engine::Callback<void()> before = {}, engine::Callback<void()> after = {}) {
-    GameService::HttpPost<Result>(path, User::packHttpParam(std::move(form)),
+    GameService::HttpPost<Result>(path, UserSession::packHttpParam(std::move(form)),
                                   {&store(), [merge, before, after](const Result& result) {
                                        if (before) before();
                                        (store().*merge)(result);
@@ -61,7 +61,7 @@ void HeroSkinCommand::RequestHeroSkinUpgrade(int32_t skin_cid, engine::Callback<
 void HeroSkinCommand::RequestSkinGiftBagConfig() {
     auto& offers = ActivitySkinGiftBagConfigManager::getInstance();
     GameService::HttpPost<ProtoMessage::MsgActivitySkinGiftBagConfigResult>(
-        "lobby/out/get_skin_gift_bag_config", User::packHttpParam(),
+        "lobby/out/get_skin_gift_bag_config", UserSession::packHttpParam(),
         {&offers, [](const ProtoMessage::MsgActivitySkinGiftBagConfigResult& result) {
              ActivitySkinGiftBagConfigManager::getInstance().UnpackConfig(result);
          }});
@@ -70,7 +70,7 @@ void HeroSkinCommand::RequestSkinGiftBagConfig() {
 void HeroSkinCommand::RequestSkinOpenTimeConfig() {
     auto& offers = ActivitySkinGiftBagConfigManager::getInstance();
     GameService::HttpPost<ProtoMessage::MsgActivitySkinOpenTimeResult>(
-        "lobby/out/get_skin_open_time_config", User::packHttpParam(),
+        "lobby/out/get_skin_open_time_config", UserSession::packHttpParam(),
         {&offers, [](const ProtoMessage::MsgActivitySkinOpenTimeResult& result) {
              ActivitySkinGiftBagConfigManager::getInstance().UnPackOpenTimeConfig(result);
          }});

@@ -6,7 +6,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -32,7 +32,7 @@ void EggMachineManager::Initialize() {
 
 void EggMachineManager::RequestGlobalConfig() {
     GameService::HttpPost<ProtoMessage::MsgEggMachineGlobalConfigResult>(
-        "lobby/out/get_egg_machine_config", User::packHttpParam(),
+        "lobby/out/get_egg_machine_config", UserSession::packHttpParam(),
         {this,
          [this](const ProtoMessage::MsgEggMachineGlobalConfigResult& result) {
              if (result.result_code() != kSuccess) return;
@@ -44,7 +44,7 @@ void EggMachineManager::RequestGlobalConfig() {
 
 void EggMachineManager::ReloadInfo(engine::Callback<void()> callback) {
     GameService::HttpPost<ProtoMessage::MsgEggMachineInfo>(
-        "lobby/out/get_egg_machine_info", User::packHttpParam(),
+        "lobby/out/get_egg_machine_info", UserSession::packHttpParam(),
         {this,
          [this, callback](const ProtoMessage::MsgEggMachineInfo& r) {
              info = r;
@@ -56,7 +56,7 @@ void EggMachineManager::ReloadInfo(engine::Callback<void()> callback) {
 
 void EggMachineManager::Handle(engine::Callback<void(const std::string&)> callback) {
     GameService::HttpPost<ProtoMessage::MsgEggMachineHandleResult>(
-        "lobby/out/egg_machine_handle", User::packHttpParam(),
+        "lobby/out/egg_machine_handle", UserSession::packHttpParam(),
         {this,
          [this, callback](const ProtoMessage::MsgEggMachineHandleResult& r) {
              info = r.info();

@@ -7,7 +7,7 @@
 #include "Game/Holiday/ActivityHolidayCommand.h"
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "Game/Item/BagProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
@@ -86,7 +86,7 @@ void sendSummon(Tavrel::HttpForm form, int32_t place_id, int32_t summon_count, S
     SummonProxy& proxy = SummonProxy::getInstance();
     if (proxy.summon_type != SummonType::ACTIVITY_SUMMON) proxy.summon_type = SummonType::NORMAL_SUMMON;
     GameService::HttpPost<MsgSummonInfoResult>(
-        SummonCommand::PATH_SUMMON, User::packHttpParam(std::move(form)),
+        SummonCommand::PATH_SUMMON, UserSession::packHttpParam(std::move(form)),
         {&owner(),
          [place_id, summon_count, success_action](const MsgSummonInfoResult& reply) {
              if (success_action) success_action();
@@ -118,7 +118,7 @@ constexpr EventNames kEventNames[] = {
 }  // namespace
 
 void SummonCommand::RequestSummonConfig() {
-    GameService::HttpPost<MsgSummonConfigResult>(PATH_CONFIG, User::packHttpParam(),
+    GameService::HttpPost<MsgSummonConfigResult>(PATH_CONFIG, UserSession::packHttpParam(),
                                                  {&owner(),
                                                   [](const MsgSummonConfigResult& reply) {
                                                       SummonConfigManager::FromMsg(reply);
@@ -128,7 +128,7 @@ void SummonCommand::RequestSummonConfig() {
 }
 
 void SummonCommand::RequestSummonInfo() {
-    GameService::HttpPost<MsgSummonInfoResult>(PATH_INFO, User::packHttpParam(),
+    GameService::HttpPost<MsgSummonInfoResult>(PATH_INFO, UserSession::packHttpParam(),
                                                {&owner(),
                                                 [](const MsgSummonInfoResult& reply) {
                                                     applyPlaces(reply);
@@ -139,7 +139,7 @@ void SummonCommand::RequestSummonInfo() {
 
 void SummonCommand::RequestWishSet(int32_t place_id, int32_t cfg_id) {
     GameService::HttpPost<MsgSummonInfoResult>(
-        PATH_WISH_SET, User::packHttpParam({{"place_id", place_id}, {"cfg_id", cfg_id}}),
+        PATH_WISH_SET, UserSession::packHttpParam({{"place_id", place_id}, {"cfg_id", cfg_id}}),
         {&owner(),
          [](const MsgSummonInfoResult& reply) {
              applyPlaces(reply);
@@ -182,7 +182,7 @@ void SummonCommand::RequestActivitySummon(int32_t place_id, int32_t summon_count
 }
 
 void SummonCommand::ReceiveGift(int32_t place_id) {
-    GameService::HttpPost<MsgSummonInfoResult>(PATH_RECEIVE_GIFT, User::packHttpParam({{"place_id", place_id}}),
+    GameService::HttpPost<MsgSummonInfoResult>(PATH_RECEIVE_GIFT, UserSession::packHttpParam({{"place_id", place_id}}),
                                                {&applyPlaces}, {}, true, true, true);
 }
 

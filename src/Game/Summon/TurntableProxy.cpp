@@ -4,7 +4,7 @@
 
 #include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingManager.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Summon/TurntableConfig.h"
 #include "engine/core/Log.h"
 #include "framework/net/GameService.h"
@@ -50,19 +50,19 @@ void TurntableProxy::_OnInfo(const ProtoMessage::MsgTurntableInfoResult& result)
 
 void TurntableProxy::ReceiveTurntableReward() {
     GameService::HttpPost<ProtoMessage::MsgTurntableRewardResult>(
-        "lobby/out/receive_turntable_reward", User::packHttpParam(), {this, &TurntableProxy::_OnResultTurntableReward},
-        {}, kBlock, kMask, kAnimation);
+        "lobby/out/receive_turntable_reward", UserSession::packHttpParam(),
+        {this, &TurntableProxy::_OnResultTurntableReward}, {}, kBlock, kMask, kAnimation);
 }
 
 void TurntableProxy::RefreshTurntableTime() {
     GameService::HttpPost<ProtoMessage::MsgTurntableCountResult>(
-        "lobby/out/refresh_turntable_time", User::packHttpParam(), {this, &TurntableProxy::_OnResultTurntable}, {},
-        kBlock, kMask, kAnimation);
+        "lobby/out/refresh_turntable_time", UserSession::packHttpParam(), {this, &TurntableProxy::_OnResultTurntable},
+        {}, kBlock, kMask, kAnimation);
 }
 
 void TurntableProxy::BuyTurntablenum(int count) {
     GameService::HttpPost<ProtoMessage::MsgTurntableCountResult>(
-        "lobby/out/buy_turntable_num", User::packHttpParam({{"count", count}}),
+        "lobby/out/buy_turntable_num", UserSession::packHttpParam({{"count", count}}),
         {this, &TurntableProxy::_OnResultTurntable}, {}, kBlock, kMask, kAnimation);
 }
 
@@ -107,8 +107,9 @@ int TurntableProxy::landingSlot() const {
 void TurntableCommand::RequestTurntableInfo(
     engine::Callback<void(const ProtoMessage::MsgTurntableInfoResult&)> callback) {
     engine::log::info("请求turntable的信息");
-    GameService::HttpPost<ProtoMessage::MsgTurntableInfoResult>("lobby/out/get_turntable_info", User::packHttpParam(),
-                                                                std::move(callback), {}, kBlock, kMask, kAnimation);
+    GameService::HttpPost<ProtoMessage::MsgTurntableInfoResult>("lobby/out/get_turntable_info",
+                                                                UserSession::packHttpParam(), std::move(callback), {},
+                                                                kBlock, kMask, kAnimation);
 }
 
 void TurntableCommand::RequestReceiveTurntableReward() { TurntableProxy::Instance().ReceiveTurntableReward(); }

@@ -1,7 +1,7 @@
 #include "Game/Summon/WishProxy.h"
 
 #include "Game/Item/ThingFactory.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Number.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
@@ -44,19 +44,19 @@ std::optional<int32_t> WishProxy::place_id_last() const {
 }
 
 void WishCommand::GetWishInfo() {
-    GameService::HttpPost<ProtoMessage::MsgWishInfoResult>("lobby/out/wish_get_info", User::packHttpParam(),
+    GameService::HttpPost<ProtoMessage::MsgWishInfoResult>("lobby/out/wish_get_info", UserSession::packHttpParam(),
                                                            {&replies(), &WishReplies::onInfo}, {}, kBlock, kMask,
                                                            kAnimation);
 }
 
 void WishCommand::RequestWish(int count, GameService::LocalFailCallBack on_fail) {
     GameService::HttpPost<ProtoMessage::MsgWishResult>(
-        "lobby/out/wish_request", User::packHttpParam({{"count", count}}), {&replies(), &WishReplies::onWish},
+        "lobby/out/wish_request", UserSession::packHttpParam({{"count", count}}), {&replies(), &WishReplies::onWish},
         std::move(on_fail), kBlock, kMask, kAnimation);
 }
 
 void WishCommand::WishJump() {
-    GameService::HttpPost<ProtoMessage::MsgWishInfoResult>("lobby/out/wish_jump", User::packHttpParam(),
+    GameService::HttpPost<ProtoMessage::MsgWishInfoResult>("lobby/out/wish_jump", UserSession::packHttpParam(),
                                                            {&replies(), &WishReplies::onInfo}, {}, kBlock, kMask,
                                                            kAnimation);
 }

@@ -1,7 +1,7 @@
 #include "Game/Task/TaskCommand.h"
 
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Task/TaskProxy.h"
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
@@ -49,7 +49,7 @@ void TaskCommand::initialize() {
 }
 
 void TaskCommand::_requestTaskInfo(const engine::Any&) {
-    Tavrel::HttpForm form = User::packHttpParam();
+    Tavrel::HttpForm form = UserSession::packHttpParam();
     GameService::HttpPost<ProtoMessage::MsgTaskConditionResult>(
         "lobby/out/get_task_condition", form,
         {&processOwner(),
@@ -62,7 +62,7 @@ void TaskCommand::_requestTaskInfo(const engine::Any&) {
 
 void TaskCommand::requestGetTaskReward(int task_id) {
     GameService::HttpPost<ProtoMessage::MsgTaskInfoResult>(
-        "lobby/out/get_task_reward", User::packHttpParam({{"task_id", task_id}}),
+        "lobby/out/get_task_reward", UserSession::packHttpParam({{"task_id", task_id}}),
         {static_cast<void (*)(const ProtoMessage::MsgTaskInfoResult&)>(&TaskCommand::_onTaskInfoResult)}, {}, true,
         false, true);
 }
@@ -71,13 +71,13 @@ void TaskCommand::requestGetTaskActiveReward(int active_cfg_id, int task_type) {
     using Reply = void (*)(const ProtoMessage::MsgTaskConditionResult&);
     GameService::HttpPost<ProtoMessage::MsgTaskConditionResult>(
         "lobby/out/get_task_active_reward",
-        User::packHttpParam({{"active_cfg_id", active_cfg_id}, {"task_type", task_type}}),
+        UserSession::packHttpParam({{"active_cfg_id", active_cfg_id}, {"task_type", task_type}}),
         {static_cast<Reply>(&TaskCommand::_onTaskConditionChange)}, {}, true, false, true);
 }
 
 void TaskCommand::checkPassportBindTask() {
-    GameService::HttpPost("lobby/out/check_passport_bind_task", User::packHttpParam(), engine::Callback<void()>{}, {},
-                          false, false, false);
+    GameService::HttpPost("lobby/out/check_passport_bind_task", UserSession::packHttpParam(),
+                          engine::Callback<void()>{}, {}, false, false, false);
 }
 
 void TaskCommand::_onTaskConditionChange(Tavrel::NetData& packet) {

@@ -7,7 +7,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Tower/AbyssConfigs.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -120,7 +120,7 @@ void AbyssDataManager::Initialize() {
     Observer::getInstance().attach(ObserverCode::DAY_CHANGE, {this, &AbyssDataManager::_CheckRedDot}, false);
 }
 
-std::string AbyssDataManager::redDotKey() const { return User::uid + "ABYSS_TIMESTAMP"; }
+std::string AbyssDataManager::redDotKey() const { return UserSession::uid + "ABYSS_TIMESTAMP"; }
 
 void AbyssDataManager::_CheckRedDot(const engine::Any&) {
     if (!Utils::CheckFunctionOpen("abyss") || !LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::ABYSS))
@@ -135,7 +135,7 @@ void AbyssDataManager::OnUserEnterAbyss() {
 }
 
 void AbyssDataManager::ReloadData(engine::Callback<void()> callback) {
-    GameService::HttpPost<ProtoMessage::MsgUserAbyssFullInfo>("lobby/out/abyss_get_info", User::packHttpParam(),
+    GameService::HttpPost<ProtoMessage::MsgUserAbyssFullInfo>("lobby/out/abyss_get_info", UserSession::packHttpParam(),
                                                               applyThen(std::move(callback)), {}, true, true, true);
 }
 
@@ -145,7 +145,7 @@ void AbyssDataManager::Handle(const std::shared_ptr<IAbyssBranchInfo>& branch, c
     // The reply rebuilds the branch list; the request keeps its own hold on the branch it answers.
     std::shared_ptr<IAbyssBranchInfo> held = branch;
     GameService::HttpPost<std::string>("lobby/out/abyss_handle",
-                                       User::packHttpParam({{"idx", branch->idx()}, {"param", param}}),
+                                       UserSession::packHttpParam({{"idx", branch->idx()}, {"param", param}}),
                                        {this,
                                         [this, held, callback](const std::string& reply) {
                                             if (!held->OnHandleResult(reply)) return;
@@ -157,7 +157,7 @@ void AbyssDataManager::Handle(const std::shared_ptr<IAbyssBranchInfo>& branch, c
 
 void AbyssDataManager::ChooseHalidom(int32_t option) {
     GameService::HttpPost<ProtoMessage::MsgUserAbyssFullInfo>(
-        "lobby/out/abyss_halidom", User::packHttpParam({{"idx", option}}),
+        "lobby/out/abyss_halidom", UserSession::packHttpParam({{"idx", option}}),
         {this,
          [this, option](const ProtoMessage::MsgUserAbyssFullInfo& info) {
              OnDataUpdate(info);
@@ -168,7 +168,8 @@ void AbyssDataManager::ChooseHalidom(int32_t option) {
 
 void AbyssDataManager::UseGoods(int32_t type, int32_t hero_config_id, engine::Callback<void()> callback) {
     GameService::HttpPost<ProtoMessage::MsgUserAbyssFullInfo>(
-        "lobby/out/abyss_use_goods", User::packHttpParam({{"type", type}, {"target_hero_config_id", hero_config_id}}),
+        "lobby/out/abyss_use_goods",
+        UserSession::packHttpParam({{"type", type}, {"target_hero_config_id", hero_config_id}}),
         applyThen(std::move(callback)), {}, true, false, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "framework/core/ObserverCode.h"
@@ -32,7 +32,7 @@ void ProfressionTowerProxy::Initialize() {
 
 void ProfressionTowerProxy::RequestProfressionTowerConfig() {
     GameService::HttpPost<ProtoMessage::MsgProfressionTowerConfigResult>(
-        "lobby/out/profression_tower_get_config", User::packHttpParam(),
+        "lobby/out/profression_tower_get_config", UserSession::packHttpParam(),
         {this, &ProfressionTowerProxy::OnGetProfressionConfig}, {}, false, false, false);
 }
 

@@ -1,6 +1,6 @@
 #include "Game/TreviFountain/TreviFountainCommand.h"
 
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "framework/net/GameService.h"
 
@@ -9,7 +9,8 @@ TreviFountainProxy& fountain() { return TreviFountainProxy::getInstance(); }
 
 template <class T>
 void post(const std::string& path, Tavrel::HttpForm fields, GameService::SuccessCallBack<T> done) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), std::move(done), {}, false, false, false);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), std::move(done), {}, false, false,
+                             false);
 }
 
 GameService::SuccessCallBack<ProtoMessage::MsgActivityTreviFountainInfo> onInfo() {

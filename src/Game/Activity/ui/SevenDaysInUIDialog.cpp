@@ -1,4 +1,5 @@
 #include "Game/Activity/ui/SevenDaysInUIDialog.h"
+#include "Game/Item/Thing.h"
 
 #include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/LinkActivityProxy.h"

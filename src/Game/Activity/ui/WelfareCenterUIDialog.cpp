@@ -1,4 +1,5 @@
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
+#include "Game/Item/Thing.h"
 
 #include <charconv>
 #include "Game/Activity/ActivityScreens.h"

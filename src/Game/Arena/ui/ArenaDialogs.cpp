@@ -9,7 +9,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
@@ -102,7 +102,7 @@ void ArenaBuyCountUIDialog::_OnClickbtn_close() {
 // --- reports ---
 
 bool ArenaReportItemUITpl::IsPassive(const MsgArenaReportInfo& report) {
-    return report.attack_uid() != User::uid && report.opponent_uid() == User::uid;
+    return report.attack_uid() != UserSession::uid && report.opponent_uid() == UserSession::uid;
 }
 
 std::string ArenaReportItemUITpl::OpponentName(const MsgArenaReportInfo& report) {

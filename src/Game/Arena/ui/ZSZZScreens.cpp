@@ -19,7 +19,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "engine/tween/Tweens.h"
@@ -218,7 +218,7 @@ void ItemZSZZUserInfoUITpl::SetInfo(const std::optional<MsgZSZZUserRankInfo>& re
     setText(c_text_fightpower, std::to_string(record->fight_power()));
     setText(c_text_rank, Lang::format("ZSZZ_USER_RANK", rank));
     showHead(c_image_head, c_image_face_frame, record->face(), record->face_frame_id(), ownerKey());
-    const bool own = record->uid() == User::uid;
+    const bool own = record->uid() == UserSession::uid;
     const bool can = !own && CheckCanFight(zszz().rank_self, rank);
     show(c_button_fight, can && !own);
     show(c_button_can_not_fight, !can && !own);
@@ -233,7 +233,7 @@ void ItemZSZZUserInfoUITpl::_OnClickButton_fight() {
 
 void ItemZSZZUserInfoUITpl::_OnClickButton_head() {
     ItemZSZZUserInfoUITplGen::_OnClickButton_head();
-    if (!_user_info || _user_info->uid() == User::uid) return;
+    if (!_user_info || _user_info->uid() == UserSession::uid) return;
     if (isRobot(*_user_info)) return Prompt::autoAlert(Lang::get("ZSZZ_ROBOT_HEAD_CLICK"));
     FriendCommand::GetOtherUserInfo(_user_info->uid());
 }
@@ -291,7 +291,7 @@ void ZSZZUIScene::_fill(ItemZSZZUserInfoUITpl* row, int32_t rank) {
     if (!row) return;
     auto record = zszz().GetUserRankInfo(rank);
     row->SetInfo(record);
-    if (record && record->uid() == User::uid) _item_self = row;
+    if (record && record->uid() == UserSession::uid) _item_self = row;
 }
 
 void ZSZZUIScene::_redraw(const engine::Any&) {
@@ -580,7 +580,7 @@ void ZSZZRankUIDialog::OnShowDialog(const engine::Any& param) {
         row->node()->setAsLastSibling();
         auto record = zszz().GetUserRankInfo(rank);
         row->SetInfo(record);
-        if (record && record->uid() == User::uid && _item_self) _item_self->SetInfo(record);
+        if (record && record->uid() == UserSession::uid && _item_self) _item_self->SetInfo(record);
     }
 }
 

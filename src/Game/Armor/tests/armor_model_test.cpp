@@ -4,6 +4,7 @@
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/HeroArmor.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 
 using armortest::addAttr;

@@ -5,6 +5,7 @@
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
@@ -126,6 +127,8 @@ TEST_F(Campaign, FastFightWithoutAStageRowRunsNothing) {
     } owner;
     DungeonManager::CheckFastFightArmorDrop(7200, {&owner, [&ran] { ran = true; }});
     EXPECT_FALSE(ran);
+    checkFastFightGoods(7200, {&owner, [&ran] { ran = true; }});
+    EXPECT_FALSE(ran) << "fast-fight goods from the bag go through the campaign's check";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
+#include "Game/Item/Thing.h"
 
 #include <charconv>
 

@@ -18,7 +18,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/util/Format.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
@@ -245,7 +245,7 @@ void ItemCWEmbattleTeamUITpl::SetContent(int32_t city_id, const CountryWarTeamPt
     _team_no = team_no;
     _hold = hold;
     if (!team) return;
-    cw::show(c_image_di_self, team->uid() == User::uid);
+    cw::show(c_image_di_self, team->uid() == UserSession::uid);
     _slots.Show(team.get(), false);
     cw::setText(c_text_user_name, team->user_name());
     cw::setText(c_text_fightpower, CountryWarUtils::GetTeamTotalFightValue(team->heros_result().hero_infos()));

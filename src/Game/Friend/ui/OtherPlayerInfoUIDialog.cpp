@@ -13,7 +13,7 @@
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandVisitProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -93,7 +93,7 @@ void OtherPlayerInfoUIDialog::OnHideDialog() {
     friends.OnGetOtherUserHeroInfoSucc.remove({this, &OtherPlayerInfoUIDialog::GetOtherUserHeroInfoSucc});
 }
 
-bool OtherPlayerInfoUIDialog::isSelf() const { return _msg.user_info().uid() == User::uid; }
+bool OtherPlayerInfoUIDialog::isSelf() const { return _msg.user_info().uid() == UserSession::uid; }
 
 void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
     if (!msg) return;

@@ -6,6 +6,7 @@
 #include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Guide/GuideManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"

@@ -7,7 +7,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Skin/ui/SkinGiftBagPanel.h"
 #include "Game/Summon/widgets/PanelSummonPackageUITpl.h"
 #include "engine/core/NotBuiltYet.h"

@@ -1,4 +1,5 @@
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
+#include "Game/Item/Thing.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,5 @@
 #include "Game/GiftPack/ui/StandalonePanels.h"
+#include "Game/Item/Thing.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/GiftPack/GiftConfigs.h"

@@ -17,7 +17,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
@@ -74,7 +74,7 @@ void GuildAppleLineupHeroUITpl::UpdateInfo(const MsgGuildAppleMemberHeroInfo& he
     if (c_image_face_frame)
         Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(c_image_face_frame->node())
             ->LoadBorder(hero.user_base_info().user_face_frame_id(), -1);
-    show(c_imagebg_self, hero.uid() == User::uid);
+    show(c_imagebg_self, hero.uid() == UserSession::uid);
     sprite(c_image_buff, GuildAppleUtils::LoadBuffSprite(hero.buff_id(), owner));
 }
 
@@ -275,7 +275,7 @@ void GuildAppleChooseHeroUIDialog::_UpdateInfo(const engine::Any& param) {
     _result = *lineup;
     _default_select_cid = 0;
     for (const auto& h : _result.hero_list())
-        if (h.uid() == User::uid && h.round() == _result.round()) {
+        if (h.uid() == UserSession::uid && h.round() == _result.round()) {
             _default_select_cid = h.cid();
             break;
         }

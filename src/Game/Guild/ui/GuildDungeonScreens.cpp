@@ -1,4 +1,5 @@
 #include "Game/Guild/ui/GuildDungeonScreens.h"
+#include "Game/Item/Thing.h"
 
 #include <algorithm>
 #include <sstream>

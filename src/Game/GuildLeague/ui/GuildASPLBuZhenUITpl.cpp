@@ -6,7 +6,7 @@
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -52,7 +52,7 @@ void GuildASPLBuZhenItemUITpl::SetInfo(const ProtoMessage::MsgGuildASPLMemberInf
         digit(c_image_num_1, sequence / 10, ownerKey());
         digit(c_image_num_2, sequence % 10, ownerKey());
     }
-    if (c_button_team) c_button_team->node()->setActive(member.uid() != User::uid);
+    if (c_button_team) c_button_team->node()->setActive(member.uid() != UserSession::uid);
 }
 
 void GuildASPLBuZhenItemUITpl::_OnClickButton_head() {

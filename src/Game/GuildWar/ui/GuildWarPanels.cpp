@@ -14,7 +14,7 @@
 #include "Game/GuildWar/ui/GuildWarGuessingUIDialog.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -218,7 +218,7 @@ void GuildWarBuZhenItemUITpl::SetInfo(const MsgGuildWarMemberInfo& member) {
     c_image_num_1->node()->setActive(seq >= 10);
     if (seq >= 10) Tavrel::EngineUIEx::setImage(c_image_num_1.get(), GuildBattle::LoadDigit(seq / 10 % 10, ownerKey()));
     Tavrel::EngineUIEx::setImage(c_image_num_2.get(), GuildBattle::LoadDigit(std::max(seq, 0) % 10, ownerKey()));
-    c_button_team->node()->setActive(member.uid() != User::uid);
+    c_button_team->node()->setActive(member.uid() != UserSession::uid);
 }
 
 void GuildWarBuZhenItemUITpl::_OnClickButton_head() {

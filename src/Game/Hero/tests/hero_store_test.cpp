@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <random>
 
+#include "Game/Hero/HeroAwakeDots.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/DebrisProxy.h"
 #include "Game/Player/User.h"
 #include "HeroFixture.h"
 #include "framework/core/Observer.h"
@@ -230,6 +232,29 @@ TEST_F(HeroStore, BattleFlagNeedsAPositionWithinTheLargestLineup) {
         record.position = c.position;
         EXPECT_EQ(record.IsInBattle(), c.in) << c.state << "/" << c.position;
     }
+}
+
+// The shards ask the heroes whether a hero is owned, and a hero awakens on its shards once the next step's
+// stones are held.
+TEST_F(HeroStore, TheShardsLearnOwnershipAndTheAwakeNeedFromTheHeroes) {
+    sync(reply({hero("1", 1001)}));
+    EXPECT_TRUE(DebrisProxy::ownsHero(1001));
+    EXPECT_FALSE(DebrisProxy::ownsHero(1002));
+    auto lia = store.getHero(1001);
+    ASSERT_TRUE(lia);
+    EXPECT_FALSE(HeroAwakeDots::canAwake(lia.get())) << "no shards";
+    auto shards = [](int count) {
+        ProtoMessage::MsgDebrisChangedResult debris;
+        auto* stack = debris.add_debris_infos();
+        stack->set_cfg_id(1001);
+        stack->set_count(count);
+        DebrisProxy::getInstance().SyncData(&debris);
+    };
+    shards(4);
+    EXPECT_FALSE(HeroAwakeDots::canAwake(lia.get())) << "the next step takes five";
+    shards(5);
+    EXPECT_TRUE(HeroAwakeDots::canAwake(lia.get()));
+    EXPECT_FALSE(HeroAwakeDots::canAwake(nullptr));
 }
 
 }  // namespace

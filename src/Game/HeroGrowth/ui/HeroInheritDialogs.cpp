@@ -10,7 +10,7 @@
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -64,7 +64,8 @@ const Tavrel::ScreenEntry<HeroInheritTipsScreen> kTipsEntry{
     [](const HeroInheritTipsScreen& s) { HeroInheritTipsUIDialog::Open(s.hids); }};
 
 void requestInherit(const std::string& to_hid, const std::string& from_hid) {
-    HeroProxy::getInstance().RequestInheritAttribute(User::packHttpParam({{"to_hid", to_hid}, {"from_hid", from_hid}}));
+    HeroProxy::getInstance().RequestInheritAttribute(
+        UserSession::packHttpParam({{"to_hid", to_hid}, {"from_hid", from_hid}}));
 }
 
 // The success dialog for the reply: the hero before and after, and its training before and after.

@@ -9,6 +9,7 @@
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/text/Lang.h"

@@ -14,6 +14,7 @@
 #include "Game/Holiday/ui/HolidayWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "IconGoodsUITplGen.h"
 #include "PanelHolidayCopyGoodsExchangeUITplGen.h"

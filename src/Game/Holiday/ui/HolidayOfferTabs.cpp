@@ -5,6 +5,7 @@
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidayWidgets.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "PanelHolidayCopyHeiwuUITplGen.h"

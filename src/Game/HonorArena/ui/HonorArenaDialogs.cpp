@@ -12,7 +12,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/core/Log.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/TimeUtil.h"
@@ -35,7 +35,7 @@ using honorarena::show;
 
 // ---- fight reports ----
 
-bool HonorArenaReportItemUITpl::_isMySelfAttacker() const { return _report_data.attacker_uid() == User::uid; }
+bool HonorArenaReportItemUITpl::_isMySelfAttacker() const { return _report_data.attacker_uid() == UserSession::uid; }
 
 void HonorArenaReportItemUITpl::updateShow(const ProtoMessage::MsgHonorArenaPointReport& report) {
     _report_data = report;

@@ -15,7 +15,7 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/EntryList.h"
 #include "Game/Player/FaceBorder.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -126,7 +126,7 @@ void IconHonorArenaPlayerUITpl::setFaceColorful(bool colourful) {
 }
 
 void IconHonorArenaPlayerUITpl::_OnClickbutton_click() {
-    if (!_info || _info->uid() == User::uid) return;
+    if (!_info || _info->uid() == UserSession::uid) return;
     IconHonorArenaPlayerUITplGen::_OnClickbutton_click();
     if (show_arena_info)
         honorarena::openProfile(_info->uid());

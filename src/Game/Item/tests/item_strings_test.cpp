@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "ItemTables.h"
 #include "engine/core/Log.h"

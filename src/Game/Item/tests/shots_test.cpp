@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/BagUIDialog.h"
-#include "Game/Item/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/TipsJobUIFlow.h"
@@ -94,6 +96,23 @@ TEST_F(Tips, TheItemTipShowsEachKindItsOwnWay) {
     TipsUIFlow::Show(ThingFactory::create("16:3001"), 0, 0);
     frames(2);
     EXPECT_FALSE(boundText(tip, "Text_count")->node()->activeSelf());
+
+    // The kinds that word their own tip: a dress lists its bonuses, the second on a line of its own; a gem's
+    // description carries the value of its first bonus.
+    struct Case {
+        const char* thing;
+        std::ptrdiff_t lines;
+    };
+    for (Case c : {Case{"16:101", 2}, Case{"16:102", 1}}) {
+        TipsUIFlow::Show(ThingFactory::create(c.thing), 0, 0);
+        frames(2);
+        const std::string content = textOf(tip, "Text_content");
+        EXPECT_FALSE(content.empty()) << c.thing;
+        EXPECT_EQ(std::ranges::count(content, '\n') + 1, c.lines) << c.thing;
+    }
+    TipsUIFlow::Show(ThingFactory::create("4:101:1"), 0, 0);
+    frames(2);
+    EXPECT_EQ(textOf(tip, "Text_content"), "A fiery stone that adds 40 to attack.");
 }
 
 TEST_F(Tips, TheAttributeTextsKeepOnlyWhatIsAskedFor) {

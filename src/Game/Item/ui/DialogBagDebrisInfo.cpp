@@ -8,7 +8,6 @@
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Summon/SummonScreens.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -74,7 +73,7 @@ void DialogBagDebrisInfo::_OnClickButton_call() {
     if (DebrisProxy::ownsHero(_debris_info->thing_id()))
         return Prompt::autoAlert(
             Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::CORE_USER_HERO_HAVE)));
-    Tavrel::openScreen(FragmentSummonScreen{_debris_info->thing_id()});
+    openShardSummon(_debris_info->thing_id());
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "Game/Gem/GemConfig.h"
-#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Item/ItemScreens.h"
+#include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/ui/TipsFlows.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Skin/DressConfig.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/text/Lang.h"
@@ -24,15 +22,6 @@ const Tavrel::ScreenEntry<ItemTipScreen> kItemTipEntry{[](const ItemTipScreen& s
 
 constexpr int kMainAttrTexts = 2;
 constexpr int kSecondaryAttrTexts = 4;
-
-// Every "{0}" of the text replaced by the value.
-std::string withFirstValue(std::string text, int value) {
-    constexpr std::string_view kPlace = "{0}";
-    const std::string digits = std::to_string(value);
-    for (auto at = text.find(kPlace); at != std::string::npos; at = text.find(kPlace, at + digits.size()))
-        text.replace(at, kPlace.size(), digits);
-    return text;
-}
 }  // namespace
 
 void TipsUIFlow::Show(const ThingPtr& thing, int pos_x, int pos_y) {
@@ -73,23 +62,11 @@ void TipsUIFlow::fill(const ThingPtr& thing) {
         }
         case ThingType::Dress: {
             if (c_text_count) c_text_count->node()->setActive(false);
-            std::string content;
-            if (auto row = DressConfig::Get(thing->thing_id())) {
-                content = Utils::GetStrAttrShow(row->attr_type_type, row->attr_type, row->attr_value, true);
-                if (row->attr_type_type2 >= 1)
-                    content +=
-                        "\n" + Utils::GetStrAttrShow(row->attr_type_type2, row->attr_type2, row->attr_value2, true);
-            }
-            return setContent(content);
+            return setContent(thingTipText(ThingType::Dress, thing->thing_id()).value_or(""));
         }
         case ThingType::Gem: {
             setCountLine(thing);
-            std::string content;
-            if (auto row = GemConfig::Get(thing->thing_id())) {
-                content = row->description();
-                if (!row->attr_list.empty()) content = withFirstValue(content, row->attr_list.front().attr_add_value);
-            }
-            return setContent(content);
+            return setContent(thingTipText(ThingType::Gem, thing->thing_id()).value_or(""));
         }
         default:
             setCountLine(thing);

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "UIThingUITplGen.h"
 #include "engine/core/Callback.h"
 #include "engine/render/Color.h"

@@ -1,4 +1,5 @@
 #include "Game/LifeActivity/ui/ActivityUserBackUIScene.h"
+#include "Game/Item/Thing.h"
 
 #include <algorithm>
 #include "Game/LifeActivity/LifeActivityScreens.h"

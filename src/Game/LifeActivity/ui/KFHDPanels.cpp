@@ -1,4 +1,5 @@
 #include "Game/LifeActivity/ui/KFHDPanels.h"
+#include "Game/Item/Thing.h"
 
 #include <algorithm>
 

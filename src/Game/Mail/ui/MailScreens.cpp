@@ -1,4 +1,5 @@
 #include "Game/Mail/ui/MailScreens.h"
+#include "Game/Item/Thing.h"
 
 #include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"

@@ -1,4 +1,5 @@
 #include "Game/Outland/ui/OutlandMainUIScene.h"
+#include "Game/Item/Thing.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"

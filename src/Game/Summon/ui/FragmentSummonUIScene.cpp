@@ -42,6 +42,8 @@ static const Tavrel::ScreenEntry<FragmentSummonScreen> kFragmentSummonScreenEntr
     Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(std::string(kArchivePrefix) + "|" +
                                                                       std::to_string(s.hero));
 }};
+// A shard's detail in the bag summons here.
+static const ShardSummonPage kShardDetail{+[](int hero_cid) { Tavrel::openScreen(FragmentSummonScreen{hero_cid}); }};
 
 void FragmentSummonUIScene::Open(int32_t hero_cfg_id) {
     Tavrel::SceneManager::instance().pushScene<FragmentSummonUIScene>(hero_cfg_id);

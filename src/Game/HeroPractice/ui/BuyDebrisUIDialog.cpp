@@ -1,4 +1,4 @@
-#include "Game/Item/ui/BuyDebrisUIDialog.h"
+#include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/Item/ItemScreens.h"
