@@ -270,9 +270,11 @@ TEST_F(Board, TheFirstInfoSetsUpFailuresFireTheirCodesAndKeepTheState) {
     playertest::settle();
     EXPECT_EQ(seen.codes, (std::vector<int>{1}));
 
-    server.replies["lobby/out/random_checkerboard_point"] = {200, replybytes::refusal(901)};
+    // One after the other, so that the codes come in the order asked.
+    server.refuse("lobby/out/random_checkerboard_point", 901);
     board.RandomCheckerboardPoint();
-    server.replies["lobby/out/receive_checkerboard_reward"] = {200, replybytes::refusal(902)};
+    playertest::settle();
+    server.refuse("lobby/out/receive_checkerboard_reward", 902);
     board.ReceiveCheckerboardReward();
     playertest::settle();
     EXPECT_EQ(seen.codes, (std::vector<int>{1, 6, 8}));
