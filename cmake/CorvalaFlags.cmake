@@ -30,8 +30,14 @@ if(CORVALA_SHARED_LAYERS)
 endif()
 option(CORVALA_FUZZ "Build the fuzz targets as libFuzzer programs, with the sanitizers" OFF)
 if(CORVALA_FUZZ)
+  # Coverage only where outside input is read (tools/fuzz/coverage.txt); the sanitizers everywhere. The list's
+  # digest is part of the options, so that cached objects built with another list are not taken.
+  set(coverage_list ${CMAKE_SOURCE_DIR}/tools/fuzz/coverage.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${coverage_list})
+  file(MD5 ${coverage_list} coverage_digest)
   list(APPEND CORVALA_OPTIONS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-       -fno-omit-frame-pointer)
+       -fno-omit-frame-pointer -fsanitize-coverage-allowlist=${coverage_list}
+       -DCORVALA_FUZZ_COVERAGE=${coverage_digest})
   list(APPEND CORVALA_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 option(CORVALA_TSAN "Build with the thread sanitizer" OFF)

@@ -3,6 +3,7 @@
 // letter; each letter is opened by a client of its own, so that its peak memory is its own.
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "BenchClient.h"
 #include "Figures.h"
@@ -93,8 +94,12 @@ Opened openLetter(const Letter& letter, const fs::path& work, const fs::path& co
     client->frameTimes(2);
     Opened out;
     const double before = client->memory().peak;
+    // Where the first mail's row shows, found before the clock starts: the driver's check that a person sees what
+    // it taps draws the whole screen and looks at it, which took as long as the letter itself.
+    const std::optional<drive::Drawn> row = client->drawn(kFirstMail);
+    if (!row || !row->seen) throw std::runtime_error("the first mail cannot be tapped: " + (row ? row->why : ""));
     const auto began = Clock::now();
-    client->tap(kFirstMail);
+    client->tapAtDesign(row->x + row->width / 2, row->y + row->height / 2);
     client->settle(kSettleSeconds);
     out.ms = millisecondsSince(began);
     for (double frame : client->frameTimes(1)) out.ms += frame;

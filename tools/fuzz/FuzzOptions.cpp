@@ -3,20 +3,39 @@
 // '<', a long letter): fuzzing from them, every input was that long, and a run made a few inputs a second. Inputs
 // stay within 4 KB unless the run names its own -max_len; the replay tests still read the long inputs whole.
 //
+// A target that keeps the game's state from one input to the next (its screens, its holders, the caches of
+// shaped text and glyphs) starts with -detect_leaks=0 unless the run names its own: what such an input leaves
+// held is no leak, and every input that grew a cache had libFuzzer scan the whole heap for leaks, some nine
+// tenths of the emoji text target's time.
+//
 // The address sanitizer leaves out its check of stack use after return (its default before clang 15, and what
 // ASAN_OPTIONS can turn back on): the fake stack frames it needs took a fifth of every run of the text targets.
 #include <string_view>
 #include <vector>
 
+namespace {
+
+bool named(int argc, char** argv, std::string_view option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with(option)) return true;
+    return false;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i)
-        if (std::string_view((*argv)[i]).starts_with("-max_len=")) return 0;
     static char max_len[] = "-max_len=4096";
+    static char no_leaks[] = "-detect_leaks=0";
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + 1, max_len);
+    if (!named(*argc, *argv, "-max_len=")) args.insert(args.begin() + 1, max_len);
+#ifdef CORVALA_FUZZ_KEEPS_STATE
+    if (!named(*argc, *argv, "-detect_leaks=")) args.insert(args.begin() + 1, no_leaks);
+#else
+    (void)no_leaks;
+#endif
+    *argc = static_cast<int>(args.size());
     args.push_back(nullptr);
-    *argc += 1;
     *argv = args.data();
     return 0;
 }

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;
-    static const fs::path root = fs::temp_directory_path() / ("corvala-fuzz-zip-" + std::to_string(getpid()));
+    static const fs::path root = fuzz::scratch() / ("corvala-fuzz-zip-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "inside");
     std::vector<uint8_t> bytes(data, data + size);

@@ -53,13 +53,13 @@ void clip(std::vector<Vertex>& poly, const std::vector<glm::vec2>& outline, std:
 }
 
 // Whether a polygon lies wholly past one side of the box from lo to hi (touching it is not past).
-bool outside(const std::vector<Vertex>& poly, glm::vec2 lo, glm::vec2 hi) {
+bool outside(const glm::vec2 (&corners)[3], glm::vec2 lo, glm::vec2 hi) {
     bool left = true, right = true, below = true, above = true;
-    for (const Vertex& v : poly) {
-        left = left && v.position.x < lo.x;
-        right = right && v.position.x > hi.x;
-        below = below && v.position.y < lo.y;
-        above = above && v.position.y > hi.y;
+    for (const glm::vec2& p : corners) {
+        left = left && p.x < lo.x;
+        right = right && p.x > hi.x;
+        below = below && p.y < lo.y;
+        above = above && p.y > hi.y;
     }
     return left || right || below || above;
 }
@@ -475,14 +475,18 @@ class DrawListBuilder {
         const float m00 = toWorld[0][0], m01 = toWorld[0][1], m10 = toWorld[1][0], m11 = toWorld[1][1],
                     m20 = toWorld[2][0], m21 = toWorld[2][1];
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            // Only the corners' places are found first: most triangles of a long text are dropped on them alone.
+            glm::vec2 corners[3];
+            for (std::size_t k = 0; k < 3; ++k) {
+                const glm::vec2 p = mesh.vertices[mesh.indices[t + k]].position;
+                corners[k] = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
+            }
+            if (outside(corners, lo, hi)) continue;
             poly_.clear();
             for (std::size_t k = 0; k < 3; ++k) {
-                Vertex v = mesh.vertices[mesh.indices[t + k]];
-                const glm::vec2 p = v.position;
-                v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
-                poly_.push_back(v);
+                poly_.push_back(mesh.vertices[mesh.indices[t + k]]);
+                poly_.back().position = corners[k];
             }
-            if (outside(poly_, lo, hi)) continue;
             for (auto& outline : outlines_) clip(poly_, outline, scratch_);
             if (poly_.size() < 3) continue;
             if (soft_.empty()) {

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include "ChargeProtocol.pb.h"
@@ -290,6 +293,36 @@ TEST(Prices, ReadingPriceNumbers) {
         EXPECT_EQ(GameSDKBridge::GetShuZi(c.text), c.number) << c.text;
     EXPECT_EQ(GameSDKBridge::PriceMillionths("US$0.99"), 990000);
     EXPECT_EQ(ChargeManager::formatN2(1234567.891f), "1,234,567.88");
+}
+
+// Every pack that a reply of the sample world offers for money (its charge_cfg_id or charge_config_id) is a product
+// of the sample store's list: the buy button of a pack the list lacks logged an error and bought nothing.
+TEST(SampleStore, SellsEveryPackTheSampleWorldOffers) {
+    const fs::path replies = fs::path(CORVALA_SOURCE_DIR) / "content/standin/replies";
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::set<int> sold;
+    const std::string store = read(replies / "lobby/out/charge_get_products.txtpb");
+    const std::regex product(R"(products \{ cfg_id: (\d+))");
+    for (std::sregex_iterator it(store.begin(), store.end(), product), end; it != end; ++it)
+        sold.insert(std::stoi((*it)[1]));
+    ASSERT_FALSE(sold.empty());
+    const std::regex offered(R"(\bcharge_(?:cfg_|config_)?id: (\d+))");
+    int offers = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(replies)) {
+        if (entry.path().extension() != ".txtpb") continue;
+        const std::string text = read(entry.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), offered), end; it != end; ++it) {
+            const int id = std::stoi((*it)[1]);
+            if (id == 0) continue;  // no pack
+            ++offers;
+            EXPECT_TRUE(sold.count(id)) << fs::relative(entry.path(), replies).string() << " offers pack " << id
+                                        << ", which the store's list lacks";
+        }
+    }
+    EXPECT_GT(offers, 0);
 }
 
 TEST(Prices, DoubleFirstChargeLooksAtTheFirstSixGoldPacks) {

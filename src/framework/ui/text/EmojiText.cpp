@@ -1,5 +1,8 @@
 #include "framework/ui/text/EmojiText.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -34,7 +37,7 @@ EmojiText::EmojiText(const EmojiText& other)
     : Cloneable(other),
       mReplaceString(other.mReplaceString),
       source_(other.source_),
-      mEmojiInfos(other.mEmojiInfos),
+      table_(other.table_),
       loaded_(other.loaded_),
       failed_(other.failed_) {}
 
@@ -49,15 +52,27 @@ const engine::Shared<engine::Texture>& EmojiText::atlas() {
 
 const engine::Texture* EmojiText::cellTexture() const { return loaded_ && !failed_ ? atlas().get() : nullptr; }
 
-bool EmojiText::LoadConfig() {
-    if (loaded_) return !failed_;
-    loaded_ = true;
-    auto json = JsonHelper::Reader(configPath());
+namespace {
+// The table read from `path`, or null (logged) when it cannot be read. The last reading is kept with the file's
+// size and time, and taken while they stay the same.
+std::shared_ptr<const EmojiText::Table> sharedTable(const std::string& path) {
+    struct Reading {
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        std::shared_ptr<const EmojiText::Table> table;
+    };
+    static Reading last;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const auto time = error ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, error);
+    if (!error && last.table && last.path == path && last.size == size && last.time == time) return last.table;
+    auto json = JsonHelper::Reader(path);
     if (!json || !json->is_object()) {
-        failed_ = true;
-        engine::log::error("emoji table {} cannot be read", configPath());
-        return false;
+        engine::log::error("emoji table {} cannot be read", path);
+        return nullptr;
     }
+    auto table = std::make_shared<EmojiText::Table>();
     for (auto& [tag, v] : json->items()) {
         if (!v.is_object()) continue;
         EmojiInfo info;
@@ -65,9 +80,24 @@ bool EmojiText::LoadConfig() {
         if (auto f = v.find("mFrame"); f != v.end() && f->is_number_integer()) info.mFrame = f->get<int>();
         info.mUV_X = memberText(v, "mUV_X");
         info.mUV_Y = memberText(v, "mUV_Y");
-        mEmojiInfos.emplace(tag, std::move(info));
+        table->emplace(tag, std::move(info));
     }
-    return true;
+    if (!error) last = {path, size, time, table};
+    return table;
+}
+}  // namespace
+
+bool EmojiText::LoadConfig() {
+    if (loaded_) return !failed_;
+    loaded_ = true;
+    table_ = sharedTable(configPath());
+    failed_ = !table_;
+    return !failed_;
+}
+
+const EmojiText::Table& EmojiText::emojiInfos() const {
+    static const Table kNone;
+    return table_ ? *table_ : kNone;
 }
 
 bool EmojiText::setLayoutAttribute(std::string_view name, std::string_view value) {
@@ -107,10 +137,10 @@ std::string EmojiText::displayText(const std::string& source, std::vector<Placed
         std::size_t last = tag + kOpen.size();
         while (last < source.size() && asciiLetterOrDigit(source[last])) ++last;
         if (last == tag + kOpen.size() || last >= source.size() || source[last] != ']') continue;
-        auto found = mEmojiInfos.find(source.substr(tag, last - tag + 1));
+        auto found = emojiInfos().find(source.substr(tag, last - tag + 1));
         const std::size_t start = tag;
         tag = last;  // the next tag starts after this one, listed or not
-        if (found == mEmojiInfos.end()) continue;
+        if (found == emojiInfos().end()) continue;
         out += source.substr(copy, start - copy);
         at.push_back(out.size());
         infos.push_back(&found->second);

@@ -11,6 +11,7 @@
 // Set the text with setEmojiText (the source with its tags); text() then holds what is laid out.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,11 @@ class EmojiText : public engine::Cloneable<EmojiText, engine::Text>, public engi
 
     void setEmojiText(std::string source);
     const std::string& sourceText() const { return source_; }
-    // Reads the table unless it is loaded; false when it cannot be read.
+    using Table = std::map<std::string, EmojiInfo>;
+    // Takes the table unless it is taken; false when it cannot be read. Every emoji text shares one reading of
+    // the file, read again only once the file changed (each message cell of a chat read it for itself).
     bool LoadConfig();
-    const std::map<std::string, EmojiInfo>& emojiInfos() const { return mEmojiInfos; }
+    const Table& emojiInfos() const;
     // Layout settings: text (the source), fontSize, rich.
     bool setLayoutAttribute(std::string_view name, std::string_view value) override;
 
@@ -65,7 +68,7 @@ class EmojiText : public engine::Cloneable<EmojiText, engine::Text>, public engi
     void rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) const;
 
     std::string source_;
-    std::map<std::string, EmojiInfo> mEmojiInfos;
+    std::shared_ptr<const Table> table_;
     bool loaded_ = false;
     bool failed_ = false;
 };
