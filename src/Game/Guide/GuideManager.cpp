@@ -1,6 +1,7 @@
 #include "Game/Guide/GuideManager.h"
 
 #include "Game/Campaign/DungeonConfig.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Guide/GuideConfigs.h"
@@ -56,6 +57,15 @@ const PrologueStart kPrologue{+[](bool skip_main_guide) {
         guide->Trigger(ServerShared::SpecialTriggerType::NONE);
     }
 }};
+
+// The features fire their triggers and ask for the guide through the channel below them.
+const bool kSignals = GuideSignals::install({
+    .trigger = [](SpecialTriggerType type) {
+        if (auto* guide = GuideManager::Instance()) guide->Trigger(type);
+    },
+    .during_newbie_guide = &GuideManager::IsDuringNewbieGuide,
+    .http_fail = &GuideManager::onHttpFail,
+});
 
 bool isReview() { return VersionProxy::Instance().IsReview(); }
 }  // namespace

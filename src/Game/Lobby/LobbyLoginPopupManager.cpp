@@ -21,7 +21,6 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
-#include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotBuiltYet.h"

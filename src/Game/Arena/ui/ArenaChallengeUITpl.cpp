@@ -5,7 +5,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
@@ -218,7 +218,7 @@ void ArenaChallengeUITpl::onList(const engine::Any&) {
         row->node()->setName("Challenger_" + std::to_string(entry.rank()));
         row->updateShow(&entry);
     }
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARENA);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ARENA);
 }
 
 void ArenaChallengeUITpl::onFightDone(const engine::Any& payload) {
