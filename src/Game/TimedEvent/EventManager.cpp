@@ -216,6 +216,7 @@ void EventManager::_OnEventGetAll(const ProtoMessage::MsgEventAllResult& result)
     if (result.has_aurivel_info()) _UnpackAurivelInfo(result.aurivel_info().buy_str());
     if (result.has_summon_gift_info()) _UnpackSummonGiftInfo(result.summon_gift_info());
     observer.update(UPDATE_INFO_ALL);
+    Observer::getInstance().update(ObserverCode::EVENT_LIST_ARRIVED);
 }
 
 void EventManager::_UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info) {

@@ -167,3 +167,19 @@ void MainMenuUITpl::_OnClickButton_chat() {
     c_image_red_point_chat->node()->setActive(false);
     Tavrel::openScreen(ChatScreen{});
 }
+
+void MainMenu::dock(engine::Node* slot, MainMenuHighLightPos lit) {
+    if (!slot) return;
+    MainMenuUITpl* menu = MainMenuUITpl::Instance();
+    if (!menu) return;
+    menu->Show(slot);
+    menu->setHighLightPos(lit);
+}
+
+void MainMenu::setButtonsMask(bool shown) {
+    if (MainMenuUITpl* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(shown);
+}
+
+void MainMenu::hide() {
+    if (MainMenuUITpl* menu = MainMenuUITpl::Instance()) menu->SetVisible(false);
+}
