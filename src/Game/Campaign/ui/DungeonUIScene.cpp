@@ -17,6 +17,7 @@
 #include "Game/Campaign/ui/WorldMapUIScene.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
@@ -29,8 +30,8 @@
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
@@ -206,14 +207,11 @@ void DungeonUIScene::_Uninitialize() {
 void DungeonUIScene::OnShowScene(const engine::Any& param) {
     BattleUISceneGen::OnShowScene(param);
     if (auto* top = UserCommonInfoTopPlusUITpl::Load()) top->Show(c_topinfo_slot->node());
-    if (auto* menu = MainMenuUITpl::Instance()) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::BATTLE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::BATTLE);
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
     _UpdateDungeonInfo();
     _ShowBaoXiangState();
-    if (!HelloHero::ShowedHello() && !GuideManager::IsDuringNewbieGuide())
+    if (!HelloHero::ShowedHello() && !GuideSignals::duringNewbieGuide())
         Tavrel::Global::Instance()->registerScheduleOnce(kHelloDelay, {this, [] { HelloHero::PlayHelloSound(); }});
     Observer::getInstance().attach(ObserverCode::GUIDE_BATTLE_BGM_START, {this, &DungeonUIScene::_PlayBgm}, true);
 }
@@ -639,7 +637,7 @@ void DungeonUIScene::EnterGuideMode(int step, int sub_step) {
     c_button_bosschallenge->setInteractable(step == kGuideBossStep);
     c_button_world->setInteractable(step == kGuideWorldStep && sub_step == 1);
     c_button_quicklybattle->setInteractable(false);
-    if (auto* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(true);
+    MainMenu::setButtonsMask(true);
 }
 
 void DungeonUIScene::ExitGuideMode(int, int) {
@@ -647,5 +645,5 @@ void DungeonUIScene::ExitGuideMode(int, int) {
     c_button_bosschallenge->setInteractable(true);
     c_button_world->setInteractable(true);
     c_button_quicklybattle->setInteractable(true);
-    if (auto* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(false);
+    MainMenu::setButtonsMask(false);
 }
