@@ -14,7 +14,8 @@ namespace LobbyHome {
 engine::Node* guidePanel();
 // The skin of the hero the home scene shows: the player's chosen lobby hero, else the main hero; 0 for none.
 int heroSkin();
-// The names of the home scene's buttons whose taps the features behind them register (Game/Lobby/LobbyEntries.h).
+// The names of the home scene's and the main menu's buttons whose taps the features behind them register
+// (Game/Lobby/LobbyEntries.h).
 std::vector<std::string_view> entryNames();
 
 }  // namespace LobbyHome

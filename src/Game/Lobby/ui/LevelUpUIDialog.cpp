@@ -1,8 +1,8 @@
 #include "Game/Lobby/ui/LevelUpUIDialog.h"
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/Common/GuideSignals.h"
 #include "Game/Lobby/LevelUpNotice.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

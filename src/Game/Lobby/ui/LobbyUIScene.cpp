@@ -1,7 +1,5 @@
 #include "Game/Lobby/ui/LobbyUIScene.h"
 
-#include "Game/Arena/ArenaScreens.h"
-#include "Game/Armor/ArmorScreens.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/FunctionProxy.h"
@@ -21,8 +19,6 @@
 #include "Game/Lobby/ui/LobbyGirlDialogUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
 #include "Game/Player/User.h"
-#include "Game/Relic/RelicScreens.h"
-#include "Game/WorldBoss/WorldBossScreens.h"
 #include "engine/core/Task.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Device.h"
@@ -246,7 +242,7 @@ void LobbyUIScene::_OnClickButton_main_pk() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PK)) return;
     Tavrel::LogService::LogButtonClick("main_pk");
     reportOpen("open_arena");
-    Tavrel::openScreen(PvpEntranceScreen{});
+    lobby::open("pk");
 }
 
 void LobbyUIScene::_OnClickButton_main_egg() {
@@ -261,14 +257,14 @@ void LobbyUIScene::_OnClickButton_main_fusion() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SMELT)) return;
     Tavrel::LogService::LogButtonClick("main_fusion");
-    Tavrel::openScreen(ArmorMakeScreen{});
+    lobby::open("fusion");
 }
 
 void LobbyUIScene::_OnClickButton_main_daily_dungeon() {
     LobbyUISceneGen::_OnClickButton_main_daily_dungeon();
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PVE)) return;
     reportOpen("open_daily_adventure");
-    Tavrel::openScreen(DailyDungeonScreen{});
+    lobby::open("daily_dungeon");
 }
 
 void LobbyUIScene::_OnClickButton_main_clothes() {
@@ -289,7 +285,7 @@ void LobbyUIScene::_OnClickButton_main_Inherit() {
 
 void LobbyUIScene::_OnClickButton_main_relic() {
     LobbyUISceneGen::_OnClickButton_main_relic();
-    Tavrel::openScreen(RelicStrengthenScreen{});
+    lobby::open("relic");
 }
 
 void LobbyUIScene::_OnClickButton_main_bg() {
@@ -307,7 +303,10 @@ int LobbyHome::heroSkin() {
     return hero ? LobbyUIScene::skinOf(hero) : 0;
 }
 
-std::vector<std::string_view> LobbyHome::entryNames() { return {"summon", "outland", "clothes", "hero_voice"}; }
+std::vector<std::string_view> LobbyHome::entryNames() {
+    return {"summon", "outland",       "clothes", "hero_voice", "pk",
+            "fusion", "daily_dungeon", "relic",   "menu_hero",  "menu_guild"};
+}
 
 engine::Node* LobbyHome::guidePanel() {
     auto* lobby = Tavrel::UIManager::instance().GetUI<LobbyUIScene>();

@@ -147,10 +147,10 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday_copy() {
 std::vector<std::string_view> UserCommonInfoTopPlusUITpl::featureEntryNames() {
     // Those that take a place of their own in the left column first (OnAwake binds them), then those whose
     // place the bar decides.
-    return {"sign_in",     "trevi_fountain", "link_login",    "link_summon",  "longhun",
-            "fanli",       "user_back",      "hero_practice", "egg_machine",  "update_notice",
-            kOnceRecharge, "sevenday",       "limit_summon",  "lucky_cat",    "hot_activity",
-            "kfhd",        "welfare",        "task",          "grow_up_task", "fight_value"};
+    return {"sign_in",      "trevi_fountain", "link_login",   "link_summon",   "longhun",     "fanli",
+            "user_back",    "hero_practice",  "egg_machine",  "update_notice", kOnceRecharge, "sevenday",
+            "limit_summon", "lucky_cat",      "hot_activity", "kfhd",          "welfare",     "task",
+            "grow_up_task", "fight_value",    "rank",         "friend",        "shop"};
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckFeatureEntries(const engine::Any&) {

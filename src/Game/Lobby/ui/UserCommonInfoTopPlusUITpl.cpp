@@ -5,8 +5,6 @@
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Common/LinkUtils.h"
-#include "Game/Friend/FriendScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
@@ -22,8 +20,6 @@
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Mail/MailScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/RankScreens.h"
-#include "Game/Shop/ShopScreens.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
@@ -34,7 +30,6 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -424,17 +419,14 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::RANK)) return;
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "open_rank", "1");
-    Tavrel::openScreen(RankScreen{});
-    // The link only turns the rank page to its first panel; with no rank page on top it would open it twice.
-    if (Tavrel::SceneManager::instance().PeekSceneName() == RankScreen::kClass)
-        LinkUtils::linkStart(LinkType::GOTO_RANK, "");
+    lobby::open("rank");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_friend() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::FRIEND)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_social", "open_friend", "1");
-    Tavrel::openScreen(FriendsScreen{});
+    lobby::open("friend");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_task() {
@@ -459,7 +451,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shop() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
     Tavrel::LogService::LogButtonClick("main_shop");
-    Tavrel::openScreen(ShopScreen{});
+    lobby::open("shop");
     setRedPointVisible(c_button_main_shop->node(), false);
 }
 
