@@ -24,4 +24,8 @@ bool onHttpFail(ServerShared::ResultCode code, const std::string& msg) {
     return false;
 }
 
+void campaignShown() {
+    if (installed().campaign_shown) installed().campaign_shown();
+}
+
 }  // namespace GuideSignals

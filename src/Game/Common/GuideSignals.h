@@ -17,6 +17,7 @@ struct Guide {
     void (*trigger)(ServerShared::SpecialTriggerType type) = nullptr;
     bool (*during_newbie_guide)() = nullptr;
     bool (*http_fail)(ServerShared::ResultCode code, const std::string& msg) = nullptr;
+    void (*campaign_shown)() = nullptr;
 };
 bool install(Guide guide);
 
@@ -25,5 +26,7 @@ bool duringNewbieGuide();
 // The failure hook of requests made during the guide (a transport failure during the newbie guide alerts and
 // restarts it); always false, so the usual failure handling follows.
 bool onHttpFail(ServerShared::ResultCode code, const std::string& msg);
+// The campaign map showed: the guide of a chapter just cleared starts, once.
+void campaignShown();
 
 }  // namespace GuideSignals

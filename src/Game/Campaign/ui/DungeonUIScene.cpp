@@ -24,7 +24,6 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
@@ -234,7 +233,7 @@ void DungeonUIScene::OnTop() {
     Tavrel::GameHelper::SetFrame(true);
     _battle_play_control.onTop();
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
-    if (auto* guide = GuideManager::Instance()) guide->StartChapterSwitchGuideIfNeeded();
+    GuideSignals::campaignShown();
     c_baoxianfshengji_effect->node()->setActive(false);
 }
 
