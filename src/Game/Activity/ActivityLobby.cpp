@@ -14,6 +14,7 @@
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
+#include "Game/TimedEvent/EventManager.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -173,4 +174,7 @@ const lobby::Entry kHotEntry{"hot_activity", {.open = [] {
                              }}};
 
 const lobby::Entry kWelfareEntry{"welfare", {.open = [] { Tavrel::openScreen(WelfareCenterScreen{}); }}};
+
+const bool kHotDot = EventManager::AddRedDot(ServerShared::EventId::EVENT_HOT_ACTIVITY,
+                                             [] { return HotActivityProxy::getInstance().CheckRedDot(); });
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/LuckyCatManager.h"
 #include "Game/Summon/SummonScreens.h"
+#include "Game/TimedEvent/EventManager.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -37,4 +38,7 @@ const lobby::Entry kLimitSummon{"limit_summon", {.open = [] {
                                     LogService::LogButtonClick("main_limited_summon");
                                     Tavrel::openScreen(EventLimitSummonScreen{});
                                 }}};
+
+const bool kLuckyCatDot = EventManager::AddRedDot(ServerShared::EventId::LUCKY_CAT,
+                                                  [] { return LuckyCatManager::getInstance().CheckRedDot(); });
 }  // namespace
