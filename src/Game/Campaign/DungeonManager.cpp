@@ -2,11 +2,11 @@
 
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/Common/GuideSignals.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"

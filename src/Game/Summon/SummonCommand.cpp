@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Common/GuideSignals.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Holiday/ActivityHolidayCommand.h"
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "Game/Item/BagProxy.h"

@@ -2,10 +2,10 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"

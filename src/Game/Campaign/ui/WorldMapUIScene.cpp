@@ -203,8 +203,7 @@ void WorldMapUIScene::onEndDrag(engine::PointerEventData& e) {
         asked = true;
     }
     // The guide's swipe step waits for the swipe itself, whether or not there was a land to turn to.
-    if (asked)
-        GuideSignals::trigger(ServerShared::SpecialTriggerType::SPECIAL_OPERATION);
+    if (asked) GuideSignals::trigger(ServerShared::SpecialTriggerType::SPECIAL_OPERATION);
 }
 
 void WorldMapUIScene::EnterGuideMode(int, int sub_step) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Game/Common/PictureUtils.h"
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
