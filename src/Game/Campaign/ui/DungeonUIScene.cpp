@@ -30,7 +30,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/MainMenu.h"
-#include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
+#include "Game/Lobby/TopBar.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
@@ -205,7 +205,7 @@ void DungeonUIScene::_Uninitialize() {
 
 void DungeonUIScene::OnShowScene(const engine::Any& param) {
     BattleUISceneGen::OnShowScene(param);
-    if (auto* top = UserCommonInfoTopPlusUITpl::Load()) top->Show(c_topinfo_slot->node());
+    TopBar::dock(c_topinfo_slot);
     MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::BATTLE);
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
     _UpdateDungeonInfo();
@@ -464,8 +464,7 @@ void DungeonUIScene::ShowAward(const ProtoMessage::MsgDungeonOfflineAwardInfo& i
     if (!blank) {
         postSound("reward");
         c_baoxianfshengji_effect->node()->setActive(true);
-        auto* top = UserCommonInfoTopPlusUITpl::Instance();
-        engine::Node* bar = top ? top->node() : c_topinfo_slot->node();
+        engine::Node* bar = TopBar::node() ? TopBar::node() : c_topinfo_slot->node();
         engine::Node* coin = bar->findDeep("icon_coin");
         engine::Node* avatar = bar->findDeep("Image_head");
         engine::Ref<engine::Node> coin_ref(coin ? coin : bar), avatar_ref(avatar ? avatar : bar);

@@ -13,6 +13,7 @@
 #include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/MainIconConfig.h"
+#include "Game/Lobby/TopBar.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Lobby/ui/SlidingAdUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopUITpl.h"
@@ -67,7 +68,7 @@ Observer& global() { return Observer::getInstance(); }
 }  // namespace
 
 // Asks the other features' entries again when a code one of them named fires.
-struct UserCommonInfoTopPlusUITpl::CodeListener : engine::Object {
+struct Bar::CodeListener : engine::Object {
     CodeListener(UserCommonInfoTopPlusUITpl* bar, ObserverCode code) : bar(bar), code(code) {}
     void fire(const engine::Any&) {
         if (bar) bar->_CheckFeatureEntries();
@@ -508,4 +509,14 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_community() {
     std::string url = engine::Settings::instance().getString(kCommunitySetting, "");
     if (url.empty()) return Prompt::autoAlert(Lang::get("COMMUNITY_NO_PAGE"));
     platform::openUrl(url);
+}
+
+void TopBar::dock(engine::Node* slot) {
+    if (!slot) return;
+    if (auto* bar = UserCommonInfoTopPlusUITpl::Load()) bar->Show(slot);
+}
+
+engine::Node* TopBar::node() {
+    auto* bar = UserCommonInfoTopPlusUITpl::Instance();
+    return bar ? bar->node() : nullptr;
 }
