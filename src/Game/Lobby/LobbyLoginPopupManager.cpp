@@ -7,8 +7,6 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinGiftBagProxy.h"
-#include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/Global.h"
