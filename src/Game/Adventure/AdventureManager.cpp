@@ -7,11 +7,11 @@
 #include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Adventure/AdventureScreens.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
@@ -239,7 +239,7 @@ void AdventureManager::_onNotify(Tavrel::NetData& data) {
 void AdventureManager::_onNotifySpecialAdventureChange(const ProtoMessage::MsgAdventureRefreshInfo& info) {
     auto row = AdventureConfig::Get(info.adventure_id());
     auto star = AdventureStarConfig::GetStarConfig(AdventureType::SPECIAL, info.adventure_star());
-    if (!GuideManager::IsDuringNewbieGuide()) {
+    if (!GuideSignals::duringNewbieGuide()) {
         Prompt::OKCancel options;
         options.ok_text = Lang::get("GO");
         options.cancel_text = Lang::get("IGNORE");

@@ -3,8 +3,8 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorScreens.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroDressProxy.h"
@@ -60,7 +60,7 @@ void post(const std::string& path, Tavrel::HttpForm fields, GameService::Success
                              false, true);
 }
 
-GameService::LocalFailCallBack guide() { return {&GuideManager::onHttpFail}; }
+GameService::LocalFailCallBack guide() { return {&GuideSignals::onHttpFail}; }
 }  // namespace
 
 void ArmorCommand::initialize() {

@@ -2,11 +2,11 @@
 
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
@@ -95,7 +95,7 @@ void DungeonManager::StartBossFight() {
 
 bool DungeonManager::_onBossFightFail(ServerShared::ResultCode code, const std::string& msg) {
     CustomGiftProxy::setCanNotify(true, false);
-    GuideManager::onHttpFail(code, msg);
+    GuideSignals::onHttpFail(code, msg);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "Game/Gem/HeroGemCommand.h"
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/Gem/GemManager.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/UserSession.h"
 #include "HeroProtocol.pb.h"
@@ -19,9 +19,7 @@ void post(const std::string& path, Tavrel::HttpForm fields, Handler handler, boo
                                                 {}, block_ui, false, true);
 }
 
-void trigger(ServerShared::SpecialTriggerType type) {
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(type);
-}
+void trigger(ServerShared::SpecialTriggerType type) { GuideSignals::trigger(type); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // rows. It shows the pack's items and store price and buys on the confirm button.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,4 +21,6 @@ struct SummonPackOffer {
 struct PackBuyScreen {
     static constexpr std::string_view kClass = "ConfirmBuyPackageUIDialog";
     std::variant<SummonPackOffer, ProtoMessage::MsgEventGodGiftConfig, ProtoMessage::MsgEventLuckyPlaceGiftConfig> pack;
+    // What the seller asks for again once the store confirms the purchase (the event's gift state).
+    std::function<void()> bought = {};
 };

@@ -3,6 +3,7 @@
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonMapConfig.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Guide/GuideConfigs.h"
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/GuideOverlay.h"
@@ -56,6 +57,20 @@ const PrologueStart kPrologue{+[](bool skip_main_guide) {
         guide->Trigger(ServerShared::SpecialTriggerType::NONE);
     }
 }};
+
+// The features fire their triggers and ask for the guide through the channel below them.
+const bool kSignals = GuideSignals::install({
+    .trigger =
+        [](SpecialTriggerType type) {
+            if (auto* guide = GuideManager::Instance()) guide->Trigger(type);
+        },
+    .during_newbie_guide = &GuideManager::IsDuringNewbieGuide,
+    .http_fail = &GuideManager::onHttpFail,
+    .campaign_shown =
+        [] {
+            if (auto* guide = GuideManager::Instance()) guide->StartChapterSwitchGuideIfNeeded();
+        },
+});
 
 bool isReview() { return VersionProxy::Instance().IsReview(); }
 }  // namespace

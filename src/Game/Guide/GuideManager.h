@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "Game/Guide/GuideTypes.h"
+#include "Game/Common/GuideTypes.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "framework/core/SingletonBehaviour.h"

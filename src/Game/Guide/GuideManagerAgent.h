@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "Game/Guide/GuideTypes.h"
+#include "Game/Common/GuideTypes.h"
 #include "engine/bt/BehaviorTree.h"
 
 class GuideManagerAgent : public engine::bt::Agent {

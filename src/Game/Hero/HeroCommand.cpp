@@ -1,7 +1,7 @@
 #include "Game/Hero/HeroCommand.h"
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
@@ -43,7 +43,7 @@ void syncReply(const MsgHeroInfoResult& reply) { store().SyncHeros(&reply, false
 bool levelUpFailed(ResultCode code, const std::string& msg) {
     // A failed level-up must not block the next one; the guide and standard failure handling still run.
     HeroCommand::level_up_sync_data_success = true;
-    return GuideManager::onHttpFail(code, msg);
+    return GuideSignals::onHttpFail(code, msg);
 }
 
 // The player holds `need` of a money or goods kind; when short, the how-to-get dialog opens.
@@ -105,7 +105,7 @@ void HeroCommand::reloadHeroData(Action callback) {
 
 void HeroCommand::requestAddHeroToBattle(const std::string& hid) {
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/add_hero_to_battle", User::packHttpParam({{"hid", hid}}),
-                                             {&syncReply}, {&GuideManager::onHttpFail}, true, true, true);
+                                             {&syncReply}, {&GuideSignals::onHttpFail}, true, true, true);
 }
 
 void HeroCommand::requestRemoveHeroFromBattle(const std::string& hid) {
@@ -115,7 +115,7 @@ void HeroCommand::requestRemoveHeroFromBattle(const std::string& hid) {
 
 void HeroCommand::requestHeroInfo(const std::string& hid) {
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/get_hero_info", User::packHttpParam({{"hid", hid}}),
-                                             {&syncReply}, {&GuideManager::onHttpFail}, false, false, false);
+                                             {&syncReply}, {&GuideSignals::onHttpFail}, false, false, false);
 }
 
 void HeroCommand::requestHeroAttribute(const std::string& hid) {
@@ -128,7 +128,7 @@ void HeroCommand::addHeroAwakeExp(const std::string& hid, int32_t gift_id) {
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/add_hero_awake_exp",
                                              User::packHttpParam({{"hid", hid}, {"gift_id", std::to_string(gift_id)}}),
                                              {[](const MsgHeroInfoResult& reply) { store().onAddHeroAwakeExp(reply); }},
-                                             {&GuideManager::onHttpFail}, false, false, false);
+                                             {&GuideSignals::onHttpFail}, false, false, false);
 }
 
 void HeroCommand::requestHeroAwake(const std::string& hid, Action callback) {
@@ -137,7 +137,7 @@ void HeroCommand::requestHeroAwake(const std::string& hid, Action callback) {
         store().onAwakeSuccess(reply);
     };
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/hero_awake_request", User::packHttpParam({{"hid", hid}}),
-                                             {&store(), done}, {&GuideManager::onHttpFail}, true, true, true);
+                                             {&store(), done}, {&GuideSignals::onHttpFail}, true, true, true);
 }
 
 void HeroCommand::RequestHeroLevelUp(const std::string& hid, int32_t level_add, Action callback) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -443,7 +443,7 @@ void HeroProxy::RequestAddArrayPosition(const std::string& hid, int32_t position
     _add_was_out = !hero || !hero->HasState(HeroState::HERO_STATE_BATTLE);
     GameService::HttpPost<ProtoMessage::MsgHeroInfoResult>(
         "lobby/out/add_array_position", User::packHttpParam({{"hid", hid}, {"position", std::to_string(position)}}),
-        {this, &HeroProxy::_onAddArrayPosition}, {&GuideManager::onHttpFail}, true, false, true);
+        {this, &HeroProxy::_onAddArrayPosition}, {&GuideSignals::onHttpFail}, true, false, true);
 }
 
 void HeroProxy::_onAddArrayPosition(const ProtoMessage::MsgHeroInfoResult& msg) {
@@ -461,7 +461,7 @@ void HeroProxy::_onAddArrayPosition(const ProtoMessage::MsgHeroInfoResult& msg) 
 void HeroProxy::RemoveArrayPosition(const std::string& hid) {
     GameService::HttpPost<ProtoMessage::MsgHeroInfoResult>(
         "lobby/out/remove_array_position", User::packHttpParam({{"hid", hid}}),
-        {this, &HeroProxy::_onRemoveArrayPosition}, {&GuideManager::onHttpFail}, true, false, true);
+        {this, &HeroProxy::_onRemoveArrayPosition}, {&GuideSignals::onHttpFail}, true, false, true);
 }
 
 void HeroProxy::_onRemoveArrayPosition(const ProtoMessage::MsgHeroInfoResult& msg) {
@@ -472,7 +472,7 @@ void HeroProxy::_onRemoveArrayPosition(const ProtoMessage::MsgHeroInfoResult& ms
 void HeroProxy::RequestInheritAttribute(const Tavrel::HttpForm& form) {
     GameService::HttpPost<ProtoMessage::MsgHeroInheritResult>("lobby/out/inherit_hero_attribute_new", form,
                                                               {this, &HeroProxy::_onInherit},
-                                                              {&GuideManager::onHttpFail}, true, true, true);
+                                                              {&GuideSignals::onHttpFail}, true, true, true);
 }
 
 void HeroProxy::_onInherit(const ProtoMessage::MsgHeroInheritResult& msg) {

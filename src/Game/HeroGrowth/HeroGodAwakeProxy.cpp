@@ -1,8 +1,8 @@
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
@@ -223,7 +223,7 @@ void RequestHeroGodAwake(const std::string& hid, Done callback) {
                                                                 proxy().OnGodAwakeSuccess(result);
                                                                 if (callback) callback();
                                                             }},
-                                                           {&GuideManager::onHttpFail}, false);
+                                                           {&GuideSignals::onHttpFail}, false);
 }
 
 }  // namespace HeroGodAwakeCommand

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/Item/GoodsManager.h"
@@ -88,7 +88,7 @@ void HeroTrainProxy::UnPack(const std::string& hid, const ProtoMessage::MsgHeroT
     dic_train_count[hid] = train_count;
     setAll(entries(hid), info, true);
     if (!update_attr_only) observer.update(static_cast<int32_t>(ObserverCode::UPDATE_HERO_TRAIN_INFO));
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::HERO_TRAIN);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::HERO_TRAIN);
     CheckRedDot(hid);
 }
 

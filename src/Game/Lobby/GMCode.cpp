@@ -1,10 +1,8 @@
 #include "Game/Lobby/GMCode.h"
 
 #include <array>
+#include <vector>
 
-#include "Game/GoldenApple/GuildAppleCommand.h"
-#include "Game/GuildLeague/GuildASPLCommand.h"
-#include "Game/GuildWar/GuildWarCommand.h"
 #include "Game/Lobby/DevConsole.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
@@ -83,11 +81,9 @@ DevReply& devReply() {
     return reply;
 }
 
-void registerGuild(const char* word, void (*request)(const std::string&, const std::string&), const char* help1,
-                   const char* help2) {
-    auto& console = DevConsole::Instance();
-    console.Register(command(word), help1, 1, [request](const DevConsole::Args& a) { request(a[0], ""); });
-    console.Register(command(word), help2, 2, [request](const DevConsole::Args& a) { request(a[0], a[1]); });
+std::vector<GMCode::FeatureCommands>& featureCommands() {
+    static std::vector<GMCode::FeatureCommands> added;
+    return added;
 }
 
 void registerLocal() {
@@ -129,12 +125,18 @@ void Register() {
         });
     }
     registerLocal();
-    registerGuild("guild_war", &GuildWarCommand::RequestGM, "reload, reset, register, timer",
-                  "register and a name prefix");
-    registerGuild("guild_apple", &GuildAppleCommand::RequestGM, "reset, register, next, teamup, timer",
-                  "add and a date, register and a name prefix");
-    registerGuild("guild_aspl", &GuildASPLCommand::RequestGM, "reset, register, next, timer",
-                  "add and a date, register and a name prefix");
+    for (FeatureCommands add : featureCommands()) add();
+}
+
+bool AddFeatureCommands(FeatureCommands add) {
+    featureCommands().push_back(add);
+    return true;
+}
+
+void RegisterWordCommand(const char* word, WordRequest request, const char* help1, const char* help2) {
+    auto& console = DevConsole::Instance();
+    console.Register(command(word), help1, 1, [request](const DevConsole::Args& a) { request(a[0], ""); });
+    console.Register(command(word), help2, 2, [request](const DevConsole::Args& a) { request(a[0], a[1]); });
 }
 
 }  // namespace GMCode

@@ -19,6 +19,13 @@ inline constexpr const char* kProfilerPref = "performance_monitor";
 namespace GMCode {
 
 void Register();
+// A feature's own developer commands, added from its folder at start-up; Register adds them with the rest:
+//   const bool kDev = GMCode::AddFeatureCommands([] { GMCode::RegisterWordCommand("guild_war", ...); });
+using FeatureCommands = void (*)();
+bool AddFeatureCommands(FeatureCommands add);
+// A command word that hands its first argument, and its second when given, to the feature's own request.
+using WordRequest = void (*)(const std::string& cmd, const std::string& param);
+void RegisterWordCommand(const char* word, WordRequest request, const char* help1, const char* help2);
 // Posts the command (the text without its "$$#") to "lobby/out/dev".
 void _SendGeneral(std::string_view command_text);
 

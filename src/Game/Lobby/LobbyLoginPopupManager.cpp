@@ -1,28 +1,12 @@
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Task/TaskProxy.h"
 
 #include <algorithm>
-#include <map>
-#include <string_view>
 
-#include "Game/Activity/ActivityControll.h"
-#include "Game/Activity/LinkActivityProxy.h"
-#include "Game/Activity/SignInProxy.h"
-#include "Game/Campaign/CampaignScreens.h"
-#include "Game/Common/LevelOpenConfig.h"
-#include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/GiftPack/GiftDataManager.h"
-#include "Game/Guide/GuideManager.h"
-#include "Game/HeroPractice/HeroPracticeProxy.h"
-#include "Game/Holiday/ActivityHolidayProxy.h"
-#include "Game/LifeActivity/UserBackProxy.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinGiftBagProxy.h"
-#include "Game/Task/TaskProxy.h"
-#include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotBuiltYet.h"
 #include "framework/core/Global.h"
@@ -32,71 +16,83 @@
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
-#include "platform/GameSDKBridge.h"
-#include "update/VersionProxy.h"
 
 namespace {
 
 const bool kLoginStep =
     LoginStartup::add("LobbyLoginPopupManager.initialize", [] { LobbyLoginPopupManager::Instance().initialize(); });
 
-using Level = Tavrel::DialogExclusiveLevel;
 using Manager = LobbyLoginPopupManager;
-
-constexpr int kTemplateSummonActivity = 3;
-
-// The stored days of the greetings that show once per server day.
-constexpr const char* kLimitSummonShown = "event_limit_summon";
-constexpr const char* kRebateShown = "activityfirst";
-constexpr const char* kTemplateSummonShown = "activityutl";
-constexpr const char* kHolidayFaceShown = "login_face";
-constexpr const char* kDailyShown[] = {kLimitSummonShown, kRebateShown, kTemplateSummonShown, kHolidayFaceShown};
-constexpr int kLinkActivityRunning = 1;
-
-// Accepted or completed growth tasks; finished ones whose reward still shows do not count.
-bool hasGrowUpTask() {
-    return !TaskProxy::getInstance()
-                .getTaskInfoShowByType(static_cast<int>(ServerShared::TaskType::GROW_UP), false, false)
-                .empty();
-}
-
-bool isReview() { return VersionProxy::Instance().IsReview(); }
 
 // The feature a greeting belongs to, as the player reads it while that feature is still to come.
 std::string_view featureOf(std::string_view dialog) {
-    static const std::map<std::string_view, std::string_view> features{
-        {"HolidayLoginFaceUIDialog", "holiday event"},     {"SignInUIDialog", "sign-in"},
-        {"EventSummonFaceUIDialog", "limited summon"},     {"EventBinglongUIDialog", "activity offer"},
-        {"EventShouchongUIDialog", "first-charge rebate"}, {"EventSummonShowUIDialog", "link summon"},
-        {"SevenDaysInUIDialog", "seven-day login"},        {"GrowUpTaskUIDialog", "growth tasks"},
-        {"EventGoddessRoadUIDialog", "goddess road"},      {"EventFirstChargeUIDialog", "first charge"},
-        {"HeroPracticeUIDialog", "hero practice"},         {"ActivityUserBackUIDialog", "returning-player activity"},
-        {"EventAnimalsPreviewUIDialog", "animal offer"},
-    };
-    auto found = features.find(dialog);
-    return found == features.end() ? dialog : found->second;
+    for (const Manager::Greeting& greeting : Manager::greetings())
+        if (greeting.dialog == dialog && !greeting.feature.empty()) return greeting.feature;
+    return dialog;
 }
 }  // namespace
 
+struct LobbyLoginPopupManager::Again : engine::Object {
+    explicit Again(ObserverCode code) : code(code) {}
+    void fire(const engine::Any&) { Instance().lookAgain(code); }
+    ObserverCode code;
+};
+
+LobbyLoginPopupManager::LobbyLoginPopupManager() = default;
+LobbyLoginPopupManager::~LobbyLoginPopupManager() = default;
+
+std::vector<LobbyLoginPopupManager::Greeting>& LobbyLoginPopupManager::registered() {
+    static std::vector<Greeting> greetings;
+    return greetings;
+}
+
+bool LobbyLoginPopupManager::AddGreeting(Greeting greeting) {
+    registered().push_back(std::move(greeting));
+    return true;
+}
+
+std::vector<std::string_view>& LobbyLoginPopupManager::scenes() {
+    static std::vector<std::string_view> names{LobbyScreen::kClass};
+    return names;
+}
+
+bool LobbyLoginPopupManager::AddGreetingScene(std::string_view scene_class) {
+    scenes().push_back(scene_class);
+    return true;
+}
+
+std::vector<void (*)()>& LobbyLoginPopupManager::beforeGreeting() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+bool LobbyLoginPopupManager::AddBeforeGreeting(void (*hook)()) {
+    beforeGreeting().push_back(hook);
+    return true;
+}
+
 void LobbyLoginPopupManager::initialize() {
-    EventManager::Instance().observer.attach(EventManager::UPDATE_INFO_ALL, {this, &Manager::_OnInit}, false);
-    auto& bus = Observer::getInstance();
-    bus.attach(ObserverCode::OBSERVER_GETGOOSINFO, {this, &Manager::ShowFirstCharge}, false);
-    bus.attach(ObserverCode::SIGN_IN_SHOW_AFTER_LOBBY, {this, &Manager::_ShowSignIn}, false);
-    bus.attach(ObserverCode::ACTIVITY_HOLIDAY_CONFIG, {this, &Manager::_OnActivityHolidayInit}, false);
+    uninitialize();
+    Observer::getInstance().attach(ObserverCode::EVENT_LIST_ARRIVED, {this, &Manager::_OnInit}, false);
+    for (const Greeting& greeting : registered()) {
+        if (!greeting.again) continue;
+        bool listened =
+            std::any_of(_again.begin(), _again.end(), [&](const auto& a) { return a->code == *greeting.again; });
+        if (listened) continue;
+        _again.push_back(std::make_unique<Again>(*greeting.again));
+        Observer::getInstance().attach(*greeting.again, {_again.back().get(), &Again::fire}, false);
+    }
     _start_check_timeout = false;
-    _activity_holiday_timeout = false;
+    _looked_once.clear();
     _time = 0;
     _list.clear();
     _skipped.clear();
 }
 
 void LobbyLoginPopupManager::uninitialize() {
-    EventManager::Instance().observer.detach(EventManager::UPDATE_INFO_ALL, {this, &Manager::_OnInit});
-    auto& bus = Observer::getInstance();
-    bus.detach(ObserverCode::OBSERVER_GETGOOSINFO, {this, &Manager::ShowFirstCharge});
-    bus.detach(ObserverCode::SIGN_IN_SHOW_AFTER_LOBBY, {this, &Manager::_ShowSignIn});
-    bus.detach(ObserverCode::ACTIVITY_HOLIDAY_CONFIG, {this, &Manager::_OnActivityHolidayInit});
+    Observer::getInstance().detach(ObserverCode::EVENT_LIST_ARRIVED, {this, &Manager::_OnInit});
+    for (const auto& again : _again) Observer::getInstance().detach(again->code, {again.get(), &Again::fire});
+    _again.clear();
     if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &Manager::OnUpdate});
     _list.clear();
 }
@@ -108,13 +104,14 @@ void LobbyLoginPopupManager::AddToList(Data data) {
 }
 
 bool LobbyLoginPopupManager::guarded() const {
-    return GuideManager::IsDuringNewbieGuide() || User::skip_guide >= 1 || User::in_create_guide;
+    return GuideSignals::duringNewbieGuide() || User::skip_guide >= 1 || User::in_create_guide;
 }
 
-bool LobbyLoginPopupManager::isOpen(const char* dialog) {
+bool LobbyLoginPopupManager::isOpen(std::string_view dialog) {
     auto& ui = Tavrel::UIManager::instance();
-    if (!ui.isLoaded(dialog)) return false;
-    return Tavrel::PopUpManager::instance().IsShow(dynamic_cast<Tavrel::UIDialog*>(ui.GetUI(dialog)));
+    std::string name(dialog);
+    if (!ui.isLoaded(name)) return false;
+    return Tavrel::PopUpManager::instance().IsShow(dynamic_cast<Tavrel::UIDialog*>(ui.GetUI(name)));
 }
 
 bool LobbyLoginPopupManager::shownToday(const char* key) {
@@ -129,122 +126,40 @@ std::vector<LobbyLoginPopupManager::DailyGreetingMark>& LobbyLoginPopupManager::
 void LobbyLoginPopupManager::AddDailyGreetingMark(DailyGreetingMark mark) { dailyGreetingMarks().push_back(mark); }
 
 void LobbyLoginPopupManager::MarkDailyGreetingsShown(int32_t when) {
-    for (const char* key : kDailyShown) Tavrel::LocalData::getInstance().setInt(key, when);
+    for (const Greeting& greeting : registered())
+        if (greeting.daily_key) Tavrel::LocalData::getInstance().setInt(greeting.daily_key, when);
     for (DailyGreetingMark mark : dailyGreetingMarks()) mark(when);
 }
 
-void LobbyLoginPopupManager::collect(const char* dialog, Level level, float alpha, const char* stored_key,
-                                     const char* click_log) {
-    AddToList({.dialog = dialog, .exclusive_level = Tavrel::ToInt(level), .alpha = alpha});
-    if (stored_key) Tavrel::LocalData::getInstance().setInt(stored_key, Tavrel::TimeUtil::now());
-    if (click_log) Tavrel::LogService::LogButtonClick(click_log);
+void LobbyLoginPopupManager::look(const Greeting& greeting) {
+    if (isOpen(greeting.dialog)) return;
+    if (greeting.daily_key && shownToday(greeting.daily_key)) return;
+    if (!greeting.due || !greeting.due()) return;
+    AddToList({.dialog = std::string(greeting.dialog),
+               .exclusive_level = Tavrel::ToInt(greeting.level),
+               .alpha = greeting.alpha});
+    if (greeting.daily_key) Tavrel::LocalData::getInstance().setInt(greeting.daily_key, Tavrel::TimeUtil::now());
+    if (greeting.click_log) Tavrel::LogService::LogButtonClick(greeting.click_log);
 }
 
 void LobbyLoginPopupManager::_OnInit(const engine::Any&) {
     if (guarded() || _start_check_timeout) return;
-    _OnFirstCharge();
-    _OnGoddnessLoad();
-    _GrowUpTask();
-    _InitUserBack();
-    _OnEvnetSummonShow();
-    _showLinkActivity();
-    _InitHeroPractice();
-    _InitHeroSkinGiftBag();
-    _InitBuyAnimals();
+    for (const Greeting& greeting : registered())
+        if (greeting.at_event_list) look(greeting);
     _start_check_timeout = true;
     if (auto* pump = Tavrel::Global::Instance()) pump->registerUpdate({this, &Manager::OnUpdate});
 }
 
-void LobbyLoginPopupManager::ShowFirstCharge(const engine::Any&) { _OnFirstCharge(); }
-
-void LobbyLoginPopupManager::_OnFirstCharge() {
-    if (isOpen("EventFirstChargeUIDialog")) return;
-    if (GiftDataManager::GetFirstChargeLeftTime() <= 0 || GiftDataManager::getInstance().first_charge_bought ||
-        isReview())
-        return;
-    collect("EventFirstChargeUIDialog", Level::FIRST_CHARGE, kOfferAlpha, nullptr, "mianpush_firstcharge");
-}
-
-void LobbyLoginPopupManager::_OnGoddnessLoad() {
-    if (isOpen("EventGoddessRoadUIDialog")) return;
-    auto& gifts = GiftDataManager::getInstance();
-    if (isReview() || GiftDataManager::GetFirstChargeLeftTime() <= 0 || !gifts.first_charge_bought ||
-        gifts.GiftChargeGodnessRoadIsAllBought() || !GameSDKBridge::Instance().IsGetGoodsInfo)
-        return;
-    collect("EventGoddessRoadUIDialog", Level::GODDESS_LOAD, kDefaultAlpha, nullptr, "mainpush_pandora");
-}
-
-void LobbyLoginPopupManager::_GrowUpTask() {
-    if (isOpen("GrowUpTaskUIDialog") || !hasGrowUpTask()) return;
-    collect("GrowUpTaskUIDialog", Level::GROW_UP, kDefaultAlpha);
-}
-
-void LobbyLoginPopupManager::_InitUserBack() {
-    if (isOpen("ActivityUserBackUIDialog")) return;
-    if (Tavrel::LocalData::getInstance().getInt("user_back_login_pop") >= 1) return;
-    if (!UserBackProxy::getInstance().IfActivityOpen()) return;
-    collect("ActivityUserBackUIDialog", Level::USER_BACK, kDefaultAlpha);
-}
-
-void LobbyLoginPopupManager::_OnEvnetSummonShow() {
-    if (isOpen("EventSummonFaceUIDialog")) return;
-    if (!EventManager::Instance().IsEventOpen(static_cast<int>(ServerShared::EventId::EVENT_SUMMON))) return;
-    if (shownToday(kLimitSummonShown)) return;
-    collect("EventSummonFaceUIDialog", Level::EVENT_LIMIT_SUMMON, kOfferAlpha, kLimitSummonShown,
-            "mainpush_diamondsummon");
-}
-
-void LobbyLoginPopupManager::_showLinkActivity() {
-    auto& link = LinkActivityProxy::getInstance();
-    if (link.logininfo && link.logininfo->state() == kLinkActivityRunning)
-        collect("SevenDaysInUIDialog", Level::SEVEN_DAY_IN, kOfferAlpha, nullptr, "mainpush_vidove_signup");
-    if (link.summoninfo && link.summoninfo->state() == kLinkActivityRunning)
-        collect("EventSummonShowUIDialog", Level::EVENT_SUMMON, kOfferAlpha, nullptr, "mainpush_vidove_summon");
-    auto& activities = ActivityControll::Instance();
-    if (activities.CheckActivityFirstChargeBackOpen() && !shownToday(kRebateShown))
-        collect("EventShouchongUIDialog", Level::SHOU_CHONG, kOfferAlpha, kRebateShown, "mainpush_diamondrebate");
-    if (!activities.CheckActivityIsOpen() || shownToday(kTemplateSummonShown)) return;
-    auto configs = activities.GetActivityTplConfig();
-    bool summon = std::any_of(configs.begin(), configs.end(),
-                              [](const auto& c) { return c.activity_type() == kTemplateSummonActivity; });
-    if (summon)
-        collect("EventBinglongUIDialog", Level::BING_LONG, kOfferAlpha, kTemplateSummonShown, "mainpush_longhunsummon");
-}
-
-void LobbyLoginPopupManager::_InitHeroPractice() {
-    if (isOpen("HeroPracticeUIDialog")) return;
-    auto& practice = HeroPracticeProxy::getInstance();
-    if (!practice.CheckActivityOpen() || practice.ScreenFigureName().empty()) return;
-    collect("HeroPracticeUIDialog", Level::HERO_PRACTICE, kDefaultAlpha);
-}
-
-void LobbyLoginPopupManager::_InitHeroSkinGiftBag() {
-    if (isOpen("HeroSkinGiftBagPreviewUIDialog")) return;
-    if (!LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::HERO_SKIN)) return;
-    if (!HeroSkinGiftBagProxy::getInstance().ShowLoginFace()) return;
-    collect("HeroSkinGiftBagPreviewUIDialog", Level::SKIN_GIFTBAG, kDefaultAlpha);
-}
-
-void LobbyLoginPopupManager::_InitBuyAnimals() {
-    if (isOpen("EventAnimalsPreviewUIDialog") || !EventManager::Instance().ShowAnimalOffer()) return;
-    collect("EventAnimalsPreviewUIDialog", Level::EVENT_ANIMALS, kDefaultAlpha);
-}
-
-void LobbyLoginPopupManager::_ShowSignIn(const engine::Any&) {
-    if (!SignInProxy::getInstance().CheckShowSignInAfterEnter()) return;
-    collect("SignInUIDialog", Level::SIGN_IN, kOfferAlpha);
-}
-
-void LobbyLoginPopupManager::_OnActivityHolidayInit(const engine::Any&) {
-    if (guarded() || _activity_holiday_timeout) return;
-    _OnLoginFace();
-    _activity_holiday_timeout = true;
-}
-
-void LobbyLoginPopupManager::_OnLoginFace() {
-    if (isOpen("HolidayLoginFaceUIDialog")) return;
-    if (!ActivityHolidayProxy::getInstance().LoginFaceNow() || shownToday(kHolidayFaceShown)) return;
-    collect("HolidayLoginFaceUIDialog", Level::LOGI_FACE, kOfferAlpha, kHolidayFaceShown);
+void LobbyLoginPopupManager::lookAgain(ObserverCode code) {
+    // A guarded code is looked at once per login, and not while the guide runs.
+    bool skip_guarded = guarded() || std::find(_looked_once.begin(), _looked_once.end(), code) != _looked_once.end();
+    bool any_guarded = false;
+    for (const Greeting& greeting : registered()) {
+        if (greeting.again != code || (greeting.again_guarded && skip_guarded)) continue;
+        any_guarded = any_guarded || greeting.again_guarded;
+        look(greeting);
+    }
+    if (any_guarded) _looked_once.push_back(code);
 }
 
 void LobbyLoginPopupManager::OnUpdate() {
@@ -259,7 +174,7 @@ void LobbyLoginPopupManager::DoPopupWindow() {
                      [](const Data& a, const Data& b) { return a.exclusive_level > b.exclusive_level; });
     auto& ui = Tavrel::UIManager::instance();
     for (const Data& entry : _list) {
-        CustomGiftProxy::setCanNotify(true, true);
+        for (auto hook : beforeGreeting()) hook();
         // A greeting of a feature still to come is left out: the log names it, and the player, who asked for
         // nothing, sees no toast over the lobby.
         if (ui.GetUITypeByName(entry.dialog).empty()) {
@@ -267,12 +182,11 @@ void LobbyLoginPopupManager::DoPopupWindow() {
             _skipped.emplace_back(featureOf(entry.dialog));
             continue;
         }
-        Tavrel::ScenePopUpManager::Create(
+        auto& popup = Tavrel::ScenePopUpManager::Create(
             entry.dialog,
             {.param = entry.user_data, .show_mask = true, .click_mask_close = true, .mask_alpha = entry.alpha},
-            entry.exclusive_level)
-            .Limit(DungeonScreen::kClass)
-            .Limit(LobbyScreen::kClass)
-            .Show();
+            entry.exclusive_level);
+        for (std::string_view scene : scenes()) popup.Limit(scene);
+        popup.Show();
     }
 }

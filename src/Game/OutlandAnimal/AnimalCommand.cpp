@@ -1,6 +1,6 @@
 #include "Game/OutlandAnimal/AnimalCommand.h"
 
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/UserSession.h"
@@ -73,7 +73,7 @@ int32_t levelOf(int32_t cid) {
 GameService::LocalFailCallBack reopenGate() {
     return {&store(), [](ServerShared::ResultCode code, const std::string& msg) {
                 AnimalCommand::if_train_animal_can_request = true;
-                return GuideManager::onHttpFail(code, msg);
+                return GuideSignals::onHttpFail(code, msg);
             }};
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Holiday/ActivityHolidayCommand.h"
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "Game/Item/BagProxy.h"
@@ -96,7 +96,7 @@ void sendSummon(Tavrel::HttpForm form, int32_t place_id, int32_t summon_count, S
          [fail_action](ServerShared::ResultCode code, const std::string& msg) {
              if (fail_action) fail_action();
              CustomGiftProxy::setCanNotify(true, false);
-             return GuideManager::onHttpFail(code, msg);
+             return GuideSignals::onHttpFail(code, msg);
          }},
         true, true, true);
 }

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "Game/TreviFountain/TreviFountainCommand.h"
-
 using ProtoMessage::MsgSummonConfigResult;
 using ServerShared::SummonPlaceID;
 using ServerShared::SummonRewardType;
@@ -27,6 +25,13 @@ constexpr int32_t kPlaceFiveFloorType = 24;
 
 }  // namespace
 
+namespace {
+std::vector<void (*)()>& configured() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+}  // namespace
+
 void SummonConfigManager::FromMsg(const MsgSummonConfigResult& msg) {
     Tables& t = tables();
     t.places.clear();
@@ -41,7 +46,12 @@ void SummonConfigManager::FromMsg(const MsgSummonConfigResult& msg) {
     }
     t.floors.clear();
     for (const auto& floor : msg.config_floors()) t.floors.try_emplace(floor.reward_type(), floor);
-    TreviFountainCommand::Initialize();
+    for (auto after : configured()) after();
+}
+
+bool SummonConfigManager::AddConfigured(void (*after)()) {
+    configured().push_back(after);
+    return true;
 }
 
 SummonConfigManager::PlaceConfig SummonConfigManager::GetConfigPlace(int32_t place_id) {

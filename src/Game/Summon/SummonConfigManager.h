@@ -19,8 +19,10 @@ class SummonConfigManager {
     using WeightConfig = engine::Shared<const ProtoMessage::MsgSummonWeightConfigInfo>;
     using WeightList = std::vector<WeightConfig>;
 
-    // Refills the place, weight and floor tables; the first floor row of a reward type wins.
+    // Refills the place, weight and floor tables; the first floor row of a reward type wins. Then runs what
+    // other features asked to run once the tables are in (AddConfigured, from their own folders).
     static void FromMsg(const ProtoMessage::MsgSummonConfigResult& msg);
+    static bool AddConfigured(void (*after)());
 
     static PlaceConfig GetConfigPlace(int32_t place_id);
     // The place's weights in reply order; null when the place has none.

@@ -3,18 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
-#include "Game/Activity/HotActivityProxy.h"
+#include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Common/GateUtils.h"
-#include "Game/Holiday/ActivityHolidayConfigManager.h"
-#include "Game/Holiday/ActivityHolidayProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/LuckyCatManager.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Task/TaskProxy.h"
@@ -78,15 +76,9 @@ bool anyTaskComplete(ServerShared::TaskType type) {
 
 bool holdsGoods(int32_t goods_id) { return Utils::getThingCount(ThingType::Goods, goods_id) > 0; }
 
-// The holiday event's dot, for either of its two instances: any running tab with something waiting.
-template <class Config, class Proxy>
-bool holidayRedDot(Proxy& proxy) {
-    using Tab = ActivityHolidayTab;
-    bool on = false;
-    for (Tab tab : {Tab::SUMMON_EXCHANGE, Tab::LOGIN, Tab::GOODS_EXCHANGE, Tab::GIFT, Tab::CHALLENGE_BOSS,
-                    Tab::CELEBRATION, Tab::DROP_SUMMON})
-        if (Config::CheckOpen(tab) && proxy.TabRedDot(tab)) on = true;
-    return on;
+std::map<ServerShared::EventId, bool (*)()>& featureDots() {
+    static std::map<ServerShared::EventId, bool (*)()> dots;
+    return dots;
 }
 
 // Item types 11 to 99 belong to the event of their tens, 101 to 999 to that of their hundreds.
@@ -216,6 +208,7 @@ void EventManager::_OnEventGetAll(const ProtoMessage::MsgEventAllResult& result)
     if (result.has_aurivel_info()) _UnpackAurivelInfo(result.aurivel_info().buy_str());
     if (result.has_summon_gift_info()) _UnpackSummonGiftInfo(result.summon_gift_info());
     observer.update(UPDATE_INFO_ALL);
+    Observer::getInstance().update(ObserverCode::EVENT_LIST_ARRIVED);
 }
 
 void EventManager::_UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info) {
@@ -669,10 +662,6 @@ bool EventManager::GetEventRedDot(EventId event) {
     switch (event) {
         case EventId::EVENT_GOD:
             return GetEventItemRedDot(kGodTreasureHouse) || GetEventItemRedDot(kGodTask);
-        case EventId::EVENT_HOLIDAY:
-            return holidayRedDot<ActivityHolidayConfigManager>(ActivityHolidayProxy::getInstance());
-        case EventId::EVENT_HOLIDAY_COPY:
-            return holidayRedDot<ActivityHolidayCopyConfigManager>(ActivityHolidayCopyProxy::getInstance());
         case EventId::EVENT_LUCKY_PLACE:
             return GetEventItemRedDot(kLuckyPlaceWheel) || GetEventItemRedDot(kLuckyPlaceTask) ||
                    LuckyPlaceWheelGiftCanReceive();
@@ -681,15 +670,18 @@ bool EventManager::GetEventRedDot(EventId event) {
             return TaskProxy::getInstance().hasRewardOrBundleShow_newbie();
         case EventId::EVENT_SUMMON:
             return _GetSummonRedDot();
-        case EventId::EVENT_HOT_ACTIVITY:
-            return HotActivityProxy::getInstance().CheckRedDot();
         case EventId::EVENT_KFHD:
             return KFHDProxy::getInstance().IfKFHDRedDot();
-        case EventId::LUCKY_CAT:
-            return LuckyCatManager::getInstance().CheckRedDot();
-        default:
-            return false;
+        default: {
+            auto found = featureDots().find(event);
+            return found != featureDots().end() && found->second();
+        }
     }
+}
+
+bool EventManager::AddRedDot(EventId id, bool (*dot)()) {
+    featureDots()[id] = dot;
+    return true;
 }
 
 const ProtoMessage::MsgEventSummonDebrisConfig* EventManager::FirstSummonDebrisConfig(int32_t summon_place_id) {

@@ -168,6 +168,9 @@ class EventManager {
     int GetEventActiveCount();
     int ActiveItemCount(int event_id) { return static_cast<int>(GetEventItemActiveList(event_id).size()); }
     bool GetEventRedDot(ServerShared::EventId id);
+    // The red dot of an event whose state another feature holds (the holiday's tabs, the hot activities, the
+    // lucky cat), registered from that feature's folder; GetEventRedDot asks it.
+    static bool AddRedDot(ServerShared::EventId id, bool (*dot)());
     bool _GetSummonRedDot();
     // Whether a free daily summon gift is still to be had; it changes nothing.
     bool UpdateGiftTabRedDot();

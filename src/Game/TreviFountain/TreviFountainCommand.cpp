@@ -1,11 +1,16 @@
 #include "Game/TreviFountain/TreviFountainCommand.h"
 
+#include "Game/Player/User.h"
 #include "Game/Player/UserSession.h"
+#include "Game/Summon/SummonConfigManager.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "framework/net/GameService.h"
 
 namespace {
 TreviFountainProxy& fountain() { return TreviFountainProxy::getInstance(); }
+
+// The fountain's season rides on the summon places: it is asked for once they are configured.
+const bool kAfterSummonConfig = SummonConfigManager::AddConfigured(&TreviFountainCommand::Initialize);
 
 template <class T>
 void post(const std::string& path, Tavrel::HttpForm fields, GameService::SuccessCallBack<T> done) {

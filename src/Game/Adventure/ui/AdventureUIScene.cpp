@@ -3,7 +3,7 @@
 #include "Game/Adventure/AdventureScreens.h"
 #include "Game/Adventure/ui/AdventureWidgets.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/SpineManager.h"
@@ -64,10 +64,7 @@ void AdventureUIScene::OnShowScene(const engine::Any& param) {
             true, Tavrel::SpineMaterialType::NOMRAL, false);
     daily_adventure_count = dailyCount();
     ItemAdventureSceneUITpl::daily_adventure_count = daily_adventure_count;
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     ChangeTab(_open_type);
     _open_type = AdventureType::DAILY;
     adventures().requestAdventureInfo();

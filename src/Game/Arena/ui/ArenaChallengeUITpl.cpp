@@ -2,10 +2,10 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
@@ -218,7 +218,7 @@ void ArenaChallengeUITpl::onList(const engine::Any&) {
         row->node()->setName("Challenger_" + std::to_string(entry.rank()));
         row->updateShow(&entry);
     }
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARENA);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ARENA);
 }
 
 void ArenaChallengeUITpl::onFightDone(const engine::Any& payload) {

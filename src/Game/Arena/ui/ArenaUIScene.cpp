@@ -7,7 +7,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guide/GuideManager.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
@@ -44,10 +44,7 @@ void ArenaUIScene::OnShowScene(const engine::Any& param) {
     ArenaUISceneGen::OnShowScene(param);
     if (UserInfoTopUITpl* top = UserInfoTopUITpl::Instance(); top && c_topinfo_slot)
         top->Show(c_topinfo_slot->node(), true, false);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     ArenaProxy& arena = ArenaProxy::getInstance();
     GuideManager* guide = GuideManager::Instance();
     if (arena.day_first_enter && !(guide && guide->IsDuringOprGuide())) ArenaSplashUIDialog::Open();

@@ -11,7 +11,7 @@
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/HonorArena/HonorArenaScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
@@ -136,10 +136,7 @@ void PvpEntranceUIScene::OnDestroyed() {
 void PvpEntranceUIScene::OnShowScene(const engine::Any& param) {
     PvpEntranceUISceneGen::OnShowScene(param);
     Instace = this;
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     if (auto* notice = Tavrel::NoticeBarUIFlow::Instance()) notice->showNotice();
     struct Card {
         int key, icon;

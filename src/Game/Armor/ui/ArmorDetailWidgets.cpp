@@ -1,7 +1,7 @@
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 
 #include "Game/Armor/widgets/IconArmor.h"
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
@@ -90,7 +90,7 @@ void PanelArmorInfo::OnAwake() {
 
 void PanelArmorInfo::OnShow() {
     PanelArmorDetailUITplGen::OnShow();
-    if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_DETIAL_DIALOG);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ARMOR_DETIAL_DIALOG);
 }
 
 void PanelArmorInfo::updateArmorInfo(const HeroArmorPtr& armor) {

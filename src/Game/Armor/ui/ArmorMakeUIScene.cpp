@@ -18,7 +18,7 @@
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/CountSelect.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
@@ -424,10 +424,7 @@ void ArmorMakeUIScene::OnShowScene(const engine::Any& param) {
     ArmorMakeUISceneGen::OnShowScene(param);
     if (UserInfoTopUITpl* top = UserInfoTopUITpl::Instance(); top && c_topinfo_slot)
         top->Show(c_topinfo_slot->node(), false, false);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     std::optional<int> tab = tabOf(_show_param);
     _show_param = {};
     if (!tab) {

@@ -10,9 +10,9 @@
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -247,7 +247,7 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
     _onHeroAttribute();
     _OnRelicUpdate();
     postSound("card_open");
-    if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
 }
 
 void PanelArmorUITpl::_UpdateArmor(const engine::Any&) {

@@ -6,7 +6,7 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorDetailWidgets.h"
 #include "Game/Armor/widgets/IconArmor.h"
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
 #include "engine/text/Text.h"
@@ -90,7 +90,7 @@ void ArmorSelectUIDialog::OnShowDialog(const engine::Any& param) {
     if (c_text_empty) c_text_empty->node()->setActive(_data.empty());
     refill();
     postSound("dialog_open");
-    if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_SELECT);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ARMOR_SELECT);
 }
 
 void ArmorSelectUIDialog::refill() {

@@ -11,7 +11,7 @@
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"
@@ -95,10 +95,7 @@ void ArmorUpgradeUIScene::OnShowScene(const engine::Any& param) {
     ArmorUpgradeUISceneGen::OnShowScene(param);
     if (UserInfoTopUITpl* top = UserInfoTopUITpl::Instance(); top && c_topinfo_slot)
         top->Show(c_topinfo_slot->node(), true, false);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     _armor_part_type = _show_param.is<int>() ? _show_param.get<int>() : 0;
     ArmorProxy::getInstance().OnStrengthenArmorSucc.add({this, &ArmorUpgradeUIScene::_OnStrengthenArmorSucc});
     if (c_togglecheck_1) c_togglecheck_1->setIsOn(true);

@@ -3,7 +3,7 @@
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
@@ -68,11 +68,8 @@ void CommonMonsterBattleUIScene::OnShowScene(const engine::Any& param) {
     else
         _show_param = std::make_shared<ShowParam>();
     Tavrel::GameHelper::SetFrame(true);
-    if (auto* menu = MainMenuUITpl::Instance()) {
-        menu->Show(nodeOf(c_mainmenu_slot));
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-        menu->setButtonsMaskShow(true);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
+    MainMenu::setButtonsMask(true);
     postSound("bgm_battle");
     auto& control = *_battle_play_control;
     control.onTop();

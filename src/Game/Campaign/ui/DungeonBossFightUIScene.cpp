@@ -1,7 +1,7 @@
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
@@ -10,7 +10,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/LevelUpNotice.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/NetWaitingUI.h"
@@ -58,12 +58,10 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     const auto* given = param.tryGet<BossFightShowParam>();
     _param = given ? std::make_shared<BossFightShowParam>(*given) : nullptr;
     const bool main_menu = !_param || _param->main_menu;
-    if (auto* menu = MainMenuUITpl::Instance(); menu && main_menu) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    } else if (menu) {
-        menu->SetVisible(false);
-    }
+    if (main_menu)
+        MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
+    else
+        MainMenu::hide();
     if (c_image_mainmenu_bg) c_image_mainmenu_bg->node()->setActive(main_menu);
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->hideNotice();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
@@ -130,8 +128,7 @@ void DungeonBossFightUIScene::_OnFightFinish(bool attacker_win, bool show_result
         FightResultUIDialog::Open(std::move(view));
     }
     _battle_play_control.reset();
-    if (auto* guide = GuideManager::Instance())
-        guide->Trigger(static_cast<ServerShared::SpecialTriggerType>(kGuideTriggerBossFightFinish));
+    GuideSignals::trigger(static_cast<ServerShared::SpecialTriggerType>(kGuideTriggerBossFightFinish));
 }
 
 void DungeonBossFightUIScene::EnterGuideMode(int, int) {

@@ -17,20 +17,20 @@
 #include "Game/Campaign/ui/WorldMapUIScene.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
+#include "Game/Lobby/TopBar.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
@@ -205,15 +205,12 @@ void DungeonUIScene::_Uninitialize() {
 
 void DungeonUIScene::OnShowScene(const engine::Any& param) {
     BattleUISceneGen::OnShowScene(param);
-    if (auto* top = UserCommonInfoTopPlusUITpl::Load()) top->Show(c_topinfo_slot->node());
-    if (auto* menu = MainMenuUITpl::Instance()) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::BATTLE);
-    }
+    TopBar::dock(c_topinfo_slot);
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::BATTLE);
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
     _UpdateDungeonInfo();
     _ShowBaoXiangState();
-    if (!HelloHero::ShowedHello() && !GuideManager::IsDuringNewbieGuide())
+    if (!HelloHero::ShowedHello() && !GuideSignals::duringNewbieGuide())
         Tavrel::Global::Instance()->registerScheduleOnce(kHelloDelay, {this, [] { HelloHero::PlayHelloSound(); }});
     Observer::getInstance().attach(ObserverCode::GUIDE_BATTLE_BGM_START, {this, &DungeonUIScene::_PlayBgm}, true);
 }
@@ -236,7 +233,7 @@ void DungeonUIScene::OnTop() {
     Tavrel::GameHelper::SetFrame(true);
     _battle_play_control.onTop();
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
-    if (auto* guide = GuideManager::Instance()) guide->StartChapterSwitchGuideIfNeeded();
+    GuideSignals::campaignShown();
     c_baoxianfshengji_effect->node()->setActive(false);
 }
 
@@ -467,8 +464,7 @@ void DungeonUIScene::ShowAward(const ProtoMessage::MsgDungeonOfflineAwardInfo& i
     if (!blank) {
         postSound("reward");
         c_baoxianfshengji_effect->node()->setActive(true);
-        auto* top = UserCommonInfoTopPlusUITpl::Instance();
-        engine::Node* bar = top ? top->node() : c_topinfo_slot->node();
+        engine::Node* bar = TopBar::node() ? TopBar::node() : c_topinfo_slot->node();
         engine::Node* coin = bar->findDeep("icon_coin");
         engine::Node* avatar = bar->findDeep("Image_head");
         engine::Ref<engine::Node> coin_ref(coin ? coin : bar), avatar_ref(avatar ? avatar : bar);
@@ -639,7 +635,7 @@ void DungeonUIScene::EnterGuideMode(int step, int sub_step) {
     c_button_bosschallenge->setInteractable(step == kGuideBossStep);
     c_button_world->setInteractable(step == kGuideWorldStep && sub_step == 1);
     c_button_quicklybattle->setInteractable(false);
-    if (auto* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(true);
+    MainMenu::setButtonsMask(true);
 }
 
 void DungeonUIScene::ExitGuideMode(int, int) {
@@ -647,5 +643,5 @@ void DungeonUIScene::ExitGuideMode(int, int) {
     c_button_bosschallenge->setInteractable(true);
     c_button_world->setInteractable(true);
     c_button_quicklybattle->setInteractable(true);
-    if (auto* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(false);
+    MainMenu::setButtonsMask(false);
 }

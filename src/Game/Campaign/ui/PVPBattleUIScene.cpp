@@ -6,7 +6,7 @@
 #include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -82,11 +82,8 @@ void PVPBattleUIScene::OnTop() {
     if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onTop();
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
-    if (auto* menu = MainMenuUITpl::Instance()) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-        menu->setButtonsMaskShow(true);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
+    MainMenu::setButtonsMask(true);
 }
 
 void PVPBattleUIScene::OnLeaveTop() {

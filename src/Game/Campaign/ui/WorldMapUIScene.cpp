@@ -5,8 +5,8 @@
 #include "Game/Campaign/DungeonConfig.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/DungeonMapConfig.h"
-#include "Game/Guide/GuideManager.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Common/GuideSignals.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
@@ -129,10 +129,7 @@ void WorldMapUIScene::OnShowScene(const engine::Any& param) {
         top->Show(c_topinfo_slot->node(), true, true);
     c_rotation_maps->node()->setLocalRotationZ(0);
     const int map_id = DungeonManager::getInstance().cur_map_id();
-    if (auto* menu = MainMenuUITpl::Instance()) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     auto row = DungeonMapConfig::Get(map_id);
     c_text_cur_map_name->setText(row ? row->name() : std::string());
     c_episode_number->setText(Lang::get("Episode") + " " + std::to_string(map_id));
@@ -153,7 +150,7 @@ void WorldMapUIScene::_showMap() {
         if (item) item->show(cur, highest);
     for (auto& [id, item] : _area_item_dic)
         if (item) item->show(cur, highest);
-    if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::SHOW_MAP);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::SHOW_MAP);
 }
 
 void WorldMapUIScene::_changeLand(int step) {
@@ -206,18 +203,17 @@ void WorldMapUIScene::onEndDrag(engine::PointerEventData& e) {
         asked = true;
     }
     // The guide's swipe step waits for the swipe itself, whether or not there was a land to turn to.
-    if (asked)
-        if (auto* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::SPECIAL_OPERATION);
+    if (asked) GuideSignals::trigger(ServerShared::SpecialTriggerType::SPECIAL_OPERATION);
 }
 
 void WorldMapUIScene::EnterGuideMode(int, int sub_step) {
     _can_prev = false;
     if (sub_step == 1) c_event_blockers->node()->setActive(true);
-    if (auto* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(true);
+    MainMenu::setButtonsMask(true);
 }
 
 void WorldMapUIScene::ExitGuideMode(int, int sub_step) {
     _can_prev = true;
     if (sub_step == 1) c_event_blockers->node()->setActive(false);
-    if (auto* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(false);
+    MainMenu::setButtonsMask(false);
 }

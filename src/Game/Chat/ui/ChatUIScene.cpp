@@ -19,7 +19,7 @@
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
@@ -173,10 +173,7 @@ void ChatUIScene::OnShowScene(const engine::Any& param) {
     ChatUISceneGen::OnShowScene(param);
     ShowFacePackage(false);
     InitCommonFacePackage();
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::CHAT);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::CHAT);
     if (auto* top = Tavrel::UIManager::instance().LoadUI<UserInfoTopUITpl>(); top && c_topinfo_slot)
         top->Show(c_topinfo_slot->node(), false, true);
     auto& store = ChatPrivateProxy::getInstance();

@@ -15,7 +15,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "engine/ui/Button.h"
 #include "engine/util/Format.h"
@@ -205,10 +205,7 @@ void CountryWarSignUpUIScene::OnShowScene(const engine::Any& param) {
     GuildProxy::getInstance().OnNotifyBeKickOut.add({this, &CountryWarSignUpUIScene::_OnNotifyBeKickOut});
     Observer::getInstance().attach(ObserverCode::COUNTRY_WAR_UPDATE_INFO,
                                    {this, &CountryWarSignUpUIScene::_UpdateInfo});
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::MAIN);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::MAIN);
     _ShowBonus();
     _OnSecondUpdate();
 }

@@ -12,7 +12,7 @@
 #include "Game/CountryWar/ui/CountryWarWidgets.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -383,10 +383,7 @@ void CountryWarSituationUIScene::OnAwake() {
 
 void CountryWarSituationUIScene::OnShowScene(const engine::Any& param) {
     CountryWarSituationUISceneGen::OnShowScene(param);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::MAIN);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::MAIN);
     const bool worship = CountryWarUtils::IsInMoBaiStage();
     const bool pvp = CountryWarUtils::IsCurrentPVP();
     cw::show(c_toggle_own_guild_situation, !worship);

@@ -17,7 +17,8 @@
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
+#include "Game/Player/User.h"
 #include "Game/Player/UserSession.h"
 #include "engine/util/Format.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -181,10 +182,7 @@ void CountryWarOwnTeamUIScene::OnShowScene(const engine::Any& param) {
                                    {this, &CountryWarOwnTeamUIScene::_UpdateInfo}, false);
     Observer::getInstance().attach(ObserverCode::COUNTRY_WAR_UPDATE_MEMBER_INFO,
                                    {this, &CountryWarOwnTeamUIScene::_UpdateInfo}, false);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     cw::setText(c_text_desc, Lang::get("COUNTRY_WAR_DESC_8"));
     CountryWarCommand::RequestGetTeamList();
 }

@@ -7,7 +7,7 @@
 #include "Game/CountryWar/ui/CountryWarDialogs.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "engine/core/Node.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -186,10 +186,7 @@ void CountryWarTopUITpl::OnShow() {
         setText(c_text_stage, CountryWarActivityStageEx::ToLang(stage));
         setText(c_text_timewait, CountryWarUtils::GetStageTimeWaitLang(stage));
     }
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
 }
 
 bool CountryWarTopUITpl::_RefusedAfterWar() {

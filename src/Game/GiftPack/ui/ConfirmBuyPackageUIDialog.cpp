@@ -1,7 +1,7 @@
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 
+#include "EventProtocol.pb.h"
 #include "Game/GiftPack/PackBuyScreen.h"
-#include "Game/TimedEvent/EventManager.h"
 
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -19,9 +19,9 @@ const Tavrel::ScreenEntry<PackBuyScreen> kPackBuyScreen{[](const PackBuyScreen& 
     if (const auto* summon = std::get_if<SummonPackOffer>(&s.pack))
         ConfirmBuyPackageUIDialog::ShowSummonRewards(summon->rewards, summon->charge_cfg_id);
     else if (const auto* god = std::get_if<ProtoMessage::MsgEventGodGiftConfig>(&s.pack))
-        ConfirmBuyPackageUIDialog::ShowGodGiftRewards(*god);
+        ConfirmBuyPackageUIDialog::ShowGodGiftRewards(*god, s.bought);
     else if (const auto* lucky = std::get_if<ProtoMessage::MsgEventLuckyPlaceGiftConfig>(&s.pack))
-        ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(*lucky);
+        ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(*lucky, s.bought);
 }};
 
 }  // namespace
@@ -56,19 +56,23 @@ void ConfirmBuyPackageUIDialog::ShowSummonRewards(const std::string& rewards, in
     dialog->show();
 }
 
-void ConfirmBuyPackageUIDialog::ShowGodGiftRewards(const ProtoMessage::MsgEventGodGiftConfig& config) {
+void ConfirmBuyPackageUIDialog::ShowGodGiftRewards(const ProtoMessage::MsgEventGodGiftConfig& config,
+                                                   std::function<void()> bought) {
     auto* dialog = load();
     if (!dialog) return;
     dialog->_god_gift_config = config;
+    dialog->_bought = std::move(bought);
     dialog->showItems(config.thing_des());
     dialog->showPrice(config.change_cfg_id());
     dialog->show();
 }
 
-void ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(const ProtoMessage::MsgEventLuckyPlaceGiftConfig& config) {
+void ConfirmBuyPackageUIDialog::ShowLuckyPlaceRewards(const ProtoMessage::MsgEventLuckyPlaceGiftConfig& config,
+                                                      std::function<void()> bought) {
     auto* dialog = load();
     if (!dialog) return;
     dialog->_lucky_place_config = config;
+    dialog->_bought = std::move(bought);
     dialog->showItems(config.thing_des());
     dialog->showPrice(config.change_cfg_id());
     dialog->show();
@@ -107,6 +111,7 @@ void ConfirmBuyPackageUIDialog::RemoveConfig() {
     _summon_config.reset();
     _god_gift_config.reset();
     _lucky_place_config.reset();
+    _bought = {};
 }
 
 void ConfirmBuyPackageUIDialog::OnHideDialog() {
@@ -148,19 +153,17 @@ void ConfirmBuyPackageUIDialog::_OnClickButton_confirm() {
         return;
     }
     if (_god_gift_config) {
-        GameSDKManager::getInstance().Purchase(_god_gift_config->change_cfg_id(),
-                                               {this, [this] {
-                                                    EventManager::Instance().RequestEventGodGiftInfo();
-                                                    close();
-                                                }});
+        GameSDKManager::getInstance().Purchase(_god_gift_config->change_cfg_id(), {this, [this, bought = _bought] {
+                                                                                       if (bought) bought();
+                                                                                       close();
+                                                                                   }});
         return;
     }
     if (_lucky_place_config) {
-        GameSDKManager::getInstance().Purchase(_lucky_place_config->change_cfg_id(),
-                                               {this, [this] {
-                                                    EventManager::Instance().RequestEventLuckyPlaceGiftInfo();
-                                                    close();
-                                                }});
+        GameSDKManager::getInstance().Purchase(_lucky_place_config->change_cfg_id(), {this, [this, bought = _bought] {
+                                                                                          if (bought) bought();
+                                                                                          close();
+                                                                                      }});
     }
 }
 

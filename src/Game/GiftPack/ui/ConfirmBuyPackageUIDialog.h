@@ -6,6 +6,7 @@
 //   ConfirmBuyPackageUIDialog::ShowLimitRewards(row, 1);  // a weekly limited pack
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,11 @@ class ConfirmBuyPackageUIDialog
     // A summon pack: its rewards and its store product.
     static void ShowSummonRewards(const std::string& rewards, int32_t charge_cfg_id);
     // A goddess or lucky-place gift of the timed events; once paid, its event's gift purchases are asked again.
-    static void ShowGodGiftRewards(const ProtoMessage::MsgEventGodGiftConfig& config);
-    static void ShowLuckyPlaceRewards(const ProtoMessage::MsgEventLuckyPlaceGiftConfig& config);
+    // `bought` runs once the store confirms the purchase.
+    static void ShowGodGiftRewards(const ProtoMessage::MsgEventGodGiftConfig& config,
+                                   std::function<void()> bought = {});
+    static void ShowLuckyPlaceRewards(const ProtoMessage::MsgEventLuckyPlaceGiftConfig& config,
+                                      std::function<void()> bought = {});
 
     void OnHideDialog() override;
     int shownCount() const;
@@ -50,4 +54,5 @@ class ConfirmBuyPackageUIDialog
     std::optional<SummonPack> _summon_config;
     std::optional<ProtoMessage::MsgEventGodGiftConfig> _god_gift_config;
     std::optional<ProtoMessage::MsgEventLuckyPlaceGiftConfig> _lucky_place_config;
+    std::function<void()> _bought;
 };

@@ -1,11 +1,11 @@
 #include "Game/Battle/SpineHero.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -149,7 +149,7 @@ void EventFirstChargeUIDialog::OnHideDialog() {
     EventFirstChargeUIDialogGen::OnHideDialog();
     Tavrel::SpineManager::destroySpine(_spine_hero);
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &EventFirstChargeUIDialog::_ShowTime});
-    GuideManager::Instance()->Trigger(ServerShared::SpecialTriggerType::FIRST_CHARGE_UI_DIALOG_CLOSE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::FIRST_CHARGE_UI_DIALOG_CLOSE);
     GiftDataManager::getInstance().FistChargeChange.remove({this, &EventFirstChargeUIDialog::_Close});
 }
 

@@ -10,7 +10,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/Num2StrUtil.h"
@@ -124,10 +124,7 @@ void GuildAppleArrayUIScene::OnAwake() {
 void GuildAppleArrayUIScene::OnShowScene(const engine::Any& param) {
     GuildAppleArrayUISceneGen::OnShowScene(param);
     if (auto* top = UserInfoTopUITpl::Instance(); top && c_topinfo_slot) top->Show(c_topinfo_slot->node(), true, true);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     _hero_array_icon_page->ResetPage();
     if (c_scrollview_rect) _hero_array_icon_page->RefreshPageSize(c_scrollview_rect.get());
     _list_hero_cid.clear();

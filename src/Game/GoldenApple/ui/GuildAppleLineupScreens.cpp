@@ -15,7 +15,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/UserSession.h"
 #include "framework/core/Num2StrUtil.h"
@@ -91,10 +91,7 @@ void GuildAppleLineupUIScene::OnAwake() {
 
 void GuildAppleLineupUIScene::OnShowScene(const engine::Any& param) {
     GuildAppleLineupUISceneGen::OnShowScene(param);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     apple().observer.attach(GuildAppleManager::UPDATE_GUILD_APPLE_LINE_INFO,
                             {this, &GuildAppleLineupUIScene::_UpdateLineInfo}, true, param);
 }

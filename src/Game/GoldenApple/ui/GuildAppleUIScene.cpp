@@ -14,7 +14,7 @@
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/Guild/GuildUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/FaceBorder.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Num2StrUtil.h"
@@ -376,10 +376,7 @@ engine::Toggle* GuildAppleUIScene::toggleOf(int id) const {
 
 void GuildAppleUIScene::OnShowScene(const engine::Any& param) {
     GuildAppleUISceneGen::OnShowScene(param);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     _UpdateInfo();
 }
 

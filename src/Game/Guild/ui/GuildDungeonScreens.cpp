@@ -19,7 +19,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LevelUpNotice.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "engine/ui/Slider.h"
@@ -81,10 +81,7 @@ void GuildDungeonUIScene::OnAwake() {
 
 void GuildDungeonUIScene::OnShowScene(const engine::Any& param) {
     GuildDungeonUISceneGen::OnShowScene(param);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     dungeon().observer.attach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO, {this, &GuildDungeonUIScene::_UpdateInfo},
                               true);
 }
@@ -353,10 +350,7 @@ void GuildDungeonBattleUIScene::_OnClickButton_report() {
 void GuildDungeonBattleUIScene::OnShowScene(const engine::Any& param) {
     GuildDungeonBattleUISceneGen::OnShowScene(param);
     if (auto* bar = Tavrel::NoticeBarUIFlow::Instance()) bar->showNotice();
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     postSound("bgm_battle");
 }
 

@@ -7,7 +7,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/ui/GuildPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
@@ -188,10 +188,7 @@ void GuildUIScene::OnShowScene(const engine::Any& param) {
     GuildCommand::RequestLoadGuild();
     postSound("bgm_main");
     if (auto* bar = Tavrel::NoticeBarUIFlow::Instance()) bar->showNotice();
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
 }
 
 void GuildUIScene::OnHideScene() {

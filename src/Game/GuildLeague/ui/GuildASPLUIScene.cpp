@@ -9,7 +9,7 @@
 #include "Game/GuildLeague/ui/GuildASPLLastSessionUITpl.h"
 #include "Game/GuildLeague/ui/GuildASPLPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
@@ -52,10 +52,7 @@ void GuildASPLUIScene::OnShowScene(const engine::Any& param) {
     GuildASPLUISceneGen::OnShowScene(param);
     league().observer.attach(GuildASPLManager::POP_GUILD_ASPL_SCENE_FROM_FIGHT_SCENE,
                              {this, &GuildASPLUIScene::_DoFromFightScene}, false);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     _ShowDefault();
 }
 

@@ -4,7 +4,7 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
@@ -60,10 +60,7 @@ void GuildWarUIScene::OnShowScene(const engine::Any& param) {
     GuildWarUISceneGen::OnShowScene(param);
     war().observer.attach(GuildWarMananger::POP_GUILD_WAR_SCENE_FROM_FIGHT_SCENE,
                           {this, &GuildWarUIScene::_DoFromFightScene}, false);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::GUILD);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
     _ShowDefault();
 }
 

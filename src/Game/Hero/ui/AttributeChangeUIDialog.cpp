@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
@@ -172,7 +172,7 @@ void AttributeChangeUIDialog::onFrame() {
         _cur_start_position -= ITEM_DISTANCE;
     }
     if (!_lst_tpl_updating.empty() || !_lst_tpl_waiting.empty()) return;
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ATTR_CHANGE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ATTR_CHANGE);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 

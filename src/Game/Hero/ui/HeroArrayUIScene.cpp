@@ -4,8 +4,8 @@
 
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
@@ -13,7 +13,7 @@
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "engine/render/Image.h"
@@ -49,7 +49,7 @@ void HeroArrayCommand::RequestAddArrayPosition(const std::string& hid, int32_t p
 }
 
 void HeroArrayCommand::RemoveArrayPosition(const std::string& hid) {
-    if (GuideManager::IsDuringNewbieGuide()) {
+    if (GuideSignals::duringNewbieGuide()) {
         Prompt::autoAlert(Lang::get("REJECT_BECAUSE_OF_NEWBIE_GUIDE"));
         return;
     }
@@ -107,10 +107,7 @@ void HeroArrayUIScene::OnShowScene(const engine::Any& param) {
     _hero_array_icon_page->ResetPage();
     if (c_scrollview_rect) _hero_array_icon_page->RefreshPageSize(c_scrollview_rect.get());
     RefreshUI();
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::BATTLE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::BATTLE);
     HeroProxy& store = HeroProxy::getInstance();
     store.OnChangeHeroPositionSucc.add({this, &HeroArrayUIScene::onChangeHeroPositionSucc});
     store.OnAddHeroPositionSucc.add({this, &HeroArrayUIScene::onAddHeroPositionSucc});
@@ -261,7 +258,7 @@ void HeroArrayUIScene::OnDropHeroIconBottom(const std::string& hid, Tavrel::IHer
 
 void HeroArrayUIScene::onChangeHeroPositionSucc() {
     RefreshUI();
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::HERO_UPDATE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::HERO_UPDATE);
 }
 
 std::string HeroArrayUIScene::InheritTipFor(const HeroInfo& placed) const {

@@ -19,7 +19,7 @@
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/ItemScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -146,10 +146,7 @@ void HeroUIScene::OnShowScene(const engine::Any& param) {
                  false);
     _chooseTab(param);
     postSound("bgm_main");
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::HERO);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::HERO);
     _panel_control.CheckOpen();
     setShown(c_toggle_tab_armor, true);
 }

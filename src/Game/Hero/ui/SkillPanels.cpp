@@ -2,9 +2,9 @@
 
 #include "Game/Battle/SkillConfig.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -214,7 +214,7 @@ void PanelSkillUITpl::OnShow() {
     Observer::getInstance().attach(ObserverCode::HERO_SHOW_CHANGE, {this, &PanelSkillUITpl::_RefreshUI}, false);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_AWAKE_INFO, {this, &PanelSkillUITpl::_RefreshUI}, false);
     User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &PanelSkillUITpl::_RefreshUI}, false);
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::SKILL);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::SKILL);
     Tavrel::uiHost().postSound("card_open", node());
 }
 

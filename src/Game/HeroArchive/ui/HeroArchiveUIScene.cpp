@@ -9,7 +9,7 @@
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/HeroArchive/ui/HeroPalacePanelUITpl.h"
 #include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
 #include "Game/Skin/ui/SkinCollectScreens.h"
 #include "engine/ui/Toggle.h"
@@ -77,10 +77,7 @@ void HeroArchiveUIScene::OnShowScene(const engine::Any& param) {
     HeroArchiveUISceneGen::OnShowScene(param);
     if (_need_refresh) RefreshHeroArchive();
     _need_refresh = true;
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::HERO);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::HERO);
     show(c_toggle_tab_skin, !Tavrel::AssetsHost::isReview());
     show(c_toggle_tab_skin_all, !Tavrel::AssetsHost::isReview());
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
@@ -274,7 +274,7 @@ void PanelAwakenUITpl::_updateInfo(const engine::Any&) {
         attr->showAttr(GameUtils::getAttributeFeelingPremillage(type, awake.star()),
                        GameUtils::getAttributeFeelingPremillage(type, awake.star() + 1));
     }
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::NONE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::NONE);
 }
 
 void PanelAwakenUITpl::OnGiftItemClick(int32_t gift_id) {

@@ -1,7 +1,7 @@
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -179,6 +179,5 @@ void HeroAwakenCompleteUIScene::_OnClickButton_ok() {
     HeroAwakenCompleteUISceneGen::_OnClickButton_ok();
     Tavrel::SceneManager::instance().popScene();
     HeroPageTabs::showTab(HeroConst::TAB_SKILL);
-    if (GuideManager* guide = GuideManager::Instance())
-        guide->Trigger(ServerShared::SpecialTriggerType::HERO_AWAKE_COMPLETE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::HERO_AWAKE_COMPLETE);
 }

@@ -15,7 +15,7 @@
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
@@ -374,10 +374,7 @@ void StrongerUIScene::OnAwake() {
     if (c_panelstrongeruitpl)
         _panelstrongeruptpl =
             Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelStrongerUITpl>(c_panelstrongeruitpl->node());
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::MAIN);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::MAIN);
 }
 
 void StrongerUIScene::OnShowScene(const engine::Any& param) {

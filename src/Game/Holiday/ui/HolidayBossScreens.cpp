@@ -14,7 +14,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -304,10 +304,7 @@ void HolidayBossScene<Gen, E>::OnShowScene(const engine::Any& param) {
     Gen::OnShowScene(param);
     const int32_t* boss_id = param.tryGet<int32_t>();
     _boss_id = boss_id ? *boss_id : 0;
-    if (auto* menu = MainMenuUITpl::Instance(); menu && this->c_mainmenu_slot) {
-        menu->Show(this->c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(this->c_mainmenu_slot, MainMenuHighLightPos::NONE);
     Observer::getInstance().attach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &HolidayBossScene::_UpdateInfo}, false);
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
                                                 {this, &HolidayBossScene::_UpdateInfo}, true);

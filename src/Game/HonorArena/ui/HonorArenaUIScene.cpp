@@ -18,7 +18,7 @@
 #include "Game/HonorArena/HonorArenaScreens.h"
 #include "Game/HonorArena/ui/HonorArenaDialogs.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Login/EntryList.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
@@ -383,10 +383,7 @@ void HonorArenaUIScene::OnAwake() {
 
 void HonorArenaUIScene::OnShowScene(const engine::Any& param) {
     HonorPVPUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     arena().ReloadInfo();
     CheckMenuItemState();
     Tavrel::LocalData::getInstance().setInt(User::uid + HonorArenaDataManager::kVisitKey, TimeUtil::now());

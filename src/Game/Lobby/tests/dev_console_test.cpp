@@ -35,4 +35,16 @@ TEST_F(DevConsoleTest, ALinePostsItsCommandWithoutThePrefixAndOnlyTheUid) {
         << "experience sends the level word";
 }
 
+TEST_F(DevConsoleTest, TheGuildEventsAddTheirOwnCommandsFromTheirFolders) {
+    GMCode::Register();
+    const auto& commands = DevConsole::Instance().commands();
+    for (const char* word : {"$$#guild_war", "$$#guild_apple", "$$#guild_aspl"}) {
+        auto takes = [&](std::size_t count) {
+            return std::any_of(commands.begin(), commands.end(),
+                               [&](const auto& c) { return c.name == word && c.arg_count == count; });
+        };
+        EXPECT_TRUE(takes(1) && takes(2)) << word << " takes a command word, and a parameter after it";
+    }
+}
+
 }  // namespace

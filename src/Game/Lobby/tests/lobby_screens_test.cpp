@@ -4,6 +4,8 @@
 
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/FunctionProxy.h"
+#include "Game/Lobby/LobbyEntries.h"
+#include "Game/Lobby/LobbyHome.h"
 #include "Game/Lobby/MainIconConfig.h"
 #include "Game/Lobby/ui/ChangeBgUIDialog.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"
@@ -17,6 +19,8 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 
@@ -188,6 +192,59 @@ TEST_F(Lobby, TheFirstTopUpsNameStandsWholeAboveItsCountdown) {
     EXPECT_EQ(name->visibleCount(), name->characterCount()) << name->text();
     EXPECT_EQ(name->lineCount(), 1);
     EXPECT_LE(countdown->preferredWidth(), countdown->node()->rect().width) << countdown->text();
+}
+
+// The entries that lead into other features are those features' own: each is registered from its folder.
+TEST_F(Lobby, EveryEntryOfAnotherFeatureHasItsRuleAndATap) {
+    auto names = UserCommonInfoTopPlusUITpl::featureEntryNames();
+    for (std::string_view name : LobbyHome::entryNames()) names.push_back(name);
+    for (std::string_view name : names) {
+        const lobby::EntryRule* rule = lobby::entryRule(name);
+        ASSERT_TRUE(rule) << name << " is registered by no feature";
+        EXPECT_TRUE(rule->open) << name;
+    }
+}
+
+// An entry takes its place, red point, label and countdown from its feature's rule, is asked again when a code
+// it names fires, and its tap runs the feature's.
+// The rules stand in for the features' own for the rest of the process, so what they read outlives the test.
+bool practiceOpen = false;
+int practiceTaps = 0;
+
+TEST_F(Lobby, AnotherFeaturesEntryFollowsItsRule) {
+    bool& open = practiceOpen;
+    int& taps = practiceTaps;
+    const lobby::Entry practice{"hero_practice",
+                                {.shown = [] { return practiceOpen; },
+                                 .red = [] { return practiceOpen; },
+                                 .look = [] { return lobby::Look{.label = "Sparring"}; },
+                                 .open = [] { ++practiceTaps; },
+                                 .codes = {ObserverCode::DAY_CHANGE}}};
+    const lobby::Entry notice{"update_notice",
+                              {.shown = [] { return practiceOpen; },
+                               .ends = [] { return std::optional<std::int64_t>(Tavrel::TimeUtil::now() + 86400 + 65); },
+                               .codes = {ObserverCode::DAY_CHANGE}}};
+    openLobby();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    engine::Node* entry = top->node()->findDeep("Button_hero_practice");
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->activeSelf());
+    open = true;
+    Observer::getInstance().update(ObserverCode::DAY_CHANGE);
+    EXPECT_TRUE(entry->activeSelf()) << "placed once its code fired";
+    EXPECT_TRUE(entry->child("ImageRP")->activeSelf());
+    EXPECT_EQ(entry->findDeep("Text_hero_practice")->getComponent<engine::Text>()->text(), "Sparring");
+    uitest::frames(1);
+    top->OnSecondUpdate();
+    EXPECT_EQ(top->node()->findDeep("Text_main_update_time")->getComponent<engine::Text>()->text(), "00:01:05")
+        << "the rest of the day of the countdown";
+    entry->getComponent<engine::Button>()->press();
+    uitest::frames(1);
+    EXPECT_EQ(taps, 1);
+    top->SetVisible(false);
+    open = false;
+    Observer::getInstance().update(ObserverCode::DAY_CHANGE);
+    EXPECT_TRUE(entry->child("ImageRP")->activeSelf()) << "a hidden bar listens to nothing";
 }
 
 TEST_F(Lobby, CountdownsShowDaysThenTheClockOfTheRest) {

@@ -9,6 +9,7 @@
 #include "Game/TimedEvent/EventManager.h"
 #include "LobbyKit.h"
 #include "engine/core/NotBuiltYet.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
 
@@ -34,7 +35,7 @@ class LoginPopups : public LobbyKit {
         LinkActivityProxy::getInstance().summoninfo = summon;
     }
     LobbyLoginPopupManager& popups() { return LobbyLoginPopupManager::Instance(); }
-    void eventsArrive() { EventManager::Instance().observer.update(EventManager::UPDATE_INFO_ALL); }
+    void eventsArrive() { EventManager::Instance()._OnEventGetAll({}); }
     std::vector<std::string> shown;
 };
 
@@ -43,7 +44,7 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     eventsArrive();
     ASSERT_TRUE(popups().collecting());
     EXPECT_EQ(popups().list().size(), 3u) << "first charge, linked login, linked summon";
-    popups().ShowFirstCharge();
+    Observer::getInstance().update(ObserverCode::OBSERVER_GETGOOSINFO);  // the store's products came
     EXPECT_EQ(popups().list().size(), 3u) << "a level already collected is not added twice";
     uitest::frames(3);
     EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
@@ -63,6 +64,40 @@ TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
     EXPECT_TRUE(popups().list().empty());
     uitest::frames(20);
     EXPECT_TRUE(shown.empty());
+}
+
+// A greeting a feature registers that waits for a code of its own: looked at each time the code fires, unless
+// it is guarded, which is looked at once and not while the guide runs; a daily one greets once a day.
+TEST_F(LoginPopups, AGreetingOnACodeOfItsOwnIsLookedAtAsItsFeatureAsks) {
+    int asked = 0;
+    LobbyLoginPopupManager::AddGreeting({.dialog = "TestDailyUIDialog",
+                                         .level = Tavrel::DialogExclusiveLevel::CONFIRM_DEFAULT,
+                                         .due = [&asked] { return ++asked > 1; },
+                                         .daily_key = "test_daily",
+                                         .at_event_list = false,
+                                         .again = ObserverCode::DAY_CHANGE,
+                                         .again_guarded = true});
+    auto fire = [] { Observer::getInstance().update(ObserverCode::DAY_CHANGE); };
+    User::skip_guide = 1;
+    popups().initialize();
+    fire();
+    EXPECT_EQ(asked, 0) << "a guarded greeting waits while the story was skipped";
+    User::skip_guide = 0;
+    fire();
+    fire();
+    EXPECT_EQ(asked, 1) << "and is looked at once a login";
+    eventsArrive();
+    EXPECT_EQ(asked, 1) << "it is not one of the event list's greetings";
+    popups().initialize();
+    fire();
+    ASSERT_EQ(asked, 2);
+    auto levels = popups().list();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().dialog, "TestDailyUIDialog");
+    EXPECT_TRUE(LobbyLoginPopupManager::shownToday("test_daily")) << "its day is stored as it is collected";
+    popups().initialize();
+    fire();
+    EXPECT_EQ(asked, 2) << "a daily greeting is not asked again on the same day";
 }
 
 }  // namespace

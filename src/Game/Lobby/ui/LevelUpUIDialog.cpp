@@ -1,8 +1,8 @@
 #include "Game/Lobby/ui/LevelUpUIDialog.h"
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/LevelUpNotice.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -22,7 +22,7 @@ void LevelUpUIDialog::Initialize() {
 }
 
 void LevelUpUIDialog::_OnLevelChanged(const engine::Any&) {
-    if (GuideManager::IsDuringNewbieGuide()) return;
+    if (GuideSignals::duringNewbieGuide()) return;
     _should_show = true;
     Tavrel::Global::Instance()->registerScheduleOnce(kShowDelay, {&LevelUpUIDialog::_delayedShow});
 }

@@ -1,7 +1,5 @@
 #include "Game/Lobby/ui/LobbyUIScene.h"
 
-#include "Game/Arena/ArenaScreens.h"
-#include "Game/Armor/ArmorScreens.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/FunctionProxy.h"
@@ -12,32 +10,20 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 #include "Game/Lobby/LobbyHome.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Lobby/ui/ChangeBgUIDialog.h"
 #include "Game/Lobby/ui/LobbyGirlDialogUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
-#include "Game/Outland/OutlandEntranceProxy.h"
-#include "Game/Outland/OutlandScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Relic/RelicScreens.h"
-#include "Game/Skin/HeroSkinCommand.h"
-#include "Game/Skin/HeroSkinProxy.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
-#include "Game/Skin/SkinScreens.h"
-#include "Game/Summon/SummonScreens.h"
-#include "Game/Tower/SkyTowerCommand.h"
-#include "Game/Tower/TrialCommand.h"
-#include "Game/WorldBoss/WorldBossScreens.h"
-#include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
-#include "framework/assets/AudioManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Global.h"
@@ -62,8 +48,6 @@ const Tavrel::ScreenClass<LobbyUIScene> kLobby{"Main/LobbyUIScene"};
 const Tavrel::ScreenEntry<LobbyScreen> kLobbyScreen{
     [](const LobbyScreen&) { Tavrel::SceneManager::instance().pushScene<LobbyUIScene>(); }};
 
-constexpr int kSoldierTower = 1;
-constexpr int kCommonTower = 0;
 constexpr const char* kClockFormat = "yyyy/MM/dd HH:mm:ss";
 
 void reportOpen(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_active", key, "1"); }
@@ -97,14 +81,9 @@ void LobbyUIScene::OnShowScene(const engine::Any& param) {
     User::observer.attach(User::OBSERVER_LOBBY_CHANGE_MAIN_BG, {this, &LobbyUIScene::_ChangeBg}, false);
     if (_need_request_info) {
         _need_request_info = false;
-        TrialCommand::requestTrialInfo();
-        SkyTowerCommand::requestSkyTowerInfo(kCommonTower);
-        SkyTowerCommand::requestSkyTowerInfo(kSoldierTower);
+        lobby::firstShow();
     }
-    if (auto* menu = MainMenuUITpl::Instance()) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::MAIN);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::MAIN);
     if (auto* notices = Tavrel::NoticeBarUIFlow::Instance()) notices->showNotice();
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &LobbyUIScene::OnServerTimeUpdate});
     OnServerTimeUpdate();
@@ -114,10 +93,6 @@ void LobbyUIScene::OnShowScene(const engine::Any& param) {
         CustomGiftCommand::sendPlayerAction(CustomGiftPlayerAction::OPEN_LOBBY, 1);
     }
     _refreshGatedButtons();
-    if (!_request_skin_info) {
-        HeroSkinCommand::RequestHeroSkinInfo();
-        _request_skin_info = true;
-    }
     _CheckGirlDialog();
 }
 
@@ -211,13 +186,7 @@ void LobbyUIScene::releaseFigure() {
 }
 
 void LobbyUIScene::OnClickHeroCallback() {
-    if (!_hero_show) return;
-    auto skin = HeroSkinUnlockConfig::Get(skinOf(_hero_show));
-    if (!skin || skin->audio_name.empty()) return;
-    std::string name = skin->audio_name;
-    if (skin->audio_random_count > 1)
-        name += std::to_string(engine::Random::global().range(1, skin->audio_random_count + 1));
-    if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(skin->audio_folder_name + "/" + name + ".ogg");
+    if (_hero_show) lobby::open("hero_voice");  // the skin's own voice
 }
 
 void LobbyUIScene::_CheckGirlDialog() {
@@ -273,7 +242,7 @@ void LobbyUIScene::_OnClickButton_main_pk() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PK)) return;
     Tavrel::LogService::LogButtonClick("main_pk");
     reportOpen("open_arena");
-    Tavrel::openScreen(PvpEntranceScreen{});
+    lobby::open("pk");
 }
 
 void LobbyUIScene::_OnClickButton_main_egg() {
@@ -281,21 +250,21 @@ void LobbyUIScene::_OnClickButton_main_egg() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SUMMON)) return;
     reportOpen("open_summon");
     Tavrel::LogService::LogButtonClick("main_egg");
-    Tavrel::openScreen(SummonScreen{});
+    lobby::open("summon");
 }
 
 void LobbyUIScene::_OnClickButton_main_fusion() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SMELT)) return;
     Tavrel::LogService::LogButtonClick("main_fusion");
-    Tavrel::openScreen(ArmorMakeScreen{});
+    lobby::open("fusion");
 }
 
 void LobbyUIScene::_OnClickButton_main_daily_dungeon() {
     LobbyUISceneGen::_OnClickButton_main_daily_dungeon();
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::PVE)) return;
     reportOpen("open_daily_adventure");
-    Tavrel::openScreen(DailyDungeonScreen{});
+    lobby::open("daily_dungeon");
 }
 
 void LobbyUIScene::_OnClickButton_main_clothes() {
@@ -306,14 +275,7 @@ void LobbyUIScene::_OnClickButton_main_clothes() {
                                        LevelOpenConfig::RequiredLevel(ServerShared::LevelOpenID::HERO_SKIN)));
         return;
     }
-    // The hero is looked up again: the lobby hero may have changed since the lobby was shown.
-    HeroRef hero = resolveHero();
-    if (!hero) return;
-    if (!HeroSkinProxy::GetSkin(skinOf(hero))) {
-        HeroSkinCommand::RequestHeroSkinInfo();
-        return;
-    }
-    Tavrel::openScreen(HeroSkinScreen{skinOf(hero)});
+    if (resolveHero()) lobby::open("clothes");
 }
 
 void LobbyUIScene::_OnClickButton_main_Inherit() {
@@ -323,7 +285,7 @@ void LobbyUIScene::_OnClickButton_main_Inherit() {
 
 void LobbyUIScene::_OnClickButton_main_relic() {
     LobbyUISceneGen::_OnClickButton_main_relic();
-    Tavrel::openScreen(RelicStrengthenScreen{});
+    lobby::open("relic");
 }
 
 void LobbyUIScene::_OnClickButton_main_bg() {
@@ -333,12 +295,17 @@ void LobbyUIScene::_OnClickButton_main_bg() {
 
 void LobbyUIScene::_OnClickButton_outland() {
     LobbyUISceneGen::_OnClickButton_outland();
-    if (!OutlandEntranceProxy::Instance().IsRewardAllRecevied()) {
-        Tavrel::openScreen(OutlandEntranceScreen{});
-        return;
-    }
-    if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::OUTLAND)) return;
-    Tavrel::openScreen(OutlandMainScreen{});
+    lobby::open("outland");
+}
+
+int LobbyHome::heroSkin() {
+    HeroRef hero = LobbyUIScene::resolveHero();
+    return hero ? LobbyUIScene::skinOf(hero) : 0;
+}
+
+std::vector<std::string_view> LobbyHome::entryNames() {
+    return {"summon", "outland",       "clothes", "hero_voice", "pk",
+            "fusion", "daily_dungeon", "relic",   "menu_hero",  "menu_guild"};
 }
 
 engine::Node* LobbyHome::guidePanel() {

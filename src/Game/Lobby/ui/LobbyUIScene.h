@@ -45,6 +45,10 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     LobbyGirlDialogUITpl* dialog() const { return _dialog.get(); }
     void _OnClickgirl_state() override;
 
+    // The hero the scene shows (the chosen lobby hero, else the main hero) and the skin it wears.
+    static HeroRef resolveHero();
+    static int skinOf(const HeroRef& hero);
+
   protected:
     void _OnClickButton_main_pk() override;
     void _OnClickButton_main_egg() override;
@@ -64,13 +68,10 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     void _OnDialogFinished();
     void OnClickHeroCallback();
     void releaseFigure();
-    static int skinOf(const HeroRef& hero);
-    static HeroRef resolveHero();
     static engine::Task showFigure(engine::Ref<LobbyUIScene> self);
     void _refreshGatedButtons();
 
     bool _need_request_info = true;
-    bool _request_skin_info = false;
     std::int32_t _custom_gift_action_time = 0;
     Tavrel::ISpineHero* _spine_hero = nullptr;
     engine::Ref<LobbyGirlDialogUITpl> _dialog;

@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-#include "Game/Activity/ActivityControll.h"
-#include "Game/Activity/ActivityScreens.h"
-#include "Game/Activity/HotActivityProxy.h"
-#include "Game/Activity/LinkActivityProxy.h"
-#include "Game/Activity/SignInProxy.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
@@ -17,20 +12,9 @@
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
-#include "Game/Guide/GuideScreens.h"
-#include "Game/Guide/GuideUpdateProxy.h"
-#include "Game/HeroPractice/HeroPracticeProxy.h"
-#include "Game/HeroPractice/HeroPracticeScreens.h"
-#include "Game/LifeActivity/LifeActivityScreens.h"
-#include "Game/LifeActivity/UserBackProxy.h"
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/TopBarNodes.h"
-#include "Game/Summon/EggMachineManager.h"
-#include "Game/Summon/LuckyCatManager.h"
-#include "Game/Summon/SummonScreens.h"
-#include "Game/Task/TaskProxy.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
-#include "Game/TreviFountain/TreviFountainProxy.h"
-#include "Game/TreviFountain/TreviFountainScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/TimeUtil.h"
@@ -58,7 +42,8 @@ void setImageFromFolder(engine::Node* entry, const char* folder, const std::stri
     if (auto sprite = Utils::loadSprite(folder + name, owner)) image->setSprite(sprite);
 }
 
-std::int64_t newbieRemainingSeconds() { return TaskProxy::getInstance().newbie_remaining_seconds(); }
+// The once-recharge entry lies among the timed events' entries; its rule is the activities'.
+constexpr std::string_view kOnceRecharge = "once_recharge";
 }  // namespace
 
 // Timed-event entries.
@@ -79,8 +64,7 @@ void UserCommonInfoTopPlusUITpl::_UpdateEventInfo(const engine::Any&) {
             if (auto text = name->getComponent<engine::Text>()) text->setText(Lang::get(config.name()));
         setWanted(entry, true);
     }
-    setWanted(nodeOf(c_button_main_once_recharge),
-              HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::CHARGE_ONCE) != nullptr);
+    setWanted(nodeOf(c_button_main_once_recharge), lobby::says(kOnceRecharge, &lobby::EntryRule::shown));
     _UpdateEventRedDot();
     layOut();
 }
@@ -90,8 +74,7 @@ void UserCommonInfoTopPlusUITpl::_UpdateEventRedDot(const engine::Any&) {
     for (const auto& [id, dot] : _event_redpoints)
         if (dot) dot->setActive(events.GetEventRedDot(id));
     if (!IsLeftButtonWanted(nodeOf(c_button_main_once_recharge)) || !_once_recharge_red) return;
-    bool red = HotActivityProxy::getInstance().GetHotActivityRedDot(ActivityHotId::CHARGE_ONCE);
-    _once_recharge_red->setActive(red || _once_recharge_red_first);
+    _once_recharge_red->setActive(lobby::says(kOnceRecharge, &lobby::EntryRule::red) || _once_recharge_red_first);
 }
 
 void UserCommonInfoTopPlusUITpl::openEventIfActive(EventId id, void (*open)(const std::string&)) {
@@ -117,29 +100,23 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_xiagu() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_sevenday();
-    Tavrel::LogService::LogButtonClick(std::max<std::int64_t>(newbieRemainingSeconds(), 0) >= kSevenDays
-                                           ? "main_seven_day_trail2"
-                                           : "main_seven_day_trail");
-    Tavrel::openScreen(NewbieScreen{});
+    lobby::open("sevenday");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_zhaohuan() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_zhaohuan();
-    Tavrel::LogService::LogButtonClick("main_limited_summon");
-    Tavrel::openScreen(EventLimitSummonScreen{});
+    lobby::open("limit_summon");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_lucky_cat() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::LUCKY_CAT)) return;
     UserCommonInfoTopPlusUITplGen::_OnClickButton_lucky_cat();
-    Tavrel::openScreen(LuckyCatScreen{});
-    Tavrel::LogService::LogButtonClick("main_fortune_cat");
+    lobby::open("lucky_cat");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hot() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_hot();
-    Tavrel::LogService::LogButtonClick("main_popular");
-    Tavrel::openScreen(HotActivityScreen{});
+    lobby::open("hot_activity");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_aurivelsell() {
@@ -150,8 +127,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_aurivelsell() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_kfhd() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_kfhd();
-    Tavrel::LogService::LogButtonClick("main_newserver");
-    Tavrel::openScreen(KFHDScreen{});
+    lobby::open("kfhd");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday() {
@@ -166,24 +142,36 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_holiday_copy() {
     LinkUtils::linkStart(LinkType::OPEN_ACTIVITY_HOLIDAY_COPY, "-1");
 }
 
-// Feature entries.
+// Other features' entries.
 
-void UserCommonInfoTopPlusUITpl::_CheckSignInButtonActive() {
-    setWanted(nodeOf(c_button_sign_in), !Utils::CheckFunctionHide(ServerShared::FunctionName::ACTIVITY_SIGN_IN));
+std::vector<std::string_view> UserCommonInfoTopPlusUITpl::featureEntryNames() {
+    // Those that take a place of their own in the left column first (OnAwake binds them), then those whose
+    // place the bar decides.
+    return {"sign_in",      "trevi_fountain", "link_login",   "link_summon",   "longhun",     "fanli",
+            "user_back",    "hero_practice",  "egg_machine",  "update_notice", kOnceRecharge, "sevenday",
+            "limit_summon", "lucky_cat",      "hot_activity", "kfhd",          "welfare",     "task",
+            "grow_up_task", "fight_value",    "rank",         "friend",        "shop"};
 }
 
-void UserCommonInfoTopPlusUITpl::_CheckSignInButtonRedPoint(const engine::Any&) {
-    setRedPointVisible(nodeOf(c_button_sign_in), SignInProxy::getInstance().CanRecevie());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonActive() {
-    setWanted(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().IsOpen());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckTreviFoutainInButtonRedPoint(const engine::Any&) {
-    // The fountain's season arrives after the bar first shows, with the player's fountain info.
-    if (setWanted(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().IsOpen())) layOut();
-    setRedPointVisible(nodeOf(c_button_trevi_fountain), TreviFountainProxy::getInstance().EventShowRedDot());
+void UserCommonInfoTopPlusUITpl::_CheckFeatureEntries(const engine::Any&) {
+    bool changed = false;
+    for (const FeatureEntry& entry : _feature_entries) {
+        const lobby::EntryRule* rule = lobby::entryRule(entry.name);
+        bool shown = rule && rule->shown && rule->shown();
+        if (shown && rule->look) {
+            lobby::Look look = rule->look();
+            if (entry.label && !look.label.empty()) entry.label->setText(look.label);
+            if (entry.icon && entry.icon_folder && !look.icon.empty())
+                if (auto sprite = Utils::loadSprite(entry.icon_folder + look.icon, ownerKey()))
+                    entry.icon->setSprite(sprite);
+        }
+        changed = setWanted(entry.node.get(), shown) || changed;
+        if (rule && rule->red) setRedPointVisible(entry.node.get(), rule->red());
+    }
+    // The lucky cat's entry is a timed event's; its red point is the cat's own too.
+    setRedPointVisible(nodeOf(c_button_lucky_cat), EventManager::Instance().GetEventRedDot(EventId::LUCKY_CAT) ||
+                                                       lobby::says("lucky_cat", &lobby::EntryRule::red));
+    if (changed) layOut();
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckFirstChargeButton() {
@@ -220,85 +208,9 @@ void UserCommonInfoTopPlusUITpl::_CheckCunstomGiftButton(const engine::Any&) {
                         CustomGiftProxy::getInstance().getCustomGiftEarlyEndTime().has_value());
 }
 
-void UserCommonInfoTopPlusUITpl::_ShowLinkLoginBtn(const engine::Any&) {
-    auto& link = LinkActivityProxy::getInstance();
-    if (!link.logininfo) {
-        setWanted(nodeOf(c_button_link_login_parent), false);
-        return;
-    }
-    SetLeftButtonWanted(nodeOf(c_button_link_login_parent),
-                        link.logininfo->state() == LinkActivityProxy::kLoginRunning &&
-                            link.GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_LOGIN) > 0);
-}
-
-void UserCommonInfoTopPlusUITpl::_ShowLinkSummonBtn(const engine::Any&) {
-    auto& link = LinkActivityProxy::getInstance();
-    if (!link.summoninfo) {
-        setWanted(nodeOf(c_button_link_summon_parent), false);
-        return;
-    }
-    SetLeftButtonWanted(nodeOf(c_button_link_summon_parent),
-                        link.summoninfo->state() == LinkActivityProxy::kLoginRunning &&
-                            link.GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_SUMMON) > 0);
-}
-
-void UserCommonInfoTopPlusUITpl::_OnCheckActivityIsOpen(const engine::Any&) {
-    auto& activities = ActivityControll::Instance();
-    bool open = activities.CheckActivityIsOpen();
-    if (open && activities.GetActivityTplGlobalConfig())
-        setImageFromFolder(nodeOf(c_button_main_longhun), kEventTabFolder,
-                           activities.GetActivityTplGlobalConfig()->img_icon(), ownerKey());
-    SetLeftButtonWanted(nodeOf(c_button_main_longhun_parent), open);
-}
-
-void UserCommonInfoTopPlusUITpl::_OnFanliIsOpen(const engine::Any&) {
-    SetLeftButtonWanted(nodeOf(c_button_main_fanli_parent),
-                        ActivityControll::Instance().CheckActivityFirstChargeBackOpen());
-}
-
 void UserCommonInfoTopPlusUITpl::_OnShouchongIsOpen(const engine::Any&) {
     SetLeftButtonWanted(nodeOf(c_button_main_shuangbei_parent),
                         ChargeManager::getInstance().IsHaveShouchongshuangbei());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckUserBackButton(const engine::Any&) {
-    SetLeftButtonWanted(nodeOf(c_button_user_back), UserBackProxy::getInstance().IfActivityOpen());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckHeroPracticeButtonState(const engine::Any&) {
-    auto& practice = HeroPracticeProxy::getInstance();
-    bool open = practice.CheckActivityOpen();
-    if (open) {
-        c_text_hero_practice->setText(Lang::get(practice.EntranceName()));
-        std::string icon = practice.EntranceIcon();
-        if (auto sprite = icon.empty() ? nullptr : Utils::loadSprite(kHeroPracticeFolder + icon, ownerKey()))
-            c_image_hero_practice->setSprite(sprite);
-    }
-    SetLeftButtonWanted(nodeOf(c_button_hero_practice), open);
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckHeroPracticeRedDot(const engine::Any&) {
-    setRedPointVisible(nodeOf(c_button_hero_practice), HeroPracticeProxy::getInstance().CheckRedDot());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckEggMachineButtonState(const engine::Any&) {
-    SetLeftButtonWanted(nodeOf(c_button_egg_machine), EggMachineManager::getInstance().IsOpen());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckEggMachineRedDot(const engine::Any&) {
-    setRedPointVisible(nodeOf(c_button_egg_machine), EggMachineManager::getInstance().CanHandle());
-}
-
-void UserCommonInfoTopPlusUITpl::_CheckLuckyCatRedDot(const engine::Any&) {
-    bool red =
-        EventManager::Instance().GetEventRedDot(EventId::LUCKY_CAT) || LuckyCatManager::getInstance().CheckRedDot();
-    setRedPointVisible(nodeOf(c_button_lucky_cat), red);
-}
-
-void UserCommonInfoTopPlusUITpl::_OnGuideUpdateShow(const engine::Any&) {
-    bool open = GuideUpdateProxy::getInstance().MaxVersionEndTime().has_value() &&
-                Utils::CheckFunctionOpen(ServerShared::FunctionName::UPDATE_GUIDE);
-    SetLeftButtonWanted(nodeOf(c_button_main_update), open);
 }
 
 // Countdowns.
@@ -334,36 +246,38 @@ bool UserCommonInfoTopPlusUITpl::_OnSecondUpdateHeroSell() {
     return changed;
 }
 
-void UserCommonInfoTopPlusUITpl::_OnGuideUpdateTime() {
-    auto end = GuideUpdateProxy::getInstance().MaxVersionEndTime();
-    if (!end) return;
-    std::int64_t left = std::max<std::int64_t>(static_cast<std::int64_t>(*end) - Tavrel::TimeUtil::now(), 0);
-    c_text_main_update_time->setText(clock(left % kDay));
+void UserCommonInfoTopPlusUITpl::featureCountdowns() {
+    for (const FeatureEntry& entry : _feature_entries) {
+        const lobby::EntryRule* rule = lobby::entryRule(entry.name);
+        if (!entry.countdown || !rule || !rule->ends) continue;
+        auto end = rule->ends();
+        if (!end) continue;
+        std::int64_t left = std::max<std::int64_t>(*end - Tavrel::TimeUtil::now(), 0);
+        entry.countdown->setText(clock(left % kDay));
+    }
 }
 
 // Feature clicks.
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_once_recharge() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_once_recharge();
-    Tavrel::LogService::LogButtonClick("main_singlerecharge");
     _once_recharge_red_first = false;
-    if (!HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::CHARGE_ONCE)) {
+    if (!lobby::says(kOnceRecharge, &lobby::EntryRule::shown)) {
         Prompt::autoAlert(kNotOpened);
         _UpdateEventInfo();
         return;
     }
-    Tavrel::openScreen(HotActivityScreen{std::to_string(static_cast<int>(ActivityHotId::CHARGE_ONCE))});
+    lobby::open(kOnceRecharge);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_sign_in() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_sign_in();
-    Tavrel::LogService::LogButtonClick("main_monthlysign");
-    Tavrel::openScreen(SignInScreen{});
+    lobby::open("sign_in");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_trevi_fountain() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_trevi_fountain();
-    Tavrel::openScreen(TreviFountainScreen{});
+    lobby::open("trevi_fountain");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shouchong() {
@@ -399,20 +313,17 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_custom_gift() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_link_login() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_link_login();
-    Tavrel::LogService::LogButtonClick("linkage_activity");
-    Tavrel::openScreen(SevenDaysInScreen{});
+    lobby::open("link_login");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_link_summon() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_link_summon();
-    Tavrel::LogService::LogButtonClick("linkage_activity");
-    Tavrel::openScreen(EventSummonScreen{});
+    lobby::open("link_summon");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_longhun() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_longhun();
-    Tavrel::LogService::LogButtonClick("main_longhun");
-    Tavrel::openScreen(ActivityScreen{});
+    lobby::open("longhun");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shuangbei() {
@@ -423,29 +334,25 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shuangbei() {
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_fanli() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_fanli();
-    Tavrel::LogService::LogButtonClick("main_diamond_rebate");
-    Tavrel::openScreen(PackageCenterScreen{"1"});
+    lobby::open("fanli");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_user_back() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_user_back();
-    Tavrel::openScreen(UserBackScreen{});
+    lobby::open("user_back");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_hero_practice() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_hero_practice();
-    Tavrel::LogService::LogButtonClick("main_practice");
-    Tavrel::openScreen(HeroPracticeScreen{});
+    lobby::open("hero_practice");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_egg_machine() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_egg_machine();
-    Tavrel::LogService::LogButtonClick("egg_machine");
-    Tavrel::openScreen(EggMachineScreen{});
-    Tavrel::LogService::LogButtonClick("main_gachamachine");
+    lobby::open("egg_machine");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_update() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_update();
-    Tavrel::openScreen(UpdateNoticeScreen{});
+    lobby::open("update_notice");
 }

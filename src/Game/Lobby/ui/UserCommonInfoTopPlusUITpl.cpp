@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-#include "Game/Activity/ActivityScreens.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Common/LinkUtils.h"
-#include "Game/Friend/FriendScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemScreens.h"
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/MainIconConfig.h"
+#include "Game/Lobby/TopBar.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Lobby/ui/SlidingAdUITpl.h"
 #include "Game/Lobby/ui/UserCommonInfoTopUITpl.h"
@@ -23,10 +21,6 @@
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Mail/MailScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Rank/RankScreens.h"
-#include "Game/Shop/ShopScreens.h"
-#include "Game/Task/TaskProxy.h"
-#include "Game/Task/TaskScreens.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
@@ -37,7 +31,6 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -73,6 +66,19 @@ void collectButtons(engine::Node* at, std::vector<engine::Node*>& out) {
 Observer& global() { return Observer::getInstance(); }
 
 }  // namespace
+
+// Asks the other features' entries again when a code one of them named fires.
+struct Bar::CodeListener : engine::Object {
+    CodeListener(UserCommonInfoTopPlusUITpl* bar, ObserverCode code) : bar(bar), code(code) {}
+    void fire(const engine::Any&) {
+        if (bar) bar->_CheckFeatureEntries();
+    }
+    engine::Ref<UserCommonInfoTopPlusUITpl> bar;
+    ObserverCode code;
+};
+
+UserCommonInfoTopPlusUITpl::UserCommonInfoTopPlusUITpl() = default;
+UserCommonInfoTopPlusUITpl::~UserCommonInfoTopPlusUITpl() = default;
 
 // The frame.
 
@@ -116,6 +122,30 @@ void UserCommonInfoTopPlusUITpl::OnAwake() {
         _event_redpoints[id] = childNamed(button, kRedPoint);
     }
     _once_recharge_red = childNamed(nodeOf(c_button_main_once_recharge), kRedPoint);
+    auto imageOf = [](engine::Node* at) -> engine::Ref<engine::Image> {
+        auto image = at ? at->getComponent<engine::Image>() : nullptr;
+        return image ? engine::Ref<engine::Image>(image.get()) : engine::Ref<engine::Image>{};
+    };
+    auto names = featureEntryNames();
+    _feature_entries = {
+        {.name = names[0], .node = nodeOf(c_button_sign_in)},
+        {.name = names[1], .node = nodeOf(c_button_trevi_fountain)},
+        {.name = names[2], .node = nodeOf(c_button_link_login_parent)},
+        {.name = names[3], .node = nodeOf(c_button_link_summon_parent)},
+        {.name = names[4],
+         .node = nodeOf(c_button_main_longhun_parent),
+         .icon = imageOf(nodeOf(c_button_main_longhun)),
+         .icon_folder = kEventTabFolder},
+        {.name = names[5], .node = nodeOf(c_button_main_fanli_parent)},
+        {.name = names[6], .node = nodeOf(c_button_user_back)},
+        {.name = names[7],
+         .node = nodeOf(c_button_hero_practice),
+         .icon = c_image_hero_practice,
+         .icon_folder = kHeroPracticeFolder,
+         .label = c_text_hero_practice},
+        {.name = names[8], .node = nodeOf(c_button_egg_machine)},
+        {.name = names[9], .node = nodeOf(c_button_main_update), .countdown = c_text_main_update_time},
+    };
     SetInitActivityFalse();
     for (const auto& [id, row] : MainIconSortConfig::ConfigMap()) {
         for (std::size_t i = 0; i < left->childCount(); ++i) {
@@ -163,16 +193,18 @@ void UserCommonInfoTopPlusUITpl::OnDestroyed() {
 void UserCommonInfoTopPlusUITpl::OnShow() {
     UserCommonInfoTopPlusUITplGen::OnShow();
     _ShowRightIconActive();
-    _CheckSignInButtonActive();
-    global().attach(ObserverCode::SIGN_IN_UPDATE_RED_POINT, {this, &Bar::_CheckSignInButtonRedPoint});
+    _CheckFeatureEntries();
+    for (const auto& listener : _entry_listeners)
+        global().detach(listener->code, {listener.get(), &CodeListener::fire});
+    _entry_listeners.clear();
+    for (ObserverCode code : lobby::entryCodes()) {
+        _entry_listeners.push_back(std::make_unique<CodeListener>(this, code));
+        global().attach(code, {_entry_listeners.back().get(), &CodeListener::fire}, false);
+    }
     global().attach(ObserverCode::TASK_UPDATE, {this, &Bar::_onTaskUpdate});
     global().attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &Bar::_updateFightValue});
     HeroProxy::getInstance().OnHeroSync.remove({this, &Bar::heroSync});
     HeroProxy::getInstance().OnHeroSync.add({this, &Bar::heroSync});
-    global().attach(ObserverCode::LINK_ACTIVYTY_LOGIN_CHANGE, {this, &Bar::_ShowLinkLoginBtn});
-    global().attach(ObserverCode::LINK_ACTIVYTY_SUMMON_CHANGE, {this, &Bar::_ShowLinkSummonBtn});
-    _CheckTreviFoutainInButtonActive();
-    global().attach(ObserverCode::TREVI_FOUNTAIN_UPDATE_INFO, {this, &Bar::_CheckTreviFoutainInButtonRedPoint});
     auto& gifts = GiftDataManager::getInstance();
     _CheckFirstChargeButton();
     gifts.FistChargeChange.remove({this, &Bar::firstChargeChanged});
@@ -183,25 +215,17 @@ void UserCommonInfoTopPlusUITpl::OnShow() {
     gifts.observer.attach(GiftDataManager::HERO_SELL_CHANGE, {this, &Bar::_CheckHeroSellButton});
     CustomGiftProxy::getInstance().observer.attach(CustomGiftProxy::OBSERVER_CODE_GIFT_UPDATE,
                                                    {this, &Bar::_CheckCunstomGiftButton});
-    global().attach(ObserverCode::ACTIVITY_USER_BACK_INFO, {this, &Bar::_CheckUserBackButton});
     EventManager::Instance().observer.attach(EventManager::UPDATE_INFO_ALL, {this, &Bar::_UpdateEventInfo});
-    User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckLuckyCatRedDot}, false);
+    User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckFeatureEntries}, false);
     OnSecondUpdate();
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &Bar::OnSecondUpdate});
     _CheckGonggaoButton();
     NoticeSystemController::getInstance().NoticeChange = {this, &Bar::noticesChanged};
-    global().attach(ObserverCode::UPDATE_ACTIVITY_TPL_TIME_INFO, {this, &Bar::_OnCheckActivityIsOpen});
-    global().attach(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO, {this, &Bar::_OnFanliIsOpen});
     ChargeManager::getInstance().observer.attach(ObserverCode::CHARGE_PRODUCTS_INFO, {this, &Bar::_OnShouchongIsOpen});
-    global().attach(ObserverCode::UPDATE_GUIDE_UPDATE_INFO, {this, &Bar::_OnGuideUpdateShow});
     global().attach(ObserverCode::TASK_UPDATE, {this, &Bar::_UpdateEventRedDot}, false);
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &Bar::_UpdateEventRedDot},
                                                 false);
     global().attach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &Bar::_UpdateEventRedDot}, false);
-    global().attach(ObserverCode::HERO_PRACTICE_GET_CONFIG, {this, &Bar::_CheckHeroPracticeButtonState});
-    global().attach(ObserverCode::HERO_PRACTICE_GET_INFO, {this, &Bar::_CheckHeroPracticeRedDot});
-    global().attach(ObserverCode::EGG_MACHINE_GET_CONFIG, {this, &Bar::_CheckEggMachineButtonState});
-    global().attach(ObserverCode::EGG_MACHINE_GET_INFO, {this, &Bar::_CheckEggMachineRedDot});
     NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo();
     _ShowLeftFoderButton();
     _RefreshPosition();
@@ -209,36 +233,27 @@ void UserCommonInfoTopPlusUITpl::OnShow() {
 
 void UserCommonInfoTopPlusUITpl::OnHide() {
     UserCommonInfoTopPlusUITplGen::OnHide();
-    global().detach(ObserverCode::SIGN_IN_UPDATE_RED_POINT, {this, &Bar::_CheckSignInButtonRedPoint});
     global().detach(ObserverCode::TASK_UPDATE, {this, &Bar::_onTaskUpdate});
     global().detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &Bar::_updateFightValue});
     HeroProxy::getInstance().OnHeroSync.remove({this, &Bar::heroSync});
-    global().detach(ObserverCode::LINK_ACTIVYTY_LOGIN_CHANGE, {this, &Bar::_ShowLinkLoginBtn});
-    global().detach(ObserverCode::LINK_ACTIVYTY_SUMMON_CHANGE, {this, &Bar::_ShowLinkSummonBtn});
-    global().detach(ObserverCode::TREVI_FOUNTAIN_UPDATE_INFO, {this, &Bar::_CheckTreviFoutainInButtonRedPoint});
     auto& gifts = GiftDataManager::getInstance();
     gifts.FistChargeChange.remove({this, &Bar::firstChargeChanged});
     gifts.ChargeChange.remove({this, &Bar::chargeChanged});
     gifts.observer.detach(GiftDataManager::HERO_SELL_CHANGE, {this, &Bar::_CheckHeroSellButton});
     CustomGiftProxy::getInstance().observer.detach(CustomGiftProxy::OBSERVER_CODE_GIFT_UPDATE,
                                                    {this, &Bar::_CheckCunstomGiftButton});
-    global().detach(ObserverCode::ACTIVITY_USER_BACK_INFO, {this, &Bar::_CheckUserBackButton});
     EventManager::Instance().observer.detach(EventManager::UPDATE_INFO_ALL, {this, &Bar::_UpdateEventInfo});
-    User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckLuckyCatRedDot});
+    User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckFeatureEntries});
+    for (const auto& listener : _entry_listeners)
+        global().detach(listener->code, {listener.get(), &CodeListener::fire});
+    _entry_listeners.clear();
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &Bar::OnSecondUpdate});
     auto& notices = NoticeSystemController::getInstance();
     if (notices.NoticeChange.ownedBy(this)) notices.NoticeChange = {};
-    global().detach(ObserverCode::UPDATE_ACTIVITY_TPL_TIME_INFO, {this, &Bar::_OnCheckActivityIsOpen});
-    global().detach(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO, {this, &Bar::_OnFanliIsOpen});
     ChargeManager::getInstance().observer.detach(ObserverCode::CHARGE_PRODUCTS_INFO, {this, &Bar::_OnShouchongIsOpen});
-    global().detach(ObserverCode::UPDATE_GUIDE_UPDATE_INFO, {this, &Bar::_OnGuideUpdateShow});
     global().detach(ObserverCode::TASK_UPDATE, {this, &Bar::_UpdateEventRedDot});
     GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE, {this, &Bar::_UpdateEventRedDot});
     global().detach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &Bar::_UpdateEventRedDot});
-    global().detach(ObserverCode::HERO_PRACTICE_GET_CONFIG, {this, &Bar::_CheckHeroPracticeButtonState});
-    global().detach(ObserverCode::HERO_PRACTICE_GET_INFO, {this, &Bar::_CheckHeroPracticeRedDot});
-    global().detach(ObserverCode::EGG_MACHINE_GET_CONFIG, {this, &Bar::_CheckEggMachineButtonState});
-    global().detach(ObserverCode::EGG_MACHINE_GET_INFO, {this, &Bar::_CheckEggMachineRedDot});
 }
 
 void UserCommonInfoTopPlusUITpl::_beforeUIDestroyed(Tavrel::UITemplate* ui) {
@@ -266,7 +281,7 @@ void UserCommonInfoTopPlusUITpl::OnSecondUpdate() {
     bool changed = _OnSecondUpdateCustomGift();
     changed = _OnSecondUpdateSevenDay() || changed;
     changed = _OnSecondUpdateHeroSell() || changed;
-    _OnGuideUpdateTime();
+    featureCountdowns();
     if (changed) layOut();
 }
 
@@ -375,14 +390,12 @@ void UserCommonInfoTopPlusUITpl::_updateFightValue(const engine::Any&) {
 }
 
 void UserCommonInfoTopPlusUITpl::_onTaskUpdate(const engine::Any&) {
-    auto& tasks = TaskProxy::getInstance();
-    constexpr auto kGrowUp = ServerShared::TaskType::GROW_UP;
-    bool any = !tasks.getTaskInfoShowByType(static_cast<int>(kGrowUp), false, false).empty();
+    bool any = lobby::says("grow_up_task", &lobby::EntryRule::shown);
     c_button_grow_up_task->node()->setActive(any);
     if (!any && Tavrel::UIManager::instance().isLoaded("GrowUpTaskUIDialog"))
         if (auto* open = dynamic_cast<Tavrel::UIDialog*>(Tavrel::UIManager::instance().GetUI("GrowUpTaskUIDialog")))
             Tavrel::PopUpManager::instance().RemovePopUp(open);
-    setRedPointVisible(c_button_grow_up_task->node(), tasks.haveTypeTaskReward(kGrowUp));
+    setRedPointVisible(c_button_grow_up_task->node(), lobby::says("grow_up_task", &lobby::EntryRule::red));
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckGonggaoButton() {
@@ -407,24 +420,20 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_rank() {
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::RANK)) return;
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::RANK)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_active", "open_rank", "1");
-    Tavrel::openScreen(RankScreen{});
-    // The link only turns the rank page to its first panel; with no rank page on top it would open it twice.
-    if (Tavrel::SceneManager::instance().PeekSceneName() == RankScreen::kClass)
-        LinkUtils::linkStart(LinkType::GOTO_RANK, "");
+    lobby::open("rank");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_friend() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::FRIEND)) return;
     GameSDKManager::getInstance().ReportGameEvent("custom_social", "open_friend", "1");
-    Tavrel::openScreen(FriendsScreen{});
+    lobby::open("friend");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_task() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::TASK)) return;
-    Tavrel::LogService::LogButtonClick("main_task");
-    Tavrel::openScreen(TaskScreen{});
+    lobby::open("task");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_bag() {
@@ -443,7 +452,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shop() {
     postSound("btn_modular");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
     Tavrel::LogService::LogButtonClick("main_shop");
-    Tavrel::openScreen(ShopScreen{});
+    lobby::open("shop");
     setRedPointVisible(c_button_main_shop->node(), false);
 }
 
@@ -465,17 +474,17 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_welfare() {
     postSound("btn_modular");
     Tavrel::LogService::LogButtonClick("main_bonus");
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::WELFARE_CENTER)) return;
-    Tavrel::openScreen(WelfareCenterScreen{});
+    lobby::open("welfare");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_grow_up_task() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_grow_up_task();
-    Tavrel::openScreen(GrowUpTaskScreen{});
+    lobby::open("grow_up_task");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_fight_value() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_fight_value();
-    Tavrel::openScreen(StrongerScreen{});
+    lobby::open("fight_value");
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_Gonggao() {
@@ -500,4 +509,14 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_community() {
     std::string url = engine::Settings::instance().getString(kCommunitySetting, "");
     if (url.empty()) return Prompt::autoAlert(Lang::get("COMMUNITY_NO_PAGE"));
     platform::openUrl(url);
+}
+
+void TopBar::dock(engine::Node* slot) {
+    if (!slot) return;
+    if (auto* bar = UserCommonInfoTopPlusUITpl::Load()) bar->Show(slot);
+}
+
+engine::Node* TopBar::node() {
+    auto* bar = UserCommonInfoTopPlusUITpl::Instance();
+    return bar ? bar->node() : nullptr;
 }

@@ -8,9 +8,12 @@
 // Entries of the left column are matched to the sort table by object name and placed at the slots of the
 // position table; an entry that is not wanted takes no slot. Each entry's rule sets its wanted flag; a red dot
 // is the entry's direct child "ImageRP". Showing the bar attaches every rule to its triggers once; hiding it
-// detaches them all.
+// detaches them all. The entries that lead into other features take their rules from those features
+// (Game/Lobby/LobbyEntries.h), by the names of featureEntryNames().
 
 #include <map>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Game/TimedEvent/EventManager.h"
@@ -47,8 +50,14 @@ class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusU
     bool leftFolderOpen() const { return _is_left_button_folder_open; }
     const std::vector<engine::Ref<engine::Node>>& leftButtonSortList() const { return _left_button_sort_list; }
 
+    // The names under which other features register the bar's entries that lead into them.
+    static std::vector<std::string_view> featureEntryNames();
+
     // Days, the localised day unit, then hours, minutes and seconds of the rest.
     static std::string DayFormat(std::int64_t seconds);
+
+    UserCommonInfoTopPlusUITpl();
+    ~UserCommonInfoTopPlusUITpl() override;
 
     void OnAwake() override;
     void OnShow() override;
@@ -110,33 +119,19 @@ class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusU
     // Rules of the left entries, public so that their triggers and tests can run them.
     void _UpdateEventInfo(const engine::Any& = {});
     void _UpdateEventRedDot(const engine::Any& = {});
-    void _CheckSignInButtonActive();
-    void _CheckSignInButtonRedPoint(const engine::Any& = {});
-    void _CheckTreviFoutainInButtonActive();
-    void _CheckTreviFoutainInButtonRedPoint(const engine::Any& = {});
+    // The entries of other features: each takes its place, red point, look and countdown from its rule.
+    void _CheckFeatureEntries(const engine::Any& = {});
     void _CheckFirstChargeButton();
     void _CheckGodnessRoadButton();
     void _CheckHeroSellButton(const engine::Any& = {});
     void _CheckCunstomGiftButton(const engine::Any& = {});
-    void _ShowLinkLoginBtn(const engine::Any& = {});
-    void _ShowLinkSummonBtn(const engine::Any& = {});
-    void _OnCheckActivityIsOpen(const engine::Any& = {});
-    void _OnFanliIsOpen(const engine::Any& = {});
     void _OnShouchongIsOpen(const engine::Any& = {});
-    void _CheckUserBackButton(const engine::Any& = {});
-    void _CheckHeroPracticeButtonState(const engine::Any& = {});
-    void _CheckHeroPracticeRedDot(const engine::Any& = {});
-    void _CheckEggMachineButtonState(const engine::Any& = {});
-    void _CheckEggMachineRedDot(const engine::Any& = {});
-    void _CheckLuckyCatRedDot(const engine::Any& = {});
-    void _OnGuideUpdateShow(const engine::Any& = {});
     void _onTaskUpdate(const engine::Any& = {});
     void _updateFightValue(const engine::Any& = {});
     void _CheckGonggaoButton();
     bool _OnSecondUpdateCustomGift();
     bool _OnSecondUpdateSevenDay();
     bool _OnSecondUpdateHeroSell();
-    void _OnGuideUpdateTime();
 
   private:
     void _ShowLeftFoderButton();
@@ -150,10 +145,23 @@ class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusU
     void heroSync() { _updateFightValue(); }
     void firstChargeChanged() { _CheckFirstChargeButton(); }
     void chargeChanged() { _CheckGodnessRoadButton(); }
-    void luckyCatChanged() { _CheckLuckyCatRedDot(); }
     void noticesChanged() { _CheckGonggaoButton(); }
     // Opens an event's dialog when it has an active item, else tells the player it has not opened.
     void openEventIfActive(ServerShared::EventId id, void (*open)(const std::string&));
+    void featureCountdowns();
+
+    // An entry of another feature: the node that takes the place, and the widgets its look and countdown set.
+    struct FeatureEntry {
+        std::string_view name;
+        engine::Ref<engine::Node> node;
+        engine::Ref<engine::Image> icon;
+        const char* icon_folder = nullptr;
+        engine::Ref<engine::Text> label;
+        engine::Ref<engine::Text> countdown;
+    };
+    struct CodeListener;
+    std::vector<FeatureEntry> _feature_entries;
+    std::vector<std::unique_ptr<CodeListener>> _entry_listeners;
 
     engine::Ref<UserCommonInfoTopUITpl> _user_info;
     engine::Ref<SlidingAdUITpl> _sliding_ad;

@@ -8,8 +8,7 @@
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Guild/GuildScreens.h"
-#include "Game/HeroArchive/HeroArchiveScreens.h"
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "framework/core/HiddenLayer.h"
@@ -139,7 +138,7 @@ void MainMenuUITpl::_OnClickButton_hero() {
     postSound("btn_modular");
     setHighLightPos(MainMenuHighLightPos::HERO);
     Tavrel::LogService::LogButtonClick("main_hero");
-    Tavrel::openScreen(HeroArchiveScreen{});
+    lobby::open("menu_hero");
 }
 
 void MainMenuUITpl::_OnClickButton_battle() {
@@ -156,7 +155,7 @@ void MainMenuUITpl::_OnClickButton_guild() {
     if (Game::UpdateExtraPackCtrl::Instance().IsAnyUpdateing(true)) return;
     setHighLightPos(MainMenuHighLightPos::GUILD);
     Tavrel::LogService::LogButtonClick("main_guild");
-    Tavrel::openScreen(GuildScreen{});
+    lobby::open("menu_guild");
 }
 
 void MainMenuUITpl::_OnClickButton_chat() {
@@ -166,4 +165,20 @@ void MainMenuUITpl::_OnClickButton_chat() {
     setHighLightPos(MainMenuHighLightPos::CHAT);
     c_image_red_point_chat->node()->setActive(false);
     Tavrel::openScreen(ChatScreen{});
+}
+
+void MainMenu::dock(engine::Node* slot, MainMenuHighLightPos lit) {
+    if (!slot) return;
+    MainMenuUITpl* menu = MainMenuUITpl::Instance();
+    if (!menu) return;
+    menu->Show(slot);
+    menu->setHighLightPos(lit);
+}
+
+void MainMenu::setButtonsMask(bool shown) {
+    if (MainMenuUITpl* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(shown);
+}
+
+void MainMenu::hide() {
+    if (MainMenuUITpl* menu = MainMenuUITpl::Instance()) menu->SetVisible(false);
 }

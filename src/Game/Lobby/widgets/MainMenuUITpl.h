@@ -2,26 +2,15 @@
 // The row of five big buttons at the bottom of the main scenes: home (the lobby), heroes, battle, guild and chat.
 // One instance for the process, cached and never evicted; each scene docks it into its own slot when shown:
 //
-//   MainMenuUITpl::Instance()->Show(c_mainmenu_slot->node());
-//   MainMenuUITpl::Instance()->setHighLightPos(MainMenuHighLightPos::MAIN);
+//   MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::MAIN);  // Game/Lobby/MainMenu.h, without this header
 //
 // A host scene must not own the bar: before a screen is destroyed the bar moves to the hidden layer if that
 // screen holds it, and waits there for the next Show.
 
+#include "Game/Lobby/MainMenu.h"
 #include "MainMenuUITplGen.h"
 #include "engine/core/Any.h"
 #include "engine/render/Color.h"
-
-enum class MainMenuHighLightPos {
-    NONE = 0,
-    MAIN = 1,
-    HERO = 2,
-    BATTLE = 3,
-    INVEN = 4,
-    MISSION = 5,
-    GUILD = 6,
-    CHAT = 7
-};
 
 class MainMenuUITpl : public UICodeGenerate::MainMenuUITplGen {
   public:

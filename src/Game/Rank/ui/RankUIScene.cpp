@@ -6,7 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/RankScreens.h"
@@ -63,10 +63,7 @@ void RankUIScene::OnShowScene(const engine::Any& param) {
     RankUISceneGen::OnShowScene(param);
     if (UserInfoTopUITpl* top = UserInfoTopUITpl::Instance(); top && c_topinfo_slot)
         top->Show(c_topinfo_slot->node(), true, false);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     if (c_toggle_synthesize) c_toggle_synthesize->setIsOnWithoutNotify(true);
     for (engine::Toggle* off :
          {c_toggle_goddess.get(), c_toggle_dungeon.get(), c_toggle_sky_tower.get(), c_toggle_pvp_battle.get()})

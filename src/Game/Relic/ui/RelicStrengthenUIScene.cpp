@@ -4,7 +4,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/RelicScreens.h"
@@ -101,10 +101,7 @@ void RelicStrengthenUIScene::OnAwake() {
 
 void RelicStrengthenUIScene::OnShowScene(const engine::Any& param) {
     RelicStrengthenUISceneGen::OnShowScene(param);
-    if (auto* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     const RelicInfoPtr* given = param.tryGet<RelicInfoPtr>();
     RelicInfoPtr target = given ? *given : nullptr;
     // Materials picked for another target are not this one's.

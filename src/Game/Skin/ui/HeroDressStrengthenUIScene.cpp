@@ -9,7 +9,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -143,10 +143,7 @@ void HeroDressStrengthenUIScene::OnDestroyed() {
 
 void HeroDressStrengthenUIScene::OnShowScene(const engine::Any& param) {
     HeroDressStrengthenUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     const HeroDressPtr* dress = param.tryGet<HeroDressPtr>();
     _dress_show = dress ? *dress : nullptr;
     if (!_dress_show || !_dress_show->config) {

@@ -5,7 +5,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "engine/render/Image.h"
@@ -209,10 +209,7 @@ void HeroSkinCollectDetailUIScene::OnDestroyed() {
 void HeroSkinCollectDetailUIScene::OnShowScene(const engine::Any& param) {
     HeroSkinCollectDetailUISceneGen::OnShowScene(param);
     if (const int32_t* id = param.tryGet<int32_t>()) _collect_id = *id;
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::HERO);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::HERO);
     Observer::getInstance().attach(ObserverCode::SKIN_COLLECT_GET_REWARD,
                                    {this, &HeroSkinCollectDetailUIScene::_Refresh});
 }

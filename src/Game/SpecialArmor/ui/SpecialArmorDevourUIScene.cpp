@@ -13,7 +13,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/ui/ItemArmorSlot.h"
@@ -150,10 +150,7 @@ void SpecialArmorDevourUIScene::OnAwake() {
 
 void SpecialArmorDevourUIScene::OnShowScene(const engine::Any& param) {
     SpecialArmorDevourUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     const SpecialArmorPtr* given = param.tryGet<SpecialArmorPtr>();
     _armor_target = given ? *given : nullptr;
     if (!_armor_target) return;

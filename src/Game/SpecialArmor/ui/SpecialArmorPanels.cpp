@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Game/Guide/GuideManager.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
@@ -170,7 +170,7 @@ void PanelSpecialArmorUITpl::_RefreshUI(const engine::Any&) {
     const ItemSpecialArmorUITpl* selected = slot(_selected_part);
     if (!selected || !selected->armor()) destroySelectEffect();
     postSound("card_open");
-    if (GuideManager* guide = GuideManager::Instance()) guide->Trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::ARMOR_UPDATE);
 }
 
 void PanelSpecialArmorUITpl::destroySelectEffect() {

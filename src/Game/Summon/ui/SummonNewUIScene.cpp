@@ -1,7 +1,7 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 
 #include "Game/Common/GateUtils.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonScreens.h"
 #include "Game/Summon/ui/PanelSummonHeroUITpl.h"
@@ -62,10 +62,7 @@ void SummonNewUIScene::OnShowScene(const engine::Any& param) {
     _panel_control.Show(static_cast<int>(tab));
     SummonCommand::RequestSummonInfo();
     if (auto* notice = Tavrel::NoticeBarUIFlow::Instance()) notice->showNotice();
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance()) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
 }
 
 void SummonNewUIScene::OnHideScene() {

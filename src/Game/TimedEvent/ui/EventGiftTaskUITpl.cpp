@@ -52,8 +52,12 @@ bool taskUnlocked(int condition) {
 }
 }  // namespace
 
-void GodGift::Buy(const Config& config) { Tavrel::openScreen(PackBuyScreen{config}); }
-void LuckyPlaceGift::Buy(const Config& config) { Tavrel::openScreen(PackBuyScreen{config}); }
+void GodGift::Buy(const Config& config) {
+    Tavrel::openScreen(PackBuyScreen{config, [] { EventManager::Instance().RequestEventGodGiftInfo(); }});
+}
+void LuckyPlaceGift::Buy(const Config& config) {
+    Tavrel::openScreen(PackBuyScreen{config, [] { EventManager::Instance().RequestEventLuckyPlaceGiftInfo(); }});
+}
 
 // ---- a tab of rows ----
 

@@ -3,7 +3,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/EventOpen.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
@@ -98,10 +98,7 @@ void EventUIScene::OnDestroyed() {
 
 void EventUIScene::OnShowScene(const engine::Any& param) {
     EventUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     // Entries of an earlier showing went back to the pool when it hid; only the living ones are kept.
     _list_event_tpl.clear();
     if (c_scroll_view_content) {

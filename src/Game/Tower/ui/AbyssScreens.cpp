@@ -15,7 +15,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Tower/AbyssConfigs.h"
@@ -204,10 +204,7 @@ void AbyssUIScene::OnAwake() {
 
 void AbyssUIScene::OnShowScene(const engine::Any& param) {
     AbyssUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     abyss().ReloadData({this, &AbyssUIScene::_RefreshUI});
     engine::Ref<AbyssUIScene> self(this);
     abyss().OnHandle = [self] {

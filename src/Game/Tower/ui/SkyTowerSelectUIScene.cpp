@@ -1,7 +1,7 @@
 #include "Game/Tower/ui/SkyTowerSelectUIScene.h"
 
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
@@ -89,10 +89,7 @@ void SkyTowerSelectUIScene::OnShowScene(const engine::Any& param) {
     bool climbed = false;
     for (TowerType tower : kProfessionTowers) climbed = climbed || towers.GetLayer(tower) >= 1;
     if (!climbed) SkyTowerCommand::requestSkyTowerInfo(TowerType::ARCHER_TOWER);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
 }
 
 void SkyTowerSelectUIScene::OnHideScene() {

@@ -1,7 +1,7 @@
 #include "Game/Tower/ui/SkyTowerUIScene.h"
 
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Rank/RankScreens.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
@@ -82,10 +82,7 @@ void SkyTowerUIScene::OnShowScene(const engine::Any& param) {
         UpdateStone();
         RefreshList();
     }
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     if (auto* notice = Tavrel::NoticeBarUIFlow::Instance()) notice->showNotice();
     if (sky) towers().in_skytower_scene = true;
     if (towers().stone_count < kCountdownBelow) {

@@ -12,7 +12,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/TrialCommand.h"
 #include "Game/Tower/TrialConfigs.h"
@@ -286,10 +286,7 @@ void TrialUIScene::OnShowScene(const engine::Any& param) {
     _setFightActive(false);
     Observer::getInstance().attach(ObserverCode::TRIAL_INFO, {this, &TrialUIScene::_onTrialInfo}, true);
     TrialCommand::requestTrialInfo();
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     trial().in_trial_scene = true;
 }
 

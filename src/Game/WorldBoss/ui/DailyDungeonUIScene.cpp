@@ -7,7 +7,7 @@
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/Tower/TowerScreens.h"
 #include "Game/WorldBoss/WorldBossScreens.h"
 #include "framework/core/SceneObjectEx.h"
@@ -126,10 +126,7 @@ void DailyDungeonUIScene::OnAwake() {
 
 void DailyDungeonUIScene::OnShowScene(const engine::Any& param) {
     DailyDungeonUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     if (c_dailydungeonitemabyssuitpl)
         c_dailydungeonitemabyssuitpl->node()->setActive(Utils::CheckFunctionOpen(ServerShared::FunctionName::ABYSS));
 }

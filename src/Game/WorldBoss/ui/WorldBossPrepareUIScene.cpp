@@ -15,7 +15,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/widgets/MainMenuUITpl.h"
+#include "Game/Lobby/MainMenu.h"
 #include "Game/WorldBoss/WorldBossConfigs.h"
 #include "Game/WorldBoss/WorldBossProxy.h"
 #include "Game/WorldBoss/WorldBossScreens.h"
@@ -98,10 +98,7 @@ void WorldBossPrepareUIScene::OnAwake() {
 
 void WorldBossPrepareUIScene::OnShowScene(const engine::Any& param) {
     WorldBossPrepareUISceneGen::OnShowScene(param);
-    if (MainMenuUITpl* menu = MainMenuUITpl::Instance(); menu && c_mainmenu_slot) {
-        menu->Show(c_mainmenu_slot->node());
-        menu->setHighLightPos(MainMenuHighLightPos::NONE);
-    }
+    MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     proxy().observer.attach(ObserverCode::WORLD_BOSS_CHANGE_NUM, {this, &WorldBossPrepareUIScene::RefreshShowNum},
                             false);
     auto& gifts = GiftDataManager::getInstance();

@@ -1,4 +1,4 @@
-#include "Game/Guide/GuideTypes.h"
+#include "Game/Common/GuideTypes.h"
 
 namespace GuideNames {
 

@@ -1,0 +1,52 @@
+#include "Game/Lobby/LobbyEntries.h"
+
+#include <algorithm>
+#include <map>
+
+namespace lobby {
+namespace {
+std::map<std::string, EntryRule, std::less<>>& rules() {
+    static std::map<std::string, EntryRule, std::less<>> registered;
+    return registered;
+}
+}  // namespace
+
+Entry::Entry(std::string_view name, EntryRule rule) { rules().insert_or_assign(std::string(name), std::move(rule)); }
+
+const EntryRule* entryRule(std::string_view name) {
+    auto found = rules().find(name);
+    return found == rules().end() ? nullptr : &found->second;
+}
+
+bool says(std::string_view name, std::function<bool()> EntryRule::*question) {
+    const EntryRule* rule = entryRule(name);
+    return rule && rule->*question && (rule->*question)();
+}
+
+std::vector<ObserverCode> entryCodes() {
+    std::vector<ObserverCode> codes;
+    for (const auto& [name, rule] : rules())
+        for (ObserverCode code : rule.codes)
+            if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+    return codes;
+}
+
+void open(std::string_view name) {
+    const EntryRule* rule = entryRule(name);
+    if (rule && rule->open) rule->open();
+}
+
+namespace {
+std::vector<void (*)()>& firstShows() {
+    static std::vector<void (*)()> requests;
+    return requests;
+}
+}  // namespace
+
+FirstShow::FirstShow(void (*request)()) { firstShows().push_back(request); }
+
+void firstShow() {
+    for (auto request : firstShows()) request();
+}
+
+}  // namespace lobby

@@ -1,0 +1,44 @@
+// The summons' entries in the lobby: the summon hall's button, and the egg machine, the lucky cat and the
+// limited summon in the top bar.
+
+#include "Game/Lobby/LobbyEntries.h"
+#include "Game/Summon/EggMachineManager.h"
+#include "Game/Summon/LuckyCatManager.h"
+#include "Game/Summon/SummonScreens.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "framework/net/LogService.h"
+#include "framework/ui/ScreenEntry.h"
+
+namespace {
+using Tavrel::LogService;
+
+const lobby::Entry kSummonHall{"summon", {.open = [] { Tavrel::openScreen(SummonScreen{}); }}};
+
+const lobby::Entry kEggMachine{"egg_machine",
+                               {.shown = [] { return EggMachineManager::getInstance().IsOpen(); },
+                                .red = [] { return EggMachineManager::getInstance().CanHandle(); },
+                                .open =
+                                    [] {
+                                        LogService::LogButtonClick("egg_machine");
+                                        Tavrel::openScreen(EggMachineScreen{});
+                                        LogService::LogButtonClick("main_gachamachine");
+                                    },
+                                .codes = {ObserverCode::EGG_MACHINE_GET_CONFIG, ObserverCode::EGG_MACHINE_GET_INFO}}};
+
+// The cat's entry is a timed event's, which places it; its red point is the event's or the cat's own.
+const lobby::Entry kLuckyCat{"lucky_cat",
+                             {.red = [] { return LuckyCatManager::getInstance().CheckRedDot(); },
+                              .open =
+                                  [] {
+                                      Tavrel::openScreen(LuckyCatScreen{});
+                                      LogService::LogButtonClick("main_fortune_cat");
+                                  }}};
+
+const lobby::Entry kLimitSummon{"limit_summon", {.open = [] {
+                                    LogService::LogButtonClick("main_limited_summon");
+                                    Tavrel::openScreen(EventLimitSummonScreen{});
+                                }}};
+
+const bool kLuckyCatDot = EventManager::AddRedDot(ServerShared::EventId::LUCKY_CAT,
+                                                  [] { return LuckyCatManager::getInstance().CheckRedDot(); });
+}  // namespace
