@@ -17,10 +17,14 @@ using Clock = std::chrono::steady_clock;
 const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr const char* kCampaign = "DungeonUIScene";
 constexpr const char* kBossButton = "Button_bosschallenge";
+constexpr const char* kLobby = "LobbyUIScene";
 constexpr double kSettleSeconds = 30;
 constexpr double kCampaignWaitSeconds = 5;
 constexpr int kColdStarts = 3;
 constexpr int kBattleFrames = 20 * 60;
+constexpr double kFramesPerSecond = 60;
+constexpr int kLobbyWarmUpFrames = 60;
+constexpr int kLobbyFrames = 600;
 constexpr double kWarmUpSeconds = 120;
 constexpr double kSoakChunkSeconds = 60;
 constexpr std::size_t kSlowestShown = 5;
@@ -114,6 +118,24 @@ Figure battle(const std::string& server, const fs::path& work, const fs::path& c
     return {"battle_frame_p99_ms", quantile(client->frameTimes(kBattleFrames), 0.99), "ms"};
 }
 
+// The lobby as a player sits in it, its figure, animations and effects running: the median frame, and the share of
+// one core that the frames take, the process's processor time over them against the ten seconds that 600 frames
+// last at 60 a second.
+std::vector<Figure> lobbyIdle(const std::string& server, const fs::path& work, const fs::path& content) {
+    Session client(server, work, "lobby", content);
+    client.toCampaign();
+    client->closeScreens();
+    client->open(kLobby);
+    client->settle(kSettleSeconds);
+    if (!client->screenShown(kLobby)) throw std::runtime_error("the lobby did not come: " + client->shownScreens());
+    client->frameTimes(kLobbyWarmUpFrames);
+    const double before = client->memory().cpu;
+    std::vector<double> frames = client->frameTimes(kLobbyFrames);
+    const double used = client->memory().cpu - before;
+    return {{"lobby_idle_us", quantile(frames, 0.5) * 1000, "us"},
+            {"lobby_idle_cpu_pct", used / (kLobbyFrames / kFramesPerSecond) * 100, "%"}};
+}
+
 Figure soak(const std::string& server, const fs::path& work, const fs::path& content, double seconds) {
     Session client(server, work, "soak", content);
     client.toCampaign();
@@ -159,6 +181,8 @@ std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work,
     std::vector<Figure> out;
     if (wanted("cold_start_ms")) out.push_back(coldStart(server, work, content));
     if (wanted("battle_frame_p99_ms")) out.push_back(battle(server, work, content));
+    if (wanted("lobby_idle_us") || wanted("lobby_idle_cpu_pct"))
+        for (Figure& f : lobbyIdle(server, work, content)) out.push_back(std::move(f));
     if (wanted("screen_open_worst_ms") || wanted("peak_rss_mb"))
         for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
     if (wanted("soak_growth_mb")) out.push_back(soak(server, work, content, soakSeconds));

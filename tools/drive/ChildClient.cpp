@@ -271,7 +271,7 @@ class ChildClient : public ClientSide {
     }
     Memory memory() override {
         json now = order({{"op", "memory"}});
-        return {now.at("rss").get<double>(), now.at("peak").get<double>()};
+        return {now.at("rss").get<double>(), now.at("peak").get<double>(), now.value("cpu", 0.0)};
     }
 
   private:

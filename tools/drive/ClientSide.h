@@ -149,9 +149,10 @@ class ClientSide {
 
     // For benchmarks: runs `frames` frames and gives the real time each took, in milliseconds.
     virtual std::vector<double> frameTimes(int frames) = 0;
-    // The client process's resident memory now and at its peak, in MB.
+    // The client process's resident memory now and at its peak, in MB, and the processor time it has used, in
+    // seconds.
     struct Memory {
-        double rss = 0, peak = 0;
+        double rss = 0, peak = 0, cpu = 0;
     };
     virtual Memory memory() = 0;
 

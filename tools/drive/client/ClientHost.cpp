@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -104,7 +105,10 @@ json memoryNow() {
         if (name == "VmRSS:") rss = kb / 1024;
         if (name == "VmHWM:") peak = kb / 1024;
     }
-    return {{"rss", rss}, {"peak", peak}};
+    // The processor time of the whole process, every thread's, for the figures that ask what sitting idle costs.
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return {{"rss", rss}, {"peak", peak}, {"cpu", static_cast<double>(cpu.tv_sec) + cpu.tv_nsec / 1e9}};
 }
 
 // A point in screen pixels from an order's x and y.
