@@ -2,6 +2,7 @@
 
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
+#include "Game/Battle/DuelLinks.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/CountryWar/CountryWarUtils.h"
@@ -17,6 +18,13 @@ using namespace ProtoMessage;
 namespace {
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
+
+// A battle-log link of a city battle's replay opens that member duel.
+const DuelLink kDuels{"country_war", +[](const DuelLink::Duel& duel) {
+                          Observer::getInstance().update(ObserverCode::COUNTRY_WAR_SKIP_BATTLE);
+                          war().SetMemberName(duel.attacker, duel.defender);
+                          CountryWarCommand::RequestGetPKRoundInfo(duel.report_id);
+                      }};
 
 // Input blocked, the waiting animation shown, the screen not dimmed.
 template <class T, class Handler>

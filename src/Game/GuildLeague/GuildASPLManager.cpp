@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Battle/DuelLinks.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guild/GuildProxy.h"
@@ -11,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -24,6 +26,13 @@ namespace {
 using namespace ProtoMessage;
 const bool kStartup =
     LoginStartup::add("GuildASPLManager.Initialize", [] { GuildASPLManager::getInstance().Initialize(); });
+
+// A battle-log link of the league's replay opens that member duel.
+const DuelLink kDuels{"guild_aspl", +[](const DuelLink::Duel& duel) {
+                          Observer::getInstance().update(ObserverCode::GUILD_ASPL_SKIP_BATTLE);
+                          GuildASPLManager::getInstance().SetAttackerAndDefender(duel.attacker, duel.defender);
+                          GuildASPLManager::getInstance().RequestGetMemberPKReport(duel.report_id);
+                      }};
 
 bool gate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 
+#include "Game/Battle/DuelLinks.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guild/GuildProxy.h"
@@ -19,6 +20,14 @@ namespace {
 using namespace ProtoMessage;
 const bool kStartup =
     LoginStartup::add("GuildWarMananger.Initialize", [] { GuildWarMananger::getInstance().Initialize(); });
+
+// A battle-log link of the war's replay opens that member duel.
+const DuelLink kDuels{"guild_war", +[](const DuelLink::Duel& duel) {
+                          auto& war = GuildWarMananger::getInstance();
+                          war.SkipReplay();
+                          war.SetMemberName(duel.attacker, duel.defender);
+                          war.RequestGetMemberPKReport(duel.report_id);
+                      }};
 
 bool gate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 }  // namespace

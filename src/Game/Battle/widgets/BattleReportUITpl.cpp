@@ -1,9 +1,6 @@
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 
-#include "Game/CountryWar/CountryWarCommand.h"
-#include "Game/CountryWar/CountryWarProxy.h"
-#include "Game/GuildLeague/GuildASPLManager.h"
-#include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/Battle/DuelLinks.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -25,24 +22,8 @@ void BattleReportUIText::onDisable() {
 
 void BattleReportUIText::OnHyperlinkTextInfo(const std::string&) {
     if (report_info.empty()) return;
-    const std::string& kind = report_info[0];
     if (report_info.size() < kReportInfoSize) return;
-    const std::string& report_id = report_info[1];
-    const std::string& attacker = report_info[2];
-    const std::string& defender = report_info[3];
-    if (kind == "guild_war") {
-        GuildWarMananger::getInstance().SkipReplay();
-        GuildWarMananger::getInstance().SetMemberName(attacker, defender);
-        GuildWarMananger::getInstance().RequestGetMemberPKReport(report_id);
-    } else if (kind == "guild_aspl") {
-        Observer::getInstance().update(ObserverCode::GUILD_ASPL_SKIP_BATTLE);
-        GuildASPLManager::getInstance().SetAttackerAndDefender(attacker, defender);
-        GuildASPLManager::getInstance().RequestGetMemberPKReport(report_id);
-    } else if (kind == "country_war") {
-        Observer::getInstance().update(ObserverCode::COUNTRY_WAR_SKIP_BATTLE);
-        CountryWarProxy::getInstance().SetMemberName(attacker, defender);
-        CountryWarCommand::RequestGetPKRoundInfo(report_id);
-    }
+    openDuelLink(report_info[0], {.report_id = report_info[1], .attacker = report_info[2], .defender = report_info[3]});
 }
 
 void BattleReportUITpl::OnAwake() {

@@ -2,6 +2,7 @@
 // told, what a refused reply leaves, the unseen login, the declare push and the duel replay.
 
 #include "CountryWarKit.h"
+#include "Game/Battle/DuelLinks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "framework/net/NetUtil.h"
 #include "framework/ui/ScreenEntry.h"
@@ -269,6 +270,13 @@ TEST_F(Requests, ADuelWithoutAReportToastsAndOpensNothing) {
     EXPECT_FALSE(CountryWarUtils::PlayReport(nullptr, {this, [&closed] { ++closed; }}));
     EXPECT_EQ(toasts().back(), Lang::get("战斗不存在"));
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Requests, ABattleLogLinkOfACityBattleAsksForItsMemberDuel) {
+    ASSERT_TRUE(openDuelLink("country_war", {.report_id = "r7", .attacker = "Aria", .defender = "Bram"}));
+    settle();
+    EXPECT_EQ(field(server->requests("lobby/out/country_war_get_pk_round_info").at(0), "round_id"), "r7");
+    EXPECT_EQ(war().member_pk_attack_name(), "Aria");
 }
 
 TEST_F(Requests, ABattleNotHeldIsAskedForAndAddedWithoutItsForceName) {

@@ -2,6 +2,7 @@
 // split by kind of match, the match cache, the derived flags, the forms, and what a refused reply leaves; and the
 // league's fixed rules.
 
+#include "Game/Battle/DuelLinks.h"
 #include "Game/GuildLeague/GuildASPLConfigs.h"
 #include "Game/GuildLeague/GuildASPLUtils.h"
 #include "Game/Hero/HeroProxy.h"
@@ -48,6 +49,13 @@ TEST_F(LeagueState, ALoginWithoutInfoClearsTheStateAndTellsOnlyTheGuesses) {
     league().RequestLogin();
     settle();
     EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(LeagueState, ABattleLogLinkOfTheLeagueAsksForItsMemberDuel) {
+    ASSERT_TRUE(openDuelLink("guild_aspl", {.report_id = "r7", .attacker = "Aria", .defender = "Bram"}));
+    settle();
+    EXPECT_EQ(field(server->requests("lobby/out/gulld_aspl_get_member_pk_report").at(0), "report_id"), "r7");
+    EXPECT_EQ(league().memberAttackName(), "Aria");
 }
 
 TEST_F(LeagueState, MemberListsAreKeptInFightingOrderAndEqualPlacesKeepTheReplysOrder) {

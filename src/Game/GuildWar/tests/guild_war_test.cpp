@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Battle/DuelLinks.h"
 #include "Game/GuildBattle/tests/CompetitionKit.h"
 #include "Game/GuildBattle/widgets/KnockoutBracket.h"
 #include "Game/GuildBattle/widgets/WholeSeasonBracket.h"
@@ -180,6 +181,15 @@ TEST_F(GuildWarTest, AMemberDuelWithoutItsReportSaysItHasExpired) {
     EXPECT_EQ(field(server->requests("lobby/out/guild_war_get_member_pk_report").at(0), "report_id"), "r1");
     ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), Lang::get("BATTLE_REPORT_EXPIRE"));
+}
+
+TEST_F(GuildWarTest, ABattleLogLinkOfTheWarAsksForItsMemberDuel) {
+    ASSERT_TRUE(openDuelLink("guild_war", {.report_id = "r7", .attacker = "Aria", .defender = "Bram"}));
+    settle();
+    EXPECT_EQ(field(server->requests("lobby/out/guild_war_get_member_pk_report").at(0), "report_id"), "r7");
+    EXPECT_EQ(war().memberAttackName(), "Aria");
+    EXPECT_EQ(war().memberDefendName(), "Bram");
+    EXPECT_FALSE(openDuelLink("arena", {.report_id = "r7", .attacker = "Aria", .defender = "Bram"}));
 }
 
 TEST_F(GuildWarTest, TheLineupCommitNeedsExactlySixHeroes) {
