@@ -11,7 +11,6 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
@@ -235,11 +234,7 @@ void FightResultUIDialog::onBtnCloseClick() {
     FightResultUIDialogGen::onBtnCloseClick();
     postSound("btn_close");
     auto view = _view_data;
-    if (view && view->pop_scene_on_click && view->pop_scene_on_click()) {
-        Tavrel::SceneManager::instance().popScene();
-        if (view->result_type == FightResultType::GUILD_WAR)
-            GuildWarMananger::getInstance().PopGuildWarSceneFromFightScene();
-    }
+    if (view && view->pop_scene_on_click && view->pop_scene_on_click()) Tavrel::SceneManager::instance().popScene();
     if (view && view->close_callback) {
         auto callback = std::move(view->close_callback);
         view->close_callback = {};

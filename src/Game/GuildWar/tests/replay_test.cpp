@@ -152,3 +152,20 @@ TEST_F(Replays, ACityBattleLeftByTheBackKeyStopsAndTheNextStartsFromItsFirstDuel
     EXPECT_NE(Tavrel::SceneManager::instance().PeekSceneName(), "GuildBattleFightUIScene");
 }
 }  // namespace
+
+namespace {
+TEST_F(Replays, AWarReplayLeftByItsResultTellsTheWarsSceneOnce) {
+    int told = 0;
+    warHolder().observer.attach(GuildWarMananger::POP_GUILD_WAR_SCENE_FROM_FIGHT_SCENE,
+                                {this, [&told](const engine::Any&) { ++told; }}, false);
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    ASSERT_NE(GuildWarFightUIScene::getInstance(), nullptr);
+    seconds(20);
+    auto* result = Tavrel::UIManager::instance().GetUI<FightResultUIDialog>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->IsShow());
+    result->onBtnCloseClick();
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekSceneName(), "GuildWarFightUIScene");
+}
+}  // namespace

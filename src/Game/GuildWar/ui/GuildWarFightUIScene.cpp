@@ -160,7 +160,12 @@ void GuildWarFightUIScene::_OnEndFight() {
     FightResultScreen result;
     result.result_type = FightResultType::GUILD_WAR;
     result.victory = _current_pk_info.winner() == engine().blue().gid;
-    result.pop_scene_on_click = {this, [this] { return node()->activeInHierarchy(); }};
+    // Leaving the replay by the result also leaves the war's scenes that opened it; the result outlives this scene.
+    auto popped = std::make_shared<bool>(false);
+    result.pop_scene_on_click = {this, [this, popped] { return *popped = node()->activeInHierarchy(); }};
+    result.close_callback = {&GuildWarMananger::getInstance(), [popped] {
+                                 if (*popped) GuildWarMananger::getInstance().PopGuildWarSceneFromFightScene();
+                             }};
     Tavrel::openScreen(result);
 }
 
