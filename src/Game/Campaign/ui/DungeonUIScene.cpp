@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "Game/Campaign/CampaignScreens.h"
 
-#include "Game/Armor/ArmorProxy.h"
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/SkillTables.h"
 #include "Game/Campaign/DungeonBattleReportCreator.h"
@@ -515,8 +514,7 @@ void DungeonUIScene::_OnClickButton_bosschallenge() {
         Prompt::autoAlert(Lang::get("请切换地图 ！"));
         return;
     }
-    const auto undressed = static_cast<long long>(ArmorProxy::getInstance().undressedArmorCount());
-    if (undressed < BagProxy::getInstance().GetArmorCapacity()) {
+    if (!BagProxy::getInstance().IfArmorFull()) {
         dungeons.StartBossFight();
         report("start_checkpoint_boss");
         Tavrel::LogService::LogButtonClick("battle_boss");
