@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Game/Arena/ArenaScreens.h"
+#include "Game/Battle/FightOpponent.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PromptUtils.h"
@@ -135,39 +136,21 @@ int32_t ArenaProxy::next_reward_time() const {
     return Tavrel::TimeUtil::now() < settle ? settle : settle + kDaySeconds;
 }
 
-namespace {
-std::shared_ptr<OtherFace> card(std::string face, int32_t frame, std::string name, bool attack) {
-    auto made = std::make_shared<OtherFace>();
-    made->face = std::move(face);
-    made->faceid = frame;
-    made->name = std::move(name);
-    made->isattack = attack;
-    return made;
-}
-}  // namespace
-
 void ArenaProxy::SetOtherFaceInfo(const MsgArenaUserBriefInfo& target) {
-    changeFaceinfo = card(target.face(), target.face_frame_id(), target.name(), true);
-}
-
-void ArenaProxy::SetOtherFaceInfo(const MsgHonorArenaPointReport& report, bool player_attacked) {
-    changeFaceinfo = player_attacked
-                         ? card(report.defender_face(), report.defender_face_frame_id(), report.defender_name(), true)
-                         : card(report.attacker_face(), report.attacker_face_frame_id(), report.attacker_name(), false);
+    FightOpponent::set(target.face(), target.face_frame_id(), target.name(), true);
 }
 
 void ArenaProxy::SetOtherFaceInfo(const MsgArenaReportInfo& report, const std::string& name, bool passive) {
-    changeFaceinfo = card(heroAvatarOf(report.opponent_config_id()), report.opponent_face_frame_id(), name, !passive);
+    FightOpponent::set(heroAvatarOf(report.opponent_config_id()), report.opponent_face_frame_id(), name, !passive);
 }
 
 void ArenaProxy::SetOtherFaceInfo(const MsgZSZZUserRankInfo& target) {
-    changeFaceinfo = card(target.face(), target.face_frame_id(), target.name(), true);
+    FightOpponent::set(target.face(), target.face_frame_id(), target.name(), true);
 }
 
 void ArenaProxy::SetOtherFaceInfo(const MsgZSZZUserReportBase& report) {
-    changeFaceinfo =
-        card(report.opponent_face(), report.opponent_face_frame_id(),
-             report.is_robot() ? Lang::get("ZSZZ_ROBOT_NAME") : report.opponent_name(), report.is_attack());
+    FightOpponent::set(report.opponent_face(), report.opponent_face_frame_id(),
+                       report.is_robot() ? Lang::get("ZSZZ_ROBOT_NAME") : report.opponent_name(), report.is_attack());
 }
 
 std::string ArenaProxy::CheckNameLength(const std::optional<std::string>& name) {

@@ -54,7 +54,6 @@ class ArenaProxy : public engine::Object {
     std::vector<ProtoMessage::MsgArenaUserBriefInfo> challenge_user_list;
     ProtoMessage::MsgArenaUserDetailInfo self_user_detail_info;
     bool has_self_info = false;
-    std::shared_ptr<OtherFace> changeFaceinfo;
     bool day_first_enter = true;
     uint32_t last_rank = 0;
     uint32_t rank = 0;
@@ -71,12 +70,9 @@ class ArenaProxy : public engine::Object {
     int32_t next_reward_time() const;
 
     void SetOtherFaceInfo(const ProtoMessage::MsgArenaUserBriefInfo& target);
-    void SetOtherFaceInfo(const ProtoMessage::MsgHonorArenaPointReport& report, bool player_attacked);
     void SetOtherFaceInfo(const ProtoMessage::MsgArenaReportInfo& report, const std::string& name, bool passive);
     void SetOtherFaceInfo(const ProtoMessage::MsgZSZZUserRankInfo& target);
     void SetOtherFaceInfo(const ProtoMessage::MsgZSZZUserReportBase& report);
-    std::shared_ptr<OtherFace> GetNowChangerInfo() const { return changeFaceinfo; }
-    void ClearNowchallgeInfo() { changeFaceinfo.reset(); }
 
     // A name as rows show it: none gives "...", six or more UTF-16 units their first six and "...".
     static std::string CheckNameLength(const std::optional<std::string>& name);

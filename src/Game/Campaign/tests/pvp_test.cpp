@@ -1,13 +1,16 @@
 // The shared replay of two players' lineups, on screen with the packed sample content: the result dialog opens
 // exactly once whether the replay ends or the player leaves, and the log fills before it is first opened.
 
+#include "Game/Battle/BattleScreens.h"
 #include "Game/Battle/EntityInfo.h"
+#include "Game/Battle/FightOpponent.h"
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/ui/PVPBattleUIScene.h"
 #include "Game/Campaign/widgets/DungeonEntityAvatarBattleUI.h"
 #include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/SceneManager.h"
 
@@ -70,6 +73,20 @@ TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMo
     EXPECT_EQ(opened, 1) << "closing the dialog pops the scene, which hands nothing on again";
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(!held || !held->IsShow());
+}
+
+TEST_F(ReplayScene, TheStatisticsNameTheOpponentTheFightWasStartedAgainstAndOnlyInThatFight) {
+    FightOpponent::set("", 0, "Rival", true);
+    ASSERT_NE(start(), nullptr);
+    frames(63);
+    FightResultUIDialog* dialog = result();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(FightOpponent::take(), nullptr) << "the fight took the card";
+    dialog->node()->findDeep("m_tongji")->getComponent<engine::Button>()->onClick.invoke();
+    frames(0.2);
+    auto* statistics = Tavrel::UIManager::instance().GetUI(FightStatisticsScreen::kClass);
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->node()->findDeep("m_othershengliText")->getComponent<engine::Text>()->text(), "Rival");
 }
 
 TEST_F(ReplayScene, EveryFighterShowsItsFaceFromTheFirstReplay) {

@@ -1,7 +1,7 @@
 #include "Game/Campaign/ui/PVPBattleUIScene.h"
 
-#include "Game/Arena/ArenaProxy.h"
 #include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/FightOpponent.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "Game/Campaign/FightScreens.h"
@@ -41,8 +41,7 @@ void PVPBattleUIScene::showBattle(const std::string& attacker_name, const std::s
             view.close_callback = close;
             view.pop_scene_on_click = {scene, [scene] { return scene->IsShow(); }};
             view.statistical = std::make_shared<Tongjiinfo>(scene->_battle_play_control.GetStatistical());
-            view.statistical->otherface = ArenaProxy::getInstance().GetNowChangerInfo();
-            ArenaProxy::getInstance().ClearNowchallgeInfo();
+            view.statistical->otherface = FightOpponent::take();
             FightResultUIDialog::Open(std::move(view));
         }};
     scene->_battle_play_control.showBattle(*battle_report, {scene, &PVPBattleUIScene::_onFightFinish});

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Game/Arena/ArenaProxy.h"
+#include "Game/Battle/FightOpponent.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/HonorArena/HonorArenaConfigs.h"
@@ -63,7 +63,12 @@ void HonorArenaReportItemUITpl::_OnClickbtn_view_fight() {
     auto report = honorarena::storedReport(_report_data.fight_data());
     if (!report) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     const bool mine = _isMySelfAttacker();
-    ArenaProxy::getInstance().SetOtherFaceInfo(_report_data, mine);
+    if (mine)
+        FightOpponent::set(_report_data.defender_face(), _report_data.defender_face_frame_id(),
+                           _report_data.defender_name(), true);
+    else
+        FightOpponent::set(_report_data.attacker_face(), _report_data.attacker_face_frame_id(),
+                           _report_data.attacker_name(), false);
     const bool win = mine == report->report().is_attack_win();
     honorarena::replay(_report_data.attacker_name(), _report_data.defender_name(), std::move(*report), win);
     Tavrel::PopUpManager::instance().RemovePopUp<HonorArenaFightReportUIDialog>();
