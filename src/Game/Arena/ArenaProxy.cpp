@@ -10,6 +10,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "Game/Shop/ShopForeignGoods.h"
 #include "ZSZZProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/util/Utf8.h"
@@ -36,6 +37,19 @@ namespace {
 const bool kLoginInit = LoginStartup::add("ArenaProxy.Initialize", [] { ArenaProxy::getInstance().Initialize(); });
 const bool kLoginSelf =
     LoginStartup::add("ArenaCommand.requestGetSelfUserInfo", [] { ArenaCommand::requestGetSelfUserInfo(); });
+
+// The shop lists the arena's and the honour shop's goods from the arena's table and buys them by the arena.
+const ArenaGoods kShopGoods{{.goods =
+                                 +[](int32_t shop_type) {
+                                     std::vector<ShopForeignGoods> goods;
+                                     for (const ArenaShopConfig* row :
+                                          ArenaShopConfigManager::getInstance().getConfigList(shop_type))
+                                         if (row)
+                                             goods.push_back({row->shop_id, row->goods, row->money_type, row->price});
+                                     return goods;
+                                 },
+                             .buy = &ArenaCommand::requestBuyShopGoods,
+                             .refresh = &ArenaCommand::requestGetSelfUserInfo}};
 
 constexpr int32_t kDaySeconds = 86400;
 constexpr int32_t kYesterdayRewardOffset = 10800;  // yesterday's 21:00 is three hours before today began

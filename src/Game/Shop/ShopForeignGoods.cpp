@@ -1,8 +1,16 @@
 #include "Game/Shop/ShopForeignGoods.h"
 
-#include "Game/Arena/ArenaProxy.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "protocol/ServerShared.h"
+
+namespace {
+ArenaGoods::Source& arena() {
+    static ArenaGoods::Source source;
+    return source;
+}
+}  // namespace
+
+ArenaGoods::ArenaGoods(Source source) { arena() = source; }
 
 namespace ShopForeign {
 
@@ -17,14 +25,15 @@ std::vector<ShopForeignGoods> guildGoods() {
 }
 
 std::vector<ShopForeignGoods> arenaGoods(int32_t shop_type) {
-    std::vector<ShopForeignGoods> goods;
-    for (const ArenaShopConfig* row : ArenaShopConfigManager::getInstance().getConfigList(shop_type))
-        if (row) goods.push_back({row->shop_id, row->goods, row->money_type, row->price});
-    return goods;
+    return arena().goods ? arena().goods(shop_type) : std::vector<ShopForeignGoods>{};
 }
 
-void buyArenaGoods(int32_t shop_id, int32_t count) { ArenaCommand::requestBuyShopGoods(shop_id, count); }
+void buyArenaGoods(int32_t shop_id, int32_t count) {
+    if (arena().buy) arena().buy(shop_id, count);
+}
 
-void requestArenaSelfInfo() { ArenaCommand::requestGetSelfUserInfo(); }
+void requestArenaSelfInfo() {
+    if (arena().refresh) arena().refresh();
+}
 
 }  // namespace ShopForeign

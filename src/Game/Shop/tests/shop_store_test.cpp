@@ -6,6 +6,7 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopConfig.h"
+#include "Game/Shop/ShopForeignGoods.h"
 #include "Game/Shop/ShopProxy.h"
 #include "Game/Shop/widgets/ShopCells.h"
 #include "ShopTables.h"
@@ -37,6 +38,21 @@ TEST(ShopTables, RefreshPriceTakesTheFirstCoveringRowAndZeroIsOpenEnded) {
     EXPECT_EQ(shop.getRefreshCost(), 0);
     shop.mystical_refresh_time = 5;
     EXPECT_EQ(shop.getRefreshCost(), 50);
+}
+
+TEST(ShopTables, TheArenaAndHonourShopsListTheArenaTablesRowsOfTheirKind) {
+    ShopTables tables;
+    tables.table("cfg/arena/cfg_arena_shop",
+                 "shop_id,shop_type,goods,money_type,price\n7,1,1:1:5000,9,200\n8,2,1:2:50,12,400\n9,1,1:3:1,9,50\n");
+    const auto arena = ShopForeign::arenaGoods(ShopForeign::kArenaShop);
+    ASSERT_EQ(arena.size(), 2u);
+    EXPECT_EQ(arena[0].key, 7);
+    EXPECT_EQ(arena[0].goods, "1:1:5000");
+    EXPECT_EQ(arena[0].money_type, 9);
+    EXPECT_EQ(arena[1].price, 50);
+    const auto honour = ShopForeign::arenaGoods(ShopForeign::kHonorShop);
+    ASSERT_EQ(honour.size(), 1u);
+    EXPECT_EQ(honour[0].key, 8);
 }
 
 TEST(ShopTables, CoinRangesEndAtTheirLastNumberAndTheLargestIsKept) {
