@@ -9,6 +9,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/widgets/RankRows.h"
+#include "Game/Rank/widgets/RankTabPanels.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "engine/ui/ScrollRect.h"
@@ -29,6 +30,8 @@ const Tavrel::ScreenClass<PanelArenaRankUITpl> kPanel{"Rank/Tpl/PanelArenaRankUI
 const Tavrel::ScreenClass<ArenaRankItemUITpl> kRow{"Arena/Tpl/ArenaRankItemUITpl"};
 const Tavrel::ScreenClass<ArenaRankRewardUIDialog> kRewards{"Arena/ArenaRankRewardUIDialog"};
 const Tavrel::ScreenClass<ArenaRankRewardUITpl> kRewardRow{"Arena/Tpl/ArenaRankRewardUITpl"};
+// The rank screen shows this panel on its arena tab.
+const RankTabPanel kRankTab{RankTab::TAB_ARENA_RANK, &RankTabPanel::bindOn<PanelArenaRankUITpl>};
 
 constexpr const char* kEmpty = "--";
 constexpr int kOpenEndBand = 10000;

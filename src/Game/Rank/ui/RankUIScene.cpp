@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Friend/FriendProxy.h"
@@ -11,6 +10,7 @@
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankPanels.h"
+#include "Game/Rank/widgets/RankTabPanels.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -56,7 +56,8 @@ void RankUIScene::OnAwake() {
     _panel_rank_hero = attach<PanelRankHeroUITpl>(c_panelrankherouitpl);
     _panel_dungeon = attach<PanelRankDungeonUITpl>(c_panelrankdungeonuitpl);
     _panel_sky_tower = attach<PanelRankSkyTowerUITpl>(c_panelrankskytoweruitpl);
-    _panel_arena_rank = attach<PanelArenaRankUITpl>(c_panelarenarankuitpl);
+    _panel_arena_rank =
+        RankTabPanel::bind(RankTab::TAB_ARENA_RANK, c_panelarenarankuitpl ? c_panelarenarankuitpl->node() : nullptr);
 }
 
 void RankUIScene::OnShowScene(const engine::Any& param) {

@@ -17,7 +17,6 @@ class PanelRankFightValueUITpl;
 class PanelRankHeroUITpl;
 class PanelRankDungeonUITpl;
 class PanelRankSkyTowerUITpl;
-class PanelArenaRankUITpl;
 namespace engine {
 class Toggle;
 }
@@ -41,7 +40,7 @@ class RankUIScene : public engine::FreshCloneable<RankUIScene, UICodeGenerate::R
     PanelRankHeroUITpl* heroPanel() const { return _panel_rank_hero; }
     PanelRankDungeonUITpl* dungeonPanel() const { return _panel_dungeon; }
     PanelRankSkyTowerUITpl* towerPanel() const { return _panel_sky_tower; }
-    PanelArenaRankUITpl* arenaPanel() const { return _panel_arena_rank; }
+    Tavrel::UITemplate* arenaPanel() const { return _panel_arena_rank; }
     engine::Toggle* currentToggle() const { return _toggle; }
 
   protected:
@@ -60,6 +59,6 @@ class RankUIScene : public engine::FreshCloneable<RankUIScene, UICodeGenerate::R
     PanelRankHeroUITpl* _panel_rank_hero = nullptr;
     PanelRankDungeonUITpl* _panel_dungeon = nullptr;
     PanelRankSkyTowerUITpl* _panel_sky_tower = nullptr;
-    PanelArenaRankUITpl* _panel_arena_rank = nullptr;
+    Tavrel::UITemplate* _panel_arena_rank = nullptr;
     engine::Toggle* _toggle = nullptr;
 };
