@@ -2,7 +2,10 @@
 
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
+#include "Game/Arena/PvpEntranceCards.h"
 #include "Game/Battle/DuelLinks.h"
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/CountryWar/CountryWarUtils.h"
@@ -25,6 +28,14 @@ const DuelLink kDuels{"country_war", +[](const DuelLink::Duel& duel) {
                           war().SetMemberName(duel.attacker, duel.defender);
                           CountryWarCommand::RequestGetPKRoundInfo(duel.report_id);
                       }};
+
+// The war's card in the hall of fights: its season and the season's time, and the war behind it.
+const PvpEntranceCard kCard{
+    PvpEntranceCard::kCountryWar,
+    {.info_1 = &CountryWarUtils::GetSeasonText, .info_2 = &CountryWarUtils::GetSeasonTimeText, .open = +[] {
+         if (Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::COUNTRY_WAR))
+             CountryWarCommand::RequestGetInfoAndOpen();
+     }}};
 
 // Input blocked, the waiting animation shown, the screen not dimmed.
 template <class T, class Handler>

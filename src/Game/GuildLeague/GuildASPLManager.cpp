@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Game/Arena/PvpEntranceCards.h"
 #include "Game/Battle/DuelLinks.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
+#include "Game/GuildLeague/GuildASPLUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "engine/text/Text.h"
@@ -33,6 +35,12 @@ const DuelLink kDuels{"guild_aspl", +[](const DuelLink::Duel& duel) {
                           GuildASPLManager::getInstance().SetAttackerAndDefender(duel.attacker, duel.defender);
                           GuildASPLManager::getInstance().RequestGetMemberPKReport(duel.report_id);
                       }};
+
+// The league's card in the hall of fights: its stage and its cool-down, and the league behind it.
+const PvpEntranceCard kCard{PvpEntranceCard::kGuildLeague,
+                            {.info_1 = +[] { return GuildASPLManager::getInstance().GetEnterTitle(); },
+                             .info_2 = +[] { return GuildASPLManager::getInstance().GetColddownDesc(); },
+                             .open = &GuildASPLUtils::OpenGuildASPL}};
 
 bool gate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 }  // namespace

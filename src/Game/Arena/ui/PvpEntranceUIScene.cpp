@@ -2,13 +2,11 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ArenaScreens.h"
+#include "Game/Arena/PvpEntranceCards.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/CountryWar/CountryWarCommand.h"
-#include "Game/CountryWar/CountryWarUtils.h"
-#include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/HonorArena/HonorArenaScreens.h"
 #include "Game/Lobby/MainMenu.h"
@@ -154,12 +152,10 @@ void PvpEntranceUIScene::OnShowScene(const engine::Any& param) {
         item->setting_callback = {};
         item->help_callback = {};
         std::string info1, info2;
-        if (card.key == INDEX_GUILD_ASPL) {
-            info1 = GuildASPLManager::getInstance().GetEnterTitle();
-            info2 = GuildASPLManager::getInstance().GetColddownDesc();
-        } else if (card.key == INDEX_COUNTRY_WAR) {
-            info1 = CountryWarUtils::GetSeasonText();
-            info2 = CountryWarUtils::GetSeasonTimeText();
+        if (card.key == INDEX_GUILD_ASPL || card.key == INDEX_COUNTRY_WAR) {
+            const auto rules = PvpEntranceCard::rules(static_cast<PvpEntranceCard::Mode>(card.key));
+            if (rules.info_1) info1 = rules.info_1();
+            if (rules.info_2) info2 = rules.info_2();
         }
         item->UpdateItem(card.key, card.icon, Lang::get(card.name), info1, info2, "");
     }
@@ -214,11 +210,11 @@ void PvpEntranceUIScene::OnClickItemCallback(int key) {
             Tavrel::LogService::LogButtonClick("pvp_honor_arena");
             return;
         case INDEX_GUILD_ASPL:
-            GuildASPLUtils::OpenGuildASPL();
+            if (auto open = PvpEntranceCard::rules(PvpEntranceCard::kGuildLeague).open) open();
             Tavrel::LogService::LogButtonClick("pvp_guild_aspl");
             return;
         case INDEX_COUNTRY_WAR:
-            if (Utils::CheckFunctionOpenAndPrompt(F::COUNTRY_WAR)) CountryWarCommand::RequestGetInfoAndOpen();
+            if (auto open = PvpEntranceCard::rules(PvpEntranceCard::kCountryWar).open) open();
             Tavrel::LogService::LogButtonClick("pvp_country_war");
             return;
         default:

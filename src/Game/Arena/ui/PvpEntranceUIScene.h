@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "Game/Arena/PvpEntranceCards.h"
 #include "PvpEntranceImageFlagUITplGen.h"
 #include "PvpEntranceUISceneGen.h"
 #include "engine/core/Any.h"
@@ -42,8 +43,8 @@ class PvpEntranceUIScene : public engine::FreshCloneable<PvpEntranceUIScene, UIC
     static constexpr int INDEX_ARENA = 1;
     static constexpr int INDEX_ZSZZ = 2;
     static constexpr int INDEX_HONOR_ARENA = 3;
-    static constexpr int INDEX_GUILD_ASPL = 4;
-    static constexpr int INDEX_COUNTRY_WAR = 5;
+    static constexpr int INDEX_GUILD_ASPL = PvpEntranceCard::kGuildLeague;
+    static constexpr int INDEX_COUNTRY_WAR = PvpEntranceCard::kCountryWar;
 
     static void Open(const std::string& param = {});
     static inline PvpEntranceUIScene* Instace = nullptr;
