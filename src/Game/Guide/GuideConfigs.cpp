@@ -5,9 +5,4 @@ void GuideOperationConfig::FromRow(const Tavrel::DataRow& row) {
              highlight_obj, location_obj, highlight_obj_size, dont_copy_obj, ignore_original_action, fullscreen);
 }
 
-void GuideStoryDialogConfig::FromRow(const Tavrel::DataRow& row) {
-    row.read(0, dialog_id, next_dialog_id, bg, bgm, skippable, character_spine, character_position, _character_name,
-             _dialog, voice, text_anchor);
-}
-
 void GuideAwardConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, award_id, notify_type, thing); }

@@ -1,10 +1,12 @@
 #pragma once
-// The guide's tables: the operation steps the highlight overlay shows, the story lines (each naming the next)
-// and the awards the guide claims by id. Text columns hold keys, localised on first read and kept.
+// The guide's tables: the operation steps the highlight overlay shows and the awards the guide claims by id. Text
+// columns hold keys, localised on first read and kept. The story lines it plays are the story's
+// (Game/Story/StoryDialogConfig.h).
 
 #include <string>
 #include <vector>
 
+#include "Game/Story/StoryDialogConfig.h"
 #include "framework/assets/GameConfigManager.h"
 #include "framework/ui/text/LocalisedText.h"
 
@@ -34,33 +36,6 @@ struct GuideOperationConfig : Tavrel::ConfigRow<GuideOperationConfig, GuideOpera
 struct GuideOperationConfigManager : Tavrel::GameConfigManager<int, GuideOperationConfig> {
     GuideOperationConfigManager() : GameConfigManager("cfg/guide/cfg_guide_operation") {}
     static GuideOperationConfigManager& getInstance() { return GuideOperationConfig::getManager(); }
-};
-
-struct GuideStoryDialogConfigManager;
-struct GuideStoryDialogConfig : Tavrel::ConfigRow<GuideStoryDialogConfig, GuideStoryDialogConfigManager, int> {
-    int dialog_id = 0;
-    // A negative id, or one without a row, ends the chain.
-    int next_dialog_id = 0;
-    // A background name, "{black}" for a text-story line, "{translucent}" for none, empty to keep the last one.
-    std::string bg;
-    std::string bgm;
-    bool skippable = false;
-    std::string character_spine;
-    int character_position = 0;
-    std::string voice;
-    int text_anchor = 0;
-
-    const std::string& character_name() { return _character_name.get(); }
-    const std::string& dialog() { return _dialog.get(); }
-    bool isTextStory() const { return bg == "{black}"; }
-    void FromRow(const Tavrel::DataRow& row) override;
-
-  private:
-    Tavrel::LocalisedText _character_name, _dialog;
-};
-struct GuideStoryDialogConfigManager : Tavrel::GameConfigManager<int, GuideStoryDialogConfig> {
-    GuideStoryDialogConfigManager() : GameConfigManager("cfg/guide/cfg_guide_story_dialog") {}
-    static GuideStoryDialogConfigManager& getInstance() { return GuideStoryDialogConfig::getManager(); }
 };
 
 struct GuideAwardConfigManager;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Guide/GuideConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Lobby/tests/LobbyKit.h"
+#include "Game/Story/StoryDialogConfig.h"
 #include "Game/Story/ui/StoryDialogUIDialog.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Window.h"

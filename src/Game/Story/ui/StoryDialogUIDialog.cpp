@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/Guide/GuideConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
+#include "Game/Story/StoryDialogConfig.h"
 #include "engine/core/Node.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
