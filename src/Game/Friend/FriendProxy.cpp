@@ -6,7 +6,6 @@
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/UserSession.h"
 #include "framework/core/Global.h"
 #include "framework/net/GameService.h"
@@ -156,7 +155,7 @@ void FriendProxy::onFriendAllInfo(const MsgFriendAllInfoResult& msg) {
         _RefreshChatRedPoint();
         _login_refresh_chat_redpoint = true;
     }
-    OutlandVisitProxy::getInstance().observer().update(OutlandVisitProxy::SHOW_FRIENDS);
+    OnGetFriendAllInfoSucc();
 }
 
 void FriendProxy::onFriendInfo(const MsgFriendInfoResult& msg) {

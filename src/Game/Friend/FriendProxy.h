@@ -30,6 +30,8 @@ class FriendProxy : public engine::Object {
     std::vector<ProtoMessage::MsgFriendRequestModel> BeRequests;
 
     FriendEvent<> OnGetFriendInfoSucc;
+    // After the whole friend list, with the requests and the blacklist, came in.
+    FriendEvent<> OnGetFriendAllInfoSucc;
     FriendEvent<const std::vector<ProtoMessage::MsgFriendModel>&> OnSearchFriendInfoSucc;
     FriendEvent<> OnGetRecommendInfoSucc;
     FriendEvent<> OnGetFriendRequestInfoSucc;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Friend/FriendHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandScreens.h"
 #include "Game/Player/User.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr uint32_t kSuccess = 1;
 
 const bool kStartup = LoginStartup::add("OutlandVisitProxy.Init", [] { OutlandVisitProxy::getInstance().Init(); });
+
+// A friend's row and a player's card visit that player's outland.
+const OutlandVisit kVisit{+[](const std::string& uid) { OutlandVisitCommand::RequestEnterOtherOutland(uid, true); }};
 
 OutlandVisitProxy& visits() { return OutlandVisitProxy::getInstance(); }
 

@@ -2,9 +2,8 @@
 // Visits between outlands. The player's own visit state (the speed-up window that likes and assists start, as
 // the server keeps it), the players liked and assisted today, and the other player's outland while one is
 // visited: the main scene is in visit mode exactly while last_other_outland is set. The holder's own bus says
-// when the visit data changed (DATA_REFRESH), when the friends store has the whole friend list (SHOW_FRIENDS)
-// and when the main scene switched outland in place (CHANGE_OUTLAND_IN_SCENE, true when it stayed on the same
-// visited player).
+// when the visit data changed (DATA_REFRESH) and when the main scene switched outland in place
+// (CHANGE_OUTLAND_IN_SCENE, true when it stayed on the same visited player).
 //
 //   OutlandVisitCommand::RequestEnterOtherOutland(friend_uid, true);   // opens the main scene on that outland
 
@@ -44,7 +43,6 @@ enum class OutlandVisitType : int32_t { Like = 1, Assist = 2 };
 class OutlandVisitProxy : public engine::Object {
   public:
     static constexpr int DATA_REFRESH = 1;
-    static constexpr int SHOW_FRIENDS = 2;
     static constexpr int CHANGE_OUTLAND_IN_SCENE = 4;
 
     static OutlandVisitProxy& getInstance();

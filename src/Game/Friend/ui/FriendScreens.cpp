@@ -8,11 +8,11 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
+#include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
@@ -105,7 +105,7 @@ void FriendItemUITpl::ShowInfo(const MsgFriendModel& model) {
     if (IconPlayerUITpl* head = ShowPlayerRow(fields(), _player_info, p))
         head->SetMaterial(model.online() ? std::string() : std::string(engine::material::kGreyMasked));
     c_text_outland_level->setText(std::to_string(p.outland_level()));
-    setActive(c_button_outland.get(), Utils::CheckFunctionOpen(kOutlandFunction));
+    setActive(c_button_outland.get(), Utils::CheckFunctionOpen(kOutlandFunction) && FriendHooks::canVisitOutland());
     auto& dots = Tavrel::RedDotManager::instance();
     if (c_image_red_point) {
         dots.RegistRedDotSceneObject(Tavrel::RedDotNodes::FRIEND_DIALOG__CHAT, _uid, c_image_red_point->node());
@@ -132,7 +132,7 @@ void FriendItemUITpl::_OnClickButton_chat() {
 
 void FriendItemUITpl::_OnClickButton_outland() {
     FriendItemUITplGen::_OnClickButton_outland();
-    OutlandVisitCommand::RequestEnterOtherOutland(_uid, true);
+    FriendHooks::visitOutland(_uid);
 }
 
 void FriendItemUITpl::_OnClickButton_view() {

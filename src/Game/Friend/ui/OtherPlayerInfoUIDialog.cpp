@@ -6,13 +6,13 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
+#include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -129,7 +129,7 @@ void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
     }
 
     c_text_outland_level->setText(std::to_string(info.outland_level()));
-    setActive(c_button_outland.get(), Utils::CheckFunctionOpen(kOutlandFunction));
+    setActive(c_button_outland.get(), Utils::CheckFunctionOpen(kOutlandFunction) && FriendHooks::canVisitOutland());
 
     const bool self = isSelf();
     setActive(c_button_chat.get(), !self);
@@ -209,5 +209,5 @@ void OtherPlayerInfoUIDialog::_OnClickButton_remove_friend() {
 
 void OtherPlayerInfoUIDialog::_OnClickButton_outland() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_outland();
-    OutlandVisitCommand::RequestEnterOtherOutland(_msg.user_info().uid(), true);
+    FriendHooks::visitOutland(_msg.user_info().uid());
 }

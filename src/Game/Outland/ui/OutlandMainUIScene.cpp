@@ -249,13 +249,13 @@ void OutlandFriendsUITpl::OnShow() {
         _pool.SetTemplateObjectTemplate(c_outlandfriendinfouitpl->node());
         _pool_ready = true;
     }
-    visits().observer().attach(OutlandVisitProxy::SHOW_FRIENDS, {this, &OutlandFriendsUITpl::_InitPage}, false);
+    FriendProxy::getInstance().OnGetFriendAllInfoSucc.add({this, &OutlandFriendsUITpl::_InitPage});
     _InitPage();
 }
 
 void OutlandFriendsUITpl::OnHide() {
     _pool.DespawnAllToHideLayer();
-    visits().observer().detach(OutlandVisitProxy::SHOW_FRIENDS, {this, &OutlandFriendsUITpl::_InitPage});
+    FriendProxy::getInstance().OnGetFriendAllInfoSucc.remove({this, &OutlandFriendsUITpl::_InitPage});
     OutlandFriendsUITplGen::OnHide();
 }
 
@@ -264,7 +264,7 @@ void OutlandFriendsUITpl::OnDestroyed() {
     OutlandFriendsUITplGen::OnDestroyed();
 }
 
-void OutlandFriendsUITpl::_InitPage(const engine::Any&) {
+void OutlandFriendsUITpl::_InitPage() {
     auto friends = FriendProxy::getInstance().Friends;
     show(c_text_none_friend, friends.empty());
     std::stable_sort(friends.begin(), friends.end(), [](const auto& a, const auto& b) {

@@ -82,7 +82,7 @@ class OutlandFriendsUITpl : public UICodeGenerate::OutlandFriendsUITplGen {
     void _OnClickButton_show_firends() override;
 
   private:
-    void _InitPage(const engine::Any& = {});
+    void _InitPage();
     Tavrel::SceneObjectPool<OutlandFriendInfoUITpl> _pool;
     bool _pool_ready = false;
 };
