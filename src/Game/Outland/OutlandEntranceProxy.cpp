@@ -5,6 +5,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandConfigs.h"
+#include "Game/OutlandAnimal/OutlandGate.h"
 #include "Game/Player/User.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -20,6 +21,9 @@ const bool kStartup = LoginStartup::add("OutlandEntranceCommand.RequestEntranceI
                                         [] { OutlandEntranceCommand::RequestEntranceInfo(); });
 
 OutlandEntranceProxy& entrance() { return OutlandEntranceProxy::Instance(); }
+
+// The adventure portal opens, and shows its red dot, only behind the outland's entrance.
+const OutlandGate kGate{+[] { return entrance().IsOutlandEntranceOpen(); }};
 
 uint32_t stageBit(int32_t stage_id) { return 1u << (static_cast<uint32_t>(stage_id - 1) % 32); }
 

@@ -1,13 +1,13 @@
 // The link that leads into the adventure portal, while the outland's entrance is open.
 
 #include "Game/Common/LinkUtils.h"
-#include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/OutlandAnimal/OutlandAnimalScreens.h"
+#include "Game/OutlandAnimal/OutlandGate.h"
 
 namespace {
 
 void goWarcraftCity(const std::string&) {
-    if (OutlandEntranceProxy::Instance().IsOutlandEntranceOpen()) Tavrel::openScreen(WarcraftCityScreen{});
+    if (OutlandGate::open()) Tavrel::openScreen(WarcraftCityScreen{});
 }
 
 const LinkUtils::Route kWarcraftCity{LinkType::GOTO_OUTLAND_ADVENTURE, &goWarcraftCity};

@@ -6,7 +6,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Outland/OutlandEntranceProxy.h"
+#include "Game/OutlandAnimal/OutlandGate.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
 #include "framework/assets/CsvNumbers.h"
@@ -197,7 +197,7 @@ void WarcraftCityProxy::OnGetInfo(const MsgWarcraftCityInfoResult& result) {
 }
 
 void WarcraftCityProxy::_postRedDot() {
-    const bool energy = _info && _info->summon_num() >= 1 && OutlandEntranceProxy::Instance().IsOutlandEntranceOpen();
+    const bool energy = _info && _info->summon_num() >= 1 && OutlandGate::open();
     Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::OUTLAND_WARCRAFT_CITY, energy || is_can_reward());
 }
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Game/Item/GoodsManager.h"
+#include "Game/Outland/OutlandConfigs.h"
+#include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/OutlandAnimal/AnimalCommand.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/OutlandAnimal/AnimalSkinProxy.h"
+#include "Game/OutlandAnimal/OutlandGate.h"
 #include "Game/OutlandAnimal/WarcraftCityProxy.h"
 #include "Game/Player/tests/PlayerFixture.h"
 #include "framework/core/Observer.h"
@@ -327,6 +330,16 @@ class Portal : public Animals {
         return r;
     }
 };
+
+TEST_F(Portal, ThePortalOpensOnlyBehindTheOutlandsEntrance) {
+    auto& entrance = OutlandEntranceProxy::Instance();
+    entrance.reward_status = 0;
+    EXPECT_FALSE(OutlandGate::open()) << "an entrance stage's reward still to take";
+    User::level = 99;
+    entrance.reward_status = (1 << OutlandOpenConfigManager::Instance().ConfigMap().size()) - 1;
+    ASSERT_TRUE(entrance.IsOutlandEntranceOpen());
+    EXPECT_TRUE(OutlandGate::open());
+}
 
 TEST_F(Portal, TheStateIsAskedForAtLoginAndAgainAtEachDayChange) {
     EXPECT_EQ(server.requests("lobby/out/get_warcraft_city_info").size(), 1u);
