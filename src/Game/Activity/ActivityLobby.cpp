@@ -175,6 +175,10 @@ const lobby::Entry kHotEntry{"hot_activity", {.open = [] {
 
 const lobby::Entry kWelfareEntry{"welfare", {.open = [] { Tavrel::openScreen(WelfareCenterScreen{}); }}};
 
-const bool kHotDot = EventManager::AddRedDot(ServerShared::EventId::EVENT_HOT_ACTIVITY,
-                                             [] { return HotActivityProxy::getInstance().CheckRedDot(); });
+// The hot activities' event is switched on while one of them runs.
+const bool kHotEvent = EventManager::AddRule(
+    ServerShared::EventId::EVENT_HOT_ACTIVITY,
+    {.switched_on = [] { return !HotActivityConfigManager::getInstance().GetAllActiveHotActivityList().empty(); },
+     .red = [] { return HotActivityProxy::getInstance().CheckRedDot(); },
+     .show = [] { Tavrel::openScreen(HotActivityScreen{}); }});
 }  // namespace

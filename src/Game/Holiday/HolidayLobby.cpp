@@ -30,10 +30,10 @@ bool holidayRedDot(Proxy& proxy) {
     return on;
 }
 
-const bool kDot = EventManager::AddRedDot(ServerShared::EventId::EVENT_HOLIDAY, [] {
-    return holidayRedDot<ActivityHolidayConfigManager>(ActivityHolidayProxy::getInstance());
-});
-const bool kCopyDot = EventManager::AddRedDot(ServerShared::EventId::EVENT_HOLIDAY_COPY, [] {
-    return holidayRedDot<ActivityHolidayCopyConfigManager>(ActivityHolidayCopyProxy::getInstance());
-});
+const bool kDot = EventManager::AddRule(
+    ServerShared::EventId::EVENT_HOLIDAY,
+    {.red = [] { return holidayRedDot<ActivityHolidayConfigManager>(ActivityHolidayProxy::getInstance()); }});
+const bool kCopyDot = EventManager::AddRule(
+    ServerShared::EventId::EVENT_HOLIDAY_COPY,
+    {.red = [] { return holidayRedDot<ActivityHolidayCopyConfigManager>(ActivityHolidayCopyProxy::getInstance()); }});
 }  // namespace

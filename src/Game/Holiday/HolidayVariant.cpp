@@ -2,11 +2,17 @@
 
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/LinkUtils.h"
+#include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "Game/Rank/RankInfo.h"
 
 namespace {
 
 using Tab = ActivityHolidayTab;
+
+// The drop-summon rank records test their score against the running activity of their holiday.
+const bool kDropScoreActivity = RankInfoHolidayDropSummonScore::SetCurrentActivity([](bool copy) {
+    return copy ? ActivityHolidayCopyConfigManager::GetActivityId() : ActivityHolidayConfigManager::GetActivityId();
+});
 
 const HolidayVariant kVariants[] = {
     {

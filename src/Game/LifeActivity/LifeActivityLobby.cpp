@@ -1,13 +1,16 @@
-// What the life activities put in the lobby: the returning player's greeting after a login, and the entries of
-// the returning player's, the newbie trial's and the server opening's events in the top bar.
+// What the life activities put in the lobby: the returning player's greeting after a login, the entries of the
+// returning player's, the newbie trial's and the server opening's events in the top bar, and what the timed
+// events ask of the newbie trial's and the server opening's events.
 
 #include <algorithm>
 
+#include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/LifeActivity/LifeActivityScreens.h"
 #include "Game/LifeActivity/UserBackProxy.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/Task/TaskProxy.h"
+#include "Game/TimedEvent/EventManager.h"
 #include "framework/core/LocalData.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/ScreenEntry.h"
@@ -42,4 +45,23 @@ const lobby::Entry kServerOpeningEntry{"kfhd", {.open = [] {
                                            Tavrel::LogService::LogButtonClick("main_newserver");
                                            Tavrel::openScreen(KFHDScreen{});
                                        }}};
+
+using ServerShared::EventId;
+
+const bool kNewbieEvents[] = {
+    EventManager::AddRule(EventId::EVENT_NOVICE_1, {.show = [] { Tavrel::openScreen(NewbieScreen{}); }}),
+    EventManager::AddRule(EventId::EVENT_NOVICE_2, {.show = [] { Tavrel::openScreen(NewbieScreen{}); }}),
+};
+
+// The server opening runs while one of its tabs does, until the last of them ends.
+const bool kServerOpeningEvent = EventManager::AddRule(
+    EventId::EVENT_KFHD, {.gate =
+                              [] {
+                                  const auto& kfhd = KFHDProxy::getInstance();
+                                  return kfhd.IfQMKHOpen() || kfhd.IfTSJLOpen() || kfhd.IfTSHJOpen() ||
+                                         kfhd.IfKFCZOpen() || kfhd.IfKFLXCZOpen() || kfhd.IfKFXFOpen();
+                              },
+                          .seconds_left = [] { return KFHDProxy::getInstance().GetKFHDTimeLeft(); },
+                          .red = [] { return KFHDProxy::getInstance().IfKFHDRedDot(); },
+                          .show = [] { Tavrel::openScreen(KFHDScreen{}); }});
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "framework/ui/text/Lang.h"
 
 using ProtoMessage::MsgRankInfoAll;
 
 namespace {
 constexpr const char* kDefaultAvatar = "1001.png";
+
+RankInfoHolidayDropSummonScore::CurrentActivity& currentHolidayActivity() {
+    static RankInfoHolidayDropSummonScore::CurrentActivity current = nullptr;
+    return current;
 }
+}  // namespace
 
 void RankInfoBase::unpackRankInfo(const MsgRankInfoAll& msg) {
     if (msg.has_user_info()) _unpackUserInfo(msg.user_info());
@@ -95,8 +99,14 @@ void RankInfoHolidayDropSummonScore::_unpackRankInfo(const MsgRankInfoAll& msg) 
     }
 }
 
+bool RankInfoHolidayDropSummonScore::SetCurrentActivity(CurrentActivity current) {
+    currentHolidayActivity() = current;
+    return true;
+}
+
 int32_t RankInfoHolidayDropSummonScore::_currentActivityId() const {
-    return _copy ? ActivityHolidayCopyConfigManager::GetActivityId() : ActivityHolidayConfigManager::GetActivityId();
+    const CurrentActivity current = currentHolidayActivity();
+    return current ? current(_copy) : 0;
 }
 
 void RankInfoHolidayDropSummonScore::AddScore(int64_t points) {

@@ -124,6 +124,11 @@ class RankInfoHolidayDropSummonScore : public RankInfoBase {
     void AddScore(int64_t points);
     int32_t activity_cfg_id() const { return _activity_cfg_id; }
 
+    // The current activity id of the holiday (copy false) or of its copy (copy true). The holidays install it
+    // at start-up (Game/Holiday/HolidayVariant.cpp); while none is installed no activity is current (id 0).
+    using CurrentActivity = int32_t (*)(bool copy);
+    static bool SetCurrentActivity(CurrentActivity current);
+
   protected:
     explicit RankInfoHolidayDropSummonScore(RankType zone, bool copy) : _zone(zone), _copy(copy) {}
     void _unpackRankInfo(const ProtoMessage::MsgRankInfoAll& msg) override;

@@ -6,6 +6,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Player/User.h"
+#include "Game/Summon/SummonCommand.h"
 #include "UserProtocol.pb.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -23,6 +24,10 @@ bool relicFeatureOpen() {
 // The relics sold from the bag leave the store.
 const RelicsChanged kBagSale{
     +[](const ProtoMessage::MsgRelicChangedResult& result) { RelicProxy::getInstance().OnUpdateInfo(result); }};
+
+// A relic summon must fit in the bag beside the relics not worn.
+const bool kSummonRoom = SummonCommand::SetRelicRoom(
+    [] { return BagProxy::getInstance().GetRelicCapacity() - RelicProxy::getInstance().GetUndressCount(); });
 }  // namespace
 
 RelicProxy& RelicProxy::getInstance() {

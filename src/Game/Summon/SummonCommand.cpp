@@ -1,19 +1,14 @@
 #include "Game/Summon/SummonCommand.h"
 
 #include <memory>
+#include <vector>
 
 #include "Game/Common/GuideSignals.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
-#include "Game/Holiday/ActivityHolidayCommand.h"
-#include "Game/Holiday/ActivityHolidayConfigManager.h"
-#include "Game/Item/BagProxy.h"
 #include "Game/Player/UserSession.h"
-#include "Game/Rank/RankProxy.h"
-#include "Game/Relic/RelicProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
-#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/ResultCode.h"
@@ -33,49 +28,19 @@ SummonProxy& owner() { return SummonProxy::getInstance(); }
 
 void applyPlaces(const MsgSummonInfoResult& reply) { SummonProxy::getInstance().UpdateSummonPlaceInfo(reply); }
 
-void refreshHolidays() {
-    ActivityHolidayCommand::requestConfig([] {
-        if (ActivityHolidayConfigManager::IsDuring()) ActivityHolidayCommand::requestInfo({});
-    });
-    ActivityHolidayCopyCommand::requestConfig([] {
-        if (ActivityHolidayCopyConfigManager::IsDuring()) ActivityHolidayCopyCommand::requestInfo({});
-    });
+std::vector<SummonCommand::Listener>& listeners() {
+    static std::vector<SummonCommand::Listener> all;
+    return all;
 }
 
-// The rank lists of the holidays' drop summons count every pull made at their places.
-void countDropSummon(int32_t place_id, int32_t summon_count) {
-    const auto& global = Tavrel::CommonGlobalConfig::Instance();
-    const int64_t score = int64_t{summon_count} * global.ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP;
-    RankProxy& ranks = RankProxy::getInstance();
-    auto requestTop = [&](RankType type, int32_t activity_id) {
-        if (ranks.GetRankInfoCount(type) < global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT)
-            RankCommand::RequestRankZoneTopInfo(type, global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT, activity_id,
-                                                false);
-    };
-    if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP) {
-        ranks.rank_drop_summon_info_self->AddScore(score);
-        Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_DROP_SUMMON);
-        ranks.rank_drop_summon_info_self_copy->AddScore(score);
-        Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_COPY_DROP_SUMMON);
-        requestTop(RankType::ZONE_ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP, ActivityHolidayConfigManager::GetActivityId());
-    }
-    if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP_COPY) {
-        ranks.rank_drop_summon_info_self_copy->AddScore(score);
-        Observer::getInstance().update(ObserverCode::RANK_ACTIVITY_HOLIDAY_COPY_DROP_SUMMON);
-        requestTop(RankType::ZONE_ACTIVITY_HOLIDAY_COPY_SUMMON_SCORE_BY_DROP,
-                   ActivityHolidayCopyConfigManager::GetActivityId());
-    }
+SummonCommand::RelicRoom& relicRoom() {
+    static SummonCommand::RelicRoom room = nullptr;
+    return room;
 }
-
-// Places from 7 up are the high places, the relic place and the activity places.
-constexpr int32_t kFirstPlaceWithHolidayRefresh = 7;
 
 void onSummonDone(int32_t place_id, int32_t summon_count, const MsgSummonInfoResult& reply) {
-    if (place_id >= kFirstPlaceWithHolidayRefresh) {
-        ActivityHolidayCommand::requestInfo({});
-        ActivityHolidayCopyCommand::requestInfo({});
-        countDropSummon(place_id, summon_count);
-    }
+    for (const auto& listener : listeners())
+        if (listener.summoned) listener.summoned(place_id, summon_count);
     applyPlaces(reply);
     HeroSkinCommand::RequestHeroSkinInfo();
 }
@@ -117,6 +82,16 @@ constexpr EventNames kEventNames[] = {
 
 }  // namespace
 
+bool SummonCommand::AddListener(Listener listener) {
+    listeners().push_back(listener);
+    return true;
+}
+
+bool SummonCommand::SetRelicRoom(RelicRoom room) {
+    relicRoom() = room;
+    return true;
+}
+
 void SummonCommand::RequestSummonConfig() {
     GameService::HttpPost<MsgSummonConfigResult>(PATH_CONFIG, UserSession::packHttpParam(),
                                                  {&owner(),
@@ -132,7 +107,8 @@ void SummonCommand::RequestSummonInfo() {
                                                {&owner(),
                                                 [](const MsgSummonInfoResult& reply) {
                                                     applyPlaces(reply);
-                                                    refreshHolidays();
+                                                    for (const auto& listener : listeners())
+                                                        if (listener.placesLoaded) listener.placesLoaded();
                                                 }},
                                                {}, false, false, false);
 }
@@ -151,8 +127,7 @@ void SummonCommand::RequestWishSet(int32_t place_id, int32_t cfg_id) {
 void SummonCommand::RequestSummon(int32_t place_id, int32_t summon_count, int32_t gold_count, bool alert, bool isneedup,
                                   int32_t discount_goods_id, Action success_action, Action fail_action) {
     if (place_id == ServerShared::toInt(SummonPlaceID::PLACE_ID_RELIC)) {
-        int room = BagProxy::getInstance().GetRelicCapacity() - RelicProxy::getInstance().GetUndressCount();
-        if (room < summon_count)
+        if (relicRoom() && relicRoom()() < summon_count)
             return Prompt::autoAlert(
                 Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::RELIC_COUNT_MAX)));
     }

@@ -3,9 +3,10 @@
 // items a pull wins do not come in its reply but in the give-things push, which opens the reward screen.
 //
 // A summon spends gold only when `gold_count` is above 0; with `alert` the player confirms the gold first
-// ("SUMMON_GOLD_CONFIRM"). A relic summon that would overflow the relic bag is refused here with
-// "RELIC_COUNT_MAX", and an activity summon at a closed place with "ACTIVITY_SUMMON_TIME_END"; nothing is sent
-// then. Custom-gift offers are held back from the send until the reward screen hides or the summon fails.
+// ("SUMMON_GOLD_CONFIRM"). A relic summon that would overflow the relic bag (the room the relics install with
+// SetRelicRoom) is refused here with "RELIC_COUNT_MAX", and an activity summon at a closed place with
+// "ACTIVITY_SUMMON_TIME_END"; nothing is sent then. Custom-gift offers are held back from the send until the reward
+// screen hides or the summon fails.
 //
 //   SummonRecord::SetPlaceId(place_id);
 //   SummonRecord::RecordHero();
@@ -39,4 +40,18 @@ class SummonCommand {
     static void ReceiveGift(int32_t place_id);
     // Reports a paid pull to analytics when `isneedup`; only the five hero places have events.
     static void SendSummonEvent(int32_t place_id, int32_t count, bool isneedup);
+
+    // What the features that count summons hear, registered from their own folders at start-up (the holidays',
+    // Game/Holiday/HolidaySummons.cpp): `placesLoaded` once the place states came after the configuration, and
+    // `summoned` once a summon's reply came, before its place states are applied. Without a listener nobody
+    // hears.
+    struct Listener {
+        void (*placesLoaded)() = nullptr;
+        void (*summoned)(int32_t place_id, int32_t summon_count) = nullptr;
+    };
+    static bool AddListener(Listener listener);
+    // How many more relics the relic bag takes, installed by the relics (Game/Relic/RelicProxy.cpp). While none
+    // is, a relic summon goes to the server unchecked and a full bag is the server's refusal.
+    using RelicRoom = int (*)();
+    static bool SetRelicRoom(RelicRoom room);
 };

@@ -4,6 +4,8 @@
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/LuckyCatManager.h"
+#include "Game/Summon/SummonConfigManager.h"
+#include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/net/LogService.h"
@@ -39,6 +41,13 @@ const lobby::Entry kLimitSummon{"limit_summon", {.open = [] {
                                     Tavrel::openScreen(EventLimitSummonScreen{});
                                 }}};
 
-const bool kLuckyCatDot = EventManager::AddRedDot(ServerShared::EventId::LUCKY_CAT,
-                                                  [] { return LuckyCatManager::getInstance().CheckRedDot(); });
+const bool kLuckyCatEvent = EventManager::AddRule(ServerShared::EventId::LUCKY_CAT,
+                                                  {.red = [] { return LuckyCatManager::getInstance().CheckRedDot(); }});
+const bool kLimitSummonEvent = EventManager::AddRule(ServerShared::EventId::EVENT_SUMMON,
+                                                     {.show = [] { Tavrel::openScreen(EventLimitSummonScreen{}); }});
+
+// The events' items wait for summon places and summon at them.
+const bool kEventPlaces = EventManager::SetSummonPlaces(
+    {.unlocked = [](int32_t place_id) { return SummonProxy::getInstance().IsPlaceOneUnlock(place_id); },
+     .configured = [](int32_t place_id) { return static_cast<bool>(SummonConfigManager::GetConfigPlace(place_id)); }});
 }  // namespace

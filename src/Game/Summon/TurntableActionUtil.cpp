@@ -1,16 +1,12 @@
 #include "Game/Summon/TurntableActionUtil.h"
 
-#include <cmath>
-
 #include "Game/Activity/WelfareCenter.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "engine/core/Node.h"
-#include "engine/tween/Tweens.h"
 #include "framework/ui/UIHost.h"
 
 namespace {
-constexpr float kFullTurn = 360.0f;
 
 // A turntable spin's end: the welfare centre takes input again and the reward the spin's push brought shows,
 // once, now that the wheel has stopped on it.
@@ -33,16 +29,8 @@ TurntableActionUtil& TurntableActionUtil::Instance() {
     return util;
 }
 
-void TurntableActionUtil::_Turn(engine::Node* wheel, int index, engine::Callback<void()> callback) {
-    if (!wheel) return;
-    wheel->setLocalRotationZ(std::fmod(wheel->localEuler().z, kFullTurn));
-    engine::tween::rotateZ(wheel, targetAngle(index), runtime)
-        .setEase(engine::Ease::InOutCubic)
-        .onComplete(std::move(callback));
-}
-
 void TurntableActionUtil::Play(engine::Node* wheel, int index, engine::Callback<void()> callback) {
-    _Turn(wheel, index, std::move(callback));
+    Utils::turnWheel(wheel, index, std::move(callback));
 }
 
 void TurntableActionUtil::RunAction(engine::Node* wheel, int index, int reason) {
@@ -50,5 +38,5 @@ void TurntableActionUtil::RunAction(engine::Node* wheel, int index, int reason) 
     Tavrel::uiHost().postSound("fuli_zhuanpan", wheel);
     engine::Callback<void()> done;
     if (reason == kTurnTableReason) done = {&spinEnd(), &SpinEnd::done};
-    _Turn(wheel, index, std::move(done));
+    Utils::turnWheel(wheel, index, std::move(done));
 }

@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <map>
 
-#include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/SummonConfigManager.h"
-#include "Game/Summon/SummonProxy.h"
 #include "Game/Task/TaskProxy.h"
 #include "engine/util/Number.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -76,9 +72,37 @@ bool anyTaskComplete(ServerShared::TaskType type) {
 
 bool holdsGoods(int32_t goods_id) { return Utils::getThingCount(ThingType::Goods, goods_id) > 0; }
 
-std::map<ServerShared::EventId, bool (*)()>& featureDots() {
-    static std::map<ServerShared::EventId, bool (*)()> dots;
-    return dots;
+std::map<EventId, EventManager::Rule>& featureRules() {
+    static std::map<EventId, EventManager::Rule> rules;
+    return rules;
+}
+
+EventManager::SummonPlaces& summonPlaces() {
+    static EventManager::SummonPlaces places;
+    return places;
+}
+
+bool placeUnlocked(int32_t place_id) {
+    if (place_id == 0) return true;
+    const auto& places = summonPlaces();
+    return places.unlocked && places.unlocked(place_id);
+}
+
+bool placeConfigured(int32_t place_id) {
+    const auto& places = summonPlaces();
+    return places.configured && places.configured(place_id);
+}
+
+// The registered part of an event's rule, or null.
+template <class Part>
+Part ruleOf(EventId event, Part EventManager::Rule::*part) {
+    const EventManager::Rule* rule = EventManager::RuleOf(event);
+    return rule ? rule->*part : nullptr;
+}
+
+bool switchedOn(EventId event) {
+    auto on = ruleOf(event, &EventManager::Rule::switched_on);
+    return !on || on();
 }
 
 // Item types 11 to 99 belong to the event of their tens, 101 to 999 to that of their hundreds.
@@ -128,7 +152,7 @@ std::vector<MsgEventItemConfig> EventManager::GetEventItemActiveList(int event_i
             if (item.event_type() > kLastGodItem || !CheckEventItemFunctionOpen(item.event_type())) continue;
         } else {
             if (!_CheckEventId(event_id, item.event_type()) || !CheckEventItemFunctionOpen(item.event_type())) continue;
-            if (!SummonProxy::getInstance().IsPlaceOneUnlock(item.place_id())) continue;
+            if (!placeUnlocked(item.place_id())) continue;
         }
         listed.push_back(item);
     }
@@ -139,8 +163,8 @@ std::vector<MsgEventItemConfig> EventManager::GetEventItemActiveList(int event_i
 std::vector<MsgEventItemConfig> EventManager::GetActiveSummon(const std::vector<MsgEventItemConfig>& items) {
     std::vector<MsgEventItemConfig> summons;
     for (const auto& item : items) {
-        const bool configured = static_cast<bool>(SummonConfigManager::GetConfigPlace(item.activity_summon_place_id()));
-        if (item.event_type() == EVENT_SUMMON_GIFT || configured) summons.push_back(item);
+        if (item.event_type() == EVENT_SUMMON_GIFT || placeConfigured(item.activity_summon_place_id()))
+            summons.push_back(item);
     }
     SortById(summons);
     return summons;
@@ -178,8 +202,8 @@ std::pair<std::string, int> EventManager::GetEventCountDownText(int event_id) {
         if (left > kWeekSeconds) left -= kWeekSeconds;
     } else if (event_id == id(EventId::EVENT_SUMMON)) {
         left = GetLatestEventSummonEndTime() - now;
-    } else if (event_id == id(EventId::EVENT_KFHD)) {
-        left = KFHDProxy::getInstance().GetKFHDTimeLeft();
+    } else if (auto own = ruleOf(static_cast<EventId>(event_id), &Rule::seconds_left)) {
+        left = own();
     }
     left = std::max(left, 0);
     return {countDown(left), left};
@@ -521,13 +545,10 @@ bool EventManager::IsTimeOpen(int event_id) {
         case EventId::EVENT_NOVICE_1:
         case EventId::EVENT_NOVICE_2:
             return TaskProxy::getInstance().is_during_newbie();
-        case EventId::EVENT_KFHD: {
-            auto& kfhd = KFHDProxy::getInstance();
-            return kfhd.IfQMKHOpen() || kfhd.IfTSJLOpen() || kfhd.IfTSHJOpen() || kfhd.IfKFCZOpen() ||
-                   kfhd.IfKFLXCZOpen() || kfhd.IfKFXFOpen();
+        default: {
+            auto gate = ruleOf(static_cast<EventId>(event_id), &Rule::gate);
+            return !gate || gate();
         }
-        default:
-            return true;
     }
 }
 
@@ -540,10 +561,10 @@ bool EventManager::IsFunctionOpen(int event_id) {
         case EventId::EVENT_SUMMON:
             return Utils::CheckFunctionOpen("xdzh");
         case EventId::EVENT_HOT_ACTIVITY:
-            return !HotActivityConfigManager::getInstance().GetAllActiveHotActivityList().empty() &&
-                   Utils::CheckFunctionOpen("hot_activity") &&
+            return Utils::CheckFunctionOpen("hot_activity") &&
                    User::entry_open_time + Tavrel::CommonGlobalConfig::Instance().ACTIVITY_HOT_OPEN_TIME <
-                       Tavrel::TimeUtil::now();
+                       Tavrel::TimeUtil::now() &&
+                   switchedOn(EventId::EVENT_HOT_ACTIVITY);
         case EventId::EVENT_KFHD:
             return Utils::CheckFunctionOpen("qmkh") || Utils::CheckFunctionOpen("tsjl");
         case EventId::EVENT_HOLIDAY_COPY:
@@ -551,7 +572,7 @@ bool EventManager::IsFunctionOpen(int event_id) {
         case EventId::LUCKY_CAT:
             return Utils::CheckFunctionOpen("lucky_cat");
         default:
-            return true;
+            return switchedOn(static_cast<EventId>(event_id));
     }
 }
 
@@ -590,7 +611,7 @@ bool EventManager::IsEventOpen(int event_id) {
 bool EventManager::IsEventOpen(const MsgEventConfig& config) {
     const int32_t now = Tavrel::TimeUtil::now();
     return IsTimeOpen(config.cfg_id()) && config.is_open() && config.start_time() < now && now < config.end_time() &&
-           SummonProxy::getInstance().IsPlaceOneUnlock(config.place_id()) && IsFunctionOpen(config.cfg_id());
+           placeUnlocked(config.place_id()) && IsFunctionOpen(config.cfg_id());
 }
 
 std::vector<MsgEventConfig> EventManager::GetEventActiveList() {
@@ -670,17 +691,25 @@ bool EventManager::GetEventRedDot(EventId event) {
             return TaskProxy::getInstance().hasRewardOrBundleShow_newbie();
         case EventId::EVENT_SUMMON:
             return _GetSummonRedDot();
-        case EventId::EVENT_KFHD:
-            return KFHDProxy::getInstance().IfKFHDRedDot();
         default: {
-            auto found = featureDots().find(event);
-            return found != featureDots().end() && found->second();
+            auto red = ruleOf(event, &Rule::red);
+            return red && red();
         }
     }
 }
 
-bool EventManager::AddRedDot(EventId id, bool (*dot)()) {
-    featureDots()[id] = dot;
+bool EventManager::AddRule(EventId id, Rule rule) {
+    featureRules()[id] = rule;
+    return true;
+}
+
+const EventManager::Rule* EventManager::RuleOf(EventId id) {
+    auto found = featureRules().find(id);
+    return found == featureRules().end() ? nullptr : &found->second;
+}
+
+bool EventManager::SetSummonPlaces(SummonPlaces places) {
+    summonPlaces() = places;
     return true;
 }
 

@@ -168,9 +168,36 @@ class EventManager {
     int GetEventActiveCount();
     int ActiveItemCount(int event_id) { return static_cast<int>(GetEventItemActiveList(event_id).size()); }
     bool GetEventRedDot(ServerShared::EventId id);
-    // The red dot of an event whose state another feature holds (the holiday's tabs, the hot activities, the
-    // lucky cat), registered from that feature's folder; GetEventRedDot asks it.
-    static bool AddRedDot(ServerShared::EventId id, bool (*dot)());
+
+    // What the feature that holds an event's state says of it, registered from that feature's folder at
+    // start-up (the server-opening event's gate, countdown and dot are the life activities', the hot activities'
+    // switch and dot the activities', the holiday's dot the holiday's):
+    //
+    //   const bool kHot = EventManager::AddRule(EventId::EVENT_HOT_ACTIVITY, {.red = [] { return ...; }});
+    //
+    // A part left unset, and every part of an event that nobody registers, keeps the events' own answer: the
+    // gate and the switch are open, the countdown runs to the event's end, there is no red dot and a tap opens
+    // nothing. A later rule for the same event replaces the earlier.
+    struct Rule {
+        bool (*gate)() = nullptr;             // the player-side gate (IsTimeOpen)
+        bool (*switched_on)() = nullptr;      // the event's function switch (IsFunctionOpen)
+        int32_t (*seconds_left)() = nullptr;  // the countdown, when the event ends on its own time
+        bool (*red)() = nullptr;              // GetEventRedDot
+        void (*show)() = nullptr;             // opens the event's screen (Game/TimedEvent/EventOpen.h)
+    };
+    static bool AddRule(ServerShared::EventId id, Rule rule);
+    // The rule registered for the event, or null.
+    static const Rule* RuleOf(ServerShared::EventId id);
+
+    // The summon places that events and their items wait for (`place_id`) and summon at
+    // (`activity_summon_place_id`), as the summon holds them; the summon installs them at start-up
+    // (Game/Summon/SummonLobby.cpp). While none are, place 0 is unlocked and every other place is locked and not
+    // configured.
+    struct SummonPlaces {
+        bool (*unlocked)(int32_t place_id) = nullptr;
+        bool (*configured)(int32_t place_id) = nullptr;
+    };
+    static bool SetSummonPlaces(SummonPlaces places);
     bool _GetSummonRedDot();
     // Whether a free daily summon gift is still to be had; it changes nothing.
     bool UpdateGiftTabRedDot();

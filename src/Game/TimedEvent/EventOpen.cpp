@@ -1,10 +1,7 @@
 #include "Game/TimedEvent/EventOpen.h"
 
-#include "Game/Activity/ActivityScreens.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/LifeActivity/LifeActivityScreens.h"
-#include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
 #include "framework/ui/text/Lang.h"
@@ -34,20 +31,9 @@ void ShowEvent(int32_t cfg_id) {
         case EventId::EVENT_AURIVEL:
             Tavrel::openScreen(EventAurivelScreen{});
             return;
-        case EventId::EVENT_NOVICE_1:
-        case EventId::EVENT_NOVICE_2:
-            Tavrel::openScreen(NewbieScreen{});
-            return;
-        case EventId::EVENT_KFHD:
-            Tavrel::openScreen(KFHDScreen{});
-            return;
-        case EventId::EVENT_SUMMON:
-            Tavrel::openScreen(EventLimitSummonScreen{});
-            return;
-        case EventId::EVENT_HOT_ACTIVITY:
-            Tavrel::openScreen(HotActivityScreen{});
-            return;
         default:
+            if (const EventManager::Rule* rule = EventManager::RuleOf(static_cast<ServerShared::EventId>(cfg_id)))
+                if (rule->show) rule->show();
             return;
     }
 }

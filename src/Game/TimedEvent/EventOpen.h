@@ -5,8 +5,9 @@
 
 namespace Utils {
 
-// Opens the screen of a timed event by its config id; unknown ids do nothing. The goddess and lucky place
-// events toast instead while none of their items is active.
+// Opens the screen of a timed event by its config id: the events' own screens and the holidays here, the others
+// through the rule their feature registers (EventManager::AddRule); unknown ids do nothing. The goddess and lucky
+// place events toast instead while none of their items is active.
 void ShowEvent(int32_t cfg_id);
 
 }  // namespace Utils

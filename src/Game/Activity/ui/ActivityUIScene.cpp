@@ -269,7 +269,11 @@ void ActivityUIScene::_InitActivity() {
     for (const auto& activity : ActivityControll::Instance().GetActivityTplConfig()) {
         EventButtonIconUITpl* tab = _pool.Spawn(c_content_button->node(), group);
         if (!tab) continue;
-        tab->UpdateInfo(activity.activity_id(), activity.name(), activity.img_toggle_off(), activity.img_toggle_on(),
+        const auto type = static_cast<ActivityTplType>(activity.activity_type());
+        const int32_t activity_id = activity.activity_id();
+        tab->UpdateInfo(activity_id,
+                        [type, activity_id] { return ActivityControll::Instance().CheckHaveReward(type, activity_id); },
+                        activity.name(), activity.img_toggle_off(), activity.img_toggle_on(),
                         {this, [this](int32_t activity_id) { _ShowPanel(activity_id); }});
         tab->node()->setAsLastSibling();
         tab->node()->setName("Tab_" + std::to_string(activity.activity_id()));

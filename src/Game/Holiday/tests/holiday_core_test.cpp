@@ -18,6 +18,7 @@
 #include "Game/Holiday/ui/HolidayExchangeDialog.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/tests/PlayerTestKit.h"
+#include "Game/Rank/RankProxy.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
@@ -103,6 +104,29 @@ TEST_F(HolidayCore, TheCopysReplyKeepsItsSortIdsAndKoreanPicturesAndEveryListIts
     EXPECT_EQ(store.tabConfig(Tab::WEEK_GIFT)->img_banner_kor, "b_kor.png");
     EXPECT_EQ(ActivityHolidayCopyConfigManager::GetActivityId(), 4001);
     EXPECT_EQ(ActivityHolidayConfigManager::GetActivityId(), 0) << "the events keep their own stores";
+}
+
+TEST_F(HolidayCore, EachDropSummonRankRecordCountsForItsOwnHolidaysRunningActivity) {
+    P::MsgConfigActivityHolidayResult holiday;
+    holiday.mutable_config_global()->set_activity_id(77);
+    HolidayEvent::holiday().config.FromMsg(HolidayConfigReply::From(holiday));
+    P::MsgConfigActivityHolidayCopyResult copy;
+    copy.mutable_config_global()->set_activity_id(4001);
+    HolidayEvent::copy().config.FromMsg(HolidayConfigReply::From(copy));
+    P::MsgRankInfoAll row;
+    auto* zone = row.add_rpt_zone_rank_info();
+    zone->set_cfg_id(77);
+    zone->set_value(120);
+    RankProxy& ranks = RankProxy::getInstance();
+    zone->set_rank_zone_type(static_cast<int32_t>(RankType::ZONE_ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP));
+    ranks.rank_drop_summon_info_self->unpackRankInfo(row);
+    zone->set_rank_zone_type(static_cast<int32_t>(RankType::ZONE_ACTIVITY_HOLIDAY_COPY_SUMMON_SCORE_BY_DROP));
+    ranks.rank_drop_summon_info_self_copy->unpackRankInfo(row);
+    EXPECT_EQ(ranks.rank_drop_summon_info_self->score(), 120);
+    EXPECT_EQ(ranks.rank_drop_summon_info_self_copy->score(), 0) << "the copy runs activity 4001";
+    ranks.rank_drop_summon_info_self_copy->AddScore(30);
+    EXPECT_EQ(ranks.rank_drop_summon_info_self_copy->activity_cfg_id(), 4001);
+    EXPECT_EQ(ranks.rank_drop_summon_info_self_copy->score(), 30);
 }
 
 TEST_F(HolidayCore, ASecondReplyReplacesEveryListAndARowHeldBeforeStaysReadable) {

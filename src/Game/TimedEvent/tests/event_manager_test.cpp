@@ -183,6 +183,39 @@ TEST_F(Events, TheLuckyPlacesItemStringsThatCannotBeShownReadAsAbsent) {
     EXPECT_EQ(events.LuckyPlaceGiftConfigMaps.find(1)->thing_des(), "1:2:20|1:1:300");
 }
 
+TEST_F(Events, TheFeaturesThatHoldAnEventsStateAnswerForIt) {
+    using ServerShared::EventId;
+    using Rule = EventManager::Rule;
+    struct Case {
+        EventId event;
+        bool gate, switched_on, seconds_left, red, show;
+    } cases[] = {
+        {EventId::EVENT_KFHD, true, false, true, true, true},
+        {EventId::EVENT_HOT_ACTIVITY, false, true, false, true, true},
+        {EventId::EVENT_SUMMON, false, false, false, false, true},
+        {EventId::EVENT_NOVICE_1, false, false, false, false, true},
+        {EventId::EVENT_NOVICE_2, false, false, false, false, true},
+        {EventId::LUCKY_CAT, false, false, false, true, false},
+        {EventId::EVENT_HOLIDAY, false, false, false, true, false},
+        {EventId::EVENT_HOLIDAY_COPY, false, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        const Rule* rule = EventManager::RuleOf(c.event);
+        ASSERT_NE(rule, nullptr) << static_cast<int>(c.event);
+        EXPECT_EQ(rule->gate != nullptr, c.gate) << static_cast<int>(c.event);
+        EXPECT_EQ(rule->switched_on != nullptr, c.switched_on) << static_cast<int>(c.event);
+        EXPECT_EQ(rule->seconds_left != nullptr, c.seconds_left) << static_cast<int>(c.event);
+        EXPECT_EQ(rule->red != nullptr, c.red) << static_cast<int>(c.event);
+        EXPECT_EQ(rule->show != nullptr, c.show) << static_cast<int>(c.event);
+    }
+    EXPECT_EQ(EventManager::RuleOf(EventId::EVENT_GOD), nullptr) << "the goddess is the events' own";
+    // Without a server-opening tab running, or a hot activity, neither event opens.
+    events._OnEventGetAll(reply("config_info { " + event(12, 1, -60, 600) + event(6, 2, -60, 600) + " }"));
+    EXPECT_FALSE(events.IsTimeOpen(12));
+    EXPECT_FALSE(events.IsFunctionOpen(6));
+    EXPECT_TRUE(events.GetEventActiveList().empty());
+}
+
 TEST(EventBuyStrings, EntriesAreIdsAndCountsAndABrokenOneIsSkipped) {
     EXPECT_EQ(EventManager::ParseBuyString("3:1|7:2|3:4"), (std::map<int32_t, int32_t>{{3, 4}, {7, 2}}));
     EXPECT_TRUE(EventManager::ParseBuyString("").empty());

@@ -2,6 +2,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WheelTurn.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -9,7 +10,6 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/TurntableActionUtil.h"
 #include "Game/TimedEvent/EventCountDown.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
@@ -204,8 +204,7 @@ void EventLuckyPlaceWheelUITpl::_Play(const engine::Any& won) {
     if (target < _positon) steps += kSlots;
     _positon = target;
     if (c_image_wheel)
-        TurntableActionUtil::Instance().Play(c_image_wheel->node(), steps,
-                                             {this, &EventLuckyPlaceWheelUITpl::_OnTurned});
+        Utils::turnWheel(c_image_wheel->node(), steps, {this, &EventLuckyPlaceWheelUITpl::_OnTurned});
     else
         _OnTurned();
     _UpdateCost();

@@ -1,6 +1,5 @@
 #include "Game/TimedEvent/widgets/EventButtonIconUITpl.h"
 
-#include "Game/Activity/ActivityControll.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
@@ -40,28 +39,24 @@ void EventButtonIconUITpl::UpdateInfo(int32_t event_type, const std::string& nam
     UpdateRedDot();
 }
 
-void EventButtonIconUITpl::UpdateInfo(int32_t activity_id, int32_t activity_type, const std::string& name,
+void EventButtonIconUITpl::UpdateInfo(int32_t activity_id, std::function<bool()> has_reward, const std::string& name,
                                       const std::string& icon_none, const std::string& icon_select,
                                       engine::Callback<void(int32_t)> on_activity_click) {
     _on_activity_click = std::move(on_activity_click);
     _activity_id = activity_id;
-    _activity_type = activity_type;
+    _activity_reward = std::move(has_reward);
     _ShowLooks(name, icon_none, icon_select);
     // The tree keeps the dot, so that it can update it without the tab asking.
     auto& dots = Tavrel::RedDotManager::instance();
     const std::string sub_type = std::to_string(activity_id);
     if (_red_dot) dots.RegistRedDotSceneObject(Tavrel::RedDotNodes::LONGHUN_ITEM, sub_type, _red_dot.get());
-    dots.postEvent(
-        Tavrel::RedDotNodes::LONGHUN_ITEM,
-        ActivityControll::Instance().CheckHaveReward(static_cast<ActivityTplType>(activity_type), activity_id),
-        sub_type);
+    dots.postEvent(Tavrel::RedDotNodes::LONGHUN_ITEM, _activity_reward && _activity_reward(), sub_type);
 }
 
 void EventButtonIconUITpl::UpdateRedDot() {
     if (!_red_dot) return;
-    if (_activity_type != static_cast<int32_t>(ActivityTplType::NONE)) {
-        _red_dot->setActive(
-            ActivityControll::Instance().CheckHaveReward(static_cast<ActivityTplType>(_activity_type), _activity_id));
+    if (_activity_reward) {
+        _red_dot->setActive(_activity_reward());
         return;
     }
     _red_dot->setActive(EventManager::Instance().GetEventItemRedDot(_event_type));

@@ -4,6 +4,7 @@
 // their dot is the activity's reward, kept in the red-dot tree under the activity's id.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "EventButtonIconUITplGen.h"
@@ -28,9 +29,10 @@ class EventButtonIconUITpl
     void OnAwake() override;
     void UpdateInfo(int32_t event_type, const std::string& name, const std::string& icon_none,
                     const std::string& icon_select, engine::Callback<void(int32_t)> on_click);
-    // An activity's tab; `activity_type` is an ActivityTplType.
-    void UpdateInfo(int32_t activity_id, int32_t activity_type, const std::string& name, const std::string& icon_none,
-                    const std::string& icon_select, engine::Callback<void(int32_t)> on_activity_click);
+    // An activity's tab: `has_reward` says whether the activity has a reward waiting, for its dot.
+    void UpdateInfo(int32_t activity_id, std::function<bool()> has_reward, const std::string& name,
+                    const std::string& icon_none, const std::string& icon_select,
+                    engine::Callback<void(int32_t)> on_activity_click);
     void UpdateRedDot();
     void SetSelect(bool selected);
     void SetButtonActive(bool active);
@@ -47,7 +49,7 @@ class EventButtonIconUITpl
 
     int32_t _event_type = 0;
     int32_t _activity_id = -1;
-    int32_t _activity_type = 0;
+    std::function<bool()> _activity_reward;
     engine::Callback<void(int32_t)> _on_click;
     engine::Callback<void(int32_t)> _on_activity_click;
     engine::Ref<engine::Node> _red_dot;
