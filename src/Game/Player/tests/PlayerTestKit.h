@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -147,9 +149,11 @@ inline std::vector<std::pair<std::string, std::string>> form(const std::string& 
 
 using uitest::frames;
 
-// Runs frames until no request is in flight (and a few more for the callbacks).
+// Runs frames until no request is in flight (and a few more for the callbacks). The bound is real time, not a
+// count of frames: on a loaded machine a loopback reply can take seconds.
 inline void settle() {
-    for (int i = 0; i < 2000 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Tavrel::HttpService::Instance().inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
         engine::World::instance().frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
