@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
