@@ -7,8 +7,6 @@
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Gem/GemConfig.h"
-#include "Game/Gem/GemManager.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/BagProxy.h"
@@ -19,7 +17,6 @@
 #include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
-#include "Game/Item/ui/DialogBagGemInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -46,23 +43,12 @@
 namespace {
 std::string countText(int count, int capacity) { return std::to_string(count) + "/" + std::to_string(capacity); }
 
-constexpr const char* kMoneyIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
-
 engine::Node* contentOf(const engine::Ref<engine::GridLayoutGroup>& grid) { return grid ? grid->node() : nullptr; }
 
 void clearArmorCell(ItemBagArmor* cell) { cell->clear(); }
 
 const Tavrel::ScreenClass<ItemBagArmor> kArmorCell{ItemBagArmor::OBJECT_TEMPLATE_PATH};
 }  // namespace
-
-UIThing* PanelIcons::spawn(engine::Node* parent) {
-    if (!parent) return nullptr;
-    UIThing* icon = UIThingPool::getInstance().Spawn(parent, _group);
-    if (icon) icon->node()->setAsLastSibling();
-    return icon;
-}
-
-void PanelIcons::despawnAll() { UIThingPool::getInstance().DespawnToHideLayer(_group); }
 
 void PanelBagGoods::OnShow() {
     PanelBagGoodsUITplGen::OnShow();
@@ -349,45 +335,6 @@ void PanelBagRelic::_OnClickButton_strengthen() {
     PanelBagRelicUITplGen::_OnClickButton_strengthen();
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     Tavrel::openScreen(RelicStrengthenScreen{});
-}
-
-void PanelBagGem::OnShow() {
-    PanelBagGemUITplGen::OnShow();
-    Observer::getInstance().attach(ObserverCode::GEM_CHANGE, {this, &PanelBagGem::refresh});
-}
-
-void PanelBagGem::OnHide() {
-    Observer::getInstance().detach(ObserverCode::GEM_CHANGE, {this, &PanelBagGem::refresh});
-    _icons.despawnAll();
-    PanelBagGemUITplGen::OnHide();
-}
-
-void PanelBagGem::refresh(const engine::Any&) {
-    _icons.despawnAll();
-    const auto gems = GemManager::getInstance().GetGems();
-    for (const HeroGemPtr& gem : gems) {
-        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
-        if (!icon) return;
-        icon->node()->setName("Scene_Bag_Gem_" + std::to_string(gem->cfg_id));
-        icon->showThing(gem->cfg_id, GemConfig::kIconFolder + gem->config->icon, gem->config->quality, ThingType::Gem,
-                        gem->count, false, true, gem->config->name(), "");
-        icon->func_click = {this, &PanelBagGem::onGemClick};
-    }
-    if (c_text_count) c_text_count->setText(std::to_string(User::gem_ticket));
-    if (c_image_gem_ticket_icon)
-        c_image_gem_ticket_icon->setSprite(Utils::loadSprite(
-            kMoneyIconFolder + std::to_string(static_cast<int>(ServerShared::MoneyType::GEM_TICKET)) + ".png",
-            static_cast<int>(ownerKey())));
-    if (!GemManager::getInstance().dic_gem.empty()) postSound("card_open");
-}
-
-void PanelBagGem::onGemClick(int cfg_id) {
-    auto row = GemConfig::Get(cfg_id);
-    if (!row) return;
-    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagGemInfo>();
-    if (!detail) return;
-    Tavrel::PopUpManager::instance().AddPopUp(detail);
-    detail->setGemInfo(row);
 }
 
 PanelBagArmorSpecialUITpl::PanelBagArmorSpecialUITpl() : _pool(std::make_unique<IconArmorSpecialPool>()) {}

@@ -9,12 +9,12 @@
 
 #include "Game/Armor/HeroArmor.h"
 #include "Game/Item/Thing.h"
+#include "Game/Item/widgets/BagTabs.h"
 #include "Game/Relic/RelicInfo.h"
 #include "ItemBagArmorUITplGen.h"
 #include "PanelBagArmorSpecialUITplGen.h"
 #include "PanelBagArmorUITplGen.h"
 #include "PanelBagDebrisUITplGen.h"
-#include "PanelBagGemUITplGen.h"
 #include "PanelBagGoodsUITplGen.h"
 #include "PanelBagRelicUITplGen.h"
 #include "engine/core/Any.h"
@@ -25,17 +25,6 @@ class IconArmor;
 class UIThing;
 class IconArmorSpecialPool;
 
-// Icons of one panel, taken from and returned to the shared icon pool.
-class PanelIcons {
-  public:
-    explicit PanelIcons(int group) : _group(group) {}
-    UIThing* spawn(engine::Node* parent);
-    void despawnAll();
-
-  private:
-    int _group;
-};
-
 class PanelBagGoods : public UICodeGenerate::PanelBagGoodsUITplGen {
   public:
     void OnShow() override;
@@ -44,7 +33,7 @@ class PanelBagGoods : public UICodeGenerate::PanelBagGoodsUITplGen {
   private:
     void refresh(const engine::Any& ids = {});
     void onGoodsClick(int cfg_id);
-    PanelIcons _icons{static_cast<int>(id())};
+    BagTabIcons _icons{static_cast<int>(id())};
 };
 
 class PanelBagDebris : public UICodeGenerate::PanelBagDebrisUITplGen {
@@ -58,7 +47,7 @@ class PanelBagDebris : public UICodeGenerate::PanelBagDebrisUITplGen {
 
   private:
     void onDebrisClick(const ThingPtr& thing);
-    PanelIcons _icons{static_cast<int>(id())};
+    BagTabIcons _icons{static_cast<int>(id())};
 };
 
 // One armor of the bag's armor page: the armor icon and its level.
@@ -123,19 +112,7 @@ class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {
     void onRelicClick(const RelicInfoPtr& relic);
 };
 
-// The gem and special-armor panels list the stores of their own features.
-class PanelBagGem : public UICodeGenerate::PanelBagGemUITplGen {
-  public:
-    void OnShow() override;
-    void OnHide() override;
-
-  private:
-    void refresh(const engine::Any& = {});
-    void onGemClick(int cfg_id);
-
-    PanelIcons _icons{static_cast<int>(id())};
-};
-
+// The special-armor panel lists the store of its own feature.
 class PanelBagArmorSpecialUITpl : public UICodeGenerate::PanelBagArmorSpecialUITplGen {
   public:
     PanelBagArmorSpecialUITpl();

@@ -19,6 +19,14 @@ constexpr int kSpecialArmorLevel = 26;
 constexpr int kRelicLevel = 29;
 }  // namespace
 
+namespace {
+// The panel another feature binds on a tab's node (BagTabs).
+template <class Binder>
+Tavrel::UITemplate* tabPanel(BagTab tab, const engine::Ref<Binder>& binder) {
+    return binder ? BagTabs::bind(tab, binder->node()) : nullptr;
+}
+}  // namespace
+
 template <class Panel, class Binder>
 Panel* BagUIDialog::attach(const engine::Ref<Binder>& binder) {
     if (!binder) return nullptr;
@@ -45,7 +53,7 @@ void BagUIDialog::OnAwake() {
     reg(BagTab::TAB_ARMOR, attach<PanelBagArmor>(c_panelbagarmoruitpl), c_toggle_tab_equipment, {});
     reg(BagTab::TAB_DEBRIS, attach<PanelBagDebris>(c_panelbagdebrisuitpl), c_toggle_tab_chip,
         [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kDebrisBagLevel, "bag_heropiece"); });
-    reg(BagTab::TAB_GEM, attach<PanelBagGem>(c_panelbaggemuitpl), c_toggle_tab_jewel,
+    reg(BagTab::TAB_GEM, tabPanel(BagTab::TAB_GEM, c_panelbaggemuitpl), c_toggle_tab_jewel,
         [] { return Utils::CheckFunctionOpenAndPrompt("bag_gem"); });
     reg(BagTab::TAB_GOODS, attach<PanelBagGoods>(c_panelbaggoodsuitpl), c_toggle_tab_prop,
         [] { return Utils::CheckFunctionOpenAndPrompt("bag_item"); });

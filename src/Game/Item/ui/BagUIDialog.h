@@ -1,22 +1,15 @@
 #pragma once
 // The bag: six tabs (armor, gems, goods, shards, special armor, relics), each a panel of the dialog's own
-// template. The show parameter picks the opening tab: a BagTab, or its number as text (then forgotten); without
-// one the armor tab opens when the armor bag is full, else the goods tab. The opening tab skips the tab checks; a
-// tab the player picks runs them and stays unselected when they fail.
+// template, bound by the feature that holds its kind (Game/Item/widgets/BagTabs.h). The show parameter picks the
+// opening tab: a BagTab, or its number as text (then forgotten); without one the armor tab opens when the armor
+// bag is full, else the goods tab. The opening tab skips the tab checks; a tab the player picks runs them and
+// stays unselected when they fail.
 
 #include <string>
 
 #include "BagUIDialogGen.h"
+#include "Game/Item/widgets/BagTabs.h"
 #include "framework/ui/widgets/PanelToggleControl.h"
-
-enum class BagTab : int {
-    TAB_ARMOR = 0,
-    TAB_GEM = 1,
-    TAB_GOODS = 2,
-    TAB_DEBRIS = 3,
-    TAB_ARMOR_SPECIAL = 4,
-    TAB_RELIC = 5
-};
 
 class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
   public:

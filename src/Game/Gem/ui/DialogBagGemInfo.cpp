@@ -1,4 +1,4 @@
-#include "Game/Item/ui/DialogBagGemInfo.h"
+#include "Game/Gem/ui/DialogBagGemInfo.h"
 
 #include "Game/Gem/GemScreens.h"
 #include "Game/Hero/AttrTextUtils.h"
