@@ -17,7 +17,6 @@ const BagTabPanel kGemTab{BagTab::TAB_GEM, &BagTabs::bindOn<PanelBagGem>};
 
 constexpr const char* kMoneyIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
 
-engine::Node* contentOf(const engine::Ref<engine::GridLayoutGroup>& grid) { return grid ? grid->node() : nullptr; }
 }  // namespace
 
 void PanelBagGem::OnShow() {
@@ -35,7 +34,7 @@ void PanelBagGem::refresh(const engine::Any&) {
     _icons.despawnAll();
     const auto gems = GemManager::getInstance().GetGems();
     for (const HeroGemPtr& gem : gems) {
-        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        UIThing* icon = _icons.spawn(BagTabs::contentOf(c_content_thing));
         if (!icon) return;
         icon->node()->setName("Scene_Bag_Gem_" + std::to_string(gem->cfg_id));
         icon->showThing(gem->cfg_id, GemConfig::kIconFolder + gem->config->icon, gem->config->quality, ThingType::Gem,
@@ -58,4 +57,3 @@ void PanelBagGem::onGemClick(int cfg_id) {
     Tavrel::PopUpManager::instance().AddPopUp(detail);
     detail->setGemInfo(row);
 }
-

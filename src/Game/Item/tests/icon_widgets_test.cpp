@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game/Item/ui/ItemXilianAttr.h"
+#include "Game/Armor/ui/ItemXilianAttr.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Item/widgets/UIThingSelectable.h"
 #include "engine/core/Clock.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game/Item/ui/BagSaleUIDialog.h"
+#include "Game/Item/widgets/BagSaleUIDialog.h"
 
 namespace {
 

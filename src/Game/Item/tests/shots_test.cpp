@@ -8,11 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "Game/Armor/ui/BagArmorPanel.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
-#include "Game/Item/ui/BagSaleUIDialog.h"
+#include "Game/Item/ui/BagPanels.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
@@ -20,6 +21,7 @@
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
+#include "Game/Item/widgets/BagSaleUIDialog.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"

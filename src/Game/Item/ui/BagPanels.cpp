@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Armor/ArmorProxy.h"
-#include "Game/Armor/ArmorScreens.h"
-#include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/HeroGrowth/GodDebrisConfig.h"
@@ -14,7 +11,6 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
-#include "Game/Item/ui/BagSaleUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
@@ -41,13 +37,14 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
-std::string countText(int count, int capacity) { return std::to_string(count) + "/" + std::to_string(capacity); }
+const Tavrel::ScreenClass<RelicSellUIDialog> kRelicSaleDialog{"Bag/BagSaleUIDialog"};
 
-engine::Node* contentOf(const engine::Ref<engine::GridLayoutGroup>& grid) { return grid ? grid->node() : nullptr; }
-
-void clearArmorCell(ItemBagArmor* cell) { cell->clear(); }
-
-const Tavrel::ScreenClass<ItemBagArmor> kArmorCell{ItemBagArmor::OBJECT_TEMPLATE_PATH};
+const SaleKind kRelicSale{
+    {3, 4, 5, 6},
+    {"RELIC_QUALITY_BLUE_ATTR", "RELIC_QUALITY_PURPLE_ATTR", "RELIC_QUALITY_ORANGE_ATTR", "RELIC_QUALITY_RED_ATTR"},
+    "RELIC",
+    "RELIC_SELL_QUALITY_ALL",
+    false};
 }  // namespace
 
 void PanelBagGoods::OnShow() {
@@ -67,7 +64,7 @@ void PanelBagGoods::refresh(const engine::Any&) {
     for (const auto& [cfg_id, info] : goods) {
         auto row = GoodsConfigManager::getInstance().getConfig(cfg_id);
         if (!row || !row->show_in_bag()) continue;
-        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        UIThing* icon = _icons.spawn(BagTabs::contentOf(c_content_thing));
         if (!icon) return;
         icon->node()->setName("Scene_Bag_Goods_" + std::to_string(cfg_id));
         icon->showThing(cfg_id, row->icon_path(), row->quality(), ThingType::Goods, info->count(), false, true,
@@ -115,7 +112,7 @@ void PanelBagDebris::refresh(const engine::Any&) {
     std::stable_sort(god_list.begin(), god_list.end(), godShardBefore);
     for (const auto& shard : god_list) {
         if (!GodDebrisConfig::Get(shard->thing_id())) continue;
-        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        UIThing* icon = _icons.spawn(BagTabs::contentOf(c_content_thing));
         if (!icon) return;
         icon->node()->setName("Scene_Bag_GodThing_" + std::to_string(shard->thing_id()) + "_Name");
         icon->showThing(shard, false, true, false, gods.IfHaveHeroCanAdvance(shard->thing_id()));
@@ -126,7 +123,7 @@ void PanelBagDebris::refresh(const engine::Any&) {
     std::stable_sort(list.begin(), list.end(), heroShardBefore);
     for (const auto& shard : list) {
         if (!DebrisConfig::Get(shard->thing_id())) continue;
-        UIThing* icon = _icons.spawn(contentOf(c_content_thing));
+        UIThing* icon = _icons.spawn(BagTabs::contentOf(c_content_thing));
         if (!icon) return;
         // The guide finds shard icons by this name.
         icon->node()->setName("Scene_Bag_Thing_" + std::to_string(shard->thing_id()) + "_Name");
@@ -148,133 +145,6 @@ void PanelBagDebris::_OnClickButton_exchange() {
     Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
 }
 
-namespace {
-// The cells of every bag come from one pool built from the cell's own template.
-Tavrel::SceneObjectPoolAutoSetTemplate<ItemBagArmor>& armorCells() {
-    static Tavrel::SceneObjectPoolAutoSetTemplate<ItemBagArmor> pool(
-        [] {
-            auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<ItemBagArmor>());
-            return Tavrel::uiHost().instantiateTemplate(path);
-        },
-        {}, {}, {}, {&clearArmorCell});
-    return pool;
-}
-}  // namespace
-
-void ItemBagArmor::OnAwake() {
-    ItemBagArmorUITplGen::OnAwake();
-    if (c_iconarmoruitpl) _ui_armor = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconArmor>(c_iconarmoruitpl->node());
-}
-
-void ItemBagArmor::OnHide() {
-    clear();
-    ItemBagArmorUITplGen::OnHide();
-}
-
-void ItemBagArmor::setArmorInfo(const HeroArmorPtr& armor) {
-    if (!armor) return;
-    string_id = armor->armor_id;
-    if (_ui_armor) _ui_armor->setInfo(armor);
-    if (c_text_level) c_text_level->setText("LV " + std::to_string(armor->level));
-}
-
-void ItemBagArmor::setClickCallBack(engine::Callback<void(const std::string&)> callback) {
-    if (_ui_armor) _ui_armor->armor_id_select_call_back = std::move(callback);
-}
-
-void ItemBagArmor::clear() {
-    string_id.clear();
-    if (_ui_armor) _ui_armor->clear();
-}
-
-void ItemBagArmor::setArmorIconEffectLocalOffset(float x, float y) {
-    if (!_ui_armor || !_ui_armor->icon_effect()) return;
-    auto at = _ui_armor->node()->anchoredPosition();
-    _ui_armor->icon_effect()->setAnchoredPosition({at.x + x, at.y + y});
-}
-
-void ItemBagArmor::AddQualityEffectIfNull() {
-    if (_ui_armor) _ui_armor->AddQualityEffectIfNull();
-}
-
-void PanelBagArmor::OnShow() {
-    PanelBagArmorUITplGen::OnShow();
-    Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
-    ArmorProxy::getInstance().observer.attach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::rebuild});
-}
-
-void PanelBagArmor::OnHide() {
-    Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
-    ArmorProxy::getInstance().observer.detach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::rebuild});
-    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
-    armorCells().DespawnToHideLayer(static_cast<int>(id()));
-    _armors.reset();
-    PanelBagArmorUITplGen::OnHide();
-}
-
-void PanelBagArmor::OnDestroyed() {
-    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
-    PanelBagArmorUITplGen::OnDestroyed();
-}
-
-std::vector<ItemBagArmor*> PanelBagArmor::cells() const { return armorCells().GetActive(static_cast<int>(id())); }
-
-void PanelBagArmor::refreshCount(const engine::Any&) {
-    if (!c_text_count) return;
-    c_text_count->setText(countText(static_cast<int>(ArmorProxy::getInstance().undressedArmorCount()),
-                                    BagProxy::getInstance().GetArmorCapacity()));
-}
-
-void PanelBagArmor::rebuild(const engine::Any&) {
-    armorCells().DespawnToHideLayer(static_cast<int>(id()));
-    _step = 0;
-    _armors = ArmorProxy::getInstance().getUndressedArmors();
-    refreshCount();
-    if (!_armors->empty()) postSound("card_open");
-    if (auto* pump = Tavrel::Global::Instance()) pump->registerUpdate({this, &PanelBagArmor::step});
-}
-
-void PanelBagArmor::step() {
-    engine::Node* content = contentOf(c_content_thing);
-    for (int made = 0; _armors && _step < _armors->size() && made < kCellsPerFrame; ++made) {
-        const HeroArmorPtr& armor = (*_armors)[_step++];
-        ItemBagArmor* cell = armorCells().Spawn(content, static_cast<int>(id()));
-        if (!cell) break;
-        cell->node()->setName("Scene_Bag_Armor_" + armor->armor_id);
-        cell->setArmorInfo(armor);
-        cell->setClickCallBack({this, &PanelBagArmor::onArmorClick});
-        cell->node()->setAsLastSibling();
-    }
-    if (_armors && _step < _armors->size()) return;
-    _armors.reset();
-    if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
-}
-
-void PanelBagArmor::onArmorClick(const std::string& armor_id) {
-    HeroArmorPtr armor = ArmorProxy::getInstance().getArmor(armor_id);
-    if (!armor) return;
-    Tavrel::openScreen(ArmorDetailScreen{armor});
-}
-
-void PanelBagArmor::_OnClickButton_add_limit() {
-    PanelBagArmorUITplGen::_OnClickButton_add_limit();
-    Prompt::OKCancel options;
-    options.ok_click_callback = {&BagProxy::getInstance(), [] { BagCommand::AddArmorCapacity(); }};
-    Prompt::alertOKCancel(Lang::get("BAG_ADD_CAPACITY"), std::move(options));
-}
-
-void PanelBagArmor::_OnClickButton_fusion() {
-    PanelBagArmorUITplGen::_OnClickButton_fusion();
-    if (!Utils::CheckFunctionOpenAndPrompt("armor_fusion")) return;
-    Tavrel::PopUpManager::instance().RemoveAllPopUp();
-    Tavrel::openScreen(ArmorMakeScreen{});
-}
-
-void PanelBagArmor::_OnClickButton_sell_out() {
-    PanelBagArmorUITplGen::_OnClickButton_sell_out();
-    Tavrel::PopUpManager::instance().AddPopUp<DialogSellArmors>();
-}
-
 void PanelBagRelic::OnShow() {
     PanelBagRelicUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagRelic::refreshCount}, false);
@@ -293,7 +163,7 @@ void PanelBagRelic::rebuild(const engine::Any&) {
     auto& pool = UIThingRelicPool::getInstance();
     const int group = static_cast<int>(id());
     pool.DespawnToHideLayer(group);
-    if (engine::Node* content = contentOf(c_content_thing)) {
+    if (engine::Node* content = BagTabs::contentOf(c_content_thing)) {
         for (const RelicInfoPtr& relic : RelicProxy::getInstance().GetLstRelicUndress()) {
             UIThingRelic* icon = pool.Spawn(content, group);
             if (!icon) continue;
@@ -311,8 +181,8 @@ void PanelBagRelic::onRelicClick(const RelicInfoPtr& relic) {
 
 void PanelBagRelic::refreshCount(const engine::Any&) {
     if (c_text_count)
-        c_text_count->setText(
-            countText(RelicProxy::getInstance().GetUndressCount(), BagProxy::getInstance().GetRelicCapacity()));
+        c_text_count->setText(BagTabs::countText(RelicProxy::getInstance().GetUndressCount(),
+                                                 BagProxy::getInstance().GetRelicCapacity()));
 }
 
 void PanelBagRelic::_OnClickButton_add_limit() {
@@ -356,7 +226,7 @@ void PanelBagArmorSpecialUITpl::refresh(const engine::Any&) {
     const int group = static_cast<int>(id());
     _pool->DespawnToHideLayer(group);
     const auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
-    engine::Node* content = contentOf(c_content_thing);
+    engine::Node* content = BagTabs::contentOf(c_content_thing);
     if (!content) return;
     for (const SpecialArmorPtr& armor : armors) {
         IconArmorSpecialUITpl* icon = _pool->Spawn(content, group);
@@ -374,3 +244,22 @@ void PanelBagArmorSpecialUITpl::onArmorClick(const std::string& armor_id) {
     if (!armor) return;
     Tavrel::openScreen(SpecialArmorInfoScreen{armor});
 }
+
+const SaleKind& RelicSellUIDialog::kind() const { return kRelicSale; }
+
+std::vector<SalePiece> RelicSellUIDialog::pieces() const {
+    std::vector<SalePiece> list;
+    for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
+        if (relic) list.push_back({relic->relic_id, relic->quality()});
+    return list;
+}
+
+void RelicSellUIDialog::listen(bool on) {
+    auto& bus = Observer::getInstance();
+    if (on)
+        bus.attach(ObserverCode::RELIC_UPDATE, {this, &RelicSellUIDialog::recount});
+    else
+        bus.detach(ObserverCode::RELIC_UPDATE, {this, &RelicSellUIDialog::recount});
+}
+
+void RelicSellUIDialog::sell(const std::string& ids) { BagCommand::SellRelic(ids); }

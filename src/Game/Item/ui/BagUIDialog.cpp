@@ -50,7 +50,7 @@ void BagUIDialog::OnAwake() {
                    std::function<bool()> check) {
         if (panel && toggle) _panel_control.Regist(static_cast<int>(tab), panel, toggle.get(), std::move(check), act);
     };
-    reg(BagTab::TAB_ARMOR, attach<PanelBagArmor>(c_panelbagarmoruitpl), c_toggle_tab_equipment, {});
+    reg(BagTab::TAB_ARMOR, tabPanel(BagTab::TAB_ARMOR, c_panelbagarmoruitpl), c_toggle_tab_equipment, {});
     reg(BagTab::TAB_DEBRIS, attach<PanelBagDebris>(c_panelbagdebrisuitpl), c_toggle_tab_chip,
         [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kDebrisBagLevel, "bag_heropiece"); });
     reg(BagTab::TAB_GEM, tabPanel(BagTab::TAB_GEM, c_panelbaggemuitpl), c_toggle_tab_jewel,

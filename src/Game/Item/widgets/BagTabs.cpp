@@ -19,6 +19,10 @@ Tavrel::UITemplate* BagTabs::bind(BagTab tab, engine::Node* node) {
     return node && found != panels().end() ? found->second(*node) : nullptr;
 }
 
+std::string BagTabs::countText(int count, int capacity) {
+    return std::to_string(count) + "/" + std::to_string(capacity);
+}
+
 UIThing* BagTabIcons::spawn(engine::Node* parent) {
     if (!parent) return nullptr;
     UIThing* icon = UIThingPool::getInstance().Spawn(parent, _group);

@@ -8,7 +8,9 @@
 // A tab that nothing registers has no panel: its toggle shows nothing.
 
 #include <functional>
+#include <string>
 
+#include "engine/core/Ref.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UITemplate.h"
 
@@ -37,6 +39,15 @@ Tavrel::UITemplate* bindOn(engine::Node& node) {
 
 // The panel of that tab bound on the node; null when no feature registers the tab or there is no node.
 Tavrel::UITemplate* bind(BagTab tab, engine::Node* node);
+
+// The node a tab lists its things under (its grid's); null without the grid.
+template <class Grid>
+engine::Node* contentOf(const engine::Ref<Grid>& grid) {
+    return grid ? grid->node() : nullptr;
+}
+
+// The count above a tab's list against the room the bag has for them: "count/capacity".
+std::string countText(int count, int capacity);
 }  // namespace BagTabs
 
 // A tab's panel; a static object beside the panel's class.

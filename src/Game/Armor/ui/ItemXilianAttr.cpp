@@ -1,4 +1,4 @@
-#include "Game/Item/ui/ItemXilianAttr.h"
+#include "Game/Armor/ui/ItemXilianAttr.h"
 
 #include <string>
 

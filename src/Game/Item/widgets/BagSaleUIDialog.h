@@ -1,7 +1,8 @@
 #pragma once
-// Sells every unworn armor, or every unworn relic, of one quality at once. The two dialogs share this flow and
-// differ only by data: the qualities of the four rows, where the pieces come from, how their ids are joined and
-// which request goes out. The dialog stays open after a sale and recounts whenever its store changes.
+// Sells every unworn piece of one kind and one quality at once. The armours' and the relics' sale dialogs share
+// this flow and differ only by data: the qualities of the four rows, where the pieces come from, how their ids
+// are joined and which request goes out. The dialog stays open after a sale and recounts whenever its store
+// changes.
 
 #include <array>
 #include <string>
@@ -57,20 +58,4 @@ class BagSaleUIDialog : public UICodeGenerate::BagSaleUIDialogGen {
 
   private:
     std::array<SaleRow, 4> _rows;
-};
-
-class DialogSellArmors : public BagSaleUIDialog {
-  protected:
-    const SaleKind& kind() const override;
-    std::vector<SalePiece> pieces() const override;
-    void listen(bool on) override;
-    void sell(const std::string& ids) override;
-};
-
-class RelicSellUIDialog : public BagSaleUIDialog {
-  protected:
-    const SaleKind& kind() const override;
-    std::vector<SalePiece> pieces() const override;
-    void listen(bool on) override;
-    void sell(const std::string& ids) override;
 };

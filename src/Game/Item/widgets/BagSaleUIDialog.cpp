@@ -1,19 +1,11 @@
-#include "Game/Item/ui/BagSaleUIDialog.h"
+#include "Game/Item/widgets/BagSaleUIDialog.h"
 
-#include "Game/Armor/ArmorProxy.h"
-#include "Game/Item/BagProxy.h"
-#include "Game/Relic/RelicProxy.h"
 #include "framework/core/ColorUtil.h"
-#include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
 namespace {
-const Tavrel::ScreenClass<DialogSellArmors> kArmors{"Bag/BagSaleUIDialog"};
-const Tavrel::ScreenClass<RelicSellUIDialog> kRelics{"Bag/BagSaleUIDialog"};
-
 constexpr std::array<const char*, 8> kQualityNames = {"", "WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED", "PINK"};
 
 std::string qualityName(int quality) {
@@ -21,19 +13,6 @@ std::string qualityName(int quality) {
 }
 
 engine::Color colorOf(const Tavrel::ColorUtil::Rgba& c) { return {c.r, c.g, c.b, c.a}; }
-
-const SaleKind kArmorSale{
-    {1, 2, 3, 4},
-    {"ARMOR_QUALITY_WHITE_ATTR", "ARMOR_QUALITY_GREEN_ATTR", "ARMOR_QUALITY_BLUE_ATTR", "ARMOR_QUALITY_PURPLE_ATTR"},
-    "ARMOR",
-    "ARMOR_SELL_QUALITY_ALL",
-    true};
-const SaleKind kRelicSale{
-    {3, 4, 5, 6},
-    {"RELIC_QUALITY_BLUE_ATTR", "RELIC_QUALITY_PURPLE_ATTR", "RELIC_QUALITY_ORANGE_ATTR", "RELIC_QUALITY_RED_ATTR"},
-    "RELIC",
-    "RELIC_SELL_QUALITY_ALL",
-    false};
 }  // namespace
 
 std::array<SaleRow, 4> countSaleRows(const SaleKind& kind, const std::vector<SalePiece>& pieces) {
@@ -113,41 +92,3 @@ void BagSaleUIDialog::_OnClickButton_close2() {
     BagSaleUIDialogGen::_OnClickButton_close2();
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
-
-const SaleKind& DialogSellArmors::kind() const { return kArmorSale; }
-
-std::vector<SalePiece> DialogSellArmors::pieces() const {
-    std::vector<SalePiece> list;
-    for (const auto& armor : ArmorProxy::getInstance().getUndressedArmors())
-        if (armor) list.push_back({armor->armor_id, armor->quality});
-    return list;
-}
-
-void DialogSellArmors::listen(bool on) {
-    auto& bus = ArmorProxy::getInstance().observer;
-    if (on)
-        bus.attach(ArmorProxy::ARMOR_CHANGE, {this, &DialogSellArmors::recount});
-    else
-        bus.detach(ArmorProxy::ARMOR_CHANGE, {this, &DialogSellArmors::recount});
-}
-
-void DialogSellArmors::sell(const std::string& ids) { BagCommand::SellArmors(ids); }
-
-const SaleKind& RelicSellUIDialog::kind() const { return kRelicSale; }
-
-std::vector<SalePiece> RelicSellUIDialog::pieces() const {
-    std::vector<SalePiece> list;
-    for (const auto& relic : RelicProxy::getInstance().GetLstRelicUndress())
-        if (relic) list.push_back({relic->relic_id, relic->quality()});
-    return list;
-}
-
-void RelicSellUIDialog::listen(bool on) {
-    auto& bus = Observer::getInstance();
-    if (on)
-        bus.attach(ObserverCode::RELIC_UPDATE, {this, &RelicSellUIDialog::recount});
-    else
-        bus.detach(ObserverCode::RELIC_UPDATE, {this, &RelicSellUIDialog::recount});
-}
-
-void RelicSellUIDialog::sell(const std::string& ids) { BagCommand::SellRelic(ids); }
