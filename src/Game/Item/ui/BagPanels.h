@@ -11,7 +11,6 @@
 #include "Game/Item/widgets/BagSaleUIDialog.h"
 #include "Game/Item/widgets/BagTabs.h"
 #include "Game/Relic/RelicInfo.h"
-#include "PanelBagArmorSpecialUITplGen.h"
 #include "PanelBagDebrisUITplGen.h"
 #include "PanelBagGoodsUITplGen.h"
 #include "PanelBagRelicUITplGen.h"
@@ -20,7 +19,6 @@
 #include "framework/core/SceneObjectPool.h"
 
 class UIThing;
-class IconArmorSpecialPool;
 
 class PanelBagGoods : public UICodeGenerate::PanelBagGoodsUITplGen {
   public:
@@ -61,21 +59,6 @@ class PanelBagRelic : public UICodeGenerate::PanelBagRelicUITplGen {
     void refreshCount(const engine::Any& = {});
     void rebuild(const engine::Any& = {});
     void onRelicClick(const RelicInfoPtr& relic);
-};
-
-// The special-armor panel lists the store of its own feature.
-class PanelBagArmorSpecialUITpl : public UICodeGenerate::PanelBagArmorSpecialUITplGen {
-  public:
-    PanelBagArmorSpecialUITpl();
-    ~PanelBagArmorSpecialUITpl() override;
-    void OnShow() override;
-    void OnHide() override;
-
-  private:
-    void refresh(const engine::Any& = {});
-    void onArmorClick(const std::string& armor_id);
-
-    std::unique_ptr<IconArmorSpecialPool> _pool;
 };
 
 class RelicSellUIDialog : public BagSaleUIDialog {

@@ -57,7 +57,7 @@ void BagUIDialog::OnAwake() {
         [] { return Utils::CheckFunctionOpenAndPrompt("bag_gem"); });
     reg(BagTab::TAB_GOODS, attach<PanelBagGoods>(c_panelbaggoodsuitpl), c_toggle_tab_prop,
         [] { return Utils::CheckFunctionOpenAndPrompt("bag_item"); });
-    reg(BagTab::TAB_ARMOR_SPECIAL, attach<PanelBagArmorSpecialUITpl>(c_panelbagarmorspecialuitpl),
+    reg(BagTab::TAB_ARMOR_SPECIAL, tabPanel(BagTab::TAB_ARMOR_SPECIAL, c_panelbagarmorspecialuitpl),
         c_toggle_tab_armor_special,
         [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kSpecialArmorLevel, "bag_special_armor"); });
     reg(BagTab::TAB_RELIC, attach<PanelBagRelic>(c_panelbagrelicuitpl), c_toggle_tab_relic,
