@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Game/Item/Thing.h"
-#include "Game/Relic/RelicInfo.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
 #include "protocol/ServerShared.h"
@@ -25,14 +24,6 @@ struct ItemTipScreen {
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 210;
     ThingPtr thing;
-    int x = 0;
-    int y = 0;
-};
-
-// The floating tip of a relic, at a point of the tips layer.
-struct RelicTipScreen {
-    static constexpr std::string_view kClass = "TipsRelicUIFlow";
-    RelicInfoPtr relic;
     int x = 0;
     int y = 0;
 };

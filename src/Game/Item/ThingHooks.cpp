@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Game/Item/Goods.h"
+#include "Game/Item/Thing.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -24,6 +25,12 @@ std::map<uint32_t, void (*)(const ThingHooks::Things&)>& claims() {
 
 std::map<ServerShared::ThingType, std::string (*)(int)>& tipTexts() {
     static std::map<ServerShared::ThingType, std::string (*)(int)> table;
+    return table;
+}
+
+using KindTipOpen = void (*)(const engine::Shared<IThing>&, int, int);
+std::map<ServerShared::ThingType, KindTipOpen>& kindTips() {
+    static std::map<ServerShared::ThingType, KindTipOpen> table;
     return table;
 }
 
@@ -78,6 +85,16 @@ std::optional<std::string> thingTipText(ServerShared::ThingType type, int thing_
     auto at = tipTexts().find(type);
     if (at == tipTexts().end()) return std::nullopt;
     return at->second(thing_id);
+}
+
+ThingKindTip::ThingKindTip(ServerShared::ThingType type, KindTipOpen open) { kindTips()[type] = open; }
+
+bool openThingKindTip(const engine::Shared<IThing>& thing, int x, int y) {
+    if (!thing) return false;
+    auto at = kindTips().find(static_cast<ServerShared::ThingType>(thing->thing_type()));
+    if (at == kindTips().end()) return false;
+    at->second(thing, x, y);
+    return true;
 }
 
 FastFightGoodsCheck::FastFightGoodsCheck(void (*check)(int, engine::Callback<void()>)) { fastFightCheck = check; }

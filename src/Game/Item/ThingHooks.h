@@ -64,6 +64,13 @@ struct ThingTipText {
 };
 std::optional<std::string> thingTipText(ServerShared::ThingType type, int thing_id);
 
+// The floating tip of a kind whose owner shows its own (a relic's attributes), opened at a point of the tips layer
+// beside the touched icon. False for a kind whose owner registers none: the icon then shows the item tip.
+struct ThingKindTip {
+    ThingKindTip(ServerShared::ThingType type, void (*open)(const engine::Shared<IThing>& thing, int x, int y));
+};
+bool openThingKindTip(const engine::Shared<IThing>& thing, int x, int y);
+
 // Goods that another feature's rule governs. Fast-fight goods grant hours of fights: the campaign first checks
 // that the armour bag can take what they drop, then uses them. Skin goods: the skins first ask when the player
 // holds the skin already. Without a registration the goods are used at once.

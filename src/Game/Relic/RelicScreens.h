@@ -29,3 +29,11 @@ struct RelicInfoScreen {
     static constexpr std::string_view kClass = "RelicInfoUIDialog";
     RelicInfoPtr relic;
 };
+
+// The floating tip of a relic, at a point of the tips layer.
+struct RelicTipScreen {
+    static constexpr std::string_view kClass = "TipsRelicUIFlow";
+    RelicInfoPtr relic;
+    int x = 0;
+    int y = 0;
+};

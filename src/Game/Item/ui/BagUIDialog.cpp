@@ -60,7 +60,7 @@ void BagUIDialog::OnAwake() {
     reg(BagTab::TAB_ARMOR_SPECIAL, tabPanel(BagTab::TAB_ARMOR_SPECIAL, c_panelbagarmorspecialuitpl),
         c_toggle_tab_armor_special,
         [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kSpecialArmorLevel, "bag_special_armor"); });
-    reg(BagTab::TAB_RELIC, attach<PanelBagRelic>(c_panelbagrelicuitpl), c_toggle_tab_relic,
+    reg(BagTab::TAB_RELIC, tabPanel(BagTab::TAB_RELIC, c_panelbagrelicuitpl), c_toggle_tab_relic,
         [] { return Utils::CheckFunctionAndLevelOpenAndPrompt(kRelicLevel, "relic"); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Item/ItemScreens.h"
-#include "Game/Item/ui/TipsFlows.h"
+#include "Game/Item/widgets/TipsFlows.h"
 #include "engine/core/Log.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/EngineUIEx.h"

@@ -5,7 +5,7 @@
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
-#include "Game/Item/ui/TipsFlows.h"
+#include "Game/Item/widgets/TipsFlows.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/EngineUIEx.h"

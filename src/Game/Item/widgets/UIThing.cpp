@@ -4,7 +4,8 @@
 
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ItemSprites.h"
-#include "Game/Relic/RelicProxy.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/ThingHooks.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Raycast.h"
@@ -233,9 +234,7 @@ void UIThing::ShowTips() {
     auto local = engine::screenToLocal(*root->node(), *screen, root->ui_camera());
     if (!local) return;
     glm::ivec2 at = tipsPosition(*local, _ui_width, _ui_height);
-    if (thing && thing->thing_type() == static_cast<int>(ThingType::Relic))
-        return Tavrel::openScreen(RelicTipScreen{std::make_shared<RelicInfo>(*thing), at.x, at.y});
-    if (thing) Tavrel::openScreen(ItemTipScreen{thing, at.x, at.y});
+    if (thing && !openThingKindTip(thing, at.x, at.y)) Tavrel::openScreen(ItemTipScreen{thing, at.x, at.y});
 }
 
 glm::ivec2 UIThing::tipsPosition(glm::vec2 point, float ui_width, float ui_height) {

@@ -1,7 +1,9 @@
-#include "Game/Item/ui/TipsRelicUIFlow.h"
+#include "Game/Relic/ui/TipsRelicUIFlow.h"
 
-#include "Game/Item/ItemScreens.h"
-#include "Game/Item/ui/TipsFlows.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/ThingHooks.h"
+#include "Game/Item/widgets/TipsFlows.h"
+#include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/RelicAttributeFixdUITpl.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
 #include "framework/ui/ScreenEntry.h"
@@ -10,6 +12,10 @@ namespace {
 const Tavrel::ScreenClass<TipsRelicUIFlow> kRelicTips{"Common/TipsRelicUIFlow"};
 const Tavrel::ScreenEntry<RelicTipScreen> kRelicTipEntry{
     [](const RelicTipScreen& s) { TipsRelicUIFlow::SetRelic(s.relic, s.x, s.y); }};
+// A relic's icon opens this tip in place of the item tip.
+const ThingKindTip kRelicKindTip{ThingType::Relic, +[](const ThingPtr& thing, int x, int y) {
+                                     Tavrel::openScreen(RelicTipScreen{std::make_shared<RelicInfo>(*thing), x, y});
+                                 }};
 
 constexpr float kFullOpacity = 1.0f;
 }  // namespace
