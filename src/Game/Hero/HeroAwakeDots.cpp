@@ -20,9 +20,17 @@ void postMainHeroDot() {
     if (auto hero = HeroProxy::getInstance().getMainHero()) postDot(*hero);
 }
 
-// The shards tell the heroes: whether a hero is owned, and when the awake dots may have moved.
+// The shards ask the heroes whether a hero is owned, how far it has awakened, and tell when the awake dots may
+// have moved.
 const DebrisHeroes kShardHeroes{{
     .owns = +[](int hero_cfg_id) { return HeroProxy::getInstance().checkHeroHave(hero_cfg_id); },
+    .awake_max = +[](int hero_cfg_id) { return HeroProxy::getInstance().ifHeroAwakeMax(hero_cfg_id); },
+    .god_awake_max = +[](int hero_cfg_id) { return HeroProxy::getInstance().IfHeroGodAwakeMax(hero_cfg_id); },
+    .advanced =
+        +[](int hero_cfg_id) {
+            HeroRef hero = HeroProxy::getInstance().getHero(hero_cfg_id);
+            return hero && hero->if_advance;
+        },
     .shards_changed =
         +[] {
             for (const auto& hero : HeroProxy::getInstance().getHeroList())

@@ -6,7 +6,8 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
-#include "Game/HeroGrowth/GodDebrisConfig.h"
+#include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
@@ -38,6 +39,18 @@ int countOf(const ThingPtr& stack) { return stack ? stack->count() : 0; }
 HeroGodAwakeProxy& proxy() { return HeroGodAwakeProxy::getInstance(); }
 
 void onGodDebrisChange(Tavrel::NetData& data) { HeroGodAwakeCommand::onGodDebrisChangePush(data.readString()); }
+
+// The bag's shard tab, a shard's detail and the shard sale show the god shards from this store.
+const GodShards kBagGodShards{{
+    .held = +[] { return proxy().GetLstGodDebrisHave(); },
+    .can_advance = +[](int hero_cfg_id) { return proxy().IfHaveHeroCanAdvance(hero_cfg_id); },
+    .sell =
+        +[](const std::vector<int>& ids) {
+            if (!proxy().CheckGodDebrisHave(ids)) return false;
+            HeroGodAwakeCommand::RequestGodDebrisSell(ids);
+            return true;
+        },
+}};
 }  // namespace
 
 HeroGodAwakeProxy& HeroGodAwakeProxy::getInstance() {

@@ -30,6 +30,11 @@ DebrisHeroes::Hooks& heroHooks() {
     return hooks;
 }
 
+GodShards::Hooks& godHooks() {
+    static GodShards::Hooks hooks;
+    return hooks;
+}
+
 void onDebrisChange(Tavrel::NetData& data) {
     ProtoMessage::MsgDebrisChangedResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
@@ -60,6 +65,22 @@ void openShardSummon(int hero_cid) {
 }
 
 bool DebrisProxy::ownsHero(int hero_cfg_id) { return heroHooks().owns && heroHooks().owns(hero_cfg_id); }
+
+bool DebrisProxy::heroAwakeMax(int hero_cfg_id) { return heroHooks().awake_max && heroHooks().awake_max(hero_cfg_id); }
+
+bool DebrisProxy::heroGodAwakeMax(int hero_cfg_id) {
+    return heroHooks().god_awake_max && heroHooks().god_awake_max(hero_cfg_id);
+}
+
+bool DebrisProxy::heroAdvanced(int hero_cfg_id) { return heroHooks().advanced && heroHooks().advanced(hero_cfg_id); }
+
+GodShards::GodShards(Hooks hooks) { godHooks() = hooks; }
+
+std::vector<ThingPtr> heldGodShards() { return godHooks().held ? godHooks().held() : std::vector<ThingPtr>{}; }
+
+bool godShardHeroCanAdvance(int hero_cfg_id) { return godHooks().can_advance && godHooks().can_advance(hero_cfg_id); }
+
+bool sellGodShards(const std::vector<int>& ids) { return godHooks().sell && godHooks().sell(ids); }
 
 void DebrisProxy::Initialize() {
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &DebrisProxy::onHeroUpdate}, false);

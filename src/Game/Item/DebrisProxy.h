@@ -15,16 +15,39 @@
 #include "framework/core/Observer.h"
 
 // What the shards ask of, and tell, the heroes' feature, which registers it from its own folder: whether a hero
-// is owned (its shards then compose nothing), that the shards changed (at login too), and that a hero changed
-// (the UPDATE_HERO_INFO argument); the awake buttons' dots follow both. Unregistered, no hero is owned.
+// is owned (its shards then compose nothing), whether it stands at its highest awakening or god awakening (the
+// shard sale asks before selling others) and whether it has advanced (its god shards then lead nowhere), that the
+// shards changed (at login too), and that a hero changed (the UPDATE_HERO_INFO argument); the awake buttons' dots
+// follow both. Unregistered, no hero is owned.
 struct DebrisHeroes {
     struct Hooks {
         bool (*owns)(int hero_cfg_id) = nullptr;
+        bool (*awake_max)(int hero_cfg_id) = nullptr;
+        bool (*god_awake_max)(int hero_cfg_id) = nullptr;
+        bool (*advanced)(int hero_cfg_id) = nullptr;
         void (*shards_changed)() = nullptr;
         void (*hero_changed)(const engine::Any& hero) = nullptr;
     };
     explicit DebrisHeroes(Hooks hooks);
 };
+
+// The god shards (one stack per god hero, by the hero's config id), which the heroes' growth holds and registers
+// from its own folder; the bag's shard tab, a shard's detail and the shard sale show them beside the hero shards.
+// The store fires GOD_DEBRIS_CHANGE on the global bus. Unregistered, the player holds no god shards.
+struct GodShards {
+    struct Hooks {
+        // The held stacks with a count above 0, in the store's order.
+        std::vector<ThingPtr> (*held)() = nullptr;
+        // The owned hero of this id has not advanced and its god shards are enough for the advance.
+        bool (*can_advance)(int hero_cfg_id) = nullptr;
+        // Sells the stacks whole; false, and nothing is sent, when one of them is not held.
+        bool (*sell)(const std::vector<int>& ids) = nullptr;
+    };
+    explicit GodShards(Hooks hooks);
+};
+std::vector<ThingPtr> heldGodShards();
+bool godShardHeroCanAdvance(int hero_cfg_id);
+bool sellGodShards(const std::vector<int>& ids);
 
 // The summon page of a hero's shards, which a shard's detail opens; the summons register it. Unregistered, the
 // detail opens nothing.
@@ -54,7 +77,11 @@ class DebrisProxy : public engine::Object {
     // The bag's shard dot, and the heroes' awake dots.
     void CheckRedDot();
 
+    // What the heroes' feature tells of a hero (DebrisHeroes); false while it registers nothing.
     static bool ownsHero(int hero_cfg_id);
+    static bool heroAwakeMax(int hero_cfg_id);
+    static bool heroGodAwakeMax(int hero_cfg_id);
+    static bool heroAdvanced(int hero_cfg_id);
 
   private:
     void _OnUpdate();

@@ -234,14 +234,19 @@ TEST_F(HeroStore, BattleFlagNeedsAPositionWithinTheLargestLineup) {
     }
 }
 
-// The shards ask the heroes whether a hero is owned, and a hero awakens on its shards once the next step's
-// stones are held.
+// The shards ask the heroes whether a hero is owned and whether it has advanced, and a hero awakens on its shards
+// once the next step's stones are held.
 TEST_F(HeroStore, TheShardsLearnOwnershipAndTheAwakeNeedFromTheHeroes) {
     sync(reply({hero("1", 1001)}));
     EXPECT_TRUE(DebrisProxy::ownsHero(1001));
     EXPECT_FALSE(DebrisProxy::ownsHero(1002));
     auto lia = store.getHero(1001);
     ASSERT_TRUE(lia);
+    EXPECT_FALSE(DebrisProxy::heroAdvanced(1001));
+    lia->if_advance = true;
+    EXPECT_TRUE(DebrisProxy::heroAdvanced(1001));
+    EXPECT_FALSE(DebrisProxy::heroAdvanced(1002)) << "not owned";
+    lia->if_advance = false;
     EXPECT_FALSE(HeroAwakeDots::canAwake(lia.get())) << "no shards";
     auto shards = [](int count) {
         ProtoMessage::MsgDebrisChangedResult debris;

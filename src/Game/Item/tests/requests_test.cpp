@@ -5,6 +5,8 @@
 
 #include "BagScreens.h"
 #include "BlendProtocol.pb.h"
+#include "DebrisProtocol.pb.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
@@ -157,6 +159,36 @@ TEST_F(BagRequests, AnExchangeOfShardsAHeroStillNeedsAsksFirst) {
     settle();
     EXPECT_TRUE(posts("lobby/out/debris_sell").empty()) << "shards a hero still needs are not sold unasked";
     EXPECT_TRUE(Tavrel::PopUpManager::instance().IsShow(dialog)) << "the dialog waits for the answer";
+}
+
+// The god shards come from the heroes' growth, which hands the shards its store: the exchange lists and prices
+// them, asks first for a hero not at its highest god awakening, and sells them through the growth's own request.
+TEST_F(BagRequests, TheExchangeListsAndSellsTheGodShardsOfTheGrowthsStore) {
+    ProtoMessage::MsgGodDebrisChangedResult gods;
+    auto* info = gods.add_god_debris_infos();
+    info->set_cfg_id(1002);
+    info->set_count(3);
+    HeroGodAwakeProxy::getInstance().SyncData(&gods);
+    Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();
+    ASSERT_TRUE(dialog);
+    dialog->node()->findDeep("Toggle_awake_max")->getComponent<engine::Toggle>()->setIsOn(false);
+    engine::Node* row = dialog->node()->findDeep("ItemGodDebrisSellUITpl_1002");
+    ASSERT_TRUE(row) << "the growth's god shards are listed";
+    row->findDeep("Toggle_select")->getComponent<engine::Toggle>()->setIsOn(true);
+    EXPECT_EQ(dialog->node()->findDeep("Text_star_stone")->getComponent<engine::Text>()->text(), "300");
+    press(dialog->node(), "Button_sell");
+    settle();
+    EXPECT_TRUE(posts("lobby/out/god_debris_sell").empty()) << "a hero not at its highest god awakening asks first";
+    EXPECT_FALSE(sellGodShards({1002, 1007})) << "a stack not held sends nothing";
+    settle();
+    EXPECT_TRUE(posts("lobby/out/god_debris_sell").empty());
+    EXPECT_TRUE(sellGodShards({1002}));
+    settle();
+    auto sent = posts("lobby/out/god_debris_sell");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0].body, "debris_ids"), "1002");
+    EXPECT_TRUE(posts("lobby/out/debris_sell").empty());
 }
 
 TEST_F(BagRequests, AnExchangeWithNothingTickedSendsNothingAndCloses) {

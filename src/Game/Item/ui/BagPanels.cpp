@@ -4,10 +4,9 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/HeroGrowth/GodDebrisConfig.h"
-#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
@@ -90,15 +89,14 @@ void PanelBagDebris::OnHide() {
 
 void PanelBagDebris::refresh(const engine::Any&) {
     _icons.despawnAll();
-    auto& gods = HeroGodAwakeProxy::getInstance();
-    auto god_list = gods.GetLstGodDebrisHave();
+    auto god_list = heldGodShards();
     std::stable_sort(god_list.begin(), god_list.end(), godShardBefore);
     for (const auto& shard : god_list) {
         if (!GodDebrisConfig::Get(shard->thing_id())) continue;
         UIThing* icon = _icons.spawn(BagTabs::contentOf(c_content_thing));
         if (!icon) return;
         icon->node()->setName("Scene_Bag_GodThing_" + std::to_string(shard->thing_id()) + "_Name");
-        icon->showThing(shard, false, true, false, gods.IfHaveHeroCanAdvance(shard->thing_id()));
+        icon->showThing(shard, false, true, false, godShardHeroCanAdvance(shard->thing_id()));
         icon->onIconClick = {this, &PanelBagDebris::onDebrisClick};
     }
     auto& store = DebrisProxy::getInstance();

@@ -1,12 +1,9 @@
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 
 #include <algorithm>
-#include <set>
 
-#include "Game/Hero/HeroProxy.h"
-#include "Game/HeroGrowth/GodDebrisConfig.h"
-#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -24,16 +21,10 @@ const Tavrel::ScreenClass<ItemDebrisSellUITpl> kRow{"Bag/Tpl/ItemDebrisSellUITpl
 // The sale question stands above other alerts.
 constexpr int kSellQuestionLevel = 23333;
 
-bool awakeMax(int cid) { return HeroProxy::getInstance().ifHeroAwakeMax(cid); }
-bool godAwakeMax(int cid) { return HeroProxy::getInstance().IfHeroGodAwakeMax(cid); }
+bool awakeMax(int cid) { return DebrisProxy::heroAwakeMax(cid); }
+bool godAwakeMax(int cid) { return DebrisProxy::heroGodAwakeMax(cid); }
 bool isGodShard(const ThingPtr& stack) {
     return stack && stack->thing_type() == static_cast<int>(ServerShared::ThingType::GodDebris);
-}
-
-std::set<int> idsOf(const engine::OrderedMap<int, bool>& ticked) {
-    std::set<int> ids;
-    for (const auto& [id, on] : ticked) ids.insert(id);
-    return ids;
 }
 
 void toastCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
@@ -125,7 +116,7 @@ void DebrisSellUIDialog::clearRows() {
 
 void DebrisSellUIDialog::_UpdateDebris(const engine::Any&) {
     clearRows();
-    addRows(HeroGodAwakeProxy::getInstance().GetLstGodDebrisHave(), true);
+    addRows(heldGodShards(), true);
     addRows(DebrisProxy::getInstance().getLstDebrisHave(), false);
     refreshTotal();
 }
@@ -193,7 +184,8 @@ void DebrisSellUIDialog::_OnClickButton_sell() {
     DebrisSellUIDialogGen::_OnClickButton_sell();
     bool heroes_max = true;
     for (const auto& [id, ticked] : _set_debris_id_select) heroes_max = heroes_max && awakeMax(id);
-    bool gods_max = HeroProxy::getInstance().IfHeroGodAwakeMax(idsOf(_set_god_debris_id_select));
+    bool gods_max = true;
+    for (const auto& [id, ticked] : _set_god_debris_id_select) gods_max = gods_max && godAwakeMax(id);
     if (debrisSellsWithoutQuestion(heroes_max, gods_max)) return _RequestSell();
     Prompt::OKCancel options;
     options.ok_click_callback = {this, &DebrisSellUIDialog::_RequestSell};
@@ -212,11 +204,6 @@ void DebrisSellUIDialog::_RequestSell() {
     }
     std::vector<int> god_ids;
     for (const auto& [id, ticked] : _set_god_debris_id_select) god_ids.push_back(id);
-    if (!god_ids.empty()) {
-        if (HeroGodAwakeProxy::getInstance().CheckGodDebrisHave(god_ids))
-            HeroGodAwakeCommand::RequestGodDebrisSell(god_ids);
-        else
-            toastCode(ServerShared::ResultCode::HERO_GOD_DEBRIS_NOT_ENOUGH);
-    }
+    if (!god_ids.empty() && !sellGodShards(god_ids)) toastCode(ServerShared::ResultCode::HERO_GOD_DEBRIS_NOT_ENOUGH);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }

@@ -1,9 +1,8 @@
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 
 #include "Game/Common/LinkUtils.h"
-#include "Game/Hero/HeroProxy.h"
-#include "Game/HeroGrowth/GodDebrisConfig.h"
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
@@ -79,8 +78,8 @@ void DialogBagDebrisInfo::_OnClickButton_call() {
 
 void DialogBagDebrisInfo::callGodShard() {
     int id = _god_debris_info->thing_id();
-    if (auto hero = HeroProxy::getInstance().getHero(id)) {
-        if (hero->if_advance)
+    if (DebrisProxy::ownsHero(id)) {
+        if (DebrisProxy::heroAdvanced(id))
             return Prompt::autoAlert(
                 Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::HERO_ALREADY_ADVANCE)));
         LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(id));

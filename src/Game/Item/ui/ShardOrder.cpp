@@ -1,6 +1,5 @@
 #include "Game/Item/ui/ShardOrder.h"
 
-#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 
 namespace {
@@ -20,8 +19,7 @@ bool heroShardBefore(const ThingPtr& a, const ThingPtr& b) {
 }
 
 bool godShardBefore(const ThingPtr& a, const ThingPtr& b) {
-    auto& gods = HeroGodAwakeProxy::getInstance();
-    bool can_a = gods.IfHaveHeroCanAdvance(a->thing_id()), can_b = gods.IfHaveHeroCanAdvance(b->thing_id());
+    bool can_a = godShardHeroCanAdvance(a->thing_id()), can_b = godShardHeroCanAdvance(b->thing_id());
     if (can_a != can_b) return can_a;
     return qualityThenId(a, b);
 }

@@ -1,4 +1,4 @@
-#include "Game/HeroGrowth/GodDebrisConfig.h"
+#include "Game/Item/GodDebrisConfig.h"
 
 #include "Game/Item/Thing.h"
 
