@@ -16,6 +16,7 @@
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
+#include "protocol/ServerShared.h"
 
 struct HeroLevelConfig;
 struct HeroGroupConfig;
@@ -140,4 +141,11 @@ struct SetHeroPrivateNameScreen {
 // The guild league's lineup dialog: the shared one under the league's own name.
 struct GuildASPLLineupScreen : HeroLineupScreen {
     static constexpr std::string_view kClass = "GuildASPLHeroArrayUIDialog";
+};
+
+// The floating tip of a hero job: the job of the hero of that config id, or else the job named.
+struct JobTipScreen {
+    static constexpr std::string_view kClass = "TipsJobUIFlow";
+    int32_t hero = 0;
+    ServerShared::JobType job{};
 };

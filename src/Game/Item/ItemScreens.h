@@ -28,13 +28,6 @@ struct ItemTipScreen {
     int y = 0;
 };
 
-// The floating tip of a hero job: the job of the hero of that config id, or else the job named.
-struct JobTipScreen {
-    static constexpr std::string_view kClass = "TipsJobUIFlow";
-    int32_t hero = 0;
-    ServerShared::JobType job{};
-};
-
 // The fragments for sale beside a summon page: an event summon place's, or else the limited summon's.
 struct BuyDebrisScreen {
     static constexpr std::string_view kClass = "BuyDebrisUIDialog";

@@ -8,7 +8,7 @@
 #include "Game/Campaign/DungeonMap.h"
 #include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Item/ItemScreens.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Lobby/LevelUpNotice.h"
 #include "Game/Lobby/MainMenu.h"
 #include "framework/assets/SpineManager.h"

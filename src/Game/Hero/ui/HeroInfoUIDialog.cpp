@@ -14,7 +14,6 @@
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
-#include "Game/Item/ItemScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"

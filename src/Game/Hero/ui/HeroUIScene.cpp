@@ -18,7 +18,6 @@
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
-#include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"

@@ -81,8 +81,8 @@ class BagShots : public ::testing::Test {
         // This feature's layouts, the bag tabs of the features that hold their kinds, then those of the reward
         // dialog, the shard offers and the confirmations.
         shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Armor/ui", "src/Game/Gem/ui", "src/Game/SpecialArmor/ui",
-                                "src/Game/Relic/ui", "src/Game/Lobby/ui", "src/Game/HeroPractice/ui",
-                                "src/framework/ui/text/ui"});
+                                "src/Game/Relic/ui", "src/Game/Hero/ui", "src/Game/Lobby/ui",
+                                "src/Game/HeroPractice/ui", "src/framework/ui/text/ui"});
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         for (auto& [name, path] : kLayouts) {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "Game/Hero/ui/TipsJobUIFlow.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BagUIDialog.h"
-#include "Game/Item/ui/TipsJobUIFlow.h"
 #include "Game/Item/ui/TipsUIFlow.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
-#include "Game/Item/ui/TipsJobUIFlow.h"
+#include "Game/Hero/ui/TipsJobUIFlow.h"
 
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Item/ItemScreens.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Item/widgets/TipsFlows.h"
 #include "engine/core/Log.h"
 #include "framework/ui/ScreenEntry.h"
