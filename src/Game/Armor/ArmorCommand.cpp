@@ -7,7 +7,6 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroDressProxy.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -27,8 +26,6 @@ const bool kStartup = LoginStartup::add("ArmorCommand.initialize", [] { ArmorCom
 ArmorProxy& store() { return ArmorProxy::getInstance(); }
 
 void applyChange(const MsgArmorChangedResult& result) { store().SyncArmor(&result); }
-
-void applyDress(const ProtoMessage::MsgDressListResult& result) { HeroDressProxy::getInstance().OnDressInfo(&result); }
 
 void onArmorChangeNotify(Tavrel::NetData& data) { ArmorCommand::onArmorChangePush(data.readString()); }
 
@@ -113,35 +110,6 @@ void ArmorCommand::undressArmor(const std::string& armor_id) {
 
 void ArmorCommand::undressAllArmor(const std::string& hero_id) {
     post<MsgArmorChangedResult>("lobby/out/undress_all_armor", {{"hero_id", hero_id}}, {&applyChange});
-}
-
-void ArmorCommand::DressDress(const std::string& hid, const std::string& dress_id) {
-    post<ProtoMessage::MsgDressListResult>("lobby/out/dress_dress", {{"hid", hid}, {"dress_id", dress_id}},
-                                           {&applyDress});
-}
-
-void ArmorCommand::DressDress(const std::string& hid, const std::vector<std::string>& lst_dress_id) {
-    DressDress(hid, joinIds(lst_dress_id));
-}
-
-void ArmorCommand::UndressDress(const std::string& dress_id) {
-    post<ProtoMessage::MsgDressListResult>("lobby/out/dress_undress", {{"dress_id", dress_id}}, {&applyDress});
-}
-
-void ArmorCommand::UndressAllDress(const std::string& hid) {
-    post<ProtoMessage::MsgDressListResult>("lobby/out/dress_undress_all", {{"hid", hid}}, {&applyDress});
-}
-
-void ArmorCommand::StrengthenDress(const std::string& dress_id_to, const std::string& dress_ids_from,
-                                   int32_t use_goods_count, FailAction failed) {
-    post<ProtoMessage::MsgDressListResult>(
-        "lobby/out/dress_strengthen",
-        {{"dress_id_to", dress_id_to}, {"dress_ids_from", dress_ids_from}, {"use_goods_count", use_goods_count}},
-        {[](const ProtoMessage::MsgDressListResult& result) {
-            HeroDressProxy::getInstance().OnDressInfo(&result);
-            Observer::getInstance().update(ObserverCode::DRESS_STRENGTHEN, result);
-        }},
-        std::move(failed));
 }
 
 void ArmorCommand::fusionArmor(const std::string& armor_ids) {

@@ -43,16 +43,6 @@ class ArmorCommand {
     static void SetArmorIllusionIconShow(const std::string& armor_id, bool show_illusion_icon);
     static void IllusionStoneHecheng(int32_t illusion_stone_id, Action succ_callback = {});
     static void IllusionStoneZhihuan(int32_t illusion_stone_id, Action succ_callback = {});
-    // The dress requests: each reply is a dress change list for the dress store. A strengthen reply then fires
-    // DRESS_STRENGTHEN with the change list; `failed` is asked first on a refusal or a lost reply (false lets the
-    // usual failure handling show).
-    static void DressDress(const std::string& hid, const std::string& dress_id);
-    static void DressDress(const std::string& hid, const std::vector<std::string>& lst_dress_id);
-    static void UndressDress(const std::string& dress_id);
-    static void UndressAllDress(const std::string& hid);
-    static void StrengthenDress(const std::string& dress_id_to, const std::string& dress_ids_from,
-                                int32_t use_goods_count, FailAction failed = {});
-
     // Push 100001: the Base64 text of an armor change result. Reachable for tests.
     static void onArmorChangePush(const std::string& text);
 

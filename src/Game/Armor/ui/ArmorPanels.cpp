@@ -27,6 +27,7 @@
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/RelicScreens.h"
 #include "Game/Relic/widgets/UIThingRelic.h"
+#include "Game/Skin/DressCommand.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
@@ -445,7 +446,7 @@ void PanelArmorUITpl::_AutoEquipAllDress(const std::string& hero_id) {
         const HeroDressPtr worn = button ? button->dress_info() : nullptr;
         if (!worn || worn->IfBetter(*candidate)) ids.push_back(candidate->dress_id);
     }
-    if (!ids.empty()) ArmorCommand::DressDress(hero_id, ids);
+    if (!ids.empty()) DressCommand::DressDress(hero_id, ids);
 }
 
 void PanelArmorUITpl::_UpdateDress(const engine::Any&) {
@@ -498,7 +499,7 @@ void PanelArmorUITpl::_OnClickButton_unequip() {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
     if (dressShown()) {
-        if (!HeroDressProxy::getInstance().GetDressedDress(hero->hid).empty()) ArmorCommand::UndressAllDress(hero->hid);
+        if (!HeroDressProxy::getInstance().GetDressedDress(hero->hid).empty()) DressCommand::UndressAllDress(hero->hid);
         return;
     }
     ArmorCommand::undressAllArmor(hero->hid);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Armor/ArmorCommand.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Skin/DressCommand.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 #include "engine/text/Text.h"
@@ -78,7 +78,7 @@ void HeroDressInfoUIDialog::OnShowDialog(const engine::Any& param) {
 void HeroDressInfoUIDialog::_OnClickButton_undress() {
     HeroDressInfoUIDialogGen::_OnClickButton_undress();
     if (!_dress) return;
-    ArmorCommand::UndressDress(_dress->dress_id);
+    DressCommand::UndressDress(_dress->dress_id);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 
@@ -139,6 +139,6 @@ void HeroDressSelectUIDialog::OnShowDialog(const engine::Any& param) {
 void HeroDressSelectUIDialog::_OnDressSelect(const HeroDressPtr& dress) {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero || !dress) return;
-    ArmorCommand::DressDress(hero->hid, dress->dress_id);
+    DressCommand::DressDress(hero->hid, dress->dress_id);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <random>
 
-#include "Game/Armor/ArmorCommand.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/MainMenu.h"
+#include "Game/Skin/DressCommand.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -369,7 +369,7 @@ void HeroDressStrengthenUIScene::_Send() {
     for (const std::string& id : _lst_dress_select) ids += (ids.empty() ? "" : "|") + id;
     show(c_image_effect_playing, true);
     _DetachGoods();
-    ArmorCommand::StrengthenDress(_dress_show->dress_id, ids, _goods_count_select,
+    DressCommand::StrengthenDress(_dress_show->dress_id, ids, _goods_count_select,
                                   {this, &HeroDressStrengthenUIScene::_OnStrengthenFailed});
 }
 
