@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "Game/Player/Avatars.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/net/GameService.h"
@@ -34,13 +34,13 @@ void toast(std::string_view key) { Prompt::autoAlert(Lang::get(key)); }
 
 void User::changeFace(int32_t skin_id) {
     auto& owner = UserChangeRequests::instance();
-    post("lobby/out/change_face", packHttpParam({{"hero_cfg_id", skin_id}}),
-         {&owner, [skin_id] {
-              auto skin = HeroSkinUnlockConfig::Get(skin_id);
-              if (!skin) return;
-              face = skin->avatar_icon_small;
-              observer.update(OBSERVER_FACE_CHANGE);
-          }});
+    post("lobby/out/change_face", packHttpParam({{"hero_cfg_id", skin_id}}), {&owner, [skin_id] {
+                                                                                  auto picture =
+                                                                                      Avatars::faceOf(skin_id);
+                                                                                  if (!picture) return;
+                                                                                  face = *picture;
+                                                                                  observer.update(OBSERVER_FACE_CHANGE);
+                                                                              }});
 }
 
 void User::changeLobbyShowHero(int32_t skin_id) {

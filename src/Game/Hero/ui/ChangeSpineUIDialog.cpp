@@ -38,7 +38,8 @@ void ChangeSpineUIDialog::OnShowDialog(const engine::Any& param) {
         _item_face_maps[row->avatar_path] = item;
         _item_rows[item] = row;
         if (lobby_kind) _face_select = row;
-        item->SetAvatarInfo(HeroSkinUnlockConfig::Get(HeroProxy::DefaultSkinId(hero->cid)), true,
+        auto skin = HeroSkinUnlockConfig::Get(HeroProxy::DefaultSkinId(hero->cid));
+        item->SetAvatarInfo(skin ? skin->id : 0, skin ? skin->avatar_icon_small : std::string(), true,
                             c_togglegroup_avatar.get(), {this, &ChangeSpineUIDialog::_onUpdateAvatar}, lobby_kind);
     }
 }

@@ -4,7 +4,6 @@
 #include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/ItemSpawn.h"
-#include "Game/Skin/HeroSkinProxy.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -14,11 +13,6 @@
 namespace {
 const Tavrel::ScreenClass<ChangeAvatarUIDialog> kChangeAvatar{ChangeAvatarUIDialog::PREFAB_PATH};
 
-bool qualifies(const HeroSkinUnlockConfig& row, ChangeAvatarUIDialog::AvatarType type) {
-    if (type == ChangeAvatarUIDialog::AvatarType::NORMAL) return row.is_default;
-    if (type == ChangeAvatarUIDialog::AvatarType::ADVANCE) return !row.is_default && row.is_advanced;
-    return false;
-}
 }  // namespace
 
 static const Tavrel::ScreenEntry<ChangeAvatarScreen> kChangeAvatarScreenEntry{
@@ -98,36 +92,29 @@ void ChangeAvatarUIDialog::clearFrames() {
 void ChangeAvatarUIDialog::_ShowFacePanel(AvatarType type) {
     _Clear();
     _select_face_type = type;
-    std::vector<const HeroSkinInfo*> owned;
-    for (const auto& [id, info] : HeroSkinProxy::getInstance().GetHadSkinDic())
-        if (info->config && qualifies(*info->config, type)) owned.push_back(info.get());
-    for (const HeroSkinInfo* info : owned) {
-        bool selected = User::face == info->config->avatar_icon_small;
-        if (selected) _select_face_config_id = info->config->id;
-        _SetAvatarInfo(info->config, true, selected);
-    }
-    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap()) {
-        if (!qualifies(*row, type)) continue;
-        bool is_owned = std::ranges::any_of(owned, [&](const HeroSkinInfo* info) { return info->skin_cid == id; });
-        if (!is_owned) _SetAvatarInfo(row.get(), false, false);
+    for (const Avatars::Face& face : Avatars::list(type == AvatarType::ADVANCE)) {
+        bool selected = face.owned && User::face == face.picture;
+        if (selected) _select_face_config_id = face.skin_id;
+        _SetAvatarInfo(face, selected);
     }
 }
 
-void ChangeAvatarUIDialog::_SetAvatarInfo(engine::Ptr<HeroSkinUnlockConfig> row, bool unlocked, bool selected) {
-    if (!row || _item_face_maps.contains(row->avatar_icon_small)) return;
+void ChangeAvatarUIDialog::_SetAvatarInfo(const Avatars::Face& face, bool selected) {
+    if (_item_face_maps.contains(face.picture)) return;
     engine::Node* parent = c_togglegroup_avatar->node();
     auto* item = spawnItem<ItemAvatarChangeUITpl>(parent);
     if (!item) return;
     item->node()->setActive(true);
-    _item_face_maps[row->avatar_icon_small] = item;
+    _item_face_maps[face.picture] = item;
     // Nothing is picked until the player picks: the group may have every avatar off.
     auto* group = parent->getOrAddComponent<engine::ToggleGroup>();
     group->setAllowSwitchOff(true);
-    item->SetAvatarInfo(row, unlocked, group, {this, &ChangeAvatarUIDialog::_onUpdateAvatar}, selected);
+    item->SetAvatarInfo(face.skin_id, face.picture, face.owned, group, {this, &ChangeAvatarUIDialog::_onUpdateAvatar},
+                        selected);
 }
 
 void ChangeAvatarUIDialog::_onUpdateAvatar(ItemAvatarChangeUITpl* item) {
-    if (item && item->skin_config) _select_face_config_id = item->skin_config->id;
+    if (item && item->skin_id) _select_face_config_id = item->skin_id;
 }
 
 void ChangeAvatarUIDialog::_ShowFaceFramePanel() {
@@ -170,8 +157,8 @@ void ChangeAvatarUIDialog::_OnClickButton_close() {
 // nothing is sent and the dialog just closes.
 void ChangeAvatarUIDialog::_OnClickButton_commit() {
     ChangeAvatarUIDialogGen::_OnClickButton_commit();
-    auto row = HeroSkinUnlockConfig::Get(_select_face_config_id);
-    if (row && row->avatar_icon_small != User::face) User::changeFace(_select_face_config_id);
+    auto picture = Avatars::faceOf(_select_face_config_id);
+    if (picture && *picture != User::face) User::changeFace(_select_face_config_id);
     close();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ChangeAvatarUIDialogGen.h"
+#include "Game/Player/Avatars.h"
 #include "Game/Player/FaceFrameConfig.h"
 #include "Game/Player/ui/ChangeAvatarChatBubbleUITpl.h"
 #include "Game/Player/ui/ItemFaceFrameChangeUITpl.h"
@@ -46,7 +47,7 @@ class ChangeAvatarUIDialog : public UICodeGenerate::ChangeAvatarUIDialogGen {
     void _ShowPanel(PanelType type);
     void _ShowFacePanel(AvatarType type);
     void _ShowFaceFramePanel();
-    void _SetAvatarInfo(engine::Ptr<HeroSkinUnlockConfig> row, bool unlocked, bool selected);
+    void _SetAvatarInfo(const Avatars::Face& face, bool selected);
     void _setFaceFrameInfo(engine::Ptr<FaceFrameConfig> row, bool worn);
     void _onUpdateAvatar(ItemAvatarChangeUITpl* item);
     void _onUpdateFaceFrame(ItemFaceFrameChangeUITpl* item);

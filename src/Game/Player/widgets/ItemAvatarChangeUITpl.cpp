@@ -7,10 +7,10 @@ namespace {
 const Tavrel::ScreenClass<ItemAvatarChangeUITpl> kItemAvatar{ItemAvatarChangeUITpl::OBJECT_TEMPLATE_PATH};
 }
 
-void ItemAvatarChangeUITpl::SetAvatarInfo(engine::Ptr<HeroSkinUnlockConfig> skin, bool unlocked,
+void ItemAvatarChangeUITpl::SetAvatarInfo(int32_t skin, const std::string& picture, bool unlocked,
                                           engine::ToggleGroup* group, UpdateSelAvatar callback, bool selected) {
-    skin_config = skin;
-    auto sprite = Utils::loadUserFace(skin ? skin->avatar_icon_small : std::string(), ownerKey());
+    skin_id = skin;
+    auto sprite = Utils::loadUserFace(picture, ownerKey());
     c_image_face->setSprite(sprite);
     c_image_face->setEnabled(sprite != nullptr);
     c_image_mask->node()->setActive(!unlocked);
@@ -29,6 +29,6 @@ void ItemAvatarChangeUITpl::_OnClickToggle_avatar(bool on) {
 }
 
 void ItemAvatarChangeUITpl::OnHide() {
-    skin_config = nullptr;
+    skin_id = 0;
     ItemAvatarChangeUITplGen::OnHide();
 }
