@@ -16,6 +16,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Item/Thing.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Summon/SummonProxy.h"

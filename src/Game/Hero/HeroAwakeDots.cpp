@@ -6,6 +6,7 @@
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Item/Thing.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 

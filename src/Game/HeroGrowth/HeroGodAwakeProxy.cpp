@@ -8,6 +8,7 @@
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"

@@ -2,6 +2,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DebrisProtocol.pb.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
 #include "protocol/ServerShared.h"

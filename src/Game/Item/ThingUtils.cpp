@@ -6,6 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/User.h"

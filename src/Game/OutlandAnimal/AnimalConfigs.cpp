@@ -1,5 +1,6 @@
 #include "Game/OutlandAnimal/AnimalConfigs.h"
 
+#include "Game/Item/Thing.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CsvNumbers.h"

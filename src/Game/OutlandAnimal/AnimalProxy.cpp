@@ -4,6 +4,7 @@
 
 #include "BlendProtocol.pb.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/OutlandAnimal/AnimalSkinProxy.h"

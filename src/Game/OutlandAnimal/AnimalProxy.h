@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "AnimalProtocol.pb.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "Game/OutlandAnimal/AnimalInfo.h"
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/GiftPack/VipConfig.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Login/LoginStartup.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "WarcraftCity.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonGiftConfig.h"

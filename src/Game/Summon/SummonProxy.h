@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Game/Hero/HeroEnums.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "Game/Summon/SummonEnums.h"
 #include "Game/Summon/SummonPlaceInfo.h"
 #include "SummonProtocol.pb.h"

@@ -13,7 +13,7 @@
 
 #include "ActivityProtocol.pb.h"
 #include "CommonProtocol.pb.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "Game/TreviFountain/TreviFountainConfigs.h"
 #include "SummonProtocol.pb.h"
 #include "engine/core/Object.h"

@@ -6,6 +6,7 @@
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/BagProxy.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"

@@ -12,6 +12,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonScreens.h"

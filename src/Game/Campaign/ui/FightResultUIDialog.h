@@ -17,7 +17,7 @@
 #include "FightResultUIDialogGen.h"
 #include "Game/Battle/BattleInterfaces.h"
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "PvpFightresultAwardUITplGen.h"
 
 // Shows one PVPFightAward.

@@ -11,6 +11,7 @@
 #include "Game/HeroArchive/ui/ArchivePictures.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/Thing.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Summon/SummonConfigManager.h"

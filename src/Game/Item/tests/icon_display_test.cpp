@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"

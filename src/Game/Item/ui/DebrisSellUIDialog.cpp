@@ -5,6 +5,7 @@
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ItemConfigs.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "framework/core/Observer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DebrisSellUIDialogGen.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "ItemDebrisSellUITplGen.h"
 #include "engine/util/OrderedMap.h"
 

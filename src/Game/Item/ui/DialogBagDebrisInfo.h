@@ -4,7 +4,7 @@
 // unless that hero has advanced. Exchanging opens the shard sale. The dialog shows what it was filled with.
 
 #include "BagPatchDetailUIDialogGen.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 
 class UIThing;
 

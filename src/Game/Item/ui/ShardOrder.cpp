@@ -1,6 +1,7 @@
 #include "Game/Item/ui/ShardOrder.h"
 
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Item/Thing.h"
 
 namespace {
 bool qualityThenId(const ThingPtr& a, const ThingPtr& b) {

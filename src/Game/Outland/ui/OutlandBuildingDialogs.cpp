@@ -1,6 +1,7 @@
 #include "Game/Outland/ui/OutlandBuildingDialogs.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Outland/OutlandConfigs.h"

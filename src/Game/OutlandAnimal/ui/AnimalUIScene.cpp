@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"

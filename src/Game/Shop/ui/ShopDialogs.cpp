@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include "Game/Item/Thing.h"
 #include "Game/Shop/ShopScreens.h"
 
 #include "Game/Common/PictureUtils.h"

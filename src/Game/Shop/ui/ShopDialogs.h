@@ -11,7 +11,7 @@
 #include "BuyCoinConfirmUIDialogGen.h"
 #include "BuyCountSelectUIDialogGen.h"
 #include "CommonProtocol.pb.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "ShopBuyConfirmUIDialogGen.h"
 #include "ShopBuyCountConfirmUIDialogGen.h"
 #include "ShopBuyGoodsUIDialogGen.h"

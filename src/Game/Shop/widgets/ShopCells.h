@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CommonProtocol.pb.h"
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "Game/Shop/ShopConfig.h"
 #include "Game/Shop/ShopForeignGoods.h"
 #include "ItemShopChuChuangTiaoUITplGen.h"

@@ -1,6 +1,7 @@
 #include "Game/Summon/ui/ItemSummonRewardUITpl.h"
 
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Summon/SummonProxy.h"
 #include "engine/render/CanvasGroup.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "ItemSummonRewardUITplGen.h"
 #include "engine/core/Callback.h"
 

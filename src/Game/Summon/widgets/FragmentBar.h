@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "Game/Summon/FragmentBarFill.h"
 #include "Game/Summon/HeroFragmentGoal.h"
 #include "engine/core/Component.h"

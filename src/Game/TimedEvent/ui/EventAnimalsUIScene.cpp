@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/TextUtils.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/TimedEvent/EventManager.h"

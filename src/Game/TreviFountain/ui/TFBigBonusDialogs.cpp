@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThingSelectable.h"
 #include "Game/Summon/SummonCommand.h"

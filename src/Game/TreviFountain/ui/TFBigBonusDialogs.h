@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Item/Thing.h"
+#include "Game/Item/ThingPtr.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "ItemTFBigBonusUITplGen.h"
 #include "TFBigBonusPreviewUIDialogGen.h"

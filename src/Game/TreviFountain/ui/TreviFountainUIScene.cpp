@@ -1,6 +1,7 @@
 #include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingManager.h"
