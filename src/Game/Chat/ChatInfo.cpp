@@ -3,8 +3,8 @@
 #include <charconv>
 #include <vector>
 
-#include "Game/Chat/ChatBubbleManager.h"
 #include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/Player/ChatBubbleManager.h"
 #include "Game/Player/User.h"
 #include "engine/util/Utf8.h"
 #include "framework/core/TextSplit.h"

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "Game/Arena/ArenaScreens.h"
-#include "Game/Chat/ChatBubbleManager.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildScreens.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
+#include "Game/Player/ChatBubbleManager.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
