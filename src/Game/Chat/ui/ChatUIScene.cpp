@@ -11,7 +11,6 @@
 #include "Game/Chat/ui/ChatItems.h"
 #include "Game/Chat/ui/ChatOSAController.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildProxy.h"
@@ -531,8 +530,6 @@ void ChatUIScene::_SendCommand(const std::string& piece) {
         // A command of the console, the features' own among them.
     } else if (starts("$$#client_user_level")) {
         User::changeLevel(word(1));
-    } else if (starts("$$#country_war")) {
-        if (words.size() >= 2) CountryWarCommand::RequestDev(word(1), word(2));
     } else if (starts("$$#uwa")) {
         engine::PlayerPrefs::setInt("UWA", engine::PlayerPrefs::getInt("UWA", 0) == 0 ? 1 : 0);
         Tavrel::uiHost().quitApplication();
