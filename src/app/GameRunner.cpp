@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Game/Battle/SpineHero.h"
+#include "Game/Lobby/GMCode.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/ui/KorEdition.h"
 #include "Game/Player/User.h"
@@ -93,6 +94,9 @@ void GameRunner::GameEnter() {
     Tavrel::AssetBundleLoadManager::Instance().AddIgnoreDependAB("assets/gameres/pictures");
     engine::log::info("##################################GameEnter2");
     Tavrel::GameHelper::InitLogViewer();
+#ifndef NDEBUG
+    GMCode::Install();
+#endif
     SpineHero::Initialize();
     _InitFlyImage();
     _InitTouchScreenback();

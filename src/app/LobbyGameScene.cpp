@@ -8,6 +8,7 @@
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Guild/ui/GuildDungeonBattleUIScene.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
+#include "Game/Lobby/GMCode.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "app/BackKeyRules.h"
@@ -22,6 +23,7 @@
 void LobbyGameScene::OnPush(const engine::Any& param) {
     GameSceneBase::OnPush(param);
     Tavrel::LogService::LogLoading("enter lobby");
+    if (User::is_dev) GMCode::Install();
     CommonNotifyListener::getInstance().RegisterNotifies();
     LobbyModule::getInstance().Init([ref = engine::Ref<LobbyGameScene>(this)] {
         if (LobbyGameScene* scene = ref.get()) scene->onModuleLoaded();

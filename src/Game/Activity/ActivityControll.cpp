@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/GiftPack/GiftPackHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonProxy.h"
@@ -12,6 +13,9 @@
 #include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
+
+// The gold charge panel's rebate badge.
+const FirstChargeRebate kRebate{+[] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); }};
 
 // The login waits for the template activities before the link activities and the lobby.
 const bool kLoginStep = LoginStartup::addGate("ActivityControll.Initialize", [](std::function<void()> done) {

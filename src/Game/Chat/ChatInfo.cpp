@@ -3,8 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "Game/Chat/ChatBubbleManager.h"
-#include "Game/CountryWar/CountryWarProxy.h"
+#include "Game/Player/ChatBubbleManager.h"
 #include "Game/Player/User.h"
 #include "engine/util/Utf8.h"
 #include "framework/core/TextSplit.h"
@@ -21,8 +20,8 @@ constexpr std::string_view kUseGoods = "COUNTRY_WAR_USE_GOODS_NOTIFY_MESSAGE";
 constexpr std::string_view kBattleResult = "COUNTRY_WAR_BATTLE_RESULT_NOTIFY_MESSAGE";
 
 struct Lookups {
-    ChatInfo::NameLookup city = [](int32_t id) { return CountryWarProxy::CityName(id); };
-    ChatInfo::NameLookup goods = [](int32_t id) { return CountryWarProxy::GoodsName(id); };
+    ChatInfo::NameLookup city;
+    ChatInfo::NameLookup goods;
 };
 
 Lookups& lookups() {

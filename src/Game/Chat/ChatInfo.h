@@ -56,7 +56,8 @@ struct ChatInfo {
     // A text key: "#" and at least three UTF-16 units in all.
     static bool isTextKey(std::string_view text);
 
-    // Names of the country war's cities and goods by id; none when the table has no row.
+    // Names of the country war's cities and goods by id, which the country war sets at start-up; none when the
+    // table has no row, or while nothing has set them.
     using NameLookup = std::function<std::optional<std::string>(int32_t id)>;
     static void setCountryWarNames(NameLookup city, NameLookup goods);
     // The stored text of a guild text that begins with "COUNTRY_WAR". A notice whose fields are missing, not

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Chat/ChatProxy.h"
+#include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -20,6 +21,8 @@ constexpr uint32_t kSuccess = 1;
 
 const bool kLoginStep =
     LoginStartup::add("ChatPrivateProxy.initialize", [] { ChatPrivateProxy::getInstance().initialize(); });
+
+const PrivateChat kPrivateChat{&ChatPrivateCommand::GetPrivateMessage, &ChatPrivateCommand::RemovePrivateMessage};
 
 void toastCode(uint32_t code) {
     Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));

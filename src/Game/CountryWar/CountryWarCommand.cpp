@@ -9,6 +9,7 @@
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/CountryWar/CountryWarUtils.h"
+#include "Game/Lobby/GMCode.h"
 #include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -19,6 +20,11 @@
 using namespace ProtoMessage;
 
 namespace {
+
+const bool kDevCommands = GMCode::AddFeatureCommands([] {
+    GMCode::RegisterWordCommand("country_war", &CountryWarCommand::RequestDev, "a command word",
+                                "a command word and its parameter");
+});
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 

@@ -7,6 +7,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
+#include "Game/Task/TaskHooks.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TextSplit.h"
@@ -23,6 +24,9 @@ using namespace ProtoMessage;
 namespace Nodes = Tavrel::RedDotNodes;
 
 namespace {
+
+// The daily-active chests of the tasks add the bounty pass's goods while it is open.
+const BountyPassOpen kBountyPass{&GiftDataManager::IfBountySocietyOpen};
 
 void onUserInfo(const MsgLobbyUserInfoResult& result) { GiftDataManager::getInstance().onGetUserInfo(result); }
 

@@ -2,9 +2,9 @@
 // ascending order, the VIP dialog behind its VIP badge and whether the first-charge rebate runs, plugged in once at
 // start-up. (Nothing else installs them: two installers would leave the panel to whichever ran last.)
 
-#include "Game/Activity/ActivityControll.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/GiftPack/GiftPackHooks.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -29,7 +29,7 @@ const bool kInstalled = [] {
     PanelGoldChargeUITpl::Hooks hooks;
     hooks.vipExp = [] { return static_cast<int64_t>(User::vip_exp); };
     hooks.vipTable = &vipRows;
-    hooks.firstChargeBackOpen = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); };
+    hooks.firstChargeBackOpen = &firstChargeRebateRuns;
     hooks.vipFunctionOpen = [] { return Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::VIP_PRIVILEGE); };
     hooks.openVipDialog = [] { Tavrel::openScreen(VipScreen{}); };
     hooks.openFaq = [](int faq) { Tavrel::openScreen(FaqScreen{faq}); };

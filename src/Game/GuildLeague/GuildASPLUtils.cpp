@@ -4,6 +4,7 @@
 
 #include "Game/GuildBattle/GuildBattleSteps.h"
 
+#include "Game/Chat/ChatLinks.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
@@ -16,6 +17,10 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+
+namespace {
+const ChatLink kSignUpLink{ChatLinkType::GUILD_ASPL_SIGN_UP_NOTIFY, +[] { GuildASPLUtils::OpenGuildASPL(); }};
+}  // namespace
 
 namespace GuildASPLUtils {
 

@@ -1,5 +1,7 @@
 #include "Game/GuildWar/GuildWarUtils.h"
 
+#include "Game/Chat/ChatLinks.h"
+#include "Game/Guild/GuildScreens.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
@@ -8,6 +10,11 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "protocol/GameUtils.h"
+
+namespace {
+// The guild war's call to sign up, in the guild chat, leads to the guild, where the war's card is.
+const ChatLink kSignUpLink{ChatLinkType::GUILD_WAR_SIGN_UP_NOTIFY, +[] { Tavrel::openScreen(GuildScreen{}); }};
+}  // namespace
 
 namespace GuildWarUtils {
 

@@ -128,6 +128,11 @@ void Register() {
     for (FeatureCommands add : featureCommands()) add();
 }
 
+void Install() {
+    Register();
+    DevConsole::Instance().SetEnabled(true);
+}
+
 bool AddFeatureCommands(FeatureCommands add) {
     featureCommands().push_back(add);
     return true;

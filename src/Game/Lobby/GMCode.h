@@ -2,7 +2,7 @@
 // The developer commands ("$$#" and a word) that the console offers. Most send their line, without the prefix,
 // to the game server's developer endpoint and toast the Boolean answer; a few work on the client.
 //
-//   GMCode::Register();                      // once, when the console is enabled
+//   GMCode::Install();                       // at start-up in debug builds; for a developer account at login
 //   DevConsole::Instance().Run("$$#goods 1001 5");   // posts command "goods 1001 5"
 
 #include <string>
@@ -19,6 +19,10 @@ inline constexpr const char* kProfilerPref = "performance_monitor";
 namespace GMCode {
 
 void Register();
+// Registers every command and switches the console on. The game calls it at start-up in debug builds and, on
+// other builds, once a developer account has logged in; until then the console is off and offers nothing, and
+// the chat's "$$#" lines go to the server as they are.
+void Install();
 // A feature's own developer commands, added from its folder at start-up; Register adds them with the rest:
 //   const bool kDev = GMCode::AddFeatureCommands([] { GMCode::RegisterWordCommand("guild_war", ...); });
 using FeatureCommands = void (*)();

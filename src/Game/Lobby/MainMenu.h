@@ -4,11 +4,15 @@
 //
 //   MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::GUILD);
 
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "framework/core/ObserverCode.h"
 
 namespace engine {
 class Node;
 }
+class Observer;
 
 enum class MainMenuHighLightPos {
     NONE = 0,
@@ -32,5 +36,12 @@ void dock(const engine::Ref<Widget>& slot, MainMenuHighLightPos lit) {
 void setButtonsMask(bool shown);
 // Hides the bar where it is docked, for a scene that shows without it.
 void hide();
+
+// The chat button's red point is the chat's, registered from its own folder (Game/Chat/ChatLobby.cpp): whether
+// it is lit, and the chat's own bus with the codes on which the bar asks again while it shows. The button's tap
+// is the lobby entry "menu_chat". Unregistered, the point stays dark.
+struct ChatDot {
+    ChatDot(bool (*lit)(), Observer& (*bus)(), std::vector<ObserverCode> codes);
+};
 
 }  // namespace MainMenu

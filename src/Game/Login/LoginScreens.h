@@ -1,6 +1,7 @@
 #pragma once
 // The login's screens that other features open (framework/ui/ScreenEntry.h).
 
+#include <string>
 #include <string_view>
 
 #include "Game/Login/NoticeSystemController.h"
@@ -20,4 +21,11 @@ struct EntryScreen {
 struct NoticeScreen {
     static constexpr std::string_view kClass = "JutiGongGaoUIDialog";
     NoticeSystemModel notice;
+};
+
+// Confirming a switch to the account bound with that provider and sign-in token.
+struct ConfirmSwitchScreen {
+    static constexpr std::string_view kClass = "ConfirmSwitchUIDialog";
+    int bind_type = 0;
+    std::string token;
 };

@@ -434,7 +434,7 @@ void UserLoginController::_onBindResult(const ProtoMessage::MsgBindResult& reply
     int type = reply.bind_type();
     if (type != 0 && std::find(User::bind_types.begin(), User::bind_types.end(), type) == User::bind_types.end())
         User::bind_types.push_back(type);
-    if (OnBindSuc) OnBindSuc();
+    User::observer.update(User::OBSERVER_BIND_CHANGE);
 }
 
 void UserLoginController::RequestGetSwitchInfo(int bindtype, const std::string& passport, const std::string& token) {

@@ -31,7 +31,6 @@ class UserLoginController : public engine::Object {
     static UserLoginController& getInstance();
 
     LoginResultCallback login_call_back;
-    Action OnBindSuc;
     Action OnGetSwitchInfoSuc;
     Action OnSwitchSuc;
     engine::Callback<void(const ProtoMessage::MsgAnnouncementModel&)> OnGetAnnouncementSuc;

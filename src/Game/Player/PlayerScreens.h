@@ -1,7 +1,6 @@
 #pragma once
 // The player screens other features open by name (framework/ui/ScreenEntry.h).
 
-#include <string>
 #include <string_view>
 
 // The player's own information: name, avatar, settings.
@@ -12,11 +11,4 @@ struct CharacterInfoScreen {
 // Choosing the player's avatar.
 struct ChangeAvatarScreen {
     static constexpr std::string_view kClass = "ChangeAvatarUIDialog";
-};
-
-// Confirming a switch to the account bound with that provider and sign-in token.
-struct ConfirmSwitchScreen {
-    static constexpr std::string_view kClass = "ConfirmSwitchUIDialog";
-    int bind_type = 0;
-    std::string token;
 };

@@ -99,6 +99,7 @@ class User : public UserSession {
     static constexpr int OBSERVER_SIGNATURE_CHANGE = 9;
     static constexpr int OBSERVER_LOBBY_SHOW_HERO_CHANGE = 10;
     static constexpr int OBSERVER_LOBBY_CHANGE_MAIN_BG = 11;
+    static constexpr int OBSERVER_BIND_CHANGE = 12;  // a bind went through: bind_types holds its provider
 
     static constexpr const char* KEY_LAST_USER_ID = "last_user_id";
     static constexpr const char* KEY_LAST_USER_NAME = "last_user_name";

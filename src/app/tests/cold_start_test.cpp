@@ -1,7 +1,10 @@
 // A cold start against the stand-in: start-up calls, the login screen with the sample account's server, then
 // entering the game through the loading screen into the lobby game scene.
 
+#include <algorithm>
+
 #include "ColdStartFixture.h"
+#include "Game/Lobby/DevConsole.h"
 #include "Game/Login/ui/LoginUIScene.h"
 #include "Game/Player/User.h"
 #include "app/LoadingScene.h"
@@ -51,6 +54,12 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
             for (const char* version : {"client_version", "res_version"}) EXPECT_NE(fieldOf(call, version), "") << call;
     EXPECT_EQ(User::entry_id, 1u);
     EXPECT_EQ(textOf("server_name_now"), "Sample World");
+#ifndef NDEBUG
+    // A debug build starts with the developer console on, the features' own commands in it.
+    const auto& console = DevConsole::Instance();
+    EXPECT_TRUE(console.enabled());
+    EXPECT_TRUE(std::ranges::any_of(console.commands(), [](const auto& c) { return c.name == "$$#guild_war"; }));
+#endif
     shot("login.png");
 
     ASSERT_TRUE(tap("Button_Login"));

@@ -3,6 +3,7 @@
 
 #include "ColdStartFixture.h"
 #include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/ui/ConfirmSwitchUIDialog.h"
 #include "Game/Login/ui/EntryUIDialog.h"
 #include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Login/ui/LoginChangeUIDialog.h"
@@ -10,7 +11,6 @@
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "Game/Player/User.h"
-#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"

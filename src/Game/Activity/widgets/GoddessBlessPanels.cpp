@@ -5,11 +5,13 @@
 
 #include "Game/Activity/ActivityCenterManager.h"
 #include "Game/Battle/SpineHeroUtil.h"
+#include "Game/GiftPack/GiftPackHooks.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Global.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/UIManager.h"
@@ -21,6 +23,10 @@
 namespace {
 const Tavrel::ScreenClass<EventzhufuUITpl> kPanel{"Event/Tpl/EventzhufuUITpl"};
 const Tavrel::ScreenClass<ActPageGoddessblessUITpl> kPage{"Event/Tpl/ActPageGoddessblessUITpl"};
+// The privilege centre shows the blessing on a tab of its own.
+const BlessingTab kBlessingTab{+[](engine::Node& node) -> Tavrel::UITemplate* {
+    return Tavrel::SceneObjectEx::AddComponentIfNeeded<EventzhufuUITpl>(&node);
+}};
 constexpr int32_t kDaySeconds = 86400;
 constexpr int kAwake = 1;
 

@@ -1,8 +1,8 @@
 // Private chat: the held conversation, the summaries, the pushes; and the bubble switch.
 
 #include "ChatFixture.h"
-#include "Game/Chat/ChatBubbleManager.h"
 #include "Game/Chat/ChatPrivateProxy.h"
+#include "Game/Player/ChatBubbleManager.h"
 #include "framework/core/Observer.h"
 
 using namespace chattest;

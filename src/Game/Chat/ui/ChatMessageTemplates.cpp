@@ -4,14 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "Game/Arena/ArenaScreens.h"
-#include "Game/Chat/ChatBubbleManager.h"
+#include "Game/Chat/ChatLinks.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/CountryWar/CountryWarProxy.h"
-#include "Game/CountryWar/CountryWarScreens.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Guild/GuildScreens.h"
-#include "Game/GuildLeague/GuildASPLManager.h"
+#include "Game/Player/ChatBubbleManager.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -56,14 +52,6 @@ void mirrorColumn(engine::Node* node, bool self) {
         column->setChildAlignment(self ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft);
 }
 
-enum class HyperlinkType : int32_t {
-    NONE = 0,
-    GUILD_WAR_SIGN_UP_NOTIFY = 1,
-    GUILD_ASPL_SIGN_UP_NOTIFY = 2,
-    COUNTRY_WAR_SIGN_UP_NOTIFY = 3,
-    COUNTRY_WAR_GO_TO_ENTER_NOTIFY = 4,
-};
-
 }  // namespace
 
 int32_t ChatLinkValue(std::string_view param) {
@@ -75,27 +63,8 @@ int32_t ChatLinkValue(std::string_view param) {
 void OpenChatLink(const std::string& param) {
     if (param.empty()) return;
     const int32_t value = ChatLinkValue(param);
-    auto& country_war = CountryWarProxy::getInstance();
-    switch (static_cast<HyperlinkType>(value)) {
-        case HyperlinkType::NONE:
-            return;
-        case HyperlinkType::GUILD_WAR_SIGN_UP_NOTIFY:
-            Tavrel::openScreen(GuildScreen{});
-            return;
-        case HyperlinkType::GUILD_ASPL_SIGN_UP_NOTIFY:
-            GuildASPLUtils::OpenGuildASPL();
-            return;
-        case HyperlinkType::COUNTRY_WAR_SIGN_UP_NOTIFY:
-            if (!country_war.HasSeason()) return Prompt::autoAlert(Lang::get("COUNTRY_WAR_CLOSE"));
-            if (country_war.InSignUpStep()) return Tavrel::openScreen(CountryWarSignUpScreen{});
-            Tavrel::openScreen(PvpEntranceScreen{"4"});
-            return;
-        case HyperlinkType::COUNTRY_WAR_GO_TO_ENTER_NOTIFY:
-            if (!country_war.HasSeason()) return Prompt::autoAlert(Lang::get("COUNTRY_WAR_CLOSE"));
-            Tavrel::openScreen(PvpEntranceScreen{"4"});
-            return;
-    }
-    engine::log::warn("chat link {} names nothing", value);
+    if (value == 0) return;
+    if (!followChatLink(static_cast<ChatLinkType>(value))) engine::log::warn("chat link {} names nothing", value);
 }
 
 // ---- header

@@ -41,8 +41,8 @@ class ChatSubTemplate : public Gen, public IChatMessageUI {
     bool _binded = false;
 };
 
-// What a link in a chat line opens: 1 the guild, 2 the guild league, 3 the country war's sign-up (or the arena
-// entrance once it has begun), 4 the country war's entrance. Anything else opens nothing.
+// What a link in a chat line opens: what the feature that registered its number says (Game/Chat/ChatLinks.h);
+// anything else opens nothing.
 void OpenChatLink(const std::string& param);
 // The link kind a link's parameter names: its decimal value, 0 for anything that is not a whole number.
 int32_t ChatLinkValue(std::string_view param);

@@ -11,13 +11,10 @@
 #include "Game/Chat/ui/ChatItems.h"
 #include "Game/Chat/ui/ChatOSAController.h"
 #include "Game/Common/PromptUtils.h"
-#include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/Guild/GuildProxy.h"
-#include "Game/GuildLeague/GuildASPLManager.h"
-#include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/Lobby/DevConsole.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Login/LoginStartup.h"
@@ -529,16 +526,10 @@ void ChatUIScene::_SendCommand(const std::string& piece) {
                                          Utils::AccountChangeExitGame();
                                      }};
         Prompt::alertOKCancel(Lang::format("LANG_CONFIRM", Lang::get(name)), options);
+    } else if (DevConsole::Instance().enabled() && DevConsole::Instance().Run(piece)) {
+        // A command of the console, the features' own among them.
     } else if (starts("$$#client_user_level")) {
         User::changeLevel(word(1));
-    } else if (starts("$$#guild_war")) {
-        if (words.size() >= 2) GuildWarMananger::getInstance().Dev(word(1), word(2));
-    } else if (starts("$$#guild_apple")) {
-        if (words.size() >= 2) GuildAppleManager::Dev(word(1), word(2));
-    } else if (starts("$$#guild_aspl")) {
-        if (words.size() >= 2) GuildASPLManager::getInstance().Dev(word(1), word(2));
-    } else if (starts("$$#country_war")) {
-        if (words.size() >= 2) CountryWarCommand::RequestDev(word(1), word(2));
     } else if (starts("$$#uwa")) {
         engine::PlayerPrefs::setInt("UWA", engine::PlayerPrefs::getInt("UWA", 0) == 0 ? 1 : 0);
         Tavrel::uiHost().quitApplication();

@@ -52,7 +52,8 @@ class ChatUIScene : public UICodeGenerate::ChatUISceneGen {
     std::vector<PrivateItemUITpl*> privateItems() const;
     const std::optional<std::string>& pickedFace() const { return show_face_image; }
 
-    // A developer command piece ("$$#..."): local commands run here, any other goes to the server.
+    // A developer command piece ("$$#..."): the console runs the commands it knows while it is on, the chat its
+    // own few, and any other goes to the server.
     void _SendCommand(const std::string& piece);
 
   protected:

@@ -6,6 +6,7 @@
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
 #include "Game/Friend/FriendEvent.h"
+#include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Friend/ui/FriendScreens.h"
 #include "Game/Mail/ui/MailScreens.h"
@@ -158,6 +159,17 @@ TEST_F(Friends, ReadingAFriendsChatClearsTheDotBeforeTheReplyAndOnlyOnce) {
     auto seen = server.requests("lobby/out/consume_chat_red_point");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen.front().body.find("target_uid=1"), std::string::npos);
+}
+
+TEST_F(Friends, TheChatButtonsReachTheChatsConversations) {
+    playertest::Server server;
+    FriendHooks::openPrivateChat("2");
+    FriendHooks::removePrivateChat("3");
+    playertest::settle();
+    ASSERT_EQ(server.requests("lobby/out/chat_get_private_message").size(), 1u);
+    EXPECT_NE(server.requests("lobby/out/chat_get_private_message").front().body.find("uid_private=2"),
+              std::string::npos);
+    ASSERT_EQ(server.requests("lobby/out/remove_chat_private_message").size(), 1u);
 }
 
 TEST_F(Friends, RepliesActOnTheUidTheyCarry) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "Game/Friend/FriendScreens.h"
 
-#include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
@@ -126,7 +125,7 @@ void FriendItemUITpl::_OnClickButton_add() {
 
 void FriendItemUITpl::_OnClickButton_chat() {
     FriendItemUITplGen::_OnClickButton_chat();
-    ChatPrivateCommand::GetPrivateMessage(_uid);
+    FriendHooks::openPrivateChat(_uid);
     friends().ConsumeChatRedPoint(_uid);
 }
 

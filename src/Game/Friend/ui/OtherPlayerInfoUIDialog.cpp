@@ -2,7 +2,6 @@
 
 #include "Game/Friend/FriendScreens.h"
 
-#include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/BlacklistProxy.h"
@@ -177,14 +176,14 @@ void OtherPlayerInfoUIDialog::_OnClickButton_chat() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_chat();
     const std::string& uid = _msg.user_info().uid();
     if (!FriendProxy::getInstance().ContainFriend(uid)) return Prompt::autoAlert(Lang::get("FRIEND_NOT_TIPS"));
-    ChatPrivateCommand::GetPrivateMessage(uid);
+    FriendHooks::openPrivateChat(uid);
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_del_chat() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_del_chat();
     const std::string& uid = _msg.user_info().uid();
     if (!FriendProxy::getInstance().ContainFriend(uid)) return Prompt::autoAlert(Lang::get("FRIEND_NOT_TIPS"));
-    ChatPrivateCommand::RemovePrivateMessage(uid);
+    FriendHooks::removePrivateChat(uid);
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_add_blacklist() {

@@ -5,18 +5,18 @@
 #include <charconv>
 #include "Game/GiftPack/GiftPackScreens.h"
 
-#include "Game/Activity/widgets/GoddessBlessPanels.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/GiftPackHooks.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/TopBarNodes.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/widgets/ShopWidgets.h"
 #include "Game/Task/TaskScreens.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -45,8 +45,8 @@ constexpr int64_t kSecondsPerHour = 3600;
 
 bool review() { return VersionProxy::Instance().IsReview(); }
 
-using ShopWidgets::setText;
-using ShopWidgets::show;
+using WidgetRefs::setText;
+using WidgetRefs::show;
 
 template <class T, class B>
 T* attach(const engine::Ref<B>& root) {
@@ -401,8 +401,11 @@ void PrivilegeCenterUIDialog::OnAwake() {
     auto gate = [](const char* name) { return [name] { return Utils::CheckFunctionOpen(name); }; };
     _panel_control.Regist(static_cast<int>(F::MONTH), attach<PrivilegeMonthPannelUITpl>(c_eventmonthuitpl),
                           c_toggle_month.get(), gate("privilege_monthcard"));
-    _panel_control.Regist(static_cast<int>(F::GODDESS_BLESS), attach<EventzhufuUITpl>(c_eventzhufuuitpl),
-                          c_toggle_goddessbless.get(), gate("privilege_blessing"));
+    if (Tavrel::UITemplate* blessing = c_eventzhufuuitpl ? bindBlessingTab(*c_eventzhufuuitpl->node()) : nullptr)
+        _panel_control.Regist(static_cast<int>(F::GODDESS_BLESS), blessing, c_toggle_goddessbless.get(),
+                              gate("privilege_blessing"));
+    else
+        show(c_toggle_goddessbless, false);
     if (review()) return;
     _panel_control.Regist(
         static_cast<int>(F::BOUNTY_SOCIETY), attach<PrivilegeBountySocietyPannelUITpl>(c_bountysocietyuitpl),

@@ -4,13 +4,14 @@
 #include <map>
 #include "Game/GiftPack/GiftPackScreens.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/VipGiftLink.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
-#include "Game/Shop/widgets/ShopWidgets.h"
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/TextSplit.h"
@@ -21,8 +22,8 @@
 #include "update/VersionProxy.h"
 
 namespace {
-using ShopWidgets::setText;
-using ShopWidgets::show;
+using WidgetRefs::setText;
+using WidgetRefs::show;
 const Tavrel::ScreenClass<VIPUIDialog> kVip{VIPUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<VipScreen> kVipScreen{[](const VipScreen&) { VIPUIDialog::Open(); }};
 
@@ -63,7 +64,7 @@ struct ClaimRefresh : engine::Object {
 void VipBonusPreviewUITpl::OnAwake() {
     VipBonusPreviewUITplGen::OnAwake();
     const engine::Ref<Tavrel::UIBinder>* slots[] = {&c_uithinguitpl1, &c_uithinguitpl2, &c_uithinguitpl3};
-    for (std::size_t i = 0; i < _icons.size(); ++i) _icons[i] = ShopWidgets::attachClickTips(*slots[i]);
+    for (std::size_t i = 0; i < _icons.size(); ++i) _icons[i] = attachClickTips(*slots[i]);
 }
 
 void VipBonusPreviewUITpl::OnShow() {

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildConfigs.h"
@@ -161,7 +161,7 @@ void GuildMemberSettingUIDialog::_OnClickButton_friends() {
 void GuildMemberSettingUIDialog::_OnClickButton_privatechat() {
     GuildMemberSettingUIDialogGen::_OnClickButton_privatechat();
     if (FriendProxy::getInstance().ContainFriend(_uid()))
-        ChatPrivateCommand::GetPrivateMessage(_uid());
+        FriendHooks::openPrivateChat(_uid());
     else
         Prompt::autoAlert(Lang::get("FRIEND_NOT_TIPS"));
 }

@@ -21,7 +21,7 @@ TEST_F(DevConsoleTest, ALinePostsItsCommandWithoutThePrefixAndOnlyTheUid) {
     EXPECT_TRUE(DevConsole::Instance().Run("$$#goods 1001 5"));
     EXPECT_TRUE(DevConsole::Instance().Run("$$#exp 30"));
     EXPECT_FALSE(DevConsole::Instance().Run("$$#goods 1001")) << "goods takes an id and a count";
-    EXPECT_FALSE(DevConsole::Instance().Run("$$#country_war")) << "the chat screen's own command";
+    EXPECT_FALSE(DevConsole::Instance().Run("$$#country_war")) << "the country war's takes a command word";
     settle();
     auto seen = server.seen();
     ASSERT_EQ(seen.size(), 2u);
@@ -35,10 +35,10 @@ TEST_F(DevConsoleTest, ALinePostsItsCommandWithoutThePrefixAndOnlyTheUid) {
         << "experience sends the level word";
 }
 
-TEST_F(DevConsoleTest, TheGuildEventsAddTheirOwnCommandsFromTheirFolders) {
+TEST_F(DevConsoleTest, TheGuildEventsAndTheCountryWarAddTheirOwnCommandsFromTheirFolders) {
     GMCode::Register();
     const auto& commands = DevConsole::Instance().commands();
-    for (const char* word : {"$$#guild_war", "$$#guild_apple", "$$#guild_aspl"}) {
+    for (const char* word : {"$$#guild_war", "$$#guild_apple", "$$#guild_aspl", "$$#country_war"}) {
         auto takes = [&](std::size_t count) {
             return std::any_of(commands.begin(), commands.end(),
                                [&](const auto& c) { return c.name == word && c.arg_count == count; });

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Game/Campaign/DungeonManager.h"
+#include "Game/Chat/ChatProxy.h"
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyHome.h"
@@ -157,6 +158,21 @@ TEST_F(Lobby, TheBattleRedDotFollowsAFreeFastFightWhileTheBarIsShown) {
     campaign.set_fast_fight_cost(50);
     campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
     EXPECT_TRUE(dot->activeSelf()) << "a hidden bar listens to nothing";
+}
+
+TEST_F(Lobby, TheChatRedDotLightsForAnUnreadLineWhileTheBarIsShown) {
+    openLobby();
+    engine::Node* dot = MainMenuUITpl::Instance()->node()->find("Row_buttons/Button_chat/Image_red_point_chat");
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->activeSelf());
+    ProtoMessage::MsgChatMessageResult line;
+    line.set_result_code(1);
+    line.set_chat_type(static_cast<int32_t>(ChatType::WORLD));
+    line.set_message("hello");
+    line.set_send_time(Tavrel::TimeUtil::now() + 60);
+    line.mutable_user_info()->set_uid("101");
+    ChatProxy::Instance().onChatMessage(line);
+    EXPECT_TRUE(dot->activeSelf()) << "the chat's own bus reaches the bar";
 }
 
 TEST_F(Lobby, TheOutlandEntranceShowsFromTheGlobalTablesLevel) {

@@ -2,6 +2,7 @@
 
 #include "Game/Lobby/FaqManager.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Player/ProfileHooks.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
@@ -9,6 +10,8 @@
 namespace {
 const Tavrel::ScreenClass<FaqUIDialog> kFaq{"Faq/FaqUIDialog"};
 const Tavrel::ScreenEntry<FaqScreen> kEntry{[](const FaqScreen& s) { FaqUIDialog::Open(s.faq); }};
+// The profile's legal pages are help entries.
+const ProfileHelp kProfileHelp{+[](int faq) { FaqUIDialog::Open(faq); }};
 }  // namespace
 
 void FaqUIDialog::Open(int faq_id) {

@@ -2,8 +2,6 @@
 
 #include "Game/Campaign/CampaignScreens.h"
 #include "Game/Campaign/DungeonManager.h"
-#include "Game/Chat/ChatProxy.h"
-#include "Game/Chat/ChatScreens.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/GateUtils.h"
@@ -12,6 +10,7 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "framework/core/HiddenLayer.h"
+#include "framework/core/Observer.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -24,6 +23,17 @@ namespace {
 constexpr glm::vec2 kHighLightOffset{0, -52};
 const Tavrel::ScreenClass<MainMenuUITpl> kMainMenu{"Common/Tpl/MainMenuUITpl"};
 const bool kCached = (Tavrel::UIManager::instance().AddCacheUI<MainMenuUITpl>(), true);
+
+struct ChatDotRule {
+    bool (*lit)() = nullptr;
+    Observer& (*bus)() = nullptr;
+    std::vector<ObserverCode> codes;
+};
+
+ChatDotRule& chatDot() {
+    static ChatDotRule rule;
+    return rule;
+}
 
 engine::Image* plateOf(engine::Button* button) {
     return button ? button->node()->getComponent<engine::Image>().get() : nullptr;
@@ -67,9 +77,9 @@ void MainMenuUITpl::OnShow() {
     MainMenuUITplGen::OnShow();
     DungeonManager::getInstance().observer().attach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
                                                     {this, &MainMenuUITpl::_onFastFightCountChange}, true);
-    auto& chat = ChatProxy::Instance().observer();
-    chat.attach(ObserverCode::GET_CHAT_MESSAGE, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
-    chat.attach(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
+    if (const auto& dot = chatDot(); dot.bus)
+        for (ObserverCode code : dot.codes)
+            dot.bus().attach(code, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
     _onUpdateChatRedPoint();
 }
 
@@ -77,9 +87,8 @@ void MainMenuUITpl::OnHide() {
     MainMenuUITplGen::OnHide();
     DungeonManager::getInstance().observer().detach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
                                                     {this, &MainMenuUITpl::_onFastFightCountChange});
-    auto& chat = ChatProxy::Instance().observer();
-    chat.detach(ObserverCode::GET_CHAT_MESSAGE, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
-    chat.detach(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
+    if (const auto& dot = chatDot(); dot.bus)
+        for (ObserverCode code : dot.codes) dot.bus().detach(code, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
 }
 
 // A fast fight that costs nothing is waiting on the campaign.
@@ -88,7 +97,7 @@ void MainMenuUITpl::_onFastFightCountChange(const engine::Any&) {
 }
 
 void MainMenuUITpl::_onUpdateChatRedPoint(const engine::Any&) {
-    c_image_red_point_chat->node()->setActive(ChatProxy::Instance().RedPoint());
+    c_image_red_point_chat->node()->setActive(chatDot().lit && chatDot().lit());
 }
 
 void MainMenuUITpl::setButtonsMaskShow(bool show) { c_mask_buttons->node()->setActive(show); }
@@ -164,7 +173,7 @@ void MainMenuUITpl::_OnClickButton_chat() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CHAT)) return;
     setHighLightPos(MainMenuHighLightPos::CHAT);
     c_image_red_point_chat->node()->setActive(false);
-    Tavrel::openScreen(ChatScreen{});
+    lobby::open("menu_chat");
 }
 
 void MainMenu::dock(engine::Node* slot, MainMenuHighLightPos lit) {
@@ -177,6 +186,10 @@ void MainMenu::dock(engine::Node* slot, MainMenuHighLightPos lit) {
 
 void MainMenu::setButtonsMask(bool shown) {
     if (MainMenuUITpl* menu = MainMenuUITpl::Instance()) menu->setButtonsMaskShow(shown);
+}
+
+MainMenu::ChatDot::ChatDot(bool (*lit)(), Observer& (*bus)(), std::vector<ObserverCode> codes) {
+    chatDot() = {lit, bus, std::move(codes)};
 }
 
 void MainMenu::hide() {

@@ -1,7 +1,7 @@
 #include "Game/Login/ui/LoginChangeUIDialog.h"
 
+#include "Game/Login/LoginScreens.h"
 #include "Game/Login/UserLoginController.h"
-#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"

@@ -1,13 +1,13 @@
 // The profile screens with the sample player: what they show, what they send, and a headless picture of each
 // (written to build/shots).
 
+#include "Game/Login/ui/ConfirmSwitchUIDialog.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/ui/ChangeNameUIDialog.h"
 #include "Game/Player/ui/CharacterInfoUIDialog.h"
 #include "Game/Player/ui/CharacterSettingUIDialog.h"
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
-#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
 #include "Game/Player/widgets/UserInfoTopUITpl.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "PlayerFixture.h"
@@ -260,6 +260,7 @@ TEST_F(Screens, CommunityAndSwitchDialogs) {
     shot("community.png");
     Tavrel::PopUpManager::Instance()->RemovePopUp(community);
     User::bind_types.clear();
+    addLayouts({sourceDir() / "src/Game/Login/ui"});  // the switch confirmation is the login's
     Tavrel::PopUpManager::Instance()->AddPopUp<ConfirmSwitchUIDialog>();
     frames(2);
     auto* sw = Tavrel::UIManager::instance().GetUI<ConfirmSwitchUIDialog>();

@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
-#include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
-#include "Game/GiftPack/GiftPackScreens.h"
-#include "Game/GiftPack/VipConfig.h"
-#include "Game/Lobby/LobbyScreens.h"
-#include "Game/Login/BigRegionHelper.h"
-#include "Game/Login/LoginScreens.h"
-#include "Game/Login/NoticeSystemController.h"
-#include "Game/Login/UserLoginController.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/PlayerScreens.h"
+#include "Game/Player/ProfileHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/ui/ChangeNameUIDialog.h"
@@ -68,7 +61,6 @@ void CharacterInfoUIDialog::OnAwake() {
     c_bg_google->node()->setActive(false);
     c_bg_facebook->node()->setActive(false);
     c_button_gonggao->node()->setActive(!Tavrel::uiHost().isReview());
-    NoticeSystemController::getInstance().notice_system_call_back = {this, &CharacterInfoUIDialog::onNoticeFailed};
 }
 
 void CharacterInfoUIDialog::OnShowDialog(const engine::Any& param) {
@@ -83,7 +75,7 @@ void CharacterInfoUIDialog::OnShowDialog(const engine::Any& param) {
     frames.observer.attach(FaceFrameManager::OBSERVER_FACE_FRAME_DATA_UPDATE,
                            {this, &CharacterInfoUIDialog::onFrameData});
     frames.observer.attach(FaceFrameManager::OBSERVER_FACE_FRAME_CHANGE, {this, &CharacterInfoUIDialog::onFrameChange});
-    UserLoginController::getInstance().OnBindSuc = {this, &CharacterInfoUIDialog::refresh};
+    User::observer.attach(User::OBSERVER_BIND_CHANGE, {this, &CharacterInfoUIDialog::onBind}, false);
     c_go_gift_code->node()->setActive(Utils::CheckFunctionOpenAndPrompt("gift_code", true));
 }
 
@@ -97,23 +89,21 @@ void CharacterInfoUIDialog::OnHideDialog() {
     frames.observer.detach(FaceFrameManager::OBSERVER_FACE_FRAME_DATA_UPDATE,
                            {this, &CharacterInfoUIDialog::onFrameData});
     frames.observer.detach(FaceFrameManager::OBSERVER_FACE_FRAME_CHANGE, {this, &CharacterInfoUIDialog::onFrameChange});
-    if (UserLoginController::getInstance().OnBindSuc == engine::Callback<void()>{this, &CharacterInfoUIDialog::refresh})
-        UserLoginController::getInstance().OnBindSuc = {};
+    User::observer.detach(User::OBSERVER_BIND_CHANGE, {this, &CharacterInfoUIDialog::onBind});
     CharacterInfoUIDialogGen::OnHideDialog();
 }
 
 void CharacterInfoUIDialog::refresh() {
-    auto vip = VipConfigManager::getInstance().getConfigByExp(User::vip_exp);
-    int vip_level = vip ? vip->level : 0;
+    const int vip_level = User::vip_level();
     c_button_vip_on->node()->setActive(vip_level > 0);
     c_text_vip_level->setText(std::to_string(vip_level));
     c_img_face->setSprite(Utils::loadUserFace(User::face, ownerKey()));
     c_text_name->setText(User::name);
     c_text_id->setText(User::uid);
     c_text_guild->setText(User::guild_name);
-    c_text_dungeon->setText(std::to_string(DungeonManager::getInstance().cur_max_dungeon_id()));
+    c_text_dungeon->setText(std::to_string(profileStage()));
     c_text_zone->setText(zoneLine(User::zone, User::zone_server_text));
-    c_text_server->setText(BigRegionHelper::EntryLine(User::entry_name));
+    c_text_server->setText(profileServerLine(User::entry_name));
     c_inputfield_signature->setTextWithoutNotify(User::signature);
     struct Provider {
         int code;
@@ -141,6 +131,8 @@ void CharacterInfoUIDialog::onLevel(const engine::Any&) { c_text_level->setText(
 void CharacterInfoUIDialog::onExp(const engine::Any&) {
     c_text_exp->setText(expLine(User::exp_at_cur_level, User::level_up_need_exp));
 }
+
+void CharacterInfoUIDialog::onBind(const engine::Any&) { refresh(); }
 
 void CharacterInfoUIDialog::onName(const engine::Any&) { c_text_name->setText(User::name); }
 
@@ -199,12 +191,12 @@ void CharacterInfoUIDialog::_OnClickButton_switch() {
 void CharacterInfoUIDialog::_OnClickButton_switch_server() {
     CharacterInfoUIDialogGen::_OnClickButton_switch_server();
     if (!Utils::CheckFunctionOpenAndPrompt("switch_server", true)) return;
-    Tavrel::openScreen(EntryScreen{});
+    followProfileLink(ProfileLinkTo::SwitchServer);
 }
 
 void CharacterInfoUIDialog::openVip() {
     if (!Utils::CheckFunctionOpenAndPrompt("vip_privilege", true)) return;
-    Tavrel::openScreen(VipScreen{});
+    followProfileLink(ProfileLinkTo::Vip);
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_vip_privilege", "1");
 }
 
@@ -220,7 +212,7 @@ void CharacterInfoUIDialog::_OnClickButton_vip_off() {
 
 void CharacterInfoUIDialog::_OnClickButton_gift_code() {
     CharacterInfoUIDialogGen::_OnClickButton_gift_code();
-    if (Utils::CheckFunctionOpenAndPrompt("gift_code", true)) Tavrel::openScreen(GiftCodeScreen{});
+    if (Utils::CheckFunctionOpenAndPrompt("gift_code", true)) followProfileLink(ProfileLinkTo::GiftCode);
 }
 
 void CharacterInfoUIDialog::_OnClickButton_community() {
@@ -228,12 +220,9 @@ void CharacterInfoUIDialog::_OnClickButton_community() {
     open<CommunityLinkUrlUIDialog>();
 }
 
-void CharacterInfoUIDialog::onNoticeFailed() { Prompt::autoAlert(Lang::get("NO_GONG_GAO")); }
-
 void CharacterInfoUIDialog::_OnClickButton_Gonggao() {
     CharacterInfoUIDialogGen::_OnClickButton_Gonggao();
-    NoticeSystemController::getInstance().OnGetAllNoticeSystemInfo(
-        {this, [] { Tavrel::openScreen(NoticeListScreen{}); }});
+    followProfileLink(ProfileLinkTo::Notices);
 }
 
 void CharacterInfoUIDialog::_OnClickButton_language() {
@@ -250,10 +239,10 @@ void CharacterInfoUIDialog::_OnClickButton_privacy_clause() {
 
 void CharacterInfoUIDialog::_OnClickButton_tdsqyf() {
     CharacterInfoUIDialogGen::_OnClickButton_tdsqyf();
-    Tavrel::openScreen(FaqScreen{kFaqTerms});
+    openProfileHelp(kFaqTerms);
 }
 
 void CharacterInfoUIDialog::_OnClickButton_zjjjf() {
     CharacterInfoUIDialogGen::_OnClickButton_zjjjf();
-    Tavrel::openScreen(FaqScreen{kFaqDisputes});
+    openProfileHelp(kFaqDisputes);
 }

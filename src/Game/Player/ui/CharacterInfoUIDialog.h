@@ -46,11 +46,11 @@ class CharacterInfoUIDialog : public UICodeGenerate::CharacterInfoUIDialogGen {
   private:
     void refresh();
     void openVip();
-    void onNoticeFailed();
     void onFace(const engine::Any& = {});
     void onLevel(const engine::Any& = {});
     void onExp(const engine::Any& = {});
     void onName(const engine::Any& = {});
+    void onBind(const engine::Any& = {});
     void onSignature(const engine::Any& = {});
     void onFrameData(const engine::Any& = {});
     void onFrameChange(const engine::Any& = {});

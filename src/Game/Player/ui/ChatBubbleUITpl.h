@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ChatBubbleUITplGen.h"
-#include "Game/Chat/ChatBubbleManager.h"
+#include "Game/Player/ChatBubbleManager.h"
 #include "engine/core/Callback.h"
 
 class ChatBubbleUITpl : public UICodeGenerate::ChatBubbleUITplGen {

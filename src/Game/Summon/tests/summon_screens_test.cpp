@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Game/GiftPack/ui/PanelSummonPackageUITpl.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
@@ -22,7 +23,6 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
-#include "Game/Summon/widgets/PanelSummonPackageUITpl.h"
 #include "SummonTestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutKeys.h"

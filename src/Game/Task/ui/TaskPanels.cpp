@@ -5,13 +5,13 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
-#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Task/TaskCommand.h"
+#include "Game/Task/TaskHooks.h"
 #include "Game/Task/ui/TaskRowParts.h"
 #include "Game/Task/ui/TaskUIDialog.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -261,7 +261,7 @@ std::string ItemTaskActiveGiftUITpl::GetDungeonReward(const TaskDailyActiveConfi
 
 std::string ItemTaskActiveGiftUITpl::PreviewThings(const TaskDailyActiveConfig& row) {
     std::string things = GetDungeonReward(row);
-    if (GiftDataManager::IfBountySocietyOpen())
+    if (bountyPassOpen())
         things += "|" + std::to_string(static_cast<int>(ServerShared::ThingType::Goods)) + ":" +
                   std::to_string(Tavrel::CommonGlobalConfig::Instance().BOUNTY_SOCIETY_GOODS_CFG_ID) + ":" +
                   std::to_string(row.bounty_society_goods_count);

@@ -1,4 +1,4 @@
-#include "Game/Player/ui/MGonggaotiaoUITpl.h"
+#include "Game/Login/ui/MGonggaotiaoUITpl.h"
 
 #include "Game/Login/LoginScreens.h"
 #include "framework/ui/PopUpManager.h"

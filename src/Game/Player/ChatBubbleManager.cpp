@@ -1,4 +1,4 @@
-#include "Game/Chat/ChatBubbleManager.h"
+#include "Game/Player/ChatBubbleManager.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Player/UserSession.h"

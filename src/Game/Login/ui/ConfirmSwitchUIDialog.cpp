@@ -1,8 +1,8 @@
-#include "Game/Player/ui/ConfirmSwitchUIDialog.h"
+#include "Game/Login/ui/ConfirmSwitchUIDialog.h"
 
 #include "Game/Common/PromptUtils.h"
+#include "Game/Login/LoginScreens.h"
 #include "Game/Login/UserLoginController.h"
-#include "Game/Player/PlayerScreens.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "framework/ui/PopUpManager.h"

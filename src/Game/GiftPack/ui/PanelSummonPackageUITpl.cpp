@@ -1,4 +1,4 @@
-#include "Game/Summon/widgets/PanelSummonPackageUITpl.h"
+#include "Game/GiftPack/ui/PanelSummonPackageUITpl.h"
 
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
