@@ -10,6 +10,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/widgets/TurntableUITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/render/Image.h"
@@ -256,6 +257,11 @@ void WelfareCenterUIDialog::_OnClickToggle_turntable(bool on) {
     WelfareCenterUIDialogGen::_OnClickToggle_turntable(on);
     Tavrel::LogService::LogButtonClick("bonus_roulette");
 }
+
+// The turntable's spin masks the open dialog until the wheel rests.
+const bool kTurntableMask = TurntableActionUtil::SetHostMask([](bool masked) {
+    if (!masked || WelfareCenterUIDialog::IsOpen()) WelfareCenterUIDialog::SetUIMask(masked);
+});
 
 bool WelfareCenter::isOpen() { return WelfareCenterUIDialog::IsOpen(); }
 
