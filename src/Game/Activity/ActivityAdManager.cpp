@@ -1,6 +1,5 @@
 #include "Game/Activity/ActivityAdManager.h"
 
-#include "Game/Adventure/AdventureManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
@@ -18,6 +17,11 @@ namespace {
 const bool kLoginStep =
     LoginStartup::add("ActivityAdManager.Initialize", [] { ActivityAdManager::Instance().Initialize(); });
 constexpr const char* kAdLogin = "ad_login";
+
+ActivityAdManager::AdventureClaim& adventureClaim() {
+    static ActivityAdManager::AdventureClaim claim = nullptr;
+    return claim;
+}
 }  // namespace
 
 ActivityAdManager& ActivityAdManager::Instance() {
@@ -74,7 +78,12 @@ void ActivityAdManager::_OnRandomMultiple(const ProtoMessage::MsgAdInfoResult& r
             {.param = engine::Any(adventure_info), .show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
         return;
     }
-    AdventureManager::getInstance().requestGetAdventureReward(adventure_info.type, adventure_info.pos_id, false);
+    if (adventureClaim()) adventureClaim()(adventure_info);
+}
+
+bool ActivityAdManager::SetAdventureClaim(AdventureClaim claim) {
+    adventureClaim() = claim;
+    return true;
 }
 
 void ActivityAdManager::_Unpack(const ProtoMessage::MsgAdInfoResult& result) {

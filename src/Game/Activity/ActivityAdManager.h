@@ -42,6 +42,11 @@ class ActivityAdManager : public engine::Object {
     void RemoveAdventureKey(const std::string& key);
     static std::string AdventureKey(const AdventureInfo& info);
 
+    // Claims an adventure slot's reward without a multiplier, once the drawn multiplier came out single; the
+    // adventure installs it (Game/Adventure/AdventureManager.cpp). While none is, such a draw claims nothing.
+    using AdventureClaim = void (*)(const AdventureInfo& info);
+    static bool SetAdventureClaim(AdventureClaim claim);
+
     // The state of one gift now; NONE while no reply has arrived.
     GiftState GiftStateOf(int gift_no) const;
 

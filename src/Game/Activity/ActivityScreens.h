@@ -37,3 +37,9 @@ struct SevenDaysInScreen {
 struct EventSummonScreen {
     static constexpr std::string_view kClass = "EventSummonUIScene";
 };
+
+// The offer to unlock the advanced wish of a hot activity.
+struct UnlockAdvancedWishScreen {
+    static constexpr std::string_view kClass = "UnlockAdvancedWishUIDialog";
+    int activity = 0;
+};

@@ -70,6 +70,9 @@ const bool kHooks = [] {
                 return items;
             },
     });
+    ActivityAdManager::SetAdventureClaim([](const AdventureInfo& info) {
+        AdventureManager::getInstance().requestGetAdventureReward(info.type, info.pos_id, false);
+    });
     return true;
 }();
 

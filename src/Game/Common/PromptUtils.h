@@ -28,22 +28,6 @@ enum class ShopTab : int32_t {
     TAB_ABYSS = 6,
     TAB_GUILD_APPLE = 7,
 };
-enum class EventId : int32_t {
-    EVENT_GOD = 1,
-    EVENT_HOLIDAY = 2,
-    EVENT_LUCKY_PLACE = 3,
-    EVENT_NOVICE_1 = 4,
-    EVENT_SUMMON = 5,
-    EVENT_HOT_ACTIVITY = 6,
-    EVENT_SUMMON_GIFT = 7,
-    EVENT_AURIVEL = 11,
-    EVENT_KFHD = 12,
-    EVENT_HOLIDAY_COPY = 13,
-    EVENT_TREVI_FOUNTAIN = 14,
-    EVENT_NOVICE_2 = 4444,
-    LUCKY_CAT = 4567,
-    EVENT_ANIMALS = 50001,
-};
 
 inline constexpr int32_t kLinkBuyCoin = 17;
 inline constexpr int32_t kLinkOpenGiftCenter = 105;

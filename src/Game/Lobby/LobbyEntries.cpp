@@ -49,4 +49,30 @@ void firstShow() {
     for (auto request : firstShows()) request();
 }
 
+namespace {
+EventBoard& board() {
+    static EventBoard registered;
+    return registered;
+}
+}  // namespace
+
+bool setEventBoard(EventBoard events) {
+    board() = events;
+    return true;
+}
+
+std::vector<OpenEvent> openEvents() { return board().open ? board().open() : std::vector<OpenEvent>{}; }
+
+int runningEvents() { return board().running ? board().running() : 0; }
+
+bool eventRed(ServerShared::EventId id) { return board().red && board().red(id); }
+
+void showEvent(ServerShared::EventId id) {
+    if (board().show) board().show(id);
+}
+
+void showAllEvents() {
+    if (board().showAll) board().showAll();
+}
+
 }  // namespace lobby

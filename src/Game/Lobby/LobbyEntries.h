@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/Common/TimedEventIds.h"
 #include "framework/core/ObserverCode.h"
 
 namespace lobby {
@@ -58,5 +59,28 @@ class FirstShow {
 };
 // Runs every FirstShow, in registration order; the lobby calls it once per login.
 void firstShow();
+
+// The timed events as the bar's event buttons and its banner show them. The events register their board at
+// start-up (Game/TimedEvent/TimedEventLobby.cpp); while none is registered no event runs, none has a red dot,
+// and a tap on an event opens nothing. The bar asks again on ObserverCode::EVENT_LIST_ARRIVED.
+struct OpenEvent {
+    ServerShared::EventId id{};
+    std::string name;     // in the player's language
+    std::string picture;  // the file name of its banner and button pictures
+};
+struct EventBoard {
+    std::vector<OpenEvent> (*open)() = nullptr;  // the events open to the player, by sort order
+    int (*running)() = nullptr;                  // the events running now, whether or not open to the player
+    bool (*red)(ServerShared::EventId id) = nullptr;
+    void (*show)(ServerShared::EventId id) = nullptr;  // opens the event's screen
+    void (*showAll)() = nullptr;                       // opens the scene of every event
+};
+bool setEventBoard(EventBoard board);
+// The registered board's answers.
+std::vector<OpenEvent> openEvents();
+int runningEvents();
+bool eventRed(ServerShared::EventId id);
+void showEvent(ServerShared::EventId id);
+void showAllEvents();
 
 }  // namespace lobby

@@ -32,12 +32,6 @@ struct LuckyCatScreen {
     static constexpr std::string_view kClass = "LuckyCatUIDialog";
 };
 
-// The offer to unlock the advanced wish of a hot activity.
-struct UnlockAdvancedWishScreen {
-    static constexpr std::string_view kClass = "UnlockAdvancedWishUIDialog";
-    int activity = 0;
-};
-
 // Composing or awakening one hero from its fragments.
 struct FragmentSummonScreen {
     static constexpr std::string_view kClass = "FragmentSummonUIScene";

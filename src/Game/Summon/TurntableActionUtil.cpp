@@ -1,6 +1,5 @@
 #include "Game/Summon/TurntableActionUtil.h"
 
-#include "Game/Activity/WelfareCenter.h"
 #include "Game/Item/ThingManager.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "engine/core/Node.h"
@@ -8,11 +7,16 @@
 
 namespace {
 
-// A turntable spin's end: the welfare centre takes input again and the reward the spin's push brought shows,
+TurntableActionUtil::HostMask& hostMask() {
+    static TurntableActionUtil::HostMask mask = nullptr;
+    return mask;
+}
+
+// A turntable spin's end: the host takes input again and the reward the spin's push brought shows,
 // once, now that the wheel has stopped on it.
 struct SpinEnd : engine::Object {
     void done() {
-        WelfareCenter::setInputMask(false);
+        TurntableActionUtil::MaskHost(false);
         auto reward = std::move(TurntableProxy::thing);
         TurntableProxy::thing.Clear();
         if (!reward.empty()) ThingManager::ShowThingsInDialog(reward);
@@ -27,6 +31,15 @@ SpinEnd& spinEnd() {
 TurntableActionUtil& TurntableActionUtil::Instance() {
     static TurntableActionUtil util;
     return util;
+}
+
+bool TurntableActionUtil::SetHostMask(HostMask mask) {
+    hostMask() = mask;
+    return true;
+}
+
+void TurntableActionUtil::MaskHost(bool masked) {
+    if (hostMask()) hostMask()(masked);
 }
 
 void TurntableActionUtil::Play(engine::Node* wheel, int index, engine::Callback<void()> callback) {

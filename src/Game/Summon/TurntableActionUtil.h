@@ -21,7 +21,14 @@ class TurntableActionUtil {
     static float targetAngle(int index) { return Utils::wheelRestAngle(index); }
 
     void Play(engine::Node* wheel, int index, engine::Callback<void()> callback);
-    // The same turn with the wheel's sound; at the end of a turntable spin the welfare centre's input mask lifts
-    // and the spin's reward (`TurntableProxy::thing`) shows in the reward dialog.
+    // The same turn with the wheel's sound; at the end of a turntable spin the host's input mask lifts and the
+    // spin's reward (`TurntableProxy::thing`) shows in the reward dialog.
     void RunAction(engine::Node* wheel, int index, int reason);
+
+    // Masks (true) or unmasks the input of the screen that hosts the turntable, while a spin runs; the welfare
+    // centre installs it (Game/Activity/ui/WelfareCenterUIDialog.cpp). While none is installed a spin masks
+    // nothing.
+    using HostMask = void (*)(bool masked);
+    static bool SetHostMask(HostMask mask);
+    static void MaskHost(bool masked);
 };

@@ -10,6 +10,7 @@
 namespace Utils {
 
 void ShowEvent(int32_t cfg_id) {
+    using ServerShared::EventId;
     switch (static_cast<EventId>(cfg_id)) {
         case EventId::EVENT_HOLIDAY:
             LinkUtils::linkStart(kLinkOpenActivityHoliday, "-1");
@@ -32,7 +33,7 @@ void ShowEvent(int32_t cfg_id) {
             Tavrel::openScreen(EventAurivelScreen{});
             return;
         default:
-            if (const EventManager::Rule* rule = EventManager::RuleOf(static_cast<ServerShared::EventId>(cfg_id)))
+            if (const EventManager::Rule* rule = EventManager::RuleOf(static_cast<EventId>(cfg_id)))
                 if (rule->show) rule->show();
             return;
     }

@@ -1,7 +1,13 @@
-// What the timed events put in the lobby: the limited summon's and the animal offer's greetings after a login.
+// What the timed events put in the lobby: the limited summon's and the animal offer's greetings after a login, and
+// the board of the open events behind the bar's event buttons and its banner.
 
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "Game/TimedEvent/EventOpen.h"
+#include "Game/TimedEvent/TimedEventScreens.h"
+#include "framework/ui/ScreenEntry.h"
+#include "framework/ui/text/Lang.h"
 
 namespace {
 using Greetings = LobbyLoginPopupManager;
@@ -22,5 +28,20 @@ const bool kAnimals = Greetings::AddGreeting({
     .level = Level::EVENT_ANIMALS,
     .due = [] { return EventManager::Instance().ShowAnimalOffer(); },
     .feature = "animal offer",
+});
+
+const bool kBoard = lobby::setEventBoard({
+    .open =
+        [] {
+            std::vector<lobby::OpenEvent> open;
+            for (const auto& config : EventManager::Instance().GetEventActiveList())
+                open.push_back(
+                    {static_cast<ServerShared::EventId>(config.cfg_id()), Lang::get(config.name()), config.img_ad()});
+            return open;
+        },
+    .running = [] { return EventManager::Instance().GetEventActiveCount(); },
+    .red = [](ServerShared::EventId id) { return EventManager::Instance().GetEventRedDot(id); },
+    .show = [](ServerShared::EventId id) { Utils::ShowEvent(static_cast<int32_t>(id)); },
+    .showAll = [] { Tavrel::openScreen(EventSceneScreen{}); },
 });
 }  // namespace

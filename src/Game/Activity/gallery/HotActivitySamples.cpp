@@ -2,6 +2,7 @@
 #include "Game/Activity/ui/EventBinglongUIDialog.h"
 #include "Game/Activity/ui/HotActivityUIScene.h"
 #include "Game/Activity/ui/HotActivityWishRank.h"
+#include "Game/Activity/ui/UnlockAdvancedWishUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 
@@ -28,3 +29,10 @@ GALLERY_SAMPLE(ActivityHotWishRankRewardUIDialog) {
 GALLERY_SAMPLE(EventBinglongUIDialog) { Tavrel::PopUpManager::instance().AddPopUp<EventBinglongUIDialog>(); }
 // Its count-down shows at the first tick, a second after the opening.
 GALLERY_OPENING(EventBinglongUIDialog, Tavrel::gallery::framesOf(1));
+
+// Over the hot events' gem wish tab, whose unlock button opens it, with the sample world's locked track.
+GALLERY_SAMPLE(UnlockAdvancedWishUIDialog) {
+    HotActivityProxy::getInstance().current_show_activity = ActivityHotId::WISH_GEM;
+    HotActivityUIScene::Open();
+    UnlockAdvancedWishUIDialog::Open(static_cast<int>(ActivityHotId::WISH_GEM));
+}

@@ -4,6 +4,7 @@
 #include "ActivityKit.h"
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Activity/ui/HotActivityPanels.h"
+#include "Game/Activity/ui/UnlockAdvancedWishUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -370,3 +371,22 @@ TEST(HotCountDown, TheSceneClosesAtTheEndAndPastItWhenASecondWasSkipped) {
 }
 
 }  // namespace
+
+// The advanced track's offer lists every advanced reward, and as reached those of levels the score has met.
+TEST(AdvancedWishOffer, ReachedRewardsAreThoseOfLevelsAtOrBelowTheScore) {
+    std::vector<ProtoMessage::MsgActivityHotWishRewardConfig> levels(3);
+    const char* rewards[] = {"1:2:50", "5:10003:2", "1:2:80"};
+    for (int i = 0; i < 3; ++i) {
+        levels[static_cast<std::size_t>(i)].set_score(100 * (i + 1));
+        levels[static_cast<std::size_t>(i)].set_reward_unlock(rewards[i]);
+    }
+    struct Case {
+        int64_t score;
+        const char* reached;
+    } cases[] = {{0, ""}, {100, "1:2:50"}, {200, "1:2:50|5:10003:2"}, {300, "1:2:50|5:10003:2|1:2:80"}};
+    for (const auto& c : cases) {
+        const auto shown = UnlockAdvancedWishUIDialog::AdvancedRewards(levels, c.score);
+        EXPECT_EQ(shown.total, "1:2:50|5:10003:2|1:2:80") << c.score;
+        EXPECT_EQ(shown.reached, c.reached) << c.score;
+    }
+}

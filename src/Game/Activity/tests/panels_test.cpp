@@ -9,6 +9,7 @@
 #include "Game/Activity/ui/SummonScorePanel.h"
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
 #include "Game/Activity/widgets/GoddessBlessPanels.h"
+#include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/tests/WishLotteryKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotBuiltYet.h"
@@ -309,6 +310,20 @@ TEST_F(Pages, AVideoGiftIsClaimedOnlyAfterAWatchedVideoWithTheSoundRestored) {
     ASSERT_EQ(sent("lobby/out/get_ad_login_activiy_reward").size(), 1u);
     EXPECT_NE(sent("lobby/out/get_ad_login_activiy_reward")[0].find("reward_no=2"), std::string::npos);
     EXPECT_TRUE(button("Button_gift2_has_receive")->node()->activeSelf());
+    Tavrel::PopUpManager::instance().RemovePopUp<WelfareCenterUIDialog>();
+    settle();
+}
+
+TEST_F(Pages, ATurntableSpinMasksTheOpenWelfareCentreUntilTheWheelRests) {
+    auto* dialog = Tavrel::UIManager::instance().LoadUI<WelfareCenterUIDialog>();
+    ASSERT_NE(dialog, nullptr);
+    WelfareCenterUIDialog::Open(std::to_string(WelfareCenterUIDialog::TURNTABLE));
+    settle();
+    EXPECT_FALSE(active(dialog, "Image_mask"));
+    TurntableActionUtil::MaskHost(true);
+    EXPECT_TRUE(active(dialog, "Image_mask"));
+    TurntableActionUtil::MaskHost(false);
+    EXPECT_FALSE(active(dialog, "Image_mask"));
     Tavrel::PopUpManager::instance().RemovePopUp<WelfareCenterUIDialog>();
     settle();
 }

@@ -293,7 +293,10 @@ void ActivityUIScene::_ShowPanel(int32_t activity_id) {
         _fanli_panel->node()->setActive(true);
     } else if (type == ActivityTplType::SUMMON && _event_summon_panel) {
         _event_summon_panel->SetPlaceID(activity->summon_place());
-        _event_summon_panel->SetActivityType(static_cast<int32_t>(ActivityTplType::SUMMON));
+        _event_summon_panel->SetActivityCentre([] {
+            const auto& global = ActivityControll::Instance().GetActivityTplGlobalConfig();
+            return global ? global->end_time() : 0;
+        });
         _event_summon_panel->node()->setActive(true);
         Tavrel::LogService::LogButtonClick("limited_summon_diamond_icon");
     }

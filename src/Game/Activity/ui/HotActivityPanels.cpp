@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/ui/HotActivityWishRank.h"
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/LinkUtils.h"
@@ -10,7 +11,6 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
-#include "Game/Summon/SummonScreens.h"
 #include "Game/Task/TaskCommand.h"
 #include "engine/anim/Clip.h"
 #include "engine/render/Image.h"

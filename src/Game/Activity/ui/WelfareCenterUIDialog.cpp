@@ -6,10 +6,10 @@
 #include "Game/Activity/WelfareCenter.h"
 
 #include "Game/Activity/ActivityAdManager.h"
-#include "Game/Adventure/widgets/TanxianUITpl.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/widgets/TurntableUITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/render/Image.h"
@@ -43,6 +43,11 @@ T* attach(const engine::Ref<B>& root) {
 }
 
 bool review() { return VersionProxy::Instance().IsReview(); }
+
+WelfareCenter::PageBinder& explorationPage() {
+    static WelfareCenter::PageBinder bind = nullptr;
+    return bind;
+}
 
 bool redPointLit(engine::Toggle* toggle) {
     if (!toggle) return false;
@@ -180,7 +185,8 @@ void WelfareCenterUIDialog::SetUIMask(bool shown) {
 
 void WelfareCenterUIDialog::OnAwake() {
     WelfareCenterUIDialogGen::OnAwake();
-    _panel_control.Regist(TANXIAN, attach<TanxianUITpl>(c_tanxianuitpl), c_toggle_tanxian.get(),
+    auto* exploration = explorationPage() && c_tanxianuitpl ? explorationPage()(c_tanxianuitpl->node()) : nullptr;
+    _panel_control.Regist(TANXIAN, exploration, c_toggle_tanxian.get(),
                           [] { return Utils::CheckFunctionOpenAndPrompt("checkerboard"); });
     _panel_control.Regist(NUTEXIANLI, attach<NuteXianliUITpl>(c_nutexianliuitpl), c_toggle_nutexianli.get(),
                           [] { return ActivityAdManager::Instance().IsOpen(); });
@@ -257,6 +263,16 @@ void WelfareCenterUIDialog::_OnClickToggle_turntable(bool on) {
     Tavrel::LogService::LogButtonClick("bonus_roulette");
 }
 
+// The turntable's spin masks the open dialog until the wheel rests.
+const bool kTurntableMask = TurntableActionUtil::SetHostMask([](bool masked) {
+    if (!masked || WelfareCenterUIDialog::IsOpen()) WelfareCenterUIDialog::SetUIMask(masked);
+});
+
 bool WelfareCenter::isOpen() { return WelfareCenterUIDialog::IsOpen(); }
 
 void WelfareCenter::setInputMask(bool shown) { WelfareCenterUIDialog::SetUIMask(shown); }
+
+bool WelfareCenter::setExplorationPage(PageBinder bind) {
+    explorationPage() = bind;
+    return true;
+}

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "Game/Activity/ActivityAdManager.h"
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Adventure/CheckerboardProxy.h"
 #include "Game/Adventure/ui/AdventureDialogs.h"
@@ -177,6 +178,18 @@ TEST_F(Adventures, RequestsSendTheirFormsAndTheRefreshWaitsForGold) {
     manager.requestGetAdventureReward(1, 2, false);
     playertest::settle();
     EXPECT_TRUE(manager.ifHasReward());
+}
+
+TEST_F(Adventures, ASingleDrawnVideoMultiplierClaimsTheSlotPlainly) {
+    playertest::Server server;
+    reload({slot(1, 2, 2, "h", kNow - 1)});
+    auto& ads = ActivityAdManager::Instance();
+    ads.adventure_info = AdventureInfo{.type = 1, .pos_id = 2};
+    ads._OnRandomMultiple(ProtoMessage::MsgAdInfoResult{});
+    playertest::settle();
+    auto claims = server.requests("lobby/out/receive_adventure_reward");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_NE(claims[0].body.find("type=1&pos_id=2&multiple=False"), std::string::npos) << claims[0].body;
 }
 
 TEST_F(Adventures, BelowTheAdventureLevelNothingIsAskedOrLoaded) {

@@ -11,6 +11,7 @@
 #include "engine/anim/Clip.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
@@ -22,6 +23,11 @@ namespace {
 
 const Tavrel::ScreenClass<TanxianUITpl> kTab{"Tanxian/TanxianUITpl"};
 const Tavrel::ScreenClass<CheckerboardItemUITpl> kCell{"Tanxian/Tpl/CheckerboardItemUITpl"};
+
+// The board is the welfare centre's exploration page.
+const bool kWelfarePage = WelfareCenter::setExplorationPage([](engine::Node* root) -> Tavrel::UITemplate* {
+    return Tavrel::SceneObjectEx::AddComponentIfNeeded<TanxianUITpl>(root);
+});
 
 constexpr const char* kGoodsIcons = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
 constexpr int kMinutesPerHour = 60;

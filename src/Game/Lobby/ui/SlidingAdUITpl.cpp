@@ -1,15 +1,10 @@
 #include "Game/Lobby/ui/SlidingAdUITpl.h"
 
-#include <algorithm>
-
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/TimedEvent/EventManager.h"
-#include "Game/TimedEvent/EventOpen.h"
-#include "Game/TimedEvent/TimedEventScreens.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -37,17 +32,17 @@ std::unique_ptr<Tavrel::SceneObjectPoolAutoSetTemplate<T>> poolOf() {
 }
 }  // namespace
 
-void SlidingAdItemUITpl::UpdateInfo(const ProtoMessage::MsgEventConfig& config) {
-    _config = config;
-    c_text_title->setText(Lang::get(config.name()));
-    if (auto sprite = Utils::loadSprite(kPictureFolder + config.img_ad(), ownerKey())) c_image_bg->setSprite(sprite);
+void SlidingAdItemUITpl::UpdateInfo(const lobby::OpenEvent& event) {
+    _event = event;
+    c_text_title->setText(event.name);
+    if (auto sprite = Utils::loadSprite(kPictureFolder + event.picture, ownerKey())) c_image_bg->setSprite(sprite);
     UpdateRedDot();
 }
 
 void SlidingAdItemUITpl::UpdateRedDot() {
     engine::Node* dot = node()->find(kRedPoint);
     if (!dot) return;
-    dot->setActive(EventManager::Instance().GetEventRedDot(static_cast<ServerShared::EventId>(_config.cfg_id())));
+    dot->setActive(lobby::eventRed(_event.id));
 }
 
 void SlidingAdToggleUITpl::UpdateInfo(bool on, engine::ToggleGroup* group) {
@@ -110,17 +105,15 @@ void SlidingAdUITpl::clear() {
 
 void SlidingAdUITpl::UpdateInfo() {
     clear();
-    auto events = EventManager::Instance().GetEventActiveList();
-    std::stable_sort(events.begin(), events.end(),
-                     [](const auto& a, const auto& b) { return a.sort_id() < b.sort_id(); });
+    const auto events = lobby::openEvents();
     if (events.empty()) {
         node()->setActive(false);
         return;
     }
     bool first = true;
-    for (const auto& config : events) {
+    for (const auto& event : events) {
         if (SlidingAdItemUITpl* page = _ad_item_pool->Spawn(c_content_items->node(), 0)) {
-            page->UpdateInfo(config);
+            page->UpdateInfo(event);
             page->node()->setAsLastSibling();
             _list.emplace_back(page);
         }
@@ -145,10 +138,10 @@ void SlidingAdUITpl::_UpdateRedDot(const engine::Any&) {
 void SlidingAdUITpl::_OnClickButton_click() {
     SlidingAdUITplGen::_OnClickButton_click();
     if (!Utils::CheckFunctionOpen(ServerShared::FunctionName::ACTIVITY_CENTER)) return;
-    const auto& events = EventManager::Instance().GetEventActiveList();
+    const auto events = lobby::openEvents();
     if (events.size() == 1)
-        Utils::ShowEvent(events.front().cfg_id());
+        lobby::showEvent(events.front().id);
     else
-        Tavrel::openScreen(EventSceneScreen{});
+        lobby::showAllEvents();
     Tavrel::LogService::LogButtonClick("main_event");
 }

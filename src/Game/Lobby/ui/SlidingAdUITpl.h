@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "EventProtocol.pb.h"
+#include "Game/Lobby/LobbyEntries.h"
 #include "SlidingAdItemUITplGen.h"
 #include "SlidingAdToggleUITplGen.h"
 #include "SlidingAdUITplGen.h"
@@ -24,11 +24,11 @@ class ToggleGroup;
 class SlidingAdItemUITpl : public engine::FreshCloneable<SlidingAdItemUITpl, UICodeGenerate::SlidingAdItemUITplGen> {
   public:
     static constexpr const char* kPictureFolder = "Assets/Textures/UIResources/Common/~pictures/Event/zhandouhaojiao/";
-    void UpdateInfo(const ProtoMessage::MsgEventConfig& config);
+    void UpdateInfo(const lobby::OpenEvent& event);
     void UpdateRedDot();
 
   private:
-    ProtoMessage::MsgEventConfig _config;
+    lobby::OpenEvent _event;
 };
 
 class SlidingAdToggleUITpl

@@ -14,7 +14,6 @@
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/TopBarNodes.h"
-#include "Game/TimedEvent/TimedEventScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/TimeUtil.h"
@@ -50,18 +49,15 @@ constexpr std::string_view kOnceRecharge = "once_recharge";
 
 void UserCommonInfoTopPlusUITpl::_UpdateEventInfo(const engine::Any&) {
     SetInitActivityFalse();
-    auto& events = EventManager::Instance();
-    if (!Utils::CheckFunctionOpen(ServerShared::FunctionName::ACTIVITY_CENTER) || events.GetEventActiveCount() == 0)
-        return;
-    for (const auto& config : events.GetEventActiveList()) {
-        auto id = static_cast<EventId>(config.cfg_id());
-        if (id == EventId::EVENT_NOVICE_2) id = EventId::EVENT_NOVICE_1;
+    if (!Utils::CheckFunctionOpen(ServerShared::FunctionName::ACTIVITY_CENTER) || lobby::runningEvents() == 0) return;
+    for (const auto& event : lobby::openEvents()) {
+        auto id = event.id == EventId::EVENT_NOVICE_2 ? EventId::EVENT_NOVICE_1 : event.id;
         auto found = _event_buttons.find(id);
         if (found == _event_buttons.end() || !found->second) continue;
         engine::Node* entry = found->second.get();
-        setImageFromFolder(entry, kEventTabFolder, config.img_ad(), ownerKey());
+        setImageFromFolder(entry, kEventTabFolder, event.picture, ownerKey());
         if (engine::Node* name = childNamed(entry, kEventName))
-            if (auto text = name->getComponent<engine::Text>()) text->setText(Lang::get(config.name()));
+            if (auto text = name->getComponent<engine::Text>()) text->setText(event.name);
         setWanted(entry, true);
     }
     setWanted(nodeOf(c_button_main_once_recharge), lobby::says(kOnceRecharge, &lobby::EntryRule::shown));
@@ -70,32 +66,22 @@ void UserCommonInfoTopPlusUITpl::_UpdateEventInfo(const engine::Any&) {
 }
 
 void UserCommonInfoTopPlusUITpl::_UpdateEventRedDot(const engine::Any&) {
-    auto& events = EventManager::Instance();
     for (const auto& [id, dot] : _event_redpoints)
-        if (dot) dot->setActive(events.GetEventRedDot(id));
+        if (dot) dot->setActive(lobby::eventRed(id));
     if (!IsLeftButtonWanted(nodeOf(c_button_main_once_recharge)) || !_once_recharge_red) return;
     _once_recharge_red->setActive(lobby::says(kOnceRecharge, &lobby::EntryRule::red) || _once_recharge_red_first);
-}
-
-void UserCommonInfoTopPlusUITpl::openEventIfActive(EventId id, void (*open)(const std::string&)) {
-    if (EventManager::Instance().ActiveItemCount(static_cast<int>(id)) < 1) {
-        Prompt::autoAlert(kNotOpened);
-        return;
-    }
-    open({});
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_god() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_god();
     Tavrel::LogService::LogButtonClick("main_sanctuary");
-    openEventIfActive(EventId::EVENT_GOD, [](const std::string& item) { Tavrel::openScreen(EventGodScreen{item}); });
+    lobby::showEvent(EventId::EVENT_GOD);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_xiagu() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_xiagu();
     Tavrel::LogService::LogButtonClick("main_valley");
-    openEventIfActive(EventId::EVENT_LUCKY_PLACE,
-                      [](const std::string& item) { Tavrel::openScreen(EventLuckyPlaceScreen{item}); });
+    lobby::showEvent(EventId::EVENT_LUCKY_PLACE);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_sevenday() {
@@ -122,7 +108,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hot() {
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_aurivelsell() {
     UserCommonInfoTopPlusUITplGen::_OnClickButton_main_aurivelsell();
     Tavrel::LogService::LogButtonClick("main_aurivels_invitation");
-    Tavrel::openScreen(EventAurivelScreen{});
+    lobby::showEvent(EventId::EVENT_AURIVEL);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_kfhd() {
@@ -169,8 +155,8 @@ void UserCommonInfoTopPlusUITpl::_CheckFeatureEntries(const engine::Any&) {
         if (rule && rule->red) setRedPointVisible(entry.node.get(), rule->red());
     }
     // The lucky cat's entry is a timed event's; its red point is the cat's own too.
-    setRedPointVisible(nodeOf(c_button_lucky_cat), EventManager::Instance().GetEventRedDot(EventId::LUCKY_CAT) ||
-                                                       lobby::says("lucky_cat", &lobby::EntryRule::red));
+    setRedPointVisible(nodeOf(c_button_lucky_cat),
+                       lobby::eventRed(EventId::LUCKY_CAT) || lobby::says("lucky_cat", &lobby::EntryRule::red));
     if (changed) layOut();
 }
 

@@ -215,7 +215,7 @@ void UserCommonInfoTopPlusUITpl::OnShow() {
     gifts.observer.attach(GiftDataManager::HERO_SELL_CHANGE, {this, &Bar::_CheckHeroSellButton});
     CustomGiftProxy::getInstance().observer.attach(CustomGiftProxy::OBSERVER_CODE_GIFT_UPDATE,
                                                    {this, &Bar::_CheckCunstomGiftButton});
-    EventManager::Instance().observer.attach(EventManager::UPDATE_INFO_ALL, {this, &Bar::_UpdateEventInfo});
+    global().attach(ObserverCode::EVENT_LIST_ARRIVED, {this, &Bar::_UpdateEventInfo});
     User::observer.attach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckFeatureEntries}, false);
     OnSecondUpdate();
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &Bar::OnSecondUpdate});
@@ -242,7 +242,7 @@ void UserCommonInfoTopPlusUITpl::OnHide() {
     gifts.observer.detach(GiftDataManager::HERO_SELL_CHANGE, {this, &Bar::_CheckHeroSellButton});
     CustomGiftProxy::getInstance().observer.detach(CustomGiftProxy::OBSERVER_CODE_GIFT_UPDATE,
                                                    {this, &Bar::_CheckCunstomGiftButton});
-    EventManager::Instance().observer.detach(EventManager::UPDATE_INFO_ALL, {this, &Bar::_UpdateEventInfo});
+    global().detach(ObserverCode::EVENT_LIST_ARRIVED, {this, &Bar::_UpdateEventInfo});
     User::observer.detach(User::OBSERVER_MONEY_CHANGE, {this, &Bar::_CheckFeatureEntries});
     for (const auto& listener : _entry_listeners)
         global().detach(listener->code, {listener.get(), &CodeListener::fire});

@@ -13,11 +13,13 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "Game/TimedEvent/EventManager.h"
+#include "Game/Common/TimedEventIds.h"
 #include "UserCommonInfoTopPlusUITplGen.h"
+#include "engine/core/Any.h"
 #include "engine/core/Ref.h"
 
 class UserCommonInfoTopUITpl;
@@ -146,8 +148,6 @@ class UserCommonInfoTopPlusUITpl : public UICodeGenerate::UserCommonInfoTopPlusU
     void firstChargeChanged() { _CheckFirstChargeButton(); }
     void chargeChanged() { _CheckGodnessRoadButton(); }
     void noticesChanged() { _CheckGonggaoButton(); }
-    // Opens an event's dialog when it has an active item, else tells the player it has not opened.
-    void openEventIfActive(ServerShared::EventId id, void (*open)(const std::string&));
     void featureCountdowns();
 
     // An entry of another feature: the node that takes the place, and the widgets its look and countdown set.

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "Game/Activity/ui/HotActivityUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
@@ -12,7 +11,6 @@
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
-#include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
@@ -89,11 +87,4 @@ GALLERY_SAMPLE(BuyDebrisUIDialog) {
     runSummonEvent();
     EventLimitSummonUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>({.param = engine::Any(301), .mask_alpha = 0.5f});
-}
-
-// Over the hot events' gem wish tab, whose unlock button opens it, with the sample world's locked track.
-GALLERY_SAMPLE(UnlockAdvancedWishUIDialog) {
-    HotActivityProxy::getInstance().current_show_activity = ActivityHotId::WISH_GEM;
-    HotActivityUIScene::Open();
-    UnlockAdvancedWishUIDialog::Open(static_cast<int>(ActivityHotId::WISH_GEM));
 }

@@ -314,7 +314,7 @@ TEST_F(EventSummon, AFreePullInTheActivityCentreDoesNotPayForTen) {
     auto* scene = open();
     scene->summonPanel()->node()->setActive(false);
     scene->summonPanel()->SetPlaceID(kSsrPlace);
-    scene->summonPanel()->SetActivityType(3);
+    scene->summonPanel()->SetActivityCentre([] { return int32_t{0}; });
     scene->summonPanel()->node()->setActive(true);
     settle();
     EXPECT_EQ(text(scene->summonPanel(), "Text_summon_one"), "Free summon");

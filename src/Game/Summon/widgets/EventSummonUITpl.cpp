@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Activity/ActivityControll.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
@@ -121,9 +120,7 @@ void EventSummonUITpl::OnHide() {
     PanelSummonUITplGen::OnHide();
 }
 
-bool EventSummonUITpl::_InActivityCentre() const {
-    return _activity_type == static_cast<int32_t>(ActivityTplType::SUMMON);
-}
+bool EventSummonUITpl::_InActivityCentre() const { return static_cast<bool>(_activity_end); }
 
 ThingType EventSummonUITpl::_Kind() const { return EventManager::Instance().SummonDebrisType(_event_type); }
 
@@ -195,10 +192,7 @@ void EventSummonUITpl::_OnDebrisClick(int) {
 }
 
 int32_t EventSummonUITpl::_EndTime() const {
-    if (_InActivityCentre()) {
-        const auto& global = ActivityControll::Instance().GetActivityTplGlobalConfig();
-        return global ? global->end_time() : 0;
-    }
+    if (_InActivityCentre()) return _activity_end();
     const auto* item = EventManager::Instance().ItemConfigMaps.find(_event_type);
     return item ? item->end_time() : -1;
 }

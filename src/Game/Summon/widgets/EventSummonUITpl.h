@@ -3,7 +3,7 @@
 // time left, the prices of one and ten pulls with the chosen discount ticket, the free pull, a fragment bar
 // toward composing or awakening the hero, and two tabs that switch between the event's ordinary place (SSR) and
 // its god-fragment place (UR). The limited summon scene hosts it for a summon item (SetEventType); the
-// activity centre for a summon activity (SetPlaceID, then SetActivityType with ActivityTplType::SUMMON).
+// activity centre for a summon activity (SetPlaceID, then SetActivityCentre with the activity's end).
 //
 // Place 200 is the linked summon place: its prices follow the held tickets, it has no per-second refresh, its
 // VIP players are offered fragments, and its shop button opens the shop's gold tab.
@@ -11,6 +11,7 @@
 // A pull is free only when the free pulls cover its count; otherwise gold or tickets must pay for it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,8 @@ class EventSummonUITpl
     static constexpr int kHeroSkinLevelOpenId = 18;
 
     void SetPlaceID(int32_t place_id) { _place_id = place_id; }
-    void SetActivityType(int32_t activity_type) { _activity_type = activity_type; }
+    // Hosted by the activity centre: the time left counts to the server second `activity_end` answers.
+    void SetActivityCentre(std::function<int32_t()> activity_end) { _activity_end = std::move(activity_end); }
     // The summon item to show; its remembered fragment kind picks the place.
     void SetEventType(int32_t event_type);
 
@@ -76,7 +78,7 @@ class EventSummonUITpl
     int32_t _EndTime() const;
 
     int32_t _event_type = 0;
-    int32_t _activity_type = 0;
+    std::function<int32_t()> _activity_end;
     // Discount ticket (0 for none) to the marker shown while it is chosen.
     std::vector<std::pair<int32_t, engine::Ref<engine::Image>>> _dic_goods_id__dzq_image;
     bool _second_registered = false;

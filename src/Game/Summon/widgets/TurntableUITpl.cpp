@@ -1,6 +1,5 @@
 #include "Game/Summon/widgets/TurntableUITpl.h"
 
-#include "Game/Activity/WelfareCenter.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -100,7 +99,7 @@ void TurntableUITpl::_Refresh(const engine::Any&) {
 
 void TurntableUITpl::_RewardUpdate(const engine::Any&) {
     _Refresh();
-    if (WelfareCenter::isOpen()) WelfareCenter::setInputMask(true);
+    TurntableActionUtil::MaskHost(true);
     TurntableActionUtil::Instance().RunAction(c_c_conent->node(), TurntableProxy::Instance().landingSlot(),
                                               TurntableActionUtil::kTurnTableReason);
 }

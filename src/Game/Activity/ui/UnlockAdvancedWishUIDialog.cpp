@@ -1,11 +1,11 @@
-#include "Game/Summon/ui/UnlockAdvancedWishUIDialog.h"
+#include "Game/Activity/ui/UnlockAdvancedWishUIDialog.h"
 
+#include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Activity/widgets/HotActivityHero.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
-#include "Game/Summon/SummonScreens.h"
 #include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
