@@ -1,6 +1,5 @@
 #include "Game/TreviFountain/TreviFountainCommand.h"
 
-#include "Game/Player/User.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"

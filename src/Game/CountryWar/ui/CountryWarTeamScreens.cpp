@@ -18,7 +18,6 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
-#include "Game/Player/User.h"
 #include "Game/Player/UserSession.h"
 #include "engine/util/Format.h"
 #include "framework/assets/CommonGlobalConfig.h"
