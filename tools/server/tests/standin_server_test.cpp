@@ -497,9 +497,12 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
         EXPECT_EQ(info("8").recevie_day(), 1u << (d.day - 1));
         EXPECT_EQ(code(sign("8", d.day)), 0xC0);  // claimed: refused (1600)
     }
-    // The sample player's month: every day to today claimed but day 2, made up once for 50 of his 50 gems.
+    // The sample player's month: every day to today claimed but day 2, made up once for 50 of his 50 gems; and on
+    // a second of the month, today is claimed too, so the month does not greet him.
+    at(days[1].noon + 86400);
+    EXPECT_EQ(info("7").sign_in_status() & info("7").recevie_day() & 2u, 2u);
     at(days[0].noon);
-    EXPECT_EQ(info("7").recevie_day(), 4294967293u);
+    EXPECT_EQ(info("7").sign_in_status(), 4294967293u);
     EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "7"}})), 0xC0);
     EXPECT_EQ(code(sign("7", 2)), 1);
     EXPECT_EQ(control_->account("7")["1:2"], 50 - 50 + 20);
