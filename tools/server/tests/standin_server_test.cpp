@@ -510,6 +510,25 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     EXPECT_EQ(code(sign("7", 2)), 0xC0);
 }
 
+// The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
+// refused after.
+TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
+    const std::string file = "lobby/out/pelmsdk/standin_paid.txtpb";
+    fs::create_directories(root_ / "replies/lobby/out/pelmsdk");
+    fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                  fs::copy_options::overwrite_existing);
+    startWith(std::nullopt);
+    const FormFields paid{{"uid", "8"}, {"product_id", "corvala.pack.first"}, {"order_id", "o-1"}};
+    EXPECT_EQ(post("lobby/out/pelmsdk/standin_paid", paid), "\x01");
+    auto account = control_->account("8");
+    EXPECT_EQ(account["6:2038"], 1);
+    EXPECT_EQ(account["1:2"], 300);
+    EXPECT_EQ(account["5:10003"], 10);
+    EXPECT_EQ(account["vip_exp"], 99);
+    EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid", paid)), 4);
+    EXPECT_EQ(control_->account("8")["1:2"], 300);
+}
+
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     startWith(std::nullopt);
     std::string body = post("lobby/out/buy", {{"uid", "7"}});
