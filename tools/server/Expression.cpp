@@ -207,7 +207,8 @@ class Parser {
         while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
         const std::string name(text_.substr(pos_, end - pos_));
         pos_ = end;
-        if (name != "min" && name != "max" && name != "if") fail(at, "unknown function " + name + " (min, max or if)");
+        if (name != "min" && name != "max" && name != "if" && name != "bit")
+            fail(at, "unknown function " + name + " (min, max, if or bit)");
         if (!take("(")) fail(pos_, name + " takes its values in parentheses");
         std::vector<Value> args{expression()};
         while (take(",")) args.push_back(expression());
@@ -217,6 +218,13 @@ class Parser {
         if (name == "if") {
             if (args.size() != 3) fail(at, "if takes a condition, a value when it holds and one when not");
             return {args[0].number != 0 ? args[1].number : args[2].number, constant};
+        }
+        if (name == "bit") {
+            // The game's bit sets count days and boxes from 1: bit(1) is 1, bit(3) is 4.
+            if (args.size() != 1) fail(at, "bit takes one place, from 1");
+            if (args[0].number < 1 || args[0].number > 63)
+                return mistake(at, "bit takes a place from 1 to 63", constant);
+            return {int64_t{1} << (args[0].number - 1), constant};
         }
         Value out = args.front();
         for (const auto& arg : args)

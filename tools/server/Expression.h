@@ -9,8 +9,9 @@
 //   product    := unary (('*' | '/' | '%') unary)*                   '/' and '%' round down
 //   unary      := '-' unary | primary
 //   primary    := NUMBER [s | m | h | d] | '(' expression ')' | TOKEN
-//               | min(e, ...) | max(e, ...) | if(condition, then, else)
+//               | min(e, ...) | max(e, ...) | if(condition, then, else) | bit(place)
 //
+// bit(N) is the bit of place N in the game's bit sets, counted from 1 (days of a month, boxes): 1, 2, 4, ...
 // A TOKEN is any "$..." token of the reply files ($now, ${NAME}, $form_NAME, $item, ...); the caller reads it.
 // Everything is a 64-bit whole number: a quotient by zero or a result out of range is an error, never a crash.
 

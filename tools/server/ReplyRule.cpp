@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <limits>
 
 namespace standin {
@@ -229,6 +230,17 @@ int64_t tokenNumber(std::string_view value, size_t at) {
     return number;
 }
 
+// The calendar tokens: today's date at the stand-in's clock, in UTC (the zone the sample world's server clock
+// gives the client), so that a month or a day a screen compares with the client's today is this one.
+std::optional<int64_t> calendarValue(std::string_view name, int64_t nowSeconds) {
+    using namespace std::chrono;
+    if (name != "year_month" && name != "day_of_month" && name != "days_in_month") return std::nullopt;
+    const year_month_day date{floor<days>(sys_seconds{seconds{nowSeconds}})};
+    if (name == "year_month") return int64_t{static_cast<int>(date.year())} * 100 + static_cast<unsigned>(date.month());
+    if (name == "day_of_month") return static_cast<unsigned>(date.day());
+    return static_cast<unsigned>(year_month_day_last{date.year(), month_day_last{date.month()}}.day());
+}
+
 // Expands the token that starts at text[i] (a '$') into `out`; returns the index just past it.
 size_t expandToken(std::string_view text, size_t i, const RenderContext& context, Insert insert, std::string& out) {
     auto put = [&](std::string_view value) {
@@ -363,6 +375,16 @@ size_t expandToken(std::string_view text, size_t i, const RenderContext& context
         std::optional<std::string> value;
         if (context.fields) value = fieldValue(*context.fields, name.substr(5));
         put(value.value_or(""));
+        return end;
+    }
+    if (auto day = calendarValue(name, context.nowSeconds)) {
+        // A date has no offset of its own: "$day_of_month-1" would read as a second earlier, so arithmetic on it
+        // is written out, $($day_of_month - 1).
+        if (insert != Insert::Operand && end + 1 < text.size() && (text[end] == '+' || text[end] == '-') &&
+            std::isdigit(static_cast<unsigned char>(text[end + 1])))
+            throw TokenError{i, "$" + std::string(name) + " takes no offset: write $($" + std::string(name) + " " +
+                                    text[end] + " N)"};
+        out += std::to_string(*day);
         return end;
     }
     int64_t scale = 1;
@@ -786,16 +808,24 @@ void parseAccountDirective(const std::string& word, std::string_view rest, Reply
         }
         std::string things(first);
         things += std::string(cursor.rest());
-        push.things = thingsArgument(things, file, line);
+        if (things.find('$') == std::string::npos)
+            push.things = thingsArgument(things, file, line);
+        else
+            push.thingsText = things;
         effect.kind = Effect::Kind::Gain;
         effect.things = push.things;
+        effect.thingsText = push.thingsText;
         rule.effects.push_back(effect);
         rule.pushes.push_back(std::move(push));
         return;
     }
     if (word == "gain" || word == "cost") {
         effect.kind = word == "gain" ? Effect::Kind::Gain : Effect::Kind::Cost;
-        effect.things = thingsArgument(cursor.word(), file, line);
+        const std::string_view things = cursor.word();
+        if (things.find('$') == std::string_view::npos)
+            effect.things = thingsArgument(things, file, line);
+        else
+            effect.thingsText = std::string(things);
         if (effect.kind == Effect::Kind::Cost) {
             timeLeftArguments(cursor, effect, file, line);
             refusalArgument(cursor, effect, file, line, false);
@@ -1047,6 +1077,18 @@ std::unique_ptr<pb::Message> buildGrantMessage(const PushSpec& push, const std::
         itemReflection->SetInt32(item, itemType->FindFieldByName("count"), static_cast<int32_t>(thing.count));
     }
     return message;
+}
+
+std::vector<Thing> thingsNow(const std::vector<Thing>& things, const std::string& text, const RenderContext& context,
+                             const std::string& file, int line) {
+    if (text.empty()) return things;
+    try {
+        return parseThings(expandPlainTokens(text, context));
+    } catch (const std::invalid_argument& e) {
+        fail(file, line, e.what());
+    } catch (const ReplyError& e) {
+        fail(file, line, e.what());
+    }
 }
 
 bool ReplyRule::movesAccount() const {

@@ -80,6 +80,7 @@ struct PushSpec {
     int32_t code = 0;
     Payload payload;            // a message, for Kind::Message
     std::vector<Thing> things;  // for Kind::Grant
+    std::string thingsText;     // for Kind::Grant: the reward string as written, when it holds tokens
     int32_t notifyType = 1;     // for Kind::Grant, a ThingGiveNotifyType
 };
 
@@ -89,11 +90,14 @@ struct Effect {
     enum class Kind { Need, Cost, Gain, Move, Set };
     Kind kind = Kind::Gain;
     std::vector<Thing> things;  // Cost, Gain
-    std::string name;           // Need, Move, Set
-    std::string op;             // Need: = != < <= > >=
-    std::string value;          // Need, Move, Set: a number or a token ($now, ${NAME}, $(EXPRESSION))
-    bool text = false;          // Set: `value` is a text the account keeps (a list "a|b|c"), not a number
-    uint32_t code = 0;          // Need, Cost: the refusal's result code (Cost: 0 for the thing's shortage code)
+    // Cost, Gain: the reward string as written when it holds tokens ("${sign_in.reward.$form_day}"); its things
+    // are read when the rule answers (resolveThings).
+    std::string thingsText;
+    std::string name;   // Need, Move, Set
+    std::string op;     // Need: = != < <= > >=
+    std::string value;  // Need, Move, Set: a number or a token ($now, ${NAME}, $(EXPRESSION))
+    bool text = false;  // Set: `value` is a text the account keeps (a list "a|b|c"), not a number
+    uint32_t code = 0;  // Need, Cost: the refusal's result code (Cost: 0 for the thing's shortage code)
     // Cost by the time left: the counts are due for every started `perSeconds` until the time `until` (a token).
     int64_t perSeconds = 0;
     std::string until;
@@ -160,6 +164,10 @@ Payload parseMessageSpec(std::string_view text, const std::string& origin);
 std::string resolveMessageType(std::string_view name);
 // Expands the tokens of a message text: texts ($form_NAME, an account text) are escaped for the inside of a
 // quoted text.
+// The things of a reward string as they stand now: `things` as read, or `text` (one that holds tokens) expanded
+// and read. Throws ReplyError, with file and line, where it does not read as a reward string.
+std::vector<Thing> thingsNow(const std::vector<Thing>& things, const std::string& text, const RenderContext& context,
+                             const std::string& file, int line);
 std::string expandTokens(std::string_view text, const RenderContext& context);
 // The same for a directive's name or value: texts are put in as they are.
 std::string expandPlainTokens(std::string_view text, const RenderContext& context);

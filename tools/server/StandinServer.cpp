@@ -5,7 +5,9 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -102,6 +104,7 @@ StandinServer::StandinServer(StandinOptions options) : options_(std::move(option
             accounts_.starts().add(start.uid, start.name, start.value);
     }
     accounts_.setSeeder([this](const std::string& uid) { return seedAccount(uid); });
+    readCallCounts();
     push_ = options_.pushSide ? std::move(options_.pushSide) : makePushSide();
     http_ = std::make_unique<httplib::Server>();
     // A reply's head and body go out as separate writes; with Nagle's rule the body would wait for the
@@ -245,6 +248,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         };
     }
     std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup);
+    saveCallCounts();
     if (!rule) noteUnanswered(path);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
@@ -407,6 +411,12 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     const std::string uid = fieldValue(fields, "uid").value_or("");
     auto target = [&](const PushSpec& push) { return push.uid.value_or(uid); };
     // A rule given at run time that moves nothing answers as written, account or not.
+    // A reward string with tokens is read when it is paid, as the call finds the account.
+    auto grantOf = [&](const PushSpec& push) {
+        PushSpec now = push;
+        now.things = thingsNow(push.things, push.thingsText, context, rule.origin, 0);
+        return buildGrantMessage(now, target(push));
+    };
     if (uid.empty() || (rule.runtime && !rule.movesAccount())) {
         answer.body = renderReplyBody(rule, context);
         for (const auto& push : rule.pushes) {
@@ -414,9 +424,8 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                 answer.pushes.push_back(
                     {target(push), push.code, renderPushPayload(push.payload, context), rule.origin});
             else if (push.kind == PushSpec::Kind::Grant)
-                answer.pushes.push_back({target(push), push.code,
-                                         base64Encode(buildGrantMessage(push, target(push))->SerializeAsString()),
-                                         rule.origin});
+                answer.pushes.push_back(
+                    {target(push), push.code, base64Encode(grantOf(push)->SerializeAsString()), rule.origin});
         }
         return answer;
     }
@@ -432,6 +441,9 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         }
     };
     auto number = [&](const Effect& effect) { return wholeNumber(expand(effect.value, effect), effect); };
+    auto things = [&](const Effect& effect) {
+        return thingsNow(effect.things, effect.thingsText, context, effect.file, effect.line);
+    };
     auto name = [&](const Effect& effect) { return accountName(effect.name, context, effect); };
     // How many times a cost's counts are due: once, or for every started period of the time left.
     auto periods = [&](const Effect& effect) -> int64_t {
@@ -443,12 +455,15 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     std::map<std::string, int64_t, std::less<>> costs;
     for (const auto& effect : rule.effects) {
         if (effect.kind == Effect::Kind::Need) {
-            if (!holds(accounts_.value(account, name(effect)), effect.op, number(effect))) {
+            // "#! need $(EXPRESSION) OP VALUE": the expression's value, else the account's value of NAME.
+            const int64_t held = effect.name.starts_with("$(") ? wholeNumber(expand(effect.name, effect), effect)
+                                                               : accounts_.value(account, name(effect));
+            if (!holds(held, effect.op, number(effect))) {
                 answer.body = failBody(effect.code, effect.message);
                 return answer;
             }
         } else if (effect.kind == Effect::Kind::Cost) {
-            for (const auto& thing : effect.things) {
+            for (const auto& thing : things(effect)) {
                 std::string key = accountKey(thing);
                 int64_t& due = costs[key];
                 due += thing.count * periods(effect);
@@ -480,7 +495,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                 break;
             case Effect::Kind::Cost:
             case Effect::Kind::Gain:
-                for (const auto& thing : effect.things) {
+                for (const auto& thing : things(effect)) {
                     std::string key = accountKey(thing);
                     int64_t amount = effect.kind == Effect::Kind::Cost ? -thing.count * periods(effect) : thing.count;
                     change(key, accounts_.value(account, key) + amount);
@@ -536,7 +551,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         if (push.kind == PushSpec::Kind::Message) {
             payload = renderPushPayload(push.payload, context);
         } else if (push.kind == PushSpec::Kind::Grant) {
-            payload = base64Encode(buildGrantMessage(push, target(push))->SerializeAsString());
+            payload = base64Encode(grantOf(push)->SerializeAsString());
         } else {
             Payload block;
             block.kind = Payload::Kind::Message;
@@ -550,6 +565,46 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     restore.kept = true;
     if (!moves.names.empty()) accounts_.save(account);
     return answer;
+}
+
+// The calls counted so far are kept beside the accounts: a rule chosen by its call number ("@2+", the login after
+// the first) answers after a restart of the stand-in as it would have before.
+std::optional<fs::path> StandinServer::callCountsFile() const {
+    if (!options_.dataFolder) return std::nullopt;
+    return *options_.dataFolder / "calls.json";
+}
+
+void StandinServer::readCallCounts() {
+    auto file = callCountsFile();
+    if (!file || !fs::is_regular_file(*file)) return;
+    std::ifstream in(*file);
+    json saved = json::parse(in, nullptr, false);
+    if (!saved.is_object()) return;
+    ReplyBook::CallCounts counts;
+    const json calls = saved.value("calls", json::object());
+    for (const auto& [path, count] : calls.items())
+        if (count.is_number_integer() && count.get<int64_t>() > 0 && count.get<int64_t>() <= INT_MAX)
+            counts.emplace(path, count.get<int>());
+    replies_.restoreCallCounts(counts);
+}
+
+void StandinServer::saveCallCounts() {
+    auto file = callCountsFile();
+    if (!file) return;
+    std::lock_guard lock(callsFileMutex_);
+    json out{{"calls", json(replies_.callCounts())}};
+    std::error_code error;
+    fs::create_directories(file->parent_path(), error);
+    fs::path partial = *file;
+    partial += ".part";
+    {
+        std::ofstream stream(partial);
+        stream << out.dump(1) << "\n";
+        if (!stream) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) fs::rename(partial, *file, error);
+    // The call is answered all the same; only a restart would count it again.
+    if (error) std::cerr << "cannot write " << file->string() << ": " << error.message() << "\n";
 }
 
 bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, httplib::Response& response) {
@@ -715,6 +770,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
         if (verb == "reset") {
             replies_.reset();
             accounts_.reset();
+            saveCallCounts();
             requests_.clear();
             setClockOffset(0);
             stopClock(false);

@@ -110,6 +110,10 @@ class StandinServer {
     // The record of hero `hid` as uid's login replies give it, for a sync block; none when they do not list it.
     std::unique_ptr<google::protobuf::Message> heroRecord(const std::string& uid, const std::string& hid);
     void sendPushes(const std::vector<ReadyPush>& pushes);
+    // The call counts of the data folder, read at start and written after every call.
+    std::optional<std::filesystem::path> callCountsFile() const;
+    void readCallCounts();
+    void saveCallCounts();
     void noteUnanswered(const std::string& path);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
@@ -130,6 +134,7 @@ class StandinServer {
     std::atomic<int64_t> pushesSent_{0};  // pushes handed to a connection, every one counted
     mutable std::mutex logMutex_;
     std::set<std::string> unanswered_;  // under logMutex_
+    std::mutex callsFileMutex_;
     std::mutex stopMutex_;
     std::condition_variable stopDone_;
     bool stopping_ = false;

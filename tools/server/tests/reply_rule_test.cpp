@@ -81,6 +81,36 @@ TEST(ReplyRule, TokensAreRelativeToTheRenderTime) {
     EXPECT_THROW(expandTokens("t: $tomorrow", kContext), ReplyError);
 }
 
+TEST(ReplyRule, CalendarTokensAreTodayInUtc) {
+    struct Day {
+        int64_t now;
+        const char* expanded;  // year-month, day of month, days in the month
+    };
+    const Day days[] = {
+        {1798761599, "202612 31 31"},  // the last second of a year
+        {1798761600, "202701 1 31"},   // the first of the next
+        {1777507201, "202604 30 30"},  // a thirty-day month's end
+        {1803859199, "202702 28 28"},  // February of a common year
+        {1835438400, "202802 29 29"},  // of a leap year, on its leap day
+        {950601600, "200002 15 29"},   // a century that is a leap year
+        {4105123200, "210002 1 28"},   // and one that is not
+        {0, "197001 1 31"},
+    };
+    for (const auto& day : days) {
+        RenderContext context = kContext;
+        context.nowSeconds = day.now;
+        EXPECT_EQ(expandTokens("$year_month $day_of_month $days_in_month", context), day.expanded) << day.now;
+    }
+    // Today's bit of a month's bit set, and the days before it.
+    RenderContext context = kContext;
+    context.nowSeconds = 1798761600 + 4 * 86400;  // the fifth of January
+    expectExpanded({{"$(bit($day_of_month)) $(bit(1)) $(bit($day_of_month) - 1) $($day_of_month - 1)", "16 1 15 4"}},
+                   context);
+    // A date takes no offset of its own, and a bit has a place from 1.
+    for (const char* text : {"d: $day_of_month-1", "$(bit(0))", "$(bit(64))", "$(bit(1, 2))"})
+        EXPECT_THROW(expandTokens(text, context), ReplyError) << text;
+}
+
 TEST(ReplyRule, FormTokensRelayWhatWasSentAndCannotLeaveTheirString) {
     const FormFields fields{{"message", "Hi \"all\" \\o/\nbye"}, {"chat_type", "4"}};
     RenderContext context = kContext;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
 #include "HeroProtocol.pb.h"
@@ -340,6 +341,15 @@ class StandinAccountTest : public StandinServerTest {
               "#! set end $now\n"
               "#! sync\n");
         write("replies/lobby/out/speed_hour.txtpb", "#! reply ok\n#! cost 1:2:3 per=1m until=$now+1h\n");
+        // A month's days as the bits of one value: each day signed once, for the reward that day's text names.
+        write("replies/lobby/out/sign.txtpb",
+              "#! start reward.1 \"1:1:7\"\n"
+              "#! start reward.2 \"1:2:5|5:10001:1\"\n"
+              "#! reply ok\n"
+              "#! need $(${signed} & bit($form_day)) = 0 TODAY_REWARD_HAVE_RECEIVE\n"
+              "#! grant ${reward.$form_day}\n"
+              "#! set signed $(${signed} | bit($form_day))\n");
+        write("replies/lobby/out/greet.txtpb", "#! reply @1 int32 1\n#! reply @2+ int32 2\n");
         write("replies/lobby/out/count.txtpb",
               "#! start n 0\n"
               "#! start uid=8 n 4\n"
@@ -414,6 +424,109 @@ TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
     // The player's own profile started the account; the copy of it in a chat line did not.
     EXPECT_EQ(account["level"], 12);
     EXPECT_EQ(account["vip_exp"], 350);
+}
+
+TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {
+    startWith(std::nullopt);
+    struct Step {
+        const char* day;
+        int code;
+        int64_t coins, gems, scrolls, signedDays;
+    };
+    const Step steps[] = {
+        {"2", 1, 100, 55, 3, 2},
+        {"2", 1600, 100, 55, 3, 2},  // signed already: refused, nothing moves
+        {"1", 1, 107, 55, 3, 3},
+        {"3", -1, 107, 55, 3, 3},  // a day whose reward is no reward string: the call's error, nothing moves
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.day);
+        std::string body = post("lobby/out/sign", {{"uid", "7"}, {"day", step.day}}, step.code > 0 ? 200 : 500);
+        if (step.code > 0) EXPECT_EQ(body.substr(0, 2), step.code == 1 ? std::string("\x01") : std::string("\xC0\x0C"));
+        auto account = control_->account("7");
+        EXPECT_EQ(account["1:1"], step.coins);
+        EXPECT_EQ(account["1:2"], step.gems);
+        EXPECT_EQ(account["5:10001"], step.scrolls);
+        EXPECT_EQ(account["signed"], step.signedDays);
+    }
+}
+
+// The sample world's sign-in month on any date: this month, today signed as the player comes and its reward
+// claimed once, a missed day made up for its price, nothing after today, and each month starting afresh.
+TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
+    for (const char* name : {"activity_get_sign_in_info", "activity_do_sign_in", "activity_sign_in_recevie_all"}) {
+        const std::string file = std::string("lobby/out/") + name + ".txtpb";
+        fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    startWith(std::nullopt);
+    auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
+    auto info = [&](const char* uid) {
+        ProtoMessage::MsgActivitySignInInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_get_sign_in_info", {{"uid", uid}}).substr(1)));
+        return out.info();
+    };
+    auto sign = [&](const char* uid, int day) {
+        return post("lobby/out/activity_do_sign_in", {{"uid", uid}, {"day", std::to_string(day)}});
+    };
+    struct Day {
+        int64_t noon;
+        int32_t yearMonth;
+        int day;
+        const char* thing;  // today's reward goes to this account value
+        int64_t count;
+    };
+    const Day days[] = {
+        {1798718400, 202612, 31, "5:10001", 2},  // the year's last day: day 31 pays the week's third reward
+        {1798804800, 202701, 1, "1:1", 2000},    // the next month starts with nothing signed
+        {1835438400, 202802, 29, "1:1", 2000},   // a leap day
+        {1803816000, 202702, 28, "1:2", 50},     // and February's end in a common year
+    };
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.yearMonth);
+        at(d.noon);
+        const auto before = control_->account("8");
+        auto month = info("8");
+        EXPECT_EQ(month.year_month(), d.yearMonth);
+        EXPECT_EQ(month.sign_in_status(), 1u << (d.day - 1));  // today, signed as the new player comes
+        EXPECT_EQ(month.recevie_day(), 0u);
+        EXPECT_EQ(code(sign("8", d.day + 1)), 102);                    // no day after today
+        EXPECT_EQ(code(sign("8", d.day - 1)), d.day == 1 ? 102 : 43);  // a make-up it cannot pay
+        EXPECT_EQ(code(sign("8", d.day)), 1);
+        EXPECT_EQ(control_->account("8")[d.thing], (before.count(d.thing) ? before.at(d.thing) : 0) + d.count);
+        EXPECT_EQ(info("8").recevie_day(), 1u << (d.day - 1));
+        EXPECT_EQ(code(sign("8", d.day)), 0xC0);  // claimed: refused (1600)
+    }
+    // The sample player's month: every day to today claimed but day 2, made up once for 50 of his 50 gems; and on
+    // a second of the month, today is claimed too, so the month does not greet him.
+    at(days[1].noon + 86400);
+    EXPECT_EQ(info("7").sign_in_status() & info("7").recevie_day() & 2u, 2u);
+    at(days[0].noon);
+    EXPECT_EQ(info("7").sign_in_status(), 4294967293u);
+    EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "7"}})), 0xC0);
+    EXPECT_EQ(code(sign("7", 2)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], 50 - 50 + 20);
+    EXPECT_EQ(info("7").make_up_status(), 2u);
+    EXPECT_EQ(code(sign("7", 2)), 0xC0);
+}
+
+// The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
+// refused after.
+TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
+    const std::string file = "lobby/out/pelmsdk/standin_paid.txtpb";
+    fs::create_directories(root_ / "replies/lobby/out/pelmsdk");
+    fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                  fs::copy_options::overwrite_existing);
+    startWith(std::nullopt);
+    const FormFields paid{{"uid", "8"}, {"product_id", "corvala.pack.first"}, {"order_id", "o-1"}};
+    EXPECT_EQ(post("lobby/out/pelmsdk/standin_paid", paid), "\x01");
+    auto account = control_->account("8");
+    EXPECT_EQ(account["6:2038"], 1);
+    EXPECT_EQ(account["1:2"], 300);
+    EXPECT_EQ(account["5:10003"], 10);
+    EXPECT_EQ(account["vip_exp"], 99);
+    EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid", paid)), 4);
+    EXPECT_EQ(control_->account("8")["1:2"], 300);
 }
 
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
@@ -492,14 +605,24 @@ TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart
     ProtoMessage::MsgStandinItem other;
     ASSERT_TRUE(other.ParseFromString(post("lobby/out/count", {{"uid", "8"}}).substr(1)));
     EXPECT_EQ(other.id(), 9);
+    // The first greeting is had: a restart finds the call counted, as the account is.
+    EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x01"));
     server_->stop();
     startWith(data);
     auto account = control_->account("7");
     EXPECT_EQ(account["n"], 5);
     EXPECT_EQ(account["1:2"], 80);
     EXPECT_EQ(code(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}})), 40);
+    EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x02"));
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x02"));
+    // A reset forgets the counts with the accounts, also for the next start.
     control_->reset();
     EXPECT_EQ(control_->account("7")["1:2"], 50);
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x01"));
 }
 
 // What a player sent stays in the account: a saved team is what later replies list, hero by hero, with each
