@@ -2,6 +2,9 @@
 // told otherwise, and the corpora keep long texts that once cost far more than their length (a chat line of many
 // '<', a long letter): fuzzing from them, every input was that long, and a run made a few inputs a second. Inputs
 // stay within 4 KB unless the run names its own -max_len; the replay tests still read the long inputs whole.
+// A target whose own logic shows in short texts and whose cost is that of laying the whole text out starts with
+// less (CORVALA_FUZZ_MAX_LEN): the emoji text spent three quarters of each input in the text layout it shares, whose
+// long texts the mail target and the letters' benchmark already take.
 //
 // A target that keeps the game's state from one input to the next (its screens, its holders, the caches of
 // shaped text and glyphs) starts with -detect_leaks=0 unless the run names its own: what such an input leaves
@@ -24,7 +27,12 @@ bool named(int argc, char** argv, std::string_view option) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char max_len[] = "-max_len=4096";
+#ifndef CORVALA_FUZZ_MAX_LEN
+#define CORVALA_FUZZ_MAX_LEN 4096
+#endif
+#define CORVALA_FUZZ_STRING(x) #x
+#define CORVALA_FUZZ_OPTION(x) "-max_len=" CORVALA_FUZZ_STRING(x)
+    static char max_len[] = CORVALA_FUZZ_OPTION(CORVALA_FUZZ_MAX_LEN);
     static char no_leaks[] = "-detect_leaks=0";
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);

@@ -1,6 +1,7 @@
 // Chat and mail text through the inline-emoji text, with the sample emoji table: listed "[image=...]" tags become
 // placeholders and, once the text is laid out, cells of the emoji atlas. Whatever the text (markup, broken UTF-8,
-// tags cut or nested), it lays out without harm and draws one emoji cell per listed tag, each on its placeholder.
+// tags cut or nested, marks), it lays out without harm and draws one emoji cell per listed tag, each on its
+// placeholder.
 #include <filesystem>
 
 #include "FuzzInput.h"
@@ -53,14 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text->setEmojiText(source);
     const engine::Mesh& mesh = text->mesh();
     if (mesh.vertices.size() % 4 != 0) __builtin_trap();
-    // One quad per visible UTF-16 unit; an emoji cell stands on a placeholder.
+    // One quad per visible UTF-16 unit, then the glyphs a unit needs beyond its first (a letter and its marks
+    // drawn apart); an emoji cell stands on a placeholder's own quad, never on an extra glyph.
     const std::u16string visible = engine::richtext::parse(text->text()).text;
     const char16_t placeholder = engine::richtext::parse(text->mReplaceString, false).text.at(0);
-    if (mesh.vertices.size() != 4 * visible.size()) __builtin_trap();
+    if (mesh.vertices.size() < 4 * visible.size()) __builtin_trap();
     size_t cells = 0;
-    for (size_t q = 0; q < visible.size(); ++q) {
+    for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
         if (mesh.vertices[4 * q].uv1 == glm::vec2{0, 0}) continue;
-        if (visible[q] != placeholder) __builtin_trap();
+        if (q >= visible.size() || visible[q] != placeholder) __builtin_trap();
         ++cells;
     }
     if (cells != listedTags(*text, source)) __builtin_trap();

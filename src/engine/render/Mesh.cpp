@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/QuadIndices.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,19 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     vertices.push_back(d);
     makeRoom(indices, 6);
     for (std::uint32_t i : {base, base + 1, base + 2, base + 2, base + 3, base}) indices.push_back(i);
+}
+
+std::uint32_t* writeQuadIndices(std::uint32_t* at, std::uint32_t first, std::uint32_t quads) {
+    for (std::uint32_t q = 0; q < quads; ++q, at += 6) {
+        const std::uint32_t b = first + q * 4;
+        at[0] = b;
+        at[1] = b + 1;
+        at[2] = b + 2;
+        at[3] = b + 2;
+        at[4] = b + 3;
+        at[5] = b;
+    }
+    return at;
 }
 
 void Mesh::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {

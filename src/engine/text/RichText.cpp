@@ -128,12 +128,15 @@ Parsed parse(std::string_view utf8, bool markup) {
         out.styles.assign(out.text.size(), Style{});
         return out;
     }
+    // A byte of the input makes at most one unit of text.
+    out.text.reserve(utf8.size());
+    out.styles.reserve(utf8.size());
     walk(
         utf8, markup,
         [&](std::string_view, char32_t cp, const Style& style) {
             const std::size_t before = out.text.size();
             utf::append16(out.text, cp);
-            out.styles.insert(out.styles.end(), out.text.size() - before, style);
+            for (std::size_t unit = before; unit < out.text.size(); ++unit) out.styles.push_back(style);
             return true;
         },
         [](std::string_view, bool, const std::vector<TagKind>&) { return true; });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/QuadIndices.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/Utf.h"
@@ -411,8 +412,8 @@ class TextMesh {
         const std::size_t before = mesh_.indices.size();
         mesh_.indices.resize(before + mesh_.vertices.size() / 4 * 6);
         std::uint32_t* at = mesh_.indices.data() + before;
-        at = addIndices(at, outlineBase, static_cast<std::uint32_t>(outlineQuads_.size() / 4));
-        addIndices(at, 0, outlineBase / 4);
+        at = writeQuadIndices(at, outlineBase, static_cast<std::uint32_t>(outlineQuads_.size() / 4));
+        writeQuadIndices(at, 0, outlineBase / 4);
     }
 
   private:
@@ -472,20 +473,6 @@ class TextMesh {
             out4.insert(out4.end(), v, v + 4);
         else
             std::copy(v, v + 4, out4.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-
-    // Two triangles for each of `quads` quads from vertex `first`, written at `at`; returns the end.
-    static std::uint32_t* addIndices(std::uint32_t* at, std::uint32_t first, std::uint32_t quads) {
-        for (std::uint32_t q = 0; q < quads; ++q, at += 6) {
-            const std::uint32_t b = first + q * 4;
-            at[0] = b;
-            at[1] = b + 1;
-            at[2] = b + 2;
-            at[3] = b + 2;
-            at[4] = b + 3;
-            at[5] = b;
-        }
-        return at;
     }
 
     Mesh& mesh_;

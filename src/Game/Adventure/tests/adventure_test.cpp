@@ -218,6 +218,10 @@ TEST(Checkerboard, RollDistanceStepsAndStaminaPrice) {
     EXPECT_EQ(TanxianUITpl::StepList(17, 2), (std::vector<int32_t>{17, 18, 19, 0, 1}));
     EXPECT_EQ(TanxianUITpl::StepList(7, 11), (std::vector<int32_t>{7, 8, 9, 10}));
     EXPECT_EQ(TanxianUITpl::StepList(7, 7).size(), 20u);
+    EXPECT_EQ(TanxianUITpl::StepList(0, 3), (std::vector<int32_t>{0, 1, 2}));
+    // A reply's cell off the ring is not walked to.
+    for (auto [from, to] : {std::pair{3, 2'000'000'000}, std::pair{-5, 4}, std::pair{3, 0}, std::pair{21, 4}})
+        EXPECT_TRUE(TanxianUITpl::StepList(from, to).empty()) << from << " to " << to;
     struct Case {
         int bought, count;
         int64_t price;

@@ -138,6 +138,9 @@ void CheckerboardItemUITpl::PlayHighlightAnim() {
 
 std::vector<int32_t> TanxianUITpl::StepList(int32_t from, int32_t to) {
     std::vector<int32_t> steps;
+    // The cells come from replies: a token said to stand off the ring is not walked to (a cell past the last
+    // made a walk of as many cells as the number said, a cell below the first walked through negative indexes).
+    if (from < 0 || from > CheckerboardProxy::kCells || to < 1 || to > CheckerboardProxy::kCells) return steps;
     if (from < to) {
         for (int32_t i = from; i < to; ++i) steps.push_back(i);
     } else {

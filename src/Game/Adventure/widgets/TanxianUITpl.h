@@ -40,7 +40,8 @@ class TanxianUITpl : public UICodeGenerate::TanxianUITplGen {
     static constexpr float kDiceSeconds = 2.0f;
     static constexpr float kStepSeconds = 0.2f;
 
-    // The cells a move passes, as indexes 0 to 19, from the one after `from` up to `to`, round the ring.
+    // The cells a move passes, as indexes 0 to 19, from the one after `from` up to `to`, round the ring; none
+    // when either is off the ring (`from` may be 0, before the first cell).
     static std::vector<int32_t> StepList(int32_t from, int32_t to);
     // The die's animation for a roll: "shaizi_01" to "shaizi_06", a longer roll showing six.
     static std::string DieState(int roll);

@@ -20,6 +20,7 @@
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Rank/RankProxy.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/tests/UITestKit.h"
@@ -319,12 +320,12 @@ TEST_F(HolidayRequests, ATransportFailureOfTheConfigIsRetriedQuietlyAndATruncate
             std::lock_guard guard(server.lock);
             server.replies[path] = {200, body.substr(0, body.size() - 3)};
         }
-        uitest::frames(60 * (Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL + 1));
+        uitest::frames(static_cast<int>(60 * (Tavrel::transportRetryWait() + 1)));
         playertest::settle();
         EXPECT_EQ(HolidayEvent::get(id).config.activity_id, 77) << "the old configuration stays";
         server.reply(path, config({{Tab::GIFT, 1}}));
         for (int i = 0; i < 3 && done < 2; ++i) {
-            uitest::frames(60 * (Tavrel::CommonGlobalConfig::Instance().REQUEST_WAIT_TIME_WHEN_RETURN_FAIL + 1));
+            uitest::frames(static_cast<int>(60 * (Tavrel::transportRetryWait() + 1)));
             playertest::settle();
         }
         EXPECT_EQ(done, 2) << "the retries keep the first call's callback and run it once";

@@ -7,6 +7,7 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/NetWaitingUI.h"
+#include "framework/net/TransportRetry.h"
 #include "framework/net/tests/ReplyBytes.h"
 
 using ServerShared::ResultCode;
@@ -178,6 +179,23 @@ TEST_F(GameServiceTest, ScalarResultsAndEmptyBodies) {
     // A cut number and an empty body: the player's text, the details in the log.
     EXPECT_EQ(caller.seen,
               (std::vector<std::string>{"fail:0:T:NET_REPLY_UNREADABLE", "fail:0:T:NET_REPLY_UNREADABLE"}));
+}
+
+TEST(TransportRetry, ALoadIsAskedAgainASecondLaterAtTheSoonestAndARefusalNever) {
+    pushkit::useSteppedClock();
+    RecordingHost host;
+    Caller caller;
+    int asked = 0;
+    // The sample tables wait 0 s: the load was asked again from within its own failure, every frame.
+    EXPECT_TRUE(Tavrel::retryAfterTransportFailure(ResultCode::FAIL, {&caller, [&asked] { ++asked; }}));
+    EXPECT_EQ(asked, 0);
+    pushkit::pumpFrames(50);
+    EXPECT_EQ(asked, 0);
+    pushkit::pumpFrames(20);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(Tavrel::retryAfterTransportFailure(ResultCode::SERVER_ERROR, {&caller, [&asked] { ++asked; }}));
+    pushkit::pumpFrames(70);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(NetWaitingOverlay, CountsShowsAndTheSafetyTimer) {

@@ -6,6 +6,7 @@
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/QuadIndices.h"
 #include "engine/text/RichText.h"
 #include "framework/core/JsonUtils.h"
 
@@ -170,14 +171,14 @@ void EmojiText::populateMesh(engine::Mesh& mesh) {
 void EmojiText::rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) const {
     std::map<int, const EmojiInfo*> at;
     for (const Placed& p : placed) at[p.index] = &p.info;
-    std::vector<engine::Vertex> in = std::move(mesh.vertices);
-    mesh.clear();
-    for (std::size_t q = 0; q + 3 < in.size(); q += 4) {
-        engine::Vertex v[4] = {in[q], in[q + 1], in[q + 2], in[q + 3]};
+    // Every quad in place, in the text's order; the indices made again for plain quads, two triangles each.
+    std::vector<engine::Vertex>& vertices = mesh.vertices;
+    vertices.resize(vertices.size() / 4 * 4);
+    for (std::size_t q = 0; q < vertices.size(); q += 4) {
+        engine::Vertex* v = &vertices[q];
         auto found = at.find(static_cast<int>(q / 4));
         if (found == at.end()) {
-            for (auto& x : v) x.uv1 = {0, 0};
-            mesh.addQuad(v[0], v[1], v[2], v[3]);
+            for (int k = 0; k < 4; ++k) v[k].uv1 = {0, 0};
             continue;
         }
         const EmojiInfo& info = *found->second;
@@ -191,12 +192,16 @@ void EmojiText::rebuild(engine::Mesh& mesh, const std::vector<Placed>& placed) c
         v[1].uv1 = cell + glm::vec2{kCellSize, kCellSize};
         v[0].uv1 = cell + glm::vec2{0, kCellSize};
         // Pictures keep their own colours: only the text's alpha reaches them.
-        for (auto& x : v) {
-            x.uv = frames;
-            x.color = engine::Color{1, 1, 1, x.color.a};
+        for (int k = 0; k < 4; ++k) {
+            v[k].uv = frames;
+            v[k].color = engine::Color{1, 1, 1, v[k].color.a};
         }
-        mesh.addQuad(v[3], v[2], v[1], v[0]);
+        std::swap(v[0], v[3]);  // the cell's corners wound the other way round
+        std::swap(v[1], v[2]);
     }
+    const auto quads = static_cast<std::uint32_t>(vertices.size() / 4);
+    mesh.indices.resize(std::size_t{quads} * 6);
+    engine::writeQuadIndices(mesh.indices.data(), 0, quads);
 }
 
 }  // namespace Tavrel
