@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ui/BagUIDialog.h"
@@ -199,7 +201,9 @@ TEST_F(RelicScreens, ARolledResetAndAnOptionalAttributeTellTheStoreBus) {
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0]["attr_index"], "1");
     EXPECT_EQ(fields[0]["attr_id"], "7");
-    EXPECT_EQ(told, (std::vector<std::string>{"4|5|6", "1"}));
+    // Both requests are out at once, so their replies may come back in either order.
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{"1", "4|5|6"}));
     EXPECT_EQ(RelicProxy::getInstance().user_relic_reset_info.optional_value, 55);
 }
 
