@@ -12,6 +12,7 @@
 #include "Game/Player/User.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/net/TransportRetry.h"
@@ -57,6 +58,7 @@ void DungeonManager::refreshFastFightCost() {
     // A gap in the price table leaves the old price rather than failing the whole progress block.
     if (row) _fast_fight_cost = row->cost;
     _observer.update(OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    Observer::getInstance().update(ObserverCode::FAST_FIGHT_COUNT_CHANGE);
 }
 
 void DungeonManager::reloadDungeonData(engine::Callback<void()> completion) {

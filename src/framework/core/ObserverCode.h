@@ -151,6 +151,8 @@ enum class ObserverCode : std::int32_t {
     HERO_TALENT_UPDATE = 400,
     // The timed events' list has arrived and is stored (at login, and each time it is asked for again).
     EVENT_LIST_ARRIVED = 450,
+    // The price of the campaign's next fast fight may have changed.
+    FAST_FIGHT_COUNT_CHANGE = 460,
     UPDATE_WARCRAFT_CITY_INFO = 600,
     REWARD_DIALOG_GLOSE = 4000,
     DAY_CHANGE = 10000,
@@ -302,6 +304,7 @@ struct engine::EnumNames<ObserverCode> {
         {ObserverCode::COUNTRY_WAR_MOBAI, "COUNTRY_WAR_MOBAI"},
         {ObserverCode::HERO_TALENT_UPDATE, "HERO_TALENT_UPDATE"},
         {ObserverCode::EVENT_LIST_ARRIVED, "EVENT_LIST_ARRIVED"},
+        {ObserverCode::FAST_FIGHT_COUNT_CHANGE, "FAST_FIGHT_COUNT_CHANGE"},
         {ObserverCode::UPDATE_WARCRAFT_CITY_INFO, "UPDATE_WARCRAFT_CITY_INFO"},
         {ObserverCode::REWARD_DIALOG_GLOSE, "REWARD_DIALOG_GLOSE"},
         {ObserverCode::DAY_CHANGE, "DAY_CHANGE"},

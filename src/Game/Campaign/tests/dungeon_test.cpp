@@ -10,6 +10,7 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -81,6 +82,8 @@ TEST_F(Campaign, NextFastFightPriceFollowsTheCountAndStopsAtTheLastRow) {
     } listener;
     listener.seen = &announced;
     holder.observer().attach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE, {&listener, &Listener::on}, false);
+    // The main menu's battle button hears it on the global bus.
+    Observer::getInstance().attach(ObserverCode::FAST_FIGHT_COUNT_CHANGE, {&listener, &Listener::on}, false);
     ProtoMessage::MsgLobbyUserInfoResult info;
     info.mutable_dungeon_info()->set_cur_max_dungeon_id(12);
     info.mutable_dungeon_info()->set_fast_fight_chance_count(1);
@@ -88,7 +91,7 @@ TEST_F(Campaign, NextFastFightPriceFollowsTheCountAndStopsAtTheLastRow) {
     holder.OnUserInfoResult(info);
     EXPECT_EQ(holder.fast_fight_cost(), 20);
     EXPECT_EQ(holder.offline_award_per_min.coin_per_min(), 40);
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced, 2) << "once on each bus";
 }
 
 TEST_F(Campaign, OnlyStagesBelowTheCurrentOneArePassedUntilTheCampaignEnds) {

@@ -148,15 +148,15 @@ TEST_F(Lobby, TheBattleRedDotFollowsAFreeFastFightWhileTheBarIsShown) {
     ASSERT_TRUE(dot);
     auto& campaign = DungeonManager::getInstance();
     campaign.set_fast_fight_cost(50);
-    campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    Observer::getInstance().update(ObserverCode::FAST_FIGHT_COUNT_CHANGE);
     EXPECT_FALSE(dot->activeSelf());
     campaign.set_fast_fight_cost(0);
-    campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    Observer::getInstance().update(ObserverCode::FAST_FIGHT_COUNT_CHANGE);
     EXPECT_TRUE(dot->activeSelf()) << "a free fast fight shows without reopening the bar";
     EXPECT_FALSE(menu->node()->find("Row_buttons/Button_chat/Image_red_point_chat")->activeSelf());
     menu->SetVisible(false);
     campaign.set_fast_fight_cost(50);
-    campaign.observer().update(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE);
+    Observer::getInstance().update(ObserverCode::FAST_FIGHT_COUNT_CHANGE);
     EXPECT_TRUE(dot->activeSelf()) << "a hidden bar listens to nothing";
 }
 

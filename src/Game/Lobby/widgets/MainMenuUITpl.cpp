@@ -1,7 +1,5 @@
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 
-#include "Game/Campaign/CampaignScreens.h"
-#include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/GateUtils.h"
@@ -23,6 +21,13 @@ namespace {
 constexpr glm::vec2 kHighLightOffset{0, -52};
 const Tavrel::ScreenClass<MainMenuUITpl> kMainMenu{"Common/Tpl/MainMenuUITpl"};
 const bool kCached = (Tavrel::UIManager::instance().AddCacheUI<MainMenuUITpl>(), true);
+// The battle button's entry: the campaign registers where it leads and when its red point is lit.
+constexpr std::string_view kBattle = "menu_battle";
+
+std::vector<ObserverCode> battleCodes() {
+    const lobby::EntryRule* rule = lobby::entryRule(kBattle);
+    return rule ? rule->codes : std::vector<ObserverCode>{};
+}
 
 struct ChatDotRule {
     bool (*lit)() = nullptr;
@@ -75,8 +80,9 @@ void MainMenuUITpl::Show(engine::Node* parent) {
 
 void MainMenuUITpl::OnShow() {
     MainMenuUITplGen::OnShow();
-    DungeonManager::getInstance().observer().attach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
-                                                    {this, &MainMenuUITpl::_onFastFightCountChange}, true);
+    for (ObserverCode code : battleCodes())
+        Observer::getInstance().attach(code, {this, &MainMenuUITpl::_onBattleRedPoint}, false);
+    _onBattleRedPoint();
     if (const auto& dot = chatDot(); dot.bus)
         for (ObserverCode code : dot.codes)
             dot.bus().attach(code, {this, &MainMenuUITpl::_onUpdateChatRedPoint}, false);
@@ -85,15 +91,14 @@ void MainMenuUITpl::OnShow() {
 
 void MainMenuUITpl::OnHide() {
     MainMenuUITplGen::OnHide();
-    DungeonManager::getInstance().observer().detach(DungeonManager::OBSERVE_EVENT_FAST_FIGHT_COUNT_CHANGE,
-                                                    {this, &MainMenuUITpl::_onFastFightCountChange});
+    for (ObserverCode code : battleCodes())
+        Observer::getInstance().detach(code, {this, &MainMenuUITpl::_onBattleRedPoint});
     if (const auto& dot = chatDot(); dot.bus)
         for (ObserverCode code : dot.codes) dot.bus().detach(code, {this, &MainMenuUITpl::_onUpdateChatRedPoint});
 }
 
-// A fast fight that costs nothing is waiting on the campaign.
-void MainMenuUITpl::_onFastFightCountChange(const engine::Any&) {
-    c_image_red_point_battle->node()->setActive(DungeonManager::getInstance().fast_fight_cost() < 1);
+void MainMenuUITpl::_onBattleRedPoint(const engine::Any&) {
+    c_image_red_point_battle->node()->setActive(lobby::says(kBattle, &lobby::EntryRule::red));
 }
 
 void MainMenuUITpl::_onUpdateChatRedPoint(const engine::Any&) {
@@ -154,7 +159,7 @@ void MainMenuUITpl::_OnClickButton_battle() {
     postSound("btn_modular");
     setHighLightPos(MainMenuHighLightPos::BATTLE);
     Tavrel::LogService::LogButtonClick("main_battle");
-    Tavrel::openScreen(DungeonScreen{});
+    lobby::open(kBattle);
 }
 
 void MainMenuUITpl::_OnClickButton_guild() {

@@ -38,7 +38,7 @@ class MainMenuUITpl : public UICodeGenerate::MainMenuUITplGen {
 
   private:
     void _beforeUIDestroyed(Tavrel::UITemplate* ui);
-    void _onFastFightCountChange(const engine::Any& = {});
+    void _onBattleRedPoint(const engine::Any& = {});
     void _onUpdateChatRedPoint(const engine::Any& = {});
     engine::Button* buttonAt(MainMenuHighLightPos pos) const;
 
