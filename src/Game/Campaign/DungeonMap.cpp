@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Game/Battle/FightMap.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@
 
 namespace {
 const engine::Registered<engine::Component, DungeonMap> kRegistered{"DungeonMap"};
+// The fights against monsters show this map behind them.
+const FightMap kFightMap{&DungeonMap::showOn};
 
 // The map's picture and scene belong to the process, not to a screen.
 constexpr int kMapOwnerKey = 1;

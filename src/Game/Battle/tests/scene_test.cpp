@@ -5,6 +5,8 @@
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 #include "Game/Battle/widgets/NormalMonsterBattleUI.h"
+#include "Game/Campaign/DungeonMap.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/effects/UIParticleSystem.h"
@@ -34,6 +36,9 @@ TEST_F(SceneTest, AFullFightPlaysOnScreenAndAsksForItsResultOnce) {
     auto& control = scene->playControl();
     EXPECT_TRUE(control.playing());
     EXPECT_EQ(control.GetStatistical().beattackdic.size(), 4u) << "the statistics are complete from the start";
+    EXPECT_EQ(scene->node()->findDeep("Dungeon_map")->getComponent<engine::Image>()->sprite(),
+              DungeonMap::getRenderMaterial())
+        << "the campaign's map is behind the fight";
     frames(1.0 + 0.5 + 4.0);
     auto* front = dynamic_cast<NormalMonsterBattleUI*>(control.getEntity(10));
     ASSERT_NE(front, nullptr);

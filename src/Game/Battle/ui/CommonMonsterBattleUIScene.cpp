@@ -1,8 +1,8 @@
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
-#include "Game/Campaign/DungeonMap.h"
-#include "Game/Campaign/PlayerGroupSlots.h"
+#include "Game/Battle/FightMap.h"
+#include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Lobby/MainMenu.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/GameHelper.h"
@@ -51,7 +51,7 @@ void CommonMonsterBattleUIScene::OnAwake() {
         _battle_report = _top_report.get();
         control.battle_report = _battle_report;
     }
-    DungeonMap::showOn(c_dungeon_map.get());
+    FightMap::showOn(c_dungeon_map.get());
     control.init();
 }
 

@@ -18,7 +18,6 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleScreens.h"
 #include "Game/Battle/widgets/TopBattleReportUITpl.h"
-#include "Game/Campaign/FightScreens.h"
 #include "Game/Item/Thing.h"
 
 class CommonMonsterBattleUIScene : public UICodeGenerate::CommonMonsterBattleUISceneGen {

@@ -4,9 +4,9 @@
 #include "Game/Common/GuideSignals.h"
 
 #include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
-#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Lobby/LevelUpNotice.h"

@@ -2,10 +2,10 @@
 
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/FightOpponent.h"
+#include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "Game/Campaign/FightScreens.h"
-#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Lobby/MainMenu.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/SceneObjectEx.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
-#include "Game/Campaign/PlayerGroupSlots.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guide/GuideManager.h"
