@@ -8,7 +8,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
-#include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/Guild/GuildHooks.h"
 #include "Game/Login/LoginHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
@@ -113,10 +113,6 @@ void GuildProxy::initialize() {
     User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {this, &GuildProxy::CheckRedPoint}, false);
     GuildDungeonManager::getInstance().observer.attach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO,
                                                        {this, &GuildProxy::CheckRedPoint}, false);
-    auto& war = GuildWarMananger::getInstance().observer;
-    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_INFO, {this, &GuildProxy::CheckGuildWarSignUpRedRot}, false);
-    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_SIGN_UP, {this, &GuildProxy::CheckGuildWarSignUpRedRot}, false);
-    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_GUESS_INFO, {this, &GuildProxy::CheckGuildWarGuessRedDot}, false);
     OnLoadGuildSuc.add({this, &GuildProxy::_OnLoadGuildSuc});
 }
 
@@ -234,17 +230,9 @@ void GuildProxy::CheckRedPoint(const engine::Any&) {
     dots.postEvent(Tavrel::RedDotNodes::MAIN_MENU__GUILD, CanSignUp());
 }
 
-void GuildProxy::CheckGuildWarSignUpRedRot(const engine::Any&) {
-    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::GUILD_WAR_SIGN_UP,
-                                                GuildWarMananger::getInstance().CanSignUp());
-}
+void GuildProxy::CheckMembershipRedDots() { GuildMembershipDots::checkAll(); }
 
-void GuildProxy::CheckGuildWarGuessRedDot(const engine::Any&) {
-    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::GUILD_WAR_GUESS,
-                                                GuildWarMananger::getInstance().CanGuess());
-}
-
-void GuildProxy::_OnLoadGuildSuc() { CheckGuildWarSignUpRedRot(); }
+void GuildProxy::_OnLoadGuildSuc() { CheckMembershipRedDots(); }
 
 void GuildProxy::onLoadReply(const MsgMyGuildModelResult& result) {
     if (result.has_guild_model()) {
@@ -255,7 +243,7 @@ void GuildProxy::onLoadReply(const MsgMyGuildModelResult& result) {
     // Without a guild the player is in none: what was stored must not count any more.
     Clear();
     CheckRedPoint();
-    CheckGuildWarSignUpRedRot();
+    CheckMembershipRedDots();
     OnLoadGuildFai.invoke();
 }
 
@@ -304,7 +292,7 @@ void GuildProxy::onBeKickOut(const std::string& payload) {
     // A removed player is in no guild any more: no red dots, and the guild card lets them join again.
     Clear();
     CheckRedPoint();
-    CheckGuildWarSignUpRedRot();
+    CheckMembershipRedDots();
     OnNotifyBeKickOut.invoke();
 }
 

@@ -101,8 +101,8 @@ class GuildProxy : public engine::Object {
     bool haveSignInRewardOrisInBossBattle() const;
 
     void CheckRedPoint(const engine::Any& = {});
-    void CheckGuildWarSignUpRedRot(const engine::Any& = {});
-    void CheckGuildWarGuessRedDot(const engine::Any& = {});
+    // The red dots of other features that hang on the player's guild (Game/Guild/GuildHooks.h).
+    void CheckMembershipRedDots();
 
     // Requests; each stores its reply and fires its event (see GuildCommand for the forms).
     void loadGuild();

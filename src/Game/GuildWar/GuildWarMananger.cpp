@@ -3,6 +3,7 @@
 #include "Game/Battle/DuelLinks.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Guild/GuildHooks.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
 #include "Game/Login/LoginStartup.h"
@@ -12,6 +13,8 @@
 #include "framework/core/ColorUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "protocol/ServerShared.h"
 
 template class GuildBattle::HolderCore<GuildWarTraits>;
@@ -20,6 +23,9 @@ namespace {
 using namespace ProtoMessage;
 const bool kStartup =
     LoginStartup::add("GuildWarMananger.Initialize", [] { GuildWarMananger::getInstance().Initialize(); });
+
+// The war's sign-up dot hangs on the player's guild as well as on the season.
+const GuildMembershipDots kSignUpDot{+[] { GuildWarMananger::getInstance().CheckSignUpRedDot(); }};
 
 // A battle-log link of the war's replay opens that member duel.
 const DuelLink kDuels{"guild_war", +[](const DuelLink::Duel& duel) {
@@ -45,7 +51,20 @@ GuildWarMananger::GuildWarMananger() {
     SetMemberName({}, {});
 }
 
-void GuildWarMananger::Initialize() { RequestLogin(); }
+void GuildWarMananger::Initialize() {
+    observer.attach(UPDATE_GUILD_WAR_INFO, {this, &GuildWarMananger::CheckSignUpRedDot}, false);
+    observer.attach(UPDATE_GUILD_WAR_SIGN_UP, {this, &GuildWarMananger::CheckSignUpRedDot}, false);
+    observer.attach(UPDATE_GUILD_WAR_GUESS_INFO, {this, &GuildWarMananger::CheckGuessRedDot}, false);
+    RequestLogin();
+}
+
+void GuildWarMananger::CheckSignUpRedDot(const engine::Any&) {
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::GUILD_WAR_SIGN_UP, CanSignUp());
+}
+
+void GuildWarMananger::CheckGuessRedDot(const engine::Any&) {
+    Tavrel::RedDotManager::instance().postEvent(Tavrel::RedDotNodes::GUILD_WAR_GUESS, CanGuess());
+}
 
 bool GuildWarMananger::CanSignUp() const {
     const auto& g = GuildProxy::getInstance().Guild();

@@ -68,6 +68,9 @@ class GuildWarMananger : public GuildBattle::HolderCore<GuildWarTraits> {
 
     // In a guild of the sign-up level, both gates open, a season in sign-up that has started, not yet entered.
     bool CanSignUp() const;
+    // Post the sign-up and the guessing red dots; the holder's own codes and the guild's changes ask again.
+    void CheckSignUpRedDot(const engine::Any& = {});
+    void CheckGuessRedDot(const engine::Any& = {});
 
     // team: the lineup's hero config ids joined by "|".
     void RequestChangeUserTeam(const std::string& team, int64_t fight_value);

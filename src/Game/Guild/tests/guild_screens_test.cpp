@@ -7,7 +7,9 @@
 #include "Game/Guild/ui/GuildDungeonScreens.h"
 #include "Game/Guild/ui/GuildPanels.h"
 #include "Game/Guild/ui/GuildUIScene.h"
+#include "Game/Guild/widgets/GuildMainBlocks.h"
 #include "Game/GuildWar/GuildWarMananger.h"
+#include "Game/GuildWar/widgets/GuildWarBlock.h"
 #include "Game/Hero/HeroProxy.h"
 #include "GuildKit.h"
 #include "engine/text/Text.h"
@@ -124,14 +126,15 @@ TEST_F(GuildScreens, TheTextLimitsCountLettersOnceAndOtherUnitsTwice) {
 }
 
 TEST_F(GuildScreens, TheGuildWarLineupNeedsSixHeroesAndSendsTheirConfigIds) {
-    auto* panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelGuildMainUITpl>(
-        engine::layout::instantiate("PanelGuildMainUITpl", nullptr));
-    ASSERT_TRUE(panel);
-    panel->OnGuildWarLineup({"h1", "h2", "", "h3", "h4", "h5"});
+    engine::Node* root = engine::layout::instantiate("PanelGuildMainUITpl", nullptr);
+    ASSERT_TRUE(root);
+    auto* block = dynamic_cast<GuildWarBlock*>(GuildMainBlock::bind("guild_war", root->findDeep("panel_guild_war")));
+    ASSERT_TRUE(block) << "the guild war binds its block on the main panel";
+    block->lineupCommitted({"h1", "h2", "", "h3", "h4", "h5"});
     settle();
     EXPECT_TRUE(server->requests("lobby/out/guild_war_sign_up").empty());
     EXPECT_EQ(toasts().back(), Lang::get("HERO_ARRAY_FIGHT_COUNT_MIN_LIMIT"));
-    panel->OnGuildWarLineup({"h1", "h2", "h3", "h4", "h5", "h6"});
+    block->lineupCommitted({"h1", "h2", "h3", "h4", "h5", "h6"});
     settle();
     EXPECT_EQ(server->requests("lobby/out/guild_war_sign_up").size(), 1u);
 }
@@ -167,13 +170,15 @@ TEST_F(GuildScreens, TheGuildWarBlockFollowsTheSeason) {
     proxy().onLoadReply(myGuild());
     engine::Node* root = engine::layout::instantiate("PanelGuildMainUITpl", nullptr);
     auto* panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelGuildMainUITpl>(root);
+    auto* block = GuildMainBlock::bind("guild_war", root->findDeep("panel_guild_war"));
+    ASSERT_TRUE(block);
     auto shown = [panel](std::string_view key) { return bound<engine::Text>(panel, key)->text(); };
     auto& war = GuildWarMananger::getInstance();
     const int32_t now = Tavrel::TimeUtil::now();
     auto season = [&](const std::string& fields, const std::string& guild) {
         war.applyInfo(parsed<MsgGuildWarInfo>("season_info { " + fields + " } guild_info { " + guild +
                                               " } setting { sign_up_count_limit: 20 }"));
-        panel->_OnUpdateGuildWar();
+        block->redraw();
     };
     const std::string started = " start_time: " + std::to_string(now - 10);
     season("step: 0 next_step_time: " + std::to_string(now + 1) + started, "sign_up_count: 19");

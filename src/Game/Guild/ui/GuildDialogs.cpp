@@ -174,7 +174,7 @@ void GuildMemberSettingUIDialog::OnLeaveGuildSuc() {
     proxy().Clear();
     // Out of the guild: its red dots go off with it.
     proxy().CheckRedPoint();
-    proxy().CheckGuildWarSignUpRedRot();
+    proxy().CheckMembershipRedDots();
     if (auto* scene = GuildUIScene::Loaded()) scene->ShowToggle(GuildToggleType::Empty, GuildPanelType::Join);
 }
 

@@ -8,8 +8,6 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
-#include "Game/GoldenApple/GoldenAppleScreens.h"
-#include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
@@ -18,8 +16,7 @@
 #include "Game/Guild/ui/GuildDialogs.h"
 #include "Game/Guild/ui/GuildDungeonScreens.h"
 #include "Game/Guild/ui/GuildUIScene.h"
-#include "Game/GuildWar/GuildWarMananger.h"
-#include "Game/GuildWar/GuildWarScreens.h"
+#include "Game/Guild/widgets/GuildMainBlocks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
@@ -95,123 +92,6 @@ void search(const engine::Ref<engine::InputField>& field, Send send) {
     send(number);
 }
 
-std::string coloured(const std::string& value, bool red) {
-    return Color::makeRichTextColor(value, red ? Color::RED : Color::GREEN);
-}
-
-void pushGuildWarScene() { Tavrel::openScreen(GuildWarScreen{}); }
-void pushGuildAppleScene() { Tavrel::openScreen(GuildAppleScreen{}); }
-
-// Knockout progress and final result texts, shared by both blocks.
-std::string knockoutProgress(bool has_guild, int32_t status, int32_t rank) {
-    if (!has_guild) return Lang::get("未参赛");
-    if (status != 0) return rank < 1 ? Lang::get("止步预选赛") : Lang::format("止步{0}强", rank);
-    return rank == 2 ? Lang::get("晋级决赛") : Lang::format("晋级{0}强", rank);
-}
-std::string finalResult(bool has_guild, int32_t rank) {
-    if (!has_guild) return Lang::get("未参赛");
-    if (rank == 1) return Lang::get("冠军");
-    if (rank == 2) return Lang::get("亚军");
-    if (rank < 1) return Lang::get("止步预选赛");
-    return Lang::format("止步{0}强", rank);
-}
-int32_t knockoutSize(int32_t step) {
-    static const int32_t sizes[] = {32, 16, 8, 4, 2};
-    return step >= 2 && step <= 6 ? sizes[step - 2] : 0;
-}
-
-// The line widgets of one competition block.
-struct Block {
-    engine::Ref<engine::Text> title1, value1, title2, value2, caption;
-    void line1(const std::string& t, const std::string& v) const { text(title1, t), text(value1, v); }
-    void line2(const std::string& t, const std::string& v) const { text(title2, t), text(value2, v); }
-};
-
-// The first line counts down to `until` under `title`, or says the step is running once it has passed.
-template <class Remain>
-void lineCountdown(const Block& b, const char* title, const char* running, int64_t until, int32_t now, Remain remain,
-                   const std::string& n = {}) {
-    const std::string t =
-        n.empty() ? Lang::get(until - now < 1 ? running : title) : Lang::format(until - now < 1 ? running : title, n);
-    b.line1(t, until - now < 1 ? Lang::get("进行中") : remain(until));
-}
-
-// The sign-up step: its deadline, the sign-up count and the button's sign-up (or schedule) caption.
-template <class S, class G, class Remain, class Caption>
-void drawSignUp(const Block& b, const S& s, const G* g, bool signed_up, int32_t limit, int32_t now, Remain remain,
-                Caption caption) {
-    constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
-    lineCountdown(b, "截止报名时间", "报名结算进行中", s.next_step_time(), now, remain);
-    const int32_t count = g ? g->sign_up_count() : 0;
-    b.line2(Lang::get("报名人数"), coloured(std::to_string(count), count < limit));
-    if constexpr (war)
-        caption(Lang::get(signed_up ? "赛程" : "报名"));
-    else
-        caption(Lang::get(signed_up ? "更改报名" : "报名"));
-}
-
-// The preliminaries: the countdown to their first fight, then the guild's losses (the war) or points.
-template <class S, class G, class Remain>
-void drawPreliminary(const Block& b, const S& s, const G* g, bool signed_up, int32_t now, Remain remain) {
-    constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
-    if (s.next_round() == 1 && s.next_round_time() > 0) {
-        lineCountdown(b, "预选赛战斗开始于", "预选赛战斗进行中", s.next_round_time(), now, remain);
-        if constexpr (war)
-            b.line2(Lang::get("公会个数"), std::to_string(s.guild_alive_count()));
-        else
-            b.line2("", "");
-    } else if constexpr (war) {
-        b.line1(Lang::get("失败场次"), g ? std::to_string(g->lose_count()) : std::string("0"));
-        b.line2(Lang::get("剩余公会个数"), std::to_string(s.guild_alive_count()));
-    } else {
-        if (signed_up)
-            b.line1(Lang::get("积分"), g ? std::to_string(g->point()) : std::string("0"));
-        else
-            b.line1(Lang::get("进度"), Lang::get("未参赛"));
-        b.line2("", "");
-    }
-}
-
-// The one state routine of both competition blocks, for a season that exists and is not a skipped golden-apple
-// one. G is the competition's guild entry; `limit` is the sign-up count under which the count shows red.
-// remain(t) counts down to t and asks for new data once it has passed; caption(text) writes the button.
-template <class S, class G, class Remain, class Caption>
-void drawSeason(const Block& b, const S& s, const G* g, bool signed_up, int32_t limit, int32_t now, Remain remain,
-                Caption caption) {
-    constexpr bool war = std::is_same_v<G, MsgGuildWarGuildInfo>;
-    if (now < s.start_time()) {
-        b.line1(Lang::get("新赛季开启时间"), remain(s.start_time()));
-        return b.line2("", "");
-    }
-    switch (s.step()) {
-        case 0:
-            drawSignUp(b, s, g, signed_up, limit, now, remain, caption);
-            break;
-        case 1:
-            drawPreliminary(b, s, g, signed_up, now, remain);
-            break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            lineCountdown(b, "{0}强开始于", "{0}强战斗进行中", s.next_round_time(), now, remain,
-                          std::to_string(knockoutSize(s.step())));
-            b.line2(Lang::get("进度"), knockoutProgress(g != nullptr, g ? g->status() : 0, g ? g->knockout_rank() : 0));
-            break;
-        case 7:
-            if (war && s.skip()) {
-                b.line1(Lang::get("新赛季开启时间"), remain(s.end_time()));
-                b.line2("", "");
-            } else {
-                b.line1(Lang::get("冠军"), s.champion_name());
-                b.line2(Lang::get("进度"), finalResult(g != nullptr, g ? g->knockout_rank() : 0));
-            }
-            break;
-        default:
-            break;
-    }
-}
 }  // namespace
 
 GuildPresence guildPresence(bool online, int32_t offline_time, int32_t now) {
@@ -233,22 +113,17 @@ void PanelGuildMainUITpl::OnShow() {
     proxy().OnLoadGuildSuc.add({this, &PanelGuildMainUITpl::OnLoadGuildSuc});
     proxy().OnChangeGuildEmblemSuc.add({this, &PanelGuildMainUITpl::_UpdateEmblem});
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelGuildMainUITpl::_OnUpdateTime});
-    auto& war = GuildWarMananger::getInstance().observer;
-    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_INFO, {this, &PanelGuildMainUITpl::_OnUpdateGuildWar}, false);
-    war.attach(GuildWarMananger::UPDATE_GUILD_WAR_SIGN_UP, {this, &PanelGuildMainUITpl::_OnUpdateGuildWarSignUp},
-               false);
     GuildDungeonManager::getInstance().observer.attach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO,
                                                        {this, &PanelGuildMainUITpl::_UpdateGuildDungeonInfo}, false);
-    auto& apple = GuildAppleManager::getInstance().observer;
-    apple.attach(GuildAppleManager::UPDATE_GUILD_APPLE_INFO, {this, &PanelGuildMainUITpl::_OnUpdateGuildApple}, false);
-    apple.attach(GuildAppleManager::UPDATE_GUILD_APPLE_SYNC_HERO_ATTR_INFO,
-                 {this, &PanelGuildMainUITpl::_OnSyncHeroAttr}, false);
-    if (!Tavrel::AssetsHost::isReview()) {
-        GuildWarMananger::getInstance().RequestInfo();
-        GuildAppleManager::getInstance().RequestInfo();
+    if (!_blocks_bound) {
+        _blocks_bound = true;
+        _war_block = GuildMainBlock::bind("guild_war", c_panel_guild_war ? c_panel_guild_war->node() : nullptr);
+        _apple_block = GuildMainBlock::bind("guild_apple", c_panel_guild_apple ? c_panel_guild_apple->node() : nullptr);
     }
-    show(c_panel_guild_war, Utils::CheckFunctionOpen("guild_war"));
-    show(c_panel_guild_apple, Utils::CheckFunctionOpen("guild_apple"));
+    for (GuildCompetitionBlock* block : {_war_block, _apple_block})
+        if (block) block->shown();
+    show(c_panel_guild_war, _war_block && Utils::CheckFunctionOpen("guild_war"));
+    show(c_panel_guild_apple, _apple_block && Utils::CheckFunctionOpen("guild_apple"));
 }
 
 void PanelGuildMainUITpl::OnHide() {
@@ -258,15 +133,10 @@ void PanelGuildMainUITpl::OnHide() {
     proxy().OnLoadGuildSuc.remove({this, &PanelGuildMainUITpl::OnLoadGuildSuc});
     proxy().OnChangeGuildEmblemSuc.remove({this, &PanelGuildMainUITpl::_UpdateEmblem});
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &PanelGuildMainUITpl::_OnUpdateTime});
-    auto& war = GuildWarMananger::getInstance().observer;
-    war.detach(GuildWarMananger::UPDATE_GUILD_WAR_INFO, {this, &PanelGuildMainUITpl::_OnUpdateGuildWar});
-    war.detach(GuildWarMananger::UPDATE_GUILD_WAR_SIGN_UP, {this, &PanelGuildMainUITpl::_OnUpdateGuildWarSignUp});
     GuildDungeonManager::getInstance().observer.detach(GuildDungeonManager::UPDATE_GUILD_DUNGEON_IFNO,
                                                        {this, &PanelGuildMainUITpl::_UpdateGuildDungeonInfo});
-    auto& apple = GuildAppleManager::getInstance().observer;
-    apple.detach(GuildAppleManager::UPDATE_GUILD_APPLE_INFO, {this, &PanelGuildMainUITpl::_OnUpdateGuildApple});
-    apple.detach(GuildAppleManager::UPDATE_GUILD_APPLE_SYNC_HERO_ATTR_INFO,
-                 {this, &PanelGuildMainUITpl::_OnSyncHeroAttr});
+    for (GuildCompetitionBlock* block : {_war_block, _apple_block})
+        if (block) block->hidden();
 }
 
 void PanelGuildMainUITpl::UpdateInfo() {
@@ -287,7 +157,7 @@ void PanelGuildMainUITpl::UpdateInfo() {
     if (c_expslideruitpl)
         c_expslideruitpl->setValueWithoutNotify(high == 0 ? 0.0f : static_cast<float>(cur) / static_cast<float>(high));
     _UpdateDungeonInfo();
-    _OnUpdateGuildWar();
+    if (_war_block) _war_block->redraw();
 }
 
 void PanelGuildMainUITpl::_UpdateEmblem() {
@@ -312,8 +182,8 @@ void PanelGuildMainUITpl::_UpdateDungeonInfo() {
 void PanelGuildMainUITpl::_OnUpdateTime() {
     if (!proxy().Guild()) return;
     _OnUpdateGuildDungeonTime();
-    _OnUpdateGuildWar();
-    _OnUpdateGuildApple();
+    for (GuildCompetitionBlock* block : {_war_block, _apple_block})
+        if (block) block->redraw();
 }
 
 void PanelGuildMainUITpl::_OnUpdateGuildDungeonTime() {
@@ -338,7 +208,7 @@ void PanelGuildMainUITpl::OnSignUpSuc(const MsgGuildSignInResult& r) {
     if (r.exp() > 0) add("8:" + std::to_string(r.exp()));
     Tavrel::openScreen(RewardScreen{things, true, Lang::get("GUILD_SIGNIN_TITLE"), {}});
     UpdateInfo();
-    proxy().CheckGuildWarSignUpRedRot();
+    proxy().CheckMembershipRedDots();
 }
 
 void PanelGuildMainUITpl::OnLoadGuildSuc() { _UpdateDungeonInfo(); }
@@ -347,11 +217,7 @@ void PanelGuildMainUITpl::OnOpenDungenSuc() {
     if (proxy().Guild()) _UpdateDungeonInfo();
 }
 
-void PanelGuildMainUITpl::_OnUpdateGuildWarSignUp(const engine::Any&) { pushGuildWarScene(); }
-
 void PanelGuildMainUITpl::_UpdateGuildDungeonInfo(const engine::Any&) { GuildDungeonUIScene::Open(); }
-
-void PanelGuildMainUITpl::_OnSyncHeroAttr(const engine::Any&) { Tavrel::openScreen(GuildAppleArrayScreen{}); }
 
 void PanelGuildMainUITpl::_OnClickButton_guild_member_manage() {
     PanelGuildMainUITplGen::_OnClickButton_guild_member_manage();
@@ -400,106 +266,14 @@ void PanelGuildMainUITpl::_OnClickButton_help_guild_apple() {
     Tavrel::openScreen(FaqScreen{kGuildAppleFaqId});
 }
 
-void PanelGuildMainUITpl::_OnUpdateGuildWar(const engine::Any&) {
-    auto& war = GuildWarMananger::getInstance();
-    const auto& s = war.season;
-    if (!s) return;
-    text(c_text_guild_war_enter, Lang::get("赛程"));
-    const std::string tip_key = "GUILD_WAR_STEP_" + std::to_string(s->step()) + "_TIPS";
-    text(c_text_guild_war_desc,
-         s->step() == 0 ? Lang::format(tip_key, war.setting.sign_up_count_limit()) : Lang::get(tip_key));
-    const int32_t now = Tavrel::TimeUtil::now();
-    // A passed deadline asks once a second: the reply redraws the block, and must not ask again at once.
-    auto remain = [this, &war, now](int64_t t) {
-        if (t - now < 0 && _war_asked_at != now) {
-            _war_asked_at = now;
-            war.RequestInfo();
-        }
-        return hhmmss(t - now);
-    };
-    drawSeason(
-        Block{c_text_guild_war_title_1, c_text_guild_war_value_1, c_text_guild_war_title_2, c_text_guild_war_value_2},
-        *s, war.guild.get(), war.HasSignUp(), war.setting.sign_up_count_limit(), now, remain,
-        [this](const std::string& caption) { text(c_text_guild_war_enter, caption); });
-}
-
-void PanelGuildMainUITpl::_OnUpdateGuildApple(const engine::Any&) {
-    auto& apple = GuildAppleManager::getInstance();
-    const auto& s = apple.season;
-    const Block b{c_text_guild_apple_title_1, c_text_guild_apple_value_1, c_text_guild_apple_title_2,
-                  c_text_guild_apple_value_2};
-    text(c_text_guild_apple_enter, Lang::get("赛程"));
-    if (!s) {
-        b.line1(Lang::get("进度"), Lang::get("等待活动开启"));
-        b.line2("", "");
-        if (c_button_guild_apple) c_button_guild_apple->setInteractable(apple.pre_season != 0);
-        return;
-    }
-    if (s->skip()) {
-        b.line1("", "");
-        b.line2(Lang::get("战况"), Lang::get("本届金苹果之战举办失败，请期待下届"));
-        return;
-    }
-    if (c_button_guild_apple) c_button_guild_apple->setInteractable(true);
-    const int32_t now = Tavrel::TimeUtil::now();
-    auto remain = [this, &apple, now](int64_t t) {
-        if (t - now < 0 && _apple_asked_at != now) {
-            _apple_asked_at = now;
-            apple.RequestInfo();
-        }
-        return hhmmss(t - now);
-    };
-    drawSeason(b, *s, apple.guild.get(), apple.HasSignUp(), 1, now, remain,
-               [this](const std::string& caption) { text(c_text_guild_apple_enter, caption); });
-}
-
 void PanelGuildMainUITpl::_OnClickButton_guild_war() {
     PanelGuildMainUITplGen::_OnClickButton_guild_war();
-    if (!Utils::CheckFunctionOpenAndPrompt("guild_war") ||
-        !Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::GUILD_WAR)))
-        return;
-    auto& war = GuildWarMananger::getInstance();
-    const auto& s = war.season;
-    if (!s) return Prompt::autoAlert(Lang::get("GUILD_WAR_CLOSE"));
-    if (Tavrel::TimeUtil::now() < s->start_time() || s->skip())
-        return Prompt::autoAlert(Lang::get("GUILD_WAR_WAITING_NEW_SEASON"));
-    if (s->step() != 0 || war.HasSignUp()) return pushGuildWarScene();
-    std::vector<std::string> ids;
-    for (const auto& hero : HeroProxy::getInstance().getHeroListInBattleByPosition())
-        if (hero) ids.push_back(hero->hid);
-    Tavrel::openScreen(HeroLineupScreen{
-        .heroes = ids, .lock_main_hero = true, .commit = {this, &PanelGuildMainUITpl::OnGuildWarLineup}});
-}
-
-void PanelGuildMainUITpl::OnGuildWarLineup(const std::vector<std::string>& hero_ids) {
-    std::vector<std::string> chosen;
-    for (const auto& id : hero_ids)
-        if (!id.empty()) chosen.push_back(id);
-    if (static_cast<int>(chosen.size()) < kSignUpHeroes)
-        return Prompt::autoAlert(Lang::get("HERO_ARRAY_FIGHT_COUNT_MIN_LIMIT"));
-    auto& heroes = HeroProxy::getInstance();
-    std::string team, all;
-    for (const auto& id : chosen) {
-        if (auto hero = heroes.getHero(id)) team += (team.empty() ? "" : "|") + std::to_string(hero->cid);
-        all += (all.empty() ? "" : "|") + id;
-    }
-    GuildWarMananger::getInstance().RequestSignUp(team, heroes.getFightValue(all));
+    if (_war_block) _war_block->enter();
 }
 
 void PanelGuildMainUITpl::_OnClickButton_guild_apple() {
     PanelGuildMainUITplGen::_OnClickButton_guild_apple();
-    if (!Utils::CheckFunctionOpenAndPrompt("guild_apple") ||
-        !Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::GUILD_APPLE)))
-        return;
-    auto& apple = GuildAppleManager::getInstance();
-    if (apple.show_pre_champion()) return pushGuildAppleScene();
-    const auto& s = apple.season;
-    if (!s) return Prompt::autoAlert(Lang::get("GUILD_APPLE_CLOSE"));
-    if (Tavrel::TimeUtil::now() < s->start_time() || s->skip())
-        return Prompt::autoAlert(Lang::get("GUILD_WAR_APPLE_NEW_SEASON"));
-    if (s->step() != 0) return pushGuildAppleScene();
-    if (apple.HasSignUp() || apple.if_can_sign_up) return apple.RequestHeroWithAttrList();
-    Prompt::autoAlert(Lang::get("GUILD_APPLE_SIGN_UP_LIMIT"));
+    if (_apple_block) _apple_block->enter();
 }
 
 // ---------------- join panel ----------------

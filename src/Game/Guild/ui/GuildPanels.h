@@ -18,21 +18,20 @@
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 
+class GuildCompetitionBlock;
+
 // The guild's card, the daily sign-in rewards, the dungeon block and the two competition blocks.
 class PanelGuildMainUITpl : public UICodeGenerate::PanelGuildMainUITplGen {
   public:
     static constexpr int kGuildWarFaqId = 166694;
     static constexpr int kGuildAppleFaqId = 170020;
-    static constexpr int kSignUpHeroes = 6;
 
     void OnShow() override;
     void OnHide() override;
     void UpdateInfo();
-    // The competition blocks (each redrawn every second while the panel shows).
-    void _OnUpdateGuildWar(const engine::Any& = {});
-    void _OnUpdateGuildApple(const engine::Any& = {});
-    // The guild-war sign-up lineup's commit: one hero id per slot, empty for an empty slot.
-    void OnGuildWarLineup(const std::vector<std::string>& hero_ids);
+    // The competition blocks that other features bind (Game/Guild/widgets/GuildMainBlocks.h); null while none is.
+    GuildCompetitionBlock* warBlock() const { return _war_block; }
+    GuildCompetitionBlock* appleBlock() const { return _apple_block; }
 
   protected:
     void _OnClickButton_guild_member_manage() override;
@@ -54,12 +53,10 @@ class PanelGuildMainUITpl : public UICodeGenerate::PanelGuildMainUITplGen {
     void OnSignUpSuc(const ProtoMessage::MsgGuildSignInResult& result);
     void OnOpenDungenSuc();
     void OnLoadGuildSuc();
-    void _OnUpdateGuildWarSignUp(const engine::Any&);
     void _UpdateGuildDungeonInfo(const engine::Any&);
-    void _OnSyncHeroAttr(const engine::Any&);
-    // The second at which each block last asked for new data after a passed deadline.
-    int32_t _war_asked_at = -1;
-    int32_t _apple_asked_at = -1;
+    bool _blocks_bound = false;
+    GuildCompetitionBlock* _war_block = nullptr;
+    GuildCompetitionBlock* _apple_block = nullptr;
 };
 
 class JoinGuildArrgtUITpl : public engine::FreshCloneable<JoinGuildArrgtUITpl, UICodeGenerate::JoinGuildArrgtUITplGen> {
