@@ -13,6 +13,8 @@
 #include "HeroProtocol.pb.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 using namespace competitiontest;
@@ -216,6 +218,19 @@ TEST_F(GuildWarTest, TheLineupCommitNeedsExactlySixHeroes) {
     EXPECT_EQ(field(sent[0], "fight_value"),
               std::to_string(HeroProxy::getInstance().getFightValue("h1|h2|h3|h4|h5|h6")));
     EXPECT_EQ(GuildWarUtils::TeamCids("1000|1001|x|1003"), (std::vector<int32_t>{1000, 1001, 1003}));
+}
+
+TEST_F(GuildWarTest, TheSignUpDotIsAskedAgainWhenThePlayersGuildChanges) {
+    User::level = 99;
+    GuildProxy::getInstance().SetData(myGuild());
+    war().applyInfo(info(0, false));
+    ASSERT_TRUE(war().CanSignUp());
+    auto& dots = Tavrel::RedDotManager::instance();
+    GuildProxy::getInstance().CheckMembershipRedDots();
+    EXPECT_TRUE(dots.isShown(Tavrel::RedDotNodes::GUILD_WAR_SIGN_UP));
+    GuildProxy::getInstance().Clear();
+    GuildProxy::getInstance().CheckMembershipRedDots();
+    EXPECT_FALSE(dots.isShown(Tavrel::RedDotNodes::GUILD_WAR_SIGN_UP)) << "out of the guild, no sign-up";
 }
 
 TEST_F(GuildWarTest, OwnGuildNamesAreOrangeAndOthersWhite) {
