@@ -7,7 +7,6 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
-#include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -127,7 +126,7 @@ void HeroProxy::SyncHeroAttribute(const ProtoMessage::MsgHeroAttributeResult* ms
 void HeroProxy::onAwakeSuccess(const ProtoMessage::MsgHeroInfoResult& msg) {
     if (msg.hero_infos().empty()) return;
     SyncHeros(&msg, false);
-    HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::AWAKE, msg.hero_infos(0).cid());
+    OnAwakeSucc(msg.hero_infos(0).cid());
 }
 
 void HeroProxy::onAddHeroAwakeExp(const ProtoMessage::MsgHeroInfoResult& msg) {

@@ -65,6 +65,8 @@ class HeroProxy : public engine::Object {
     HeroEvent<const std::string&, bool> OnAddHeroPositionSucc;
     HeroEvent<> OnHeroSync;
     HeroEvent<const std::string&, int32_t> action_raise_level_add;
+    // After an awake succeeded and its hero is merged, with the hero's config id.
+    HeroEvent<int32_t> OnAwakeSucc;
 
     std::string main_hid;
     int32_t hero_count_in_battle = 0;

@@ -140,7 +140,15 @@ void HeroPalaceProxy::Initialize() {
     for (int pos = 1; pos <= kAwakeSlots; ++pos)
         dots.SetCustomStateCheck(Tavrel::RedDotNodes::HERO_PALACE_AWAKE_SLOT, std::to_string(pos), shown);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroPalaceProxy::_OnHeroInfo}, false);
+    // An awake or new skins may light a star slot of their hero.
+    HeroProxy::getInstance().OnAwakeSucc.remove({this, &HeroPalaceProxy::_OnHeroAwake});
+    HeroProxy::getInstance().OnAwakeSucc.add({this, &HeroPalaceProxy::_OnHeroAwake});
+    HeroSkinProxy::getInstance().OnHeroSkinsMerged.add({this, &HeroPalaceProxy::_OnHeroSkins});
 }
+
+void HeroPalaceProxy::_OnHeroAwake(int32_t cid) { CheckRedDot(HeroPalaceCheckRedDotType::AWAKE, cid); }
+
+void HeroPalaceProxy::_OnHeroSkins(int32_t cid) { CheckRedDot(HeroPalaceCheckRedDotType::SKIN, cid); }
 
 bool HeroPalaceProxy::_ShownHeroIn(const std::vector<std::string>& reasons) const {
     return _cur_show_hero_cid != 0 && contains(reasons, std::to_string(_cur_show_hero_cid));

@@ -4,7 +4,6 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/SkinGiftBag.h"
@@ -79,8 +78,7 @@ void HeroSkinProxy::_UpdateDatas(const ProtoMessage::MsgHeroSkinInfoResult& resu
     }
     if (result.info_list_size() == 0) return;
     engine::Ptr<HeroSkinUnlockConfig> first = HeroSkinUnlockConfig::Get(result.info_list(0).skin_cid());
-    if (first && !first->hero_cid.empty())
-        HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::SKIN, first->hero_cid.front());
+    if (first && !first->hero_cid.empty()) OnHeroSkinsMerged.fire(first->hero_cid.front());
 }
 
 void HeroSkinProxy::InitNotHaveSkinList() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
@@ -143,6 +144,35 @@ TEST_F(Palace, NoneChecksNothingAndTheShownHeroFiresOnlyOnAChange) {
     palace().SetShowHero(kLia);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(palace().GetShowHeroCid(), kLia);
+}
+
+// The palace joins the hero's awake and the skins' merge when it starts: either one re-checks the hero's quality tab.
+TEST_F(Palace, AnAwakeLightsTheQualityTabOfItsHero) {
+    Tavrel::RedDotManager::instance().Load();
+    palace().Initialize();
+    const std::string level = std::to_string(HeroConfig::Get(kLia)->quality_level);
+    EXPECT_FALSE(
+        Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level));
+    HeroProxy::getInstance().OnAwakeSucc(kLia);
+    EXPECT_TRUE(Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level))
+        << "Lia has awake stars 4 and 5 to light";
+}
+
+TEST_F(Palace, MergedSkinsLightTheQualityTabOfTheirHero) {
+    Tavrel::RedDotManager::instance().Load();
+    palace().Initialize();
+    palace().Initialize();  // a second login joins once
+    const std::string level = std::to_string(HeroConfig::Get(kLia)->quality_level);
+    ProtoMessage::MsgHeroSkinInfoResult skins;
+    skins.set_result_code(1);
+    auto* skin = skins.add_info_list();
+    skin->set_skin_cid(20015);
+    skin->set_is_had(true);
+    EXPECT_FALSE(
+        Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level));
+    HeroSkinProxy::getInstance().SyncData(&skins);
+    EXPECT_TRUE(Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level))
+        << "Lia owns two purple skins and has lit one";
 }
 
 TEST_F(Palace, TheOneKeyTestListsWhatIsLeftToLight) {
