@@ -1,8 +1,8 @@
 #include "Game/Hero/HeroAwakeInfo.h"
 
+#include "Game/Hero/HeroFeelingConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroArchive/HeroFeelingConfig.h"
 
 namespace {
 constexpr int32_t kStarsPerRaise = 10;
