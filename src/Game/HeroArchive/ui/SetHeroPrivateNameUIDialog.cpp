@@ -1,4 +1,4 @@
-#include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
+#include "Game/HeroArchive/ui/SetHeroPrivateNameUIDialog.h"
 
 #include <fmt/format.h>
 
