@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Hero/HeroEvent.h"
 #include "Game/Hero/HeroInfo.h"
 #include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
@@ -30,23 +31,6 @@
 
 struct HeroTalentConfig;
 class IGoodsConfig;
-
-template <class... Args>
-class HeroEvent {
-  public:
-    using Handler = engine::Callback<void(Args...)>;
-    void add(Handler handler) { _handlers.push_back(std::move(handler)); }
-    void remove(const Handler& handler) {
-        std::erase_if(_handlers, [&](const Handler& h) { return h == handler; });
-    }
-    void operator()(Args... args) const {
-        auto copy = _handlers;
-        for (const auto& h : copy) h(args...);
-    }
-
-  private:
-    std::vector<Handler> _handlers;
-};
 
 struct HeroGem;
 

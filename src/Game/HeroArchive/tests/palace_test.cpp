@@ -7,6 +7,7 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "UserProtocol.pb.h"
 #include "engine/ui/Slider.h"
@@ -173,6 +174,17 @@ TEST_F(Palace, MergedSkinsLightTheQualityTabOfTheirHero) {
     HeroSkinProxy::getInstance().SyncData(&skins);
     EXPECT_TRUE(Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level))
         << "Lia owns two purple skins and has lit one";
+}
+
+TEST_F(Palace, AnAdvanceLightsTheQualityTabOfItsHeroOnceItsSkinsArrived) {
+    Tavrel::RedDotManager::instance().Load();
+    palace().Initialize();
+    const std::string level = std::to_string(HeroConfig::Get(kLia)->quality_level);
+    EXPECT_FALSE(
+        Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level));
+    HeroGodAwakeProxy::getInstance().OnAdvanceSkinsLoaded(kLia);
+    EXPECT_TRUE(
+        Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE, level));
 }
 
 TEST_F(Palace, TheOneKeyTestListsWhatIsLeftToLight) {
