@@ -124,6 +124,14 @@ void HeroCommand::requestHeroAttribute(const std::string& hid) {
         {[](const MsgHeroAttributeResult& reply) { store().SyncHeroAttribute(&reply); }}, {}, false, false, false);
 }
 
+void HeroCommand::requestOtherHeroAttribute(const std::string& uid_other, const std::string& hid_other,
+                                            AttributeCallback done) {
+    if (uid_other == User::uid) return;
+    GameService::HttpPost<MsgHeroAttributeResult>(
+        "lobby/out/get_other_user_hero_attribute_info",
+        User::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}), std::move(done));
+}
+
 void HeroCommand::addHeroAwakeExp(const std::string& hid, int32_t gift_id) {
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/add_hero_awake_exp",
                                              User::packHttpParam({{"hid", hid}, {"gift_id", std::to_string(gift_id)}}),
