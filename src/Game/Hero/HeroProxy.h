@@ -32,8 +32,6 @@
 struct HeroTalentConfig;
 class IGoodsConfig;
 
-struct HeroGem;
-
 class HeroProxy : public engine::Object {
   public:
     // The hero attribute dialog's opening parameter.
@@ -142,18 +140,8 @@ class HeroProxy : public engine::Object {
     bool IsTalentCostEnough(ServerShared::HeroTalent talent, int32_t& current_count,
                             engine::Ptr<HeroTalentConfig>& next_config, engine::Ptr<IGoodsConfig>& igoods_config);
     void CheckHeroTalentRedDot();
-    void CheckGemRedDot(const engine::Any& ignored = {});
     // Re-evaluates every red dot that follows the shown hero, so that they show for the hero now on display.
     void CheckShownHeroRedDots();
-    // For a gem slot of the shown hero (0: its first empty slot): whether the how-to-get path for the slot's
-    // level-1 gem was opened because no owned gem is of a type the hero lacks, the gem types the hero wears, and
-    // the owned gems by type ascending, then level descending.
-    struct GemCheck {
-        bool how_to_get_shown = false;
-        std::vector<int32_t> used_types;
-        std::vector<engine::Shared<HeroGem>> gems;
-    };
-    GemCheck CheckGemCanUseInHero(int32_t slot_id);
     void Initialize();
 
     HeroRef cur_show_hero;

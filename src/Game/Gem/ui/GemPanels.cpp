@@ -4,6 +4,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Gem/GemConfig.h"
+#include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/PanelGemUIDialog.h"
@@ -218,7 +219,7 @@ void PanelGemUITpl::onSlotClick(int32_t slot_id) {
         Tavrel::PopUpManager::instance().AddPopUp<ArmorGemUIDialog>({.param = slot_id});
         return;
     }
-    if (HeroProxy::getInstance().CheckGemCanUseInHero(slot_id).how_to_get_shown) return;
+    if (GemManager::getInstance().CheckGemCanUseInHero(slot_id).how_to_get_shown) return;
     auto* choice = Tavrel::UIManager::instance().LoadUI<PanelGemUIDialog>();
     if (!choice) return;
     choice->SetSelectCallback({this, &PanelGemUITpl::onGemChosen});
@@ -253,7 +254,7 @@ void PanelGemUITpl::_OnClickButton_auto_equip() {
     bool any_open = false;
     for (int32_t id = 1; id <= slotMax(); ++id) any_open = any_open || hero->dic_gem_slot.contains(id);
     if (!any_open) return Prompt::autoAlert(Lang::get("还未开启宝石孔，不能穿戴宝石！"));
-    if (HeroProxy::getInstance().CheckGemCanUseInHero(0).how_to_get_shown) return;
+    if (GemManager::getInstance().CheckGemCanUseInHero(0).how_to_get_shown) return;
     const bool block = c_image_red_point && c_image_red_point->node()->activeSelf();
     HeroGemCommand::requestAutoGemEquip(hero->hid, block);
 }

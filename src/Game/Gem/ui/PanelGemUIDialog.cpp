@@ -59,7 +59,7 @@ void PanelGemUIDialog::OnShowDialog(const engine::Any& param) {
     slot_id = given ? *given : 0;
     const int group = static_cast<int>(id());
     pool->DespawnToHideLayer(group);
-    auto check = HeroProxy::getInstance().CheckGemCanUseInHero(slot_id);
+    auto check = GemManager::getInstance().CheckGemCanUseInHero(slot_id);
     engine::Node* content = c_content_armor_select ? c_content_armor_select->node() : nullptr;
     if (!content) return;
     int shown = 0;
