@@ -349,3 +349,11 @@ void ItemSkillContinerMainUITpl::_OnClickButton_move_up() {
     postSound("btn_up");
     if (click_func) click_func(skill_id);
 }
+
+void FragmentSummonSkillUITpl::SetInfo(SkillConfig& skill) {
+    if (c_iconskilluitpl && !skill.icon.empty())
+        if (auto sprite = Utils::loadSprite(IconSkill::kIconFolder + skill.icon, ownerKey()))
+            c_iconskilluitpl->setSprite(sprite);
+    if (c_text_skill_name) c_text_skill_name->setText(skill.name());
+    if (c_text_skill_desc) c_text_skill_desc->setText(skill.info());
+}

@@ -1,5 +1,6 @@
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 
+#include "Game/Battle/SkillConfig.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
