@@ -3,12 +3,12 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/GameService.h"
@@ -228,7 +228,7 @@ void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
                                               [done](const MsgHeroInfoResult& result) {
                                                   if (result.hero_infos_size() > 0) {
                                                       requestHeroInfo(result.hero_infos(0).hid());
-                                                      HeroSkinCommand::RequestHeroSkinInfo();
+                                                      heroComposed();
                                                   }
                                                   if (done) done(result);
                                               }},

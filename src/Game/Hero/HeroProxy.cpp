@@ -5,11 +5,11 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/LocalData.h"
@@ -39,12 +39,6 @@ const char* firstGetEvent(int32_t quality_level) {
         default:
             return nullptr;
     }
-}
-
-engine::Ptr<HeroSkinUnlockConfig> defaultSkin(int32_t cid) {
-    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap())
-        if (row->is_default && !row->hero_cid.empty() && row->hero_cid.front() == cid) return row.get();
-    return nullptr;
 }
 }  // namespace
 
@@ -383,12 +377,10 @@ int64_t HeroProxy::GetTrainPower(const HeroInfo& hero) const {
 }
 
 int32_t HeroProxy::DefaultSkinId(int32_t cid) {
-    engine::Ptr<HeroSkinUnlockConfig> row = defaultSkin(cid);
-    if (!row) {
-        engine::log::error("hero_cid {} not GetDefaultSkin skin", cid);
-        return 0;
-    }
-    return row->id;
+    const HeroLooks* looks = heroLooks();
+    const int32_t skin = looks ? looks->default_skin(cid) : 0;
+    if (skin == 0) engine::log::error("hero_cid {} not GetDefaultSkin skin", cid);
+    return skin;
 }
 
 int32_t HeroProxy::GetSkinCid(int32_t cid) {
@@ -399,10 +391,10 @@ int32_t HeroProxy::GetSkinCid(int32_t cid) {
 }
 
 std::string HeroProxy::GetHeroAvatar(int32_t cid, int32_t skin_cid) {
-    engine::Ptr<HeroSkinUnlockConfig> skin = HeroSkinUnlockConfig::Get(skin_cid);
-    if (skin && !skin->avatar_icon_small.empty()) return skin->avatar_icon_small;
-    engine::Ptr<HeroSkinUnlockConfig> fallback = defaultSkin(cid);
-    if (fallback && !fallback->avatar_icon_small.empty()) return fallback->avatar_icon_small;
+    if (const HeroLooks* looks = heroLooks()) {
+        if (std::string own = looks->avatar(skin_cid); !own.empty()) return own;
+        if (std::string base = looks->avatar(looks->default_skin(cid)); !base.empty()) return base;
+    }
     return kDefaultAvatar;
 }
 
