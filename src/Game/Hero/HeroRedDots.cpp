@@ -8,7 +8,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroGrowth/HeroTalentConfig.h"
+#include "Game/Hero/HeroTalentConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
