@@ -4,7 +4,7 @@
 
 #include "Game/Gem/GemConfig.h"
 #include "Game/Gem/GemRedDotManager.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
@@ -86,7 +86,7 @@ void GemManager::initialize() {
 
 GemManager::GemCheck GemManager::CheckGemCanUseInHero(int32_t slot_id) const {
     GemCheck check;
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero())
+    if (HeroRef hero = Heroes::shownHero())
         for (const auto& [slot, gem_id] : hero->dic_gem_slot) {
             if (gem_id > 0) {
                 if (auto row = GemConfig::Get(gem_id)) check.used_types.push_back(row->gem_type);

@@ -5,9 +5,9 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
@@ -24,7 +24,6 @@ constexpr std::size_t kPlayerHeroIdLength = 10;
 constexpr int32_t kHeroGetMyCid = 2058;
 constexpr int32_t kFirstReportedQualityLevel = 5;
 constexpr int32_t kArraySlotMarkerRow = 10;
-constexpr const char* kDefaultAvatar = "1000.png";
 
 bool isPlayerHero(const HeroInfo& hero) { return hero.hid.size() >= kPlayerHeroIdLength; }
 
@@ -76,7 +75,7 @@ void HeroProxy::SyncHeros(const ProtoMessage::MsgHeroInfoResult* msg, bool isini
         hero->unpackHeroInfo(info, codes);
         if (hero->is_main_hero) {
             main_hid = info.hid();
-            if (User::face.empty()) User::face = GetHeroAvatar(hero->cid, 0);
+            if (User::face.empty()) User::face = Heroes::avatar(hero->cid, 0);
         }
         Observer::getInstance().update(ObserverCode::UPDATE_HERO_INFO, engine::Any(hero));
     }
@@ -131,13 +130,6 @@ void HeroProxy::onAddHeroAwakeExp(const ProtoMessage::MsgHeroInfoResult& msg) {
     SyncHeros(&msg, false);
     hero = getHero(hid);
     if (hero && hero->awake_info->raise_level() != before) action_raise_level_add(hid, 1);
-}
-
-HeroRef HeroProxy::PackHeroInfo(const ProtoMessage::MsgHeroInfo& msg) {
-    HeroRef hero = HeroRef::make(msg.hid());
-    ProtoMessage::MsgHeroInfo copy = msg;
-    hero->unpackHeroInfo(copy);
-    return hero;
 }
 
 void HeroProxy::CreateHeroPracticeLegendHero(const std::string& hid, int32_t cid,
@@ -376,26 +368,11 @@ int64_t HeroProxy::GetTrainPower(const HeroInfo& hero) const {
     return (int64_t{hero.awake_info->star()} + 1) * sum;
 }
 
-int32_t HeroProxy::DefaultSkinId(int32_t cid) {
-    const HeroLooks* looks = heroLooks();
-    const int32_t skin = looks ? looks->default_skin(cid) : 0;
-    if (skin == 0) engine::log::error("hero_cid {} not GetDefaultSkin skin", cid);
-    return skin;
-}
-
 int32_t HeroProxy::GetSkinCid(int32_t cid) {
     HeroRef hero = getHero(cid);
-    if (!hero) return DefaultSkinId(cid);
-    if (hero->skin_cid == 0) hero->skin_cid = DefaultSkinId(cid);
+    if (!hero) return Heroes::defaultSkin(cid);
+    if (hero->skin_cid == 0) hero->skin_cid = Heroes::defaultSkin(cid);
     return hero->skin_cid;
-}
-
-std::string HeroProxy::GetHeroAvatar(int32_t cid, int32_t skin_cid) {
-    if (const HeroLooks* looks = heroLooks()) {
-        if (std::string own = looks->avatar(skin_cid); !own.empty()) return own;
-        if (std::string base = looks->avatar(looks->default_skin(cid)); !base.empty()) return base;
-    }
-    return kDefaultAvatar;
 }
 
 int32_t HeroProxy::GetPositionOpenLevel(int32_t position) const {

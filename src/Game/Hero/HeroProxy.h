@@ -34,12 +34,6 @@ class IGoodsConfig;
 
 class HeroProxy : public engine::Object {
   public:
-    // The hero attribute dialog's opening parameter.
-    struct HeroAttribute {
-        HeroRef info;
-        bool is_self = true;
-    };
-
     static HeroProxy& getInstance();
 
     HeroEvent<const ProtoMessage::MsgHeroInheritResult&> OnInheritAttributeSucc;
@@ -60,8 +54,6 @@ class HeroProxy : public engine::Object {
     void onAwakeSuccess(const ProtoMessage::MsgHeroInfoResult& msg);
     void onAddHeroAwakeExp(const ProtoMessage::MsgHeroInfoResult& msg);
     HeroRef _createOrGetHero(const std::string& hid, int32_t cid);
-    // A record apart from the store, for other players' heroes and previews.
-    static HeroRef PackHeroInfo(const ProtoMessage::MsgHeroInfo& msg);
     void CreateHeroPracticeLegendHero(const std::string& hid, int32_t cid, const ProtoMessage::MsgHeroInfo& legend);
     void RemoveHeroPracticeLegendHero(const std::string& hid);
     void ChangeHeroPrivateName(const std::string& hid, const std::string& name);
@@ -115,9 +107,6 @@ class HeroProxy : public engine::Object {
     int64_t getFightValue(const std::string& team) const;
     int64_t GetTrainPower(const HeroInfo& hero) const;
     int32_t GetSkinCid(int32_t cid);
-    static std::string GetHeroAvatar(int32_t cid, int32_t skin_cid);
-    // The default skin row's id for a hero config id; 0 (logged) when the skin table has none.
-    static int32_t DefaultSkinId(int32_t cid);
 
     // Lineup slots and requests.
     int32_t GetPositionOpenLevel(int32_t position) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/GateUtils.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/SkinGiftBag.h"
@@ -222,7 +222,7 @@ bool HeroSkinProxy::IsCostResSkin(const HeroSkinInfo& info) {
 bool HeroSkinProxy::IsDressed(int32_t skin_id) {
     engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_id);
     if (!row) return false;
-    HeroRef hero = HeroProxy::getInstance().getHero(row->hero_cid);
+    HeroRef hero = Heroes::find(row->hero_cid);
     return hero && hero->skin_cid == skin_id;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Gem/GemManager.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"

@@ -48,7 +48,7 @@ GALLERY_SAMPLE(HeroAttributeUIDialog) {
 GALLERY_SAMPLE(HeroAttributeViewUIDialog) {
     if (auto hero = firstHero())
         Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeViewUIDialog>(
-            {.param = HeroProxy::HeroAttribute{hero, false}});
+            {.param = HeroAttributeScreen{hero, false}});
 }
 
 // A hero the player does not own yet, as composing its shards brings one; the lower part shows once the effect

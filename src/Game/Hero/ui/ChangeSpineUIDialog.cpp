@@ -1,4 +1,5 @@
 #include "Game/Hero/ui/ChangeSpineUIDialog.h"
+#include "Game/Hero/Heroes.h"
 
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
@@ -37,8 +38,8 @@ void ChangeSpineUIDialog::OnShowDialog(const engine::Any& param) {
         _item_face_maps[row->avatar_path] = item;
         _item_rows[item] = row;
         if (lobby_kind) _face_select = row;
-        const int32_t skin = HeroProxy::DefaultSkinId(hero->cid);
-        item->SetAvatarInfo(skin, HeroProxy::GetHeroAvatar(hero->cid, skin), true, c_togglegroup_avatar.get(),
+        const int32_t skin = Heroes::defaultSkin(hero->cid);
+        item->SetAvatarInfo(skin, Heroes::avatar(hero->cid, skin), true, c_togglegroup_avatar.get(),
                             {this, &ChangeSpineUIDialog::_onUpdateAvatar}, lobby_kind);
     }
 }

@@ -6,8 +6,8 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
@@ -95,7 +95,7 @@ void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
     const auto* reply = param.tryGet<ProtoMessage::MsgOtherUserHeroInfoResult>();
     _msg = reply ? *reply : ProtoMessage::MsgOtherUserHeroInfoResult();
     // Without a reply there is no hero to show.
-    _hero_info = reply ? HeroProxy::PackHeroInfo(_msg.hero_info()) : HeroRef();
+    _hero_info = reply ? Heroes::record(_msg.hero_info()) : HeroRef();
     _showHero();
     _showPanel(_panel_armor.get());
     if (c_toggle_tab_armor) c_toggle_tab_armor->setIsOnWithoutNotify(true);

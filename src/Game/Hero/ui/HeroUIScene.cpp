@@ -1,4 +1,5 @@
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/Heroes.h"
 
 #include "Game/Hero/widgets/HeroPageTabs.h"
 
@@ -63,7 +64,7 @@ bool redPointShown(const engine::Node& widget) {
 bool levelReached(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 
 // The skin the hero wears, its default skin when it wears none.
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : HeroProxy::DefaultSkinId(hero.cid); }
+int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
 
 std::string spineNameOf(const HeroInfo& hero) { return SpineHeroUtil::GetSpineNameBySkinCid(skinOf(hero)); }
 }  // namespace

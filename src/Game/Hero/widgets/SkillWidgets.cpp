@@ -4,7 +4,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -173,7 +173,7 @@ void ItemSkillInfoUITpl::setSkillId(int32_t skill_id, bool isawake, bool) {
 }
 
 void ItemSkillInfoUITpl::Shownext() {
-    HeroRef shown = HeroProxy::getInstance().getShowHero();
+    HeroRef shown = Heroes::shownHero();
     if (!shown || !shown->is_main_hero) {
         setShown(c_m_next, false);
         return;
