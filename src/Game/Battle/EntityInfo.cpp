@@ -4,7 +4,7 @@
 #include "Game/Battle/SkillTables.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
 #include "framework/ui/text/Lang.h"
 
@@ -68,9 +68,7 @@ int32_t HeroEntity::getJob() {
     return row ? row->job : 0;
 }
 
-std::string HeroEntity::getAvatarPath() {
-    return HeroProxy::GetHeroAvatar(getCfgId(), info() ? info()->skin_cid() : 0);
-}
+std::string HeroEntity::getAvatarPath() { return Heroes::avatar(getCfgId(), info() ? info()->skin_cid() : 0); }
 
 std::string HeroEntity::getSpineName() {
     auto row = HeroConfig::Get(getCfgId());

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 
 namespace SpineHeroUtil {
@@ -34,7 +34,7 @@ std::string GetSpineNameByGodAwake(int32_t hero_cid) {
 }
 
 std::string GetSpineNameByHeroCid(int32_t hero_cid) {
-    return skinSpine(HeroProxy::DefaultSkinId(hero_cid)).value_or(std::string());
+    return skinSpine(Heroes::defaultSkin(hero_cid)).value_or(std::string());
 }
 
 std::string GetSpineNameBySkinCid(int32_t skin_cid) { return skinSpine(skin_cid).value_or(std::string()); }

@@ -132,10 +132,6 @@ void FriendProxy::GetOtherUserInfo(const Tavrel::HttpForm& form) {
 void FriendProxy::GetOtherUserHeroInfo(const Tavrel::HttpForm& form) {
     post<MsgOtherUserHeroInfoResult>("lobby/out/get_other_user_hero_info", form, &FriendProxy::onOtherUserHeroInfo);
 }
-void FriendProxy::GetOtherUserHeroAttributeInfo(const Tavrel::HttpForm& form) {
-    post<MsgHeroAttributeResult>("lobby/out/get_other_user_hero_attribute_info", form,
-                                 &FriendProxy::onOtherUserHeroAttribute);
-}
 void FriendProxy::GetOhterUserInfoByTeamCidStr(const std::string& uid_other, const std::string& team_cid_str) {
     if (uid_other == UserSession::uid) return;
     post<MsgOtherUserInfoResult>("lobby/out/get_other_user_info_by_team_cid_str",
@@ -205,7 +201,6 @@ void FriendProxy::onRemoveFriend(const MsgRemoveFriendResult& msg) {
 
 void FriendProxy::onOtherUserInfo(const MsgOtherUserInfoResult& msg) { OnGetOtherUserInfoSucc(msg); }
 void FriendProxy::onOtherUserHeroInfo(const MsgOtherUserHeroInfoResult& msg) { OnGetOtherUserHeroInfoSucc(msg); }
-void FriendProxy::onOtherUserHeroAttribute(const MsgHeroAttributeResult& msg) { OnGetOtherUserHeroAttributeSucc(msg); }
 
 // --- queries and local changes ---
 
@@ -291,12 +286,6 @@ void GetOtherUserHeroInfo(const std::string& uid_other, const std::string& hid_o
     if (uid_other == UserSession::uid) return;
     proxy().GetOtherUserHeroInfo(UserSession::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
 }
-void GetOtherUserHeroAttributeInfo(const std::string& uid_other, const std::string& hid_other) {
-    if (uid_other == UserSession::uid) return;
-    proxy().GetOtherUserHeroAttributeInfo(
-        UserSession::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}));
-}
-void GetOtherUserHeroAttributeInfo(const std::string& hid) { GetOtherUserHeroAttributeInfo(ShownPlayer(), hid); }
 
 namespace {
 std::string& shownPlayer() {

@@ -41,7 +41,6 @@ class FriendProxy : public engine::Object {
     FriendEvent<> OnRemoveFriendSucc;
     FriendEvent<const ProtoMessage::MsgOtherUserInfoResult&> OnGetOtherUserInfoSucc;
     FriendEvent<const ProtoMessage::MsgOtherUserHeroInfoResult&> OnGetOtherUserHeroInfoSucc;
-    FriendEvent<const ProtoMessage::MsgHeroAttributeResult&> OnGetOtherUserHeroAttributeSucc;
 
     // At login: registers the friend pushes, empties the lists and asks for the summary three seconds later.
     void initialize();
@@ -58,7 +57,6 @@ class FriendProxy : public engine::Object {
     void RemoveFriend(const Tavrel::HttpForm& form);
     void GetOtherUserInfo(const Tavrel::HttpForm& form);
     void GetOtherUserHeroInfo(const Tavrel::HttpForm& form);
-    void GetOtherUserHeroAttributeInfo(const Tavrel::HttpForm& form);
     // A profile by one team's hero config ids joined by "|"; not behind the profile switch.
     void GetOhterUserInfoByTeamCidStr(const std::string& uid_other, const std::string& team_cid_str);
 
@@ -85,7 +83,6 @@ class FriendProxy : public engine::Object {
     void onRemoveFriend(const ProtoMessage::MsgRemoveFriendResult& msg);
     void onOtherUserInfo(const ProtoMessage::MsgOtherUserInfoResult& msg);
     void onOtherUserHeroInfo(const ProtoMessage::MsgOtherUserHeroInfoResult& msg);
-    void onOtherUserHeroAttribute(const ProtoMessage::MsgHeroAttributeResult& msg);
 
   private:
     void _CheckRedDot();
@@ -111,9 +108,6 @@ void RemoveFriend(const std::string& uid_friend);
 // Nothing for an empty or the player's own uid; the switch's lock text while profiles are closed.
 void GetOtherUserInfo(const std::string& uid_other);
 void GetOtherUserHeroInfo(const std::string& uid_other, const std::string& hid_other);
-void GetOtherUserHeroAttributeInfo(const std::string& uid_other, const std::string& hid_other);
-// For the hero info dialog: the hero of the player whose card is open; nothing for the player's own card.
-void GetOtherUserHeroAttributeInfo(const std::string& hid);
 // The uid of the player whose card shows, set by the card; empty before the first showing.
 void SetShownPlayer(const std::string& uid);
 const std::string& ShownPlayer();

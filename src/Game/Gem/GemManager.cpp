@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Gem/GemConfig.h"
+#include "Game/Gem/GemRedDotManager.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
@@ -19,9 +22,12 @@
 namespace {
 
 constexpr uint32_t kSuccess = 1;
+// Gem config ids are the type times this plus the level.
+constexpr int32_t kGemIdPerType = 100;
 
 const bool kHooks = [] {
     LoginStartup::add("GemManager.initialize", [] { GemManager::getInstance().initialize(); });
+    LoginStartup::add("GemRedDotManager.CheckRedDot", [] { GemRedDotManager::getInstance().CheckRedDot(); });
     ThingRows::set(ThingType::Gem, [](int id) -> std::optional<ThingRow> {
         auto row = GemConfig::Get(id);
         if (!row) return std::nullopt;
@@ -72,6 +78,37 @@ void GemManager::initialize() {
                                                    }});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_GEM_CHANGE,
                                           {this, [this](Tavrel::NetData& data) { _onGemChange(data); }});
+    for (ObserverCode code : {ObserverCode::GEM_CHANGE, ObserverCode::ADD_GEM_SLOT, ObserverCode::ADD_GEM_TO_SLOT,
+                              ObserverCode::UPDATE_HERO_GEM_INFO})
+        Observer::getInstance().attach(
+            code, {this, [](const engine::Any&) { GemRedDotManager::getInstance().CheckRedDot(); }}, false);
+}
+
+GemManager::GemCheck GemManager::CheckGemCanUseInHero(int32_t slot_id) const {
+    GemCheck check;
+    if (HeroRef hero = Heroes::shownHero())
+        for (const auto& [slot, gem_id] : hero->dic_gem_slot) {
+            if (gem_id > 0) {
+                if (auto row = GemConfig::Get(gem_id)) check.used_types.push_back(row->gem_type);
+            } else if (slot_id == 0) {
+                slot_id = slot;
+            }
+        }
+    for (const auto& [id, gem] : dic_gem) check.gems.push_back(gem);
+    std::stable_sort(check.gems.begin(), check.gems.end(), [](const HeroGemPtr& a, const HeroGemPtr& b) {
+        if (a->config->gem_type != b->config->gem_type) return a->config->gem_type < b->config->gem_type;
+        return a->config->level > b->config->level;
+    });
+    auto used = [&](const HeroGemPtr& gem) {
+        return std::find(check.used_types.begin(), check.used_types.end(), gem->config->gem_type) !=
+               check.used_types.end();
+    };
+    const bool none_left = std::all_of(check.gems.begin(), check.gems.end(), used);
+    if (slot_id >= 1 && none_left) {
+        Utils::CheckGemBagCountAndShowHowToGet(slot_id * kGemIdPerType + 1);
+        check.how_to_get_shown = true;
+    }
+    return check;
 }
 
 void GemManager::onUserInfoResult(const ProtoMessage::MsgLobbyUserInfoResult& result) {

@@ -65,6 +65,16 @@ class GemManager : public engine::Object {
     static std::map<int32_t, int32_t> getGemsInArmor(
         const google::protobuf::RepeatedPtrField<ProtoMessage::MsgAttributeSingle>& gem_attr);
 
+    // For a gem slot of the shown hero (0: its first empty slot): whether the how-to-get path for the slot's
+    // level-1 gem was opened because no owned gem is of a type the hero lacks, the gem types the hero wears, and
+    // the owned gems by type ascending, then level descending.
+    struct GemCheck {
+        bool how_to_get_shown = false;
+        std::vector<int32_t> used_types;
+        std::vector<HeroGemPtr> gems;
+    };
+    GemCheck CheckGemCanUseInHero(int32_t slot_id) const;
+
     void requestGemUpgrade(int32_t cfg_id, int32_t count);
     void requestGemOneKeyUpgrade(int32_t cfg_id);
 

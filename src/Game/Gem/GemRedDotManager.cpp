@@ -6,8 +6,10 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Gem/GemManager.h"
-#include "Game/Hero/HeroInfo.h"
+#include "Game/Hero/HeroProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 GemRedDotManager& GemRedDotManager::getInstance() {
     static GemRedDotManager instance;
@@ -38,4 +40,15 @@ bool GemRedDotManager::ifHasBetterGemToHero(const HeroInfo& hero) const {
     for (int32_t slot = 1; slot <= Tavrel::CommonGlobalConfig::Instance().GEM_SLOT_COUNT_MAX; ++slot)
         if (ifHasBetterGemToHeroSlot(hero, slot)) return true;
     return false;
+}
+
+void GemRedDotManager::CheckRedDot() const {
+    auto& dots = Tavrel::RedDotManager::getInstance();
+    const int32_t slots = Tavrel::CommonGlobalConfig::Instance().GEM_SLOT_COUNT_MAX;
+    for (const HeroRef& hero : HeroProxy::getInstance().getHeroList())
+        for (int32_t slot = 1; slot <= slots; ++slot) {
+            const bool better = hero->IsInBattle() && ifHasBetterGemToHeroSlot(*hero, slot);
+            dots.postEvent(Tavrel::RedDotNodes::HERO__GEM_SLOT, better, std::to_string(slot),
+                           std::to_string(hero->cid));
+        }
 }

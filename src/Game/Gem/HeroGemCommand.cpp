@@ -2,7 +2,7 @@
 
 #include "Game/Common/GuideSignals.h"
 #include "Game/Gem/GemManager.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/UserSession.h"
 #include "HeroProtocol.pb.h"
 #include "framework/core/Observer.h"
@@ -56,7 +56,7 @@ HeroGemProxy& HeroGemProxy::Instance() {
 }
 
 bool HeroGemProxy::applySlots(const MsgHeroGemSlotResult& reply) {
-    HeroRef hero = HeroProxy::getInstance().getHero(reply.hero_info().hid());
+    HeroRef hero = Heroes::find(reply.hero_info().hid());
     if (!hero) return false;
     hero->unpackGemInfo(reply.hero_info().gem_attr());
     return true;

@@ -11,7 +11,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/GuideReportPacker.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"

@@ -1,8 +1,8 @@
 #include "Game/Hero/HeroAwakeInfo.h"
 
+#include "Game/Hero/HeroFeelingConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
-#include "Game/HeroArchive/HeroFeelingConfig.h"
+#include "Game/Hero/Heroes.h"
 
 namespace {
 constexpr int32_t kStarsPerRaise = 10;
@@ -23,7 +23,7 @@ void HeroAwakeInfo::unpack(const ProtoMessage::MsgHeroInfo& msg) {
     unpackFeeling();
 
     engine::Ptr<HeroConfig> row;
-    if (HeroRef stored = HeroProxy::getInstance().getHero(_hid)) {
+    if (HeroRef stored = Heroes::find(_hid)) {
         row = stored->hero_config;
         if (auto self = weak_from_this().lock()) stored->awake_info = engine::Shared<HeroAwakeInfo>(self);
     } else {

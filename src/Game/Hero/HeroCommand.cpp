@@ -3,12 +3,12 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinCommand.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/GameService.h"
@@ -124,6 +124,14 @@ void HeroCommand::requestHeroAttribute(const std::string& hid) {
         {[](const MsgHeroAttributeResult& reply) { store().SyncHeroAttribute(&reply); }}, {}, false, false, false);
 }
 
+void HeroCommand::requestOtherHeroAttribute(const std::string& uid_other, const std::string& hid_other,
+                                            AttributeCallback done) {
+    if (uid_other == User::uid) return;
+    GameService::HttpPost<MsgHeroAttributeResult>(
+        "lobby/out/get_other_user_hero_attribute_info",
+        User::packHttpParam({{"uid_other", uid_other}, {"hid_other", hid_other}}), std::move(done));
+}
+
 void HeroCommand::addHeroAwakeExp(const std::string& hid, int32_t gift_id) {
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/add_hero_awake_exp",
                                              User::packHttpParam({{"hid", hid}, {"gift_id", std::to_string(gift_id)}}),
@@ -220,7 +228,7 @@ void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
                                               [done](const MsgHeroInfoResult& result) {
                                                   if (result.hero_infos_size() > 0) {
                                                       requestHeroInfo(result.hero_infos(0).hid());
-                                                      HeroSkinCommand::RequestHeroSkinInfo();
+                                                      heroComposed();
                                                   }
                                                   if (done) done(result);
                                               }},

@@ -28,6 +28,7 @@ class HeroCommand {
   public:
     using Action = engine::Callback<void()>;
     using TalentCallback = engine::Callback<void(const ProtoMessage::MsgHeroTalentInfo&)>;
+    using AttributeCallback = engine::Callback<void(const ProtoMessage::MsgHeroAttributeResult&)>;
 
     static constexpr int LOBBY_NOTIFY_USER_HERO_CHANGE = 100007;
     static constexpr int LOBBY_NOTIFY_USER_HERO_ATTRIBUTE_CHANGE = 100021;
@@ -42,6 +43,9 @@ class HeroCommand {
     static void requestRemoveHeroFromBattle(const std::string& hid);
     static void requestHeroInfo(const std::string& hid);
     static void requestHeroAttribute(const std::string& hid);
+    // The attributes of another player's hero, handed to `done` and never stored; nothing for the player's own uid.
+    static void requestOtherHeroAttribute(const std::string& uid_other, const std::string& hid_other,
+                                          AttributeCallback done);
     static void addHeroAwakeExp(const std::string& hid, int32_t gift_id);
     static void requestHeroAwake(const std::string& hid, Action callback = {});
     static void RequestHeroLevelUp(const std::string& hid, int32_t level_add, Action callback = {});

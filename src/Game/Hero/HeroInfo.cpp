@@ -4,9 +4,9 @@
 
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/SkillProxy.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
@@ -41,7 +41,7 @@ void HeroInfo::unpackHeroInfo(ProtoMessage::MsgHeroInfo& msg) { apply(msg, nullp
 void HeroInfo::apply(ProtoMessage::MsgHeroInfo& msg, CodeSet* codes) {
     if (msg.cid() != 0) {
         cid = msg.cid();
-        if (msg.skin_cid() == 0) msg.set_skin_cid(HeroProxy::DefaultSkinId(cid));
+        if (msg.skin_cid() == 0) msg.set_skin_cid(Heroes::defaultSkin(cid));
         skin_cid = msg.skin_cid();
         hero_config = HeroConfig::Get(cid);
         if_advance = msg.if_advance();

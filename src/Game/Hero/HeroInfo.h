@@ -1,6 +1,6 @@
 #pragma once
 // The client's record of one hero: one of the player's own, kept by HeroProxy for the whole process, or a
-// detached record built from another player's hero message (HeroProxy::PackHeroInfo). Only server messages fill
+// detached record built from another player's hero message (Heroes::record). Only server messages fill
 // it. Records are shared by engine::Shared between the store's two maps, the shown hero and the screens.
 //
 // A message with cid 0 is a partial update: it changes only the state, position, attributes, fight value and gem

@@ -7,10 +7,9 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
-#include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/LocalData.h"
@@ -25,7 +24,6 @@ constexpr std::size_t kPlayerHeroIdLength = 10;
 constexpr int32_t kHeroGetMyCid = 2058;
 constexpr int32_t kFirstReportedQualityLevel = 5;
 constexpr int32_t kArraySlotMarkerRow = 10;
-constexpr const char* kDefaultAvatar = "1000.png";
 
 bool isPlayerHero(const HeroInfo& hero) { return hero.hid.size() >= kPlayerHeroIdLength; }
 
@@ -40,12 +38,6 @@ const char* firstGetEvent(int32_t quality_level) {
         default:
             return nullptr;
     }
-}
-
-engine::Ptr<HeroSkinUnlockConfig> defaultSkin(int32_t cid) {
-    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap())
-        if (row->is_default && !row->hero_cid.empty() && row->hero_cid.front() == cid) return row.get();
-    return nullptr;
 }
 }  // namespace
 
@@ -83,7 +75,7 @@ void HeroProxy::SyncHeros(const ProtoMessage::MsgHeroInfoResult* msg, bool isini
         hero->unpackHeroInfo(info, codes);
         if (hero->is_main_hero) {
             main_hid = info.hid();
-            if (User::face.empty()) User::face = GetHeroAvatar(hero->cid, 0);
+            if (User::face.empty()) User::face = Heroes::avatar(hero->cid, 0);
         }
         Observer::getInstance().update(ObserverCode::UPDATE_HERO_INFO, engine::Any(hero));
     }
@@ -127,7 +119,7 @@ void HeroProxy::SyncHeroAttribute(const ProtoMessage::MsgHeroAttributeResult* ms
 void HeroProxy::onAwakeSuccess(const ProtoMessage::MsgHeroInfoResult& msg) {
     if (msg.hero_infos().empty()) return;
     SyncHeros(&msg, false);
-    HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::AWAKE, msg.hero_infos(0).cid());
+    OnAwakeSucc(msg.hero_infos(0).cid());
 }
 
 void HeroProxy::onAddHeroAwakeExp(const ProtoMessage::MsgHeroInfoResult& msg) {
@@ -138,13 +130,6 @@ void HeroProxy::onAddHeroAwakeExp(const ProtoMessage::MsgHeroInfoResult& msg) {
     SyncHeros(&msg, false);
     hero = getHero(hid);
     if (hero && hero->awake_info->raise_level() != before) action_raise_level_add(hid, 1);
-}
-
-HeroRef HeroProxy::PackHeroInfo(const ProtoMessage::MsgHeroInfo& msg) {
-    HeroRef hero = HeroRef::make(msg.hid());
-    ProtoMessage::MsgHeroInfo copy = msg;
-    hero->unpackHeroInfo(copy);
-    return hero;
 }
 
 void HeroProxy::CreateHeroPracticeLegendHero(const std::string& hid, int32_t cid,
@@ -383,28 +368,11 @@ int64_t HeroProxy::GetTrainPower(const HeroInfo& hero) const {
     return (int64_t{hero.awake_info->star()} + 1) * sum;
 }
 
-int32_t HeroProxy::DefaultSkinId(int32_t cid) {
-    engine::Ptr<HeroSkinUnlockConfig> row = defaultSkin(cid);
-    if (!row) {
-        engine::log::error("hero_cid {} not GetDefaultSkin skin", cid);
-        return 0;
-    }
-    return row->id;
-}
-
 int32_t HeroProxy::GetSkinCid(int32_t cid) {
     HeroRef hero = getHero(cid);
-    if (!hero) return DefaultSkinId(cid);
-    if (hero->skin_cid == 0) hero->skin_cid = DefaultSkinId(cid);
+    if (!hero) return Heroes::defaultSkin(cid);
+    if (hero->skin_cid == 0) hero->skin_cid = Heroes::defaultSkin(cid);
     return hero->skin_cid;
-}
-
-std::string HeroProxy::GetHeroAvatar(int32_t cid, int32_t skin_cid) {
-    engine::Ptr<HeroSkinUnlockConfig> skin = HeroSkinUnlockConfig::Get(skin_cid);
-    if (skin && !skin->avatar_icon_small.empty()) return skin->avatar_icon_small;
-    engine::Ptr<HeroSkinUnlockConfig> fallback = defaultSkin(cid);
-    if (fallback && !fallback->avatar_icon_small.empty()) return fallback->avatar_icon_small;
-    return kDefaultAvatar;
 }
 
 int32_t HeroProxy::GetPositionOpenLevel(int32_t position) const {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Hero/HeroEvent.h"
 #include "Game/Hero/HeroInfo.h"
 #include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
@@ -31,33 +32,8 @@
 struct HeroTalentConfig;
 class IGoodsConfig;
 
-template <class... Args>
-class HeroEvent {
-  public:
-    using Handler = engine::Callback<void(Args...)>;
-    void add(Handler handler) { _handlers.push_back(std::move(handler)); }
-    void remove(const Handler& handler) {
-        std::erase_if(_handlers, [&](const Handler& h) { return h == handler; });
-    }
-    void operator()(Args... args) const {
-        auto copy = _handlers;
-        for (const auto& h : copy) h(args...);
-    }
-
-  private:
-    std::vector<Handler> _handlers;
-};
-
-struct HeroGem;
-
 class HeroProxy : public engine::Object {
   public:
-    // The hero attribute dialog's opening parameter.
-    struct HeroAttribute {
-        HeroRef info;
-        bool is_self = true;
-    };
-
     static HeroProxy& getInstance();
 
     HeroEvent<const ProtoMessage::MsgHeroInheritResult&> OnInheritAttributeSucc;
@@ -65,6 +41,8 @@ class HeroProxy : public engine::Object {
     HeroEvent<const std::string&, bool> OnAddHeroPositionSucc;
     HeroEvent<> OnHeroSync;
     HeroEvent<const std::string&, int32_t> action_raise_level_add;
+    // After an awake succeeded and its hero is merged, with the hero's config id.
+    HeroEvent<int32_t> OnAwakeSucc;
 
     std::string main_hid;
     int32_t hero_count_in_battle = 0;
@@ -76,8 +54,6 @@ class HeroProxy : public engine::Object {
     void onAwakeSuccess(const ProtoMessage::MsgHeroInfoResult& msg);
     void onAddHeroAwakeExp(const ProtoMessage::MsgHeroInfoResult& msg);
     HeroRef _createOrGetHero(const std::string& hid, int32_t cid);
-    // A record apart from the store, for other players' heroes and previews.
-    static HeroRef PackHeroInfo(const ProtoMessage::MsgHeroInfo& msg);
     void CreateHeroPracticeLegendHero(const std::string& hid, int32_t cid, const ProtoMessage::MsgHeroInfo& legend);
     void RemoveHeroPracticeLegendHero(const std::string& hid);
     void ChangeHeroPrivateName(const std::string& hid, const std::string& name);
@@ -131,9 +107,6 @@ class HeroProxy : public engine::Object {
     int64_t getFightValue(const std::string& team) const;
     int64_t GetTrainPower(const HeroInfo& hero) const;
     int32_t GetSkinCid(int32_t cid);
-    static std::string GetHeroAvatar(int32_t cid, int32_t skin_cid);
-    // The default skin row's id for a hero config id; 0 (logged) when the skin table has none.
-    static int32_t DefaultSkinId(int32_t cid);
 
     // Lineup slots and requests.
     int32_t GetPositionOpenLevel(int32_t position) const;
@@ -156,18 +129,8 @@ class HeroProxy : public engine::Object {
     bool IsTalentCostEnough(ServerShared::HeroTalent talent, int32_t& current_count,
                             engine::Ptr<HeroTalentConfig>& next_config, engine::Ptr<IGoodsConfig>& igoods_config);
     void CheckHeroTalentRedDot();
-    void CheckGemRedDot(const engine::Any& ignored = {});
     // Re-evaluates every red dot that follows the shown hero, so that they show for the hero now on display.
     void CheckShownHeroRedDots();
-    // For a gem slot of the shown hero (0: its first empty slot): whether the how-to-get path for the slot's
-    // level-1 gem was opened because no owned gem is of a type the hero lacks, the gem types the hero wears, and
-    // the owned gems by type ascending, then level descending.
-    struct GemCheck {
-        bool how_to_get_shown = false;
-        std::vector<int32_t> used_types;
-        std::vector<engine::Shared<HeroGem>> gems;
-    };
-    GemCheck CheckGemCanUseInHero(int32_t slot_id);
     void Initialize();
 
     HeroRef cur_show_hero;

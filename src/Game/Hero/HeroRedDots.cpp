@@ -6,14 +6,11 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
-#include "Game/Gem/GemManager.h"
-#include "Game/Gem/GemRedDotManager.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroGrowth/HeroTalentConfig.h"
+#include "Game/Hero/HeroTalentConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/ThingUtils.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -25,8 +22,6 @@ namespace {
 constexpr const char* kTalentRedDot = "HEOR_ARCHIVE_PANEL_TALENT__BTN";
 constexpr const char* kArchiveHeroRedDot = "HERO_ARCHIVE__HERO";
 constexpr const char* kGemSlotRedDot = "HERO__GEM_SLOT";
-// Gem config ids are the type times this plus the level.
-constexpr int32_t kGemIdPerType = 100;
 constexpr HeroTalent kTalents[] = {HeroTalent::Common, HeroTalent::Warrior, HeroTalent::Archer, HeroTalent::Wizard};
 constexpr const char* kTalentNames[] = {"None", "Common", "Warrior", "Archer", "Wizard"};
 constexpr const char* kArmorParts[] = {"1", "2", "4", "5", "8", "10"};
@@ -129,16 +124,6 @@ void HeroProxy::CheckHeroTalentRedDot() {
     }
 }
 
-void HeroProxy::CheckGemRedDot(const engine::Any& ignored) {
-    auto& dots = Tavrel::RedDotManager::getInstance();
-    int32_t slots = Tavrel::CommonGlobalConfig::Instance().GEM_SLOT_COUNT_MAX;
-    for (const HeroRef& hero : getHeroList())
-        for (int32_t slot = 1; slot <= slots; ++slot) {
-            bool better = hero->IsInBattle() && GemRedDotManager::getInstance().ifHasBetterGemToHeroSlot(*hero, slot);
-            dots.postEvent(kGemSlotRedDot, better, std::to_string(slot), std::to_string(hero->cid));
-        }
-}
-
 void HeroProxy::CheckShownHeroRedDots() {
     auto& dots = Tavrel::RedDotManager::getInstance();
     for (const char* type : kShownHeroDots)
@@ -151,33 +136,6 @@ void HeroProxy::CheckShownHeroRedDots() {
     for (int32_t i = 1; i <= global.SPECIAL_ARMOR_DRESS_MAX; ++i)
         dots.TriggerCustomStateCheck("HERO__SPECIAL_ARMOR_SLOT", std::to_string(i));
     dots.TriggerCustomStateCheck(kFavorRedDot, "");
-}
-
-HeroProxy::GemCheck HeroProxy::CheckGemCanUseInHero(int32_t slot_id) {
-    GemCheck check;
-    if (HeroRef hero = getShowHero())
-        for (const auto& [slot, gem_id] : hero->dic_gem_slot) {
-            if (gem_id > 0) {
-                if (auto row = GemConfig::Get(gem_id)) check.used_types.push_back(row->gem_type);
-            } else if (slot_id == 0) {
-                slot_id = slot;
-            }
-        }
-    for (const auto& [id, gem] : GemManager::getInstance().dic_gem) check.gems.push_back(gem);
-    std::stable_sort(check.gems.begin(), check.gems.end(), [](const HeroGemPtr& a, const HeroGemPtr& b) {
-        if (a->config->gem_type != b->config->gem_type) return a->config->gem_type < b->config->gem_type;
-        return a->config->level > b->config->level;
-    });
-    auto used = [&](const HeroGemPtr& gem) {
-        return std::find(check.used_types.begin(), check.used_types.end(), gem->config->gem_type) !=
-               check.used_types.end();
-    };
-    const bool none_left = std::all_of(check.gems.begin(), check.gems.end(), used);
-    if (slot_id >= 1 && none_left) {
-        Utils::CheckGemBagCountAndShowHowToGet(slot_id * kGemIdPerType + 1);
-        check.how_to_get_shown = true;
-    }
-    return check;
 }
 
 void HeroProxy::Initialize() {
@@ -201,9 +159,6 @@ void HeroProxy::Initialize() {
         dots.SetCustomStateCheck(kGemSlotRedDot, std::to_string(i), shown);
     for (const char* type : kShownHeroDots) dots.SetCustomStateCheck(type, "", shown);
 
-    for (ObserverCode code : {ObserverCode::GEM_CHANGE, ObserverCode::ADD_GEM_SLOT, ObserverCode::ADD_GEM_TO_SLOT,
-                              ObserverCode::UPDATE_HERO_GEM_INFO})
-        Observer::getInstance().attach(code, {this, &HeroProxy::CheckGemRedDot}, false);
     GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
                                                 {this, [this](const engine::Any&) { CheckHeroTalentRedDot(); }});
 }

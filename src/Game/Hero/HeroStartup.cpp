@@ -12,7 +12,6 @@ const bool kPlugged = [] {
     LoginStartup::addGate("HeroCommand.reloadHeroData", [](std::function<void()> done) {
         HeroCommand::reloadHeroData({&HeroProxy::getInstance(), [done] { done(); }});
     });
-    LoginStartup::add("HeroProxy.CheckGemRedDot", [] { HeroProxy::getInstance().CheckGemRedDot(); });
     LoginStartup::add("HeroCommand.RequestHeroTalentInfo", [] { HeroCommand::RequestHeroTalentInfo(); });
     return true;
 }();

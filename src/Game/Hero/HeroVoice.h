@@ -1,5 +1,6 @@
 #pragma once
-// The voice line of a hero skin, as a sound name under the sound folder:
+// The voice line of a hero skin, as a sound name under the sound folder; the skins answer it (HeroLooks in
+// Game/Hero/HeroHooks.h), and without them no skin speaks:
 //   no row, no folder or clip name, or no variant   ""
 //   one variant                                     "<folder>/<name>.ogg"
 //   n variants (n >= 2)                             "<folder>/<name><k>.ogg", k drawn evenly from 1 to n

@@ -1,7 +1,7 @@
 #include "Game/Hero/SkillProxy.h"
 
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 
 SkillProxy& SkillProxy::getInstance() {
     static SkillProxy* instance = new SkillProxy();
@@ -52,7 +52,7 @@ void SkillProxy::UpdateSkillInfo(const std::string& hid, int32_t hero_cid,
 }
 
 int32_t SkillProxy::getSkillInBattleCount(int32_t hero_cid) const {
-    HeroRef hero = HeroProxy::getInstance().getHero(hero_cid);
+    HeroRef hero = Heroes::find(hero_cid);
     if (!hero || !hero->hero_config) return 0;
     if (hero->is_main_hero) {
         engine::Ptr<MainHeroAwakeConfig> row = MainHeroAwakeConfig::Get(hero->awake_info->awake());

@@ -10,6 +10,7 @@
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCommand.h"
@@ -140,7 +141,17 @@ void HeroPalaceProxy::Initialize() {
     for (int pos = 1; pos <= kAwakeSlots; ++pos)
         dots.SetCustomStateCheck(Tavrel::RedDotNodes::HERO_PALACE_AWAKE_SLOT, std::to_string(pos), shown);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroPalaceProxy::_OnHeroInfo}, false);
+    // An awake, new skins or an advance (with the skins it brings) may light a star slot of their hero.
+    HeroProxy::getInstance().OnAwakeSucc.remove({this, &HeroPalaceProxy::_OnHeroAwake});
+    HeroProxy::getInstance().OnAwakeSucc.add({this, &HeroPalaceProxy::_OnHeroAwake});
+    HeroSkinProxy::getInstance().OnHeroSkinsMerged.add({this, &HeroPalaceProxy::_OnHeroSkins});
+    HeroGodAwakeProxy::getInstance().OnAdvanceSkinsLoaded.remove({this, &HeroPalaceProxy::_OnHeroSkins});
+    HeroGodAwakeProxy::getInstance().OnAdvanceSkinsLoaded.add({this, &HeroPalaceProxy::_OnHeroSkins});
 }
+
+void HeroPalaceProxy::_OnHeroAwake(int32_t cid) { CheckRedDot(HeroPalaceCheckRedDotType::AWAKE, cid); }
+
+void HeroPalaceProxy::_OnHeroSkins(int32_t cid) { CheckRedDot(HeroPalaceCheckRedDotType::SKIN, cid); }
 
 bool HeroPalaceProxy::_ShownHeroIn(const std::vector<std::string>& reasons) const {
     return _cur_show_hero_cid != 0 && contains(reasons, std::to_string(_cur_show_hero_cid));

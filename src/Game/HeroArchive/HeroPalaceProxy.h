@@ -117,6 +117,8 @@ class HeroPalaceProxy : public Singleton<HeroPalaceProxy>, public engine::Object
     bool _VisitorDic(const std::map<int32_t, bool>& dic, int32_t quality_level) const;
     void _AddAttribute(int32_t family, int32_t attr, int64_t value);
     void _OnHeroInfo(const engine::Any& hero);
+    void _OnHeroAwake(int32_t cid);
+    void _OnHeroSkins(int32_t cid);
     bool _ShownHeroIn(const std::vector<std::string>& reasons) const;
 
     std::map<int32_t, HeroPalace> _dic_hero_palace;

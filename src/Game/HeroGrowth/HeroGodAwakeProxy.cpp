@@ -5,7 +5,6 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
-#include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/Thing.h"
@@ -112,8 +111,7 @@ void HeroGodAwakeProxy::OnHeroAdvanceSuccess(const ProtoMessage::MsgHeroInfoResu
     if (result.hero_infos_size() < 1) return;
     HeroProxy::getInstance().SyncHeros(&result, false);
     const int32_t cid = result.hero_infos(0).cid();
-    HeroSkinCommand::RequestHeroSkinInfo(
-        {this, [cid] { HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::SKIN, cid); }});
+    HeroSkinCommand::RequestHeroSkinInfo({this, [this, cid] { OnAdvanceSkinsLoaded(cid); }});
 }
 
 void HeroGodAwakeProxy::OnGodAwakeSuccess(const ProtoMessage::MsgHeroInfoResult& result) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DebrisProtocol.pb.h"
+#include "Game/Hero/HeroEvent.h"
 #include "Game/Item/ThingPtr.h"
 #include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
@@ -32,6 +33,8 @@ class HeroGodAwakeProxy : public engine::Object {
     void OnGodDebrisSell(const std::vector<int>& ids);
     void OnHeroAdvanceSuccess(const ProtoMessage::MsgHeroInfoResult& result);
     void OnGodAwakeSuccess(const ProtoMessage::MsgHeroInfoResult& result);
+    // After an advance, once the skins it may bring have arrived, with the advanced hero's config id.
+    HeroEvent<int32_t> OnAdvanceSkinsLoaded;
 
     // The held god shards of a hero, or null when none are held.
     ThingPtr GetGodDebrisInfo(int hero_cid) const;

@@ -9,11 +9,13 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Guide/GuideManager.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeTables.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "Game/Summon/SummonProxy.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/CsvNumbers.h"
 #include "framework/core/Global.h"
@@ -28,6 +30,15 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+// The skill list opened without a hero lists the hero of the limited summon, by the kind the practice summons.
+const LimitedSummonHero kLimitedSummonHero{+[] {
+    LimitedSummonHero::Subject subject{.thing_type = HeroPracticeProxy::getInstance().current_summon_type};
+    if (auto summon = HeroPracticeConfigManager::getInstance().CurrentLimitTimeSummonConfig())
+        if (auto& place = SummonProxy::getInstance().GetSummonPlaceInfo(summon->summon_place_id()); place.config)
+            subject.hero_cid = place.config->hero_cid();
+    return subject;
+}};
 
 const bool kLoginStep = LoginStartup::add("HeroPracticeCommand.Initialize", [] { HeroPracticeCommand::Initialize(); });
 

@@ -1,6 +1,6 @@
 #include "Game/Lobby/LobbyDialogStateManager.h"
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
 #include "Game/Login/ServerCommonPaths.h"
 #include "Game/Player/UserSession.h"
@@ -23,14 +23,14 @@ void LobbyDialogStateManager::_OnChatInfo(const int32_t& timestamp) {
 }
 
 void LobbyDialogStateManager::GetState(int hero_cid, Answer answer) {
-    HeroRef hero = HeroProxy::getInstance().getHero(hero_cid);
+    HeroRef hero = Heroes::find(hero_cid);
     if (!hero) return;
     int skin_id = hero->skin_cid;
     _LoadData([this, hero_cid, skin_id, answer = std::move(answer)] {
         int now = Tavrel::TimeUtil::now();
         _CheckState(skin_id, now);
         if (!_config) {
-            int fallback = HeroProxy::DefaultSkinId(hero_cid);
+            int fallback = Heroes::defaultSkin(hero_cid);
             if (fallback == 0) return;
             _CheckState(fallback, now);
         }

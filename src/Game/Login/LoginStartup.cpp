@@ -103,7 +103,7 @@ constexpr Slot kSlots[] = {
     {"ArmorRedDotManager.CheckRedDot", Wave::HeroData},
     {"HeroTrainProxy.CheckRedDot", Wave::HeroData},
     {"DebrisProxy.CheckRedDot", Wave::HeroData},
-    {"HeroProxy.CheckGemRedDot", Wave::HeroData},
+    {"GemRedDotManager.CheckRedDot", Wave::HeroData},
     {"ZSZZCommand.RequestInfoAndPostRedDot", Wave::HeroData},
     {"KFHDProxy.Initialize", Wave::HeroData},
     {"KFHDCommand.KFHDGetInfo", Wave::HeroData},

@@ -1,7 +1,7 @@
 #include "Game/Rank/RankInfo.h"
 
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "framework/ui/text/Lang.h"
 
 using ProtoMessage::MsgRankInfoAll;
@@ -53,7 +53,7 @@ void RankHeroInfo::_unpackRankInfo(const ProtoMessage::MsgHeroFightValueRankInfo
     hero_id = msg.hero_id();
     hero_cfg_id = msg.hero_cfg_id();
     engine::Ptr<HeroConfig> row = HeroConfig::Get(hero_cfg_id);
-    hero_avatar = HeroProxy::GetHeroAvatar(hero_cfg_id, 0);
+    hero_avatar = Heroes::avatar(hero_cfg_id, 0);
     if (row && row->isMain())
         hero_name = user_name;
     else if (!msg.hero_private_name().empty())

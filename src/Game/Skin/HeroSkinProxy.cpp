@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/GateUtils.h"
-#include "Game/Hero/HeroProxy.h"
-#include "Game/HeroArchive/HeroPalaceProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/SkinGiftBag.h"
@@ -79,8 +78,7 @@ void HeroSkinProxy::_UpdateDatas(const ProtoMessage::MsgHeroSkinInfoResult& resu
     }
     if (result.info_list_size() == 0) return;
     engine::Ptr<HeroSkinUnlockConfig> first = HeroSkinUnlockConfig::Get(result.info_list(0).skin_cid());
-    if (first && !first->hero_cid.empty())
-        HeroPalaceProxy::getInstance().CheckRedDot(HeroPalaceCheckRedDotType::SKIN, first->hero_cid.front());
+    if (first && !first->hero_cid.empty()) OnHeroSkinsMerged.fire(first->hero_cid.front());
 }
 
 void HeroSkinProxy::InitNotHaveSkinList() {
@@ -224,7 +222,7 @@ bool HeroSkinProxy::IsCostResSkin(const HeroSkinInfo& info) {
 bool HeroSkinProxy::IsDressed(int32_t skin_id) {
     engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_id);
     if (!row) return false;
-    HeroRef hero = HeroProxy::getInstance().getHero(row->hero_cid);
+    HeroRef hero = Heroes::find(row->hero_cid);
     return hero && hero->skin_cid == skin_id;
 }
 

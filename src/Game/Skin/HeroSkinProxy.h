@@ -54,6 +54,8 @@ class HeroSkinProxy : public Singleton<HeroSkinProxy>, public engine::Object {
     SkinEvent<int32_t> OnSkinBuySucc;
     SkinEvent<> OnLoadSkinSyncSucc;
     SkinEvent<> OnSkinUpgradeSucc;
+    // After any skin records are merged, with the hero of the reply's first skin.
+    SkinEvent<int32_t> OnHeroSkinsMerged;
     int select_type = 0;  // the gift-bag panel's last tab
 
     // The owned skins, in the order they became owned.

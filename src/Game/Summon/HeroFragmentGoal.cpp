@@ -7,8 +7,8 @@
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/DebrisProxy.h"
@@ -37,7 +37,7 @@ HeroFragmentGoal readHeroFragmentGoal(int32_t hero_cid, ThingType kind) {
     goal.held = ur ? countOf(HeroGodAwakeProxy::getInstance().GetGodDebrisInfo(hero_cid))
                    : countOf(DebrisProxy::getInstance().getDebrisInfo(hero_cid));
     goal.last_shown = SummonProxy::getInstance().GetSuiPian(hero_cid, kind);
-    auto hero = HeroProxy::getInstance().getHero(hero_cid);
+    auto hero = Heroes::find(hero_cid);
     if (!hero) {
         auto debris = DebrisConfig::Get(hero_cid);
         goal.need = debris ? debris->position_count : 0;
@@ -74,7 +74,7 @@ void composeOrAwaken(engine::Object* owner, int32_t hero_cid, ThingType kind, bo
         return;
     }
     if (kind == ThingType::GodDebris) return LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(hero_cid));
-    auto hero = HeroProxy::getInstance().getHero(hero_cid);
+    auto hero = Heroes::find(hero_cid);
     if (!hero) return;
     const std::string hid = hero->hid;
     HeroCommand::requestHeroAwake(hid, {owner, [hid] { Tavrel::openScreen(HeroAwakenCompleteScreen{hid}); }});

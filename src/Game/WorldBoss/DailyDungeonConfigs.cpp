@@ -3,7 +3,7 @@
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/EntityInfo.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
 
 namespace {
@@ -42,9 +42,7 @@ class DailyDungeonNpcMyselfEntityInfo : public EntityInfo {
         auto row = HeroConfig::Get(getCfgId());
         return row ? row->job : 0;
     }
-    std::string getAvatarPath() override {
-        return HeroProxy::GetHeroAvatar(getCfgId(), info() ? info()->skin_cid() : 0);
-    }
+    std::string getAvatarPath() override { return Heroes::avatar(getCfgId(), info() ? info()->skin_cid() : 0); }
     std::string getSpineName() override {
         auto row = HeroConfig::Get(getCfgId());
         return row ? row->spine_name + "0" : std::string{};

@@ -6,8 +6,8 @@
 #include "Game/Adventure/ui/AdventureWidgets.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroVoice.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/Item/ThingFactory.h"
@@ -212,7 +212,7 @@ void AdventureUIDialog::onSelectHero(const std::string& hid) {
     adventures().requestStartAdventure(adventure_info->type, adventure_info->pos_id, hid,
                                        {this, &AdventureUIDialog::_close});
     // The chosen hero answers at once, before the start is confirmed.
-    auto hero = HeroProxy::getInstance().getHero(hid);
+    auto hero = Heroes::find(hid);
     if (!hero) return;
     const std::string voice = Utils::GetSpineSoundName(hero->skin_cid);
     if (voice.empty()) return;
@@ -248,7 +248,7 @@ void AdventureEncounterUIDialog::OnShowDialog(const engine::Any& param) {
     const auto& info = *_adventure_info;
     star_config = AdventureStarConfig::GetStarConfig(info.type, info.star);
     if (!star_config) return;
-    auto hero = HeroProxy::getInstance().getHero(info.hid);
+    auto hero = Heroes::find(info.hid);
     if (!hero || !hero->hero_config) return;
     setText(c_text_title, info.name);
     if (_adventure_icon) _adventure_icon->setInfo(info.adventure_id, info.star, info.hid);

@@ -7,7 +7,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/ColorUtil.h"
@@ -45,8 +45,8 @@ AdventureUITpl* adventureIconOn(const engine::Ref<Tavrel::UIBinder>& nested) {
 void AdventureUITpl::setInfo(int, int star, const std::string& hid) {
     if (c_image_circular) c_image_circular->setColor(colourOf(star));
     if (!c_image_icon) return;
-    auto hero = hid.empty() ? nullptr : HeroProxy::getInstance().getHero(hid);
-    auto sprite = hero ? Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid, 0), ownerKey())
+    auto hero = hid.empty() ? nullptr : Heroes::find(hid);
+    auto sprite = hero ? Utils::loadUserFace(Heroes::avatar(hero->cid, 0), ownerKey())
                        : Utils::loadSprite(kDefaultIcon, ownerKey());
     if (sprite) c_image_icon->setSprite(sprite);
 }

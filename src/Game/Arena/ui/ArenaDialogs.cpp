@@ -7,7 +7,7 @@
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
@@ -135,7 +135,7 @@ void ArenaReportItemUITpl::updateShow(const MsgArenaReportInfo& report) {
     show(c_imagebg_win, !lost);
     int32_t hero = report.opponent_config_id() == kMainHeroId ? kMainHeroRow : report.opponent_config_id();
     if (HeroConfig::Get(hero) && c_img_challenger_face)
-        c_img_challenger_face->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero, 0), ownerKey()));
+        c_img_challenger_face->setSprite(Utils::loadUserFace(Heroes::avatar(hero, 0), ownerKey()));
     setText(c_text_challenger_job, "");
     setText(c_text_challenger_fightpower,
             Lang::get(passive ? "ARENA_REPORT_SUBTITLE_1" : "ARENA_REPORT_SUBTITLE_2",

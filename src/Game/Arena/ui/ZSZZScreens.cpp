@@ -12,8 +12,8 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -467,7 +467,7 @@ void ZSZZFightUIDialog::_onDefendInfo(const engine::Any& payload) {
     for (const auto& msg : info->hero_infos()) {
         if (shown == _lst_hero_icon.size()) break;
         IconHero02UITpl* icon = _lst_hero_icon[shown++];
-        HeroRef hero = HeroProxy::PackHeroInfo(msg);
+        HeroRef hero = Heroes::record(msg);
         if (!icon || !hero) continue;
         icon->node()->setActive(true);
         icon->UpdateTileListItemData(hero, false, false);

@@ -10,6 +10,7 @@
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -285,7 +286,7 @@ void ItemArmorIllusionSelectHeroUITpl::SetHero(const HeroRef& hero, engine::Togg
     if (c_text_hero_name) c_text_hero_name->setText(hero->getNameShow());
     if (c_image_hero_face)
         c_image_hero_face->setSprite(
-            Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid, hero->skin_cid), static_cast<int64_t>(ownerKey())));
+            Utils::loadUserFace(Heroes::avatar(hero->cid, hero->skin_cid), static_cast<int64_t>(ownerKey())));
     auto worn = ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid);
     std::stable_sort(worn.begin(), worn.end(),
                      [](const HeroArmorPtr& a, const HeroArmorPtr& b) { return a->armor_part < b->armor_part; });

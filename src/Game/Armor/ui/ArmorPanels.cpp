@@ -15,8 +15,8 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -233,7 +233,7 @@ void PanelArmorUITpl::OnHide() {
 }
 
 void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
-    if (!HeroProxy::getInstance().getShowHero()) return;
+    if (!Heroes::shownHero()) return;
     _if_need_equip_effect = false;
     // The slot dots light for the hero shown; a new hero asks them again.
     for (int part : kSlotParts)
@@ -252,7 +252,7 @@ void PanelArmorUITpl::_RefreshUI(const engine::Any&) {
 }
 
 void PanelArmorUITpl::_UpdateArmor(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     // A slot drawn with a piece moves the selection on a tap; one that has emptied since opens the select dialog
     // again.
@@ -314,7 +314,7 @@ void PanelArmorUITpl::simulate(std::vector<HeroArmorPtr> armors, int& coin_need,
 }
 
 void PanelArmorUITpl::_updateMoney(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     int coin_full = 0, essence_full = 0;
     simulate(ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid), _coin_need, _essence_need, coin_full,
@@ -329,7 +329,7 @@ void PanelArmorUITpl::_updateMoney(const engine::Any&) {
 }
 
 void PanelArmorUITpl::_onHeroInfoUpdate(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     setText(c_text_level, std::to_string(hero->level));
     const int32_t awake = hero->awake_info->awake();
@@ -376,7 +376,7 @@ void PanelArmorUITpl::_onHeroInfoUpdate(const engine::Any&) {
 }
 
 void PanelArmorUITpl::_onHeroAttribute(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     setText(c_text_fight_value, std::to_string(hero->fight_value));
     setText(c_text_hp, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_HP)));
@@ -385,7 +385,7 @@ void PanelArmorUITpl::_onHeroAttribute(const engine::Any&) {
 }
 
 void PanelArmorUITpl::_OnRelicUpdate(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     RelicInfoPtr relic = RelicProxy::getInstance().GetRelicDress(hero->hid);
     if (_icon_relic) _icon_relic->SetRelic(relic, 1);
@@ -450,7 +450,7 @@ void PanelArmorUITpl::_AutoEquipAllDress(const std::string& hero_id) {
 }
 
 void PanelArmorUITpl::_UpdateDress(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     for (const auto& [part, button] : _dic__type__dress_slot)
         if (button) button->reset();
     if (!hero) return;
@@ -465,7 +465,7 @@ void PanelArmorUITpl::_OnDressSlotClick(DressPartType part) {
 }
 
 void PanelArmorUITpl::_onClickArmorSlot(int armor_part) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     ButtonArmorUITpl* button = slot(armor_part);
     Tavrel::PopUpOptions options;
     if (button && button->getArmor()) {
@@ -488,7 +488,7 @@ void PanelArmorUITpl::OnSelectArmor(int armor_part) {
 
 void PanelArmorUITpl::_OnClickButton_autoequip() {
     PanelArmorUITplGen::_OnClickButton_autoequip();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     if (dressShown()) return _AutoEquipAllDress(hero->hid);
     _AutoEquipAllArmor(hero->job, hero->hid);
@@ -496,7 +496,7 @@ void PanelArmorUITpl::_OnClickButton_autoequip() {
 
 void PanelArmorUITpl::_OnClickButton_unequip() {
     PanelArmorUITplGen::_OnClickButton_unequip();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     if (dressShown()) {
         if (!HeroDressProxy::getInstance().GetDressedDress(hero->hid).empty()) DressCommand::UndressAllDress(hero->hid);
@@ -507,7 +507,7 @@ void PanelArmorUITpl::_OnClickButton_unequip() {
 
 void PanelArmorUITpl::_OnClickButton_one_key_strengthen() {
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::ARMOR_ONE_KEY_STRENGTHEN))) return;
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     PanelArmorUITplGen::_OnClickButton_one_key_strengthen();
     if (_if_empty) return Prompt::autoAlert(Lang::get("ONE_KEY_STRENGTHEN_ARMOR_EMPTY"));
@@ -535,7 +535,7 @@ void PanelArmorUITpl::OnStrengthenArmorSucc() {
 
 void PanelArmorUITpl::_OnClickButton_level_up() {
     PanelArmorUITplGen::_OnClickButton_level_up();
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero())
+    if (HeroRef hero = Heroes::shownHero())
         HeroCommand::RequestHeroLevelUp(hero->hid, 1, {this, &PanelArmorUITpl::onLevelUp});
 }
 
@@ -548,7 +548,7 @@ void PanelArmorUITpl::_OnClickButton_awake() {
 
 void PanelArmorUITpl::_OnClickButton_attribute() {
     postSound("btn_addition");
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero()) Tavrel::openScreen(HeroAttributeScreen{hero, true});
+    if (HeroRef hero = Heroes::shownHero()) Tavrel::openScreen(HeroAttributeScreen{hero, true});
 }
 
 void PanelArmorUITpl::_OnClickButton_relic() {
@@ -560,7 +560,7 @@ void PanelArmorUITpl::_OnClickButton_relic() {
 
 void PanelArmorUITpl::_OnClickButton_hero_skin() {
     PanelArmorUITplGen::_OnClickButton_hero_skin();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::HERO_SKIN), "hero_skin")) return;
     if (HeroSkinProxy::GetSkin(hero->skin_cid))
@@ -571,7 +571,7 @@ void PanelArmorUITpl::_OnClickButton_hero_skin() {
 
 void PanelArmorUITpl::_OnClickButton_hero_group() {
     PanelArmorUITplGen::_OnClickButton_hero_group();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     Tavrel::openScreen(HeroGroupScreen{hero ? hero->cid : 0});
 }
 

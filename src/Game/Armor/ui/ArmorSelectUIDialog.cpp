@@ -8,7 +8,7 @@
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroAttributes.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
@@ -74,7 +74,7 @@ void ArmorSelectUIDialog::OnAwake() {
 
 void ArmorSelectUIDialog::OnShowDialog(const engine::Any& param) {
     ArmorSelectUIDialogGen::OnShowDialog(param);
-    hero_select = HeroProxy::getInstance().getShowHero();
+    hero_select = Heroes::shownHero();
     if (!hero_select) return;
     armor_part_type = _show_param.is<int>() ? _show_param.get<int>() : 0;
     int32_t list_part = 0;

@@ -7,7 +7,7 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Hero/HeroAttributes.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingUtils.h"
@@ -116,7 +116,7 @@ void ArmorUpgradeUIScene::OnHideScene() {
 bool ArmorUpgradeUIScene::tenLevels() const { return c_togglecheck_2 && c_togglecheck_2->isOn(); }
 
 void ArmorUpgradeUIScene::_OnArmorChange(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     _armor_select = hero ? ArmorProxy::getInstance().getArmorDressed(hero->hid, _armor_part_type) : nullptr;
     if (!_armor_select) {
         // The scene may still be on its way onto the stack; it leaves once it is on top.

@@ -5,7 +5,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 
 namespace {
 
@@ -74,13 +74,13 @@ void DungeonEntityAvatarBattleUI::_setInfo(std::shared_ptr<IEntityInfo> info) {
     bindEntity(std::move(info));
     const int32_t cid = _msg_info ? _msg_info->config_id() : _entity_info->getCfgId();
     const int32_t skin = _msg_info ? _msg_info->skin_cid() : 0;
-    _avatar = HeroProxy::GetHeroAvatar(cid, skin);
+    _avatar = Heroes::avatar(cid, skin);
     _loadPictures();
     _SetQualityLevel(qualityLevelOf(cid));
 }
 
 int DungeonEntityAvatarBattleUI::qualityLevelOf(int32_t config_id) {
-    HeroRef hero = HeroProxy::getInstance().getHero(config_id);
+    HeroRef hero = Heroes::find(config_id);
     if (!hero) return kFallbackQuality;
     int level = 0;
     if (hero->is_main_hero) {

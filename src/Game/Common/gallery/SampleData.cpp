@@ -1,5 +1,7 @@
 #include "SampleData.h"
 
+#include "Game/Hero/Heroes.h"
+
 namespace sample {
 
 HeroRef firstHero() {
@@ -42,7 +44,7 @@ std::shared_ptr<Tongjiinfo> arenaStatistics() {
             const HeroRef& hero = heroes[defender ? heroes.size() - 1 - i : static_cast<std::size_t>(i)];
             auto record = std::make_shared<TongjiNature>();
             record->cfgid = hero->cid;
-            record->path = HeroProxy::GetHeroAvatar(hero->cid, hero->skin_cid);
+            record->path = Heroes::avatar(hero->cid, hero->skin_cid);
             record->name = hero->name();
             record->damage = (defender ? kSide - i : kSide + 1 - i) * kDamageStep;
             record->triat = i == kSide - 1 ? kHealStep * (defender ? 1 : 2) : 0;

@@ -11,7 +11,7 @@
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
@@ -89,7 +89,7 @@ void CountryWarHeroSlots::Show(const ProtoMessage::MsgCountryWarMemberTeamInfo* 
                     break;
                 }
         HeroRef hero;
-        if (found) hero = own ? HeroProxy::getInstance().getHero(found->cid()) : HeroProxy::PackHeroInfo(*found);
+        if (found) hero = own ? Heroes::find(found->cid()) : Heroes::record(*found);
         if (IconHero02UITpl* icon = hero ? iconAt(slot - 1) : icons[slot - 1].get()) {
             icon->node()->setActive(static_cast<bool>(hero));
             if (hero) icon->UpdateTileListItemData(hero);
@@ -276,7 +276,7 @@ void ItemCWEmbattleTeamUITpl::_OnClickButton_select_info() {
     if (!_team) return;
     std::string cids;
     for (const auto& hero : _team->heros_result().hero_infos()) {
-        if (!HeroProxy::PackHeroInfo(hero)) continue;
+        if (!Heroes::record(hero)) continue;
         if (!cids.empty()) cids += "|";
         cids += std::to_string(hero.cid());
     }

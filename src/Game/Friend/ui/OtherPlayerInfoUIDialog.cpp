@@ -9,8 +9,8 @@
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/GiftPack/VipConfig.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
@@ -114,7 +114,7 @@ void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
     c_text_content->setText(info.signature());
 
     for (const auto& hero_msg : _msg.hero_infos()) {
-        HeroRef hero = HeroProxy::PackHeroInfo(hero_msg);
+        HeroRef hero = Heroes::record(hero_msg);
         if (!hero) continue;
         auto* row = hero->position <= kMainRowLastPosition ? c_sceneobject_team.get() : c_sceneobject_tibu.get();
         IconHero02UITpl* icon = _ui_pool.Spawn(row ? row->node() : nullptr, group);

@@ -13,7 +13,10 @@
 #include "HeroProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Object.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -191,7 +194,7 @@ TEST_F(Gems, TheChoiceListPutsHigherLevelsFirst) {
     info->set_gem_attr("1:202|2:0");
     HeroProxy::getInstance().SyncHeros(&heroes, true);
     HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(std::string("7000000000")), false);
-    auto check = HeroProxy::getInstance().CheckGemCanUseInHero(2);
+    auto check = GemManager::getInstance().CheckGemCanUseInHero(2);
     EXPECT_FALSE(check.how_to_get_shown);
     EXPECT_EQ(check.used_types, (std::vector<int32_t>{2}));
     std::vector<int> order;
@@ -248,6 +251,35 @@ TEST_F(Gems, SlotRepliesRewriteTheHeroThenAnnounce) {
     reply.mutable_hero_info()->set_hid("7000000000");
     HeroGemProxy::Instance().onUpgradeGemInHeroResult(reply);
     EXPECT_EQ(heldIds(), (std::vector<int>{101}));
+}
+
+// The gem store joins the gem and gem-slot codes when it starts: each change posts every hero's slot dots.
+TEST_F(Gems, AGemChangePostsTheSlotDotsOfHeroesInTheLineup) {
+    tables.table("cfg/hero/cfg_hero_count_in_battle", "level,count\n1,5\n");
+    Tavrel::CommonGlobalConfig::Instance().GEM_SLOT_COUNT_MAX = 2;
+    GemManager::getInstance().initialize();
+    ProtoMessage::MsgHeroInfoResult heroes;
+    for (const char* hid : {"7000000001", "7000000002"}) {
+        auto* info = heroes.add_hero_infos();
+        info->set_hid(hid);
+        info->set_cid(hid[9] == '1' ? 1001 : 1002);
+        info->set_gem_attr("1:201|2:0");
+    }
+    heroes.mutable_hero_infos(0)->set_state(static_cast<int32_t>(ServerShared::HeroState::HERO_STATE_BATTLE));
+    heroes.mutable_hero_infos(0)->set_position(1);
+    HeroProxy::getInstance().SyncHeros(&heroes, true);
+    auto lit = [](const char* cid) {
+        return !Tavrel::RedDotManager::instance()
+                    .GetReasonsSource(Tavrel::RedDotNodes::HERO__GEM_SLOT, "1", cid)
+                    .empty();
+    };
+    auto held = gems({{203, 1}});
+    GemManager::getInstance()._updateGems(&held.gem_infos());
+    EXPECT_TRUE(lit("1001")) << "a level-3 sapphire betters the lined-up hero's level-1 one";
+    EXPECT_FALSE(lit("1002")) << "not in the lineup";
+    auto none = gems({});
+    GemManager::getInstance().resetGems(&none.gem_infos());
+    EXPECT_FALSE(lit("1001"));
 }
 
 }  // namespace

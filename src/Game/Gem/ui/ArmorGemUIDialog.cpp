@@ -3,7 +3,7 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -82,7 +82,7 @@ void ArmorGemUIDialog::returnCostIcons() {
 
 void ArmorGemUIDialog::refreshGem(const engine::Any&) {
     returnCostIcons();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     const int32_t* held = hero ? hero->dic_gem_slot.find(slot_id) : nullptr;
     auto gem = held ? GemConfig::Get(*held) : nullptr;
     // A slot gone or a gem not in the table: what was shown stays.
@@ -178,14 +178,14 @@ void ArmorGemUIDialog::_OnClickButton_upgrade() {
         !Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int32_t>(MoneyType::GEM_TICKET),
                                  gem_ticket_need, true))
         return Utils::CheckGemBagCountAndShowHowToGet(cfg_id - cfg_id % kGemIdPerType + 1);
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     ArmorGemUIDialogGen::_OnClickButton_upgrade();
     HeroGemCommand::requestUpdateGemInHero(hero->hid, slot_id, autoBuy());
 }
 
 void ArmorGemUIDialog::_OnClickButton_remove() {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     ArmorGemUIDialogGen::_OnClickButton_remove();
     HeroGemCommand::requestRemoveGemFromHero(hero->hid, slot_id);

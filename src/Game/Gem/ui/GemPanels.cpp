@@ -4,11 +4,12 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Gem/GemConfig.h"
+#include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 #include "Game/Gem/ui/PanelGemUIDialog.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
@@ -193,7 +194,7 @@ GemSlotUITpl* PanelGemUITpl::slot(int32_t slot_id) const {
 }
 
 void PanelGemUITpl::refresh(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero || !hero->hero_config) return;
     for (const auto& slot : slot_list)
         if (slot) slot->setInfo(gemIn(*hero, slot->slot_id()), hero->dic_gem_slot.contains(slot->slot_id()));
@@ -211,14 +212,14 @@ void PanelGemUITpl::onSlotClick(int32_t slot_id) {
     select_slot_id = slot_id;
     for (int32_t id = 1; id <= slotMax(); ++id)
         if (GemSlotUITpl* each = slot(id)) each->setSelected(id == slot_id);
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     if (!hero->dic_gem_slot.contains(slot_id)) return openSlot(slot_id);
     if (gemIn(*hero, slot_id) != 0) {
         Tavrel::PopUpManager::instance().AddPopUp<ArmorGemUIDialog>({.param = slot_id});
         return;
     }
-    if (HeroProxy::getInstance().CheckGemCanUseInHero(slot_id).how_to_get_shown) return;
+    if (GemManager::getInstance().CheckGemCanUseInHero(slot_id).how_to_get_shown) return;
     auto* choice = Tavrel::UIManager::instance().LoadUI<PanelGemUIDialog>();
     if (!choice) return;
     choice->SetSelectCallback({this, &PanelGemUITpl::onGemChosen});
@@ -226,7 +227,7 @@ void PanelGemUITpl::onSlotClick(int32_t slot_id) {
 }
 
 void PanelGemUITpl::openSlot(int32_t slot_id) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     // The alert names what the next slot in order costs; the coin test is for the slot tapped.
     const int32_t next_cost = _getCoinAddGemSlotNeed(static_cast<int32_t>(hero->dic_gem_slot.size()) + 1);
@@ -242,25 +243,24 @@ void PanelGemUITpl::openSlot(int32_t slot_id) {
 }
 
 void PanelGemUITpl::onGemChosen(int32_t cfg_id) {
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero())
-        HeroGemCommand::requestAddGemToHero(hero->hid, select_slot_id, cfg_id);
+    if (HeroRef hero = Heroes::shownHero()) HeroGemCommand::requestAddGemToHero(hero->hid, select_slot_id, cfg_id);
 }
 
 void PanelGemUITpl::_OnClickButton_auto_equip() {
     PanelGemUITplGen::_OnClickButton_auto_equip();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     bool any_open = false;
     for (int32_t id = 1; id <= slotMax(); ++id) any_open = any_open || hero->dic_gem_slot.contains(id);
     if (!any_open) return Prompt::autoAlert(Lang::get("还未开启宝石孔，不能穿戴宝石！"));
-    if (HeroProxy::getInstance().CheckGemCanUseInHero(0).how_to_get_shown) return;
+    if (GemManager::getInstance().CheckGemCanUseInHero(0).how_to_get_shown) return;
     const bool block = c_image_red_point && c_image_red_point->node()->activeSelf();
     HeroGemCommand::requestAutoGemEquip(hero->hid, block);
 }
 
 void PanelGemUITpl::_OnClickButton_unequip_all() {
     PanelGemUITplGen::_OnClickButton_unequip_all();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     bool any_gem = false;
     for (const auto& [id, gem] : hero->dic_gem_slot) any_gem = any_gem || gem != 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Gem/GemManager.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
@@ -59,7 +59,7 @@ void PanelGemUIDialog::OnShowDialog(const engine::Any& param) {
     slot_id = given ? *given : 0;
     const int group = static_cast<int>(id());
     pool->DespawnToHideLayer(group);
-    auto check = HeroProxy::getInstance().CheckGemCanUseInHero(slot_id);
+    auto check = GemManager::getInstance().CheckGemCanUseInHero(slot_id);
     engine::Node* content = c_content_armor_select ? c_content_armor_select->node() : nullptr;
     if (!content) return;
     int shown = 0;

@@ -10,6 +10,7 @@
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/GoldenApple/ui/GuildAppleUIScene.h"
 #include "Game/Guild/GuildProxy.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "HeroProtocol.pb.h"
 #include "framework/ui/PopUpManager.h"

@@ -8,6 +8,8 @@
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/GoldenApple/ui/AppleUi.h"
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Lobby/MainMenu.h"
@@ -63,7 +65,7 @@ void GuildAppleEntityUITpl::UpdateInfo(const HeroRef& hero, engine::Callback<voi
     show(c_image_empty, false);
     _click_callback = std::move(callback);
     _cid = hero->cid;
-    sprite(c_image_avatar, Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid, 0), ownerKey()));
+    sprite(c_image_avatar, Utils::loadUserFace(Heroes::avatar(hero->cid, 0), ownerKey()));
     text(c_text_fight_value, shownPower(*hero));
     const int32_t quality = hero->hero_config ? hero->hero_config->quality_level : 0;
     for (size_t k = 0; k < _lst_img_quality_level.size(); ++k)

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "GuildAppleArrayUISceneGen.h"
 #include "GuildAppleEntityUITplGen.h"
 #include "GuildAppleIconHeroUITplGen.h"

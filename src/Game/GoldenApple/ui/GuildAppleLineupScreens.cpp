@@ -10,7 +10,7 @@
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -67,7 +67,7 @@ Tavrel::RedDotManager::CustomStateCheck roundCheck(int32_t round) {
 void GuildAppleLineupHeroUITpl::UpdateInfo(const MsgGuildAppleMemberHeroInfo& hero) {
     node()->setName("GuildAppleLineupHeroUITpl_" + hero.uid() + "_" + std::to_string(hero.cid()));
     const int64_t owner = ownerKey();
-    sprite(c_image_head, Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero.cid(), 0), owner));
+    sprite(c_image_head, Utils::loadUserFace(Heroes::avatar(hero.cid(), 0), owner));
     text(c_text_user_name, hero.user_base_info().user_name());
     text(c_text_hero_level, "Lv." + std::to_string(hero.level()));
     text(c_text_fightpower, Tavrel::Num2StrUtil::fromNumber(hero.fight_value(), Tavrel::NumberFormatType::UNIT));
@@ -185,7 +185,7 @@ void IconHeroAppleUITpl::UpdateInfo(int32_t default_cid, const MsgGuildAppleMemb
     show(c_layout_red_star, true);
     show(c_layout_star, true);
     const int64_t owner = ownerKey();
-    sprite(c_image_icon, Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero.cid(), 0), owner));
+    sprite(c_image_icon, Utils::loadUserFace(Heroes::avatar(hero.cid(), 0), owner));
     if (c_image_icon) c_image_icon->setGrey(hero.status() == kHeroOut);
     text(c_text_fight_alue, Tavrel::Num2StrUtil::fromNumber(hero.fight_value(), Tavrel::NumberFormatType::UNIT));
     sprite(c_image_icon_job, config ? Utils::loadSprite(std::string(Utils::kPictureRoot) + "Icon/Job/img_job" +
@@ -193,7 +193,7 @@ void IconHeroAppleUITpl::UpdateInfo(int32_t default_cid, const MsgGuildAppleMemb
                                                         owner)
                                     : nullptr);
     int32_t stars = 0;
-    if (auto roster = HeroProxy::getInstance().getHero(hero.cid())) {
+    if (auto roster = Heroes::find(hero.cid())) {
         const int32_t awake = roster->awake_info ? roster->awake_info->awake() : 1;
         stars = awake;
         if (roster->is_main_hero)

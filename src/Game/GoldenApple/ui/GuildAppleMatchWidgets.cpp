@@ -10,7 +10,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
@@ -223,7 +223,7 @@ void GuildApplePKUITpl::fill(int32_t round, int32_t view_power, int32_t zhanshu_
     show(c_go_team, hero != nullptr);
     if (hero) {
         const int64_t owner = ownerKey();
-        sprite(c_image_face, Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid(), 0), owner));
+        sprite(c_image_face, Utils::loadUserFace(Heroes::avatar(hero->cid(), 0), owner));
         const auto config = HeroConfig::Get(hero->cid());
         sprite(c_image_face_frame,
                Utils::loadSprite(std::string(Utils::kPictureRoot) + "HeroQualityLevel/icon_quality_level_" +

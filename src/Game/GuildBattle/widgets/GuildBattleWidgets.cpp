@@ -8,7 +8,7 @@
 #include "Game/GuildBattle/widgets/GuildFightStage.h"
 #include "Game/GuildBattle/widgets/GuildWarSelectItemUITpl.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/MaterialUtil.h"
 #include "framework/ui/UIManager.h"
@@ -220,10 +220,9 @@ void GuildWarEntityUITpl::OnAwake() {
 }
 
 void GuildWarEntityUITpl::Show(int32_t hero_cid) {
-    Tavrel::EngineUIEx::setImage(c_image_avatar.get(),
-                                 Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero_cid, 0), ownerKey()));
+    Tavrel::EngineUIEx::setImage(c_image_avatar.get(), Utils::loadUserFace(Heroes::avatar(hero_cid, 0), ownerKey()));
     // Only the player's own heroes show their quality; another's hero, or one without a row, gets frame 1.
-    HeroRef hero = HeroProxy::getInstance().getHero(hero_cid);
+    HeroRef hero = Heroes::find(hero_cid);
     _SetQualityLevel(hero ? qualityOr1(hero->quality_level()) : 1);
 }
 

@@ -7,7 +7,7 @@
 #include "Game/GuildBattle/widgets/RewardRow.h"
 #include "Game/GuildLeague/GuildASPLConfigs.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/core/Log.h"
@@ -97,7 +97,7 @@ void GuildASPLTeamSelectUIDialog::DrawTeam(Tavrel::SceneObjectPool<IconHero02UIT
                                            const std::string& team, int group) {
     engine::GridLayoutGroup* cells = grid ? grid->getComponent<engine::GridLayoutGroup>().get() : nullptr;
     for (int32_t cid : GuildASPLUtils::TeamCids(team)) {
-        HeroRef hero = HeroProxy::getInstance().getHero(cid);
+        HeroRef hero = Heroes::find(cid);
         if (!hero) continue;
         IconHero02UITpl* icon = pool.Spawn(grid, group);
         if (!icon) continue;

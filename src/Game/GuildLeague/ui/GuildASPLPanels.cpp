@@ -9,7 +9,7 @@
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLDialogs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"

@@ -12,7 +12,7 @@
 #include "Game/GuildWar/GuildWarUtils.h"
 #include "Game/GuildWar/ui/GuildWarDialogs.h"
 #include "Game/GuildWar/ui/GuildWarGuessingUIDialog.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/UserSession.h"
 #include "engine/render/Image.h"
@@ -107,7 +107,7 @@ void GuildWarSignUpUITpl::_RefreshTeam(const std::string& team) {
     _ui_pool.DespawnToHideLayer(kGroup);
     engine::Node* parent = c_iconhero02uitpl->node()->parent();
     for (int32_t cid : GuildWarUtils::TeamCids(team)) {
-        HeroRef hero = HeroProxy::getInstance().getHero(cid);
+        HeroRef hero = Heroes::find(cid);
         if (!hero) continue;
         IconHero02UITpl* icon = _ui_pool.Spawn(parent, kGroup);
         icon->node()->setAsLastSibling();

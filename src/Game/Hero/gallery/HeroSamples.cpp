@@ -19,7 +19,6 @@
 #include "Game/Hero/ui/HeroLevelUpUIDialog.h"
 #include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
-#include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -49,7 +48,7 @@ GALLERY_SAMPLE(HeroAttributeUIDialog) {
 GALLERY_SAMPLE(HeroAttributeViewUIDialog) {
     if (auto hero = firstHero())
         Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeViewUIDialog>(
-            {.param = HeroProxy::HeroAttribute{hero, false}});
+            {.param = HeroAttributeScreen{hero, false}});
 }
 
 // A hero the player does not own yet, as composing its shards brings one; the lower part shows once the effect
@@ -72,10 +71,6 @@ GALLERY_SAMPLE(HeroGroupUIDialog) {
         if (groups && !groups->empty())
             return Tavrel::PopUpManager::instance().AddPopUp<HeroGroupUIDialog>({.param = hero->cid});
     }
-}
-
-GALLERY_SAMPLE(SetHeroPrivateNameUIDialog) {
-    if (auto hero = firstHero()) SetHeroPrivateNameUIDialog::Open(hero->hid);
 }
 
 GALLERY_SAMPLE(AttributeChangeUIDialog) {

@@ -75,6 +75,16 @@ TEST_F(HeroRequests, FailedLevelUpReleasesTheGuardAndTheNextOneIsSent) {
     EXPECT_EQ(HeroProxy::getInstance().getHero(hid("001"))->level, 11);
 }
 
+TEST_F(HeroRequests, AComposedHeroAsksForItsRecordAndTheSkinsItMayBring) {
+    answer([](const std::string& path) {
+        return path.find("compose_hero") != std::string::npos ? success(leveled(1)) : refusal(5);
+    });
+    HeroCommand::requestComposeHero(1001);
+    finish();
+    EXPECT_EQ(posts("lobby/out/get_hero_info"), 1);
+    EXPECT_EQ(posts("lobby/out/hero_skin_load_info"), 1) << "the skins ask again";
+}
+
 TEST_F(HeroRequests, LevelUpChecksSendNothing) {
     answer([](const std::string&) { return success(leveled(41)); });
     HeroCommand::RequestHeroLevelUp(hid("404"), 1);

@@ -10,6 +10,7 @@
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/assets/Asset.h"
@@ -43,8 +44,8 @@ TEST(HeroLooks, EachSampleHeroHasOneFaceOnEveryRoad) {
         auto [seen, fresh] = owner_of_look.emplace(look, cid);
         EXPECT_TRUE(fresh) << "hero " << seen->second << " already looks like this";
 
-        EXPECT_EQ(HeroProxy::GetHeroAvatar(cid, 0), row->avatar_path) << "icons, lineup cells and battle avatars";
-        EXPECT_EQ(HeroProxy::GetHeroAvatar(cid, HeroProxy::DefaultSkinId(cid)), row->avatar_path);
+        EXPECT_EQ(Heroes::avatar(cid, 0), row->avatar_path) << "icons, lineup cells and battle avatars";
+        EXPECT_EQ(Heroes::avatar(cid, Heroes::defaultSkin(cid)), row->avatar_path);
         EXPECT_EQ(SpineHeroUtil::GetSpineNameByHeroCid(cid), look) << "the hero page's figure";
         EXPECT_EQ(SpineHeroUtil::getSpineNameByAwake(cid, 0), look) << "the summon reveal and compose success";
         for (const auto& [id, skin] : HeroSkinUnlockConfig::ConfigMap()) {

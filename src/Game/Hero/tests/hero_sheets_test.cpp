@@ -91,6 +91,30 @@ TEST_F(HeroScreens, OtherPlayersHeroShowsItsOwnFightValueAtOnce) {
     EXPECT_EQ(HeroProxy::getInstance().getHero(std::string("9000000002")), nullptr) << "never enters the store";
 }
 
+TEST_F(HeroScreens, OtherPlayersHeroAsksItsOwnerForItsAttributesAndShowsTheAnswer) {
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    reply.mutable_hero_info()->CopyFrom(
+        herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
+    reply.mutable_hero_info()->set_hid("9000000001");
+    ProtoMessage::MsgCoreUserInfo owner;
+    owner.set_uid("7007");
+    owner.set_name("Rival");
+    ProtoMessage::MsgHeroAttributeResult attributes;
+    attributes.set_result_code(1);
+    attributes.set_hid("9000000001");
+    attributes.mutable_attr_all()->set_fight_value(4321);
+    server.reply("lobby/out/get_other_user_hero_attribute_info", attributes);
+    HeroInfoUIDialog::Open(reply, owner);
+    auto asked = sent("lobby/out/get_other_user_hero_attribute_info");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["uid_other"], "7007");
+    EXPECT_EQ(asked[0]["hid_other"], "9000000001");
+    playertest::frames(2);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(text(dialog, "Text_fight_value"), "4321");
+}
+
 TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {
     User::lobby_show_hero = "100101";  // a skin id: it keys no avatar item
     ChangeSpineUIDialog::Open();

@@ -6,6 +6,7 @@
 
 #include "EventProtocol.pb.h"
 #include "Game/Battle/BattleWidgetEffects.h"
+#include "Game/Battle/SkillConfig.h"
 #include "Game/Hero/HelloHero.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/tests/HeroScreenKit.h"

@@ -1,4 +1,5 @@
 #include "Game/Hero/ui/ChangeSpineUIDialog.h"
+#include "Game/Hero/Heroes.h"
 
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
@@ -6,7 +7,6 @@
 #include "Game/Player/User.h"
 #include "Game/Player/widgets/ItemAvatarChangeUITpl.h"
 #include "Game/Player/widgets/ItemSpawn.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -38,9 +38,9 @@ void ChangeSpineUIDialog::OnShowDialog(const engine::Any& param) {
         _item_face_maps[row->avatar_path] = item;
         _item_rows[item] = row;
         if (lobby_kind) _face_select = row;
-        auto skin = HeroSkinUnlockConfig::Get(HeroProxy::DefaultSkinId(hero->cid));
-        item->SetAvatarInfo(skin ? skin->id : 0, skin ? skin->avatar_icon_small : std::string(), true,
-                            c_togglegroup_avatar.get(), {this, &ChangeSpineUIDialog::_onUpdateAvatar}, lobby_kind);
+        const int32_t skin = Heroes::defaultSkin(hero->cid);
+        item->SetAvatarInfo(skin, Heroes::avatar(hero->cid, skin), true, c_togglegroup_avatar.get(),
+                            {this, &ChangeSpineUIDialog::_onUpdateAvatar}, lobby_kind);
     }
 }
 

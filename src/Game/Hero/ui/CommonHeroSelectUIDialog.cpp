@@ -1,7 +1,7 @@
 #include "Game/Hero/ui/CommonHeroSelectUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "engine/core/Factory.h"
 #include "engine/render/Image.h"
@@ -101,7 +101,7 @@ void CommonHeroSelectUIDialog::_OnClickButton_ok() {
 void ItemHeroSelect::setHero(const HeroRef& value) {
     hero = value;
     if (!value || !hero_avatar) return;
-    hero_avatar->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(value->cid, 0), static_cast<int64_t>(id())));
+    hero_avatar->setSprite(Utils::loadUserFace(Heroes::avatar(value->cid, 0), static_cast<int64_t>(id())));
 }
 
 void ItemHeroSelect::setSelect(bool selected) {

@@ -40,11 +40,10 @@ void setText(const engine::Ref<W>& widget, const std::string& text) {
 }
 }  // namespace
 
-static const Tavrel::ScreenEntry<HeroAttributeScreen> kHeroAttributeScreenEntry{[](const HeroAttributeScreen& s) {
-    HeroAttributeUIDialog::Open({s.hero, s.is_self});
-}};
+static const Tavrel::ScreenEntry<HeroAttributeScreen> kHeroAttributeScreenEntry{
+    [](const HeroAttributeScreen& s) { HeroAttributeUIDialog::Open(s); }};
 
-void HeroAttributeUIDialog::Open(const HeroProxy::HeroAttribute& attribute) {
+void HeroAttributeUIDialog::Open(const HeroAttributeScreen& attribute) {
     Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeUIDialog>({.param = attribute});
 }
 
@@ -60,8 +59,8 @@ void HeroAttributeUIDialog::OnAwake() {
 
 void HeroAttributeUIDialog::OnShowDialog(const engine::Any& param) {
     HeroAttributeUIDialogGen::OnShowDialog(param);
-    const auto* attribute = param.tryGet<HeroProxy::HeroAttribute>();
-    _hero_info = attribute ? attribute->info : nullptr;
+    const auto* attribute = param.tryGet<HeroAttributeScreen>();
+    _hero_info = attribute ? attribute->hero : nullptr;
     _is_self = attribute && attribute->is_self;
     if (!_hero_info) return;
     if (_is_self) _AttackObserver();

@@ -2,14 +2,14 @@
 // One hero's full attribute sheet: level, name, quality, job, potential, fight value, the four base attributes
 // (the main one in its own row), and the fight and special attributes. For one of the player's own heroes the
 // dialog first asks for fresh attributes and fills the lists when the answer arrives; any other hero's record
-// is shown as given. The parameter is a HeroProxy::HeroAttribute.
+// is shown as given. The parameter is its address, a HeroAttributeScreen.
 //
 //   HeroAttributeUIDialog::Open({hero, /*is_self=*/true});
 
 #include <array>
 #include <memory>
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "HeroAttributeUIDialogGen.h"
 #include "engine/core/Any.h"
@@ -19,7 +19,7 @@ class HeroAttributeUIDialog
     : public engine::FreshCloneable<HeroAttributeUIDialog, UICodeGenerate::HeroAttributeUIDialogGen> {
   public:
     static constexpr int kFaqId = 71682;
-    static void Open(const HeroProxy::HeroAttribute& attribute);
+    static void Open(const HeroAttributeScreen& attribute);
 
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;

@@ -4,11 +4,10 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
-#include "Game/Friend/FriendProxy.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
@@ -93,11 +92,10 @@ void HeroInfoUIDialog::ShowAttribute() {
 
 void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
     HeroInfoUIDialogGen::OnShowDialog(param);
-    FriendProxy::getInstance().OnGetOtherUserHeroAttributeSucc.add({this, &HeroInfoUIDialog::_updateAttribute});
     const auto* reply = param.tryGet<ProtoMessage::MsgOtherUserHeroInfoResult>();
     _msg = reply ? *reply : ProtoMessage::MsgOtherUserHeroInfoResult();
     // Without a reply there is no hero to show.
-    _hero_info = reply ? HeroProxy::PackHeroInfo(_msg.hero_info()) : HeroRef();
+    _hero_info = reply ? Heroes::record(_msg.hero_info()) : HeroRef();
     _showHero();
     _showPanel(_panel_armor.get());
     if (c_toggle_tab_armor) c_toggle_tab_armor->setIsOnWithoutNotify(true);
@@ -105,11 +103,14 @@ void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
     setShown(c_sceneobject_heroinfo, true);
     // The record's own value shows until the attribute answer comes, never the previous hero's.
     if (c_text_fight_value) c_text_fight_value->setText(std::to_string(_hero_info ? _hero_info->fight_value : 0));
-    if (_hero_info) FriendCommand::GetOtherUserHeroAttributeInfo(_hero_info->hid);
+    if (_hero_info)
+        HeroCommand::requestOtherHeroAttribute(_user_info.uid(), _hero_info->hid,
+                                               {this, &HeroInfoUIDialog::_updateAttribute});
 }
 
 void HeroInfoUIDialog::_updateAttribute(const ProtoMessage::MsgHeroAttributeResult& msg) {
-    if (!_hero_info) return;
+    // A late answer for a hero no longer shown changes nothing.
+    if (!_hero_info || !Tavrel::PopUpManager::instance().IsShow(this)) return;
     _hero_info->unpackAttributeInfo(msg.attr_all(), false, false);
     if (c_text_fight_value) c_text_fight_value->setText(std::to_string(_hero_info->fight_value));
 }
@@ -185,7 +186,6 @@ void HeroInfoUIDialog::_showPanel(Tavrel::UITemplate* panel) {
 }
 
 void HeroInfoUIDialog::OnHideDialog() {
-    FriendProxy::getInstance().OnGetOtherUserHeroAttributeSucc.remove({this, &HeroInfoUIDialog::_updateAttribute});
     HeroInfoUIDialogGen::OnHideDialog();
     if (c_bg_cav) Tavrel::DynamicBackgroundManager::ClearBg(c_bg_cav->node());
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);

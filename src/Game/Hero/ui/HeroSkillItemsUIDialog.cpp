@@ -6,9 +6,8 @@
 #include "Game/Battle/SkillConfig.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/HeroPractice/HeroPracticeConfigManager.h"
-#include "Game/Summon/SummonProxy.h"
 #include "engine/util/Number.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -61,12 +60,8 @@ void HeroSkillItemsUIDialog::OnShowDialog(const engine::Any& param) {
         listByType(type, cid);
         return;
     }
-    const int32_t type = HeroPracticeProxy::getInstance().current_summon_type;
-    int32_t cid = 0;
-    if (auto summon = HeroPracticeConfigManager::getInstance().CurrentLimitTimeSummonConfig())
-        if (auto& place = SummonProxy::getInstance().GetSummonPlaceInfo(summon->summon_place_id()); place.config)
-            cid = place.config->hero_cid();
-    listByType(type, cid);
+    const LimitedSummonHero::Subject limited = limitedSummonHero();
+    listByType(limited.thing_type, limited.hero_cid);
 }
 
 void HeroSkillItemsUIDialog::listByType(int32_t thing_type, int32_t hero_cid) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Game/Summon/widgets/FragmentSummonRows.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "HeroSkillItemsUIDialogGen.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"

@@ -1,4 +1,5 @@
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/Heroes.h"
 
 #include "Game/Hero/widgets/HeroPageTabs.h"
 
@@ -13,11 +14,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroVoice.h"
-#include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
-#include "Game/HeroArchive/FavorabilityConfigs.h"
-#include "Game/HeroArchive/FavorabilityProxy.h"
-#include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
@@ -67,7 +64,7 @@ bool redPointShown(const engine::Node& widget) {
 bool levelReached(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 
 // The skin the hero wears, its default skin when it wears none.
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : HeroProxy::DefaultSkinId(hero.cid); }
+int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
 
 std::string spineNameOf(const HeroInfo& hero) { return SpineHeroUtil::GetSpineNameBySkinCid(skinOf(hero)); }
 }  // namespace
@@ -138,11 +135,11 @@ void HeroUIScene::OnShowScene(const engine::Any& param) {
     Observer::getInstance().attach(ObserverCode::HERO_SHOW_CHANGE, {this, &HeroUIScene::_updateHeroShow}, true);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroUIScene::_onHeroBaseInfo}, true);
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &HeroUIScene::_onHeroAttribute}, false);
-    Observer& favor = FavorabilityProxy::getInstance().observer;
-    favor.attach(FavorabilityProxy::UPDATE_HERO_FAVOR_INFO, {this, &HeroUIScene::_OnFavorDataChange}, false);
-    favor.attach(FavorabilityProxy::HERO_TAKE_VOW_SUCCESS, {this, &HeroUIScene::_OnFavorDataChange}, false);
-    favor.attach(FavorabilityProxy::HERO_SET_PRIVATE_NAME_SUCCESS, {this, &HeroUIScene::_OnChangeHeroPrivateName},
-                 false);
+    if (const HeroFavourHeart* heart = HeroPageTabs::favourHeart()) {
+        for (int32_t code : heart->redraw) heart->bus().attach(code, {this, &HeroUIScene::_OnFavorDataChange}, false);
+        for (int32_t code : heart->renamed)
+            heart->bus().attach(code, {this, &HeroUIScene::_OnChangeHeroPrivateName}, false);
+    }
     _chooseTab(param);
     postSound("bgm_main");
     MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::HERO);
@@ -176,10 +173,10 @@ void HeroUIScene::OnHideScene() {
     Observer::getInstance().detach(ObserverCode::HERO_SHOW_CHANGE, {this, &HeroUIScene::_updateHeroShow});
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroUIScene::_onHeroBaseInfo});
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_ATTRIBUTE, {this, &HeroUIScene::_onHeroAttribute});
-    Observer& favor = FavorabilityProxy::getInstance().observer;
-    favor.detach(FavorabilityProxy::UPDATE_HERO_FAVOR_INFO, {this, &HeroUIScene::_OnFavorDataChange});
-    favor.detach(FavorabilityProxy::HERO_TAKE_VOW_SUCCESS, {this, &HeroUIScene::_OnFavorDataChange});
-    favor.detach(FavorabilityProxy::HERO_SET_PRIVATE_NAME_SUCCESS, {this, &HeroUIScene::_OnChangeHeroPrivateName});
+    if (const HeroFavourHeart* heart = HeroPageTabs::favourHeart()) {
+        for (int32_t code : heart->redraw) heart->bus().detach(code, {this, &HeroUIScene::_OnFavorDataChange});
+        for (int32_t code : heart->renamed) heart->bus().detach(code, {this, &HeroUIScene::_OnChangeHeroPrivateName});
+    }
     if (c_sceneobject_heroinfo && !c_sceneobject_heroinfo->node()->activeSelf()) _OnClickButton_viewchange();
     _panel_control.HideAllPanels();
     HeroUISceneGen::OnHideScene();
@@ -293,19 +290,15 @@ void HeroUIScene::_updateBG(const HeroInfo&) {
 }
 
 void HeroUIScene::_updateFavorButton(const HeroInfo* hero) {
-    const bool open = hero && levelReached(ServerShared::LevelOpenID::HERO_FAVORABILITY) &&
-                      Utils::CheckFunctionOpen(ServerShared::FunctionName::HERO_FAVORABILITY);
-    setShown(c_button_favorabliity, open);
-    FavorabilityInfoPtr favor = open ? FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(hero->hid) : nullptr;
-    const bool vowed = favor && favor->vowed;
-    if (open) {
+    const HeroFavourHeart* heart = HeroPageTabs::favourHeart();
+    const std::optional<HeroFavourHeart::Look> look = heart && hero ? heart->look(*hero) : std::nullopt;
+    setShown(c_button_favorabliity, look.has_value());
+    const bool vowed = look && look->vowed;
+    if (look) {
         setShown(c_img_unvowed, !vowed && !hero->is_main_hero);
         setShown(c_img_vowed, vowed || hero->is_main_hero);
     }
-    const int32_t vow_at = FavorabilityLevelConfigManager::getInstance().vowed_favor;
-    // The heart fills toward the vow; a table without a vow level leaves it empty.
-    if (!vowed && c_img_unvowed)
-        c_img_unvowed->setFillAmount(favor && vow_at > 0 ? static_cast<float>(favor->favor_value) / vow_at : 0.0f);
+    if (!vowed && c_img_unvowed) c_img_unvowed->setFillAmount(look ? look->fill : 0.0f);
     setShown(c_button_set_private_name, vowed);
 }
 
@@ -360,12 +353,8 @@ void HeroUIScene::_OnClickButton_viewchange() {
 
 void HeroUIScene::_OnClickButton_Favorabliity() {
     HeroUISceneGen::_OnClickButton_Favorabliity();
-    if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_FAVORABILITY))) return;
-    if (!_cur_showed_hero) return;
-    if (_cur_showed_hero->is_main_hero)
-        Tavrel::openScreen(FavorabilityOverviewScreen{});
-    else
-        Tavrel::openScreen(HeroFavorabilityScreen{_cur_showed_hero->hid});
+    if (const HeroFavourHeart* heart = HeroPageTabs::favourHeart(); heart && _cur_showed_hero)
+        heart->open(*_cur_showed_hero);
 }
 
 void HeroUIScene::_OnClickButton_job() {
@@ -376,7 +365,7 @@ void HeroUIScene::_OnClickButton_job() {
 void HeroUIScene::_OnClickbutton_set_private_name() {
     if (!_cur_showed_hero) return;
     HeroUISceneGen::_OnClickbutton_set_private_name();
-    SetHeroPrivateNameUIDialog::Open(_cur_showed_hero->hid);
+    if (const HeroFavourHeart* heart = HeroPageTabs::favourHeart()) heart->rename(*_cur_showed_hero);
 }
 
 void HeroUIScene::_OnClickButton_HideUI() {

@@ -1,4 +1,5 @@
 #include "Game/Hero/ui/ToggleHeroUITpl.h"
+#include "Game/Hero/Heroes.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
@@ -20,7 +21,7 @@ void ToggleHeroUITpl::setHero(const HeroRef& value) {
     if (!value) return;
     hero = value;
     if (!value->hero_config) return;
-    auto face = Utils::loadUserFace(HeroProxy::GetHeroAvatar(value->cid, 0), ownerKey());
+    auto face = Utils::loadUserFace(Heroes::avatar(value->cid, 0), ownerKey());
     if (c_image_hero_off) c_image_hero_off->setSprite(face);
     if (c_image_hero_on) c_image_hero_on->setSprite(face);
     const std::array<engine::Ref<engine::Image>, kQualityFrames> frames = {

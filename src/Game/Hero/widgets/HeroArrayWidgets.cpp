@@ -5,7 +5,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Player/User.h"
 #include "engine/core/Factory.h"
@@ -84,7 +84,7 @@ void CommonHeroArrayUITpl::UpdateItem(const HeroRef& hero, bool locked) {
         showNode(c_text_no, false);
         show(c_image_lock, false);
         UpdateLevel();
-        auto face = Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid, hero->skin_cid), ownerKey());
+        auto face = Utils::loadUserFace(Heroes::avatar(hero->cid, hero->skin_cid), ownerKey());
         if (c_image_avatar) {
             c_image_avatar->setSprite(face);
             c_image_avatar->node()->setActive(face != nullptr);

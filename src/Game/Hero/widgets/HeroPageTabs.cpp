@@ -18,7 +18,16 @@ std::map<int, ViewEntry>& views() {
     static std::map<int, ViewEntry> registered;
     return registered;
 }
+
+std::optional<HeroFavourHeart>& heart() {
+    static std::optional<HeroFavourHeart> registered;
+    return registered;
+}
 }  // namespace
+
+HeroPageFavour::HeroPageFavour(HeroFavourHeart registered) { heart() = std::move(registered); }
+
+const HeroFavourHeart* HeroPageTabs::favourHeart() { return heart() ? &*heart() : nullptr; }
 
 HeroPageTab::HeroPageTab(int tab, HeroPageTabs::Bind bind) { pages()[tab] = std::move(bind); }
 

@@ -10,7 +10,10 @@
 //
 // A tab that nothing registers has no panel: its toggle shows nothing.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroInfo.h"
@@ -19,6 +22,8 @@
 #include "engine/core/Node.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UITemplate.h"
+
+class Observer;
 
 // What the view of another player's hero shows: the server's reply, its owner and the hero made from it.
 struct OtherHeroView {
@@ -51,6 +56,33 @@ void levelUpDone();
 // The view of another player's hero opens its attribute list.
 void showViewAttributes();
 }  // namespace HeroPageTabs
+
+// The favour heart beside the hero's figure and the rename button under its name belong to the hero archive,
+// which registers what the heart shows and what the taps open. The page redraws the heart on the `redraw` codes
+// and the name on the `renamed` codes of the archive's bus while it shows. While nothing is registered the heart
+// and the rename button stay hidden.
+struct HeroFavourHeart {
+    struct Look {
+        bool vowed = false;
+        float fill = 0.0f;  // how far toward the vow, 0 to 1
+    };
+    std::optional<Look> (*look)(const HeroInfo& hero);  // nothing: the heart hides
+    void (*open)(const HeroInfo& hero);
+    void (*rename)(const HeroInfo& hero);  // shown for a vowed hero only
+    Observer& (*bus)();
+    std::vector<int32_t> redraw;
+    std::vector<int32_t> renamed;
+};
+
+namespace HeroPageTabs {
+// The registered heart; null while none is.
+const HeroFavourHeart* favourHeart();
+}  // namespace HeroPageTabs
+
+// Registers the favour heart; a static object of the feature that owns it.
+struct HeroPageFavour {
+    explicit HeroPageFavour(HeroFavourHeart heart);
+};
 
 // A tab of the player's own hero page; a static object beside the panel's class.
 struct HeroPageTab {

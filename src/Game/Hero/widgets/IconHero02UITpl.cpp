@@ -2,7 +2,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/CanvasGroup.h"
@@ -63,7 +63,7 @@ void IconHero02UITpl::UpdateTileListItemData(engine::Ptr<HeroConfig> config, int
     SetGrayMaterial(is_grey_icon);
     c_layout_red_star->node()->setActive(true);
     c_layout_star->node()->setActive(true);
-    if (isshowhead) loadFace(facePath(HeroProxy::GetHeroAvatar(config->cid, skin_cid)));
+    if (isshowhead) loadFace(facePath(Heroes::avatar(config->cid, skin_cid)));
     c_text_name->setText(Tavrel::StringUtil::LimitLength(_hero_info ? _hero_info->name() : config->name()));
     c_image_icon_job->node()->setActive(false);
 

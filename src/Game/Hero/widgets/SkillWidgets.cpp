@@ -4,7 +4,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -173,7 +173,7 @@ void ItemSkillInfoUITpl::setSkillId(int32_t skill_id, bool isawake, bool) {
 }
 
 void ItemSkillInfoUITpl::Shownext() {
-    HeroRef shown = HeroProxy::getInstance().getShowHero();
+    HeroRef shown = Heroes::shownHero();
     if (!shown || !shown->is_main_hero) {
         setShown(c_m_next, false);
         return;
@@ -348,4 +348,12 @@ void ItemSkillContinerMainUITpl::_OnClickToggle_continer(bool on) {
 void ItemSkillContinerMainUITpl::_OnClickButton_move_up() {
     postSound("btn_up");
     if (click_func) click_func(skill_id);
+}
+
+void FragmentSummonSkillUITpl::SetInfo(SkillConfig& skill) {
+    if (c_iconskilluitpl && !skill.icon.empty())
+        if (auto sprite = Utils::loadSprite(IconSkill::kIconFolder + skill.icon, ownerKey()))
+            c_iconskilluitpl->setSprite(sprite);
+    if (c_text_skill_name) c_text_skill_name->setText(skill.name());
+    if (c_text_skill_desc) c_text_skill_desc->setText(skill.info());
 }

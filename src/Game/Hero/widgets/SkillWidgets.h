@@ -5,6 +5,7 @@
 //                              reports its skill id when switched on (an empty slot ignores taps)
 //   ItemSkillInfoUITpl         a description row; for the main hero also the unlock line and the next level
 //   PanelSkillInfoUITpl        the panel of the skill dialog holding one description row
+//   FragmentSummonSkillUITpl   a row of a hero's skill list: icon, name and description
 //   SkillUIDialog              the hero screen's skill dialog; closes itself when the shown hero changes
 //   SkillViewUIDialog          the same for another player's hero, without following the shown hero
 //   ItemSkillContinerMainUITpl one of the four skill containers of the main hero's skill set: locked, empty or
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "FragmentSummonSkillUITplGen.h"
 #include "IconSkillUITplGen.h"
 #include "ItemSkillContinerMainUITplGen.h"
 #include "ItemSkillInfoUITplGen.h"
@@ -113,6 +115,12 @@ class PanelSkillInfoUITpl : public engine::FreshCloneable<PanelSkillInfoUITpl, U
   private:
     void refill();
     engine::Ref<ItemSkillInfoUITpl> _skill_info_now;
+};
+
+class FragmentSummonSkillUITpl
+    : public engine::FreshCloneable<FragmentSummonSkillUITpl, UICodeGenerate::FragmentSummonSkillUITplGen> {
+  public:
+    void SetInfo(SkillConfig& skill);
 };
 
 class SkillUIDialog : public engine::FreshCloneable<SkillUIDialog, UICodeGenerate::SkillUIDialogGen> {

@@ -9,6 +9,7 @@
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 #include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
+#include "Game/HeroArchive/ui/SetHeroPrivateNameUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -40,6 +41,10 @@ GALLERY_SAMPLE(FavorLevelChangeUIDialog) {
 
 GALLERY_SAMPLE(HeroVowUIDialog) {
     if (auto hero = heroWithFavor(true)) HeroVowUIDialog::Open(hero->hid);
+}
+
+GALLERY_SAMPLE(SetHeroPrivateNameUIDialog) {
+    if (auto hero = sample::firstHero()) SetHeroPrivateNameUIDialog::Open(hero->hid);
 }
 
 GALLERY_SAMPLE(HeroFavorabilityUIDialog) {

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
+#include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "UserProtocol.pb.h"
 #include "engine/ui/Slider.h"
@@ -143,6 +147,44 @@ TEST_F(Palace, NoneChecksNothingAndTheShownHeroFiresOnlyOnAChange) {
     palace().SetShowHero(kLia);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(palace().GetShowHeroCid(), kLia);
+}
+
+// The palace joins, when it starts, the hero's awake, the skins' merge and the advance's skins: each re-checks the
+// hero's stars, and Lia's quality tab lights (she has awake stars 4 and 5 to light and a second purple skin).
+class PalaceJoins : public Palace {
+  protected:
+    void expectLitAfter(const std::function<void()>& tell) {
+        Tavrel::RedDotManager::instance().Load();
+        palace().Initialize();
+        palace().Initialize();  // a second login joins once
+        const std::string level = std::to_string(HeroConfig::Get(kLia)->quality_level);
+        auto lit = [&] {
+            return Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::HERO_PALACE_PANEL_QUALITY_TOGGLE,
+                                                             level);
+        };
+        EXPECT_FALSE(lit());
+        tell();
+        EXPECT_TRUE(lit());
+    }
+};
+
+TEST_F(PalaceJoins, AnAwake) {
+    expectLitAfter([] { HeroProxy::getInstance().OnAwakeSucc(kLia); });
+}
+
+TEST_F(PalaceJoins, MergedSkins) {
+    expectLitAfter([] {
+        ProtoMessage::MsgHeroSkinInfoResult skins;
+        skins.set_result_code(1);
+        auto* skin = skins.add_info_list();
+        skin->set_skin_cid(20015);
+        skin->set_is_had(true);
+        HeroSkinProxy::getInstance().SyncData(&skins);
+    });
+}
+
+TEST_F(PalaceJoins, AnAdvanceOnceItsSkinsArrived) {
+    expectLitAfter([] { HeroGodAwakeProxy::getInstance().OnAdvanceSkinsLoaded(kLia); });
 }
 
 TEST_F(Palace, TheOneKeyTestListsWhatIsLeftToLight) {

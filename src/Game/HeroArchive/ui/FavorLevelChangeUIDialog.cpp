@@ -1,7 +1,7 @@
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
@@ -23,11 +23,10 @@ const Tavrel::ScreenClass<FavorLevelChangeUIDialog> kDialog{"HeroFavorability/Fa
 
 void FavorLevelChangeUIDialog::SetInfo(const std::string& hid, int32_t favor_value, int32_t old_level,
                                        int32_t new_level, bool vowed) {
-    HeroRef hero = HeroProxy::getInstance().getHero(hid);
+    HeroRef hero = Heroes::find(hid);
     if (!hero) return;
     if (c_img_challenger_face)
-        c_img_challenger_face->setSprite(
-            Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid, hero->skin_cid), ownerKey()));
+        c_img_challenger_face->setSprite(Utils::loadUserFace(Heroes::avatar(hero->cid, hero->skin_cid), ownerKey()));
     FavorWidgets::setText(c_text_name, hero->name());
     FavorWidgets::setText(c_favor_value, std::to_string(favor_value));
     _SetBadge(c_favor_level_before, old_level, vowed);

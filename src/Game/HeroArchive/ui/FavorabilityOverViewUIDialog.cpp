@@ -4,6 +4,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
@@ -29,7 +30,7 @@ void FavorabilityHeroUITpl::SetInfo(int32_t hero_cid, int32_t favor_value, bool 
     if (!hero) return;
     if (c_img_challenger_face)
         if (auto face = c_img_challenger_face->node()->getComponent<engine::Image>())
-            face->setSprite(Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero_cid, hero->skin_cid), ownerKey()));
+            face->setSprite(Utils::loadUserFace(Heroes::avatar(hero_cid, hero->skin_cid), ownerKey()));
     FavorWidgets::setShown(c_favor_value_vowed_bg, vowed);
     FavorWidgets::setShown(c_heart_vowed, vowed);
     FavorWidgets::setShown(c_vowed_frame, vowed);

@@ -1,8 +1,8 @@
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
@@ -56,7 +56,7 @@ void replay(const engine::Ref<W>& widget) {
     widget->node()->setActive(true);
 }
 
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : HeroProxy::DefaultSkinId(hero.cid); }
+int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
 
 // Whether "a|b|c" names the hero config id.
 bool listsHero(std::string_view ids, int32_t hero_cid) {
@@ -244,7 +244,7 @@ void HeroFavorabilityUIDialog::OnShowDialog(const engine::Any& param) {
     HeroFavorabilityUIDialogGen::OnShowDialog(param);
     const auto* hid = param.tryGet<std::string>();
     if (!hid || hid->empty()) return;
-    _hero_info = HeroProxy::getInstance().getHero(*hid);
+    _hero_info = Heroes::find(*hid);
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
     if (_hero_info && c_hero_spine)
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(

@@ -5,7 +5,7 @@
 
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"

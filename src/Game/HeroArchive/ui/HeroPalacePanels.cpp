@@ -6,7 +6,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/PalaceConfigs.h"
@@ -171,7 +171,7 @@ void HeroPalaceXcbhPanelUITpl::_RefreshInfo() {
     const int32_t cid = palace().GetShowHeroCid();
     engine::Ptr<HeroPalace> record = palace().GetHeroPalace(cid);
     engine::Ptr<HeroConfig> config = HeroConfig::Get(cid);
-    HeroRef hero = HeroProxy::getInstance().getHero(cid);
+    HeroRef hero = Heroes::find(cid);
     const int32_t quality_level = config ? config->quality_level : 0;
     const int32_t max = HeroAwakeConfig::getManager().getAwakeCountMax(quality_level);
     const int32_t awake = hero && hero->awake_info ? hero->awake_info->awake() : 0;
@@ -203,7 +203,7 @@ void HeroPalaceXcbhPanelUITpl::_LineUpAwakeStar(int32_t star) {
     engine::Ptr<HeroPalace> record = palace().GetHeroPalace(cid);
     if (!record) return Prompt::autoAlert(Lang::get("HERO_PALACE_NOT_LINEUP"));
     if (record->IfLineUpAwakeStar(star)) return Prompt::autoAlert(Lang::get("HERO_AWAKE_STAR_ALREADY_LINEUP"));
-    HeroRef hero = HeroProxy::getInstance().getHero(cid);
+    HeroRef hero = Heroes::find(cid);
     if (hero && hero->awake_info && hero->awake_info->awake() >= star) {
         _lineup_star_pos = star;
         HeroPalaceCommand::RequestLineUpAwakeStar(cid, star);

@@ -2,7 +2,7 @@
 
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/HeroStoryConfig.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"
@@ -138,8 +138,7 @@ void HeroPalaceUIScene::_RefreshHeroSpine() {
 
 void HeroPalaceUIScene::_LineUpHero() {
     const int32_t cid = palace().GetShowHeroCid();
-    if (HeroProxy::getInstance().getHero(cid) && !palace().GetHeroPalace(cid))
-        HeroPalaceCommand::RequestLineupHero(cid);
+    if (Heroes::find(cid) && !palace().GetHeroPalace(cid)) HeroPalaceCommand::RequestLineupHero(cid);
 }
 
 void HeroPalaceUIScene::ShowPanel(int type) {

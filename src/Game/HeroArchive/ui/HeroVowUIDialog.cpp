@@ -1,6 +1,6 @@
 #include "Game/HeroArchive/ui/HeroVowUIDialog.h"
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/ui/FavorWidgets.h"
@@ -48,7 +48,7 @@ void HeroVowUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void HeroVowUIDialog::_Refresh() {
-    HeroRef hero = HeroProxy::getInstance().getHero(_hero_hid);
+    HeroRef hero = Heroes::find(_hero_hid);
     if (!hero) return;
     FavorabilityInfoPtr info = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(_hero_hid);
     const bool vowed = info && info->vowed;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/HeroTalentConfig.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
-#include "Game/HeroGrowth/HeroTalentConfig.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
 #include "Game/Item/GoodsConfig.h"

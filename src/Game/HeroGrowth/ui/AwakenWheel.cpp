@@ -6,7 +6,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -251,7 +251,7 @@ void PanelAwakenUITpl::OnHide() {
 }
 
 void PanelAwakenUITpl::_updateInfo(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero || !hero->awake_info) return;
     const HeroAwakeInfo& awake = *hero->awake_info;
     const int32_t span = awake.feeling_max() - awake.feeling_before();
@@ -278,7 +278,7 @@ void PanelAwakenUITpl::_updateInfo(const engine::Any&) {
 }
 
 void PanelAwakenUITpl::OnGiftItemClick(int32_t gift_id) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     auto found = _dict_gift_ids.find(gift_id);
     const int slot = found == _dict_gift_ids.end() ? 0 : found->second;

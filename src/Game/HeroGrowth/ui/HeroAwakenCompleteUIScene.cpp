@@ -4,8 +4,8 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroVoice.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
@@ -36,7 +36,7 @@ T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
 
 int32_t at(const std::vector<int32_t>& list, std::size_t index) { return index < list.size() ? list[index] : 0; }
 
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : HeroProxy::DefaultSkinId(hero.cid); }
+int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
 }  // namespace
 
 AwakeSkillChange findAwakeSkillChange(const std::vector<int32_t>& now, const std::vector<int32_t>& next) {
@@ -79,7 +79,7 @@ void HeroAwakenCompleteUIScene::OnShowScene(const engine::Any& param) {
     // Nothing of an earlier showing stays up when there is no hero to show.
     setShown(c_sceneobject_info.get(), false);
     const std::string* hid = param.tryGet<std::string>();
-    HeroRef hero = hid ? HeroProxy::getInstance().getHero(*hid) : nullptr;
+    HeroRef hero = hid ? Heroes::find(*hid) : nullptr;
     if (!hero || !hero->awake_info) return;
 
     const std::string voice = Utils::GetSpineSoundName(skinOf(*hero));

@@ -6,9 +6,9 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroVoice.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
@@ -177,11 +177,11 @@ ItemHeroAwakenStarUITpl* HeroGodAwakeUIScene::star(int index) const {
 
 std::string HeroGodAwakeUIScene::figure() const { return _spine_hero ? _spine_hero->spine_name : std::string(); }
 
-HeroInfo* HeroGodAwakeUIScene::_hero() const { return HeroProxy::getInstance().getHero(_hero_cid).get(); }
+HeroInfo* HeroGodAwakeUIScene::_hero() const { return Heroes::find(_hero_cid).get(); }
 
 void HeroGodAwakeUIScene::OnShowScene(const engine::Any& param) {
     HeroGodAwakeUISceneGen::OnShowScene(param);
-    HeroRef shown = HeroProxy::getInstance().getShowHero();
+    HeroRef shown = Heroes::shownHero();
     _hero_cid = param.getOr<int32_t>(shown ? shown->cid : 0);
     HeroInfo* hero = _hero();
     _init_if_advance = hero && hero->if_advance;
@@ -218,7 +218,7 @@ void HeroGodAwakeUIScene::_ShowHeroInfo() {
         if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->setScale(kFigureScale);
     }
     const std::string voice =
-        Utils::GetSpineSoundName(hero->skin_cid != 0 ? hero->skin_cid : HeroProxy::DefaultSkinId(hero->cid));
+        Utils::GetSpineSoundName(hero->skin_cid != 0 ? hero->skin_cid : Heroes::defaultSkin(hero->cid));
     if (auto* audio = Tavrel::AudioManager::Instance(); audio && !voice.empty()) audio->PlaySound(voice);
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroGrowthScreens.h"
@@ -101,8 +102,7 @@ void HeroInheritIconUITpl::UpdateItem(const HeroRef& hero_info) {
         return;
     }
     if (c_image_avatar) {
-        c_image_avatar->setSprite(
-            Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero_info->cid, hero_info->skin_cid), ownerKey()));
+        c_image_avatar->setSprite(Utils::loadUserFace(Heroes::avatar(hero_info->cid, hero_info->skin_cid), ownerKey()));
         setShown(c_image_avatar.get(), true);
     }
     setText(c_text_name, configName(*hero_info));

@@ -4,7 +4,7 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/Item/GoodsConfig.h"
@@ -161,12 +161,12 @@ void PanelTrainUITpl::_hideGroups() {
 }
 
 void PanelTrainUITpl::_RefreshUI(const engine::Any&) {
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero())
+    if (HeroRef hero = Heroes::shownHero())
         HeroTrainCommand::requestHeroTrainUIInfo(hero->hid, false, {this, [this] { _DoRefreshUI(); }});
 }
 
 void PanelTrainUITpl::_DoRefreshUI(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     HeroTrainProxy& train = store();
     const bool pending = train.ifHaveChange(hero->hid);
@@ -191,7 +191,7 @@ void PanelTrainUITpl::_DoRefreshUI(const engine::Any&) {
 }
 
 void PanelTrainUITpl::_UpdateGoodsCount(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     engine::Ptr<HeroTrainTypeConfig> tier = store().GetTrainConfig(*hero);
     const int have = tier ? GoodsManager::getInstance().getGoodsCount(tier->goods_cost) : 0;
@@ -213,7 +213,7 @@ void PanelTrainUITpl::_OnClickToggle_train_auto(bool on) {
 
 void PanelTrainUITpl::_OnClickButton_train() {
     PanelTrainUITplGen::_OnClickButton_train();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     if (store().IsTrainFull(*hero)) return Prompt::autoAlert(Lang::get("HERO_TRAIN_MAX"));
     engine::Ptr<HeroTrainTypeConfig> tier = store().GetTrainConfig(*hero);
@@ -244,11 +244,11 @@ void PanelTrainUITpl::_OnClickButton_cancel() {
 }
 
 void PanelTrainUITpl::_save(bool keep) {
-    if (HeroRef hero = HeroProxy::getInstance().getShowHero()) HeroTrainCommand::requestHeroTrainSave(hero->hid, keep);
+    if (HeroRef hero = Heroes::shownHero()) HeroTrainCommand::requestHeroTrainSave(hero->hid, keep);
 }
 
 void PanelTrainUITpl::_OnClickButton_confirm() {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     PanelTrainUITplGen::_OnClickButton_confirm();
     store().setTrainCount(hero->hid, 0);
@@ -256,7 +256,7 @@ void PanelTrainUITpl::_OnClickButton_confirm() {
 }
 
 void PanelTrainUITpl::_OnClickButton_break() {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     PanelTrainUITplGen::_OnClickButton_break();
     setShown(c_peiyang_effect.get(), true);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
@@ -13,6 +14,8 @@
 #include "Game/HeroPractice/ui/ActivityHeroPracticeUIScene.h"
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
+#include "Game/Summon/SummonConfigManager.h"
+#include "Game/Summon/SummonProxy.h"
 #include "PracticeKit.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -212,6 +215,27 @@ TEST_F(PracticeConfig, TheStoredWishAnswersInItsSeasonAndFallsBackToTheFirst) {
     EXPECT_EQ(configs().CurrentLimitTimeSummonConfig()->summon_place_id(), 403);
     configs().UnpackConfigs(config);
     EXPECT_EQ(configs().CurrentLimitTimeSummonConfig()->summon_place_id(), 403) << "restored from the device";
+}
+
+// The hero's skill list, opened without a hero, asks the practice for the hero of the wished limited summon.
+TEST_F(PracticeConfig, TheSkillListWithoutAHeroListsTheWishedSummonsHero) {
+    Tavrel::LocalData::getInstance().setInt(HeroPracticeConfigManager::kWishKey, 0);
+    EXPECT_EQ(limitedSummonHero().hero_cid, 0) << "no season";
+    const int32_t t = now();
+    auto config = season(1, t - 10, t + 10);
+    addWish(config, 1, 401, 0);
+    configs().UnpackConfigs(config);
+    ProtoMessage::MsgSummonConfigResult summons;
+    auto* place = summons.add_config_places();
+    place->set_place_id(401);
+    place->set_hero_cid(1005);
+    SummonConfigManager::FromMsg(summons);
+    ProtoMessage::MsgSummonInfo state;
+    state.set_summon_place(401);
+    SummonProxy::getInstance().GetSummonPlaceInfo(401).FromMsg(state);
+    const LimitedSummonHero::Subject subject = limitedSummonHero();
+    EXPECT_EQ(subject.thing_type, HeroPracticeProxy::kDebrisSummon);
+    EXPECT_EQ(subject.hero_cid, 1005);
 }
 
 TEST_F(PracticeConfig, AWishConfirmedLastSeasonGivesWayToThisSeasonsWish) {

@@ -10,8 +10,8 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/HeroPracticeProxy.h"
@@ -232,7 +232,7 @@ void PanelLimitTimeSummonUITpl::_RefreshTextInfo(const engine::Any&) {
         _setText(c_text_ten_money, std::to_string(config.cost_gold_ten()));
     }
     const bool ur_place = _limit_time_summon_config && _place_id == _limit_time_summon_config->summon_place_id_ur();
-    _ShowPullTexts(ur_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid()));
+    _ShowPullTexts(ur_place && !Heroes::owned(_HeroCid()));
 }
 
 void PanelLimitTimeSummonUITpl::OnSecondsUpdate() {
@@ -294,7 +294,7 @@ void PanelLimitTimeSummonUITpl::_RequestSummon(int32_t count, int32_t gold_price
         }
     }
     const int kind = practice().current_summon_type;
-    HeroRef hero = HeroProxy::getInstance().getHero(_HeroCid());
+    HeroRef hero = Heroes::find(_HeroCid());
     bool at_max = false;
     if (!practice().show_two_ok_dialog.contains(kind) && hero && hero->awake_info) {
         if (kind == HeroPracticeProxy::kGodDebrisSummon)

@@ -8,6 +8,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"

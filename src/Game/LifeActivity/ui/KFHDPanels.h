@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Game/Hero/HeroEnums.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/LifeActivity/KFHDConfigs.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/Rank/widgets/RankDialogBindings.h"

@@ -4,7 +4,7 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"

@@ -9,6 +9,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"
@@ -177,7 +178,7 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
 // A hero that wears no skin of its own wears its default one.
 int LobbyUIScene::skinOf(const HeroRef& hero) {
     if (!hero) return 0;
-    return hero->skin_cid ? hero->skin_cid : HeroProxy::DefaultSkinId(hero->cid);
+    return hero->skin_cid ? hero->skin_cid : Heroes::defaultSkin(hero->cid);
 }
 
 void LobbyUIScene::releaseFigure() {

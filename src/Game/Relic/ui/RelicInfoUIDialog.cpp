@@ -1,7 +1,7 @@
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 
 #include "Game/Hero/HeroEnums.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/RelicScreens.h"
@@ -53,7 +53,7 @@ void RelicInfoUIDialog::OnShowDialog(const engine::Any& param) {
     }
     _relic = *given;
     const RelicInfo& relic = *_relic;
-    HeroRef hero = relic.is_dressed() ? HeroProxy::getInstance().getHero(relic.dressed_hid) : nullptr;
+    HeroRef hero = relic.is_dressed() ? Heroes::find(relic.dressed_hid) : nullptr;
     // A relic worn by a hero the player does not have belongs to another player.
     bool own = !relic.is_dressed() || hero;
     show(c_button_exchange, own && relic.is_dressed());

@@ -1,6 +1,6 @@
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Relic/RelicCommand.h"
 #include "Game/Relic/RelicProxy.h"
 #include "Game/Relic/RelicScreens.h"
@@ -49,7 +49,7 @@ void RelicSelectUIDialog::OnAwake() {
 
 void RelicSelectUIDialog::OnShowDialog(const engine::Any& param) {
     RelicSelectUIDialogGen::OnShowDialog(param);
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) {
         Tavrel::PopUpManager::instance().RemovePopUp(this);
         return;
@@ -90,7 +90,7 @@ int RelicSelectUIDialog::itemCount() const {
 }
 
 void RelicSelectUIDialog::_OnRelicSelect(const RelicInfoPtr& relic) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero || !relic) return;
     RelicCommand::DressRelic(hero->hid, relic->relic_id);
     Tavrel::PopUpManager::instance().RemovePopUp(this);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Skin/DressCommand.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
@@ -137,7 +137,7 @@ void HeroDressSelectUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void HeroDressSelectUIDialog::_OnDressSelect(const HeroDressPtr& dress) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero || !dress) return;
     DressCommand::DressDress(hero->hid, dress->dress_id);
     Tavrel::PopUpManager::instance().RemovePopUp(this);

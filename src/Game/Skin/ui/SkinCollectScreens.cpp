@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
@@ -145,7 +145,7 @@ void ItemSkinCollectDetailUITpl::UpdateItem(const HeroSkinInfoPtr& skin) {
     show(c_image_rp, false);
     if (!skin || !skin->config) return;
     const HeroSkinUnlockConfig& row = *skin->config;
-    HeroRef hero = HeroProxy::getInstance().getHero(row.hero_cid);
+    HeroRef hero = Heroes::find(row.hero_cid);
     show(c_image_hide, !hero || !skin->is_had());
     show(c_image_unlock, !hero);
     setText(c_text_unlock_desc, Lang::get("请先获取英雄"));

@@ -1,6 +1,6 @@
 #include "Game/Skin/ui/SkinGiftBagPanel.h"
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "Game/Skin/ui/SkinGiftBagScreens.h"
@@ -48,7 +48,7 @@ std::string priceOf(int32_t charge_id) {
     return product ? charge.GetLocalizationPriceText(product) : std::string();
 }
 
-bool ownsHero(const HeroSkinUnlockConfig& row) { return HeroProxy::getInstance().getHero(row.hero_cid) != nullptr; }
+bool ownsHero(const HeroSkinUnlockConfig& row) { return Heroes::find(row.hero_cid) != nullptr; }
 
 // Shows only the discount mark of the value (4 to 8, the offer price in tenths of the normal one), or none.
 void showDiscount(const std::array<engine::Ref<engine::Image>, 5>& marks, int32_t discount, bool on) {

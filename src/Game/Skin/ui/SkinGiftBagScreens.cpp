@@ -4,7 +4,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "engine/core/Log.h"
@@ -33,7 +33,7 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
 
-bool ownsHero(const HeroSkinUnlockConfig& row) { return HeroProxy::getInstance().getHero(row.hero_cid) != nullptr; }
+bool ownsHero(const HeroSkinUnlockConfig& row) { return Heroes::find(row.hero_cid) != nullptr; }
 }  // namespace
 
 namespace SkinOffers {

@@ -4,7 +4,7 @@
 
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
@@ -154,7 +154,7 @@ ItemSpecialArmorUITpl* PanelSpecialArmorUITpl::slot(int part) const {
 }
 
 void PanelSpecialArmorUITpl::_RefreshUI(const engine::Any&) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     for (auto& [part, slot] : _dic__type__armor_slot)
         if (slot) slot->reset();
@@ -191,7 +191,7 @@ void PanelSpecialArmorUITpl::OnSelectArmor(int part) {
 
 void PanelSpecialArmorUITpl::_OnClickButton_autoequip() {
     PanelSpecialArmorUITplGen::_OnClickButton_autoequip();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     auto& store = SpecialArmorProxy::getInstance();
     std::vector<std::string> ids;
@@ -211,7 +211,7 @@ void PanelSpecialArmorUITpl::_OnClickButton_autoequip() {
 
 void PanelSpecialArmorUITpl::_OnClickButton_unequip() {
     PanelSpecialArmorUITplGen::_OnClickButton_unequip();
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     auto worn = SpecialArmorProxy::getInstance().GetDressedArmorByHeroId(hero->hid);
     if (worn.empty()) return Prompt::autoAlert(Lang::get("当前没有穿戴任何装备"));

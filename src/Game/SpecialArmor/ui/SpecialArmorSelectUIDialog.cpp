@@ -2,7 +2,7 @@
 
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
@@ -110,7 +110,7 @@ void SpecialArmorSelectUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void SpecialArmorSelectUIDialog::_OnArmorSelect(const std::string& armor_id) {
-    HeroRef hero = HeroProxy::getInstance().getShowHero();
+    HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     SpecialArmorCommand::DressSpecialArmor(hero->hid, armor_id);
     Tavrel::PopUpManager::instance().RemovePopUp(this);

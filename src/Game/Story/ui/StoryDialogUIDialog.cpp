@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryDialogConfig.h"
 #include "engine/core/Node.h"
@@ -52,7 +52,7 @@ StoryStage* StoryStage::find() { return StoryDialogUIDialog::find(); }
 
 std::string StoryDialogUIDialog::figureName(const std::string& character_spine) {
     if (character_spine != kMainHero) return character_spine;
-    auto hero = HeroProxy::getInstance().getMainHero();
+    auto hero = Heroes::mainHero();
     if (hero && hero->hero_config) return hero->hero_config->spine_name;
     return character_spine;
 }
@@ -330,7 +330,7 @@ void StoryDialogUIDialog::_OnClickButton_skip() {
 
 void StoryDialogUIDialog::_onHeroInfoUpdate(const engine::Any&) {
     if (!_dialog || _dialog->character_spine != kMainHero) return;
-    auto hero = HeroProxy::getInstance().getMainHero();
+    auto hero = Heroes::mainHero();
     if (!hero || !hero->hero_config) return;
     releaseFigure();
     setUpFigure(hero->hero_config->spine_name, _dialog->character_position);

@@ -1,12 +1,13 @@
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 
+#include "Game/Battle/SkillConfig.h"
 #include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/Thing.h"
@@ -168,8 +169,8 @@ void FragmentSummonUIScene::_OnClickButton_compose() {
 void FragmentSummonUIScene::_OnClickButton_hero_skin() {
     FragmentSummonUISceneGen::_OnClickButton_hero_skin();
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(kHeroSkinLevelOpenId, "hero_skin")) return;
-    if (HeroProxy::DefaultSkinId(_cfg_id) == 0) return;
-    if (HeroSkinProxy::GetSkin(HeroProxy::DefaultSkinId(_cfg_id))) return _openSkin();
+    if (Heroes::defaultSkin(_cfg_id) == 0) return;
+    if (HeroSkinProxy::GetSkin(Heroes::defaultSkin(_cfg_id))) return _openSkin();
     _skin_asked = true;
     HeroSkinCommand::RequestHeroSkinInfo({this, &FragmentSummonUIScene::_onSkinInfoLoaded});
 }
@@ -179,10 +180,10 @@ void FragmentSummonUIScene::_OnClickButton_hero_skin() {
 void FragmentSummonUIScene::_onSkinInfoLoaded() {
     if (!_skin_asked) return;
     _skin_asked = false;
-    if (HeroSkinProxy::GetSkin(HeroProxy::DefaultSkinId(_cfg_id))) _openSkin();
+    if (HeroSkinProxy::GetSkin(Heroes::defaultSkin(_cfg_id))) _openSkin();
 }
 
-void FragmentSummonUIScene::_openSkin() { Tavrel::openScreen(HeroSkinScreen{HeroProxy::DefaultSkinId(_cfg_id)}); }
+void FragmentSummonUIScene::_openSkin() { Tavrel::openScreen(HeroSkinScreen{Heroes::defaultSkin(_cfg_id)}); }
 
 void FragmentSummonUIScene::_OnClickButton_hero_group() {
     FragmentSummonUISceneGen::_OnClickButton_hero_group();

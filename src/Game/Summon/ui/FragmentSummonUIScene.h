@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FragmentSummonUISceneGen.h"
+#include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/Summon/widgets/FragmentSummonRows.h"
 #include "engine/core/Any.h"
 #include "framework/assets/SpineManager.h"

@@ -11,7 +11,7 @@
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"

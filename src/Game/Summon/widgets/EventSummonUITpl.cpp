@@ -11,8 +11,8 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
@@ -208,7 +208,7 @@ void EventSummonUITpl::_RefreshTime() {
     _ShowPrices();
     _setText(c_money_num, std::to_string(User::gold));
     const int32_t god_place = EventManager::Instance().GetActivitySummonPlaceId(_event_type, ThingType::GodDebris);
-    _ShowPullTexts(_place_id == god_place && !HeroProxy::getInstance().checkHeroHave(_HeroCid()));
+    _ShowPullTexts(_place_id == god_place && !Heroes::owned(_HeroCid()));
     // The hint speaks of the UR shards' tab: a place without one (the linked summon) does not show it.
     _setShown(c_text_tips_ur, god_place != 0);
     // The one-pull button's own mark shows while a free pull is left.
@@ -298,15 +298,15 @@ void EventSummonUITpl::_OnClickButton_skin() {
     PanelSummonUITplGen::_OnClickButton_skin();
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(kHeroSkinLevelOpenId, ServerShared::FunctionName::HERO_SKIN)) return;
     if (!_summon_info || !_summon_info->config) return;
-    if (HeroSkinProxy::GetSkin(HeroProxy::DefaultSkinId(_HeroCid()))) return _OpenSkin();
+    if (HeroSkinProxy::GetSkin(Heroes::defaultSkin(_HeroCid()))) return _OpenSkin();
     HeroSkinCommand::RequestHeroSkinInfo({this, &EventSummonUITpl::_OnSkinInfoLoaded});
 }
 
 void EventSummonUITpl::_OnSkinInfoLoaded() {
-    if (HeroSkinProxy::GetSkin(HeroProxy::DefaultSkinId(_HeroCid()))) _OpenSkin();
+    if (HeroSkinProxy::GetSkin(Heroes::defaultSkin(_HeroCid()))) _OpenSkin();
 }
 
-void EventSummonUITpl::_OpenSkin() { Tavrel::openScreen(HeroSkinScreen{HeroProxy::DefaultSkinId(_HeroCid())}); }
+void EventSummonUITpl::_OpenSkin() { Tavrel::openScreen(HeroSkinScreen{Heroes::defaultSkin(_HeroCid())}); }
 
 void EventSummonUITpl::_OnClickButton_skill_attr() {
     PanelSummonUITplGen::_OnClickButton_skill_attr();

@@ -1,20 +1,12 @@
 #pragma once
-// The two row widgets of the fragment summon screen: one skill (icon, name, description) and one attribute
-// (name and value).
+// The attribute row of the fragment summon screen (name and value); its skill rows are the hero's
+// (Game/Hero/widgets/SkillWidgets.h).
 
 #include <string>
 
 #include "FragmentSummonAttributeUITplGen.h"
-#include "FragmentSummonSkillUITplGen.h"
-#include "Game/Battle/SkillConfig.h"
 
 class FragmentSummonAttributeUITpl : public UICodeGenerate::FragmentSummonAttributeUITplGen {
   public:
     void SetInfo(const std::string& name, int value);
-};
-
-class FragmentSummonSkillUITpl
-    : public engine::FreshCloneable<FragmentSummonSkillUITpl, UICodeGenerate::FragmentSummonSkillUITplGen> {
-  public:
-    void SetInfo(SkillConfig& skill);
 };

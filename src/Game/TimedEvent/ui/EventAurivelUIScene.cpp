@@ -8,8 +8,8 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Skin/SkinScreens.h"
@@ -174,7 +174,7 @@ void EventAurivelUIScene::_OnClickButton_skin() {
     if (!_config_hero) return;
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN))) return;
     if (!Utils::CheckFunctionOpenAndPrompt("hero_skin")) return;
-    Tavrel::openScreen(HeroSkinScreen{HeroProxy::DefaultSkinId(_config_hero->cid)});
+    Tavrel::openScreen(HeroSkinScreen{Heroes::defaultSkin(_config_hero->cid)});
 }
 
 void EventAurivelUIScene::_OnClickButton_skill_attr() {

@@ -9,8 +9,8 @@
 #include "Game/Common/PromptUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -142,8 +142,7 @@ void AbyssBranchUITpl::ShowFightBranch(const std::shared_ptr<AbyssBranchInfoFigh
     c_text_fight_power->setText(std::to_string(AbyssShownFightPower(
         difficulty->enemy_fight_power_addition, abyss().enemy_fight_power, step->enemy_fight_power_addition)));
     if (!branch->enemys.empty())
-        c_image_hero->setSprite(
-            Utils::loadUserFace(HeroProxy::GetHeroAvatar(branch->enemys.front().first, 0), ownerKey()));
+        c_image_hero->setSprite(Utils::loadUserFace(Heroes::avatar(branch->enemys.front().first, 0), ownerKey()));
     std::weak_ptr<AbyssBranchInfoFight> shown = branch;
     _on_click = [shown] {
         if (auto held = shown.lock()) openDialog<AbyssBranchFightUIDialog>(engine::Any(held));
@@ -400,7 +399,7 @@ void AbyssHeroUITpl::SetHeroInfo(const HeroConfig* hero, int32_t awake, int32_t 
     const auto colour = Tavrel::ColorUtil::getColor(hero->quality);
     c_image_frame_quality->setColor({colour.r, colour.g, colour.b, colour.a});
     c_hero_level_text->setText("Lv." + std::to_string(level));
-    auto face = Utils::loadUserFace(HeroProxy::GetHeroAvatar(hero->cid, 0), ownerKey());
+    auto face = Utils::loadUserFace(Heroes::avatar(hero->cid, 0), ownerKey());
     c_image_icon->setSprite(face);
     c_image_icon->setAlpha(face ? 1.f : 0.f);
     c_image_icon_job->setSprite(
@@ -572,7 +571,7 @@ void AbyssGoodsUseUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void AbyssGoodsUseUIDialog::addHero(int32_t cid, int32_t hp) {
-    HeroRef hero = HeroProxy::getInstance().getHero(cid);
+    HeroRef hero = Heroes::find(cid);
     IconHero02UITplWithHpSlider* icon = _hero_icon_list_pool.Spawn(c_content_item->node(), groupId());
     if (!icon || !hero) return;
     icon->node()->setLocalScale(1.0f);

@@ -9,6 +9,7 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -123,7 +124,7 @@ void TrialEntityUITpl::setHeroInfo(const HeroRef& hero) {
     if (!hero->hero_config) return;
     _quality = hero->quality();
     c_hero_level_text->setText("Lv." + std::to_string(hero->level));
-    _loadIcon(HeroProxy::GetHeroAvatar(hero->cid, 0));
+    _loadIcon(Heroes::avatar(hero->cid, 0));
     _showJob(hero->hero_config->job);
     _initStar(hero->awake_info ? hero->awake_info->awake() : 0);
     _updateHp();

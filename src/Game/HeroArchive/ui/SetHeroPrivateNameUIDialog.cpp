@@ -1,9 +1,9 @@
-#include "Game/Hero/ui/SetHeroPrivateNameUIDialog.h"
+#include "Game/HeroArchive/ui/SetHeroPrivateNameUIDialog.h"
 
 #include <fmt/format.h>
 
-#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
@@ -42,7 +42,7 @@ double SetHeroPrivateNameUIDialog::RemainingDays(int64_t last_rename, int64_t no
 void SetHeroPrivateNameUIDialog::OnShowDialog(const engine::Any& param) {
     _hero_hid = param.getOr<std::string>("");
     if (_hero_hid.empty()) return;
-    HeroRef hero = HeroProxy::getInstance().getHero(_hero_hid);
+    HeroRef hero = Heroes::find(_hero_hid);
     FavorabilityInfoPtr record = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(_hero_hid);
     const int64_t last = record ? record->last_rename_time : 0;
     const int64_t now = Tavrel::TimeUtil::now();
@@ -68,7 +68,7 @@ std::string SetHeroPrivateNameUIDialog::Check(const std::string& text, const std
 void SetHeroPrivateNameUIDialog::_OnClickButton_ok() {
     SetHeroPrivateNameUIDialogGen::_OnClickButton_ok();
     if (_hero_hid.empty() || !c_inputfield_name) return;
-    HeroRef hero = HeroProxy::getInstance().getHero(_hero_hid);
+    HeroRef hero = Heroes::find(_hero_hid);
     const std::string text = c_inputfield_name->text();
     const std::string refusal = Check(text, hero ? hero->name() : std::string());
     if (refusal == kEmpty) return;

@@ -1,4 +1,4 @@
-#include "Game/HeroGrowth/HeroTalentConfig.h"
+#include "Game/Hero/HeroTalentConfig.h"
 
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"

@@ -1,0 +1,40 @@
+#pragma once
+// What the hero asks of features above it, each of which registers from its own folder:
+//
+//   const LimitedSummonHero kLimited{+[] { return LimitedSummonHero::Subject{type, cid}; }};
+//   const AfterHeroComposed kSkins{+[] { HeroSkinCommand::RequestHeroSkinInfo(); }};
+
+#include <cstdint>
+#include <string>
+
+// The hero of the limited summon running now, for the skill list opened without a hero: the kind of its shards
+// (ServerShared::ThingType: a hero's or a god hero's) and its config id. The hero practice registers it; while
+// nothing is registered the subject is empty and the list shows nothing.
+struct LimitedSummonHero {
+    struct Subject {
+        int32_t thing_type = 0;
+        int32_t hero_cid = 0;
+    };
+    explicit LimitedSummonHero(Subject (*current)());
+};
+LimitedSummonHero::Subject limitedSummonHero();
+
+// A hero's looks, which the skins hold: a hero's default skin, and a skin's small avatar and voice line (see
+// Game/Hero/HeroVoice.h). While nothing is registered no hero has a default skin (0), every avatar is the plain
+// one and no skin speaks.
+struct HeroLooks {
+    int32_t (*default_skin)(int32_t hero_cid);  // 0 without one
+    std::string (*avatar)(int32_t skin_cid);    // empty when the skin has no row or names no avatar
+    std::string (*voice)(int32_t skin_cid);     // empty when the skin has none
+};
+struct HeroLooksSource {
+    explicit HeroLooksSource(HeroLooks looks);
+};
+// Null while nothing is registered.
+const HeroLooks* heroLooks();
+
+// Runs after a hero was composed, once its record is asked for.
+struct AfterHeroComposed {
+    explicit AfterHeroComposed(void (*listener)());
+};
+void heroComposed();

@@ -1,0 +1,35 @@
+// The skins answer for a hero's looks, and ask for the skins again once a hero was composed, since it may bring
+// its own.
+
+#include <fmt/format.h>
+
+#include "Game/Hero/HeroHooks.h"
+#include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+int32_t defaultSkin(int32_t hero_cid) {
+    for (const auto& [id, row] : HeroSkinUnlockConfig::ConfigMap())
+        if (row->is_default && !row->hero_cid.empty() && row->hero_cid.front() == hero_cid) return row->id;
+    return 0;
+}
+
+std::string avatar(int32_t skin_cid) {
+    engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_cid);
+    return row ? row->avatar_icon_small : std::string();
+}
+
+std::string voice(int32_t skin_cid) {
+    engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_cid);
+    if (!row || row->audio_folder_name.empty() || row->audio_name.empty() || row->audio_random_count < 1) return {};
+    if (row->audio_random_count == 1) return row->audio_folder_name + "/" + row->audio_name + ".ogg";
+    const int variant = engine::Random::global().range(1, row->audio_random_count + 1);
+    return fmt::format("{0}/{1}{2}.ogg", row->audio_folder_name, row->audio_name, variant);
+}
+
+const HeroLooksSource kLooks{{.default_skin = &defaultSkin, .avatar = &avatar, .voice = &voice}};
+const AfterHeroComposed kComposed{+[] { HeroSkinCommand::RequestHeroSkinInfo(); }};
+
+}  // namespace
