@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace drive {
 namespace {
@@ -38,6 +39,14 @@ std::string point(double x, double y) {
 
 // A node a touch reaches, told apart from the rows of the same name beside it.
 std::string placeOf(const TouchPoint& t) { return t.path + " at " + point(t.x, t.y); }
+
+// What a person takes a node for: its path below the screen it is on (the rows of one list share theirs), so the
+// menu docked on every page and the close button of every dialog are each one thing, tried once for all.
+std::string_view kindOf(std::string_view path) {
+    constexpr std::string_view kScreen = "(Clone)/";
+    const size_t screen = path.find(kScreen);
+    return screen == std::string_view::npos ? path : path.substr(screen + kScreen.size());
+}
 
 std::string seconds(double value) {
     std::ostringstream out;
@@ -163,7 +172,8 @@ void Monkey::act(int step) {
     };
     // Each step is noted before it is played, so that the one a client dies of is in the trail.
     if ((roll -= kTapTouchable) < 0 && !touchables.empty()) {
-        const TouchPoint& t = touchables[below(touchables.size())];
+        const TouchPoint& t = touchables[untried(touchables)];
+        ++tapped_[std::string(kindOf(t.path))];
         note(step, "tap " + t.path + " at " + point(t.x, t.y));
         client_.tapAt(t.x, t.y);
         return;
@@ -200,6 +210,30 @@ void Monkey::act(int step) {
     note(step, "drop the push link");
     server_.disconnect();
     client_.awaitPushLinkDown(kLinkDownSeconds);
+}
+
+size_t Monkey::untried(const std::vector<TouchPoint>& points) {
+    // Each kind of thing shown weighs the same, shared among its nodes, and the less the more often it was
+    // tapped: a person who clicks around tries what they have not, so a new screen's buttons, a card that a
+    // carousel brought in sight, are tried soon, and ten gift icons in a row draw no more taps than the one button
+    // beside them. Integer weights keep the choice the same on every build.
+    constexpr uint64_t kWeight = uint64_t{1} << 20;
+    std::map<std::string_view, uint64_t> shown;
+    for (const TouchPoint& t : points) ++shown[kindOf(t.path)];
+    std::vector<uint64_t> weights;
+    uint64_t sum = 0;
+    for (const TouchPoint& t : points) {
+        auto found = tapped_.find(kindOf(t.path));
+        const uint64_t taps = found == tapped_.end() ? 0 : found->second;
+        weights.push_back(kWeight / (1 + taps) / shown[kindOf(t.path)]);
+        sum += weights.back();
+    }
+    uint64_t roll = below(sum);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (roll < weights[i]) return i;
+        roll -= weights[i];
+    }
+    return weights.size() - 1;
 }
 
 void Monkey::settle(int step) {

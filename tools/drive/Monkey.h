@@ -64,6 +64,8 @@ class Monkey {
     // Logs in again on the login screen; under spoilt replies not more often than every few steps.
     void relogin(int step);
     void checkInput();
+    // The touchable a tap step picks: the kind of thing tapped least most likely.
+    size_t untried(const std::vector<TouchPoint>& points);
     // A balance the top bar shows may change only to a value the account held since the bar was last read: no
     // balance moves without a reply that moves it.
     void checkBalances(int step);
@@ -85,6 +87,7 @@ class Monkey {
     std::string player_ = "7";  // the sample player's before any call names one
     int64_t requestsRead_ = 0;  // the sequence number of the last request read for the player's uid
     double waited_ = 0;         // seconds of waits not yet moved onto the server's clock
+    std::map<std::string, uint64_t, std::less<>> tapped_;  // taps by the path of what was tapped
 };
 
 }  // namespace drive

@@ -37,9 +37,76 @@ class RewardDialogClient : public QuietClient {
     bool open_ = true;
 };
 
-class MonkeyEnd : public testing::Test {
+// The lobby's many buttons, one of which opens a carousel of five cards on its middle one; the menu docked on
+// both pages leads to the lobby. A person sees the middle card and the two beside it; a tap on a side card brings
+// it to the middle, and the last card's enter button opens the screen sought, two cards off at first. The back key
+// and the close button lead back to the lobby too. Each order is one action, so the action a screen was first
+// reached in is its step.
+class CarouselClient : public QuietClient {
+  public:
+    static constexpr int kCards = 5, kSought = 4;
+
+    void back() override {
+        ++actions_;
+        carousel_ = false;
+    }
+    void advance(double) override { ++actions_; }
+    void dragAt(double, double, double, double) override { ++actions_; }
+    void tapAt(double x, double y) override {
+        ++actions_;
+        for (const TouchPoint& t : touchables()) {
+            if (t.x != x || t.y != y) continue;
+            const std::string_view path = std::string_view(t.path).substr(page().size());
+            if (path == "Button_pk") carousel_ = true, focus_ = kCards / 2;
+            if (path.starts_with("Menu/") || path == "Button_close") carousel_ = false;
+            for (int card = 0; card < kCards; ++card) {
+                const std::string name = "Card_" + std::to_string(card);
+                if (path == name) focus_ = card;
+                if (path == name + "/Button_enter" && card == kSought && !reachedAt_) reachedAt_ = actions_;
+            }
+            return;
+        }
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        const std::string page = this->page();
+        for (int i = 0; i < 5; ++i) out.push_back({page + "Menu/Button_" + std::to_string(i), 72.0 * i, 40});
+        if (!carousel_) {
+            for (int i = 0; i < 36; ++i) out.push_back({page + "Button_" + std::to_string(i), 20.0 + i, 100});
+            // A row of gifts that open nothing: one kind of thing to a person, however many there are.
+            for (int i = 0; i < 8; ++i) out.push_back({page + "Row_gifts/Gift(Clone)", 20.0 + i, 200});
+            out.push_back({page + "Button_pk", 70, 146});
+            return out;
+        }
+        for (int card = focus_ - 1; card <= focus_ + 1; ++card) {
+            if (card < 0 || card >= kCards) continue;
+            const std::string name = page + "Card_" + std::to_string(card);
+            const double x = 360.0 + 340 * (card - focus_);
+            out.push_back({name, x, 640});
+            out.push_back({name + "/Button_enter", x, 420});
+        }
+        out.push_back({page + "Button_close", 680, 1240});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(carousel_ ? "PvpEntranceUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
+    }
+    // The action the sought screen was first opened in; 0 while it never was.
+    int reachedAt() const { return reachedAt_; }
+
+  private:
+    std::string page() const {
+        return carousel_ ? "SceneUIRoot/PvpEntranceUIScene(Clone)/" : "SceneUIRoot/LobbyUIScene(Clone)/";
+    }
+    bool carousel_ = false;
+    int focus_ = kCards / 2;
+    int actions_ = 0;
+    int reachedAt_ = 0;
+};
+
+class MonkeyRun : public testing::Test {
   protected:
-    MonkeyEnd() {
+    MonkeyRun() {
         standin::StandinOptions options;
         options.pushSide = std::make_unique<standin::NoPushSide>();
         server_ = std::make_unique<standin::StandinServer>(std::move(options));
@@ -66,12 +133,34 @@ class MonkeyEnd : public testing::Test {
     std::unique_ptr<standin::StandinControl> control_;
 };
 
-TEST_F(MonkeyEnd, ADialogOfManyInertIconsAndOneCloseButtonIsNeverCalledBlocked) {
+TEST_F(MonkeyRun, ADialogOfManyInertIconsAndOneCloseButtonIsNeverCalledBlocked) {
     for (uint64_t seed = 1; seed <= 40; ++seed) EXPECT_EQ(endCheck(seed, false), "") << "seed " << seed;
     const std::string blocked = endCheck(1, true);
     EXPECT_NE(blocked.find("input is left blocked: no tap opens anything (LobbyUIScene, RewardUIDialog"),
               std::string::npos)
         << blocked;
+}
+
+// A person who clicks around tries what they have not tried: the card two off the middle of a carousel behind one of
+// the lobby's many buttons is reached within a run's steps for at least half the seeds (a pick of any touchable
+// alike reached it for a fifth).
+TEST_F(MonkeyRun, ACarouselsFarCardBehindOneOfManyLobbyButtonsIsReached) {
+    constexpr int kSteps = 1500, kSeeds = 12;
+    int reached = 0;
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        CarouselClient client;
+        MonkeyOptions options;
+        options.steps = kSteps;
+        options.seed = seed;
+        options.faultRate = 0;
+        try {
+            Monkey(*control_, client, options).run();
+        } catch (const MonkeyFailure&) {
+            // The end check may find the lobby's inert buttons blocked; the steps before it are what counts here.
+        }
+        if (client.reachedAt() > 0 && client.reachedAt() <= kSteps) ++reached;
+    }
+    EXPECT_GE(reached, kSeeds / 2);
 }
 
 }  // namespace
