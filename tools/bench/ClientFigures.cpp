@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 #include "BenchClient.h"
@@ -95,6 +96,9 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
         std::cerr << " " << openings[i].second << " " << std::round(openings[i].first * 10) / 10 << " ms";
     std::cerr << "\n";
     for (const std::string& line : notOpened) std::cerr << "# not opened: " << line << "\n";
+    // Every screen's figure, slowest first, for a feature's own screens.
+    std::ofstream all(work / "screen-openings.txt");
+    for (const auto& [ms, name] : openings) all << name << " " << std::round(ms * 10) / 10 << " ms\n";
     double worst = openings.empty() ? 0 : openings.front().first;
     return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", peak, "MB"}};
 }
