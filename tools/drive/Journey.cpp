@@ -3,8 +3,11 @@
 #include "TextScan.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace drive {
@@ -26,7 +29,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs = {
     {"back", {0, 0}},      {"wait", {1, 1}},    {"open", {1, 1}},    {"reply", {1, kAny}},  {"fail", {2, 3}},
     {"drop", {1, 1}},      {"push", {2, kAny}}, {"host", {1, kAny}}, {"set", {2, 2}},       {"restart", {0, 0}},
     {"tree", {0, 1}},      {"shot", {1, 1}},    {"tap-at", {2, 2}},  {"tap-drawn", {1, 1}}, {"drag-at", {4, 4}},
-    {"greetings", {1, 1}},
+    {"greetings", {1, 1}}, {"clock", {1, 1}},
 };
 
 const std::map<std::string, Arity, std::less<>> kExpectations = {
@@ -54,6 +57,25 @@ int braceBalance(const std::string& text) {
         return true;
     });
     return depth;
+}
+
+bool isHeader(const Step& step) { return step.verb == "greetings" || step.verb == "clock"; }
+
+// Seconds since 1970 of a UTC moment written YYYY-MM-DDTHH:MM:SSZ, if the game can count them.
+std::optional<int64_t> utcMoment(const std::string& text) {
+    static const std::regex kMoment(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})Z)");
+    std::smatch m;
+    if (!std::regex_match(text, m, kMoment)) return std::nullopt;
+    auto number = [&](int i) { return std::stoi(m[i].str()); };
+    const std::chrono::year_month_day day{std::chrono::year{number(1)}, std::chrono::month(number(2)),
+                                          std::chrono::day(number(3))};
+    if (!day.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59) return std::nullopt;
+    const auto seconds = std::chrono::sys_days{day}.time_since_epoch() + std::chrono::hours{number(4)} +
+                         std::chrono::minutes{number(5)} + std::chrono::seconds{number(6)};
+    const int64_t count = std::chrono::duration_cast<std::chrono::seconds>(seconds).count();
+    // The game counts its time in 32-bit seconds.
+    if (count < 0 || count > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return count;
 }
 
 // The text after the first word.
@@ -158,11 +180,15 @@ void parseInto(std::vector<Step>& steps, const std::string& text, const std::str
             checkArity(step, found->second, verb);
         }
         checkNumbers(step);
-        if (step.verb == "greetings") {
-            if (step.args[0] != "on" && step.args[0] != "off") fail(name, start, "greetings: on or off");
-            // It says how the client starts, so it comes before anything is played.
-            bool header = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.verb == "greetings"; });
-            if (!header) fail(name, start, "greetings comes before the first step");
+        if (step.verb == "greetings" || step.verb == "clock") {
+            if (step.verb == "greetings" && step.args[0] != "on" && step.args[0] != "off")
+                fail(name, start, "greetings: on or off");
+            if (step.verb == "clock" && !utcMoment(step.args[0]))
+                fail(name, start,
+                     "clock: a UTC moment of 1970 to 2038 such as 2026-12-15T10:00:00Z, not " + step.args[0]);
+            // They say how the client starts, so they come before anything is played.
+            bool header = std::all_of(steps.begin(), steps.end(), isHeader);
+            if (!header) fail(name, start, step.verb + " comes before the first step");
         }
         steps.push_back(std::move(step));
     }
@@ -207,6 +233,13 @@ bool greetingsWanted(const std::vector<Step>& steps) {
     for (const Step& step : steps)
         if (step.verb == "greetings") wanted = step.args[0] == "on";
     return wanted;
+}
+
+std::optional<int64_t> pinnedClock(const std::vector<Step>& steps) {
+    std::optional<int64_t> at;
+    for (const Step& step : steps)
+        if (step.verb == "clock") at = utcMoment(step.args[0]);
+    return at;
 }
 
 std::vector<Step> readJourney(const fs::path& file) {

@@ -3,7 +3,9 @@
 // its braces are open, and "include FILE" replaced by that file's steps. The verbs are in docs/journeys.md.
 // Everything a step needs is checked here, so a misspelt verb or a missing argument fails before the client runs.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ std::vector<Step> parseJourney(const std::string& text, const std::string& name,
 // Whether the journey asks for the day's login greetings ("greetings on"); without it the client starts with them
 // marked as shown today.
 bool greetingsWanted(const std::vector<Step>& steps);
+
+// The moment the journey starts the stand-in's clock at ("clock 2026-12-15T10:00:00Z"), in seconds since 1970;
+// without it the clock starts at the wall clock's now.
+std::optional<int64_t> pinnedClock(const std::vector<Step>& steps);
 
 // Splits into words; a double-quoted text with C escapes is one word.
 std::vector<std::string> splitWords(const std::string& text);

@@ -82,7 +82,7 @@ void Runner::runStep(const Step& step) {
             clientStep(step);
         } else if (step.verb.starts_with("expect ")) {
             expectation(step);
-        } else if (step.verb == "greetings") {
+        } else if (step.verb == "greetings" || step.verb == "clock") {
             // How the client started: nothing to play.
         } else if (step.verb == "tree") {
             std::cout << client_.tree(step.args.empty() ? "" : step.args[0]) << std::flush;

@@ -269,6 +269,11 @@ int main(int argc, char** argv) {
             serverUrl = standin->baseUrl();
         }
         standin::StandinControl control(serverUrl);
+        if (auto at = drive::pinnedClock(steps)) {
+            // The clock stops there; the client, which moves it from then on, starts its own there too.
+            control.stopClock(true);
+            control.advanceClock(*at - control.advanceClock(0));
+        }
         auto client = drive::makeClientSide();
         try {
             drive::ClientStart start{serverUrl, dataDir, content, {}};

@@ -173,9 +173,12 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
     if (greetingsShown_)
         LobbyLoginPopupManager::MarkDailyGreetingsShown(serverNow > 0 ? static_cast<std::int32_t>(serverNow)
                                                                       : Tavrel::TimeUtil::now());
-    // The stepped wall clock starts on a whole second, so that whole seconds turn at the same frames in every run.
+    // The stepped wall clock starts on a whole second, so that whole seconds turn at the same frames in every run;
+    // when it moves the stand-in's clock, on the stand-in's second, so that both tell the same time (a journey may
+    // have set the stand-in's to another day).
     auto& clock = engine::Clock::instance();
-    clock.useSteps(clock.step(), std::floor(clock.wallSeconds()));
+    clock.useSteps(clock.step(),
+                   serverSecond_ > 0 ? static_cast<double>(serverSecond_) : std::floor(clock.wallSeconds()));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Journey.h"
 
+#include <optional>
+
 namespace drive {
 namespace {
 
@@ -52,6 +54,13 @@ TEST(Journey, MistakesFailBeforeAnythingRuns) {
         {"include nowhere.journey\n", "j:1: no such include: nowhere.journey"},
         {"greetings yes\n", "j:1: greetings: on or off"},
         {"login\ngreetings on\n", "j:2: greetings comes before the first step"},
+        {"clock 2027-02-29T10:00:00Z\n", "j:1: clock: a UTC moment of 1970 to 2038"},
+        {"clock 2026-12-15T24:00:00Z\n", "j:1: clock: a UTC moment"},
+        {"clock 2026-12-15T10:00:00\n", "j:1: clock: a UTC moment"},
+        {"clock 2026-12-15\n", "j:1: clock: a UTC moment"},
+        {"clock 2038-01-19T03:14:08Z\n", "j:1: clock: a UTC moment"},
+        {"clock 1969-12-31T23:59:59Z\n", "j:1: clock: a UTC moment"},
+        {"login\nclock 2026-12-15T10:00:00Z\n", "j:2: clock comes before the first step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,6 +77,13 @@ TEST(Journey, TheDaysGreetingsAreAskedForInTheHeader) {
     EXPECT_FALSE(greetingsWanted(parse("login\n")));
     EXPECT_TRUE(greetingsWanted(parse("# a greeting\ngreetings on\nlogin\n")));
     EXPECT_FALSE(greetingsWanted(parse("greetings off\nlogin\n")));
+}
+
+TEST(Journey, TheClockIsPinnedInTheHeader) {
+    EXPECT_EQ(pinnedClock(parse("login\n")), std::nullopt);
+    EXPECT_EQ(pinnedClock(parse("clock 2026-12-15T10:00:00Z\nlogin\n")), 1797328800);
+    EXPECT_EQ(pinnedClock(parse("greetings on\nclock 2028-02-29T23:59:59Z\nlogin\n")), 1835481599);
+    EXPECT_EQ(pinnedClock(parse("clock 2038-01-19T03:14:07Z\n")), 2147483647);
 }
 
 TEST(Journey, WordsUnquoteTexts) {
