@@ -62,33 +62,45 @@ void ReplyBook::reset() {
     std::lock_guard lock(mutex_);
     for (auto& [name, entry] : entries_) {
         entry.runtime.clear();
-        entry.calls = 0;
+        entry.calls.clear();
     }
+}
+
+std::string ReplyBook::caller(const FormFields& fields) {
+    for (const char* name : {"uid", "pid", "passport"}) {
+        std::optional<std::string> value = fieldValue(fields, name);
+        if (value && !value->empty()) return std::string(name) + "=" + *value;
+    }
+    return {};
 }
 
 ReplyBook::CallCounts ReplyBook::callCounts() const {
     std::lock_guard lock(mutex_);
     CallCounts out;
     for (const auto& [name, entry] : entries_)
-        if (entry.calls > 0) out.emplace(name, entry.calls);
+        for (const auto& [who, calls] : entry.calls)
+            if (calls > 0) out[who].emplace(name, calls);
     return out;
 }
 
 void ReplyBook::restoreCallCounts(const CallCounts& counts) {
     std::lock_guard lock(mutex_);
-    for (auto& [name, entry] : entries_) {
-        auto found = counts.find(name);
-        entry.calls = found == counts.end() ? 0 : found->second;
-    }
+    for (auto& [name, entry] : entries_) entry.calls.clear();
+    for (const auto& [who, paths] : counts)
+        for (const auto& [name, calls] : paths)
+            if (auto found = entries_.find(name); found != entries_.end()) found->second.calls[who] = calls;
 }
 
 std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields,
                                            const AccountLookup& account) {
+    const std::string who = caller(fields);
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];
-    int call = ++entry.calls;
+    int call = ++entry.calls[who];
     for (const auto& timed : entry.runtime) {
-        if (timed.rule.matches(call - timed.callsBefore, fields, account)) return timed.rule;
+        auto before = timed.callsBefore.find(who);
+        if (timed.rule.matches(call - (before == timed.callsBefore.end() ? 0 : before->second), fields, account))
+            return timed.rule;
     }
     for (const auto& rule : entry.files) {
         if (rule.matches(call, fields, account)) return rule;

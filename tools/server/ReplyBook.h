@@ -2,7 +2,8 @@
 // The stand-in's answers, by call path: the rules read from reply folders and those set at run time.
 // A call is answered by the first rule that matches it: run-time rules first, newest first, then the rules of
 // the folders, the folder loaded last first, each file's rules in their order. A call that no rule matches gets
-// an empty success. Safe to use from several threads.
+// an empty success. Calls are counted for each player apart (see `caller`), so that one player's calls never
+// spend another's first answers. Safe to use from several threads.
 
 #include <filesystem>
 #include <map>
@@ -29,14 +30,19 @@ class ReplyBook {
     void clearRules(std::string_view path);
     // Forgets the run-time rules and the call counts.
     void reset();
-    // How many times each path has been called, and putting those counts back (a path not named counts from
-    // 0 again), so that later calls are answered as they were after the counted ones.
-    using CallCounts = std::map<std::string, int, std::less<>>;
+
+    // Whom a call is counted for: the player it names, as its account is chosen ("uid=7"), before that the
+    // passport it logs in with ("pid=2001", "passport=..."), and "" for the calls that name no one.
+    static std::string caller(const FormFields& fields);
+    // How many times each caller has called each path, and putting those counts back (a caller or path not
+    // named counts from 0 again), so that later calls are answered as they were after the counted ones.
+    using PathCounts = std::map<std::string, int, std::less<>>;
+    using CallCounts = std::map<std::string, PathCounts, std::less<>>;
     CallCounts callCounts() const;
     void restoreCallCounts(const CallCounts& counts);
 
-    // Counts one call of `path` and returns the rule that answers it, if any.
-    // `account` answers the rules' account selectors.
+    // Counts one call of `path` for its caller and returns the rule that answers it, if any; rules chosen by
+    // call number ("@1") read that caller's count. `account` answers the rules' account selectors.
     std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields, const AccountLookup& account = {});
     int fileRuleCount() const;
     // The rule of the files that would answer the `call`-th call of `path` with these fields, without counting
@@ -49,10 +55,10 @@ class ReplyBook {
   private:
     struct TimedRule {
         ReplyRule rule;
-        int callsBefore = 0;
+        PathCounts callsBefore;  // each caller's calls of the path when the rule was set
     };
     struct Entry {
-        int calls = 0;
+        PathCounts calls;                // by caller
         std::vector<TimedRule> runtime;  // newest first
         std::vector<ReplyRule> files;
     };

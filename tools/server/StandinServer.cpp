@@ -567,8 +567,8 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     return answer;
 }
 
-// The calls counted so far are kept beside the accounts: a rule chosen by its call number ("@2+", the login after
-// the first) answers after a restart of the stand-in as it would have before.
+// The calls counted so far, each player's apart, are kept beside the accounts: a rule chosen by its call number
+// ("@2+", the login after the first) answers after a restart of the stand-in as it would have before.
 std::optional<fs::path> StandinServer::callCountsFile() const {
     if (!options_.dataFolder) return std::nullopt;
     return *options_.dataFolder / "calls.json";
@@ -580,11 +580,17 @@ void StandinServer::readCallCounts() {
     std::ifstream in(*file);
     json saved = json::parse(in, nullptr, false);
     if (!saved.is_object()) return;
+    // By caller, then by path: {"calls": {"uid=7": {"lobby/out/x": 2}}}. Counts of all callers together, as
+    // an older stand-in kept them, belong to no one and are left out.
     ReplyBook::CallCounts counts;
     const json calls = saved.value("calls", json::object());
-    for (const auto& [path, count] : calls.items())
-        if (count.is_number_integer() && count.get<int64_t>() > 0 && count.get<int64_t>() <= INT_MAX)
-            counts.emplace(path, count.get<int>());
+    if (!calls.is_object()) return;
+    for (const auto& [caller, paths] : calls.items()) {
+        if (!paths.is_object()) continue;
+        for (const auto& [path, count] : paths.items())
+            if (count.is_number_integer() && count.get<int64_t>() > 0 && count.get<int64_t>() <= INT_MAX)
+                counts[caller].emplace(path, count.get<int>());
+    }
     replies_.restoreCallCounts(counts);
 }
 

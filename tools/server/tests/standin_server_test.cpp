@@ -289,7 +289,7 @@ TEST_F(StandinServerTest, PuttingCallCountsBackAnswersAsAfterTheCountedCalls) {
     const ReplyBook::CallCounts none = server_->replies().callCounts();
     EXPECT_EQ(list().items(0).id(), 1) << "the first call";
     const ReplyBook::CallCounts once = server_->replies().callCounts();
-    EXPECT_EQ(once.at("lobby/out/get_list"), 1);
+    EXPECT_EQ(once.at("").at("lobby/out/get_list"), 1) << "a call that names no player counts for no one";
     EXPECT_EQ(list().items(0).id(), 3);
     server_->replies().restoreCallCounts(once);
     EXPECT_EQ(list().items(0).id(), 3) << "answered as the second call again";
@@ -623,6 +623,51 @@ TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart
     server_->stop();
     startWith(data);
     EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x01"));
+}
+
+// Each player's calls are counted apart: a new player's first call is answered as a first call, however often
+// another player has made it, through a restart; a reset forgets every player's count. Calls before a player is
+// known count for the passport they name, or for no one.
+TEST_F(StandinAccountTest, CallCountsArePerPlayerAndOutliveARestart) {
+    const fs::path data = root_ / "data";
+    startWith(data);
+    const FormFields seven{{"uid", "7"}}, eight{{"uid", "8"}}, passport{{"pid", "2001"}}, nobody{};
+    struct Step {
+        const char* what;
+        const FormFields* caller;  // null: the server restarts; a `reset` first when `reset` holds
+        int greeting = 0;
+        bool reset = false;
+    };
+    const Step steps[] = {
+        {"the sample player's first call", &seven, 1},
+        {"the sample player again", &seven, 2},
+        {"a new player's first call", &eight, 1},
+        {"a passport before its player is known", &passport, 1},
+        {"a call that names no one", &nobody, 1},
+        {"the new player again", &eight, 2},
+        {"restart", nullptr},
+        {"the sample player after the restart", &seven, 2},
+        {"the new player after the restart", &eight, 2},
+        {"the passport after the restart", &passport, 2},
+        {"no one after the restart", &nobody, 2},
+        {"reset and restart", nullptr, 0, true},
+        {"the sample player after the reset", &seven, 1},
+        {"the new player after the reset", &eight, 1},
+    };
+    for (const Step& step : steps) {
+        if (!step.caller) {
+            if (step.reset) control_->reset();
+            server_->stop();
+            startWith(data);
+            continue;
+        }
+        EXPECT_EQ(post("lobby/out/greet", *step.caller), std::string("\x01") + char(step.greeting)) << step.what;
+    }
+    // A rule set at run time counts each player's calls from when it was set.
+    control_->reply("lobby/out/greet", "@1 int32 40");
+    EXPECT_EQ(post("lobby/out/greet", seven), std::string("\x01\x28"));
+    EXPECT_EQ(post("lobby/out/greet", eight), std::string("\x01\x28")) << "the other player's next call is its own";
+    EXPECT_EQ(post("lobby/out/greet", seven), std::string("\x01\x02"));
 }
 
 // What a player sent stays in the account: a saved team is what later replies list, hero by hero, with each
