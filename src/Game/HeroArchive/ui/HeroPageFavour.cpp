@@ -38,7 +38,7 @@ const HeroPageFavour kHeart{
     {.look = &look,
      .open = &open,
      .rename = [](const HeroInfo& hero) { SetHeroPrivateNameUIDialog::Open(hero.hid); },
-     .bus = [] -> Observer& { return FavorabilityProxy::getInstance().observer; },
+     .bus = []() -> Observer& { return FavorabilityProxy::getInstance().observer; },
      .redraw = {FavorabilityProxy::UPDATE_HERO_FAVOR_INFO, FavorabilityProxy::HERO_TAKE_VOW_SUCCESS},
      .renamed = {FavorabilityProxy::HERO_SET_PRIVATE_NAME_SUCCESS}}};
 
