@@ -2,6 +2,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -21,6 +22,7 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+using WidgetRefs::setText;
 // Both dialogs borrow the rank lists' screens (the common module maps them by class name).
 const Tavrel::ScreenClass<ActivityHotWishRankUIDialog> kRank{};
 const Tavrel::ScreenClass<ActivityHotWishRankRewardUIDialog> kRewards{};
@@ -28,10 +30,6 @@ const Tavrel::ScreenClass<ActivityHotWishRankRewardUIDialog> kRewards{};
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
-}
-template <class W>
-void setText(const engine::Ref<W>& text, const std::string& value) {
-    if (text) text->setText(value);
 }
 
 int topShowMax() { return Tavrel::CommonGlobalConfig::Instance().RANK_TOP_SHOW_MAX; }

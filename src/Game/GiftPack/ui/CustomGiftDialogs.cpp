@@ -2,6 +2,7 @@
 #include <charconv>
 #include "Game/GiftPack/GiftPackScreens.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
@@ -23,15 +24,11 @@
 using Game::UIThingSelectable;
 
 namespace {
+using WidgetRefs::setText;
 const Tavrel::ScreenEntry<CustomGiftScreen> kCustomGiftScreen{
     [](const CustomGiftScreen& s) { CustomGiftPackageUIDialog::Open(s.gift); }};
 const Tavrel::ScreenClass<CustomGiftPackageUIDialog> kOffers{CustomGiftPackageUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<CustomGiftContentSelectUIDialog> kChoice{CustomGiftContentSelectUIDialog::PREFAB_PATH};
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
 
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {

@@ -1,6 +1,7 @@
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/MonthCardUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
@@ -25,6 +26,7 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+using WidgetRefs::setText;
 const Tavrel::ScreenEntry<HeroSellScreen> kHeroSellScreen{[](const HeroSellScreen&) { EventHeroSellUIDialog::Open(); }};
 const Tavrel::ScreenClass<EventFirstChargeUIDialog> kFirstCharge{EventFirstChargeUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<GoddessRoadScreen> kGoddessRoadScreen{
@@ -43,11 +45,6 @@ std::string leftTimeText(std::int64_t left) {
     const auto s = static_cast<int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(left, INT32_MAX)));
     return Lang::format("FIRST_CHARGE_LIFT_TIME", s / kSecondsPerDay,
                         Tavrel::TimeUtil::GetTimeStrHHMMSS(s % kSecondsPerDay, ":", ":", "", false, false, ""));
-}
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
 }
 
 template <class W>

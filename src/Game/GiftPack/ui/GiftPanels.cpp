@@ -5,6 +5,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PackageUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
@@ -25,6 +26,7 @@ using ProtoMessage::MsgGiftLimitConfig;
 using ProtoMessage::MsgGiftLimitInfo;
 
 namespace {
+using WidgetRefs::setText;
 constexpr const char* kGiftFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Gift/";
 constexpr int32_t kSecondsPerDay = 86400;
 
@@ -49,10 +51,6 @@ struct LimitTraits<LimitKind::Month> {
     static void reload() { GiftDataManager::getInstance().ReloadMonthLimitInfo(); }
 };
 
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
 }  // namespace
 
 // The limited-pack cell.

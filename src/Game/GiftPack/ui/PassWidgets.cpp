@@ -1,5 +1,6 @@
 #include "Game/GiftPack/ui/PassWidgets.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/GoodsManager.h"
@@ -19,15 +20,12 @@
 using ProtoMessage::MsgGiftLimitConfig;
 
 namespace {
+using WidgetRefs::setText;
 const Tavrel::ScreenClass<BuyBountySocietyUIDialog> kBuyPass{BuyBountySocietyUIDialog::PREFAB_PATH};
 
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
-}
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
 }
 
 void hideChildren(engine::Node* parent) {

@@ -1,4 +1,5 @@
 #include "Game/GiftPack/ui/StandalonePanels.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/Thing.h"
 
 #include "Game/Battle/SpineHeroUtil.h"
@@ -21,6 +22,7 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+using WidgetRefs::setText;
 constexpr int32_t kSecondsPerDay = 86400;
 constexpr const char* kChargeFigure = "lxf2";
 constexpr const char* kDailyOfferFigure = "ad0";
@@ -28,10 +30,6 @@ constexpr const char* kDailyOfferFigure = "ad0";
 template <class W>
 void show(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
-}
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
 }
 template <class W>
 void setClickable(const engine::Ref<W>& widget, bool on) {

@@ -4,6 +4,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildCommand.h"
@@ -29,6 +30,8 @@
 #include "framework/ui/text/ShieldWordManager.h"
 
 namespace {
+using WidgetRefs::setText;
+using WidgetRefs::show;
 using namespace ProtoMessage;
 namespace Color = Tavrel::ColorUtil;
 
@@ -43,14 +46,6 @@ const Tavrel::ScreenClass<ItemEmblemChangeUITpl> kEmblemItem{"Guild/Tpl/ItemEmbl
 
 GuildProxy& proxy() { return GuildProxy::getInstance(); }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-template <class T>
-void text(const engine::Ref<T>& widget, const std::string& value) {
-    if (widget) widget->setText(value);
-}
 std::string inputOf(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
 bool banned(std::string_view t) { return !Tavrel::ShieldWordManager::getInstance().CheckStringValid(t); }
 
@@ -95,14 +90,14 @@ void GuildMemberSettingUIDialog::SetInfo(const std::string& uid) {
     _member = proxy().GetMember(uid);
     if (!_member) return;
     const auto& m = *_member;
-    text(c_text_name, m.name());
-    text(c_text_fight_value, std::to_string(m.fight_value()));
+    setText(c_text_name, m.name());
+    setText(c_text_fight_value, std::to_string(m.fight_value()));
     GuildPresence presence = guildPresence(m.online(), m.offline_time(), Tavrel::TimeUtil::now());
-    text(c_text_online, presence.text);
+    setText(c_text_online, presence.text);
     if (c_text_online)
         if (auto c = engine::Color::parse(presence.green ? Color::TEXT_GREEN : Color::TEXT_RED))
             c_text_online->setColor(*c);
-    text(c_text_contribution, std::to_string(m.total_contribution()));
+    setText(c_text_contribution, std::to_string(m.total_contribution()));
     if (c_image_face_frame)
         c_image_face_frame->node()->getOrAddComponent<FaceBorder>()->LoadBorder(m.face_frame_id(), -1);
     if (c_img_challenger_face)
@@ -187,14 +182,14 @@ void GuildInfoUIDialog::Open(const MsgGuildModel& guild) {
 void GuildInfoUIDialog::OnShowDialog(const engine::Any& param) {
     GuildInfoUIDialogGen::OnShowDialog(param);
     if (const auto* guild = param.tryGet<MsgGuildModel>()) _model = *guild;
-    text(c_text_guild, _model.name() + " Lv." + std::to_string(_model.level()));
+    setText(c_text_guild, _model.name() + " Lv." + std::to_string(_model.level()));
     if (c_image_logo) c_image_logo->setSprite(GuildUtils::LoadGuildLogo(_model.logo(), ownerKey()));
     const bool in_guild = static_cast<bool>(proxy().Guild());
     show(c_text_tips, in_guild);
     const int64_t f = HeroProxy::getInstance().getFightValueInBattle();
     const int64_t limit = _model.fight_value_limit();
-    text(c_text_fight_value,
-         Color::makeRichTextColor(Lang::format("需要战力", limit), f < limit ? Color::RED : Color::WHITE));
+    setText(c_text_fight_value,
+            Color::makeRichTextColor(Lang::format("需要战力", limit), f < limit ? Color::RED : Color::WHITE));
     if (c_button_ok) {
         c_button_ok->setInteractable(!in_guild || f >= limit);
         if (auto image = c_button_ok->node()->getComponent<engine::Image>()) image->setGrey(f < limit || in_guild);
@@ -224,8 +219,8 @@ void EditGuildNameUIDialog::OnShowDialog(const engine::Any& param) {
     show(c_text_cost, !free);
     show(c_image_icon, !free);
     if (!free)
-        text(c_text_cost,
-             Lang::get("Changing cost:") + std::to_string(GuildCommonConfig::Instance().rename_cost_money));
+        setText(c_text_cost,
+                Lang::get("Changing cost:") + std::to_string(GuildCommonConfig::Instance().rename_cost_money));
     proxy().OnLoadGuildSuc.add({this, &EditGuildNameUIDialog::OnEditNameSuccess});
 }
 

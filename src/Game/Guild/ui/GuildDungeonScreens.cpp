@@ -1,4 +1,5 @@
 #include "Game/Guild/ui/GuildDungeonScreens.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/Thing.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
 namespace {
+using WidgetRefs::setText;
 using namespace ProtoMessage;
 const Tavrel::ScreenClass<GuildDungeonUIScene> kScene{"Guild/GuildDungeonUIScene"};
 const Tavrel::ScreenClass<GuildDungeonRankUIDialog> kRank{"Guild/GuildDungeonRankUIDialog"};
@@ -48,11 +50,6 @@ const bool kNpcRole = [] {
 }();
 
 GuildDungeonManager& dungeon() { return GuildDungeonManager::getInstance(); }
-
-template <class T>
-void text(const engine::Ref<T>& widget, const std::string& value) {
-    if (widget) widget->setText(value);
-}
 
 // The chest goods as an item of count 0.
 ThingPtr chestThing(int32_t goods_id) { return ThingFactory::create("5:" + std::to_string(goods_id) + ":0"); }
@@ -108,9 +105,9 @@ void GuildDungeonUIScene::_UpdateInfo(const engine::Any&) {
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(npc->spine_name, c_boss_area->node(), true);
         if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kBossScale);
     }
-    if (stage) text(c_text_title, stage->name());
+    if (stage) setText(c_text_title, stage->name());
     const int32_t allowance = dungeon().BattleCountAllowance().value_or(0);
-    text(c_text_remain, Lang::get("剩余次数：") + std::to_string(allowance - info->battle_count()));
+    setText(c_text_remain, Lang::get("剩余次数：") + std::to_string(allowance - info->battle_count()));
     _UpdateDamage();
 }
 
@@ -122,8 +119,8 @@ void GuildDungeonUIScene::_UpdateDamage() {
         if (row->id <= info->cur_dungeon_id()) total += row->max_hp;
     const double ratio = total > 0 ? static_cast<double>(info->max_damage_value()) / static_cast<double>(total) : 0.0;
     if (c_slider_damage) c_slider_damage->setValueWithoutNotify(static_cast<float>(ratio));
-    text(c_text_damage,
-         Lang::format("GUILD_DUNGEON_DES", std::to_string(info->max_damage_value()) + "/" + std::to_string(total)));
+    setText(c_text_damage,
+            Lang::format("GUILD_DUNGEON_DES", std::to_string(info->max_damage_value()) + "/" + std::to_string(total)));
     if (c_image_damage_end)
         c_image_damage_end->node()->setAnchoredPosition({static_cast<float>(ratio * 720.0 - 20.0), 0.0f});
 }
@@ -167,8 +164,8 @@ void GuildDungeonDamageItemRankUITpl::UpdateInfo(const MsgGuildDungeonMemberdMod
     _rank_info = std::make_shared<MsgGuildDungeonMemberdModel>(rank_info);
     _ShowRank(rank);
     const std::string& name = rank_info.uid() == User::uid ? User::name : rank_info.name();
-    text(c_text_user_name, "Lv." + std::to_string(rank_info.level()) + " " + name);
-    text(c_text_damage_value, Lang::get("伤害：") + std::to_string(rank_info.dungeon_damage_value()));
+    setText(c_text_user_name, "Lv." + std::to_string(rank_info.level()) + " " + name);
+    setText(c_text_damage_value, Lang::get("伤害：") + std::to_string(rank_info.dungeon_damage_value()));
     if (c_image_head) c_image_head->setSprite(Utils::loadUserFace(rank_info.face(), ownerKey()));
     if (c_image_face_frame)
         c_image_face_frame->node()->getOrAddComponent<FaceBorder>()->LoadBorder(rank_info.face_frame_id(), -1);
@@ -176,13 +173,13 @@ void GuildDungeonDamageItemRankUITpl::UpdateInfo(const MsgGuildDungeonMemberdMod
 
 void GuildDungeonDamageItemRankUITpl::UpdateSelf(int32_t rank, int32_t damage_value) {
     _rank_info.reset();
-    text(c_text_user_name, "Lv." + std::to_string(User::level) + " " + User::name);
+    setText(c_text_user_name, "Lv." + std::to_string(User::level) + " " + User::name);
     if (rank < 1) {
         if (c_rankvalueuitpl) c_rankvalueuitpl->node()->setActive(false);
-        text(c_text_damage_value, Lang::get("未参与"));
+        setText(c_text_damage_value, Lang::get("未参与"));
     } else {
         _ShowRank(rank);
-        text(c_text_damage_value, Lang::get("伤害：") + std::to_string(damage_value));
+        setText(c_text_damage_value, Lang::get("伤害：") + std::to_string(damage_value));
     }
     if (c_image_head) c_image_head->setSprite(Utils::loadUserFace(User::face, ownerKey()));
     if (c_image_face_frame)
@@ -444,7 +441,7 @@ void GuildDungeonFightResultUIDialog::_ShowResult(int32_t damage_value) {
         _silder_change_model_list.push_back(entry);
         previous = row->damage;
     }
-    text(c_text_guild_exp, Lang::get("公会经验：") + std::to_string(guild_exp));
+    setText(c_text_guild_exp, Lang::get("公会经验：") + std::to_string(guild_exp));
     auto& pool = UIThingClickTipsPool::getInstance();
     engine::Node* grid = c_thing_award ? c_thing_award->node() : nullptr;
     if (!collected.empty())
@@ -498,7 +495,7 @@ void GuildDungeonFightResultUIDialog::Step() {
     }
     if (c_slider_hp) c_slider_hp->setValueWithoutNotify(value);
     const double shown = std::min(static_cast<double>(value) * entry.Damage, static_cast<double>(entry.CurDamage));
-    text(c_text_progress, shortReal(shown) + "/" + std::to_string(entry.Damage));
+    setText(c_text_progress, shortReal(shown) + "/" + std::to_string(entry.Damage));
 }
 
 void GuildDungeonFightResultUIDialog::_ShowEnd() {
@@ -506,7 +503,7 @@ void GuildDungeonFightResultUIDialog::_ShowEnd() {
     const SliderChangeModel& last = _silder_change_model_list.back();
     if (c_slider_hp && last.Damage > 0)
         c_slider_hp->setValueWithoutNotify(static_cast<float>(last.CurDamage) / static_cast<float>(last.Damage));
-    text(c_text_progress, std::to_string(last.CurDamage) + "/" + std::to_string(last.Damage));
+    setText(c_text_progress, std::to_string(last.CurDamage) + "/" + std::to_string(last.Damage));
     int32_t sums[3] = {0, 0, 0};
     for (const auto& entry : _silder_change_model_list)
         sums[0] += entry.ThingGoods1, sums[1] += entry.ThingGoods2, sums[2] += entry.ThingGoods3;

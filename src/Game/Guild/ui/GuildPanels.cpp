@@ -7,6 +7,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildConfigs.h"
@@ -38,6 +39,8 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+using WidgetRefs::setText;
+using WidgetRefs::show;
 using namespace ProtoMessage;
 namespace Color = Tavrel::ColorUtil;
 
@@ -53,14 +56,6 @@ const Tavrel::ScreenClass<PanelGuildAdminUITpl> kAdmin{"Guild/Tpl/PanelGuildAdmi
 
 GuildProxy& proxy() { return GuildProxy::getInstance(); }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-template <class T>
-void text(const engine::Ref<T>& widget, const std::string& value) {
-    if (widget) widget->setText(value);
-}
 void paint(const engine::Ref<engine::Text>& widget, std::string_view colour) {
     if (widget)
         if (auto c = engine::Color::parse(colour)) widget->setColor(*c);
@@ -142,18 +137,18 @@ void PanelGuildMainUITpl::OnHide() {
 void PanelGuildMainUITpl::UpdateInfo() {
     const auto& g = proxy().Guild();
     if (!g) return;
-    text(c_text_guild_name, g->name());
-    text(c_text_guild_announcement, g->announcement());
-    text(c_text_guild_numid, std::to_string(g->num_id()));
-    text(c_text_guild_member_count, std::to_string(g->cur_player_num()) + "/" + std::to_string(g->max_player_num()));
+    setText(c_text_guild_name, g->name());
+    setText(c_text_guild_announcement, g->announcement());
+    setText(c_text_guild_numid, std::to_string(g->num_id()));
+    setText(c_text_guild_member_count, std::to_string(g->cur_player_num()) + "/" + std::to_string(g->max_player_num()));
     _UpdateEmblem();
-    text(c_text_guild_lv, "Lv." + std::to_string(g->level()));
-    text(c_text_guild_rank, Lang::format("GUILD_RANK", g->rank()));
+    setText(c_text_guild_lv, "Lv." + std::to_string(g->level()));
+    setText(c_text_guild_rank, Lang::format("GUILD_RANK", g->rank()));
     auto& levels = GuildLevelConfigManager::Instance();
     const int64_t low = levels.GetLevelNeedExp(g->level());
     const int64_t high = levels.GetLevelNeedExp(g->level() + 1);
     const int64_t cur = g->exp() - low;
-    text(c_text_guild_exp, std::to_string(cur) + "/" + std::to_string(high));
+    setText(c_text_guild_exp, std::to_string(cur) + "/" + std::to_string(high));
     if (c_expslideruitpl)
         c_expslideruitpl->setValueWithoutNotify(high == 0 ? 0.0f : static_cast<float>(cur) / static_cast<float>(high));
     _UpdateDungeonInfo();
@@ -172,11 +167,11 @@ void PanelGuildMainUITpl::_UpdateDungeonInfo() {
     show(c_panel_normal, need_open);
     if (!need_open) return _OnUpdateGuildDungeonTime();
     const auto& g = proxy().Guild();
-    text(c_text_dungeon_desc, Lang::get("GUILD_OPEN_DUNGEON_POWER_NEED_TIPS"));
+    setText(c_text_dungeon_desc, Lang::get("GUILD_OPEN_DUNGEON_POWER_NEED_TIPS"));
     const int32_t cost = GuildCommonConfig::Instance().dungeon_open_honor_cost;
     const int32_t honor = g ? g->honor() : 0;
     const std::string line = Lang::get("荣誉") + ":" + std::to_string(honor) + "/" + std::to_string(cost);
-    text(c_text_honor, Color::makeRichTextColor(line, honor < cost ? Color::RED : Color::WHITE));
+    setText(c_text_honor, Color::makeRichTextColor(line, honor < cost ? Color::RED : Color::WHITE));
 }
 
 void PanelGuildMainUITpl::_OnUpdateTime() {
@@ -190,8 +185,8 @@ void PanelGuildMainUITpl::_OnUpdateGuildDungeonTime() {
     const auto& g = proxy().Guild();
     if (!g) return;
     if (!proxy().IsGuildDungeonNeedOpen()) {
-        text(c_text_dungeon_remain_time, hhmmss(static_cast<int64_t>(g->dungeon_open_time()) - Tavrel::TimeUtil::now() +
-                                                GuildProxy::kDungeonOpenSeconds));
+        setText(c_text_dungeon_remain_time, hhmmss(static_cast<int64_t>(g->dungeon_open_time()) -
+                                                   Tavrel::TimeUtil::now() + GuildProxy::kDungeonOpenSeconds));
     } else if (c_panel_enter && c_panel_enter->node()->activeSelf()) {
         // The open period ran out since the last draw: the reload's answer redraws the block.
         GuildCommand::RequestLoadGuild();
@@ -281,10 +276,10 @@ void PanelGuildMainUITpl::_OnClickButton_guild_apple() {
 void JoinGuildArrgtUITpl::SetItemInfo(const MsgGuildSimpleModel& guild) {
     _gid = guild.gid();
     node()->setName("JoinGuildArrgtUITpl_" + guild.gid());
-    text(c_text_guild_name, guild.name());
-    text(c_text_guild_lv, "Lv." + std::to_string(guild.level()));
-    text(c_text_guild_member_count,
-         std::to_string(guild.cur_player_num()) + "/" + std::to_string(guild.max_player_num()));
+    setText(c_text_guild_name, guild.name());
+    setText(c_text_guild_lv, "Lv." + std::to_string(guild.level()));
+    setText(c_text_guild_member_count,
+            std::to_string(guild.cur_player_num()) + "/" + std::to_string(guild.max_player_num()));
 }
 
 void JoinGuildArrgtUITpl::_OnClickButton_guild_join() {
@@ -359,7 +354,7 @@ void PanelGuildCreateUITpl::OnHide() {
 }
 
 void PanelGuildCreateUITpl::RefreshUI() {
-    text(c_text_create_cost_money, std::to_string(GuildCommonConfig::Instance().create_cost_money));
+    setText(c_text_create_cost_money, std::to_string(GuildCommonConfig::Instance().create_cost_money));
 }
 
 void PanelGuildCreateUITpl::_OnClickButton_create() {
@@ -377,12 +372,12 @@ void GuildRankArrgtUITpl::SetItemInfo(const MsgGuildRankModel& model) {
     _model = model;
     node()->setName("GuildRankArrgtUITpl_" + model.guild_model().gid());
     const auto& g = model.guild_model();
-    text(c_text_guild_rank_num, std::to_string(model.rank()));
-    text(c_text_guild_name, g.name());
-    text(c_text_guild_lv, "Lv." + std::to_string(g.level()));
-    text(c_text_guild_member_count, std::to_string(g.cur_player_num()) + "/" + std::to_string(g.max_player_num()));
-    text(c_text_guild_fight_value_sum,
-         Tavrel::Num2StrUtil::fromNumber(g.fight_value_sum(), Tavrel::NumberFormatType::UNIT));
+    setText(c_text_guild_rank_num, std::to_string(model.rank()));
+    setText(c_text_guild_name, g.name());
+    setText(c_text_guild_lv, "Lv." + std::to_string(g.level()));
+    setText(c_text_guild_member_count, std::to_string(g.cur_player_num()) + "/" + std::to_string(g.max_player_num()));
+    setText(c_text_guild_fight_value_sum,
+            Tavrel::Num2StrUtil::fromNumber(g.fight_value_sum(), Tavrel::NumberFormatType::UNIT));
 }
 
 void GuildRankArrgtUITpl::_OnClickButton_name() {
@@ -451,11 +446,11 @@ void PanelGuildRankUITpl::OnJoinGuildSuc() {
 void GuildMemberArrgtUITpl::SetInfo(const MsgGuildMemberModel& member) {
     _member_uid = member.uid();
     node()->setName("GuildMemberArrgtUITpl_" + member.uid());
-    text(c_text_user_contribution, std::to_string(member.total_contribution()));
-    text(c_text_user_fight_value, std::to_string(member.fight_value()));
-    text(c_text_user_lv_name, "Lv." + std::to_string(member.level()) + " " + member.name());
+    setText(c_text_user_contribution, std::to_string(member.total_contribution()));
+    setText(c_text_user_fight_value, std::to_string(member.fight_value()));
+    setText(c_text_user_lv_name, "Lv." + std::to_string(member.level()) + " " + member.name());
     GuildPresence presence = guildPresence(member.online(), member.offline_time(), Tavrel::TimeUtil::now());
-    text(c_text_user_online, presence.text);
+    setText(c_text_user_online, presence.text);
     paint(c_text_user_online, presence.green ? Color::TEXT_GREEN : Color::TEXT_RED);
     if (c_iconplayeruitpl)
         Tavrel::SceneObjectEx::AddComponentIfNeeded<IconPlayerUITpl>(c_iconplayeruitpl->node())
@@ -565,15 +560,15 @@ void PanelGuildAdminUITpl::OnHide() {
 void PanelGuildAdminUITpl::RefreshUI() {
     const auto& g = proxy().Guild();
     if (!g) return;
-    text(c_text_guild_name, g->name());
-    text(c_text_guild_join_condition, std::to_string(g->fight_value_limit()));
-    text(c_text_guild_announcement, g->announcement());
+    setText(c_text_guild_name, g->name());
+    setText(c_text_guild_join_condition, std::to_string(g->fight_value_limit()));
+    setText(c_text_guild_announcement, g->announcement());
 }
 
-void PanelGuildAdminUITpl::SetMailText(const std::string& value) { text(c_text_guild_mail_content, value); }
+void PanelGuildAdminUITpl::SetMailText(const std::string& value) { setText(c_text_guild_mail_content, value); }
 
 void PanelGuildAdminUITpl::OnSendMailSuc() {
-    text(c_text_guild_mail_content, "");
+    setText(c_text_guild_mail_content, "");
     Prompt::autoAlert(Lang::get("GUILD_MAIL_SEND_SUCCESS"));
 }
 

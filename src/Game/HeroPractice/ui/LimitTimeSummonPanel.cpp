@@ -6,6 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
@@ -48,6 +49,7 @@
 using ServerShared::ThingType;
 
 namespace {
+using WidgetRefs::setText;
 
 const Tavrel::ScreenClass<WishSummonChooseHeroUIDialog> kWishDialog{WishSummonChooseHeroUIDialog::PREFAB_PATH};
 
@@ -58,11 +60,6 @@ constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~picture
 constexpr const char* kJobFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 
 using HeroPracticeUI::setShown;
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
 
 HeroPracticeProxy& practice() { return HeroPracticeProxy::getInstance(); }
 HeroPracticeConfigManager& configs() { return HeroPracticeConfigManager::getInstance(); }

@@ -4,6 +4,7 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/DebrisProxy.h"
@@ -32,6 +33,7 @@
 using ServerShared::ThingType;
 
 namespace {
+using WidgetRefs::setText;
 constexpr int32_t kTenPulls = 10;
 constexpr float kRewardMaskAlpha = 0.78f;
 constexpr int32_t kGoldMoneyId = 2;
@@ -39,11 +41,6 @@ constexpr int32_t kGoldMoneyId = 2;
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
-}
-
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
 }
 
 std::string countText(int32_t count, int32_t need) { return std::to_string(count) + "/" + std::to_string(need); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/GoodsConfig.h"
@@ -26,6 +27,7 @@
 #include "protocol/GameUtils.h"
 
 namespace {
+using WidgetRefs::show;
 const Tavrel::ScreenClass<HeroDressStrengthenUIScene> kScene{"Armor/HeroDressStrengthenUIScene"};
 const Tavrel::ScreenClass<ItemDressStrengthenUITpl> kCell{"Armor/Tpl/ItemDressStrengthenUITpl"};
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
@@ -42,10 +44,6 @@ constexpr int32_t kConfirmQuality = 4;
 int32_t stoneId() { return Tavrel::CommonGlobalConfig::Instance().DRESS_EXP_STONE; }
 int32_t stoneExp() { return Tavrel::CommonGlobalConfig::Instance().DRESS_STONE_EXP; }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }

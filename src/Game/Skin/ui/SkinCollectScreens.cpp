@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+using WidgetRefs::show;
 const Tavrel::ScreenClass<HeroSkinCollectPanelUITpl> kPanel{"Main/HeroArchive/Tpl/HeroSkinCollectPanelUITpl"};
 const Tavrel::ScreenClass<ItemSkinCollectUITpl> kEntry{"Main/HeroArchive/Tpl/ItemSkinCollectUITpl"};
 const Tavrel::ScreenClass<HeroSkinCollectDetailUIScene> kDetail{"Hero/HeroSkinCollectDetailUIScene"};
@@ -33,10 +35,6 @@ constexpr int32_t kHighestBgQuality = 6;
 // Where the name and the red dot sit for a picture whose figure stands right (name left) or left.
 constexpr glm::vec2 kLeftPos{24, -16}, kRightPos{-24, -16}, kLeftRP{8, -8}, kRightRP{-8, -8};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }

@@ -1,5 +1,6 @@
 #include "Game/Skin/ui/SkinGiftBagPanel.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
@@ -23,6 +24,7 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+using WidgetRefs::show;
 const Tavrel::ScreenClass<PanelSkinGiftBagUITpl> kPanel{"Event/Tpl/PanelSkinGiftBagUITpl"};
 const Tavrel::ScreenClass<PanelSkinActivityUITpl> kActivity{"Event/Tpl/PanelSkinActivityUITpl"};
 const Tavrel::ScreenClass<PanelSkinNormalUITpl> kNormal{"Event/Tpl/PanelSkinNormalUITpl"};
@@ -34,10 +36,6 @@ constexpr std::size_t kPerRow = 3;
 
 ActivitySkinGiftBagConfigManager& offers() { return ActivitySkinGiftBagConfigManager::getInstance(); }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }

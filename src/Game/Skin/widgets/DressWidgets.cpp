@@ -1,5 +1,6 @@
 #include "Game/Skin/widgets/DressWidgets.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Item/ItemSprites.h"
@@ -16,6 +17,7 @@
 #include "protocol/ServerShared.h"
 
 namespace {
+using WidgetRefs::show;
 const Tavrel::ScreenClass<IconDressUITpl> kIcon{"Common/Tpl/IconDressUITpl"};
 const Tavrel::ScreenClass<ButtonDressUITpl> kButton{"Hero/Tpl/ButtonDressUITpl"};
 const Tavrel::ScreenClass<ItemDressSelectUITpl> kCell{"Armor/Tpl/ItemDressSelectUITpl"};
@@ -23,10 +25,6 @@ const Tavrel::ScreenClass<ItemDressGroupAttrUITpl> kGroupRow{"Armor/Tpl/ItemDres
 
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 void IconDressUITpl::SetInfo(const HeroDressPtr& dress) {
