@@ -492,6 +492,8 @@ void CountryWarDivineGodEquipUIDialog::OnShowDialog(const engine::Any& param) {
         if (!group) continue;
         if (UIThing* icon = _pool.Spawn(group, static_cast<int>(ownerKey()))) {
             icon->showThing(thing, false, true);
+            // A tap on a showcased item opens its tip.
+            icon->onIconClick = {icon, [icon](const ThingPtr&) { icon->ShowTips(); }};
             icon->node()->setAsLastSibling();
         }
     }
