@@ -2,6 +2,7 @@
 
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
+#include "Game/Arena/ArenaScreens.h"
 #include "Game/Arena/PvpEntranceCards.h"
 #include "Game/Battle/DuelLinks.h"
 #include "Game/Common/FunctionName.h"
@@ -27,6 +28,9 @@ const bool kDevCommands = GMCode::AddFeatureCommands([] {
 });
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
+
+// The hall of fights' tab of the country-war card.
+constexpr const char* kWarCard = "4";
 
 // A battle-log link of a city battle's replay opens that member duel.
 const DuelLink kDuels{"country_war", +[](const DuelLink::Duel& duel) {
@@ -56,24 +60,6 @@ void post(const char* path, Tavrel::HttpForm fields, void (CountryWarProxy::*han
                              true);
 }
 
-void routeIntoWar() {
-    const auto& season = war().season_info;
-    const auto& cfg = war().season_cfg();
-    if (season) {
-        using ServerShared::CountryWarSeasonStep;
-        const int32_t step = season->step();
-        if (step == static_cast<int32_t>(CountryWarSeasonStep::YU_RE))
-            Tavrel::openScreen(CountryWarSignUpScreen{});
-        else if (step == static_cast<int32_t>(CountryWarSeasonStep::FREE_FIGHT) ||
-                 step == static_cast<int32_t>(CountryWarSeasonStep::MOBAI))
-            Tavrel::openScreen(CountryWarMapScreen{cfg ? cfg->maps_id() : season->maps_id()});
-        return;
-    }
-    if (!cfg) return Prompt::autoAlert(Lang::get("赛季配置不存在"));
-    if (Tavrel::TimeUtil::now() < CountryWarUtils::SignUpEnd(*cfg)) return Tavrel::openScreen(CountryWarSignUpScreen{});
-    Prompt::autoAlert(Lang::get("已过了报名阶段，下赛季再来吧"));
-}
-
 }  // namespace
 
 void CountryWarCommand::RequestLogin() {
@@ -96,7 +82,26 @@ void CountryWarCommand::RequestGetInfo(Done succes_callback) {
 }
 
 void CountryWarCommand::RequestGetInfoAndOpen() {
-    RequestGetInfo({&war(), [] { routeIntoWar(); }});
+    RequestGetInfo({&war(), [] { OpenByStanding(false); }});
+}
+
+void CountryWarCommand::OpenByStanding(bool late_to_entrance) {
+    const auto& season = war().season_info;
+    const auto& cfg = war().season_cfg();
+    if (season) {
+        using ServerShared::CountryWarSeasonStep;
+        const int32_t step = season->step();
+        if (step == static_cast<int32_t>(CountryWarSeasonStep::YU_RE))
+            Tavrel::openScreen(CountryWarSignUpScreen{});
+        else if (step == static_cast<int32_t>(CountryWarSeasonStep::FREE_FIGHT) ||
+                 step == static_cast<int32_t>(CountryWarSeasonStep::MOBAI))
+            Tavrel::openScreen(CountryWarMapScreen{cfg ? cfg->maps_id() : season->maps_id()});
+        return;
+    }
+    if (!cfg) return Prompt::autoAlert(Lang::get("赛季配置不存在"));
+    if (Tavrel::TimeUtil::now() < CountryWarUtils::SignUpEnd(*cfg)) return Tavrel::openScreen(CountryWarSignUpScreen{});
+    if (late_to_entrance) return Tavrel::openScreen(PvpEntranceScreen{kWarCard});
+    Prompt::autoAlert(Lang::get("已过了报名阶段，下赛季再来吧"));
 }
 
 void CountryWarCommand::RequestGetMaps() { post("lobby/out/country_war_get_maps", {}, &CountryWarProxy::OnGetMaps); }

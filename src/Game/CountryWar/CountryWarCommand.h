@@ -28,6 +28,10 @@ class CountryWarCommand {
     // warm-up, the war map in the free-fight and worship steps; toasts when the sign-up is over or there is no
     // season.
     static void RequestGetInfoAndOpen();
+    // What the player's standing leads to once the season is known: the sign-up scene during the warm-up, the war
+    // map in the free-fight and worship steps. A guild that missed the sign-up is told so, or, with
+    // `late_to_entrance`, sent to the hall of fights' country-war card; without a season the player is told so.
+    static void OpenByStanding(bool late_to_entrance);
     static void RequestGetMaps();
     static void RequestGetCity(int32_t city_id);
     static void RequestGetTeamList();

@@ -46,11 +46,6 @@ std::string ownGid() {
     return g ? g->gid() : std::string{};
 }
 
-bool isOwnGid(const std::string& gid) {
-    const std::string own = ownGid();
-    return !gid.empty() && !own.empty() && gid == own;
-}
-
 int32_t storedTime(std::string_view key) { return Tavrel::LocalData::getInstance().getInt(std::string(key)); }
 
 std::optional<int32_t> decimal(std::string_view text) {
@@ -140,10 +135,9 @@ std::vector<CountryWarEmbattlePtr> CountryWarProxy::GetEmbattleInfoList(int32_t 
 
 bool CountryWarProxy::IfOwnGuildHaveEmbattleInCity(int32_t city_id) const {
     const auto* city = dic_city_id_list_embattle_info.find(city_id);
-    if (!city || !guild().Guild()) return false;
-    const std::string& own = guild().Guild()->gid();
+    if (!city) return false;
     for (const auto& [id, embattle] : *city)
-        if (embattle->gid() == own) return true;
+        if (GuildUtils::IsGidMine(embattle->gid())) return true;
     return false;
 }
 
@@ -242,7 +236,8 @@ std::vector<std::string> CountryWarProxy::GetSeasonSituation(std::vector<bool>& 
     });
     auto side = [](const std::string& gid, const std::string& name) {
         std::string shown = gid.empty() ? Lang::get(name) : name;
-        return Tavrel::ColorUtil::makeRichTextColor(std::string_view(shown), isOwnGid(gid) ? "#2CB51E" : "#E93830");
+        return Tavrel::ColorUtil::makeRichTextColor(std::string_view(shown),
+                                                    GuildUtils::IsGidMine(gid) ? "#2CB51E" : "#E93830");
     };
     std::vector<std::string> lines;
     for (const auto& pk : battles) {

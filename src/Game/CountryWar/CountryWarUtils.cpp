@@ -42,11 +42,6 @@ const ProtoMessage::MsgCountryWarSeasonCfg* anySetup() {
     return war().nearest_season_cfg.get();
 }
 
-bool isOwnGid(const std::string& gid) {
-    const auto& guild = GuildProxy::getInstance().Guild();
-    return guild && !gid.empty() && !guild->gid().empty() && guild->gid() == gid;
-}
-
 void toast(const char* key) { Prompt::autoAlert(Lang::get(key)); }
 
 struct MapActions {
@@ -162,7 +157,7 @@ std::string CountryWarUtils::GetDesc() {
 
 bool CountryWarUtils::IsOwnCity(int32_t city_id) {
     auto city = war().GetCityInfo(city_id);
-    return city && isOwnGid(city->gid());
+    return city && GuildUtils::IsGidMine(city->gid());
 }
 
 engine::OrderedMap<int32_t, engine::Ptr<CountryWarCityConfig>> CountryWarUtils::GetAllOwnCity() {

@@ -204,6 +204,12 @@ TEST_F(CityGraph, CityStatesFollowTheEmbattlementsStillPending) {
     EXPECT_FALSE(CountryWarUtils::IsEmbattleInBattle(&fight)) << "and not at its decision";
     EXPECT_TRUE(CountryWarUtils::IsEmbattleOver(&fight));
     EXPECT_TRUE(CountryWarUtils::IsEmbattleOver(nullptr));
+
+    // A guild record without an id owns no embattlement, not even where the force, whose id is empty too,
+    // stands.
+    GuildProxy::getInstance().SetData(parsed<MsgMyGuildModelResult>(R"(guild_model { } self_model { uid: "7" })"));
+    EXPECT_FALSE(war().IfOwnGuildHaveEmbattleInCity(106));
+    EXPECT_TRUE(CountryWarUtils::IsCityCanDeclare(106));
 }
 
 TEST_F(Rules, TheTeamTextKeepsInnerEmptySlotsAndDropsTrailingOnes) {

@@ -1,6 +1,5 @@
 #include "Game/CountryWar/ui/CountryWarEntryScreens.h"
 
-#include "Game/Arena/ArenaScreens.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
@@ -59,7 +58,6 @@ constexpr int kHelpFaq = 186920;
 constexpr int kPreheatFaq = 1888888;
 constexpr int32_t kPreviewLevel = 12;
 constexpr int32_t kRewardRow = 1;
-constexpr int kPvpCard = 4;
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
@@ -164,25 +162,7 @@ void CountryWarPreviewUIDialog::_OnClickButton_Enter() {
 }
 
 void CountryWarPreviewUIDialog::Route() {
-    const auto& cfg = war().season_cfg();
-    if (const auto& info = war().season_info) {
-        switch (static_cast<ServerShared::CountryWarSeasonStep>(info->step())) {
-            case ServerShared::CountryWarSeasonStep::YU_RE:
-                Tavrel::openScreen(CountryWarSignUpScreen{});
-                break;
-            case ServerShared::CountryWarSeasonStep::FREE_FIGHT:
-            case ServerShared::CountryWarSeasonStep::MOBAI:
-                Tavrel::openScreen(CountryWarMapScreen{cfg ? cfg->maps_id() : info->maps_id()});
-                break;
-        }
-    } else if (cfg) {
-        if (Tavrel::TimeUtil::now() < CountryWarUtils::SignUpEnd(*cfg))
-            Tavrel::openScreen(CountryWarSignUpScreen{});
-        else
-            Tavrel::openScreen(PvpEntranceScreen{std::to_string(kPvpCard)});
-    } else {
-        Prompt::autoAlert(Lang::get("赛季配置不存在"));
-    }
+    CountryWarCommand::OpenByStanding(true);
     _is_entering = false;
 }
 

@@ -5,6 +5,7 @@
 #include "Game/CountryWar/CountryWarUtils.h"
 #include "Game/CountryWar/ui/CountryWarWidgets.h"
 #include "Game/Guild/GuildProxy.h"
+#include "Game/Guild/GuildUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/util/Format.h"
@@ -80,11 +81,9 @@ void ItemCWUseGoodsUITpl::_OnClickButton_use() {
     if (!GuildProxy::getInstance().IsLeaderOrViceLeader())
         return Prompt::autoAlert(Lang::get("COUNTRY_WAR_USE_GOODS_POWER_TIPS"));
     const Stock s = stockOf(*_config);
-    const auto& guild = GuildProxy::getInstance().Guild();
-    const std::string gid = guild ? guild->gid() : std::string();
     int32_t placed = 0;
     for (const auto& embattle : war().GetEmbattleInfoList(_city_id))
-        if (embattle && !gid.empty() && embattle->gid() == gid && embattle->goods_id() != 0) {
+        if (embattle && GuildUtils::IsGidMine(embattle->gid()) && embattle->goods_id() != 0) {
             placed = embattle->goods_id();
             break;
         }

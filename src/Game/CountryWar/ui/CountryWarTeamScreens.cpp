@@ -59,11 +59,6 @@ int32_t cityOf(const engine::Any& param) {
 
 bool hasHeroes(const CountryWarTeamPtr& team) { return team && team->heros_result().hero_infos_size() > 0; }
 
-std::string myGid() {
-    const auto& guild = GuildProxy::getInstance().Guild();
-    return guild ? guild->gid() : std::string();
-}
-
 // The six places and six empty pictures of a row's binding, keyed by slot.
 void bindSlots(const Tavrel::UIBinder* binder, CountryWarHeroSlots& slots, float scale) {
     slots.icon_scale = scale;
@@ -299,7 +294,7 @@ void CountryWarEmbattleUIDialog::OnShowDialog(const engine::Any& param) {
     auto city = war().GetCityInfo(_city_id);
     cw::setCityLogo(c_image_city, _city_id, ownerKey());
     if (!city) return;
-    _if_hold_guild = !myGid().empty() && myGid() == city->gid();
+    _if_hold_guild = GuildUtils::IsGidMine(city->gid());
     if (_if_hold_guild)
         CountryWarCommand::RequestGetDefendTeamList(_city_id);
     else
@@ -343,7 +338,7 @@ void CountryWarEmbattleUIDialog::_UpdateInfo(const engine::Any& arg) {
     }
     CountryWarEmbattlePtr mine;
     for (const auto& embattle : embattles)
-        if (embattle && !myGid().empty() && embattle->gid() == myGid()) {
+        if (embattle && GuildUtils::IsGidMine(embattle->gid())) {
             mine = embattle;
             break;
         }
@@ -415,7 +410,7 @@ void ItemCWChooseTeamUITpl::_Dispatch() {
     auto city = war().GetCityInfo(_city_id);
     // A city the map has not reported is taken as a foreign one: the team goes to attack it. The holder owns the
     // completion, so the old city loses the team also when the row is gone by the time the reply comes.
-    const bool attack = !city || myGid().empty() || city->gid() != myGid();
+    const bool attack = !city || !GuildUtils::IsGidMine(city->gid());
     const int32_t old_city = _team->city_id();
     const std::string key = CountryWarProxy::TeamKey(_team->uid(), _team->team());
     CountryWarCommand::Done done{&war(), [old_city, key] {
@@ -492,6 +487,8 @@ void CountryWarDivineGodEquipUIDialog::OnShowDialog(const engine::Any& param) {
         if (!group) continue;
         if (UIThing* icon = _pool.Spawn(group, static_cast<int>(ownerKey()))) {
             icon->showThing(thing, false, true);
+            // A tap on a showcased item opens its tip.
+            icon->onIconClick = {icon, [icon](const ThingPtr&) { icon->ShowTips(); }};
             icon->node()->setAsLastSibling();
         }
     }
