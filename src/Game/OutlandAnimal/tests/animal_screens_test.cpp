@@ -1,12 +1,16 @@
 // The companion screens over the sample tables: how attributes are rounded on the page and cut in the heart
-// scene, and the heart scene's portraits taking turns.
+// scene, the heart scene's portraits taking turns, and which figures the player may drag and pinch.
 
 #include <gtest/gtest.h>
 
+#include "Game/Battle/SpineHero.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/OutlandAnimal/ui/AnimalHeartUIScene.h"
+#include "Game/OutlandAnimal/ui/AnimalUIScene.h"
 #include "Game/OutlandAnimal/ui/AnimalUiKit.h"
+#include "Game/OutlandAnimal/ui/AnimalUnlockUIScene.h"
 #include "Game/Player/tests/PlayerFixture.h"
+#include "engine/input/Input.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -46,10 +50,32 @@ class AnimalScreens : public PlayerTest {
         AnimalProxy::getInstance().SyncAnimals(&list);
     }
     template <class T>
-    static T* push() {
-        Tavrel::SceneManager::instance().pushScene<T>();
+    static T* push(const engine::Any& param = {}) {
+        Tavrel::SceneManager::instance().pushScene<T>(param);
         frames(3);
         return Tavrel::UIManager::instance().GetUI<T>();
+    }
+    // Whether two fingers spreading apart over the screen's figure make it larger.
+    static bool pinchGrows(Tavrel::UITemplate* screen) {
+        engine::Node* parent = screen ? screen->node()->findDeep("Spine_parent") : nullptr;
+        auto figure = parent ? parent->getComponentInChildren<SpineHero>() : nullptr;
+        if (!figure || !figure->graphic()) return false;
+        const float before = figure->graphic()->node()->localScale().x;
+        engine::PointerEventData press;
+        figure->onPointerDown(press);
+        auto& input = engine::Input::instance();
+        input.install();
+        input.setMultiTouchEnabled(true);
+        input.fingerDown(1, {0, 0});
+        input.fingerDown(2, {200, 0});
+        frames(1);
+        input.fingerMove(2, {300, 0});
+        frames(1);
+        const float after = figure->graphic()->node()->localScale().x;
+        input.fingerUp(1, {0, 0});
+        input.fingerUp(2, {300, 0});
+        frames(1);
+        return after > before;
     }
 };
 
@@ -64,6 +90,18 @@ TEST_F(AnimalScreens, HeartScenePortraitsTakeTurnsInQueueOrder) {
     EXPECT_EQ(heart->shown(3), 1005);
     EXPECT_EQ(heart->waiting(), (std::vector<int32_t>{1003}));
     EXPECT_EQ(heart->shown(1), 1001);
+}
+
+// An owned animal's figure follows the fingers on its page and in its unlock scene; a greyed one waits still.
+TEST_F(AnimalScreens, AnOwnedAnimalsFigureCanBePinchedAndAGreyOneCannot) {
+    own({{1001, 12}});
+    EXPECT_TRUE(pinchGrows(push<AnimalUIScene>(engine::Any(int32_t{1001})))) << "the page";
+    Tavrel::SceneManager::instance().popScene();
+    frames(3);
+    EXPECT_TRUE(pinchGrows(push<AnimalUnlockUIScene>(engine::Any(int32_t{1001})))) << "owned in the unlock scene";
+    Tavrel::SceneManager::instance().popScene();
+    frames(3);
+    EXPECT_FALSE(pinchGrows(push<AnimalUnlockUIScene>(engine::Any(int32_t{1003})))) << "not yet owned";
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ void AnimalUIScene::_RefreshExp(const AnimalInfo& animal, bool need_refresh_spin
 }
 
 void AnimalUIScene::_RefreshSpine() {
-    if (c_spine_parent) AnimalUi::showFigure(_spine, _animal_cid, c_spine_parent->node(), true);
+    if (c_spine_parent) AnimalUi::showFigure(_spine, _animal_cid, c_spine_parent->node(), true, true);
 }
 
 void AnimalUIScene::_RefreshTrainType() {

@@ -39,8 +39,9 @@ T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
 }
 
 // Releases the figure and loads the animal's default skin under parent: in colour and standing, or grey and
-// still.
-Tavrel::ISpineHero* showFigure(Tavrel::ISpineHero*& figure, int32_t animal_cid, engine::Node* parent, bool alive);
+// still. With touch, the player may drag and pinch it.
+Tavrel::ISpineHero* showFigure(Tavrel::ISpineHero*& figure, int32_t animal_cid, engine::Node* parent, bool alive,
+                               bool touch);
 
 // An attribute at a level, rounded half to even as the animal page shows it.
 inline float attributeAt(int32_t initial, int32_t level) {

@@ -81,7 +81,7 @@ void AnimalUnlockUIScene::_UpdateInfo() {
     const bool can_acquire = animals.IfHaveAnimalCanAcquire(_animal_cid);
     if (!owned) show(c_image_big_love, can_acquire);
     show(c_button_acquire, can_acquire);
-    if (c_spine_parent) AnimalUi::showFigure(_spine, _animal_cid, c_spine_parent->node(), owned);
+    if (c_spine_parent) AnimalUi::showFigure(_spine, _animal_cid, c_spine_parent->node(), owned, owned);
 }
 
 void AnimalUnlockUIScene::_OnClickButton_acquire() {
@@ -117,7 +117,8 @@ void AnimalUnlockUIScene::_AcquireAnimal(const engine::Any&) {
 void AnimalUnlockUIScene::_AfterUnlockEffect() {
     show(c_jiesuo_effect, false);
     show(c_panel_animal, false);
-    if (c_spine_parent) AnimalUi::showFigure(_spine, _animal_cid, c_spine_parent->node(), true);
+    // Brought to life for the dialogue, not yet to be handled: the next drawing hands it over.
+    if (c_spine_parent) AnimalUi::showFigure(_spine, _animal_cid, c_spine_parent->node(), true, false);
     AnimalInfoPtr animal = AnimalProxy::getInstance().GetAnimal(_animal_cid);
     if (auto* audio = Tavrel::AudioManager::Instance())
         audio->PlaySound(GetAnimalSpineSoundName(animal ? animal->skin_cid : 0));
