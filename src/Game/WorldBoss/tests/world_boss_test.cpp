@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/WorldBoss/DailyDungeonConfigs.h"
 #include "Game/WorldBoss/DailyDungeonProxy.h"
 #include "Game/WorldBoss/WorldBossConfigs.h"
@@ -193,6 +195,34 @@ TEST_F(WorldBoss, DailyDungeonFightsCountTheDailyNumberAndBoughtFightsAndPurchas
     daily.UpdateInfo({});
     EXPECT_TRUE(daily.DungeonMaps.empty());
     EXPECT_FALSE(daily.RedPointStatus());
+}
+
+TEST_F(WorldBoss, ADailyDungeonPurchaseSendsTheDungeonAndCountAndReplacesThatDungeonOnly) {
+    auto& daily = DailyDungeonProxy::getInstance();
+    ProtoMessage::MsgGetDailyDungeonInfoResult info;
+    *info.add_dungeons() = model(1, 3, 0);
+    *info.add_dungeons() = model(2, 2, 0);
+    daily.UpdateInfo(info);
+    auto bought = std::make_shared<int>(0);
+    daily.OnBuyDailyDungeonFightCountSucc = [bought] { ++*bought; };
+    playertest::Server server;
+    ProtoMessage::MsgBuyDailyDungeonFightCountResult reply;
+    *reply.mutable_dungeon() = model(2, 2, 1);
+    server.reply("lobby/out/buy_daily_dungeon_fight_count", reply);
+
+    DailyDungeonCommand::BuyDailyDungeonFightCount(2, 1);
+    playertest::settle();
+    const auto seen = server.requests("lobby/out/buy_daily_dungeon_fight_count");
+    ASSERT_EQ(seen.size(), 1u);
+    const auto fields = playertest::form(seen[0].body);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"dungeon_Id", "2"}));
+    EXPECT_EQ(fields[4], (std::pair<std::string, std::string>{"count", "1"}));
+    EXPECT_EQ(*bought, 1);
+    EXPECT_EQ(daily.GetDailyDungeon(2)->buy_count(), 1);
+    EXPECT_TRUE(daily.CanFight(2)) << "two used of two free and one bought";
+    EXPECT_EQ(daily.GetDailyDungeon(1)->battle_count(), 3) << "the other dungeon stays as it was";
+    daily.OnBuyDailyDungeonFightCountSucc = {};
 }
 
 }  // namespace
