@@ -33,6 +33,8 @@ struct CheckerboardConfig : Tavrel::ConfigRow<CheckerboardConfig, CheckerboardCo
 
     // Localised on first read.
     const std::string& desc() { return _desc.get(); }
+    // A reward's size in hours, as the cells and the offer show it from an hour on: 90 minutes are 1.5.
+    static std::string hours(int32_t minutes);
     static CheckerboardConfigManager& Manager() { return getManager(); }
 
     void FromRow(const Tavrel::DataRow& row) override;

@@ -33,6 +33,14 @@ void CheckerboardConfig::FromRow(const Tavrel::DataRow& row) {
     if_once = once != "0";
 }
 
+std::string CheckerboardConfig::hours(int32_t minutes) {
+    constexpr int kMinutesPerHour = 60;
+    std::string text = std::to_string(static_cast<double>(minutes) / kMinutesPerHour);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 void CheckerboardProxy::UpdateCheckerboardInfo(const MsgCheckerboardInfoResult& result) {
     CheckerboardInfo = result.checkerboard_info();
     if (!VersionProxy::Instance().IsReview())

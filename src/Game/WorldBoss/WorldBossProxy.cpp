@@ -83,7 +83,7 @@ bool WorldBossProxy::canReturn(int round) const {
 void WorldBossProxy::onNumInfo(const ProtoMessage::MsgWorldBossNumInfoResult& result) {
     world_challenge_num = static_cast<int32_t>(result.challenge_num());
     max_boss_id = static_cast<int32_t>(result.max_boss_id());
-    engine::log::info("world boss: {} battles made today", world_challenge_num);
+    engine::log::info("已经挑战的次数：{}", world_challenge_num);
     observer.update(ObserverCode::WORLD_BOSS_CHANGE_NUM);
     RefreshRed();
 }

@@ -9,6 +9,7 @@
 
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Adventure/AdventureManager.h"
+#include "Game/Adventure/CheckerboardConfig.h"
 #include "Game/Adventure/CheckerboardProxy.h"
 #include "Game/Adventure/ui/AdventureDialogs.h"
 #include "Game/Adventure/widgets/TanxianUITpl.h"
@@ -228,6 +229,21 @@ TEST(Checkerboard, RollDistanceStepsAndStaminaPrice) {
     };
     for (const auto& c : {Case{0, 1, 10}, Case{0, 6, 60}, Case{0, 7, 80}, Case{5, 2, 30}, Case{0, 13, 210}})
         EXPECT_EQ(CheckerboardProxy::StaminaPrice(c.bought, c.count), c.price) << c.bought << "+" << c.count;
+}
+
+TEST(Checkerboard, ACellAndItsOfferShowALongRewardInTheSameHours) {
+    uitest::setUp(shotkit::allEnglishTexts());
+    struct Case {
+        int minutes;
+        const char* hours;
+    };
+    for (const auto& c : {Case{60, "1"}, Case{90, "1.5"}, Case{100, "1.666667"}, Case{125, "2.083333"}}) {
+        CheckerboardConfig row;
+        row.type = static_cast<int32_t>(CheckerboardType::COIN);
+        row.minutes = c.minutes;
+        EXPECT_EQ(CheckerboardConfig::hours(c.minutes), c.hours) << c.minutes << " min";
+        EXPECT_EQ(CheckerboardItemUITpl::GetText(row), std::string(c.hours) + " h") << c.minutes << " min";
+    }
 }
 
 class Board : public ::testing::Test {

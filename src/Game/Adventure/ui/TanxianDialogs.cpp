@@ -34,14 +34,6 @@ void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 
-// The hours of a reward as a fraction: 90 minutes are 1.5.
-std::string hours(int minutes) {
-    std::string text = std::to_string(static_cast<double>(minutes) / kMinutesPerHour);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
-
 const char* tipsKey(CheckerboardType type, bool in_hours) {
     switch (type) {
         case CheckerboardType::COIN:
@@ -90,7 +82,7 @@ void TanxianGridUIDialog::OnShowDialog(const engine::Any& param) {
     const auto type = static_cast<CheckerboardType>(row->type);
     const bool in_hours = row->minutes >= kMinutesPerHour;
     if (const char* key = tipsKey(type, in_hours)) {
-        const std::string amount = in_hours ? hours(row->minutes) : std::to_string(row->minutes);
+        const std::string amount = in_hours ? CheckerboardConfig::hours(row->minutes) : std::to_string(row->minutes);
         if (c_text_tips) c_text_tips->setText(Lang::format(key, amount));
         if (c_text_title) c_text_title->setText(Lang::get("CHECKERBOARD_TITLE_1"));
         show(c_image_common, true);

@@ -54,12 +54,6 @@ void closeDialog(std::string_view className) {
     if (dialog && dialog->node()->activeInHierarchy()) Tavrel::PopUpManager::instance().RemovePopUp(dialog);
 }
 
-std::string hours(int minutes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(minutes) / kMinutesPerHour);
-    return text;
-}
-
 }  // namespace
 
 // ---- a cell
@@ -82,7 +76,8 @@ void CheckerboardItemUITpl::Init(int32_t pos_id) {
 
 std::string CheckerboardItemUITpl::GetText(const CheckerboardConfig& row) {
     if (static_cast<CheckerboardType>(row.type) == CheckerboardType::WENHAO) return {};
-    if (row.minutes >= kMinutesPerHour) return Lang::format("CHECKERBOARD_HOUR_TIPS", hours(row.minutes));
+    if (row.minutes >= kMinutesPerHour)
+        return Lang::format("CHECKERBOARD_HOUR_TIPS", CheckerboardConfig::hours(row.minutes));
     return Lang::format("CHECKERBOARD_MINUTE_TIPS", row.minutes);
 }
 

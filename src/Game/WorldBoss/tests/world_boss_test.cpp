@@ -1,15 +1,20 @@
 // The world boss's and the daily dungeons' state over small tables: the battles left, the leave rule, the boss a
-// scene opens on, the fight button's red dot, and the daily dungeons' weekdays, fights and purchases.
+// scene opens on, the fight button's red dot, how a report names and draws the boss and the daily dungeon enemies,
+// and the daily dungeons' weekdays, fights and purchases.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "BattleProtocol.pb.h"
+#include "Game/Battle/EntityInfo.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/WorldBoss/DailyDungeonConfigs.h"
 #include "Game/WorldBoss/DailyDungeonProxy.h"
 #include "Game/WorldBoss/WorldBossConfigs.h"
@@ -41,6 +46,17 @@ class WorldBoss : public ::testing::Test {
         uitest::addPromptTemplates();
         fs::remove_all(root);
         Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
+        // One boss character and one daily dungeon enemy.
+        const std::string npc_columns =
+            "npc_id,name,avatar_path,spine_name,role,quality,star,job,level,skill_id_list,fight_value,max_hp,"
+            "min_attack,max_attack,defend,defend_ignore_level,physc_def,magic_def,hit,dehit,crit,decrit,damage_add,"
+            "damage_minus,crit_damage_add,drain_hp,defend_ignore,physc_def_ignore,magic_def_ignore,debuff_resist,"
+            "hp_recover,bounce_rate";
+        const std::string npc_attributes = ",1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+        table("cfg/world_boss/cfg_world_boss_npc",
+              npc_columns + ",speed\n97002,Drake,drake.png,drake,7,5,5,3,60,1" + npc_attributes + ",1\n");
+        table("cfg/daily_dungeon/cfg_daily_dungeon_stage_npc",
+              npc_columns + "\n98001,Slime,slime.png,slime,5,3,3,2,20,1" + npc_attributes + "\n");
         Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
         // Bosses 2 to 4 (no boss 1): boss 2 needs stage 1 cleared, 3 stage 2, 4 stage 5.
         table("cfg/world_boss/cfg_world_boss_info",
@@ -193,6 +209,62 @@ TEST_F(WorldBoss, DailyDungeonFightsCountTheDailyNumberAndBoughtFightsAndPurchas
     daily.UpdateInfo({});
     EXPECT_TRUE(daily.DungeonMaps.empty());
     EXPECT_FALSE(daily.RedPointStatus());
+}
+
+TEST_F(WorldBoss, ADailyDungeonPurchaseSendsTheDungeonAndCountAndReplacesThatDungeonOnly) {
+    auto& daily = DailyDungeonProxy::getInstance();
+    ProtoMessage::MsgGetDailyDungeonInfoResult info;
+    *info.add_dungeons() = model(1, 3, 0);
+    *info.add_dungeons() = model(2, 2, 0);
+    daily.UpdateInfo(info);
+    auto bought = std::make_shared<int>(0);
+    daily.OnBuyDailyDungeonFightCountSucc = [bought] { ++*bought; };
+    playertest::Server server;
+    ProtoMessage::MsgBuyDailyDungeonFightCountResult reply;
+    *reply.mutable_dungeon() = model(2, 2, 1);
+    server.reply("lobby/out/buy_daily_dungeon_fight_count", reply);
+
+    DailyDungeonCommand::BuyDailyDungeonFightCount(2, 1);
+    playertest::settle();
+    const auto seen = server.requests("lobby/out/buy_daily_dungeon_fight_count");
+    ASSERT_EQ(seen.size(), 1u);
+    const auto fields = playertest::form(seen[0].body);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"dungeon_Id", "2"}));
+    EXPECT_EQ(fields[4], (std::pair<std::string, std::string>{"count", "1"}));
+    EXPECT_EQ(*bought, 1);
+    EXPECT_EQ(daily.GetDailyDungeon(2)->buy_count(), 1);
+    EXPECT_TRUE(daily.CanFight(2)) << "two used of two free and one bought";
+    EXPECT_EQ(daily.GetDailyDungeon(1)->battle_count(), 3) << "the other dungeon stays as it was";
+    daily.OnBuyDailyDungeonFightCountSucc = {};
+}
+
+TEST_F(WorldBoss, TheBossAndTheDailyDungeonEnemiesOfAReportAreNamedAndDrawnFromTheirRows) {
+    struct Case {
+        int32_t role, config, level;
+        std::string name, avatar, spine;
+        int32_t job;
+    };
+    const Case cases[] = {
+        {7, 97002, 60, "Drake", "drake.png", "drake", 3},
+        {7, 97002, -1, Lang::get("GUIDE_NEWBIE_UNKNOWN_BOSS_NAME"), "drake.png", "drake", 3},
+        {7, 97999, 60, "", "", "", 0},
+        {5, 98001, 20, "Slime", "slime.png", "slime", 2},
+        {5, 98999, 20, "", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        ProtoMessage::MsgBattleEntityInfo msg;
+        msg.set_entity_type(2);
+        msg.set_entity_role(c.role);
+        msg.set_config_id(c.config);
+        msg.set_level(c.level);
+        auto entity = EntityInfoFactory::createEntityInfo(&msg);
+        ASSERT_TRUE(entity) << "role " << c.role;
+        EXPECT_EQ(entity->getName(), c.name) << c.config << " at level " << c.level;
+        EXPECT_EQ(entity->getAvatarPath(), c.avatar) << c.config;
+        EXPECT_EQ(entity->getSpineName(), c.spine) << c.config;
+        EXPECT_EQ(entity->getJob(), c.job) << c.config;
+    }
 }
 
 }  // namespace
