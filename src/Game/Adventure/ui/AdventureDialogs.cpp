@@ -6,6 +6,7 @@
 #include "Game/Adventure/ui/AdventureWidgets.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
@@ -35,15 +36,8 @@ constexpr float kHeroRowGap = 10;
 AdventureManager& adventures() { return AdventureManager::getInstance(); }
 int64_t now() { return Tavrel::TimeUtil::now(); }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class T>
-void setText(const engine::Ref<T>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::setText;
+using WidgetRefs::show;
 
 std::string jobText(int job) {
     switch (job) {

@@ -6,6 +6,7 @@
 #include "Game/Adventure/ui/AdventureDialogs.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
@@ -30,10 +31,7 @@ engine::Color colourOf(int star, float alpha = 1) {
     return {c.r, c.g, c.b, alpha};
 }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+using WidgetRefs::show;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "Game/Adventure/CheckerboardCommand.h"
 #include "Game/Adventure/CheckerboardConfig.h"
 #include "Game/Adventure/CheckerboardProxy.h"
+#include "Game/Common/WidgetRefs.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
@@ -29,10 +30,7 @@ constexpr int kMinutesPerHour = 60;
 
 CheckerboardProxy& board() { return CheckerboardProxy::Instance(); }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+using WidgetRefs::show;
 
 const char* tipsKey(CheckerboardType type, bool in_hours) {
     switch (type) {

@@ -8,6 +8,7 @@
 #include "Game/Adventure/CheckerboardCommand.h"
 #include "Game/Adventure/CheckerboardProxy.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "engine/anim/Clip.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
@@ -38,10 +39,7 @@ constexpr int kDieFaces = 6;
 
 CheckerboardProxy& board() { return CheckerboardProxy::Instance(); }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+using WidgetRefs::show;
 
 template <class T>
 engine::ClipPlayer* animatorOn(const engine::Ref<T>& widget) {

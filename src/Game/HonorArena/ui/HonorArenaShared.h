@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BattleProtocol.pb.h"
+#include "Game/Common/WidgetRefs.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -14,15 +15,8 @@ class Image;
 
 namespace honorarena {
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class T>
-void setText(const engine::Ref<T>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::setText;
+using WidgetRefs::show;
 
 void loadFrame(const engine::Ref<engine::Image>& frame, int32_t frame_id);
 // The player's profile as the arena's own request gives it; the reply opens the other-player dialog.

@@ -9,6 +9,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/BagProxy.h"
@@ -45,10 +46,7 @@ constexpr const char* kFusionLink = "102";
 
 WorldBossProxy& proxy() { return WorldBossProxy::getInstance(); }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+using WidgetRefs::show;
 
 // The text that names the campaign stage a locked boss waits for; empty when the stage has no row.
 std::string unlockStageText(int32_t dungeon_id) {
