@@ -50,6 +50,14 @@ void GuildAsplFightUIScene::OnHideScene() {
     ResetRows(GuildBattle::kGuildASPLReplay);
 }
 
+void GuildAsplFightUIScene::OnPop() {
+    // Off the stack, also after a duel of the log that never opened (its report gone, or refused): the next
+    // replay is of the match it is opened with, from its first round.
+    _skip = false;
+    engine().Cancel();
+    FreshCloneable::OnPop();
+}
+
 void GuildAsplFightUIScene::OnTop() {
     FreshCloneable::OnTop();
     if (auto* log = battleReport()) log->hide();
@@ -149,6 +157,9 @@ void GuildAsplFightUIScene::_OnEndFight() {
     if (engine().running()) return;  // the log was closed mid-match
     _result_shown = true;
     engine().Cancel();
+    // Fast while the way back from a duel still waits: the round it would start again is not played.
+    if (auto* resume = _resume.get()) resume->kill();
+    _resume.reset();
     FightResultScreen result;
     result.result_type = FightResultType::GUILD_WAR;
     result.victory = _win;

@@ -42,6 +42,7 @@ class GuildAsplFightUIScene
 
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
+    void OnPop() override;
     void OnTop() override;
     void OnLeaveTop() override;
 
