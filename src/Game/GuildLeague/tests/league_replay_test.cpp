@@ -166,6 +166,7 @@ TEST(LeagueSeasonBracket, EachDrawingNamesItsOwnChampionAndAPlayerWithoutAGuildI
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildAsplFightUIScene.h"
 #include "LeagueKit.h"
+#include "engine/ui/Button.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -235,6 +236,17 @@ TEST_F(LeagueReplayScene, ADamagedReportSaysItHasExpiredShowsNothingOfTheMatchBe
     }
     // The outcome is the record's: Dawnguard won.
     EXPECT_TRUE(scene->win());
+}
+
+TEST_F(LeagueReplayScene, ClosingTheLogAfterADuelThatNeverOpenedDoesNotEndTheMatch) {
+    auto* scene = open(playedMatch());
+    ASSERT_NE(scene, nullptr);
+    frames(60);  // in the first of two duels
+    scene->node()->findDeep("Button_Search")->getComponent<engine::Button>()->onClick.invoke();
+    ASSERT_TRUE(scene->battleReport()->IsActive());
+    Observer::getInstance().update(ObserverCode::GUILD_ASPL_SKIP_BATTLE);  // its duel never came
+    scene->battleReport()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_FALSE(scene->resultShown());
 }
 
 TEST_F(LeagueReplayScene, ADuelOfTheLogThatNeverOpenedLeavesNothingForTheNextReplay) {

@@ -61,6 +61,7 @@ class GuildAsplFightUIScene
 
   private:
     void _SetSkip(const engine::Any&);
+    void _OnLogClosed();
     void _OnEndFight();
     void _ControlBtnVisible(bool preview);
     void _StartReplay();

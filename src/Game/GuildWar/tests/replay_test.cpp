@@ -140,6 +140,18 @@ TEST_F(Replays, ADuelThatNeverOpenedLeavesNoRoundForTheNextReplay) {
     EXPECT_FALSE(scene->engine().running());
 }
 
+TEST_F(Replays, ClosingTheLogAfterADuelThatNeverOpenedDoesNotEndTheReplay) {
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    auto* scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    seconds(3.5);  // into the second of three rounds
+    scene->node()->findDeep("Button_Search")->getComponent<engine::Button>()->onClick.invoke();
+    ASSERT_TRUE(scene->battleReport()->IsActive());
+    warHolder().SkipReplay();  // a duel line tapped whose duel never came
+    scene->battleReport()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_FALSE(scene->resultShown());
+}
+
 TEST_F(Replays, ACityBattleStoppedForADuelThatNeverOpenedLeavesNoRoundForTheNext) {
     Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {}});
     auto* city = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();

@@ -157,7 +157,9 @@ void GuildWarFightUIScene::OnRoundsDone() {
 }
 
 void GuildWarFightUIScene::_OnLogClosed() {
-    if (engine().running() || engine().roundCount() == 0) return;
+    // Only a replay that has played its last round ends on the log's close; one stopped before it for a duel
+    // that never opened waits on.
+    if (engine().running() || engine().currentRound() < engine().roundCount() - 1) return;
     _OnEndFight();
 }
 
