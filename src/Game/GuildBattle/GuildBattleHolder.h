@@ -30,6 +30,10 @@
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
 
+namespace engine {
+class Text;
+}
+
 namespace GuildBattle {
 
 // The holder's private bus codes; the competitions give them their own names (UPDATE_GUILD_WAR_INFO, ...).
@@ -150,6 +154,8 @@ class HolderCore : public engine::Object, public Source {
     // Fetches one member duel and replays it in the player-versus-player scene.
     void RequestGetMemberPKReport(const std::string& report_id);
     void Dev(const std::string& cmd, const std::string& param);
+    // A match row's two guild names: both white, the player's own guild orange on whichever side it stands.
+    static void SetGuildNameColor(const PK& pk, engine::Text* attack_name, engine::Text* defend_name);
     // Fires POP_SCENE_FROM_FIGHT_SCENE.
     void PopSceneFromFightScene() { observer.update(POP_SCENE_FROM_FIGHT_SCENE); }
 

@@ -12,11 +12,14 @@
 #include "Game/GuildBattle/GuildBattleHolder.h"
 #include "Game/GuildBattle/StoredReport.h"
 #include "Game/Player/UserSession.h"
+#include "engine/text/Text.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "protocol/ServerShared.h"
 
 namespace GuildBattle {
 
@@ -245,6 +248,22 @@ void HolderCore<Traits>::Dev(const std::string& cmd, const std::string& param) {
                                Prompt::autoAlert("success");
                                onDevDone();
                            }});
+}
+
+template <class Traits>
+void HolderCore<Traits>::SetGuildNameColor(const PK& pk, engine::Text* attack_name, engine::Text* defend_name) {
+    auto quality = [](ServerShared::QualityType q) {
+        const auto c = Tavrel::ColorUtil::getColor(static_cast<int>(q));
+        return engine::Color{c.r, c.g, c.b, c.a};
+    };
+    const engine::Color white = quality(ServerShared::QualityType::WHITE);
+    const engine::Color orange = quality(ServerShared::QualityType::ORANGE);
+    const auto& g = GuildProxy::getInstance().Guild();
+    auto colour = [&](engine::Text* text, const std::string& gid) {
+        if (text) text->setColor(!gid.empty() && g && g->gid() == gid ? orange : white);
+    };
+    colour(attack_name, pk.attack_guild_id());
+    colour(defend_name, pk.defend_guild_id());
 }
 
 template <class Traits>

@@ -11,9 +11,7 @@
 #include "Game/GuildLeague/GuildASPLUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
-#include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -139,21 +137,4 @@ std::string GuildASPLManager::GetColddownText() const {
     if (!season || season->step() != 0) return {};
     const char* key = Tavrel::TimeUtil::now() < season->start_time() ? "赛季开启倒计时换号冒号" : "报名截止换号冒号";
     return Lang::get(key) + GetColddownDesc();
-}
-
-void GuildASPLManager::SetGuildNameColor(const PkInfo& pk, engine::Text* text_guild_name_1,
-                                         engine::Text* text_guild_name_2) {
-    const auto paint = [](engine::Text* text, ServerShared::QualityType quality) {
-        if (!text) return;
-        const auto c = Tavrel::ColorUtil::getColor(static_cast<int>(quality));
-        text->setColor({c.r, c.g, c.b, c.a});
-    };
-    paint(text_guild_name_1, ServerShared::QualityType::WHITE);
-    paint(text_guild_name_2, ServerShared::QualityType::WHITE);
-    const auto& g = GuildProxy::getInstance().Guild();
-    if (!g) return;
-    if (!pk.attack_guild_id().empty() && pk.attack_guild_id() == g->gid())
-        paint(text_guild_name_1, ServerShared::QualityType::ORANGE);
-    if (!pk.defend_guild_id().empty() && pk.defend_guild_id() == g->gid())
-        paint(text_guild_name_2, ServerShared::QualityType::ORANGE);
 }

@@ -26,10 +26,6 @@
 #include "GuildASPLProtocol.pb.h"
 #include "engine/core/Callback.h"
 
-namespace engine {
-class Text;
-}
-
 struct GuildASPLTraits {
     using Info = ProtoMessage::MsgGuildASPLInfo;
     using LoginResult = ProtoMessage::MsgGuildASPLLoginResult;
@@ -122,8 +118,6 @@ class GuildASPLManager : public GuildBattle::HolderCore<GuildASPLTraits> {
     std::string GetEnterTitle() const;
     std::string GetColddownDesc() const;
     std::string GetColddownText() const;
-    // Both names white, the player's own guild orange on whichever side it stands.
-    static void SetGuildNameColor(const PkInfo& pk, engine::Text* text_guild_name_1, engine::Text* text_guild_name_2);
 
   protected:
     void onInfo(const ProtoMessage::MsgGuildASPLInfo& info) override;

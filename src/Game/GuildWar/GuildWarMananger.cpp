@@ -8,9 +8,7 @@
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
-#include "engine/text/Text.h"
 #include "framework/assets/CommonGlobalConfig.h"
-#include "framework/core/ColorUtil.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -105,20 +103,4 @@ const MsgGuildWarPKInfo* GuildWarMananger::GetGuildWarPkInfo(const std::string& 
 
 void GuildWarMananger::OpenGuildWarFightUIScene(const MsgGuildWarPKInfo& info) {
     Tavrel::openScreen(GuildWarFightScreen{GuildWarFightData{0, info}, std::nullopt});
-}
-
-void GuildWarMananger::SetGuildNameColor(const MsgGuildWarPKInfo& pk, engine::Text* name_1, engine::Text* name_2) {
-    auto quality = [](ServerShared::QualityType q) {
-        auto c = Tavrel::ColorUtil::getColor(static_cast<int>(q));
-        return engine::Color{c.r, c.g, c.b, c.a};
-    };
-    const engine::Color white = quality(ServerShared::QualityType::WHITE);
-    const engine::Color orange = quality(ServerShared::QualityType::ORANGE);
-    const auto& g = GuildProxy::getInstance().Guild();
-    auto colour = [&](engine::Text* text, const std::string& gid) {
-        if (!text) return;
-        text->setColor(!gid.empty() && g && g->gid() == gid ? orange : white);
-    };
-    colour(name_1, pk.attack_guild_id());
-    colour(name_2, pk.defend_guild_id());
 }

@@ -17,10 +17,6 @@
 #include "GuildWarProtocol.pb.h"
 #include "engine/core/Callback.h"
 
-namespace engine {
-class Text;
-}
-
 struct GuildWarTraits {
     using Info = ProtoMessage::MsgGuildWarInfo;
     using LoginResult = ProtoMessage::MsgGuildWarLoginResult;
@@ -82,9 +78,6 @@ class GuildWarMananger : public GuildBattle::HolderCore<GuildWarTraits> {
     const ProtoMessage::MsgGuildWarPKInfo* GetGuildWarPkInfo(const std::string& pk_id);
     void OpenGuildWarFightUIScene(const ProtoMessage::MsgGuildWarPKInfo& info);
     void PopGuildWarSceneFromFightScene() { PopSceneFromFightScene(); }
-    // Both names white; the player's own guild's name orange.
-    static void SetGuildNameColor(const ProtoMessage::MsgGuildWarPKInfo& pk, engine::Text* name_1,
-                                  engine::Text* name_2);
 
     // The battle log's duel link: stops the open replay's round chain before the duel opens. The replay scene
     // installs `skip_replay` while it is shown.

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -28,6 +29,14 @@ std::string two(int32_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_s
 namespace GuildBattle {
 
 // --- knockout bracket
+
+void ShowNextRoundCountdown(engine::Text* text, int32_t next_round_time) {
+    if (!text) return;
+    if (next_round_time == 0) return text->node()->setActive(false);
+    const int32_t remain = next_round_time - Tavrel::TimeUtil::now();
+    text->node()->setActive(remain >= 0);
+    text->setText(Lang::get("开始倒计时：") + Tavrel::TimeUtil::GetTimeStrHHMMSS(remain));
+}
 
 int32_t KnockoutBracket::OwnArea(const std::vector<MatchView>& matches, const std::string& my_gid) {
     if (my_gid.empty()) return 1;

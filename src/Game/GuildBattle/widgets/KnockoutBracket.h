@@ -24,9 +24,13 @@
 
 namespace engine {
 class Node;
-}
+class Text;
+}  // namespace engine
 
 namespace GuildBattle {
+
+// The knockout panel's countdown to the next round's start: hidden without a round time and once it has passed.
+void ShowNextRoundCountdown(engine::Text* text, int32_t next_round_time);
 
 class KnockoutBracket {
   public:

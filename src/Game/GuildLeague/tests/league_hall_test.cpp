@@ -2,6 +2,7 @@
 // kept no top list, which shows nothing of the season shown before it.
 
 #include "Game/GuildLeague/GuildASPLScreens.h"
+#include "Game/GuildLeague/ui/GuildASPLKnockoutUITpl.h"
 #include "Game/GuildLeague/ui/GuildASPLPanels.h"
 #include "Game/GuildLeague/ui/GuildASPLUIScene.h"
 #include "LeagueKit.h"
@@ -79,4 +80,25 @@ TEST_F(LeagueHall, ASeasonWithoutATopListClearsTheChampionThePlayerAndTheFigure)
     EXPECT_EQ(panel->seasonSelect()->SelectId(), 2);
 }
 
+}  // namespace
+
+namespace {
+// The knockout panel of the same scene: its countdown reads as the guild war's, the text and then the time.
+TEST_F(LeagueHall, TheKnockoutCountsDownToTheNextRoundLikeTheGuildWar) {
+    joinGuild();
+    const int32_t start = Tavrel::TimeUtil::now() + 3600;
+    auto entry = info(season(2) + kGuild + kMember);
+    entry.mutable_season_info()->set_next_round_time(start);
+    league()._OnGetGuildASPLInfo(&entry);
+    Tavrel::openScreen(GuildASPLScreen{});
+    settle();
+    auto* scene = Tavrel::UIManager::instance().GetUI<GuildASPLUIScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->panelKnockout(), nullptr);
+    engine::Node* line = scene->panelKnockout()->node()->findDeep("Text_remain_time");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->activeInHierarchy());
+    const std::string shown = line->getComponent<engine::Text>()->text();
+    EXPECT_EQ(shown, Lang::get("开始倒计时：") + Tavrel::TimeUtil::GetTimeStrHHMMSS(start - Tavrel::TimeUtil::now()));
+}
 }  // namespace

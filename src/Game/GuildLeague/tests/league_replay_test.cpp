@@ -166,6 +166,8 @@ TEST(LeagueSeasonBracket, EachDrawingNamesItsOwnChampionAndAPlayerWithoutAGuildI
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildAsplFightUIScene.h"
 #include "LeagueKit.h"
+#include "engine/ui/Button.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "protocol/GameUtils.h"
@@ -234,6 +236,38 @@ TEST_F(LeagueReplayScene, ADamagedReportSaysItHasExpiredShowsNothingOfTheMatchBe
     }
     // The outcome is the record's: Dawnguard won.
     EXPECT_TRUE(scene->win());
+}
+
+TEST_F(LeagueReplayScene, ClosingTheLogAfterADuelThatNeverOpenedDoesNotEndTheMatch) {
+    auto* scene = open(playedMatch());
+    ASSERT_NE(scene, nullptr);
+    frames(60);  // in the first of two duels
+    scene->node()->findDeep("Button_Search")->getComponent<engine::Button>()->onClick.invoke();
+    ASSERT_TRUE(scene->battleReport()->IsActive());
+    Observer::getInstance().update(ObserverCode::GUILD_ASPL_SKIP_BATTLE);  // its duel never came
+    scene->battleReport()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_FALSE(scene->resultShown());
+}
+
+TEST_F(LeagueReplayScene, ADuelOfTheLogThatNeverOpenedLeavesNothingForTheNextReplay) {
+    // As in the game, a scene left is kept for its next opening.
+    Tavrel::UIManager::instance().Initialize(8);
+    auto* scene = open(playedMatch());
+    ASSERT_NE(scene, nullptr);
+    frames(4 * 60);  // into the second duel
+    ASSERT_EQ(scene->engine().currentRound(), 1);
+    // A duel line tapped whose duel never came (its report gone), then the back key.
+    Observer::getInstance().update(ObserverCode::GUILD_ASPL_SKIP_BATTLE);
+    Tavrel::SceneManager::instance().popScene();
+    // The next replay is of its own match, from its first round, at once.
+    auto other = std::make_shared<MsgGuildASPLPKInfo>(*playedMatch());
+    other->set_pk_id("ko-other");
+    scene = open(other);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->match());
+    EXPECT_EQ(scene->match()->pk_id(), "ko-other");
+    EXPECT_TRUE(scene->engine().running());
+    EXPECT_EQ(scene->engine().currentRound(), 0);
 }
 
 }  // namespace

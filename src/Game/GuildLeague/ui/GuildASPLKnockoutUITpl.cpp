@@ -10,7 +10,6 @@
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/Scheduler.h"
-#include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
@@ -138,12 +137,8 @@ void GuildASPLKnockoutUITpl::_OnPlay(const std::string& pk_id) {
 }
 
 void GuildASPLKnockoutUITpl::_OnUpdateTime() {
-    if (!c_text_remain_time) return;
-    const int32_t t = league().season ? league().season->next_round_time() : 0;
-    if (t == 0) return c_text_remain_time->node()->setActive(false);
-    const int32_t remaining = t - Tavrel::TimeUtil::now();
-    c_text_remain_time->node()->setActive(remaining >= 0);
-    c_text_remain_time->setText(Lang::get("开始倒计时：") + " " + Tavrel::TimeUtil::GetTimeStrHHMMSS(remaining));
+    GuildBattle::ShowNextRoundCountdown(c_text_remain_time.get(),
+                                        league().season ? league().season->next_round_time() : 0);
 }
 
 void GuildASPLKnockoutUITpl::_OnClickButton_team() {

@@ -6,6 +6,7 @@
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
 #include "Game/GuildBattle/StoredReport.h"
+#include "Game/GuildBattle/widgets/SummaryBlock.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLDialogs.h"
@@ -47,11 +48,6 @@ void setLogo(const engine::Ref<engine::Image>& image, const std::string& logo, l
     auto sprite = GuildUtils::LoadGuildLogo(logo, owner);
     image->setSprite(sprite);
     image->setEnabled(static_cast<bool>(sprite));
-}
-
-std::string rankValue(int32_t rank) {
-    return Tavrel::ColorUtil::makeRichTextColor(rank == 0 ? Lang::get("NONE") : std::to_string(rank),
-                                                Tavrel::ColorUtil::GREEN);
 }
 
 void openRewards() { Tavrel::PopUpManager::instance().AddPopUp<GuildASPLRankRewardUIDialog>(); }
@@ -141,17 +137,14 @@ void GuildASPLSelectUITpl::_OnClickButton_select() {
 // ---- the guild's summary ----
 
 void GuildASPLSummary::Draw(long long owner_key) const {
+    // The guild war's block, with the ranks of the league's own history.
     const auto& g = GuildProxy::getInstance().Guild();
     const auto& history = league().history;
-    if (guild_name) guild_name->setText(g ? g->name() : std::string());
-    if (fight_value) fight_value->setText(g ? unitNumber(g->fight_value_sum()) : std::string());
-    if (guild_logo) {
-        auto sprite = GuildUtils::LoadGuildLogo(g ? g->logo() : std::string(), owner_key);
-        guild_logo->setSprite(sprite);
-        guild_logo->setEnabled(static_cast<bool>(sprite));
-    }
-    if (best_rank) best_rank->setText(Lang::get("公会战最高排名：") + rankValue(history ? history->best_rank() : 0));
-    if (last_rank) last_rank->setText(Lang::get("上一届排名：") + rankValue(history ? history->pre_rank() : 0));
+    GuildBattle::ShowGuildSummary({guild_name, fight_value, best_rank, last_rank, guild_logo},
+                                  g ? g->name() : std::string(), g ? g->fight_value_sum() : 0,
+                                  g ? g->logo() : std::string(), history ? history->best_rank() : 0,
+                                  history ? history->pre_rank() : 0, owner_key);
+    if (!g && fight_value) fight_value->setText({});
 }
 
 // ---- sign-up ----

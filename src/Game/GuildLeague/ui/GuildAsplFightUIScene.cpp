@@ -27,7 +27,7 @@ std::string myGuildId() {
 
 void GuildAsplFightUIScene::OnShowScene(const engine::Any& param) {
     FreshCloneable::OnShowScene(param);
-    if (auto* log = battleReport()) log->CloseCallBack = {this, &GuildAsplFightUIScene::_OnEndFight};
+    if (auto* log = battleReport()) log->CloseCallBack = {this, &GuildAsplFightUIScene::_OnLogClosed};
     Observer::getInstance().attach(ObserverCode::GUILD_ASPL_SKIP_BATTLE, {this, &GuildAsplFightUIScene::_SetSkip},
                                    false);
     if (_skip) return _Resume();
@@ -48,6 +48,14 @@ void GuildAsplFightUIScene::OnHideScene() {
     if (auto* resume = _resume.get()) resume->kill();
     _resume.reset();
     ResetRows(GuildBattle::kGuildASPLReplay);
+}
+
+void GuildAsplFightUIScene::OnPop() {
+    // Off the stack, also after a duel of the log that never opened (its report gone, or refused): the next
+    // replay is of the match it is opened with, from its first round.
+    _skip = false;
+    engine().Cancel();
+    FreshCloneable::OnPop();
 }
 
 void GuildAsplFightUIScene::OnTop() {
@@ -144,11 +152,20 @@ void GuildAsplFightUIScene::OnRoundsDone() {
     _OnEndFight();
 }
 
+void GuildAsplFightUIScene::_OnLogClosed() {
+    // Only a match that has played its last round ends on the log's close; one stopped before it for a duel
+    // that never opened waits on.
+    if (engine().running() || engine().currentRound() < engine().roundCount() - 1) return;
+    _OnEndFight();
+}
+
 void GuildAsplFightUIScene::_OnEndFight() {
     if (!_pk || _result_shown) return;
-    if (engine().running()) return;  // the log was closed mid-match
     _result_shown = true;
     engine().Cancel();
+    // Fast while the way back from a duel still waits: the round it would start again is not played.
+    if (auto* resume = _resume.get()) resume->kill();
+    _resume.reset();
     FightResultScreen result;
     result.result_type = FightResultType::GUILD_WAR;
     result.victory = _win;

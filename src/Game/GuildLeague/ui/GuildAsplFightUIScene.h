@@ -42,6 +42,7 @@ class GuildAsplFightUIScene
 
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
+    void OnPop() override;
     void OnTop() override;
     void OnLeaveTop() override;
 
@@ -60,6 +61,7 @@ class GuildAsplFightUIScene
 
   private:
     void _SetSkip(const engine::Any&);
+    void _OnLogClosed();
     void _OnEndFight();
     void _ControlBtnVisible(bool preview);
     void _StartReplay();

@@ -7,6 +7,8 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarFightUIScene.h"
 #include "GuildBattleProtocol.pb.h"
+#include "engine/ui/Button.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "protocol/GameUtils.h"
@@ -65,6 +67,9 @@ class Replays : public CompetitionTest {
         return f;
     }
     void seconds(double s) { frames(static_cast<int>(s * 60)); }
+    static void fast(GuildWarFightUIScene* scene) {
+        scene->node()->findDeep("Button_Fast")->getComponent<engine::Button>()->onClick.invoke();
+    }
 };
 
 TEST_F(Replays, ANewReplayStartsAtItsOwnRoundAndOnlyADuelsReturnResumes) {
@@ -98,9 +103,70 @@ TEST_F(Replays, ANewReplayStartsAtItsOwnRoundAndOnlyADuelsReturnResumes) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->engine().currentRound(), round);
     EXPECT_TRUE(scene->engine().running());
-    // Fast ends it once: the steps still pending never open a second result.
-    scene->engine().Cancel();
+    // Fast ends it at once: the result opens and no step still pending plays on behind it.
+    fast(scene);
+    EXPECT_TRUE(scene->resultShown());
+    EXPECT_FALSE(scene->engine().running());
     seconds(20);
+    EXPECT_FALSE(scene->engine().running());
+}
+
+TEST_F(Replays, ADuelThatNeverOpenedLeavesNoRoundForTheNextReplay) {
+    // Asked for a member duel that never came (its report gone), then left by the back key.
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    auto* scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    seconds(6.5);
+    ASSERT_EQ(scene->engine().currentRound(), 2);
+    warHolder().SkipReplay();
+    Tavrel::SceneManager::instance().popScene();
+    // The next replay starts from its first round, at once.
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->engine().running());
+    EXPECT_EQ(scene->engine().currentRound(), 0);
+
+    // Back from a duel, Fast before the round starts again: nothing plays on behind the result.
+    seconds(3.5);
+    warHolder().SkipReplay();
+    Tavrel::openScreen(GuildBattleFightScreen{});
+    Tavrel::SceneManager::instance().popScene();
+    scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    fast(scene);
+    seconds(1.5);
+    EXPECT_TRUE(scene->resultShown());
+    EXPECT_FALSE(scene->engine().running());
+}
+
+TEST_F(Replays, ClosingTheLogAfterADuelThatNeverOpenedDoesNotEndTheReplay) {
+    Tavrel::openScreen(GuildWarFightScreen{fight(), std::nullopt});
+    auto* scene = GuildWarFightUIScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    seconds(3.5);  // into the second of three rounds
+    scene->node()->findDeep("Button_Search")->getComponent<engine::Button>()->onClick.invoke();
+    ASSERT_TRUE(scene->battleReport()->IsActive());
+    warHolder().SkipReplay();  // a duel line tapped whose duel never came
+    scene->battleReport()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_FALSE(scene->resultShown());
+}
+
+TEST_F(Replays, ACityBattleStoppedForADuelThatNeverOpenedLeavesNoRoundForTheNext) {
+    Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {}});
+    auto* city = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
+    ASSERT_NE(city, nullptr);
+    seconds(4.5);
+    ASSERT_EQ(city->engine().currentRound(), 1);
+    Observer::getInstance().update(ObserverCode::COUNTRY_WAR_SKIP_BATTLE);
+    EXPECT_FALSE(city->engine().running());
+    Tavrel::SceneManager::instance().popScene();
+    EXPECT_EQ(city->currentShowRound(), 0);
+    Tavrel::openScreen(GuildBattleFightScreen{cityBattle(), {}});
+    city = Tavrel::UIManager::instance().GetUI<GuildBattleFightUIScene>();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->engine().currentRound(), 0);
+    EXPECT_TRUE(city->engine().running());
 }
 
 TEST_F(Replays, ACityBattleWithoutItsReportStillEndsOnTheMatchsOutcome) {

@@ -121,6 +121,15 @@ void GuildWarFightUIScene::OnHideScene() {
     FightStage::OnHideScene();
 }
 
+void GuildWarFightUIScene::OnPop() {
+    // Off the stack, also after a member duel that never opened (its report gone, or refused): the next replay
+    // starts from its own round.
+    engine().Cancel();
+    _current_round = 0;
+    _resume = false;
+    FightStage::OnPop();
+}
+
 void GuildWarFightUIScene::OnTop() {
     FightStage::OnTop();
     if (auto* log = battleReport()) log->hide();
@@ -148,7 +157,9 @@ void GuildWarFightUIScene::OnRoundsDone() {
 }
 
 void GuildWarFightUIScene::_OnLogClosed() {
-    if (engine().running() || engine().roundCount() == 0) return;
+    // Only a replay that has played its last round ends on the log's close; one stopped before it for a duel
+    // that never opened waits on.
+    if (engine().running() || engine().currentRound() < engine().roundCount() - 1) return;
     _OnEndFight();
 }
 
@@ -156,6 +167,9 @@ void GuildWarFightUIScene::_OnEndFight() {
     if (_result_open) return;
     _result_open = true;
     engine().Cancel();
+    // Fast while the way back from a duel still waits: the round it would start again is not played.
+    if (auto* wait = _wait.get()) wait->kill();
+    _resume = false;
     _current_round = 0;
     FightResultScreen result;
     result.result_type = FightResultType::GUILD_WAR;
@@ -242,6 +256,14 @@ void GuildBattleFightUIScene::OnHideScene() {
         _current_show_round = 0;
     }
     FightStage::OnHideScene();
+}
+
+void GuildBattleFightUIScene::OnPop() {
+    // Off the stack, also after a member duel that never opened: the next battle starts from its first duel.
+    engine().Cancel();
+    _current_show_round = 0;
+    _resume = false;
+    FightStage::OnPop();
 }
 
 void GuildBattleFightUIScene::OnTop() {

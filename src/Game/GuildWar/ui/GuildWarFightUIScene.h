@@ -19,6 +19,7 @@ class GuildWarFightUIScene
 
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
+    void OnPop() override;
     void OnTop() override;
     void OnLeaveTop() override;
     // A member duel opens from the log: the round chain stops, and the next showing starts its round again.
@@ -55,6 +56,7 @@ class GuildBattleFightUIScene
 
     void OnShowScene(const engine::Any& param = {}) override;
     void OnHideScene() override;
+    void OnPop() override;
     void OnTop() override;
     void OnLeaveTop() override;
     // The report's attacker is blue, and its count is the one named "attack" in the layout.

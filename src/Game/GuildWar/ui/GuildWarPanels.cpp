@@ -400,11 +400,7 @@ void GuildWarKnockoutUITpl::_SelectAreaCallback(int32_t area) {
 }
 
 void GuildWarKnockoutUITpl::_OnUpdateTime() {
-    const int32_t t = war().season ? war().season->next_round_time() : 0;
-    if (t == 0) return c_text_remain_time->node()->setActive(false);
-    const int32_t remain = t - Tavrel::TimeUtil::now();
-    c_text_remain_time->node()->setActive(remain >= 0);
-    c_text_remain_time->setText(Lang::get("开始倒计时：") + Tavrel::TimeUtil::GetTimeStrHHMMSS(remain));
+    GuildBattle::ShowNextRoundCountdown(c_text_remain_time.get(), war().season ? war().season->next_round_time() : 0);
 }
 
 void GuildWarKnockoutUITpl::_OnClickButton_team() {
