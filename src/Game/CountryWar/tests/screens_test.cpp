@@ -8,10 +8,12 @@
 #include "Game/CountryWar/ui/CountryWarCityDialogs.h"
 #include "Game/CountryWar/ui/CountryWarResultDialogs.h"
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
+#include "Game/CountryWar/ui/CountryWarSituationUIScene.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/widgets/SelectUITpl.h"
 
 namespace {
 
@@ -113,6 +115,28 @@ TEST_F(Screens, TheDeclaredGuildsListNamesTheForceAndLeavesOutTheHolder) {
         shown.push_back(text("Text_rank") + " " + text("Text_guild_name"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1 Ironveil Legion", "2 Moonwell"}));
+}
+
+// The honour throne offers the seasons in the order the server lists them, and picks the one it names.
+TEST_F(Screens, TheHonourThroneListsTheSeasonsInTheRepliesOrder) {
+    joinGuild();
+    holdSeason(kMidnight - 3 * kDay, 1);
+    addLayouts({sourceDir() / "src/Game/CountryWar/ui", sourceDir() / "src/Game/Item/ui",
+                sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/framework/ui/widgets/ui"});
+    engine::Node* root = engine::layout::instantiate("PanelCWHonorThroneUITpl", nullptr);
+    ASSERT_TRUE(root);
+    auto* panel = Tavrel::SceneObjectEx::AddComponentIfNeeded<PanelCWHonorThroneUITpl>(root);
+    panel->SetVisible(true);
+    war().OnGetTop(parsed<MsgCountryWarTopResult>("current_season: 2 season_list: [3, 1, 2, 1]"));
+    engine::Node* picker = root->findDeep("SelectUITpl");
+    ASSERT_TRUE(picker);
+    auto select = picker->getComponent<Tavrel::SelectUITpl>();
+    ASSERT_TRUE(select);
+    std::vector<std::string> shown;
+    for (const auto& row : select->rows())
+        shown.push_back(row->node()->findDeep("Text_content")->getComponent<engine::Text>()->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Season 3", "Season 1", "Season 2"}));
+    EXPECT_EQ(select->SelectId(), 2);
 }
 
 }  // namespace

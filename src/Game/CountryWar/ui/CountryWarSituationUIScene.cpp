@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/CountryWar/CountryWarCommand.h"
@@ -331,12 +330,14 @@ void PanelCWHonorThroneUITpl::OnHide() {
 void PanelCWHonorThroneUITpl::_UpdateTopInfo(const engine::Any& arg) {
     const auto* reply = arg.tryGet<ProtoMessage::MsgCountryWarTopResult>();
     if (!reply) return;
-    std::map<int, std::string> seasons;
-    for (int32_t season : reply->season_list()) seasons[season] = Lang::format("SEASON_NO", season);
+    // The seasons are offered in the order the server lists them.
+    Tavrel::SelectUITpl::Options seasons;
+    for (int32_t season : reply->season_list()) seasons.emplace_back(season, Lang::format("SEASON_NO", season));
     if (_select_tpl && !seasons.empty()) {
-        _select_tpl->Init(seasons, [this](int season) { _SelectAreaCallback(season); });
+        _select_tpl->InitInOrder(std::move(seasons), [this](int season) { _SelectAreaCallback(season); });
         // A reply naming a season it does not list leaves the choice as it was.
-        if (seasons.count(reply->current_season())) _select_tpl->SetSelectId(reply->current_season());
+        if (std::ranges::count(reply->season_list(), reply->current_season()))
+            _select_tpl->SetSelectId(reply->current_season());
     }
     for (std::size_t i = 0; i < _player_list.size(); ++i) {
         CWHonorPlayerUITpl* slot = _player_list[i];

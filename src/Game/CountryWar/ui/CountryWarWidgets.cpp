@@ -10,11 +10,6 @@
 
 namespace cw {
 
-namespace {
-// War goods draw in the purple frame of rare items.
-constexpr int kGoodsQuality = 4;
-}  // namespace
-
 engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node) {
     if (!node) return {};
     auto* group = node->getOrAddComponent<Tavrel::ToggleGroupEx>();
@@ -48,9 +43,9 @@ void showRewards(engine::Node* parent, const std::string& items, int64_t group) 
 }
 
 void showWarGoods(UIThing& icon, int32_t goods_id) {
-    auto row = CountryWarGoodsConfig::Get(goods_id);
-    icon.showThing(goods_id, CountryWarUtils::GoodsIconPath(goods_id), kGoodsQuality, ServerShared::ThingType::Goods, 0,
-                   false, false, row ? row->name() : std::string());
+    // A war good is the bag's goods item of that id, so its icon opens the item's tip.
+    icon.showThing(ThingFactory::create(std::to_string(static_cast<int>(ServerShared::ThingType::Goods)) + ":" +
+                                        std::to_string(goods_id) + ":0"));
 }
 
 void setCityLogo(const engine::Ref<engine::Image>& image, int32_t city_id, int64_t owner) {

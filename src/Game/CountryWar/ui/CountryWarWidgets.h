@@ -46,7 +46,7 @@ inline void setText(const engine::Ref<engine::Text>& text, const std::string& va
 // Reward icons of an item string, from the shared click-tips pool, in the spawn group.
 void showRewards(engine::Node* parent, const std::string& items, int64_t group);
 void returnIcons(int64_t group);
-// A war good on an item icon: its own picture and name, no count.
+// A war good on an item icon: the bag's goods item of that id, no count; a tap opens its tip.
 void showWarGoods(UIThing& icon, int32_t goods_id);
 // The city's picture at its own size; nothing without a city row.
 void setCityLogo(const engine::Ref<engine::Image>& image, int32_t city_id, int64_t owner);

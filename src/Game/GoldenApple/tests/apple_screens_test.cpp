@@ -13,6 +13,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "HeroProtocol.pb.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -105,6 +106,143 @@ TEST_F(AppleScreens, SignUpTakesExactlyFifteenHeroesAndClosesWithSuccess) {
     settle();
     EXPECT_EQ(server->requests("lobby/out/guild_apple_sign_up").size(), 1u);
     EXPECT_EQ(server->requests("lobby/out/guild_apple_change_team").size(), 1u);
+}
+
+// The scene's tabs follow the season: the last champion alone while no season runs, the guild's matches while it
+// is still in the qualifying, the ranking once it is out, the bracket in the knockout, the champion at the end.
+TEST_F(AppleScreens, TheSceneOpensOnTheTabsOfItsStep) {
+    using S = GuildAppleUIScene;
+    struct Case {
+        const char* what;
+        int32_t step;          // -1: no season
+        int32_t guild_status;  // -1: the guild takes no part
+        std::vector<const char*> hidden;
+        int panel;
+    };
+    const Case cases[] = {
+        {"no season, a champion of before",
+         -1,
+         -1,
+         {"Toggle_tab_knockout", "Toggle_tab_qualifying", "Toggle_tab_schedule", "Toggle_tab_qualifying_rank"},
+         S::Champion},
+        {"qualifying, guild in",
+         1,
+         0,
+         {"Toggle_tab_schedule", "Toggle_tab_knockout", "Toggle_tab_champion"},
+         S::BattleList},
+        {"qualifying, guild out",
+         1,
+         1,
+         {"Toggle_tab_schedule", "Toggle_tab_knockout", "Toggle_tab_champion", "Toggle_tab_qualifying"},
+         S::QualifyingRank},
+        {"qualifying, no guild",
+         1,
+         -1,
+         {"Toggle_tab_schedule", "Toggle_tab_knockout", "Toggle_tab_champion", "Toggle_tab_qualifying"},
+         S::QualifyingRank},
+        {"knockout", 3, 0, {"Toggle_tab_qualifying", "Toggle_tab_champion"}, S::Knockout},
+        {"season over", 7, 1, {"Toggle_tab_qualifying", "Toggle_tab_knockout"}, S::Champion},
+        {"sign-up", 0, -1, {}, 0},
+    };
+    const char* all[] = {"Toggle_tab_qualifying", "Toggle_tab_qualifying_rank", "Toggle_tab_knockout",
+                         "Toggle_tab_schedule", "Toggle_tab_champion"};
+    GuildAppleUIScene::Open();
+    frames(2);
+    auto* main = scene<GuildAppleUIScene>();
+    ASSERT_TRUE(main);
+    for (const Case& c : cases) {
+        MsgGuildAppleLoginResult login;
+        login.set_pre_season(3);
+        if (c.step >= 0) *login.mutable_info()->mutable_season_info() = season(c.step);
+        if (c.guild_status >= 0) *login.mutable_info()->mutable_guild_info() = dawnguard(c.guild_status);
+        apple().season.reset();
+        apple().guild.reset();
+        apple().applyLogin(login);
+        for (int id = S::BattleList; id <= S::Champion; ++id) main->panel(id)->SetVisible(false);
+        main->OnShowScene();
+        settle();
+        for (const char* toggle : all) {
+            const bool hidden = std::find_if(c.hidden.begin(), c.hidden.end(), [toggle](const char* h) {
+                                    return std::string(h) == toggle;
+                                }) != c.hidden.end();
+            EXPECT_EQ(bound<engine::Toggle>(main, toggle)->node()->activeSelf(), !hidden) << c.what << ": " << toggle;
+        }
+        EXPECT_EQ(main->shownPanel(), c.panel) << c.what;
+    }
+    // In the knockout the knockout tab leads a guild still in to its own matches, and one that is out to the bracket.
+    for (int32_t status : {0, 1}) {
+        MsgGuildAppleInfo info;
+        *info.mutable_season_info() = season(3);
+        *info.mutable_guild_info() = dawnguard(status);
+        apple().applyInfo(info);
+        bound<engine::Toggle>(main, "Toggle_tab_schedule")->setIsOn(true);
+        settle();
+        ASSERT_EQ(main->shownPanel(), S::Schedule);
+        bound<engine::Toggle>(main, "Toggle_tab_knockout")->setIsOn(true);
+        settle();
+        EXPECT_EQ(main->shownPanel(), status == 0 ? S::BattleList : S::Knockout) << "guild status " << status;
+    }
+}
+
+// A ranking row's place is drawn in digit pictures: one digit up to 9, two below 100 (0 too), three from 100;
+// support is offered to a player who did not sign up for the guilds going on, and only until he has chosen one.
+TEST_F(AppleScreens, TheRankingDrawsPlacesInDigitsAndOffersSupportUntilOneIsChosen) {
+    MsgGuildAppleInfo info;
+    *info.mutable_season_info() = season(1);
+    apple().applyInfo(info);
+    MsgGuildAppleQualifyingRankInfoList ranking;
+    struct Row {
+        const char* gid;
+        int32_t place;
+        int32_t knockout_rank;
+        std::vector<int> two_digits;    // the first group's digits shown, none when the group is hidden
+        std::vector<int> three_digits;  // the second group's
+    };
+    const Row rows[] = {
+        {"g-7", 7, 32, {7}, {}},
+        {"g-10", 10, 32, {1, 0}, {}},
+        {"g-0", 0, 32, {0, 0}, {}},
+        {"g-123", 123, 0, {}, {1, 2, 3}},
+    };
+    for (const Row& r : rows)
+        *ranking.add_guild_list() = parsed<MsgGuildAppleGuildInfo>(
+            std::string("gid: \"") + r.gid + "\" guild_name: \"Guild\" guild_logo: \"1\" qualifying_rank: " +
+            std::to_string(r.place) + " knockout_rank: " + std::to_string(r.knockout_rank));
+    server->reply("lobby/out/guild_apple_get_qualifying_rank", ranking);
+    GuildAppleUIScene::Open();
+    frames(2);
+    auto* main = scene<GuildAppleUIScene>();
+    ASSERT_TRUE(main);
+    ASSERT_EQ(main->shownPanel(), GuildAppleUIScene::QualifyingRank);
+    settle();
+    auto row = [main](const char* gid) {
+        return main->node()->findDeep(std::string("GuildAppleQualifyingRankItemUITpl_") + gid);
+    };
+    auto digits = [](engine::Node* r, std::initializer_list<const char*> keys) {
+        std::vector<int> shown;
+        for (const char* key : keys) {
+            engine::Node* n = r->findDeep(key);
+            if (!n || !n->activeInHierarchy()) continue;
+            const std::string& name = n->getComponent<engine::Image>()->sprite()->name;
+            shown.push_back(name[name.size() - 5] - '0');  // ".../Digit/N.png"
+        }
+        return shown;
+    };
+    for (const Row& r : rows) {
+        engine::Node* shown = row(r.gid);
+        ASSERT_TRUE(shown) << r.gid;
+        EXPECT_EQ(digits(shown, {"Image_num_1", "Image_num_2"}), r.two_digits) << r.place;
+        EXPECT_EQ(digits(shown, {"Image_num_3", "Image_num_4", "Image_num_5"}), r.three_digits) << r.place;
+        EXPECT_EQ(shown->findDeep("Button_support_bg")->activeSelf(), r.knockout_rank == 32) << r.place;
+    }
+    EXPECT_TRUE(row("g-7")->findDeep("Button_support")->getComponent<engine::Button>()->interactable());
+    server->reply("lobby/out/guild_apple_support", ranking);
+    click(row("g-10")->getComponent<GuildAppleQualifyingRankItemUITpl>().get(), "Button_support");
+    settle();
+    ASSERT_EQ(server->requests("lobby/out/guild_apple_support").size(), 1u);
+    EXPECT_EQ(field(server->requests("lobby/out/guild_apple_support")[0], "gid"), "g-10");
+    for (const Row& r : rows)
+        EXPECT_FALSE(row(r.gid)->findDeep("Button_support")->getComponent<engine::Button>()->interactable()) << r.gid;
 }
 
 TEST_F(AppleScreens, ShownPowerAddsTheCharmBonusWithinThirtyTwoBits) {

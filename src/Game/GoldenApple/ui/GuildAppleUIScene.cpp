@@ -13,6 +13,7 @@
 #include "Game/GoldenApple/ui/GuildAppleLineupScreens.h"
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
 #include "Game/Guild/GuildUtils.h"
+#include "Game/GuildBattle/widgets/GuildFightStage.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/FaceBorder.h"
@@ -180,9 +181,7 @@ void GuildAppleQualifyingRankItemUITpl::UpdateInfo(const MsgGuildAppleGuildInfo&
     text(c_text_num, std::to_string(msg.support()));
     text(c_text_guild_name, msg.guild_name());
     const int64_t owner = ownerKey();
-    auto digit = [owner](int32_t d) {
-        return Utils::loadSprite(std::string(Utils::kPictureRoot) + "Digit/" + std::to_string(d) + ".png", owner);
-    };
+    auto digit = [owner](int32_t d) { return GuildBattle::LoadDigit(d, owner); };
     const int32_t place = msg.qualifying_rank();
     const bool two = place < 100;
     show(c_group_rank_2, two);

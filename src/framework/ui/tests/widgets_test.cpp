@@ -444,6 +444,13 @@ TEST(SelectUITpl, PicksMarkTheRowUpdateTheHeaderThenTellTheOwner) {
     EXPECT_EQ(select->rows().size(), 2u);
     EXPECT_FALSE(select->isOpen());
     EXPECT_THROW(select->SetSelectId(7), engine::MissingError);
+
+    // Options may keep the order they come in; a repeated id keeps its first text.
+    select->InitInOrder({{3, "Autumn"}, {1, "Spring"}, {3, "Again"}}, {});
+    ASSERT_EQ(select->rows().size(), 2u);
+    EXPECT_EQ(childOf<engine::Text>(select->rows()[0].get(), "Text_content")->text(), "Autumn");
+    select->SetSelectId(3);
+    EXPECT_EQ(childOf<engine::Text>(select, "Text_select")->text(), "Autumn");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/ui/widgets/SelectUITpl.h"
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/ui/UIManager.h"
@@ -58,13 +60,20 @@ void SelectUITpl::releaseRows() {
     _list.clear();
 }
 
-void SelectUITpl::Init(std::map<int, std::string> maps, std::function<void(int)> call_back) {
+void SelectUITpl::Init(const std::map<int, std::string>& maps, std::function<void(int)> call_back) {
+    InitInOrder(Options(maps.begin(), maps.end()), std::move(call_back));
+}
+
+void SelectUITpl::InitInOrder(Options options, std::function<void(int)> call_back) {
     releaseRows();
     _call_back = std::move(call_back);
-    _maps = std::move(maps);
+    _options.clear();
+    for (auto& option : options)
+        if (std::ranges::find(_options, option.first, &Options::value_type::first) == _options.end())
+            _options.push_back(std::move(option));
     if (c_select_area) c_select_area->node()->setActive(false);
     if (!_row_template) return;
-    for (auto& [id, text] : _maps) {
+    for (auto& [id, text] : _options) {
         SelectItemUITpl* row = spawnRow();
         row->SetInfo(text, id, [this](int picked) { _CallBack(picked); });
         _list.push_back(row);
@@ -76,8 +85,8 @@ void SelectUITpl::SetSelectId(int select_id) {
     _select_id = select_id;
     for (auto& row : _list)
         if (row) row->Select(select_id);
-    auto it = _maps.find(select_id);
-    if (it == _maps.end()) throw engine::MissingError("option " + std::to_string(select_id));
+    auto it = std::ranges::find(_options, select_id, &Options::value_type::first);
+    if (it == _options.end()) throw engine::MissingError("option " + std::to_string(select_id));
     if (c_text_select) c_text_select->setText(it->second);
 }
 
@@ -93,7 +102,7 @@ void SelectUITpl::_OnClickButton_select() {
 
 void SelectUITpl::OnDestroyed() {
     releaseRows();
-    _maps.clear();
+    _options.clear();
     SelectUITplGen::OnDestroyed();
 }
 

@@ -2,10 +2,12 @@
 // A drop-down: a header button showing the chosen option's text that opens and closes a list of options, one
 // pooled row per option with a "selected" flag. The owner fills it with option id -> text and a pick callback;
 // every pick marks the row, updates the header and then tells the owner. The list starts closed after each Init.
+// Init lists the options by id; InitInOrder lists them in the order given (a later repeat of an id is left out).
 
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SelectItemUITplGen.h"
@@ -29,8 +31,11 @@ class SelectItemUITpl : public engine::Cloneable<SelectItemUITpl, UICodeGenerate
 
 class SelectUITpl : public UICodeGenerate::SelectUITplGen {
   public:
+    using Options = std::vector<std::pair<int, std::string>>;
+
     void OnAwake() override;
-    void Init(std::map<int, std::string> maps, std::function<void(int)> call_back);
+    void Init(const std::map<int, std::string>& maps, std::function<void(int)> call_back);
+    void InitInOrder(Options options, std::function<void(int)> call_back);
     // An id that is not an option throws engine::MissingError after the rows' flags are set.
     void SetSelectId(int select_id);
     int SelectId() const { return _select_id; }
@@ -51,7 +56,7 @@ class SelectUITpl : public UICodeGenerate::SelectUITplGen {
     engine::Ref<engine::Node> _row_template;
     std::vector<engine::Ref<SelectItemUITpl>> _list;
     std::vector<engine::Ref<SelectItemUITpl>> _pool;
-    std::map<int, std::string> _maps;
+    Options _options;
 };
 
 }  // namespace Tavrel
