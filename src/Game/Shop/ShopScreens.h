@@ -20,8 +20,7 @@ struct BuyCoinScreen {
 };
 
 // The count picker of a purchase whose price depends on the count: `price` gives the cost of a count in the
-// money `cost_type`, and `confirm` gets the count chosen. An empty title and a highest count of 0 keep the
-// dialog's own.
+// money `cost_type`, and `confirm` gets the count chosen. An empty title keeps the dialog's own.
 struct BuyCountScreen {
     static constexpr std::string_view kClass = "BuyCountSelectUIDialog";
     std::string content;
@@ -29,5 +28,6 @@ struct BuyCountScreen {
     engine::Callback<int(int)> price;
     engine::Callback<void(int32_t)> confirm;
     std::string title;
-    int32_t max_count = 0;
+    // The most the player may pick; 0 offers nothing (the count is 0), and below 0 keeps the picker's own.
+    int32_t max_count = -1;
 };

@@ -57,7 +57,7 @@ void DungeonOfflineRewardUIDialog::OnShowDialog(const engine::Any& param) {
     std::stable_sort(shown.begin(), shown.end(),
                      [](const ThingPtr& a, const ThingPtr& b) { return a->thing_type() < b->thing_type(); });
     for (const auto& thing : shown) {
-        UIThing* icon = UIThingPool::getInstance().Spawn(c_content_thing->node(), static_cast<int>(id()));
+        UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(c_content_thing->node(), static_cast<int>(id()));
         if (!icon) continue;
         icon->showThing(thing, false, true, false);
         icon->node()->setAsLastSibling();
@@ -65,7 +65,7 @@ void DungeonOfflineRewardUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void DungeonOfflineRewardUIDialog::_returnIcons() {
-    UIThingPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
+    UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
 }
 
 void DungeonOfflineRewardUIDialog::OnHide() {

@@ -32,7 +32,6 @@
 #include "Game/Lobby/TopBar.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "framework/core/GameHelper.h"

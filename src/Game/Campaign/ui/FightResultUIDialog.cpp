@@ -16,7 +16,6 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonScreens.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"

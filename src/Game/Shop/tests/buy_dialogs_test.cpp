@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "engine/ui/InputField.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -137,6 +139,33 @@ TEST_F(BuyDialogs, CountSelectPricesTheSeriesAndClampsTypedCounts) {
     User::gold = dialog->total_price;
     tap(dialog, "Button_confirm");
     EXPECT_EQ(buyer.bought, (std::vector<int32_t>{1}));
+}
+
+// A caller with nothing left to buy opens the picker with a maximum of 0: the count is 0 and the confirm hands 0 to
+// the caller, which refuses it; a caller that names no maximum keeps the picker's own.
+TEST_F(BuyDialogs, CountSelectOpenedWithNothingLeftOffersZero) {
+    struct Case {
+        int32_t max_count, count_after_add, confirmed;
+    } cases[] = {{0, 0, 0}, {3, 2, 2}, {-1, 2, 2}};
+    for (auto c : cases) {
+        BuyCountScreen screen;
+        screen.content = "Buy more?";
+        screen.cost_type = 2;
+        screen.price = {&buyer, [](int n) { return n * 10; }};
+        screen.confirm = {&buyer, &Buyer::buy};
+        screen.max_count = c.max_count;
+        Tavrel::openScreen(std::move(screen));
+        playertest::frames(3);
+        auto* dialog = Tavrel::UIManager::instance().GetUI<BuyCountSelectUIDialog>();
+        ASSERT_TRUE(showing(dialog)) << c.max_count;
+        tap(dialog, "Button_add");
+        EXPECT_EQ(dialog->countNow(), c.count_after_add) << c.max_count;
+        User::gold = 100;
+        buyer.bought.clear();
+        tap(dialog, "Button_confirm");
+        EXPECT_EQ(buyer.bought, (std::vector<int32_t>{c.confirmed})) << c.max_count;
+        playertest::frames(2);
+    }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ const Tavrel::ScreenEntry<BuyCountScreen> kBuyCountScreen{[](const BuyCountScree
     auto* dialog = Tavrel::UIManager::instance().GetUI<BuyCountSelectUIDialog>();
     if (!dialog) return;
     if (!s.title.empty()) dialog->SetTitle(s.title);
-    if (s.max_count > 0) dialog->setMaxCount(s.max_count);
+    if (s.max_count >= 0) dialog->setMaxCount(s.max_count);
 }};
 const Tavrel::ScreenClass<ShopBuyCountConfirmUIDialog> kCountConfirm{ShopBuyCountConfirmUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<BuyCountSelectUIDialog> kCountSelect{BuyCountSelectUIDialog::PREFAB_PATH};
