@@ -85,7 +85,7 @@ class Checker {
   private:
     void fail(int line, std::string message) { out_.errors.push_back({doc_.file, line, std::move(message)}); }
 
-    void checkStyle(const Element& e) {
+    void checkStyle(const Element& e, const KindSchema* kind) {
         const std::string* style = e.find("style");
         if (!style) return;
         auto it = schema_.styles.find(*style);
@@ -93,8 +93,18 @@ class Checker {
             fail(e.line, "unknown style " + *style + " on " + e.kind);
             return;
         }
-        if (!it->second.empty() && it->second != e.kind)
+        if (!it->second.empty() && it->second != e.kind && (!kind || it->second != kind->like))
             fail(e.line, "style " + *style + " is for " + it->second + ", not " + e.kind);
+    }
+
+    // The attribute's type on the kind, or on the kind it is like.
+    const std::string* attributeType(const KindSchema* kind, const std::string& name) const {
+        for (int hops = 0; kind && hops < 4; ++hops) {
+            if (auto it = kind->attributes.find(name); it != kind->attributes.end()) return &it->second;
+            auto like = kind->like.empty() ? schema_.kinds.end() : schema_.kinds.find(kind->like);
+            kind = like == schema_.kinds.end() ? nullptr : &like->second;
+        }
+        return nullptr;
     }
 
     void checkAttributes(const Element& e, const KindSchema* kind, const std::set<std::string>& extra) {
@@ -105,15 +115,15 @@ class Checker {
                     fail(e.line, "bad value \"" + a.value + "\" for " + a.name + " (expected " + want + ")");
                 continue;
             }
-            auto it = kind ? kind->attributes.find(a.name) : decltype(kind->attributes.end()){};
-            if (!kind || it == kind->attributes.end()) {
+            const std::string* type = attributeType(kind, a.name);
+            if (!type) {
                 fail(e.line, "unknown attribute " + a.name + " on " + e.kind);
                 continue;
             }
-            if (auto want = checkValue(it->second, a.value, schema_); !want.empty())
+            if (auto want = checkValue(*type, a.value, schema_); !want.empty())
                 fail(e.line, "bad value \"" + a.value + "\" for " + a.name + " (expected " + want + ")");
         }
-        checkStyle(e);
+        checkStyle(e, kind);
     }
 
     void checkRoot(const Element& root) {

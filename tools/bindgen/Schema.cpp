@@ -29,6 +29,7 @@ std::string loadSchemaText(Schema& schema, const std::string& text, const std::s
         kind.name = name;
         kind.type = k["type"].get<std::string>();
         kind.header = k.value("header", "");
+        kind.like = k.value("like", "");
         if (k.contains("attributes"))
             for (auto& [a, t] : k["attributes"].items())
                 kind.attributes[a] = t.is_string() ? t.get<std::string>() : "text";

@@ -10,7 +10,8 @@
 //                     "sound": "btn_click" } ] } } }
 // Attribute types: text, number, bool, pair ("x,y"), color ("#RRGGBB[AA]", a name, or "@themeColour"),
 // padding (1 or 4 numbers), list (any), enum:a|b|c. An event handler gets the event's arguments when "pass"
-// is true, none otherwise; "sound" makes its body post that sound event.
+// is true, none otherwise; "sound" makes its body post that sound event. "like": "Button" lets a kind take
+// another kind's attributes and styles besides its own (a button type of a higher layer).
 
 #include <map>
 #include <optional>
@@ -32,6 +33,8 @@ struct KindSchema {
     std::string name;
     std::string type;
     std::string header;
+    // A kind whose attributes and styles this one takes too; empty: none.
+    std::string like;
     std::map<std::string, std::string> attributes;
     std::vector<EventSchema> events;
 };

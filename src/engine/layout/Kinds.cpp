@@ -201,14 +201,19 @@ void states(Selectable* s, const Attributes& a) {
     s->setInteractable(a.flag("interactable", true));
 }
 
-Component* buildButton(Node* node, const Attributes& a, BuildContext& ctx) {
+Component* buildButtonWith(Node* node, const Attributes& a, BuildContext& ctx, const ButtonMaker& make) {
     backdrop(node, a);
-    auto* b = node->addComponent<Button>();
+    Button* b = make ? make(node) : nullptr;
+    if (!b) b = node->addComponent<Button>();
     states(b, a);
     if (auto ink = a.color("textColor")) ctx.buttonInks.emplace_back(node, *ink);
     if (a.has("text"))
         label(stretchedChild(node, "Text", kLabelInset), a, a.text("text"), "textColor", TextAnchor::MiddleCenter);
     return b;
+}
+
+Component* buildButton(Node* node, const Attributes& a, BuildContext& ctx) {
+    return buildButtonWith(node, a, ctx, nullptr);
 }
 
 Component* buildToggle(Node* node, const Attributes& a, BuildContext& ctx) {
@@ -534,6 +539,13 @@ Component* buildLayoutElement(Node* node, const Attributes& a, BuildContext&) {
 }
 
 }  // namespace
+
+KindBuilder buttonKind(ButtonMaker make) {
+    return {[make = std::move(make)](Node* node, const Attributes& a, BuildContext& ctx) -> Component* {
+                return buildButtonWith(node, a, ctx, make);
+            },
+            nullptr, nullptr};
+}
 
 void registerKinds() {
     static bool done = false;

@@ -28,6 +28,10 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class Button;
+}
+
 namespace engine::layout {
 
 // A component that takes settings from a layout's <Component> element.
@@ -74,6 +78,11 @@ struct KindBuilder {
 };
 void registerKind(std::string name, KindBuilder builder);
 bool hasKind(std::string_view name);
+
+// The Button kind (backdrop, sprite states, label, text colour) with its button component made by `make` on the
+// node: a layer above registers its own button type this way. A maker that returns null gets the plain button.
+using ButtonMaker = std::function<Button*(Node* node)>;
+KindBuilder buttonKind(ButtonMaker make);
 
 // Where layouts come from by class name (Include, instantiate): the text and an origin for messages.
 struct Source {

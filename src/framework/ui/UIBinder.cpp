@@ -3,6 +3,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/UIWidgetAccess.h"
+#include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/Lang.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ void UIBinder::resetFont(engine::Component* text) {
 }
 
 void UIBinder::installAsLayoutBinder() {
+    ButtonEx::registerLayoutKind();
     engine::layout::setBinderHook([](engine::Node* root, engine::LayoutKeys& keys) -> engine::Component* {
         auto* binder = root->getOrAddComponent<UIBinder>();
         for (const auto& [key, component] : keys.entries())

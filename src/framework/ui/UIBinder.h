@@ -27,7 +27,8 @@ class UIBinder : public engine::Cloneable<UIBinder> {
     // Fonts that keep their face whatever the language (number and decoration fonts).
     static inline std::vector<std::string> ignorFonts;
 
-    // Makes every layout root that is built carry a binder holding its keyed widgets (screens and tests alike).
+    // Makes every layout root that is built carry a binder holding its keyed widgets (screens and tests alike),
+    // and lets layouts place the framework's own widgets (the extended button).
     static void installAsLayoutBinder();
 
     using ItemMap = std::vector<std::pair<std::string, engine::Ref<engine::Component>>>;

@@ -85,6 +85,35 @@ TEST(Bindgen, RootKindPicksTheBase) {
     EXPECT_FALSE(contains(cell, "UIHost.h"));  // no sounds, no host
 }
 
+// The extended button is a button type of the framework: it takes the button's attributes and styles as well as
+// its own, and gets a handler for its swallowed clicks beside the click.
+TEST(Bindgen, AKindLikeAButtonTakesItsAttributesAndStyles) {
+    bindgen::Schema schema = engineSchema();
+    ASSERT_EQ(
+        bindgen::loadSchemaFile(schema, std::string(CORVALA_SOURCE_DIR) + "/src/framework/ui/ui.layout-schema.json"),
+        "");
+    auto parsed = engine::layout::parse(R"(<Template name="CellUITpl">
+  <ButtonEx key="Button_story" style="secondary" pressedColor="@pressed" text="GO" inactiveKey="WAIT" threshold="1"/>
+</Template>)",
+                                        "CellUITpl.xml");
+    ASSERT_TRUE(parsed) << parsed.error.text();
+    auto checked = bindgen::check(*parsed.document, schema);
+    for (auto& e : checked.errors) ADD_FAILURE() << e.text();
+    std::string h = bindgen::generate(*parsed.document, checked.bindings);
+    EXPECT_TRUE(contains(h, "engine::Ref<Tavrel::ButtonEx> c_button_story;")) << h;
+    EXPECT_TRUE(contains(h, "c_button_story->onClick.add({this, &CellUITplGen::_OnClickButton_story});"));
+    EXPECT_TRUE(contains(h, "c_button_story->OnPrevent.add({this, &CellUITplGen::_OnPreventButton_story});"));
+    EXPECT_TRUE(contains(h, "virtual void _OnPreventButton_story() { Tavrel::uiHost().postSound(\"btn_click\""));
+
+    auto wrong = engine::layout::parse(
+        "<Template name=\"X\">\n  <ButtonEx style=\"title\" colour=\"red\"/>\n</Template>", "X.xml");
+    ASSERT_TRUE(wrong);
+    auto refused = bindgen::check(*wrong.document, schema);
+    ASSERT_EQ(refused.errors.size(), 2u);
+    EXPECT_EQ(refused.errors[0].text(), "X.xml:2: unknown attribute colour on ButtonEx");
+    EXPECT_EQ(refused.errors[1].text(), "X.xml:2: style title is for Text, not ButtonEx");
+}
+
 TEST(Bindgen, BadLayoutsFailWithFileAndLine) {
     struct Case {
         const char* text;

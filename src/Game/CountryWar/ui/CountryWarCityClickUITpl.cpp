@@ -8,12 +8,11 @@
 #include "Game/CountryWar/ui/CountryWarDialogs.h"
 #include "Game/Guild/GuildProxy.h"
 #include "engine/core/Node.h"
-#include "engine/render/Graphic.h"
-#include "engine/text/Text.h"
-#include "engine/ui/Button.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/ButtonEx.h"
+#include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -23,51 +22,20 @@ const Tavrel::ScreenClass<CountryWarCityClickUITpl> kPanel{"CountryWar/CountryWa
 
 // From the city's middle down past its marker.
 constexpr float kBelowCity = -290;
-const engine::Color kInactiveColor{0.36f, 0.35f, 0.42f, 1};
 
-engine::Text* captionOf(const engine::Ref<engine::Button>& button) {
-    if (!button) return nullptr;
-    auto text = button->node()->getComponentInChildren<engine::Text>(true);
-    return text ? text.get() : nullptr;
+using State = Tavrel::ButtonExState;
+
+void setState(const engine::Ref<Tavrel::ButtonEx>& button, State state) {
+    if (button) button->SetState(state);
 }
+
+void forceCaption(const engine::Ref<Tavrel::ButtonEx>& button, const std::string& text) {
+    if (button) button->ForceSetText(text);
+}
+
+bool canClick(const engine::Ref<Tavrel::ButtonEx>& button) { return Tavrel::EngineUIEx::CanClick(button.get()); }
 
 }  // namespace
-
-CountryWarCityClickUITpl::State CountryWarCityClickUITpl::state(const engine::Ref<engine::Button>& button) const {
-    if (button == c_btn_drummer) return _drummer;
-    if (button == c_btn_declare) return _declare;
-    if (button == c_btn_attack) return _attack;
-    if (button == c_btn_defence) return _defence;
-    return State::ActivateClick;
-}
-
-void CountryWarCityClickUITpl::_SetState(const engine::Ref<engine::Button>& button, State state) {
-    State* held = button == c_btn_drummer   ? &_drummer
-                  : button == c_btn_declare ? &_declare
-                  : button == c_btn_attack  ? &_attack
-                  : button == c_btn_defence ? &_defence
-                                            : nullptr;
-    if (!held || !button) return;
-    // The same state again keeps the look, and so a caption forced earlier.
-    if (*held == state && _styled.count(button->node()->id())) return;
-    _styled.insert(button->node()->id());
-    *held = state;
-    const bool active = state == State::ActivateClick;
-    if (auto backdrop = button->node()->getComponent<engine::Graphic>()) {
-        auto [kept, fresh] = _active_colors.try_emplace(button->node()->id(), backdrop->color());
-        backdrop->setColor(active ? kept->second : kInactiveColor);
-    }
-    if (engine::Text* text = captionOf(button)) {
-        if (button == c_btn_drummer) text->setText(Lang::get("COUNTRY_WAR_BTN_GOODS"));
-        if (button == c_btn_declare) text->setText(Lang::get("宣战"));
-        if (button == c_btn_attack) text->setText(Lang::get(active ? "进攻" : "COUNTRY_WAR_BTN_FIGHTING"));
-        if (button == c_btn_defence) text->setText(Lang::get(active ? "防御" : "COUNTRY_WAR_BTN_FIGHTING"));
-    }
-}
-
-void CountryWarCityClickUITpl::_ForceCaption(const engine::Ref<engine::Button>& button, const std::string& text) {
-    if (engine::Text* caption = captionOf(button)) caption->setText(text);
-}
 
 void CountryWarCityClickUITpl::SetInfo(engine::Node* city_rect, int32_t city_index) {
     _city_rect = city_rect;
@@ -89,7 +57,7 @@ void CountryWarCityClickUITpl::SetInfo(engine::Node* city_rect, int32_t city_ind
 void CountryWarCityClickUITpl::_RefreshBtnState() {
     const bool strategy = CountryWarUtils::CurrentActivityStage() == CountryWarActivityStage::Strategy;
     const bool in_battle = CountryWarUtils::IsCityInBattle(_city_index);
-    auto show = [](const engine::Ref<engine::Button>& button, bool visible) {
+    auto show = [](const engine::Ref<Tavrel::ButtonEx>& button, bool visible) {
         if (button) button->node()->setActive(visible);
     };
     if (CountryWarUtils::IsCityCanDefence(_city_index)) {
@@ -97,9 +65,9 @@ void CountryWarCityClickUITpl::_RefreshBtnState() {
         show(c_btn_declare, false);
         show(c_btn_attack, false);
         const State state = strategy ? State::ActivateClick : State::InActiveClick;
-        _SetState(c_btn_defence, state);
-        _SetState(c_btn_drummer, state);
-        if (!strategy && !in_battle) _ForceCaption(c_btn_defence, Lang::get("防御"));
+        setState(c_btn_defence, state);
+        setState(c_btn_drummer, state);
+        if (!strategy && !in_battle) forceCaption(c_btn_defence, Lang::get("防御"));
     } else if (CountryWarUtils::IsCityCanDeclare(_city_index)) {
         show(c_btn_declare, true);
         show(c_btn_attack, false);
@@ -109,21 +77,21 @@ void CountryWarCityClickUITpl::_RefreshBtnState() {
         std::string message;
         if (CountryWarUtils::IsCityReachable(_city_index, message)) {
             const bool officer = GuildProxy::getInstance().IsLeaderOrViceLeader();
-            _SetState(c_btn_declare, officer && strategy ? State::ActivateClick : State::InActiveClick);
+            setState(c_btn_declare, officer && strategy ? State::ActivateClick : State::InActiveClick);
         } else {
-            _SetState(c_btn_declare, State::InActiveClick);
+            setState(c_btn_declare, State::InActiveClick);
             _city_not_reachable = true;
             _not_reachable_msg = message;
         }
-        _SetState(c_btn_drummer, State::InActiveClick);
+        setState(c_btn_drummer, State::InActiveClick);
     } else {
         show(c_btn_attack, true);
         show(c_btn_declare, false);
         show(c_btn_defence, false);
         const State state = strategy ? State::ActivateClick : State::InActiveClick;
-        _SetState(c_btn_attack, state);
-        _SetState(c_btn_drummer, state);
-        if (!strategy && !in_battle) _ForceCaption(c_btn_attack, Lang::get("进攻"));
+        setState(c_btn_attack, state);
+        setState(c_btn_drummer, state);
+        if (!strategy && !in_battle) forceCaption(c_btn_attack, Lang::get("进攻"));
     }
 }
 
@@ -154,7 +122,7 @@ void CountryWarCityClickUITpl::_OnClickBtn_Info() {
 
 void CountryWarCityClickUITpl::_OnClickBtn_Drummer() {
     CountryWarCityClickUITplGen::_OnClickBtn_Drummer();
-    if (_drummer == State::ActivateClick) return CountryWarDialogs::OpenUseGoods(_city_index);
+    if (canClick(c_btn_drummer)) return CountryWarDialogs::OpenUseGoods(_city_index);
     if (CountryWarUtils::CurrentActivityStage() == CountryWarActivityStage::Battle)
         return Prompt::autoAlert(_StageRefusal(_city_index));
     Prompt::autoAlert(Lang::get("COUNTRY_WAR_DESC_27"));
@@ -162,7 +130,7 @@ void CountryWarCityClickUITpl::_OnClickBtn_Drummer() {
 
 void CountryWarCityClickUITpl::_OnClickBtn_Declare() {
     CountryWarCityClickUITplGen::_OnClickBtn_Declare();
-    if (_declare != State::ActivateClick) {
+    if (!canClick(c_btn_declare)) {
         if (_city_not_reachable) return Prompt::autoAlert(_not_reachable_msg);
         if (GuildProxy::getInstance().IsLeaderOrViceLeader()) return Prompt::autoAlert(_StageRefusal(_city_index));
         return Prompt::autoAlert(Lang::get("COUNTRY_WAR_DESC_13"));
@@ -180,12 +148,12 @@ void CountryWarCityClickUITpl::_OnClickBtn_Declare() {
 
 void CountryWarCityClickUITpl::_OnClickBtn_Attack() {
     CountryWarCityClickUITplGen::_OnClickBtn_Attack();
-    if (_attack != State::ActivateClick) return Prompt::autoAlert(_StageRefusal(_city_index));
+    if (!canClick(c_btn_attack)) return Prompt::autoAlert(_StageRefusal(_city_index));
     CountryWarDialogs::OpenEmbattle(_city_index);
 }
 
 void CountryWarCityClickUITpl::_OnClickBtn_Defence() {
     CountryWarCityClickUITplGen::_OnClickBtn_Defence();
-    if (_defence != State::ActivateClick) return Prompt::autoAlert(_StageRefusal(_city_index));
+    if (!canClick(c_btn_defence)) return Prompt::autoAlert(_StageRefusal(_city_index));
     CountryWarDialogs::OpenEmbattle(_city_index);
 }

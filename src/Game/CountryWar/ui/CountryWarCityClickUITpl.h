@@ -4,20 +4,14 @@
 // city it has declared on). A button that cannot act now shows greyed and answers a tap with the reason.
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
 
 #include "CountryWarCityClickUITplGen.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 
 class CountryWarCityClickUITpl : public UICodeGenerate::CountryWarCityClickUITplGen {
   public:
-    // Whether a button acts on a tap, or only explains.
-    enum class State { ActivateClick = 0, InActiveClick = 2 };
-
     // Runs whenever the panel closes or hides.
     engine::Callback<void()> on_disable;
 
@@ -26,7 +20,6 @@ class CountryWarCityClickUITpl : public UICodeGenerate::CountryWarCityClickUITpl
     void OnHide() override;
 
     int32_t city_index() const { return _city_index; }
-    State state(const engine::Ref<engine::Button>& button) const;
     bool city_not_reachable() const { return _city_not_reachable; }
 
   protected:
@@ -40,8 +33,6 @@ class CountryWarCityClickUITpl : public UICodeGenerate::CountryWarCityClickUITpl
   private:
     void _Close();
     void _RefreshBtnState();
-    void _SetState(const engine::Ref<engine::Button>& button, State state);
-    void _ForceCaption(const engine::Ref<engine::Button>& button, const std::string& text);
     // The refusal outside the strategy hours.
     static std::string _StageRefusal(int32_t city_index);
 
@@ -49,9 +40,4 @@ class CountryWarCityClickUITpl : public UICodeGenerate::CountryWarCityClickUITpl
     engine::Ref<engine::Node> _city_rect;
     bool _city_not_reachable = false;
     std::string _not_reachable_msg;
-    State _drummer = State::ActivateClick, _declare = State::ActivateClick, _attack = State::ActivateClick,
-          _defence = State::ActivateClick;
-    // The template's colour of each button, and the buttons drawn once.
-    std::map<engine::ObjectId, engine::Color> _active_colors;
-    std::set<engine::ObjectId> _styled;
 };

@@ -15,6 +15,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/ButtonEx.h"
 
 namespace {
 
@@ -159,7 +160,20 @@ TEST_F(Talents, ThePanelShowsTheChosenTalentItsIncreaseAndCostAndLevelsItUp) {
 TEST_F(Talents, RefusalsAreLocalAndSendNothing) {
     HeroTalentUITpl* panel = open();
     ASSERT_TRUE(panel);
+    // The chosen tab shows active and the others greyed; every tab stays clickable.
+    const auto tabStates = [&] {
+        std::vector<Tavrel::ButtonExState> states;
+        for (const char* key : {"Common_Btn", "Warrior_Btn", "Archer_Btn", "Wizard_Btn"}) {
+            auto* tab = bound<Tavrel::ButtonEx>(panel, key);
+            states.push_back(tab ? tab->State() : Tavrel::ButtonExState::InActiveNoneClick);
+            EXPECT_TRUE(tab && tab->interactable()) << key;
+        }
+        return states;
+    };
+    using enum Tavrel::ButtonExState;
+    EXPECT_EQ(tabStates(), (std::vector{ActivateClick, InActiveClick, InActiveClick, InActiveClick}));
     tap(panel, "Archer_Btn");
+    EXPECT_EQ(tabStates(), (std::vector{InActiveClick, InActiveClick, ActivateClick, InActiveClick}));
     EXPECT_EQ(text(panel, "Talent_Name"), "Bonus to archer heroes");
     EXPECT_FALSE(shown(panel, "LevelUp_RP")) << "archer stands level with common";
     tap(panel, "LevelUp_Btn");
@@ -179,6 +193,7 @@ TEST_F(Talents, RefusalsAreLocalAndSendNothing) {
     tap(panel, "Common_Btn");
     for (const auto& row : bonuses(panel)) EXPECT_EQ(row[2], "(Max)");
     EXPECT_FALSE(shown(panel, "Cost_Root"));
+    EXPECT_EQ(bound<Tavrel::ButtonEx>(panel, "LevelUp_Btn")->State(), InActiveClick) << "greyed at the top level";
     tap(panel, "LevelUp_Btn");
     playertest::frames(2);
     EXPECT_EQ(toasts.back(), "This talent is at its highest level.");

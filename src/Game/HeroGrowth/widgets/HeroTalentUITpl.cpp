@@ -24,6 +24,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidgetAccess.h"
 #include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -36,18 +37,14 @@ constexpr const char* kTalentRedDot = "HEOR_ARCHIVE_PANEL_TALENT__BTN";
 constexpr HeroTalent kTalents[] = {HeroTalent::Common, HeroTalent::Warrior, HeroTalent::Archer, HeroTalent::Wizard};
 constexpr int32_t kGoodsThing = 5;
 constexpr int32_t kFirstJob = 1, kLastJob = 3;
-// The look of an active and an inactive button; both stay clickable.
-constexpr engine::Color kActiveLook = engine::Color::rgba8(0xF2, 0xA9, 0x3B);
-constexpr engine::Color kInactiveLook = engine::Color::rgba8(0x5B, 0x6C, 0x9E);
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
 
-void setLook(const engine::Ref<engine::Button>& button, bool active) {
-    if (!button) return;
-    if (auto image = button->node()->getComponent<engine::Image>())
-        image->setColor(active ? kActiveLook : kInactiveLook);
+// An inactive button is greyed and stays clickable.
+void setActive(const engine::Ref<Tavrel::ButtonEx>& button, bool active) {
+    if (button) button->SetState(active ? Tavrel::ButtonExState::ActivateClick : Tavrel::ButtonExState::InActiveClick);
 }
 
 const char* talentTitle(HeroTalent talent) {
@@ -164,7 +161,7 @@ void HeroTalentUITpl::_OnUpdate(const engine::Any&) {
 }
 
 void HeroTalentUITpl::_OnBtnChanged(HeroTalent active) {
-    for (const auto& [talent, button] : _talent_btns) setLook(button, talent == active);
+    for (const auto& [talent, button] : _talent_btns) setActive(button, talent == active);
     if (active != _current_talent) _current_row = 1;
     _current_talent = active;
     _RefreshConfigDisplay();
@@ -206,7 +203,7 @@ void HeroTalentUITpl::_RefreshCost() {
                                    std::to_string(held), cost_ok ? Tavrel::ColorUtil::GREEN : Tavrel::ColorUtil::RED));
     setShown(c_levelup_rp.get(), common_ok && cost_ok && has_next);
     setShown(c_cost_root.get(), has_next);
-    setLook(c_levelup_btn, has_next);
+    setActive(c_levelup_btn, has_next);
 }
 
 void HeroTalentUITpl::_OnClickLevelUp_Btn() {

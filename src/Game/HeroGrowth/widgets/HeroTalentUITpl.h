@@ -72,7 +72,7 @@ class HeroTalentUITpl : public engine::FreshCloneable<HeroTalentUITpl, UICodeGen
     // The pool group of this panel's rows.
     int poolGroup() const { return static_cast<int>(id()); }
 
-    std::map<ServerShared::HeroTalent, engine::Ref<engine::Button>> _talent_btns;
+    std::map<ServerShared::HeroTalent, engine::Ref<Tavrel::ButtonEx>> _talent_btns;
     std::map<ServerShared::HeroTalent, engine::Ref<engine::RectTransform>> _talent_ps;
     std::map<ServerShared::HeroTalent, std::vector<Hero2Display>> _all_heroes;
     std::unique_ptr<Tavrel::SceneObjectPool<PropertyDisplayUITpl>> _properties;

@@ -10,13 +10,17 @@
 #include "Game/Outland/OutlandVisitProxy.h"
 #include "Game/Outland/ui/OutlandBuildingDialogs.h"
 #include "Game/Outland/ui/OutlandEntranceUIDialog.h"
+#include "Game/Outland/ui/OutlandMainUIScene.h"
 #include "Game/Outland/ui/OutlandVisitDialogs.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerFixture.h"
+#include "engine/layout/LayoutLoader.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/UIBinder.h"
+#include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -373,6 +377,32 @@ TEST_F(Outland, ALockedStageCountsDownAndAnOpenOneLightsItsDotUntilReceived) {
     click(gate, "Button_enter");
     frames(2);
     EXPECT_EQ(playertest::toasts().back(), Lang::get("请先领取所有奖励"));
+}
+
+// A quick second tap on a friend's visit button is swallowed (it only sounds): the visit is asked for once, and
+// a tap after the throttle window asks again.
+TEST_F(Outland, AQuickSecondTapOnAFriendsVisitAsksOnce) {
+    loginSample();
+    engine::Node* row = engine::layout::instantiate("OutlandFriendInfoUITpl", nullptr);
+    ASSERT_TRUE(row);
+    auto* entry = row->addComponent<OutlandFriendInfoUITpl>();
+    ProtoMessage::MsgFriendModel pal;
+    pal.mutable_user_info()->set_uid("104");
+    pal.mutable_user_info()->set_name("Cyra");
+    entry->SetInfo(pal);
+    auto* visit = row->getComponent<Tavrel::UIBinder>()->GetUIComponent<Tavrel::ButtonEx>("Button_enter");
+    ASSERT_TRUE(visit) << "the visit button throttles";
+    const auto asked = [&] { return server.requests("lobby/out/get_other_outland_info").size(); };
+    visit->click();
+    frames(6);
+    visit->click();
+    settle();
+    EXPECT_EQ(asked(), 1u);
+    frames(31);
+    visit->click();
+    settle();
+    EXPECT_EQ(asked(), 2u);
+    row->destroy();
 }
 
 TEST_F(Outland, CountDownsAndAgesReadWithoutLeadingZeros) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "framework/core/Setting.h"
@@ -57,6 +58,54 @@ TEST(ButtonEx, StatesSetLookAndClickability) {
     label->setText("changed");
     button->SetState(ButtonExState::ActiveNoneClick);
     EXPECT_EQ(label->text(), "changed") << "the same state does not refresh";
+}
+
+// A layout places the extended button as it places a button (backdrop, label, style), with each look's settings:
+// a quick second tap is swallowed and reported, and a change of state switches the backdrop, caption and colour.
+TEST(ButtonEx, LayoutsPlaceItWithItsLooksAndThrottle) {
+    setUp({{"GO", "Go"}, {"WAIT", "Wait"}});
+    UIBinder::installAsLayoutBinder();
+    engine::Node* root = engine::layout::loadText(R"(<Template name="Cell">
+  <ButtonEx key="Button_go" style="primary" text="GO" activeKey="GO" inactiveKey="WAIT" inactiveColor="#555555"
+            inactiveTextColor="#AAAAAA" threshold="0.5"/>
+  <ButtonEx key="Button_later" style="secondary" text="GO" activeKey="GO" inactiveKey="WAIT" state="InActiveNoneClick"/>
+</Template>)",
+                                                  "Cell.xml", LayerManager::instance().getLayer(LayerType::UI));
+    ASSERT_TRUE(root);
+    auto binder = root->getComponent<UIBinder>();
+    ButtonEx* go = binder->GetUIComponent<ButtonEx>("Button_go");
+    ASSERT_TRUE(go) << "the key binds an extended button";
+    auto* backdrop = go->node()->getComponent<engine::Image>().get();
+    ASSERT_TRUE(backdrop && go->_text);
+    const engine::Color accent = backdrop->color();
+    const engine::Color ink = go->_text->color();
+    EXPECT_EQ(go->_text->text(), "Go");
+    EXPECT_NEAR(go->_threshold, 0.5f, 1e-6);
+
+    int clicks = 0, prevented = 0;
+    go->onClick.add({go, [&] { ++clicks; }});
+    go->OnPrevent.add({go, [&] { ++prevented; }});
+    go->click();
+    frames(6);  // 0.1 s
+    go->click();
+    EXPECT_EQ(clicks, 1) << "a quick second tap is swallowed";
+    EXPECT_EQ(prevented, 1);
+
+    go->SetState(ButtonExState::InActiveClick);
+    EXPECT_EQ(go->_text->text(), "Wait");
+    EXPECT_NEAR(backdrop->color().r, 0x55 / 255.f, 1e-3);
+    EXPECT_NEAR(go->_text->color().r, 0xAA / 255.f, 1e-3);
+    EXPECT_TRUE(go->interactable()) << "greyed, still clickable";
+    go->SetState(ButtonExState::ActivateClick);
+    EXPECT_EQ(go->_text->text(), "Go");
+    EXPECT_EQ(backdrop->color(), accent) << "the active look is the colour it was built with";
+    EXPECT_EQ(go->_text->color(), ink);
+
+    ButtonEx* later = binder->GetUIComponent<ButtonEx>("Button_later");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->State(), ButtonExState::InActiveNoneClick) << "the state the layout starts it in";
+    EXPECT_EQ(later->_text->text(), "Wait");
+    EXPECT_FALSE(later->interactable());
 }
 
 TEST(EngineUIEx, ImagesTextsAndUserData) {

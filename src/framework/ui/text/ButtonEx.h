@@ -3,6 +3,7 @@
 // per look, and a click throttle: a click within threshold seconds (real time) of the last accepted one is
 // swallowed and reported through OnPrevent instead. A threshold of 0 or less turns the throttle off.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -37,6 +38,9 @@ class ButtonEx : public engine::Button {
     bool _with_outline = false;
     engine::Color _active_outline_color, _inactive_outline_color;
     float _threshold = kDefaultThreshold;
+    // The backdrop colour of each look, for a button drawn in a plain colour rather than a picture; none keeps
+    // the current colour.
+    std::optional<engine::Color> _active_tint, _inactive_tint;
 
     ButtonExState State() const { return _state; }
     // A different state refreshes the look; the same state does nothing.
@@ -49,6 +53,11 @@ class ButtonEx : public engine::Button {
     void onPointerClick(engine::PointerEventData& e) override;
     // A click from code goes through the same throttle.
     void click();
+
+    // Makes <ButtonEx> elements of layouts: a button as <Button> builds one, with the settings of each look
+    // (activeKey, inactiveKey, activeSprite, inactiveSprite, activeColor, inactiveColor, activeTextColor,
+    // inactiveTextColor, activeOutline, inactiveOutline, nativeSize), its threshold and a starting state.
+    static void registerLayoutKind();
 
   private:
     bool throttled();
