@@ -11,6 +11,11 @@ std::optional<HeroLooks>& looks() {
     return registered;
 }
 
+std::optional<HeroTraining>& training() {
+    static std::optional<HeroTraining> registered;
+    return registered;
+}
+
 std::vector<void (*)()>& composedListeners() {
     static std::vector<void (*)()> listeners;
     return listeners;
@@ -31,4 +36,12 @@ AfterHeroComposed::AfterHeroComposed(void (*listener)()) { composedListeners().p
 
 void heroComposed() {
     for (auto listener : composedListeners()) listener();
+}
+
+HeroTrainingSource::HeroTrainingSource(HeroTraining registered) { training() = registered; }
+
+int64_t heroTrained(const std::string& hid) { return training() ? training()->trained(hid) : 0; }
+
+void storeHeroTraining(const std::string& hid, const ProtoMessage::MsgHeroTrainInfo& block) {
+    if (training()) training()->store(hid, block);
 }

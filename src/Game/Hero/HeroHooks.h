@@ -3,9 +3,14 @@
 //
 //   const LimitedSummonHero kLimited{+[] { return LimitedSummonHero::Subject{type, cid}; }};
 //   const AfterHeroComposed kSkins{+[] { HeroSkinCommand::RequestHeroSkinInfo(); }};
+//   const HeroTrainingSource kTraining{{.trained = &trainedTotal, .store = &storeTraining}};
 
 #include <cstdint>
 #include <string>
+
+namespace ProtoMessage {
+class MsgHeroTrainInfo;
+}
 
 // The hero of the limited summon running now, for the skill list opened without a hero: the kind of its shards
 // (ServerShared::ThingType: a hero's or a god hero's) and its config id. The hero practice registers it; while
@@ -38,3 +43,16 @@ struct AfterHeroComposed {
     explicit AfterHeroComposed(void (*listener)());
 };
 void heroComposed();
+
+// A hero's training, which the hero growth holds: the sum of a hero's trained base attributes, and storing the
+// training block a reply carries beside a hero (the inheritance's). While nothing is registered no hero is
+// trained (0) and such a block is dropped.
+struct HeroTraining {
+    int64_t (*trained)(const std::string& hid);
+    void (*store)(const std::string& hid, const ProtoMessage::MsgHeroTrainInfo& block);
+};
+struct HeroTrainingSource {
+    explicit HeroTrainingSource(HeroTraining training);
+};
+int64_t heroTrained(const std::string& hid);
+void storeHeroTraining(const std::string& hid, const ProtoMessage::MsgHeroTrainInfo& block);
