@@ -1,7 +1,6 @@
 #include "Game/Hero/HeroCommand.h"
 
 #include "Game/Common/GuideSignals.h"
-#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
@@ -221,7 +220,7 @@ void HeroCommand::RequestHeroTalentLevelUp(ServerShared::HeroTalent talent, Tale
 void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
                                      std::function<void(const ProtoMessage::MsgHeroInfoResult&)> done) {
     // The custom gift waits until the compose scene has been seen.
-    CustomGiftProxy::setCanNotify(false, true);
+    letOffersThrough(false, true);
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/compose_hero",
                                              User::packHttpParam({{"hero_cfg_id", hero_cfg_id}}),
                                              {&store(),
@@ -233,7 +232,7 @@ void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
                                                   if (done) done(result);
                                               }},
                                              {&store(), [](ServerShared::ResultCode, const std::string&) {
-                                                  CustomGiftProxy::setCanNotify(true, false);
+                                                  letOffersThrough(true, false);
                                                   return false;
                                               }});
 }

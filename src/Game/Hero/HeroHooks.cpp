@@ -5,6 +5,7 @@
 
 namespace {
 LimitedSummonHero::Subject (*limitedSummon)() = nullptr;
+void (*offerGate)(bool, bool) = nullptr;
 
 std::optional<HeroLooks>& looks() {
     static std::optional<HeroLooks> registered;
@@ -31,6 +32,12 @@ LimitedSummonHero::Subject limitedSummonHero() {
 HeroLooksSource::HeroLooksSource(HeroLooks registered) { looks() = registered; }
 
 const HeroLooks* heroLooks() { return looks() ? &*looks() : nullptr; }
+
+ComposeOfferGate::ComposeOfferGate(void (*let_through)(bool, bool)) { offerGate = let_through; }
+
+void letOffersThrough(bool can, bool check) {
+    if (offerGate) offerGate(can, check);
+}
 
 AfterHeroComposed::AfterHeroComposed(void (*listener)()) { composedListeners().push_back(listener); }
 

@@ -1,12 +1,12 @@
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Hero/widgets/AwakeStarWidgets.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
