@@ -8,6 +8,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/GameService.h"
@@ -63,9 +64,9 @@ void HeroCommand::initialize() {
     Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_HERO_ATTRIBUTE_CHANGE,
                                           {[](Tavrel::NetData& data) { onHeroAttributePush(data.readString()); }});
     // The heroes a sync block carries (a skin worn, a level gained) change the roster like a hero reply.
-    User::setSyncReceiver(User::SyncHolder::Heroes, {[](const ProtoMessage::MsgUserSyncData& block) {
-                              store().SyncHeros(block.has_heros() ? &block.heros() : nullptr, false);
-                          }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Heroes, {[](const ProtoMessage::MsgUserSyncData& block) {
+                                   store().SyncHeros(block.has_heros() ? &block.heros() : nullptr, false);
+                               }});
     requestHeroInfoInBattle();
     User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {&HeroCommand::requestHeroInfoInBattle}, false);
 }
