@@ -1,6 +1,6 @@
 #include "app/ClientNetHost.h"
 
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "framework/core/TimeUtil.h"
@@ -19,7 +19,7 @@ class ClientNetHost : public Tavrel::NetHost {
     void toast(const std::string& text) override { Prompt::autoAlert(text); }
     std::string text(const std::string& key) override { return Lang::get(key); }
     std::string versionText(const std::string& key) override { return VersionLang::get(key); }
-    std::string userId() override { return User::uid; }
+    std::string userId() override { return UserSession::uid; }
     int64_t serverNow() override { return static_cast<int64_t>(Tavrel::TimeUtil::now()); }
     Tavrel::NetReach reachability() override {
         switch (engine::device().reachability) {

@@ -1,15 +1,18 @@
 #include "Game/Activity/ActivityOnlineManager.h"
 
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
+#include "UserProtocol.pb.h"
 #include "framework/net/GameService.h"
 
 namespace {
 // The login's user data carries the current step.
 const bool kUserInfo = [] {
-    User::setInfoReceiver(User::InfoHolder::OnlineReward,
-                          {&ActivityOnlineManager::Instance(), [](const ProtoMessage::MsgLobbyUserInfoResult& result) {
-                               ActivityOnlineManager::Instance().UpdateInfo(result.activity_online_info());
-                           }});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::OnlineReward,
+        {&ActivityOnlineManager::Instance(), [](const ProtoMessage::MsgLobbyUserInfoResult& result) {
+             ActivityOnlineManager::Instance().UpdateInfo(result.activity_online_info());
+         }});
     return true;
 }();
 }  // namespace
@@ -18,7 +21,8 @@ void ActivityOnlineConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id,
 
 void ActivityOnlineManager::ReceiveReward() {
     GameService::HttpPost<ProtoMessage::MsgActivityOnlineInfoResult>(
-        "lobby/out/activity_receive_online_reward", User::packHttpParam({{"cfg_id", activity_online_model.cfg_id()}}),
+        "lobby/out/activity_receive_online_reward",
+        UserSession::packHttpParam({{"cfg_id", activity_online_model.cfg_id()}}),
         {this, &ActivityOnlineManager::receiveReward}, {}, true, false, true);
 }
 

@@ -19,6 +19,7 @@
 #include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
 #include "framework/core/Global.h"
 #include "framework/core/Platform.h"
@@ -118,7 +119,7 @@ AdventureManager& AdventureManager::getInstance() {
 void AdventureManager::initialize() {
     if (_init) return;
     _init = true;
-    User::setInfoReceiver(User::InfoHolder::Adventure, {this, &AdventureManager::onGetUserInfo});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Adventure, {this, &AdventureManager::onGetUserInfo});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_SPECIAL_ADVENTURE_CHANGE,
                                           {this, [this](Tavrel::NetData& data) { _onNotify(data); }});
 }

@@ -7,6 +7,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -63,7 +64,7 @@ GameService::LocalFailCallBack guide() { return {&GuideSignals::onHttpFail}; }
 void ArmorCommand::initialize() {
     if (_init) return;
     _init = true;
-    User::setInfoReceiver(User::InfoHolder::Armor, {&store(), &ArmorProxy::onUserInfoResult});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Armor, {&store(), &ArmorProxy::onUserInfoResult});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_ARMOR_CHANGE,
                                           {&onArmorChangeNotify});
 }

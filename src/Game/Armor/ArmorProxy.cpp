@@ -8,6 +8,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/ResultCode.h"
@@ -312,12 +313,12 @@ const Utils::ThingCount kIllusionStones{ServerShared::ThingType::ARMOR_ILLUSION_
 namespace {
 // Every sync block hands the armors and the illusion stones on, changed or not.
 const bool kUserSync = [] {
-    User::setSyncReceiver(
-        User::SyncHolder::Armors, +[](const ProtoMessage::MsgUserSyncData& data) {
+    UserParts::setSyncReceiver(
+        UserParts::SyncHolder::Armors, +[](const ProtoMessage::MsgUserSyncData& data) {
             ArmorProxy::getInstance().SyncArmor(data.has_armors() ? &data.armors() : nullptr);
         });
-    User::setSyncReceiver(
-        User::SyncHolder::ArmorIllusionStones, +[](const ProtoMessage::MsgUserSyncData& data) {
+    UserParts::setSyncReceiver(
+        UserParts::SyncHolder::ArmorIllusionStones, +[](const ProtoMessage::MsgUserSyncData& data) {
             ArmorProxy::getInstance().SyncArmorIllusionStone(data.rf_armor_illusion_stone());
         });
     return true;

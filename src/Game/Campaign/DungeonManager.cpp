@@ -10,6 +10,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -181,8 +182,8 @@ void DungeonManager::OnEnterMap(int map_id) {
 namespace {
 // The campaign's progress comes with the user data.
 const bool kUserInfo = [] {
-    User::setInfoReceiver(
-        User::InfoHolder::Campaign, +[](const ProtoMessage::MsgLobbyUserInfoResult& result) {
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::Campaign, +[](const ProtoMessage::MsgLobbyUserInfoResult& result) {
             DungeonManager::getInstance().OnUserInfoResult(result);
         });
     return true;

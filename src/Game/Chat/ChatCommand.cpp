@@ -2,7 +2,9 @@
 
 #include "Game/Chat/ChatProxy.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
+#include "UserProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/net/LogService.h"
@@ -24,23 +26,23 @@ const bool kLoginStep = LoginStartup::add("ChatCommand.initialize", [] { ChatCom
 // The user-data reply's histories and the language-channel table, in the holders' order.
 const bool kHistories = [] {
     using Result = ProtoMessage::MsgLobbyUserInfoResult;
-    User::setInfoReceiver(
-        User::InfoHolder::WorldChat, {+[](const Result& r) {
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::WorldChat, {+[](const Result& r) {
             ChatChannelProxy::World().onGetInfo(r.has_world_chat_info() ? &r.world_chat_info() : nullptr);
         }});
-    User::setInfoReceiver(
-        User::InfoHolder::ZoneChat, {+[](const Result& r) {
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::ZoneChat, {+[](const Result& r) {
             ChatChannelProxy::Zone().onGetInfo(r.has_zone_chat_info() ? &r.zone_chat_info() : nullptr);
         }});
-    User::setInfoReceiver(
-        User::InfoHolder::GuildChat, {+[](const Result& r) {
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::GuildChat, {+[](const Result& r) {
             ChatChannelProxy::Guild().onGetInfo(r.has_guild_chat_info() ? &r.guild_chat_info() : nullptr);
         }});
-    User::setInfoReceiver(User::InfoHolder::LanguageChatChannels, {+[](const Result& r) {
-                              ChatChannelProxy::Language().setLanguageChannel(r.language_chat_channel_str());
-                          }});
-    User::setInfoReceiver(
-        User::InfoHolder::LanguageChat, {+[](const Result& r) {
+    UserParts::setInfoReceiver(UserParts::InfoHolder::LanguageChatChannels, {+[](const Result& r) {
+                                   ChatChannelProxy::Language().setLanguageChannel(r.language_chat_channel_str());
+                               }});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::LanguageChat, {+[](const Result& r) {
             ChatChannelProxy::Language().onGetInfo(r.has_language_chat_info() ? &r.language_chat_info() : nullptr);
         }});
     return true;
@@ -100,10 +102,10 @@ void sendMessage(ChatType chat_type, const std::string& message, bool if_use_shi
     }
     GameService::HttpPost<ProtoMessage::MsgSendChatResult>(
         "lobby/out/chat_send_message",
-        User::packHttpParam({{"chat_type", static_cast<int32_t>(chat_type)},
-                             {"message", message},
-                             {"need_shield", false},
-                             {"ipAddress", Tavrel::IPManager::GetIP(Tavrel::IPManager::ADDRESSFAM::IPv4)}}),
+        UserSession::packHttpParam({{"chat_type", static_cast<int32_t>(chat_type)},
+                                    {"message", message},
+                                    {"need_shield", false},
+                                    {"ipAddress", Tavrel::IPManager::GetIP(Tavrel::IPManager::ADDRESSFAM::IPv4)}}),
         {&replies(), &Replies::onSent}, {}, true, false, true);
 }
 
@@ -116,7 +118,7 @@ void TransLateText(const ChatInfoPtr& info) {
     if (!info) return;
     GameService::HttpPost<ProtoMessage::MsgTranslateTextResult>(
         "lobby/out/google_cloud_translation_translate",
-        User::packHttpParam(
+        UserSession::packHttpParam(
             {{"message", info->message}, {"targetLangType", static_cast<int32_t>(LangBase::getLangType())}}),
         {&replies(),
          [info](const ProtoMessage::MsgTranslateTextResult& result) { replies().onTranslated(info, result); }},

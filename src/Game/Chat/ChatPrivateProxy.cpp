@@ -6,7 +6,8 @@
 #include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
@@ -30,7 +31,8 @@ void toastCode(uint32_t code) {
 
 template <class T>
 void post(const char* path, Tavrel::HttpForm form, GameService::SuccessCallBack<T> callback) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(form)), std::move(callback), {}, true, false, true);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(form)), std::move(callback), {}, true, false,
+                             true);
 }
 
 }  // namespace
@@ -44,8 +46,9 @@ void ChatPrivateProxy::initialize() {
     if (_init) return;
     _init = true;
     // Each user-data load asks for the summaries, after the public histories.
-    User::setInfoReceiver(User::InfoHolder::PrivateChat,
-                          {this, [this](const ProtoMessage::MsgLobbyUserInfoResult&) { RequestPrivateChatNum(); }});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::PrivateChat,
+        {this, [this](const ProtoMessage::MsgLobbyUserInfoResult&) { RequestPrivateChatNum(); }});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_CHAT_PRIVATE_MESSAGE,
                                           {this, [this](Tavrel::NetData& data) {
                                                ProtoMessage::MsgChatSendPrivateMessageResult result;
@@ -128,7 +131,7 @@ bool ChatPrivateProxy::belongsToHeld(const ProtoMessage::MsgChatPrivateMessageMo
     const std::string& partner = UserPrivateInfo.uid();
     if (partner.empty()) return false;
     if (chat.uid_sender() == partner) return true;
-    return chat.uid_sender() == User::uid && chat.uid_receiver() == partner;
+    return chat.uid_sender() == UserSession::uid && chat.uid_receiver() == partner;
 }
 
 void ChatPrivateProxy::_onChatPrivateMessage(const ProtoMessage::MsgChatSendPrivateMessageResult& result) {

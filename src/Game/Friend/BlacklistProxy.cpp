@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "framework/net/GameService.h"
 
 using namespace ProtoMessage;
@@ -12,7 +12,7 @@ BlacklistProxy& proxy() { return BlacklistProxy::getInstance(); }
 
 // The uid set comes with the login reply.
 const bool kLoginUids = [] {
-    User::setInfoReceiver(User::InfoHolder::Blacklist, {&proxy(), &BlacklistProxy::onGetBlacklistInfo});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Blacklist, {&proxy(), &BlacklistProxy::onGetBlacklistInfo});
     return true;
 }();
 

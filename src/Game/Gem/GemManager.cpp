@@ -9,7 +9,8 @@
 #include "Game/Item/ThingHooks.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
 #include "UserProtocol.pb.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
@@ -72,10 +73,10 @@ GemManager& GemManager::getInstance() {
 void GemManager::initialize() {
     if (_init) return;
     _init = true;
-    User::setInfoReceiver(User::InfoHolder::Gems, {this, &GemManager::onUserInfoResult});
-    User::setSyncReceiver(User::SyncHolder::Gems, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                       SyncGems(block.has_gems() ? &block.gems() : nullptr);
-                                                   }});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Gems, {this, &GemManager::onUserInfoResult});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Gems, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                                                 SyncGems(block.has_gems() ? &block.gems() : nullptr);
+                                                             }});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_GEM_CHANGE,
                                           {this, [this](Tavrel::NetData& data) { _onGemChange(data); }});
     for (ObserverCode code : {ObserverCode::GEM_CHANGE, ObserverCode::ADD_GEM_SLOT, ObserverCode::ADD_GEM_TO_SLOT,
@@ -197,14 +198,14 @@ std::map<int32_t, int32_t> GemManager::getGemsInArmor(
 
 void GemManager::requestGemUpgrade(int32_t cfg_id, int32_t count) {
     GameService::HttpPost<ProtoMessage::MsgCoreGemInfoResult>(
-        "lobby/out/gem_upgrade", User::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
+        "lobby/out/gem_upgrade", UserSession::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),
         {this, [this](const ProtoMessage::MsgCoreGemInfoResult& result) { _onGemChange(result); }}, {}, true, false,
         true);
 }
 
 void GemManager::requestGemOneKeyUpgrade(int32_t cfg_id) {
     GameService::HttpPost<ProtoMessage::MsgCoreGemInfoResult>(
-        "lobby/out/gem_one_key_upgrade", User::packHttpParam({{"cfg_id", cfg_id}}),
+        "lobby/out/gem_one_key_upgrade", UserSession::packHttpParam({{"cfg_id", cfg_id}}),
         {this, [this](const ProtoMessage::MsgCoreGemInfoResult& result) { _onGemChange(result); }}, {}, true, false,
         true);
 }

@@ -8,6 +8,7 @@
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "framework/core/TextSplit.h"
@@ -31,6 +32,9 @@ const bool kHooks = [] {
     LoginStartup::add("CustomGiftCommand.initialize", [] { CustomGiftCommand::initialize(); });
     return true;
 }();
+
+// A hero's compose holds the offers back until its scene has been seen.
+const ComposeOfferGate kComposeOffers{&CustomGiftProxy::setCanNotify};
 
 std::optional<int32_t> parseInt(std::string_view text) {
     int32_t value = 0;

@@ -62,6 +62,7 @@ class CustomGiftProxy {
     static CustomGiftProxy& getInstance();
     // Holds back (false) or lets through (true) the offer pop-ups; `check` re-evaluates them at once.
     static void setCanNotify(bool can, bool check);
+    bool canNotify() const { return _can_notify; }
     // Pops the waiting offer up when pop-ups are on.
     void _checkNotify();
 

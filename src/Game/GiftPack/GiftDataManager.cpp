@@ -7,6 +7,7 @@
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/Task/TaskHooks.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -32,7 +33,7 @@ void onUserInfo(const MsgLobbyUserInfoResult& result) { GiftDataManager::getInst
 
 // The gift block of the user data reaches the holder, which registers its pushes when first made.
 const bool kHooks = [] {
-    User::setInfoReceiver(User::InfoHolder::GiftPack, {&onUserInfo});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::GiftPack, {&onUserInfo});
     return true;
 }();
 

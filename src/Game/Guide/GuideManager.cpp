@@ -9,6 +9,7 @@
 #include "Game/Guide/GuideOverlay.h"
 #include "Game/Login/LoginHooks.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/Story/StoryStage.h"
 #include "Game/Story/StoryTriggerConfig.h"
 #include "UserProtocol.pb.h"
@@ -46,7 +47,7 @@ void onUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) {
 }
 
 const bool kInfoReceiver = [] {
-    User::setInfoReceiver(User::InfoHolder::Guide, {&onUserInfo});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Guide, {&onUserInfo});
     return true;
 }();
 

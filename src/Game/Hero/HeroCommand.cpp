@@ -1,7 +1,6 @@
 #include "Game/Hero/HeroCommand.h"
 
 #include "Game/Common/GuideSignals.h"
-#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
@@ -9,6 +8,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "engine/core/Log.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/GameService.h"
@@ -64,9 +64,9 @@ void HeroCommand::initialize() {
     Tavrel::NotifyService::RegisterNotify(LOBBY_NOTIFY_USER_HERO_ATTRIBUTE_CHANGE,
                                           {[](Tavrel::NetData& data) { onHeroAttributePush(data.readString()); }});
     // The heroes a sync block carries (a skin worn, a level gained) change the roster like a hero reply.
-    User::setSyncReceiver(User::SyncHolder::Heroes, {[](const ProtoMessage::MsgUserSyncData& block) {
-                              store().SyncHeros(block.has_heros() ? &block.heros() : nullptr, false);
-                          }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Heroes, {[](const ProtoMessage::MsgUserSyncData& block) {
+                                   store().SyncHeros(block.has_heros() ? &block.heros() : nullptr, false);
+                               }});
     requestHeroInfoInBattle();
     User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {&HeroCommand::requestHeroInfoInBattle}, false);
 }
@@ -221,7 +221,7 @@ void HeroCommand::RequestHeroTalentLevelUp(ServerShared::HeroTalent talent, Tale
 void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
                                      std::function<void(const ProtoMessage::MsgHeroInfoResult&)> done) {
     // The custom gift waits until the compose scene has been seen.
-    CustomGiftProxy::setCanNotify(false, true);
+    letOffersThrough(false, true);
     GameService::HttpPost<MsgHeroInfoResult>("lobby/out/compose_hero",
                                              User::packHttpParam({{"hero_cfg_id", hero_cfg_id}}),
                                              {&store(),
@@ -233,7 +233,7 @@ void HeroCommand::requestComposeHero(int32_t hero_cfg_id,
                                                   if (done) done(result);
                                               }},
                                              {&store(), [](ServerShared::ResultCode, const std::string&) {
-                                                  CustomGiftProxy::setCanNotify(true, false);
+                                                  letOffersThrough(true, false);
                                                   return false;
                                               }});
 }

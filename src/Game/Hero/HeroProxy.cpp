@@ -5,10 +5,10 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/Heroes.h"
-#include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -363,9 +363,7 @@ int64_t HeroProxy::getFightValue(const std::string& team) const {
 }
 
 int64_t HeroProxy::GetTrainPower(const HeroInfo& hero) const {
-    int64_t sum = 1;
-    for (const auto& [type, entry] : HeroTrainProxy::getInstance().getTrainInfo(hero.hid)) sum += entry.attr_value;
-    return (int64_t{hero.awake_info->star()} + 1) * sum;
+    return (int64_t{hero.awake_info->star()} + 1) * (1 + heroTrained(hero.hid));
 }
 
 int32_t HeroProxy::GetSkinCid(int32_t cid) {
@@ -451,6 +449,6 @@ void HeroProxy::_onInherit(const ProtoMessage::MsgHeroInheritResult& msg) {
     SyncHeros(&pair, false);
     for (int i : {kFirst, kSecond})
         if (i < msg.hero_infos_size() && i < msg.hero_train_size())
-            HeroTrainProxy::getInstance().UnPack(msg.hero_infos(i).hid(), msg.hero_train(i), true, 0);
+            storeHeroTraining(msg.hero_infos(i).hid(), msg.hero_train(i));
     OnInheritAttributeSucc(msg);
 }

@@ -105,6 +105,8 @@ class HeroProxy : public engine::Object {
     int64_t getFightValueInBattle() const;
     // Hero ids joined by "|"; unknown ids count 0.
     int64_t getFightValue(const std::string& team) const;
+    // The weight of a hero's growth that the lineup's inheritance offer compares: its star plus one, times one
+    // plus its trained base attributes (Game/Hero/HeroHooks.h).
     int64_t GetTrainPower(const HeroInfo& hero) const;
     int32_t GetSkinCid(int32_t cid);
 

@@ -149,3 +149,23 @@ struct JobTipScreen {
     int32_t hero = 0;
     ServerShared::JobType job{};
 };
+
+// Below, the hero growth's screens that the hero's own pages open; the screens are the hero growth's
+// (Game/HeroGrowth/ui), their addresses the hero's, so that the hero needs nothing of the growth.
+
+// The celebration of a hero's awakening step.
+struct HeroAwakenCompleteScreen {
+    static constexpr std::string_view kClass = "HeroAwakenCompleteUIScene";
+    std::string hero_id;  // the owned hero's id
+};
+
+// The inheritance of one hero's growth by another.
+struct HeroInheritScreen {
+    static constexpr std::string_view kClass = "HeroInheritUIDialog";
+};
+
+// The offer to inherit, shown when a hero just placed in the lineup could take a bench hero's growth.
+struct HeroInheritTipsScreen {
+    static constexpr std::string_view kClass = "HeroInheritTipsUIDialog";
+    std::vector<std::string> hids;  // the hero just placed, then the bench hero to inherit from
+};

@@ -12,7 +12,8 @@
 #include "Game/HeroArchive/PalaceConfigs.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "UserProtocol.pb.h"
@@ -122,7 +123,7 @@ int64_t HeroPalace::GetContributionGlareness() const {
 // ---- the store
 
 void HeroPalaceProxy::Initialize() {
-    User::setInfoReceiver(User::InfoHolder::Palace, {this, &HeroPalaceProxy::OnUserInfoResult});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Palace, {this, &HeroPalaceProxy::OnUserInfoResult});
     HeroSkinCommand::RequestHeroSkinInfo();
     auto& dots = Tavrel::RedDotManager::instance();
     dots.SetCustomStateCheck(
@@ -447,7 +448,7 @@ using Handler = void (HeroPalaceProxy::*)(const Reply&);
 
 void post(const std::string& path, Tavrel::HttpForm form, Handler handler) {
     HeroPalaceProxy& proxy = HeroPalaceProxy::getInstance();
-    GameService::HttpPost<Reply>(path, User::packHttpParam(std::move(form)),
+    GameService::HttpPost<Reply>(path, UserSession::packHttpParam(std::move(form)),
                                  {&proxy, [&proxy, handler](const Reply& reply) { (proxy.*handler)(reply); }}, {}, true,
                                  false, true);
 }

@@ -12,6 +12,7 @@
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
@@ -60,10 +61,10 @@ HeroGodAwakeProxy& HeroGodAwakeProxy::getInstance() {
 
 void HeroGodAwakeProxy::Initialize() {
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroGodAwakeProxy::_onHeroUpdate}, false);
-    User::setSyncReceiver(User::SyncHolder::GodDebris,
-                          {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                               SyncData(block.has_god_debris() ? &block.god_debris() : nullptr);
-                           }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::GodDebris,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    SyncData(block.has_god_debris() ? &block.god_debris() : nullptr);
+                                }});
 }
 
 void HeroGodAwakeProxy::_onHeroUpdate(const engine::Any& hero) {

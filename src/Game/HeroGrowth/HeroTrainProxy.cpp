@@ -6,6 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroGrowth/HeroTrainConfigs.h"
 #include "Game/Item/GoodsManager.h"
@@ -44,6 +45,20 @@ void post(const std::string& path, Tavrel::HttpForm form, engine::Callback<void(
           bool mask) {
     GameService::HttpPost<Reply>(path, form, std::move(done), {}, block, mask, block);
 }
+
+// What the hero's holder reads of the training: the lineup's inheritance offer weighs it, and the inheritance's
+// reply carries both heroes' blocks.
+int64_t trainedTotal(const std::string& hid) {
+    int64_t sum = 0;
+    for (const auto& [type, entry] : proxy().getTrainInfo(hid)) sum += entry.attr_value;
+    return sum;
+}
+
+void storeTraining(const std::string& hid, const ProtoMessage::MsgHeroTrainInfo& block) {
+    proxy().UnPack(hid, block, true, 0);
+}
+
+const HeroTrainingSource kTraining{{.trained = &trainedTotal, .store = &storeTraining}};
 
 void storeReply(const ProtoMessage::MsgHeroTrainInfoResult& reply) { proxy().onGetHeroTrainUIInfoResult(reply, false); }
 

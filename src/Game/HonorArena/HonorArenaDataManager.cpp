@@ -7,6 +7,7 @@
 #include "Game/HonorArena/HonorArenaConfigs.h"
 #include "Game/HonorArena/HonorArenaScreens.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "engine/core/Log.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
@@ -35,9 +36,9 @@ constexpr const char* kSceneClass = "HonorArenaUIScene";
 HonorArenaDataManager& manager() { return HonorArenaDataManager::getInstance(); }
 
 const bool kUserInfo = [] {
-    User::setInfoReceiver(User::InfoHolder::HonorArena, {&manager(), [](const ProtoMessage::MsgLobbyUserInfoResult& r) {
-                                                             manager().onGetUserInfo(r);
-                                                         }});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::HonorArena,
+        {&manager(), [](const ProtoMessage::MsgLobbyUserInfoResult& r) { manager().onGetUserInfo(r); }});
     return true;
 }();
 

@@ -1,11 +1,13 @@
 #include "Game/Item/DebrisProxy.h"
 
+#include "BlendProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -85,9 +87,10 @@ bool sellGodShards(const std::vector<int>& ids) { return godHooks().sell && godH
 
 void DebrisProxy::Initialize() {
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &DebrisProxy::onHeroUpdate}, false);
-    User::setSyncReceiver(User::SyncHolder::Debris, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                         SyncData(block.has_debris() ? &block.debris() : nullptr);
-                                                     }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Debris,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    SyncData(block.has_debris() ? &block.debris() : nullptr);
+                                }});
 }
 
 void DebrisProxy::SyncData(const ProtoMessage::MsgDebrisChangedResult* result) {
@@ -178,7 +181,7 @@ void initialize() {
 
 void requestDebrisInfo() {
     GameService::HttpPost<ProtoMessage::MsgDebrisChangedResult>(
-        "lobby/out/get_debris_info", User::packHttpParam({}),
+        "lobby/out/get_debris_info", UserSession::packHttpParam({}),
         {&DebrisProxy::getInstance(),
          [](const ProtoMessage::MsgDebrisChangedResult& result) { DebrisProxy::getInstance().SyncData(&result); }},
         {}, false);
@@ -188,7 +191,7 @@ void requestDebrisSell(const std::vector<int>& ids) {
     std::string joined;
     for (std::size_t i = 0; i < ids.size(); ++i) joined += (i ? "|" : "") + std::to_string(ids[i]);
     GameService::HttpPost(
-        "lobby/out/debris_sell", User::packHttpParam({{"debris_ids", joined}}),
+        "lobby/out/debris_sell", UserSession::packHttpParam({{"debris_ids", joined}}),
         engine::Callback<void()>(&DebrisProxy::getInstance(), [ids] { DebrisProxy::getInstance().onDebrisSell(ids); }));
 }
 

@@ -2,7 +2,7 @@
 
 #include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/NetUtil.h"
@@ -22,10 +22,11 @@ bool within(int id, int low, int high) { return id >= low && id <= high; }
 void GoodsManager::initialize() {
     if (_init) return;
     _init = true;
-    User::setInfoReceiver(User::InfoHolder::Goods, {this, &GoodsManager::onUserInfoResult});
-    User::setSyncReceiver(User::SyncHolder::Goods, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                        SyncGoods(block.has_goods() ? &block.goods() : nullptr);
-                                                    }});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Goods, {this, &GoodsManager::onUserInfoResult});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Goods,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    SyncGoods(block.has_goods() ? &block.goods() : nullptr);
+                                }});
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_USER_GOODS_CHANGE,
                                           {this, &GoodsManager::_onGoodsChange});
 }

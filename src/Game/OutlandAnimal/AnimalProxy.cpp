@@ -8,7 +8,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/OutlandAnimal/AnimalSkinProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -82,13 +82,14 @@ AnimalProxy& AnimalProxy::getInstance() {
 }
 
 AnimalProxy::AnimalProxy() {
-    User::setSyncReceiver(User::SyncHolder::Animals, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                          if (block.has_animals()) SyncAnimals(&block.animals());
-                                                      }});
-    User::setSyncReceiver(User::SyncHolder::AnimalFavors, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                               if (block.has_animal_favors())
-                                                                   SyncAniamlFavors(&block.animal_favors());
-                                                           }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Animals,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    if (block.has_animals()) SyncAnimals(&block.animals());
+                                }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::AnimalFavors,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    if (block.has_animal_favors()) SyncAniamlFavors(&block.animal_favors());
+                                }});
 }
 
 void AnimalProxy::SyncAnimals(const ProtoMessage::MsgAnimalInfoResult* msg) {

@@ -4,7 +4,8 @@
 
 #include "BlendProtocol.pb.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
+#include "Game/Player/UserSession.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -16,8 +17,8 @@ using ProtoMessage::MsgAnimalSkinInfoResult;
 // The skin requests block input and show the waiting animation.
 void post(const std::string& path, Tavrel::HttpForm fields,
           GameService::SuccessCallBack<MsgAnimalSkinInfoResult> done) {
-    GameService::HttpPost<MsgAnimalSkinInfoResult>(path, User::packHttpParam(std::move(fields)), std::move(done), {},
-                                                   true, false, true);
+    GameService::HttpPost<MsgAnimalSkinInfoResult>(path, UserSession::packHttpParam(std::move(fields)), std::move(done),
+                                                   {}, true, false, true);
 }
 
 bool costCondition(const std::string& text) {
@@ -40,10 +41,10 @@ AnimalSkinProxy& AnimalSkinProxy::getInstance() {
 }
 
 AnimalSkinProxy::AnimalSkinProxy() {
-    User::setSyncReceiver(User::SyncHolder::AnimalSkins, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                              if (block.has_animal_skins())
-                                                                  SyncData(&block.animal_skins());
-                                                          }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::AnimalSkins,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    if (block.has_animal_skins()) SyncData(&block.animal_skins());
+                                }});
 }
 
 void AnimalSkinProxy::SyncData(const MsgAnimalSkinInfoResult* msg) {

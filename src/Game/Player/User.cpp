@@ -9,6 +9,7 @@
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/UserLevelConfig.h"
 #include "Game/Player/UserLookups.h"
+#include "Game/Player/UserParts.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/LocalData.h"
@@ -41,18 +42,19 @@ const Utils::PlayerLevelSource kGateLevel{[] { return User::level; }};
 // The store's product list comes with the user data as well as with its own request.
 const bool kChargeProducts = [] {
     auto& charge = ChargeManager::getInstance();
-    User::setInfoReceiver(User::InfoHolder::ChargeProducts,
-                          {&charge, [&charge](const MsgLobbyUserInfoResult& result) { charge.onGetUserInfo(result); }});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::ChargeProducts,
+        {&charge, [&charge](const MsgLobbyUserInfoResult& result) { charge.onGetUserInfo(result); }});
     return true;
 }();
 
-std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)>& infoReceivers() {
-    static std::array<User::InfoReceiver, static_cast<size_t>(User::InfoHolder::Count)> receivers;
+std::array<UserParts::InfoReceiver, static_cast<size_t>(UserParts::InfoHolder::Count)>& infoReceivers() {
+    static std::array<UserParts::InfoReceiver, static_cast<size_t>(UserParts::InfoHolder::Count)> receivers;
     return receivers;
 }
 
-std::array<User::SyncReceiver, static_cast<size_t>(User::SyncHolder::Count)>& syncReceivers() {
-    static std::array<User::SyncReceiver, static_cast<size_t>(User::SyncHolder::Count)> receivers;
+std::array<UserParts::SyncReceiver, static_cast<size_t>(UserParts::SyncHolder::Count)>& syncReceivers() {
+    static std::array<UserParts::SyncReceiver, static_cast<size_t>(UserParts::SyncHolder::Count)> receivers;
     return receivers;
 }
 
@@ -121,8 +123,8 @@ int32_t* moneyField(MoneyType type) {
 
 void fire(int code) { User::observer.update(code); }
 
-void deliverInfo(User::InfoHolder holder, const MsgLobbyUserInfoResult& result) {
-    if (holder == User::InfoHolder::FaceFrame) {
+void deliverInfo(UserParts::InfoHolder holder, const MsgLobbyUserInfoResult& result) {
+    if (holder == UserParts::InfoHolder::FaceFrame) {
         FaceFrameManager::getInstance().OnGetInfo(result.has_face_frame_info() ? &result.face_frame_info() : nullptr);
         return;
     }
@@ -176,11 +178,11 @@ void UserLookups::setVipLevelOf(std::function<int32_t(int64_t)> lookup) { vipLev
 
 void UserLookups::setSkinHeroOf(std::function<int32_t(int32_t)> lookup) { skinHeroOf() = std::move(lookup); }
 
-void User::setInfoReceiver(InfoHolder holder, InfoReceiver receiver) {
+void UserParts::setInfoReceiver(InfoHolder holder, InfoReceiver receiver) {
     infoReceivers()[static_cast<size_t>(holder)] = std::move(receiver);
 }
 
-void User::setSyncReceiver(SyncHolder holder, SyncReceiver receiver) {
+void UserParts::setSyncReceiver(SyncHolder holder, SyncReceiver receiver) {
     syncReceivers()[static_cast<size_t>(holder)] = std::move(receiver);
 }
 
@@ -221,7 +223,8 @@ void User::_onGetUserInfo(const MsgLobbyUserInfoResult& result) {
     zone_server_text = result.zone_server_text();
     SaveLastUserInfo();
     reportEntry();
-    for (size_t i = 0; i < static_cast<size_t>(InfoHolder::Count); ++i) deliverInfo(static_cast<InfoHolder>(i), result);
+    for (size_t i = 0; i < static_cast<size_t>(UserParts::InfoHolder::Count); ++i)
+        deliverInfo(static_cast<UserParts::InfoHolder>(i), result);
     fire(OBSERVER_FACE_CHANGE);
     fire(OBSERVER_NAME_CHANGE);
     fire(OBSERVER_DATA_INIT);
@@ -258,8 +261,8 @@ void User::SyncData(const MsgUserSyncData* data) {
     SyncVipExpData(data->has_vip_exp() ? &data->vip_exp() : nullptr);
     SyncMoneyData(data->has_money() ? &data->money() : nullptr);
     for (size_t i = 0; i < syncReceivers().size(); ++i) {
-        auto holder = static_cast<SyncHolder>(i);
-        if (holder == SyncHolder::FaceFrames)
+        auto holder = static_cast<UserParts::SyncHolder>(i);
+        if (holder == UserParts::SyncHolder::FaceFrames)
             FaceFrameManager::getInstance().SyncData(data->has_face_frames() ? &data->face_frames() : nullptr);
         else if (syncReceivers()[i])
             syncReceivers()[i](*data);

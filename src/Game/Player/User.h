@@ -4,6 +4,9 @@
 // data after login, keeps the core part and hands each other part to the feature that owns it, applies the
 // sync blocks that pushes and replies carry, and announces every change on its own bus `User::observer`.
 //
+// The parts that other features hold are handed on to the receivers those features plug in
+// (Game/Player/UserParts.h).
+//
 // Everything is static; there are no instances. Every game-server request builds its form from the session
 // (Game/Player/UserSession.h), which a command that needs no more of the player includes alone:
 //
@@ -39,54 +42,6 @@ enum class CommentTriggerType : int32_t { NONE = 0, SR_GOT = 1, SR_AWAKE = 2, DU
 class User : public UserSession {
   public:
     using Action = engine::Callback<void()>;
-
-    // Parts of the user-data reply that other features hold, in the order they receive them.
-    enum class InfoHolder {
-        Guide,
-        Armor,
-        Campaign,
-        Goods,
-        Gems,
-        Adventure,
-        GiftPack,
-        ChargeProducts,
-        Blacklist,
-        SpecialArmor,
-        OnlineReward,
-        DailyDungeon,
-        HonorArena,
-        WorldChat,
-        ZoneChat,
-        GuildChat,
-        FaceFrame,
-        Dress,
-        Palace,
-        LanguageChatChannels,
-        LanguageChat,
-        PrivateChat,
-        Count
-    };
-    // Changed-item parts of a sync block, in the order they are handed on.
-    enum class SyncHolder {
-        Goods,
-        Armors,
-        Heroes,
-        Gems,
-        Debris,
-        HeroSkins,
-        FaceFrames,
-        SpecialArmors,
-        Relics,
-        Dresses,
-        GodDebris,
-        Animals,
-        AnimalFavors,
-        AnimalSkins,
-        ArmorIllusionStones,
-        Count
-    };
-    using InfoReceiver = engine::Callback<void(const ProtoMessage::MsgLobbyUserInfoResult&)>;
-    using SyncReceiver = engine::Callback<void(const ProtoMessage::MsgUserSyncData&)>;
 
     static constexpr int OBSERVER_DATA_INIT = 1;
     static constexpr int OBSERVER_MONEY_CHANGE = 2;
@@ -171,9 +126,6 @@ class User : public UserSession {
     // Loads the user data again for the login, after a refusal.
     static void retryLoad();
     static void _onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result);
-    // Features plug in the holders of their parts; face frames and hero skins are handed on directly.
-    static void setInfoReceiver(InfoHolder holder, InfoReceiver receiver);
-    static void setSyncReceiver(SyncHolder holder, SyncReceiver receiver);
 
     static void SyncData(const ProtoMessage::MsgUserSyncData* data);
     static void SyncExpData(const ProtoMessage::MsgUserSyncExp* exp);

@@ -5,7 +5,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/Summon/SummonCommand.h"
 #include "UserProtocol.pb.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -37,9 +37,10 @@ RelicProxy& RelicProxy::getInstance() {
 
 RelicProxy::RelicProxy() {
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &RelicProxy::_onHeroInfo}, false);
-    User::setSyncReceiver(User::SyncHolder::Relics, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                         if (block.has_relics()) OnUpdateInfo(block.relics());
-                                                     }});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Relics,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    if (block.has_relics()) OnUpdateInfo(block.relics());
+                                }});
 }
 
 void RelicProxy::OnUpdateInfo(const ProtoMessage::MsgRelicChangedResult& result) {

@@ -1,6 +1,6 @@
 #include "Game/Skin/DressCommand.h"
 
-#include "Game/Player/User.h"
+#include "Game/Player/UserSession.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "framework/core/Observer.h"
 #include "framework/core/ObserverCode.h"
@@ -10,8 +10,8 @@ namespace {
 template <class T>
 void post(const std::string& path, Tavrel::HttpForm fields, GameService::SuccessCallBack<T> done,
           GameService::LocalFailCallBack fail = {}) {
-    GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), std::move(done), std::move(fail), true,
-                             false, true);
+    GameService::HttpPost<T>(path, UserSession::packHttpParam(std::move(fields)), std::move(done), std::move(fail),
+                             true, false, true);
 }
 
 void applyDress(const ProtoMessage::MsgDressListResult& result) { HeroDressProxy::getInstance().OnDressInfo(&result); }

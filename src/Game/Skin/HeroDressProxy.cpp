@@ -7,6 +7,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "engine/core/Log.h"
 #include "framework/core/Observer.h"
 #include "framework/core/PathConst.h"
@@ -72,10 +73,11 @@ HeroDressProxy& HeroDressProxy::getInstance() {
 }
 
 HeroDressProxy::HeroDressProxy() {
-    User::setInfoReceiver(User::InfoHolder::Dress, {this, &HeroDressProxy::OnUserInfoResult});
-    User::setSyncReceiver(User::SyncHolder::Dresses, {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                                                          OnDressInfo(block.has_dresses() ? &block.dresses() : nullptr);
-                                                      }});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::Dress, {this, &HeroDressProxy::OnUserInfoResult});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::Dresses,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    OnDressInfo(block.has_dresses() ? &block.dresses() : nullptr);
+                                }});
 }
 
 void HeroDressProxy::_Reset() {

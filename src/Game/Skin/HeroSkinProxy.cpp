@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "BlendProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Hero/Heroes.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/Skin/HeroSkinCollectProxy.h"
 #include "Game/Skin/SkinGiftBag.h"
 #include "framework/core/TimeUtil.h"
@@ -229,8 +230,8 @@ bool HeroSkinProxy::IsDressed(int32_t skin_id) {
 namespace {
 // Every sync block hands the skins on, changed or not.
 const bool kUserSync = [] {
-    User::setSyncReceiver(
-        User::SyncHolder::HeroSkins, +[](const ProtoMessage::MsgUserSyncData& data) {
+    UserParts::setSyncReceiver(
+        UserParts::SyncHolder::HeroSkins, +[](const ProtoMessage::MsgUserSyncData& data) {
             HeroSkinProxy::getInstance().SyncData(data.has_hero_skins() ? &data.hero_skins() : nullptr);
         });
     return true;

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
@@ -29,7 +31,13 @@ std::string voice(int32_t skin_cid) {
     return fmt::format("{0}/{1}{2}.ogg", row->audio_folder_name, row->audio_name, variant);
 }
 
-const HeroLooksSource kLooks{{.default_skin = &defaultSkin, .avatar = &avatar, .voice = &voice}};
+std::optional<std::string> figure(int32_t skin_cid) {
+    engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_cid);
+    if (!row) return std::nullopt;
+    return row->spine_name;
+}
+
+const HeroLooksSource kLooks{{.default_skin = &defaultSkin, .avatar = &avatar, .voice = &voice, .figure = &figure}};
 const AfterHeroComposed kComposed{+[] { HeroSkinCommand::RequestHeroSkinInfo(); }};
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
-#include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -70,11 +70,11 @@ SpecialArmorProxy& SpecialArmorProxy::getInstance() {
 }
 
 SpecialArmorProxy::SpecialArmorProxy() {
-    User::setInfoReceiver(User::InfoHolder::SpecialArmor, {this, &SpecialArmorProxy::OnUserInfoResult});
-    User::setSyncReceiver(User::SyncHolder::SpecialArmors,
-                          {this, [this](const ProtoMessage::MsgUserSyncData& block) {
-                               SyncArmor(block.has_special_armors() ? &block.special_armors() : nullptr);
-                           }});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::SpecialArmor, {this, &SpecialArmorProxy::OnUserInfoResult});
+    UserParts::setSyncReceiver(UserParts::SyncHolder::SpecialArmors,
+                               {this, [this](const ProtoMessage::MsgUserSyncData& block) {
+                                    SyncArmor(block.has_special_armors() ? &block.special_armors() : nullptr);
+                                }});
 }
 
 int32_t SpecialArmorProxy::dressMax() { return Tavrel::CommonGlobalConfig::Instance().SPECIAL_ARMOR_DRESS_MAX; }

@@ -10,7 +10,6 @@
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
-#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ItemConfigs.h"

@@ -2,6 +2,7 @@
 
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Player/User.h"
+#include "Game/Player/UserParts.h"
 #include "Game/WorldBoss/DailyDungeonConfigs.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -15,10 +16,11 @@ DailyDungeonProxy& proxy() { return DailyDungeonProxy::getInstance(); }
 
 // A user-data reply without the daily dungeons leaves the state as it was; the rest of the load goes on.
 const bool kUserInfo = [] {
-    User::setInfoReceiver(User::InfoHolder::DailyDungeon,
-                          {&proxy(), [](const ProtoMessage::MsgLobbyUserInfoResult& result) {
-                               if (result.has_daily_dungeon_info()) proxy().UpdateInfo(result.daily_dungeon_info());
-                           }});
+    UserParts::setInfoReceiver(UserParts::InfoHolder::DailyDungeon,
+                               {&proxy(), [](const ProtoMessage::MsgLobbyUserInfoResult& result) {
+                                    if (result.has_daily_dungeon_info())
+                                        proxy().UpdateInfo(result.daily_dungeon_info());
+                                }});
     return true;
 }();
 

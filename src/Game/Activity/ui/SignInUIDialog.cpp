@@ -1,8 +1,8 @@
 #include "Game/Activity/ui/SignInUIDialog.h"
 
 #include "Game/Activity/ActivityScreens.h"
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "Game/Activity/ActivityCenterManager.h"
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/GiftPack/GiftPackHooks.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

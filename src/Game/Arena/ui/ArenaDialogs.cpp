@@ -4,10 +4,10 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ArenaScreens.h"
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"

@@ -2,11 +2,11 @@
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Item/Thing.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
 #include "Game/GiftPack/ui/VIPUIDialog.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"

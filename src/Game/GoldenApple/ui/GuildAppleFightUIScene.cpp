@@ -1,11 +1,11 @@
 #include "Game/GoldenApple/ui/GuildAppleFightUIScene.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/GoldenApple/GoldenAppleScreens.h"
 #include "Game/GoldenApple/GuildAppleEnums.h"
 #include "Game/GoldenApple/GuildAppleUtils.h"
 #include "Game/GoldenApple/ui/AppleUi.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "framework/assets/SpineManager.h"

@@ -1,3 +1,4 @@
+#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
@@ -83,6 +84,20 @@ TEST_F(HeroRequests, AComposedHeroAsksForItsRecordAndTheSkinsItMayBring) {
     finish();
     EXPECT_EQ(posts("lobby/out/get_hero_info"), 1);
     EXPECT_EQ(posts("lobby/out/hero_skin_load_info"), 1) << "the skins ask again";
+}
+
+// The gift packs' offers wait while a compose is out: a refused compose lets them through again, a composed hero
+// keeps them back until its scene has been seen.
+TEST_F(HeroRequests, AComposeHoldsTheOffersBackUntilItIsRefused) {
+    CustomGiftProxy& offers = CustomGiftProxy::getInstance();
+    for (bool composed : {false, true}) {
+        CustomGiftProxy::setCanNotify(true, false);
+        answer([composed](const std::string&) { return composed ? success(leveled(1)) : refusal(5); });
+        HeroCommand::requestComposeHero(1001);
+        EXPECT_FALSE(offers.canNotify()) << "held while the compose is out";
+        finish();
+        EXPECT_EQ(offers.canNotify(), !composed) << (composed ? "composed" : "refused");
+    }
 }
 
 TEST_F(HeroRequests, LevelUpChecksSendNothing) {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/assets/Asset.h"

@@ -11,7 +11,6 @@
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
-#include "Game/HeroGrowth/HeroGrowthScreens.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"

@@ -1,9 +1,9 @@
 #include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
-#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"
@@ -68,7 +68,7 @@ void HeroComposeSuccessUIScene::onFrame() {
 void HeroComposeSuccessUIScene::OnHideScene() {
     Tavrel::Global::Instance()->unregisterUpdate({this, &HeroComposeSuccessUIScene::onFrame});
     releaseFigure();
-    CustomGiftProxy::setCanNotify(true, true);
+    letOffersThrough(true, true);
     HeroComposeSuccessUISceneGen::OnHideScene();
 }
 

@@ -1,6 +1,5 @@
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
@@ -8,6 +7,7 @@
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/SkillPanels.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"

@@ -4,7 +4,6 @@
 #include "Game/Hero/widgets/HeroPageTabs.h"
 
 #include "Game/Battle/SpineHero.h"
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
@@ -14,6 +13,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/HeroVoice.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Hero/ui/SkillPanels.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/User.h"

@@ -1,8 +1,8 @@
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/HeroArchive/FavorabilityBonus.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"

@@ -1,8 +1,8 @@
 #include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/HeroStoryConfig.h"
 #include "Game/HeroArchive/ui/HeroPalacePanels.h"

@@ -4,10 +4,10 @@
 
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Hero/widgets/AwakeStarWidgets.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
-#include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
 #include "Game/Item/Thing.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Observer.h"

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
+#include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
 #include "engine/ui/Button.h"
@@ -125,6 +128,49 @@ TEST_F(Inherit, TheTipMovesTheBetterHerosGrowthOntoTheOneJustPlaced) {
     playertest::frames(3);
     EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow(tips)) << "a success closes the tip";
     EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<HeroInheritSuccessUIDialog>());
+}
+
+// The hero's holder reads the training through the growth: an inheritance reply's blocks are stored here, and the
+// lineup page's offer weighs what is stored.
+TEST_F(Inherit, TheHeroStoresAndWeighsTheTrainingTheGrowthHolds) {
+    HeroProxy& store = HeroProxy::getInstance();
+    HeroArrayUIScene::Open();
+    playertest::frames(3);
+    auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>();
+    ASSERT_TRUE(page);
+    HeroRef placed = page->slot(1)->hid().empty() ? nullptr : store.getHero(page->slot(1)->hid());
+    HeroRef bench = store.getHero(std::string("7000000011"));
+    ASSERT_TRUE(placed && bench);
+    EXPECT_EQ(store.GetTrainPower(*bench), bench->awake_info->star() + 1) << "nothing trained yet";
+
+    ProtoMessage::MsgHeroInheritResult reply;
+    reply.set_result_code(1);
+    for (const std::string& hid : {placed->hid, placed->hid, bench->hid}) {
+        auto* info = reply.add_hero_infos();
+        info->set_hid(hid);
+        info->set_cid(store.getHero(hid)->cid);
+        info->set_level(placed->level);
+    }
+    reply.add_hero_train();
+    reply.add_hero_train()->set_strength(5);
+    auto* trained = reply.add_hero_train();
+    trained->set_strength(90);
+    trained->set_agility(80);
+    trained->set_intelligence(70);
+    trained->set_stamina(60);
+    server.reply("lobby/out/inherit_hero_attribute_new", reply);
+    store.RequestInheritAttribute({});
+    playertest::settle();
+
+    auto strength = [](const std::string& hid) {
+        return HeroTrainProxy::getInstance().getTrainInfo(hid).find(ServerShared::AttributeBase::STRENGTH)->attr_value;
+    };
+    EXPECT_EQ(strength(bench->hid), 90);
+    EXPECT_EQ(strength(placed->hid), 5);
+    HeroRef inherited = store.getHero(bench->hid);
+    EXPECT_EQ(store.GetTrainPower(*inherited), (inherited->awake_info->star() + 1) * (1 + 90 + 80 + 70 + 60));
+    EXPECT_EQ(page->InheritTipFor(*store.getHero(placed->hid)), bench->hid)
+        << "the bench hero of the same level with the most training is offered";
 }
 
 }  // namespace

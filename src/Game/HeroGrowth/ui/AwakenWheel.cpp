@@ -7,7 +7,7 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/Heroes.h"
-#include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
+#include "Game/Hero/widgets/AwakeStarWidgets.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"

@@ -1,6 +1,5 @@
 #include "Game/Lobby/ui/LobbyUIScene.h"
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/GateUtils.h"
@@ -10,6 +9,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyGirlDialogConfig.h"

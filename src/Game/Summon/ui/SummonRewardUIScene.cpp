@@ -6,12 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "Game/Battle/SpineHeroUtil.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroInfo.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"

@@ -1,4 +1,4 @@
-#include "Game/HeroGrowth/widgets/AwakeStarWidgets.h"
+#include "Game/Hero/widgets/AwakeStarWidgets.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 
 namespace {
 const Tavrel::ScreenClass<ItemHeroAwakenStarUITpl> kStar{"Hero/Tpl/ItemHeroAwakenStarUITpl"};
-const Tavrel::ScreenClass<ItemHeroAwakenStarBarUITpl> kStarBar{"HeroGrowth/Tpl/ItemHeroAwakenStarBarUITpl"};
+const Tavrel::ScreenClass<ItemHeroAwakenStarBarUITpl> kStarBar{"Hero/Tpl/ItemHeroAwakenStarBarUITpl"};
 constexpr const char* kStarChild = "ItemHeroAwakenStarUITpl_";
 }  // namespace
 

@@ -1,17 +1,16 @@
-#include "Game/Battle/SpineHeroUtil.h"
+#include "Game/Hero/SpineHeroUtil.h"
 
 #include <charconv>
 
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/Heroes.h"
-#include "Game/Skin/HeroSkinUnlockConfig.h"
 
 namespace SpineHeroUtil {
 namespace {
 std::optional<std::string> skinSpine(std::optional<int32_t> skin_cid) {
-    if (!skin_cid) return std::nullopt;
-    auto row = HeroSkinUnlockConfig::Get(*skin_cid);
-    if (!row) return std::nullopt;
-    return row->spine_name;
+    const HeroLooks* looks = heroLooks();
+    if (!skin_cid || !looks) return std::nullopt;
+    return looks->figure(*skin_cid);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
-// Which figure a hero shows: by awake step, after god awake, by default, or for a skin, from the skin table.
+// Which figure a hero shows: by awake step, after god awake, by default, or for a skin, from the skins' table (the
+// skins register it, Game/Hero/HeroHooks.h).
 // Skin ids are composed in decimal: "10" + hero id + "00" + awake step, or "10" + hero id + "200".
 
 #include <cstdint>
