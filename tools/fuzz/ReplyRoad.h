@@ -1,9 +1,14 @@
 #pragma once
 // For fuzz targets of a feature's game-server replies: the feature's own request goes out over the client's
-// HTTP road to a loopback server that answers with the input's bytes, and the frames run until the reply has
-// been decoded and handled as it would be in the game. The input is a run of steps, each a request chosen by
-// its first byte and the reply body that follows (two bytes of length, little-endian, then the body; the last
-// step takes what is left), so one input can load a configuration and then act on it.
+// HTTP road and is answered with the input's bytes, and the frames run until the reply has been decoded and
+// handled as it would be in the game. The input is a run of steps, each a request chosen by its first byte and
+// the reply body that follows (two bytes of length, little-endian, then the body; the last step takes what is
+// left), so one input can load a configuration and then act on it.
+//
+// The answer is made in the process (engine/net/HttpInProcess.h): the request is built, logged and counted in
+// flight as in the game, and the reply passes the client's checks and comes back at the next poll to the same
+// callbacks, decoding, readers and handlers. Only the socket and the HTTP library's framing are left out: they
+// read nothing of the game's, and a loopback round trip with its server thread cost more than the rest of a step.
 //
 // After each step the reply must have left input free (no waiting overlay); the dialogs it opened are closed
 // unless the target keeps its own screens open. The request and the readers run guarded, as a tap or a redraw
@@ -12,8 +17,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +30,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpInProcess.h"
 #include "engine/render/Graphic.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/NetWaitingUI.h"
@@ -43,21 +50,25 @@ class ReplyRoad : public playertest::PlayerTest {
         // handles such a message as it handles any other.
         google::protobuf::SetLogHandler(nullptr);
         SetUp();
+        // Without the sample content the readers would run with no tables and no texts: a run that checks far
+        // less than it seems. The packer is built with the targets; CORVALA_SAMPLE_CONTENT names a folder it
+        // packed once, to spare each run the packing.
+        if (HasFatalFailure()) {
+            std::fprintf(stderr, "the sample content did not mount: build corvala-pack beside the fuzz targets\n");
+            std::abort();
+        }
         loginSample();
-        server.http.setResponder([this](const loopback::LoopbackHttpServer::Seen&) {
-            std::lock_guard guard(lock_);
-            return loopback::LoopbackHttpServer::Reply{200, body_};
+        engine::answerHttpInProcess([this](const engine::HttpRequest&) {
+            return engine::HttpAnswer{200, std::vector<uint8_t>(body_.begin(), body_.end())};
         });
     }
+    ~ReplyRoad() override { engine::answerHttpInProcess({}); }
     void TestBody() override {}
 
     // Sends the request and runs the frames until it and whatever its reply asked for next have been answered
     // (every one with the same body).
     void answer(const Request& request, std::string body) {
-        {
-            std::lock_guard guard(lock_);
-            body_ = std::move(body);
-        }
+        body_ = std::move(body);
         engine::guarded(request.name, request.send);
         // Done once two frames in a row have nothing on the way (a reply's handler may ask again at once).
         int quiet = 0;
@@ -105,7 +116,6 @@ class ReplyRoad : public playertest::PlayerTest {
     static constexpr int kMaxFrames = 200;
 
   private:
-    std::mutex lock_;
     std::string body_;
 };
 

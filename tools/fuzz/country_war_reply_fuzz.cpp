@@ -20,7 +20,6 @@ void readCities() {
         std::string why;
         (void)CountryWarUtils::GetCityState(city_id);
         (void)CountryWarUtils::IsCityReachable(city_id, why);
-        for (const auto& from : held) (void)CountryWarUtils::IsCityReachable(from->city_id(), city_id, why);
         CountryWarEmbattlePtr defender;
         std::vector<CountryWarEmbattlePtr> attackers;
         (void)CountryWarUtils::IsCityInDeclare(city_id, defender, attackers, true);
@@ -33,6 +32,17 @@ void readCities() {
         (void)CountryWarUtils::GetMapForceNameByCityIndex(city_id);
         (void)war().GetEmbattleInfoList(city_id);
         (void)war().IfOwnGuildHaveEmbattleInCity(city_id);
+    }
+    // The road from each held city: to every city the tables join it to (open, or its conditions unmet), and to
+    // itself, which no road joins it to. Other pairs take the same branch as the last; trying every one with
+    // every city cost more than all the rest of a step.
+    for (const auto& from : held) {
+        if (!from) continue;
+        std::string why;
+        (void)CountryWarUtils::IsCityReachable(from->city_id(), from->city_id(), why);
+        if (const auto row = CountryWarCityConfig::Get(from->city_id()))
+            for (int32_t next : row->connect_city_ids)
+                (void)CountryWarUtils::IsCityReachable(from->city_id(), next, why);
     }
     // Cities of the replies that the tables lack.
     for (const auto& city : war().city_list) {

@@ -201,25 +201,38 @@ engine::OrderedMap<int32_t, engine::Ptr<CountryWarCityConfig>> CountryWarUtils::
     return near;
 }
 
+namespace {
+
+enum class Road { Open, NotNext, Unmet };
+
+// Whether the target city is next to `from` and its conditions of attack are met; an unmet condition's text
+// goes to `condition` unless one is there already. The refusal's own text is left to the caller, which reads
+// it once however many cities it tried.
+Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string& condition) {
+    auto from = CountryWarCityConfig::Get(from_city_id);
+    if (!from || std::find(from->connect_city_ids.begin(), from->connect_city_ids.end(), target_city_id) ==
+                     from->connect_city_ids.end())
+        return Road::NotNext;
+    auto target = CountryWarCityConfig::Get(target_city_id);
+    if (!target) return Road::Open;
+    for (std::size_t i = 0; i < target->attack_city_level_need.size() && i < target->attack_city_count_need.size();
+         ++i) {
+        if (CountryWarUtils::OwnedCountOfCity(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
+            if (condition.empty()) condition = target->AttackCondition2Lang();
+            return Road::Unmet;
+        }
+    }
+    return Road::Open;
+}
+
+}  // namespace
+
 bool CountryWarUtils::_IsCityReachable(int32_t from_city_id, int32_t target_city_id, std::string& error,
                                        std::string& condition) {
     error.clear();
-    auto from = CountryWarCityConfig::Get(from_city_id);
-    if (from && std::find(from->connect_city_ids.begin(), from->connect_city_ids.end(), target_city_id) !=
-                    from->connect_city_ids.end()) {
-        auto target = CountryWarCityConfig::Get(target_city_id);
-        if (!target) return true;
-        for (std::size_t i = 0; i < target->attack_city_level_need.size() && i < target->attack_city_count_need.size();
-             ++i) {
-            if (OwnedCountOfCity(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
-                if (condition.empty()) condition = target->AttackCondition2Lang();
-                return false;
-            }
-        }
-        return true;
-    }
-    error = Lang::get("COUNTRY_WAR_DESC_22");
-    return false;
+    const Road road = roadFrom(from_city_id, target_city_id, condition);
+    if (road == Road::NotNext) error = Lang::get("COUNTRY_WAR_DESC_22");
+    return road == Road::Open;
 }
 
 bool CountryWarUtils::IsCityReachable(int32_t target_city_id, std::string& error) {
@@ -233,7 +246,7 @@ bool CountryWarUtils::IsCityReachable(int32_t target_city_id, std::string& error
     }
     for (const auto& city : held) {
         if (!IsOwnCity(city->city_id())) continue;
-        if (_IsCityReachable(city->city_id(), target_city_id, error, condition)) return true;
+        if (roadFrom(city->city_id(), target_city_id, condition) == Road::Open) return true;
     }
     error = condition.empty() ? Lang::get("COUNTRY_WAR_DESC_22") : condition;
     return false;

@@ -1,4 +1,5 @@
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpInProcess.h"
 
 #include <curl/curl.h>
 
@@ -20,6 +21,27 @@ constexpr auto kDefaultConnect = std::chrono::seconds(10);
 
 // Main-thread use only in practice, but atomic so that a client on another thread cannot tear it.
 std::atomic<size_t> everywhere{0};
+
+// Set by a test driver before any transfer starts; main thread only.
+HttpInProcessAnswer& inProcess() {
+    static HttpInProcessAnswer answer;
+    return answer;
+}
+
+// The verdict on a reply, from the wire or made in the process: a body past its bound, a failed transfer or a
+// failing status fail it.
+void judge(HttpResult& result, bool tooLong, size_t maxBody, std::string transferError) {
+    if (tooLong) {
+        result.body.clear();
+        result.error = "the reply is longer than " + std::to_string(maxBody) + " bytes";
+    } else if (!transferError.empty()) {
+        result.error = std::move(transferError);
+    } else if (result.status >= 400) {
+        result.error = "HTTP status " + std::to_string(result.status);
+    } else {
+        result.ok = true;
+    }
+}
 
 void initialiseCurlOnce() {
     static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
@@ -78,6 +100,13 @@ struct HttpClient::Impl {
     std::uint64_t nextStart = 0;
     // Transfers curl reports done, kept for the next poll when a wait moved them on.
     std::vector<CURLMsg> done;
+    // Transfers answered in the process, waiting for the next poll.
+    struct Answered {
+        std::uint64_t started = 0;
+        Done done;
+        HttpResult result;
+    };
+    std::vector<Answered> answered;
     std::chrono::milliseconds whole = kDefaultWhole;
     std::chrono::milliseconds connect = kDefaultConnect;
 
@@ -94,7 +123,7 @@ struct HttpClient::Impl {
             std::lock_guard lock(registryMutex());
             registry().erase(this);
         }
-        everywhere -= transfers.size();
+        everywhere -= transfers.size() + answered.size();
         for (auto& [easy, transfer] : transfers) release(*transfer);
         curl_multi_cleanup(multi);
     }
@@ -164,16 +193,9 @@ struct HttpClient::Impl {
         HttpResult result;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
         result.body = std::move(transfer.reply);
-        if (transfer.tooLong) {
-            result.body.clear();
-            result.error = "the reply is longer than " + std::to_string(transfer.maxBody) + " bytes";
-        } else if (code != CURLE_OK) {
-            result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
-        } else if (result.status >= 400) {
-            result.error = "HTTP status " + std::to_string(result.status);
-        } else {
-            result.ok = true;
-        }
+        std::string error;
+        if (code != CURLE_OK) error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
+        judge(result, transfer.tooLong, transfer.maxBody, std::move(error));
         return result;
     }
 };
@@ -187,6 +209,16 @@ void HttpClient::setTimeouts(std::chrono::milliseconds whole, std::chrono::milli
 }
 
 void HttpClient::start(HttpRequest request, Done done) {
+    if (const HttpInProcessAnswer& answer = inProcess()) {
+        HttpAnswer made = answer(request);
+        HttpResult result;
+        result.status = made.status;
+        result.body = std::move(made.body);
+        judge(result, result.body.size() > request.maxBodyBytes, request.maxBodyBytes, {});
+        impl_->answered.push_back({impl_->nextStart++, std::move(done), std::move(result)});
+        ++everywhere;
+        return;
+    }
     auto transfer = std::make_unique<Impl::Transfer>();
     transfer->easy = curl_easy_init();
     if (!transfer->easy) throw std::runtime_error("the HTTP transfer could not start");
@@ -214,21 +246,30 @@ void HttpClient::poll() {
     };
     std::stable_sort(done.begin(), done.end(),
                      [&](const CURLMsg& a, const CURLMsg& b) { return startOf(a) < startOf(b); });
-    std::vector<std::pair<Done, HttpResult>> finished;
+    std::vector<Impl::Answered> finished;
     for (const CURLMsg& message : done) {
         auto found = impl_->transfers.find(message.easy_handle);
         if (found == impl_->transfers.end()) continue;
         Impl::Transfer& transfer = *found->second;
-        finished.emplace_back(std::move(transfer.done), impl_->resultOf(transfer, message.data.result));
+        finished.push_back(
+            {transfer.started, std::move(transfer.done), impl_->resultOf(transfer, message.data.result)});
         impl_->release(transfer);
         impl_->transfers.erase(found);
         --everywhere;
     }
+    // Answers made in the process join them in their place.
+    if (!impl_->answered.empty()) {
+        everywhere -= impl_->answered.size();
+        for (auto& answered : impl_->answered) finished.push_back(std::move(answered));
+        impl_->answered.clear();
+        std::stable_sort(finished.begin(), finished.end(),
+                         [](const Impl::Answered& a, const Impl::Answered& b) { return a.started < b.started; });
+    }
     // Every finished transfer gets its callback even when an earlier one throws; the first error goes on.
     std::exception_ptr first;
-    for (auto& [done, result] : finished) {
+    for (auto& item : finished) {
         try {
-            if (done) done(std::move(result));
+            if (item.done) item.done(std::move(item.result));
         } catch (...) {
             if (!first) first = std::current_exception();
         }
@@ -236,7 +277,7 @@ void HttpClient::poll() {
     if (first) std::rethrow_exception(first);
 }
 
-size_t HttpClient::inFlight() const { return impl_->transfers.size(); }
+size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->answered.size(); }
 
 size_t HttpClient::inFlightEverywhere() { return everywhere; }
 
@@ -253,6 +294,8 @@ bool HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::time_point
         }
     }
 }
+
+void answerHttpInProcess(HttpInProcessAnswer answer) { inProcess() = std::move(answer); }
 
 std::string HttpClient::formEncode(const HttpFields& fields) {
     std::string body;

@@ -1,6 +1,7 @@
 #include "framework/net/HttpService.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -36,8 +37,30 @@ size_t HttpService::inFlight() const { return client_->inFlight(); }
 void HttpService::poll() { client_->poll(); }
 
 std::string HttpService::redactUrl(const std::string& url) {
-    static const std::regex secret(R"(([?&](?:token|sign|access_token|password)=)[^&#]*)", std::regex::icase);
-    return std::regex_replace(url, secret, "$1***");
+    // A value named like a secret, after '?' or '&' and up to the next '&' or '#', in one pass: every request
+    // logs its address, and a pattern search cost more than the rest of sending it.
+    static constexpr std::string_view kSecrets[] = {"token", "sign", "access_token", "password"};
+    auto named = [&url](std::size_t at, std::string_view name) {
+        if (url.size() - at <= name.size() || url[at + name.size()] != '=') return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[at + i])) != name[i]) return false;
+        return true;
+    };
+    std::string out;
+    out.reserve(url.size());
+    for (std::size_t at = 0; at < url.size();) {
+        const char c = url[at++];
+        out += c;
+        if (c != '?' && c != '&') continue;
+        for (std::string_view name : kSecrets) {
+            if (!named(at, name)) continue;
+            out.append(url, at, name.size() + 1).append("***");
+            at += name.size() + 1;
+            while (at < url.size() && url[at] != '&' && url[at] != '#') ++at;
+            break;
+        }
+    }
+    return out;
 }
 
 void HttpService::transfer(const char* kind, engine::HttpRequest request,

@@ -7,6 +7,7 @@
 #include "engine/net/tests/LoopbackHttpServer.h"
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpInProcess.h"
 #include "engine/util/Codec.h"
 
 using namespace engine;
@@ -155,6 +156,43 @@ TEST(HttpClient, CountsTransfersOfEveryClient) {
     EXPECT_EQ(HttpClient::inFlightEverywhere(), 2u);
     first.reset();  // transfers ended with their client no longer count
     EXPECT_EQ(HttpClient::inFlightEverywhere(), 0u);
+}
+
+TEST(HttpClient, AnswersMadeInTheProcessPassTheWiresChecksAtTheNextPoll) {
+    answerHttpInProcess([](const HttpRequest& request) {
+        HttpAnswer answer{200, std::vector<uint8_t>(request.url == "/long" ? 1025 : 3, 'x')};
+        if (request.url == "/broken") answer.status = 500;
+        if (request.method == HttpRequest::Method::PostForm) {
+            const std::string body = "ok:" + HttpClient::formEncode(request.form);
+            answer.body.assign(body.begin(), body.end());
+        }
+        return answer;
+    });
+    struct Restore {
+        ~Restore() { answerHttpInProcess({}); }
+    } restore;
+    HttpClient client;
+    std::vector<std::string> seen;
+    auto note = [&seen](const char* name) {
+        return [&seen, name](HttpResult&& r) {
+            seen.push_back(std::string(name) + " " + (r.ok ? "ok " + text(r) : r.error));
+        };
+    };
+    for (const char* path : {"/long", "/broken", "/fits"}) {
+        HttpRequest request{HttpRequest::Method::Get, path, {}, {}};
+        request.maxBodyBytes = 1024;
+        client.start(request, note(path));
+    }
+    client.start({HttpRequest::Method::PostForm, "/form", {{"a", "1"}}, {}}, note("/form"));
+    // Nothing answers before the poll, and the transfers count as in flight until then.
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(client.inFlight(), 4u);
+    EXPECT_EQ(HttpClient::inFlightEverywhere(), 4u);
+    client.poll();
+    EXPECT_EQ(client.inFlight(), 0u);
+    EXPECT_EQ(HttpClient::inFlightEverywhere(), 0u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"/long the reply is longer than 1024 bytes", "/broken HTTP status 500",
+                                              "/fits ok xxx", "/form ok ok:a=1"}));
 }
 
 }  // namespace

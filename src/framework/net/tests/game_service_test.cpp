@@ -228,6 +228,9 @@ TEST(NetWaitingOverlay, CountsShowsAndTheSafetyTimer) {
 TEST(HttpServiceLog, SecretQueryValuesAreMasked) {
     EXPECT_EQ(HttpService::redactUrl("http://h/p?uid=1&token=abc&sign=f00#x"), "http://h/p?uid=1&token=***&sign=***#x");
     EXPECT_EQ(HttpService::redactUrl("http://h/token/path"), "http://h/token/path");
+    EXPECT_EQ(HttpService::redactUrl("http://h/p?Access_Token=a&&PASSWORD=b&signal=c&token="),
+              "http://h/p?Access_Token=***&&PASSWORD=***&signal=c&token=***");
+    EXPECT_EQ(HttpService::redactUrl("http://h/p?token"), "http://h/p?token");
 }
 
 }  // namespace
