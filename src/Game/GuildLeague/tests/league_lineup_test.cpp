@@ -1,0 +1,93 @@
+// The lineup tab of the league's scene: the guild's members in fighting order, the fighters over the reserves,
+// each row with its order number in digit pictures, and the player's own row without the profile button.
+
+#include "Game/GuildLeague/GuildASPLScreens.h"
+#include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
+#include "Game/GuildLeague/ui/GuildASPLUIScene.h"
+#include "LeagueKit.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+using namespace leaguetest;
+
+MsgGuildASPLMemberInfoList members(const std::vector<std::pair<std::string, int32_t>>& uid_and_sequence) {
+    MsgGuildASPLMemberInfoList list;
+    for (const auto& [uid, sequence] : uid_and_sequence) {
+        auto* m = list.add_member_list();
+        m->set_uid(uid);
+        m->set_user_name("Member " + uid);
+        m->set_sequence(sequence);
+    }
+    return list;
+}
+
+// What a row's order number shows: "" for a hidden digit, else the digit its picture draws.
+std::string digitOf(engine::Node* row, const char* key) {
+    engine::Node* node = row->findDeep(key);
+    if (!node || !node->activeInHierarchy()) return "";
+    const auto& sprite = node->getComponent<engine::Image>()->sprite();
+    if (!sprite) return "?";
+    const std::string& name = sprite->name;
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(dot - 1, 1);
+}
+
+class LeagueLineup : public LeagueTest {
+  protected:
+    GuildASPLBuZhenUITpl* openLineup() {
+        joinGuild();
+        league()._OnGetGuildASPLInfo(&static_cast<const MsgGuildASPLInfo&>(info(season(0) + kGuild + kMember)));
+        Tavrel::openScreen(GuildASPLScreen{});
+        settle();
+        auto* scene = Tavrel::UIManager::instance().GetUI<GuildASPLUIScene>();
+        if (!scene) return nullptr;
+        if (engine::Node* node = scene->node()->findDeep("Toggle_team"))
+            node->getComponent<engine::Toggle>()->setIsOn(true);
+        return scene->panelBuZhen();
+    }
+};
+
+TEST_F(LeagueLineup, TheFirstMembersFightTheRestWaitAndEachRowShowsItsPlaceInDigits) {
+    const int32_t max = Tavrel::CommonGlobalConfig::Instance().GUILD_ASPL_BATTLE_MAX_COUNT;
+    ASSERT_EQ(max, 4);
+    // The list held from before is drawn as the tab shows, and the reply's list replaces it.
+    server->reply("lobby/out/gulld_aspl_get_member_list", members({{"8", 2}, {"9", 3}}));
+    league().RequestGetMemberList();
+    settle();
+    server->reply("lobby/out/gulld_aspl_get_member_list",
+                  members({{"9", 23}, {"7", 9}, {"8", 10}, {"a", 1}, {"b", 2}, {"c", 3}}));
+    GuildASPLBuZhenUITpl* panel = openLineup();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->rows(true).size(), 2u);
+    EXPECT_TRUE(panel->rows(false).empty());
+    settle();
+    const auto up = panel->rows(true);
+    const auto down = panel->rows(false);
+    ASSERT_EQ(up.size(), 4u);
+    ASSERT_EQ(down.size(), 2u);
+
+    struct Case {
+        GuildASPLBuZhenItemUITpl* row;
+        const char* uid;
+        const char* tens;
+        const char* ones;
+        bool profile;
+    };
+    const Case cases[] = {
+        {up[0], "a", "", "1", true},  {up[3], "7", "", "9", false},  // the player's own row has no profile button
+        {down[0], "8", "1", "0", true}, {down[1], "9", "2", "3", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.row->member().uid(), c.uid);
+        EXPECT_EQ(digitOf(c.row->node(), "Image_num_1"), c.tens) << c.uid;
+        EXPECT_EQ(digitOf(c.row->node(), "Image_num_2"), c.ones) << c.uid;
+        EXPECT_EQ(c.row->node()->findDeep("Button_team")->activeSelf(), c.profile) << c.uid;
+    }
+}
+
+}  // namespace
