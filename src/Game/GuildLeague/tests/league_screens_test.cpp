@@ -1,5 +1,6 @@
-// The lineup tab of the league's scene: the guild's members in fighting order, the fighters over the reserves,
-// each row with its order number in digit pictures, and the player's own row without the profile button.
+// The lineup tab of the league's scene (the guild's members in fighting order, the fighters over the reserves,
+// each row with its order number in digit pictures, the player's own row without the profile button) and the
+// season's match list.
 
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
@@ -79,8 +80,10 @@ TEST_F(LeagueLineup, TheFirstMembersFightTheRestWaitAndEachRowShowsItsPlaceInDig
         bool profile;
     };
     const Case cases[] = {
-        {up[0], "a", "", "1", true},  {up[3], "7", "", "9", false},  // the player's own row has no profile button
-        {down[0], "8", "1", "0", true}, {down[1], "9", "2", "3", true},
+        {up[0], "a", "", "1", true},
+        {up[3], "7", "", "9", false},  // the player's own row has no profile button
+        {down[0], "8", "1", "0", true},
+        {down[1], "9", "2", "3", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.row->member().uid(), c.uid);
@@ -88,6 +91,56 @@ TEST_F(LeagueLineup, TheFirstMembersFightTheRestWaitAndEachRowShowsItsPlaceInDig
         EXPECT_EQ(digitOf(c.row->node(), "Image_num_2"), c.ones) << c.uid;
         EXPECT_EQ(c.row->node()->findDeep("Button_team")->activeSelf(), c.profile) << c.uid;
     }
+}
+
+}  // namespace
+
+#include "Game/GuildLeague/ui/GuildASPLDialogs.h"
+#include "engine/text/Text.h"
+#include "framework/ui/PopUpManager.h"
+
+namespace {
+using namespace leaguetest;
+
+// The match list of the season: the knockout stages from the highest down, each under its title, a bye named on
+// its empty side, the marks only on finished matches, and a tap on an unfinished one only tells so.
+TEST_F(LeagueLineup, TheMatchListTitlesEachStageFromTheHighestAndOnlyFinishedMatchesReplay) {
+    joinGuild();
+    MsgGuildASPLPKInfoList reply;
+    *reply.add_pk_list() = match(1111, 5, "g-1001", "", 0);
+    *reply.add_pk_list() = match(0, 1, "g-2", "g-3", 2, "g-3");
+    *reply.add_pk_list() = match(1112, 5, "g-4", "g-5", 2, "g-4");
+    *reply.add_pk_list() = match(1201, 4, "g-1001", "g-4", 1);
+    server->reply("lobby/out/gulld_aspl_get_pk_list", reply);
+    Tavrel::PopUpManager::instance().AddPopUp<GuildASPLPKUIDialog>();
+    settle();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<GuildASPLPKUIDialog>();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& row : dialog->rows())
+        rows.push_back(row.IsTitle() ? row.GetTitle() : row.msg->pk_id().substr(0, 7));
+    EXPECT_EQ(rows, (std::vector<std::string>{Lang::get("32强"), "pk-1111", "pk-1112", Lang::get("16强"), "pk-1201",
+                                              Lang::get("决赛"), "pk-0-1g"}));
+
+    const auto cells = dialog->cells();
+    ASSERT_GE(cells.size(), 3u);
+    auto shown = [](GuildASPLPKRoundUITpl* cell, const char* key) {
+        engine::Node* node = cell->node()->findDeep(key);
+        return node && node->activeInHierarchy();
+    };
+    auto text = [](GuildASPLPKRoundUITpl* cell, const char* key) {
+        return cell->node()->findDeep(key)->getComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(cells[0], "Text_round"), Lang::get("32强"));
+    EXPECT_EQ(text(cells[1], "Text_guild_name_2"), Lang::get("轮空"));
+    for (const char* mark : {"Image_win_1", "Image_lose_1", "Image_win_2", "Image_lose_2"})
+        EXPECT_FALSE(shown(cells[1], mark)) << mark;
+    EXPECT_TRUE(shown(cells[2], "Image_win_1"));
+    EXPECT_TRUE(shown(cells[2], "Image_lose_2"));
+    EXPECT_FALSE(shown(cells[2], "Image_lose_1"));
+
+    cells[1]->node()->findDeep("Button_pk")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(lastToast(), Lang::get("当前比赛未结束"));
 }
 
 }  // namespace
