@@ -1,6 +1,6 @@
-// The lineup tab of the league's scene (the guild's members in fighting order, the fighters over the reserves,
-// each row with its order number in digit pictures, the player's own row without the profile button) and the
-// season's match list.
+// The league's screens as a player sees them: the lineup tab (the fighters over the reserves, each row with its
+// place in digit pictures, the player's own row without the profile button), the season's match list, and a
+// slot of the knockout bracket.
 
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
@@ -38,7 +38,7 @@ std::string digitOf(engine::Node* row, const char* key) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(dot - 1, 1);
 }
 
-class LeagueLineup : public LeagueTest {
+class LeagueScreens : public LeagueTest {
   protected:
     GuildASPLBuZhenUITpl* openLineup() {
         joinGuild();
@@ -53,7 +53,7 @@ class LeagueLineup : public LeagueTest {
     }
 };
 
-TEST_F(LeagueLineup, TheFirstMembersFightTheRestWaitAndEachRowShowsItsPlaceInDigits) {
+TEST_F(LeagueScreens, TheFirstMembersFightTheRestWaitAndEachRowShowsItsPlaceInDigits) {
     const int32_t max = Tavrel::CommonGlobalConfig::Instance().GUILD_ASPL_BATTLE_MAX_COUNT;
     ASSERT_EQ(max, 4);
     // The list held from before is drawn as the tab shows, and the reply's list replaces it.
@@ -104,7 +104,7 @@ using namespace leaguetest;
 
 // The match list of the season: the knockout stages from the highest down, each under its title, a bye named on
 // its empty side, the marks only on finished matches, and a tap on an unfinished one only tells so.
-TEST_F(LeagueLineup, TheMatchListTitlesEachStageFromTheHighestAndOnlyFinishedMatchesReplay) {
+TEST_F(LeagueScreens, TheMatchListTitlesEachStageFromTheHighestAndOnlyFinishedMatchesReplay) {
     joinGuild();
     MsgGuildASPLPKInfoList reply;
     *reply.add_pk_list() = match(1111, 5, "g-1001", "", 0);
@@ -141,6 +141,70 @@ TEST_F(LeagueLineup, TheMatchListTitlesEachStageFromTheHighestAndOnlyFinishedMat
 
     cells[1]->node()->findDeep("Button_pk")->getComponent<engine::Button>()->onClick.invoke();
     EXPECT_EQ(lastToast(), Lang::get("当前比赛未结束"));
+}
+
+}  // namespace
+
+#include "Game/GuildLeague/ui/GuildASPLKnockoutUITpl.h"
+
+namespace {
+using namespace leaguetest;
+
+// One guild slot of the knockout bracket, filled as the bracket fills it: a guild, or the empty mark of its
+// bracket's size, a beaten guild's emblem in grey, and the play button only where the match may be replayed.
+TEST_F(LeagueScreens, ABracketSlotShowsItsGuildOrItsSizesEmptyMarkAndPlaysOnlyAKnownMatch) {
+    joinGuild();
+    league()._OnGetGuildASPLInfo(&static_cast<const MsgGuildASPLInfo&>(info(season(2) + kGuild + kMember)));
+    Tavrel::openScreen(GuildASPLScreen{});
+    settle();
+    auto* scene = Tavrel::UIManager::instance().GetUI<GuildASPLUIScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->panelKnockout(), nullptr);
+    GuildASPLDuizhanUITpl* tile = scene->panelKnockout()->slot("3201");
+    ASSERT_NE(tile, nullptr);
+    auto shown = [tile](const char* key) {
+        engine::Node* node = tile->node()->findDeep(key);
+        return node && node->activeSelf();
+    };
+
+    struct Case {
+        GuildBattle::TileInfo info;
+        const char* mark;  // the one empty mark shown, or null
+        bool panel;
+        bool play;
+        bool grey;
+    };
+    const Case cases[] = {
+        {{"pk-1", "g-2", "Ironhold", "2", 388000, 32, false, true}, nullptr, true, false, true},
+        {{"pk-1", "g-3", "Silverleaf", "3", 12345, 16, true, false}, nullptr, true, true, false},
+        // An empty slot keeps the play button as it was.
+        {{"pk-2", "", "", "", 0, 8, false, false}, "Image_empty_08", false, true, false},
+        {{"pk-2", "", "", "", 0, 32, false, false}, "Image_empty_32", false, true, false},
+        {{"pk-2", "", "", "", 0, 4, false, false}, nullptr, false, true, false},
+    };
+    for (const auto& c : cases) {
+        tile->SetInfo(c.info);
+        const std::string what = c.info.name + "/" + std::to_string(c.info.size);
+        for (const char* mark : {"Image_empty_08", "Image_empty_16", "Image_empty_32"})
+            EXPECT_EQ(shown(mark), c.mark && std::string(c.mark) == mark) << what << " " << mark;
+        EXPECT_EQ(shown("Panel_guild"), c.panel) << what;
+        EXPECT_EQ(shown("Button_play"), c.play) << what;
+        if (!c.panel) continue;
+        EXPECT_EQ(tile->node()->findDeep("Image_logo")->getComponent<engine::Image>()->material() != "Default", c.grey)
+            << what;
+        EXPECT_EQ(tile->node()->findDeep("Text_name")->getComponent<engine::Text>()->text(), c.info.name);
+    }
+    EXPECT_EQ(tile->node()->findDeep("Text_fight_value")->getComponent<engine::Text>()->text(),
+              Tavrel::Num2StrUtil::fromNumber(12345, Tavrel::NumberFormatType::UNIT));
+
+    // A match the league does not hold (or no longer holds) plays nothing and asks for nothing.
+    const auto toasts_before = toasts().size();
+    tile->SetInfo({"pk-unknown", "g-3", "Silverleaf", "3", 1, 16, true, false});
+    tile->node()->findDeep("Button_play")->getComponent<engine::Button>()->onClick.invoke();
+    settle();
+    EXPECT_TRUE(server->requests("lobby/out/gulld_aspl_get_pk_info").empty());
+    EXPECT_EQ(toasts().size(), toasts_before);
+    EXPECT_EQ(Tavrel::UIManager::instance().GetUI<GuildASPLUIScene>(), scene);
 }
 
 }  // namespace
