@@ -1,6 +1,6 @@
 // The league's screens as a player sees them: the lineup tab (the fighters over the reserves, each row with its
-// place in digit pictures, the player's own row without the profile button), the season's match list, and a
-// slot of the knockout bracket.
+// place in digit pictures, the player's own row without the profile button), the season's match list, a
+// slot of the knockout bracket and the dialog of the player's two teams.
 
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
@@ -205,6 +205,43 @@ TEST_F(LeagueScreens, ABracketSlotShowsItsGuildOrItsSizesEmptyMarkAndPlaysOnlyAK
     EXPECT_TRUE(server->requests("lobby/out/gulld_aspl_get_pk_info").empty());
     EXPECT_EQ(toasts().size(), toasts_before);
     EXPECT_EQ(Tavrel::UIManager::instance().GetUI<GuildASPLUIScene>(), scene);
+}
+
+}  // namespace
+
+#include "Game/Hero/HeroProxy.h"
+
+namespace {
+using namespace leaguetest;
+
+// The player's two teams: only heroes the player owns are drawn, an empty team draws nothing, and a saved team
+// redraws the open dialog.
+TEST_F(LeagueScreens, TheTeamDialogDrawsOwnedHeroesOfBothTeamsAndRedrawsWhenATeamIsSaved) {
+    MsgHeroInfoResult heroes;
+    for (int i = 0; i < 4; ++i) {
+        auto* h = heroes.add_hero_infos();
+        h->set_hid("h" + std::to_string(i));
+        h->set_cid(1000 + i);
+    }
+    HeroProxy::getInstance().SyncHeros(&heroes, true);
+    joinGuild();
+    auto entry = info(season(2) + kGuild + kMember);
+    entry.mutable_member_info()->set_team1("");
+    entry.mutable_member_info()->set_team2("");
+    league()._OnGetGuildASPLInfo(&entry);
+    Tavrel::PopUpManager::instance().AddPopUp<GuildASPLTeamSelectUIDialog>();
+    settle();
+    auto* dialog = Tavrel::UIManager::instance().GetUI<GuildASPLTeamSelectUIDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->icons(1).empty());
+    EXPECT_TRUE(dialog->icons(2).empty());
+
+    entry.mutable_member_info()->set_team1("1002|424242|1000");
+    entry.mutable_member_info()->set_team2("1003");
+    league()._OnGetGuildASPLInfo(&entry);
+    settle();
+    EXPECT_EQ(dialog->icons(1).size(), 2u);
+    EXPECT_EQ(dialog->icons(2).size(), 1u);
 }
 
 }  // namespace
