@@ -9,14 +9,12 @@
 #include "Game/GuildBattle/widgets/WholeSeasonBracket.h"
 #include "engine/layout/LayoutKeys.h"
 #include "framework/core/Scheduler.h"
-#include "framework/core/TimeUtil.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 using namespace appleui;
-using Tavrel::TimeUtil;
 
 const Tavrel::ScreenClass<GuildAppleKnockoutUITpl> kKnockout{"GuildApple/Tpl/GuildAppleKnockoutUITpl"};
 const Tavrel::ScreenClass<GuildAppleScheduleUITpl> kSchedule{"GuildApple/Tpl/GuildAppleScheduleUITpl"};
@@ -131,12 +129,8 @@ void GuildAppleKnockoutUITpl::_SelectAreaCallback(int32_t area) {
 }
 
 void GuildAppleKnockoutUITpl::_OnUpdateTime() {
-    const int32_t t = apple().season ? apple().season->next_round_time() : 0;
-    if (t == 0) return show(c_text_remain_time, false);
-    show(c_text_remain_time, true);
-    const int32_t remain = t - TimeUtil::now();
-    if (remain < 0) show(c_text_remain_time, false);
-    text(c_text_remain_time, Lang::get("开始倒计时：") + TimeUtil::GetTimeStrHHMMSS(remain));
+    GuildBattle::ShowNextRoundCountdown(c_text_remain_time.get(),
+                                        apple().season ? apple().season->next_round_time() : 0);
 }
 
 void GuildAppleKnockoutUITpl::_OnClickButton_pk_list() {

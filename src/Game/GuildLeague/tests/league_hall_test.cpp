@@ -1,15 +1,20 @@
 // The hall of fame in the league's scene: a season's champion with its best player's figure, and a season that
 // kept no top list, which shows nothing of the season shown before it.
 
+#include <functional>
+
 #include "Game/GuildLeague/GuildASPLScreens.h"
+#include "Game/GuildLeague/ui/GuildASPLDialogs.h"
 #include "Game/GuildLeague/ui/GuildASPLKnockoutUITpl.h"
 #include "Game/GuildLeague/ui/GuildASPLPanels.h"
 #include "Game/GuildLeague/ui/GuildASPLUIScene.h"
 #include "LeagueKit.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/net/NetUtil.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "protocol/GameUtils.h"
 
@@ -78,6 +83,29 @@ TEST_F(LeagueHall, ASeasonWithoutATopListClearsTheChampionThePlayerAndTheFigure)
     EXPECT_TRUE(panel->rows().empty());
     ASSERT_TRUE(panel->seasonSelect());
     EXPECT_EQ(panel->seasonSelect()->SelectId(), 2);
+}
+
+// Both buttons under the hall open their dialogs: the season's matches and the rank rewards.
+TEST_F(LeagueHall, TheHallsButtonsOpenTheMatchListAndTheRankRewards) {
+    server->reply("lobby/out/gulld_aspl_ming_ren_tang", hall(4, true));
+    GuildASPLMingRenTangUITpl* panel = openHall();
+    ASSERT_TRUE(panel);
+    auto& popups = Tavrel::PopUpManager::instance();
+    const struct {
+        const char* button;
+        std::function<bool()> open;
+    } cases[] = {
+        {"Button_report", [&popups] { return popups.IsShow<GuildASPLPKUIDialog>(); }},
+        {"Button_rank_reward", [&popups] { return popups.IsShow<GuildASPLRankRewardUIDialog>(); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.open()) << c.button;
+        panel->node()->findDeep(c.button)->getComponent<engine::Button>()->onClick.invoke();
+        settle();
+        EXPECT_TRUE(c.open()) << c.button;
+        popups.RemoveAllPopUp();
+        settle();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildProxy.h"
+#include "Game/GuildBattle/widgets/GuildFightStage.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/Player/FaceBorder.h"
@@ -20,15 +21,8 @@ const Tavrel::ScreenClass<GuildASPLBuZhenUITpl> kPanel{"GuildASPL/Tpl/GuildASPLB
 const Tavrel::ScreenClass<GuildASPLBuZhenItemUITpl> kRow{"GuildASPL/Tpl/GuildASPLBuZhenItemUITpl"};
 constexpr int kUp = 1;
 constexpr int kDown = 2;
-constexpr const char* kDigits = "Assets/Textures/UIResources/Common/~pictures/Digit/";
 
 GuildASPLManager& league() { return GuildASPLManager::getInstance(); }
-
-void digit(const engine::Ref<engine::Image>& image, int32_t value, long long owner) {
-    if (!image) return;
-    image->node()->setActive(true);
-    image->setSprite(Utils::loadSprite(kDigits + std::to_string(value) + ".png", owner));
-}
 }  // namespace
 
 void GuildASPLBuZhenItemUITpl::SetInfo(const ProtoMessage::MsgGuildASPLMemberInfo& member) {
@@ -44,14 +38,7 @@ void GuildASPLBuZhenItemUITpl::SetInfo(const ProtoMessage::MsgGuildASPLMemberInf
         if (engine::Node* holder = c_button_head->node()->parent())
             if (engine::Node* frame = holder->find("ImageHeadBg"))
                 frame->getOrAddComponent<FaceBorder>()->LoadBorder(member.user_face_frame_id(), -1);
-    const int32_t sequence = member.sequence();
-    if (sequence < 10) {
-        if (c_image_num_1) c_image_num_1->node()->setActive(false);
-        digit(c_image_num_2, sequence, ownerKey());
-    } else {
-        digit(c_image_num_1, sequence / 10, ownerKey());
-        digit(c_image_num_2, sequence % 10, ownerKey());
-    }
+    GuildBattle::ShowCount(c_image_num_1.get(), c_image_num_2.get(), member.sequence(), ownerKey());
     if (c_button_team) c_button_team->node()->setActive(member.uid() != UserSession::uid);
 }
 

@@ -361,6 +361,16 @@ void GuildASPLMingRenTangUITpl::_UpdateInfo(const engine::Any& reply) {
     if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->setScale(kFigureScale);
 }
 
+void GuildASPLMingRenTangUITpl::_OnClickButton_rank_reward() {
+    GuildASPLMingRenTangUITplGen::_OnClickButton_rank_reward();
+    openRewards();
+}
+
+void GuildASPLMingRenTangUITpl::_OnClickButton_report() {
+    GuildASPLMingRenTangUITplGen::_OnClickButton_report();
+    Tavrel::PopUpManager::instance().AddPopUp<GuildASPLPKUIDialog>();
+}
+
 void GuildASPLMingRenTangUITpl::_SelectSeasonCallback(int32_t) {
     if (_season_select_ui) league().ReqeustMingRenTang(_season_select_ui->SelectId());
 }

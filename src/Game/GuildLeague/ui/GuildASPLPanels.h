@@ -139,6 +139,10 @@ class GuildASPLMingRenTangUITpl
     bool hasFigure() const { return _spine_hero != nullptr; }
     std::vector<GuildASPLMingRenTangItemUITpl*> rows() const;
 
+  protected:
+    void _OnClickButton_rank_reward() override;
+    void _OnClickButton_report() override;
+
   private:
     void _UpdateInfo(const engine::Any& reply);
     void _SelectSeasonCallback(int32_t season);
