@@ -1,8 +1,8 @@
-#include "Game/Hero/ui/ToggleHeroUITpl.h"
-#include "Game/Hero/Heroes.h"
+#include "Game/Hero/widgets/ToggleHeroUITpl.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/UIHost.h"
