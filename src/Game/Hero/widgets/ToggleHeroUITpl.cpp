@@ -14,6 +14,8 @@ const Tavrel::ScreenClass<ToggleHeroUITpl> kToggle{"Hero/Tpl/ToggleHeroUITpl"};
 
 void ToggleHeroUITpl::OnAwake() {
     ToggleHeroUITplGen::OnAwake();
+    // The larger face is the selected look: it stands while the toggle is on.
+    if (c_toggle_hero && c_image_hero_on) c_toggle_hero->setGraphic(c_image_hero_on.get());
     HideRedPoint();
 }
 
