@@ -54,14 +54,15 @@ void StandinHost::askStandinStore(const std::string& order) {
                                          : Lang::format("STANDIN_STORE_TEXT_PRICE", product, price);
     std::string order_id = field("cpOrderId");
     auto pay = [this, product, order_id] {
-        inject("PelmoraAutoRechargeSuccess", product);
         // The publisher tells the game server of a payment, and the server grants it and says so in its pushes;
-        // the stand-in store tells the stand-in server the same way.
+        // the stand-in store tells the stand-in server the same way. The store reports the purchase once the
+        // server has answered, so what the game reloads after it already holds the purchase.
         ServerCall::post("lobby/out/pelmsdk/standin_paid", {{"product_id", product}, {"order_id", order_id}},
-                         [product](const ServerReply& reply) {
+                         [this, product](const ServerReply& reply) {
                              if (reply.code != 1)
                                  engine::log::warn("the stand-in server refused the payment of {}: code {}", product,
                                                    reply.code);
+                             inject("PelmoraAutoRechargeSuccess", product);
                          });
     };
     auto cancel = [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); };

@@ -98,22 +98,50 @@ void GiftDataManager::onGetUserInfo(const MsgLobbyUserInfoResult& result) {
 }
 
 void GiftDataManager::applyAllGiftInfo(const MsgAllGiftInfo& info) {
-    // An absent part counts as the all-default message of its kind.
-    _OnMonthResult(info.month_info());
+    // A part the server left out is no state of its kind, not an all-default message: a pass without state is
+    // not bought, where an all-default one would count as bought. The first charge, the weekly cards and the
+    // daily offers read an absent part as empty.
+    auto part = [this](bool sent, const auto& msg, auto handler, auto& held, engine::Event<>& change,
+                       std::string_view node = {}, bool(GiftDataManager::*test)() const = nullptr) {
+        if (sent) return (this->*handler)(msg);
+        held.reset();
+        change.invoke();
+        if (test) dot(node, (this->*test)());
+    };
+    part(info.has_month_info(), info.month_info(), &GiftDataManager::_OnMonthResult, month_info, MonthChange,
+         Nodes::PRIVILEGE_MONTH, &GiftDataManager::ifHasMonthAwardUnreceived);
     _OnFirstChargeResult(info.first_charge());
     _OnWeekResult(info.week_info());
-    _OnChargeResult(info.gift_charge_info());
-    _OnGrowthResult(info.growth_info());
+    part(info.has_gift_charge_info(), info.gift_charge_info(), &GiftDataManager::_OnChargeResult, gift_charge_info,
+         ChargeChange);
+    part(info.has_growth_info(), info.growth_info(), &GiftDataManager::_OnGrowthResult, gift_growth_info, GrowthChange,
+         Nodes::PRIVILEGE_GROWTH, &GiftDataManager::ifHasGrowthAwardUnreceived);
     _onDailyOfferResult(info.daily_offer_info());
-    _onVipBonusResult(info.vip_bonus_info());
-    _onVipPackageResult(info.vip_package_info());
-    _onDailyPackResult(info.daliy_pack_info());
-    _OnWeekLimitResult(info.week_limit_info());
-    _OnMonthLimitResult(info.month_limit_info());
-    _OnBountySocietyResult(info.bounty_society_info());
-    _OnHeroSellChargeResult(info.hero_sell_info());
-    _OnGemHunterResult(info.gem_hunter_info());
-    _OnGemHolyCoreHunterResult(info.holycore_hunter_info());
+    part(info.has_vip_bonus_info(), info.vip_bonus_info(), &GiftDataManager::_onVipBonusResult, vip_bonus_info,
+         VipBonusChange, Nodes::PACKAGE_CENTER__GEM_PANEL_VIP, &GiftDataManager::ifHasVipBonusUnreceived);
+    part(info.has_vip_package_info(), info.vip_package_info(), &GiftDataManager::_onVipPackageResult, vip_package_info,
+         VipPackageChange);
+    part(info.has_daliy_pack_info(), info.daliy_pack_info(), &GiftDataManager::_onDailyPackResult, daily_pack_info,
+         DailyPackChange);
+    part(info.has_week_limit_info(), info.week_limit_info(), &GiftDataManager::_OnWeekLimitResult, week_limit_info,
+         WeekLimitChange, Nodes::PACKAGE_CENTER__WEEK_LIMIT_TOGGLE, &GiftDataManager::IfHasWeekLimitAwardUnreceived);
+    part(info.has_month_limit_info(), info.month_limit_info(), &GiftDataManager::_OnMonthLimitResult, month_limit_info,
+         MonthLimitChange, Nodes::PACKAGE_CENTER__MONTH_LIMIT_TOGGLE, &GiftDataManager::IfHasMonthLimitAwardUnreceived);
+    part(info.has_bounty_society_info(), info.bounty_society_info(), &GiftDataManager::_OnBountySocietyResult,
+         bounty_society, BountySocietyChange, Nodes::PRIVILEGE_BOUNTY_SOCIETY,
+         &GiftDataManager::IfHasBountySocietyAwardUnrecevied);
+    if (info.has_hero_sell_info()) {
+        _OnHeroSellChargeResult(info.hero_sell_info());
+    } else {
+        hero_sell.reset();
+        hero_sell_buy_list.clear();
+        observer.update(HERO_SELL_CHANGE);
+    }
+    part(info.has_gem_hunter_info(), info.gem_hunter_info(), &GiftDataManager::_OnGemHunterResult, gem_hunter,
+         GemHunterChange, Nodes::PRIVILEGE_GEM_HUNTER, &GiftDataManager::IfHasGemHunterAwardUnrecevied);
+    part(info.has_holycore_hunter_info(), info.holycore_hunter_info(), &GiftDataManager::_OnGemHolyCoreHunterResult,
+         holycore_hunter, HolyCoreHunterChange, Nodes::PRIVILEGE_HOLYCORE_HUNTER,
+         &GiftDataManager::IfHasHolyCoreHunterAwardUnrecevied);
 }
 
 // Reloads.

@@ -154,8 +154,9 @@ TEST_F(Purchase, TheStandInStoreSaysWhatItIsAndAsksBeforeItReportsThePayment) {
     frames(3);
     EXPECT_EQ(screen.paid, 0);
     platform::Prompts::answer(true);
-    frames(2);
-    EXPECT_EQ(screen.paid, 1);
+    // The payment is reported once the game server has answered the store's notice of it.
+    ASSERT_TRUE(pumpUntil([this] { return screen.paid == 1; }));
+    EXPECT_EQ(server.requests("lobby/out/pelmsdk/standin_paid").size(), 1u);
 }
 
 TEST_F(Purchase, RefusalsSendNothingRunNoCallbackAndLeaveInputFree) {

@@ -22,6 +22,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Hero/widgets/ToggleHeroUITpl.h"
 #include "engine/anim/Clip.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/SpineManager.h"
@@ -95,6 +96,21 @@ class AdventureScreens : public herotest::HeroScreens {
         for (int k = 1; k <= 5; ++k)
             shown += item->node()->findDeep("Image_star_" + std::to_string(k))->activeSelf() ? 1 : 0;
         return shown;
+    }
+    // The hero cell of a dialog or a row: the selectable hero icon of that hero, switched on (its larger face
+    // standing), its red point hidden.
+    static void expectSelectedHero(const Tavrel::UITemplate* owner, const std::string& hid) {
+        auto* cell = bound<Tavrel::UIBinder>(owner, "ToggleHeroUITpl");
+        ASSERT_TRUE(cell);
+        auto icon = cell->node()->getComponent<ToggleHeroUITpl>();
+        ASSERT_TRUE(icon) << "the hero cell is the selectable hero icon";
+        ASSERT_TRUE(icon->hero);
+        EXPECT_EQ(icon->hero->hid, hid);
+        auto* toggle = bound<engine::Toggle>(icon.get(), "Toggle_hero");
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->isOn());
+        EXPECT_TRUE(shown(icon.get(), "image_hero_on")) << "the selected look";
+        EXPECT_FALSE(shown(icon.get(), "Image_red_point"));
     }
     std::vector<std::string> played;
 };
@@ -175,6 +191,7 @@ TEST_F(AdventureScreens, TheEncounterDialogShowsNothingLeftOnceTheTimeIsUp) {
     playertest::frames(5);
     auto* dialog = Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>();
     ASSERT_TRUE(dialog && dialog->node()->activeInHierarchy());
+    expectSelectedHero(dialog, "7000000003");
     playertest::frames(60 * 5);
     const std::string zero = Utils::formatSecondsToHHNNSS(0, true);
     EXPECT_EQ(text(dialog, "Text_last_time"), zero);
@@ -271,6 +288,7 @@ TEST_F(AdventureScreens, TheDispatchListMakesTheRowsInViewAndTheChosenHeroSpeaks
     ASSERT_FALSE(rows.empty());
     EXPECT_LT(rows.size(), heroes.size());
     EXPECT_EQ(rows.front()->hid(), heroes.front()->hid);
+    expectSelectedHero(rows.front(), heroes.front()->hid);
 
     auto* scroll = bound<engine::ScrollRect>(dialog, "Scroll_heros");
     scroll->content()->setAnchoredPosition({0, 900});

@@ -9,7 +9,7 @@
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/Heroes.h"
-#include "Game/Hero/widgets/IconHero02UITpl.h"
+#include "Game/Hero/widgets/ToggleHeroUITpl.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -89,9 +89,10 @@ void ItemAdventureSelectUITpl::UpdateTileListItemData(const HeroRef& info, int) 
     if (!info) return;
     _hid = info->hid;
     if (c_toggleherouitpl) {
-        if (auto icon = c_toggleherouitpl->node()->getOrAddComponent<IconHero02UITpl>()) {
-            icon->UpdateTileListItemData(info, true);
-            icon->SetNameVisible(false);  // the row is too low for the name under the icon
+        if (auto icon = c_toggleherouitpl->node()->getOrAddComponent<ToggleHeroUITpl>()) {
+            icon->setHero(info);
+            icon->select(true);
+            icon->HideRedPoint();
         }
     }
     const int awake = info->awake_info->awake();
@@ -228,7 +229,7 @@ int64_t AdventureEncounterUIDialog::SpeedPrice(int64_t seconds_left, int64_t cos
 void AdventureEncounterUIDialog::OnAwake() {
     AdventureEncounterUIDialogGen::OnAwake();
     _adventure_icon = adventureIconOn(c_adventureuitpl);
-    if (c_toggleherouitpl) _hero_icon = c_toggleherouitpl->node()->getOrAddComponent<IconHero02UITpl>();
+    if (c_toggleherouitpl) _hero_icon = c_toggleherouitpl->node()->getOrAddComponent<ToggleHeroUITpl>();
 }
 
 void AdventureEncounterUIDialog::OnShowDialog(const engine::Any& param) {
@@ -247,8 +248,8 @@ void AdventureEncounterUIDialog::OnShowDialog(const engine::Any& param) {
     setText(c_text_title, info.name);
     if (_adventure_icon) _adventure_icon->setInfo(info.adventure_id, info.star, info.hid);
     if (_hero_icon) {
-        _hero_icon->UpdateTileListItemData(hero, true);
-        _hero_icon->SetNameVisible(false);  // the name stands beside the icon
+        _hero_icon->setHero(hero);
+        _hero_icon->select(true);
     }
     setText(c_text_adventure_awake, std::to_string(star_config->con_awake));
     setText(c_text_adventure_job, star_config->con_job < 1 ? std::string() : jobText(star_config->con_job));

@@ -13,7 +13,7 @@
 #include "framework/ui/widgets/UITileListController.h"
 
 class AdventureUITpl;
-class IconHero02UITpl;
+class ToggleHeroUITpl;
 class UIThingClickTips;
 
 // One hero the dispatch dialog offers.
@@ -82,5 +82,5 @@ class AdventureEncounterUIDialog : public UICodeGenerate::AdventureEncounterUIDi
     AdventureSlot _adventure_info;
     engine::Ptr<AdventureStarConfig> star_config;
     AdventureUITpl* _adventure_icon = nullptr;
-    IconHero02UITpl* _hero_icon = nullptr;
+    ToggleHeroUITpl* _hero_icon = nullptr;
 };

@@ -82,6 +82,28 @@ TEST_F(GiftData, BeforeLoginNothingIsOfferedAndNoDotLights) {
     EXPECT_TRUE(gifts.ifBoughtGemHunter()) << "an all-default pass counts as bought: 0 >= 0";
 }
 
+// A kind the login block leaves out has no state, whatever an earlier block held: a pass the server did not send
+// is not bought and lights nothing; the first charge reads an absent part as not bought.
+TEST_F(GiftData, AKindTheLoginLeavesOutHasNoState) {
+    auto& gifts = mount();
+    gifts.applyAllGiftInfo(parse<ProtoMessage::MsgAllGiftInfo>(
+        "month_info { expiry_time: 5 } gem_hunter_info { pay_timestamp: 5 } bounty_society_info { }"
+        " holycore_hunter_info { } growth_info { pay: true } vip_bonus_info { } hero_sell_info { open_time: 9 }"));
+    EXPECT_TRUE(gifts.gem_hunter && gifts.bounty_society && gifts.holycore_hunter && gifts.month_info);
+    gifts.applyAllGiftInfo(parse<ProtoMessage::MsgAllGiftInfo>("first_charge { }"));
+    EXPECT_FALSE(gifts.gem_hunter);
+    EXPECT_FALSE(gifts.bounty_society);
+    EXPECT_FALSE(gifts.holycore_hunter);
+    EXPECT_FALSE(gifts.ifBoughtGemHunter());
+    EXPECT_FALSE(gifts.ifBoughtBountySociety());
+    EXPECT_FALSE(gifts.ifBoughtHolyCoreHunter());
+    EXPECT_FALSE(gifts.month_info);
+    EXPECT_FALSE(gifts.gift_growth_info);
+    EXPECT_FALSE(gifts.vip_bonus_info);
+    EXPECT_FALSE(gifts.hero_sell);
+    EXPECT_FALSE(gifts.first_charge_bought);
+}
+
 TEST_F(GiftData, AwardsScaleInSinglePrecisionWithHalvesToEven) {
     auto& gifts = mount();
     gifts._OnGemHunterResult(parse<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: 150"));

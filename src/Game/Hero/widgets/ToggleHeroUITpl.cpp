@@ -1,8 +1,8 @@
-#include "Game/Hero/ui/ToggleHeroUITpl.h"
-#include "Game/Hero/Heroes.h"
+#include "Game/Hero/widgets/ToggleHeroUITpl.h"
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/UIHost.h"
@@ -14,6 +14,8 @@ const Tavrel::ScreenClass<ToggleHeroUITpl> kToggle{"Hero/Tpl/ToggleHeroUITpl"};
 
 void ToggleHeroUITpl::OnAwake() {
     ToggleHeroUITplGen::OnAwake();
+    // The larger face is the selected look: it stands while the toggle is on.
+    if (c_toggle_hero && c_image_hero_on) c_toggle_hero->setGraphic(c_image_hero_on.get());
     HideRedPoint();
 }
 
