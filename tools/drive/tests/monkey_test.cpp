@@ -183,8 +183,21 @@ class MonkeyRun : public testing::Test {
         return {};
     }
 
-    std::unique_ptr<standin::StandinServer> server_;
+    // Plays a run of that many steps with sound replies. The end check may find a page's inert buttons blocked;
+    // the steps before it are what the tests count.
+    void play(ClientSide& client, uint64_t seed, int steps) {
+        MonkeyOptions options;
+        options.steps = steps;
+        options.seed = seed;
+        options.faultRate = 0;
+        try {
+            Monkey(*control_, client, options).run();
+        } catch (const MonkeyFailure&) {
+        }
+    }
+
     std::unique_ptr<standin::StandinControl> control_;
+    std::unique_ptr<standin::StandinServer> server_;  // last, so that it goes first
 };
 
 TEST_F(MonkeyRun, ADialogOfManyInertIconsAndOneCloseButtonIsNeverCalledBlocked) {
@@ -203,15 +216,7 @@ TEST_F(MonkeyRun, ACarouselsFarCardBehindOneOfManyLobbyButtonsIsReached) {
     int reached = 0;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         CarouselClient client;
-        MonkeyOptions options;
-        options.steps = kSteps;
-        options.seed = seed;
-        options.faultRate = 0;
-        try {
-            Monkey(*control_, client, options).run();
-        } catch (const MonkeyFailure&) {
-            // The end check may find the lobby's inert buttons blocked; the steps before it are what counts here.
-        }
+        play(client, seed, kSteps);
         if (client.reachedAt() > 0 && client.reachedAt() <= kSteps) ++reached;
     }
     EXPECT_GE(reached, kSeeds / 2);
@@ -224,15 +229,7 @@ TEST_F(MonkeyRun, TheMenuDockedOnEveryPageIsOneThingWhereverItSits) {
     int pages = 0, own = 0;
     for (uint64_t seed = 1; seed <= 8; ++seed) {
         DockedMenuClient client;
-        MonkeyOptions options;
-        options.steps = 300;
-        options.seed = seed;
-        options.faultRate = 0;
-        try {
-            Monkey(*control_, client, options).run();
-        } catch (const MonkeyFailure&) {
-            // The end check may find the lobby's inert buttons blocked; the steps before it are what counts here.
-        }
+        play(client, seed, 300);
         pages += client.pagesTried();
         own += client.ownFirst();
     }
