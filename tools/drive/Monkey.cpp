@@ -40,12 +40,14 @@ std::string point(double x, double y) {
 // A node a touch reaches, told apart from the rows of the same name beside it.
 std::string placeOf(const TouchPoint& t) { return t.path + " at " + point(t.x, t.y); }
 
-// What a person takes a node for: its path below the screen it is on (the rows of one list share theirs), so the
-// menu docked on every page and the close button of every dialog are each one thing, tried once for all.
+// What a person takes a node for: its path below the innermost copy of a template it is in (its screen, a row of a
+// list, the top bar or menu a page docks in a slot of its own), so the rows of one list share theirs, and the menu
+// docked on every page, the top bar's buttons and the close button of every dialog are each one thing, tried once
+// for all.
 std::string_view kindOf(std::string_view path) {
-    constexpr std::string_view kScreen = "(Clone)/";
-    const size_t screen = path.find(kScreen);
-    return screen == std::string_view::npos ? path : path.substr(screen + kScreen.size());
+    constexpr std::string_view kCopy = "(Clone)/";
+    const size_t copy = path.rfind(kCopy);
+    return copy == std::string_view::npos ? path : path.substr(copy + kCopy.size());
 }
 
 std::string seconds(double value) {

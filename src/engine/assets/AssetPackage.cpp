@@ -9,10 +9,20 @@
 
 #include "engine/assets/AssetCodec.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/BackgroundReads.h"
 
 namespace engine {
 
 namespace {
+
+std::atomic<bool> finishWhenAsked{false};
+
+// Whether a background result is ready; with finishWhenAsked, once it is.
+template <class T>
+bool ready(const std::future<T>& future) {
+    if (finishWhenAsked) future.wait();
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 class Cursor {
   public:
@@ -58,9 +68,7 @@ bool readAt(int fd, std::uint64_t at, std::uint64_t size, std::string& out) {
 
 }  // namespace
 
-bool PackageOpenRequest::isDone() const {
-    return taken_ || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool PackageOpenRequest::isDone() const { return taken_ || ready(future_); }
 
 PackageOpenRequest::Result PackageOpenRequest::finish() {
     if (taken_) return {nullptr, "package already taken"};
@@ -145,6 +153,8 @@ auto launchCounted(F work) {
 }  // namespace
 
 std::size_t AssetPackage::backgroundWorkInFlight() { return backgroundWork.load(); }
+
+void assets::setFinishWhenAsked(bool finish) { finishWhenAsked = finish; }
 
 std::unique_ptr<PackageOpenRequest> AssetPackage::openAsync(std::filesystem::path file, std::uint64_t bodyOffset) {
     return std::make_unique<PackageOpenRequest>(
@@ -239,9 +249,7 @@ void AssetPackage::close() {
     shared_->loaded.clear();
 }
 
-bool AssetReadRequest::isDone() const {
-    return finished_ || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool AssetReadRequest::isDone() const { return finished_ || ready(future_); }
 
 AssetPtr AssetReadRequest::asset() {
     if (finished_) return asset_ && !asset_->destroyed() ? asset_ : nullptr;

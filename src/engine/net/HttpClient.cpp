@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpInProcess.h"
+#include "engine/net/HttpPolling.h"
 
 #include <curl/curl.h>
 
@@ -21,6 +22,7 @@ constexpr auto kDefaultConnect = std::chrono::seconds(10);
 
 // Main-thread use only in practice, but atomic so that a client on another thread cannot tear it.
 std::atomic<size_t> everywhere{0};
+std::atomic<std::chrono::milliseconds::rep> pollWaitMs{0};
 
 // Set by a test driver before any transfer starts; main thread only.
 HttpInProcessAnswer& inProcess() {
@@ -236,7 +238,11 @@ void HttpClient::start(HttpRequest request, Done done) {
 }
 
 void HttpClient::poll() {
-    impl_->moveOn();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(pollWaitMs.load());
+    while (impl_->moveOn() > 0 && std::chrono::steady_clock::now() < until) {
+        int ignored = 0;
+        curl_multi_wait(impl_->multi, nullptr, 0, 1, &ignored);
+    }
     std::vector<CURLMsg> done;
     done.swap(impl_->done);
     // Those that finished by this poll answer in the order they were started, however the replies raced.
@@ -296,6 +302,8 @@ bool HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::time_point
 }
 
 void answerHttpInProcess(HttpInProcessAnswer answer) { inProcess() = std::move(answer); }
+
+void http::setPollWait(std::chrono::milliseconds limit) { pollWaitMs = limit.count(); }
 
 std::string HttpClient::formEncode(const HttpFields& fields) {
     std::string body;

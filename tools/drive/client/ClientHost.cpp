@@ -20,12 +20,14 @@
 #include "Settling.h"
 #include "Sight.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/assets/BackgroundReads.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpPolling.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -142,6 +144,11 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
     // The game's one random source starts the same in every run (the campaign's waves, effects, picks), so a
     // journey or a monkey seed plays the same game each time.
     engine::Random::global().seed(kRandomSeed);
+    // A disk read or a request the game starts in a frame and looks at later in the same frame is done by then,
+    // however quick the thread or the server was: the frames a load or an exchange takes, and so every step after
+    // it, are the same in every run and build.
+    engine::assets::setFinishWhenAsked(true);
+    engine::http::setPollWait(std::chrono::duration_cast<std::chrono::milliseconds>(kWireWait));
     error = app::applyOptions(options);
     if (!error.empty()) return false;
     try {

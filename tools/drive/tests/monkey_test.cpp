@@ -104,6 +104,60 @@ class CarouselClient : public QuietClient {
     int reachedAt_ = 0;
 };
 
+// A lobby of twenty buttons that open nothing and the docked menu, which opens one of four pages; each page has the
+// same menu in its own top bar, under a slot and template of its own, and one button of its own.
+// The back key leads to the lobby. A person who has used the menu in the lobby knows it on every page and tries
+// the page's own button.
+class DockedMenuClient : public QuietClient {
+  public:
+    static constexpr int kPages = 4, kMenu = 5;
+
+    void back() override { page_ = 0; }
+    void tapAt(double x, double y) override {
+        for (const TouchPoint& t : touchables()) {
+            if (t.x != x || t.y != y) continue;
+            if (page_ > 0 && !tried_) {
+                tried_ = true;
+                ++pagesTried_;
+                if (t.path.find("/Button_own_") != std::string::npos) ++ownFirst_;
+            }
+            const auto menu = t.path.rfind("/Row_buttons/Button_");
+            if (menu != std::string::npos) {
+                page_ = std::stoi(t.path.substr(menu + 20)) % kPages;
+                tried_ = false;
+            }
+            return;
+        }
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        const std::string screen = page_ == 0 ? "SceneUIRoot/LobbyUIScene(Clone)/"
+                                              : "SceneUIRoot/Page" + std::to_string(page_) + "UIScene(Clone)/";
+        const std::string menu = page_ == 0
+                                     ? screen + "MainMenu_Slot/MainMenuUITpl(Clone)/Row_buttons/Button_"
+                                     : screen + "TopInfo_Slot/Page" + std::to_string(page_) +
+                                           "TopUITpl(Clone)/MainMenu_slot/MainMenuUITpl(Clone)/Row_buttons/Button_";
+        for (int i = 0; i < kMenu; ++i) out.push_back({menu + std::to_string(i), 72.0 * i, 40});
+        if (page_ == 0)
+            for (int i = 0; i < 20; ++i) out.push_back({screen + "Button_" + std::to_string(i), 20.0 + i, 100});
+        else
+            out.push_back({screen + "Button_own_" + std::to_string(page_), 300, 600});
+        return out;
+    }
+    std::string shownScreens() override {
+        return (page_ == 0 ? std::string("LobbyUIScene") : "Page" + std::to_string(page_) + "UIScene") +
+               "; top game scene: LobbyGameScene";
+    }
+    // Visits of a page with a tap on it, and those whose first tap was on the page's own button.
+    int pagesTried() const { return pagesTried_; }
+    int ownFirst() const { return ownFirst_; }
+
+  private:
+    int page_ = 0;
+    bool tried_ = false;  // on this visit of the page
+    int pagesTried_ = 0, ownFirst_ = 0;
+};
+
 class MonkeyRun : public testing::Test {
   protected:
     MonkeyRun() {
@@ -129,8 +183,21 @@ class MonkeyRun : public testing::Test {
         return {};
     }
 
-    std::unique_ptr<standin::StandinServer> server_;
+    // Plays a run of that many steps with sound replies. The end check may find a page's inert buttons blocked;
+    // the steps before it are what the tests count.
+    void play(ClientSide& client, uint64_t seed, int steps) {
+        MonkeyOptions options;
+        options.steps = steps;
+        options.seed = seed;
+        options.faultRate = 0;
+        try {
+            Monkey(*control_, client, options).run();
+        } catch (const MonkeyFailure&) {
+        }
+    }
+
     std::unique_ptr<standin::StandinControl> control_;
+    std::unique_ptr<standin::StandinServer> server_;  // last, so that it goes first
 };
 
 TEST_F(MonkeyRun, ADialogOfManyInertIconsAndOneCloseButtonIsNeverCalledBlocked) {
@@ -149,18 +216,25 @@ TEST_F(MonkeyRun, ACarouselsFarCardBehindOneOfManyLobbyButtonsIsReached) {
     int reached = 0;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         CarouselClient client;
-        MonkeyOptions options;
-        options.steps = kSteps;
-        options.seed = seed;
-        options.faultRate = 0;
-        try {
-            Monkey(*control_, client, options).run();
-        } catch (const MonkeyFailure&) {
-            // The end check may find the lobby's inert buttons blocked; the steps before it are what counts here.
-        }
+        play(client, seed, kSteps);
         if (client.reachedAt() > 0 && client.reachedAt() <= kSteps) ++reached;
     }
     EXPECT_GE(reached, kSeeds / 2);
+}
+
+// The menu docked on every page is one thing to a person, whatever slot and top bar of the page it sits in, so the
+// taps it had in the lobby count on every page: the first tap of a visit goes to the page's own button more than a
+// fifth of the time over eight seeds (28 %; with a page's menu taken for a new thing, 16 %).
+TEST_F(MonkeyRun, TheMenuDockedOnEveryPageIsOneThingWhereverItSits) {
+    int pages = 0, own = 0;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        DockedMenuClient client;
+        play(client, seed, 300);
+        pages += client.pagesTried();
+        own += client.ownFirst();
+    }
+    ASSERT_GE(pages, 50);
+    EXPECT_GE(own * 9, pages * 2) << own << " of " << pages << " visits began with a tap on the page's own button";
 }
 
 }  // namespace

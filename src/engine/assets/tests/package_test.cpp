@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCodec.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/BackgroundReads.h"
 #include "engine/assets/LooseFolder.h"
 
 using namespace engine;
@@ -110,6 +111,25 @@ TEST_F(PackageTest, BackgroundOpenAndReadWithForcedFinish) {
     auto late = opened.package->loadAsync("Assets/L/names.list");
     opened.package->close();
     EXPECT_FALSE(late->asset()) << "a read that ends after closing yields none";
+}
+
+// A driver in stepped time sets finishWhenAsked: a request asked early waits for its thread instead of saying no,
+// so what a frame finds loaded does not depend on how quick the thread was.
+TEST_F(PackageTest, ARequestAskedEarlyWaitsForItsThreadWhenSetTo) {
+    auto opened = AssetPackage::open(file);
+    ASSERT_TRUE(opened.package) << opened.error;
+    assets::setFinishWhenAsked(true);
+    for (int round = 0; round < 50; ++round) {
+        auto open = AssetPackage::openAsync(file);
+        auto read = opened.package->loadAsync("Assets/L/names.list");
+        EXPECT_TRUE(open->isDone()) << "round " << round;
+        EXPECT_TRUE(read->isDone()) << "round " << round;
+        EXPECT_TRUE(open->finish().package);
+        EXPECT_TRUE(read->asset());
+        opened.package->close();
+        opened = AssetPackage::open(file);
+    }
+    assets::setFinishWhenAsked(false);
 }
 
 TEST_F(PackageTest, DamagedPackagesAreRefusedWithAnError) {

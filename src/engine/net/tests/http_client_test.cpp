@@ -8,6 +8,7 @@
 
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpInProcess.h"
+#include "engine/net/HttpPolling.h"
 #include "engine/util/Codec.h"
 
 using namespace engine;
@@ -142,6 +143,24 @@ TEST(HttpClient, ManyTransfersAtOnceEachFinishOnce) {
     }
     pollUntilDone(client);
     EXPECT_EQ(calls, std::vector<int>(40, 1));
+}
+
+// A driver in stepped time has each poll wait for the replies to what was sent before it, so that a frame hands
+// over the same replies however quick the server was; by default a poll takes only what has come.
+TEST(HttpClient, APollWithAWaitHandsOverTheRepliesToWhatWasSentBeforeIt) {
+    HttpClient client;
+    Server server;
+    int answered = 0;
+    client.start({HttpRequest::Method::Get, server.url("/slow"), {}, {}}, [&](HttpResult&& r) { answered += r.ok; });
+    client.poll();
+    EXPECT_EQ(answered, 0) << "a poll without a wait took a reply the server was still sleeping over";
+    pollUntilDone(client);
+    http::setPollWait(std::chrono::seconds(10));
+    client.start({HttpRequest::Method::Get, server.url("/slow"), {}, {}}, [&](HttpResult&& r) { answered += r.ok; });
+    client.poll();
+    http::setPollWait(std::chrono::milliseconds(0));
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(client.inFlight(), 0u);
 }
 
 TEST(HttpClient, CountsTransfersOfEveryClient) {

@@ -1,0 +1,13 @@
+#pragma once
+// How a poll of an HttpClient meets replies still on their way.
+
+#include <chrono>
+
+namespace engine::http {
+
+// Each poll first waits, up to `limit` of real time, until its client has nothing on the wire, so that a reply to a
+// request sent earlier in the frame is handed over in the same frame however quick the server was. A driver in
+// stepped time sets it; zero (the default) polls without waiting.
+void setPollWait(std::chrono::milliseconds limit);
+
+}  // namespace engine::http
