@@ -1,6 +1,7 @@
 // The battle statistics dialog and the two battle log widgets, from their layouts with the packed sample content.
 
 #include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/DuelLinks.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
 #include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
@@ -14,6 +15,10 @@
 using namespace battletest;
 
 namespace {
+
+// Duels opened from the log's links of a kind only this test knows.
+std::vector<std::string> probed;
+const DuelLink kProbeDuels{"probe", +[](const DuelLink::Duel& duel) { probed.push_back(duel.report_id); }};
 
 std::shared_ptr<TongjiNature> nature(int cfgid, const std::string& name, int damage, int heal, int taken,
                                      const std::string& path = {}) {
@@ -151,10 +156,16 @@ TEST_F(ScreensTest, LogKeepsTheNewestFiftyAndFollowsUnlessDraggedAway) {
     EXPECT_TRUE(report->lines().empty());
     EXPECT_TRUE(scroll->needAuto());
 
-    // A link on a line without report info, or of another kind, does nothing.
-    engine::Node* line = report->append("<a href=x>duel</a>", {"arena", "1", "a", "b"});
-    line->getComponent<BattleReportUIText>()->OnHyperlinkTextInfo("x");
-    report->append("plain")->getComponent<BattleReportUIText>()->OnHyperlinkTextInfo("x");
+    // A link opens the duel of its own line, through the line's text; a line without report info, or of another
+    // kind, does nothing.
+    auto clickLink = [](engine::Node* line) { line->getComponent<Tavrel::HyperlinkText>()->on_href_click("x"); };
+    probed.clear();
+    clickLink(report->append("<a href=x>duel</a>", {"probe", "r1", "a", "b"}));
+    EXPECT_EQ(probed, (std::vector<std::string>{"r1"}));
+    report->reset();
+    clickLink(report->append("plain"));
+    clickLink(report->append("<a href=x>duel</a>", {"arena", "r2", "a", "b"}));
+    EXPECT_EQ(probed, (std::vector<std::string>{"r1"}));
 
     Counter closed;
     report->CloseCallBack = {&closed, &Counter::hit};

@@ -15,6 +15,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Guild/tests/GuildKit.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace competitiontest {
 
@@ -34,11 +35,25 @@ inline std::vector<std::string> fieldNames(const Seen& seen) {
     return names;
 }
 
-// The text of the latest toast, once it has been drawn; empty when none showed.
+// The toasts raised during a test, in order, and how many of them a check has already looked at.
+struct ToastLog {
+    std::vector<std::string> raised;
+    size_t looked = 0;
+};
+
+inline ToastLog& toastLog() {
+    static ToastLog log;
+    return log;
+}
+
+// The text of the latest toast raised since the previous look, once it has been drawn; empty when none was. A toast
+// still fading from an earlier step does not count again, so a repeated text is only seen when it is raised anew.
 inline std::string lastToast() {
     frames(2);
-    const auto all = toasts();
-    return all.empty() ? std::string() : all.back();
+    auto& log = toastLog();
+    if (log.looked == log.raised.size()) return {};
+    log.looked = log.raised.size();
+    return log.raised.back();
 }
 
 // The player in Dawnguard at a guild position (2 leader, 1 vice leader, 0 member).
@@ -54,6 +69,12 @@ class CompetitionTest : public GuildTest, public engine::Object {
         engine::layout::setSpriteResolver(
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         Tavrel::RedDotManager::instance().Load();
+        toastLog() = {};
+        Prompt::observeToasts([](const std::string& text) { toastLog().raised.push_back(text); });
+    }
+    void TearDown() override {
+        Prompt::observeToasts({});
+        GuildTest::TearDown();
     }
 };
 
