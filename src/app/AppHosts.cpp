@@ -15,7 +15,6 @@
 #include "app/LayoutTemplates.h"
 #include "app/LobbyGameScene.h"
 #include "app/LoginGameScene.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/DynamicConfigManager.h"
@@ -232,9 +231,6 @@ void installHosts() {
     installGameTables();
     Tavrel::NetWaitingUIView::install();
     installLayoutTemplates();
-    engine::setNotBuiltYetToast([](std::string_view feature) {
-        Prompt::autoAlert(Lang::format("FEATURE_NOT_BUILT_YET", std::string(feature)));
-    });
     Tavrel::GameHelper::setRestartHandler([] { ClientApp::requestRestart(); });
     Tavrel::TimeUtil::setSyncRequest(&sendServerTimeSync);
     Tavrel::ModuleBase::setTemplateLoader(&loadTemplateUnderHiddenLayer);

@@ -48,7 +48,7 @@ bool askToQuitOnLobby() {
     return true;
 }
 
-// The pages that the key takes home rather than back; chat and guild by name while they are still to come.
+// The pages that the key takes home rather than back; chat and guild by their class names.
 bool goHomeFromMainPages() {
     const bool home = UIController::CheckBackHompPage<DungeonUIScene>() ||
                       UIController::CheckBackHompPage<HeroArchiveUIScene>() ||

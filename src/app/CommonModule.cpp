@@ -3,7 +3,7 @@
 #include "engine/core/Factory.h"
 
 #include "app/LoadingScene.h"
-#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "framework/assets/FileLists.h"
 #include "framework/ui/UIManager.h"
@@ -61,43 +61,38 @@ constexpr std::string_view kCachedScreens[] = {
     "MainMenuUITpl", "RewardUIDialog",   "ChatUIScene",
 };
 
-struct Preload {
-    std::string_view className;
-    std::string_view feature;
+constexpr std::string_view kPreloads[] = {
+    "UIThing",
+    "UIThingTouchTips",
+    "UIThingClickTips",
+    "UIThingRelic",
+    "LobbyUIScene",
+    "DungeonUIScene",
+    "UserInfoTopUITpl",
+    "UserCommonInfoTopPlusUITpl",
+    "MainMenuUITpl",
+    "RewardUIDialog",
+    "GrowUpTaskUIDialog",
+    "ChatUIScene",
 };
 
-constexpr Preload kPreloads[] = {
-    {"UIThing", "item"},
-    {"UIThingTouchTips", "item"},
-    {"UIThingClickTips", "item"},
-    {"UIThingRelic", "gem"},
-    {"LobbyUIScene", "lobby"},
-    {"DungeonUIScene", "campaign"},
-    {"UserInfoTopUITpl", "player"},
-    {"UserCommonInfoTopPlusUITpl", "lobby"},
-    {"MainMenuUITpl", "lobby"},
-    {"RewardUIDialog", "lobby"},
-    {"GrowUpTaskUIDialog", "task"},
-    {"ChatUIScene", "chat"},
-};
-
-constexpr Preload kLargeMemoryPreloads[] = {
-    {"HeroUIScene", "hero"},
-    {"HeroArchiveUIScene", "hero archive"},
-    {"BagUIDialog", "item"},
-    {"TaskUIDialog", "task"},
-    {"MailUIDialog", "mail"},
-    {"DungeonOfflineRewardUIDialog", "campaign"},
-    {"SummonNewUIScene", "summon"},
-    {"DungeonBossFightUIScene", "campaign"},
-    {"FightResultUIDialog", "campaign"},
-    {"CommonHeroArrayUIDialog", "hero"},
-    {"CommonMonsterBattleUIScene", "campaign"},
-    {"WelfareCenterUIDialog", "activity"},
-    {"PackageCenterUIScene", "gift pack"},
-    {"PrivilegeCenterUIDialog", "gift pack"},
-    {"EventUIScene", "timed event"},
-    {"EventUIDialog", "timed event"},
+constexpr std::string_view kLargeMemoryPreloads[] = {
+    "HeroUIScene",
+    "HeroArchiveUIScene",
+    "BagUIDialog",
+    "TaskUIDialog",
+    "MailUIDialog",
+    "DungeonOfflineRewardUIDialog",
+    "SummonNewUIScene",
+    "DungeonBossFightUIScene",
+    "FightResultUIDialog",
+    "CommonHeroArrayUIDialog",
+    "CommonMonsterBattleUIScene",
+    "WelfareCenterUIDialog",
+    "PackageCenterUIScene",
+    "PrivilegeCenterUIDialog",
+    "EventUIScene",
+    "EventUIDialog",
 };
 
 int systemMemoryMB() { return engine::device().systemMemoryMB; }
@@ -110,10 +105,8 @@ CommonModule& CommonModule::getInstance() {
 }
 
 std::vector<std::string_view> CommonModule::PreloadList(int memoryMB) {
-    std::vector<std::string_view> out;
-    for (const auto& p : kPreloads) out.push_back(p.className);
-    if (memoryMB >= kLargeMemoryMB)
-        for (const auto& p : kLargeMemoryPreloads) out.push_back(p.className);
+    std::vector<std::string_view> out(std::begin(kPreloads), std::end(kPreloads));
+    if (memoryMB >= kLargeMemoryMB) out.insert(out.end(), std::begin(kLargeMemoryPreloads), std::end(kLargeMemoryPreloads));
     return out;
 }
 
@@ -121,23 +114,24 @@ CommonModule::CommonModule() {
     Tavrel::RedDotManager::instance().Load();
     auto& files = Tavrel::UIObjectTemplateFileList::Instance();
     for (const auto& shared : kSharedTemplates) {
-        // A template that is not packed yet belongs to a feature still to come.
+        // A shared template that is not packed leaves its classes on their own templates.
         if (!files.GetAssetPath(std::string(shared.templateName))) continue;
         for (auto cls : shared.classes) Tavrel::UIManager::ResetUIObjectTemplateName(cls, shared.templateName);
     }
     for (auto cls : kCachedScreens) Tavrel::UIManager::instance().AddCacheUI(cls);
-    for (const auto& p : kPreloads) addUIRes(p.className, p.feature);
+    for (auto className : kPreloads) addUIRes(className);
     if (systemMemoryMB() >= kLargeMemoryMB)
-        for (const auto& p : kLargeMemoryPreloads) addUIRes(p.className, p.feature);
+        for (auto className : kLargeMemoryPreloads) addUIRes(className);
 }
 
-void CommonModule::addUIRes(std::string_view className, std::string_view feature) {
+void CommonModule::addUIRes(std::string_view className) {
     auto& ui = Tavrel::UIManager::instance();
     std::string path = ui.GetUIPath(className);
-    // A screen is preloaded only once its feature has registered the class and packed the template.
+    // A preloaded screen that is not registered or has no packed template is a wiring fault: it is named and
+    // left out, and the lobby opens it the slow way.
     if (path.empty() || ui.GetUITypeByName(className).empty() ||
         !engine::Factory<Tavrel::UITemplate>::instance().has(className)) {
-        NotBuiltYet(feature);
+        engine::log::error("preload: screen {} is not registered or not packed", className);
         return;
     }
     addRequest(path, [name = std::string(className)](const Tavrel::AssetLoadInfo& info) {

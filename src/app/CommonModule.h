@@ -1,8 +1,8 @@
 #pragma once
 // The module the login game scene loads once the player has chosen a server: it tells the screen manager which
 // template each shared-template class uses and which screens stay cached, and preloads the screens the lobby
-// shows first behind the loading screen (12 screens, 28 on devices with at least 1500 MB). A screen whose
-// feature is not built yet is not requested.
+// shows first behind the loading screen (12 screens, 28 on devices with at least 1500 MB). A screen that is not
+// registered or not packed is named in the log and not requested.
 
 #include <string_view>
 
@@ -23,7 +23,7 @@ class CommonModule : public Tavrel::ModuleBase {
 
   private:
     CommonModule();
-    void addUIRes(std::string_view className, std::string_view feature);
+    void addUIRes(std::string_view className);
 };
 
 // The lobby's module: nothing to preload, so its loading ends at once.

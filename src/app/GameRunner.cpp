@@ -10,7 +10,6 @@
 #include "app/AppHosts.h"
 #include "app/LoginGameScene.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"

@@ -33,7 +33,6 @@ const bool kSevenDaysIn = Greetings::AddGreeting({
     .dialog = "SevenDaysInUIDialog",
     .level = Level::SEVEN_DAY_IN,
     .due = [] { return running(LinkActivityProxy::getInstance().logininfo); },
-    .feature = "seven-day login",
     .alpha = Greetings::kOfferAlpha,
     .click_log = "mainpush_vidove_signup",
 });
@@ -42,7 +41,6 @@ const bool kLinkSummon = Greetings::AddGreeting({
     .dialog = "EventSummonShowUIDialog",
     .level = Level::EVENT_SUMMON,
     .due = [] { return running(LinkActivityProxy::getInstance().summoninfo); },
-    .feature = "link summon",
     .alpha = Greetings::kOfferAlpha,
     .click_log = "mainpush_vidove_summon",
 });
@@ -51,7 +49,6 @@ const bool kRebate = Greetings::AddGreeting({
     .dialog = "EventShouchongUIDialog",
     .level = Level::SHOU_CHONG,
     .due = [] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); },
-    .feature = "first-charge rebate",
     .alpha = Greetings::kOfferAlpha,
     .daily_key = "activityfirst",
     .click_log = "mainpush_diamondrebate",
@@ -68,7 +65,6 @@ const bool kTemplateSummon = Greetings::AddGreeting({
             return std::any_of(configs.begin(), configs.end(),
                                [](const auto& c) { return c.activity_type() == kTemplateSummonActivity; });
         },
-    .feature = "activity offer",
     .alpha = Greetings::kOfferAlpha,
     .daily_key = "activityutl",
     .click_log = "mainpush_longhunsummon",
@@ -78,7 +74,6 @@ const bool kSignIn = Greetings::AddGreeting({
     .dialog = "SignInUIDialog",
     .level = Level::SIGN_IN,
     .due = [] { return SignInProxy::getInstance().CheckShowSignInAfterEnter(); },
-    .feature = "sign-in",
     .alpha = Greetings::kOfferAlpha,
     .at_event_list = false,
     .again = ObserverCode::SIGN_IN_SHOW_AFTER_LOBBY,

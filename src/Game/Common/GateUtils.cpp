@@ -3,7 +3,6 @@
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "engine/core/Node.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 

@@ -1,7 +1,6 @@
 #include "Game/Common/PromptUtils.h"
 
 #include "Game/Common/LinkUtils.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"

@@ -20,7 +20,6 @@ const bool kFirstCharge = Greetings::AddGreeting({
             return GiftDataManager::GetFirstChargeLeftTime() > 0 &&
                    !GiftDataManager::getInstance().first_charge_bought && !isReview();
         },
-    .feature = "first charge",
     .alpha = Greetings::kOfferAlpha,
     .click_log = "mianpush_firstcharge",
     .again = ObserverCode::OBSERVER_GETGOOSINFO,  // the store's products came
@@ -35,7 +34,6 @@ const bool kGoddessRoad = Greetings::AddGreeting({
             return !isReview() && GiftDataManager::GetFirstChargeLeftTime() > 0 && gifts.first_charge_bought &&
                    !gifts.GiftChargeGodnessRoadIsAllBought() && GameSDKBridge::Instance().IsGetGoodsInfo;
         },
-    .feature = "goddess road",
     .click_log = "mainpush_pandora",
 });
 

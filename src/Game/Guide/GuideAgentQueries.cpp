@@ -1,6 +1,5 @@
 // The guide agent's read-only questions about the game, registered under the names the trees use. Each reads
-// the state holder of its feature; the questions about features still to come answer as those features'
-// headers do for now.
+// the state holder of its feature.
 
 #include <algorithm>
 

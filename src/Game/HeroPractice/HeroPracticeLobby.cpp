@@ -18,7 +18,6 @@ const bool kGreeting = LobbyLoginPopupManager::AddGreeting({
             auto& practice = HeroPracticeProxy::getInstance();
             return practice.CheckActivityOpen() && !practice.ScreenFigureName().empty();
         },
-    .feature = "hero practice",
 });
 
 const lobby::Entry kEntry{"hero_practice",

@@ -11,7 +11,6 @@ const bool kLoginFace = LobbyLoginPopupManager::AddGreeting({
     .dialog = "HolidayLoginFaceUIDialog",
     .level = Tavrel::DialogExclusiveLevel::LOGI_FACE,
     .due = [] { return ActivityHolidayProxy::getInstance().LoginFaceNow(); },
-    .feature = "holiday event",
     .alpha = LobbyLoginPopupManager::kOfferAlpha,
     .daily_key = "login_face",
     .at_event_list = false,

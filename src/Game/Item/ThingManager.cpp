@@ -3,7 +3,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
-#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Log.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/net/ResultCode.h"
@@ -16,9 +16,12 @@ using ServerShared::ThingGiveNotifyType;
 
 const bool kStartup = LoginStartup::add("ThingManager.initialize", [] { ThingManager::getInstance().initialize(); });
 
-// Scenes of other features, pushed by class name once they exist.
-void pushSceneOf(std::string_view className, std::string_view feature, engine::Any param, bool do_on_show) {
-    if (Tavrel::UIManager::instance().GetUITypeByName(className).empty()) return engine::NotBuiltYetScreen(feature);
+// Scenes of other features, pushed by class name; one that is not registered is named in the log.
+void pushSceneOf(std::string_view className, engine::Any param, bool do_on_show) {
+    if (Tavrel::UIManager::instance().GetUITypeByName(className).empty()) {
+        engine::log::error("scene {} is not registered: nothing opens", className);
+        return;
+    }
     Tavrel::SceneManager::instance().pushScene(className, std::move(param), do_on_show);
 }
 }  // namespace
@@ -62,7 +65,7 @@ void ThingManager::onThingGive(ProtoMessage::MsgThingArrayGiveUser message) {
             if (things.size() > 1 || things[0].thing_type() != static_cast<int>(ServerShared::ThingType::Hero))
                 ShowThingsInDialog(things);
             else
-                pushSceneOf("HeroComposeSuccessUIScene", "hero compose", things[0].thing_id(), false);
+                pushSceneOf("HeroComposeSuccessUIScene", things[0].thing_id(), false);
             break;
         case ThingGiveNotifyType::WISH_SUMMON:
             // A wish's result plays on the fountain; should the page be gone, the items still show.
@@ -87,5 +90,5 @@ void ThingManager::ShowThingsInDialog(const Things& msg_things, bool show_name, 
 
 void ThingManager::ShowThingsInScene(const Things& msg_things) {
     if (msg_things.empty()) return;
-    pushSceneOf("SummonRewardUIScene", "summon", msg_things, true);
+    pushSceneOf("SummonRewardUIScene", msg_things, true);
 }

@@ -24,7 +24,6 @@ const bool kUserBack = LobbyLoginPopupManager::AddGreeting({
             return Tavrel::LocalData::getInstance().getInt("user_back_login_pop") < 1 &&
                    UserBackProxy::getInstance().IfActivityOpen();
         },
-    .feature = "returning-player activity",
 });
 
 const lobby::Entry kUserBackEntry{"user_back",

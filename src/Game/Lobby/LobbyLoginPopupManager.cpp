@@ -8,7 +8,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
-#include "engine/core/NotBuiltYet.h"
+#include "engine/core/Log.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -24,12 +24,6 @@ const bool kLoginStep =
 
 using Manager = LobbyLoginPopupManager;
 
-// The feature a greeting belongs to, as the player reads it while that feature is still to come.
-std::string_view featureOf(std::string_view dialog) {
-    for (const Manager::Greeting& greeting : Manager::greetings())
-        if (greeting.dialog == dialog && !greeting.feature.empty()) return greeting.feature;
-    return dialog;
-}
 }  // namespace
 
 struct LobbyLoginPopupManager::Again : engine::Object {
@@ -86,7 +80,6 @@ void LobbyLoginPopupManager::initialize() {
     _looked_once.clear();
     _time = 0;
     _list.clear();
-    _skipped.clear();
 }
 
 void LobbyLoginPopupManager::uninitialize() {
@@ -175,11 +168,10 @@ void LobbyLoginPopupManager::DoPopupWindow() {
     auto& ui = Tavrel::UIManager::instance();
     for (const Data& entry : _list) {
         for (auto hook : beforeGreeting()) hook();
-        // A greeting of a feature still to come is left out: the log names it, and the player, who asked for
-        // nothing, sees no toast over the lobby.
+        // A greeting whose dialog is not registered is a wiring fault: the log names it, and the player, who
+        // asked for nothing, sees nothing of it.
         if (ui.GetUITypeByName(entry.dialog).empty()) {
-            NotBuiltYet(featureOf(entry.dialog));
-            _skipped.emplace_back(featureOf(entry.dialog));
+            engine::log::error("greeting {} is not registered: left out", entry.dialog);
             continue;
         }
         auto& popup = Tavrel::ScenePopUpManager::Create(

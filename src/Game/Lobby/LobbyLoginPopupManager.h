@@ -10,8 +10,7 @@
 // Each feature registers its greeting from its own folder, with the rule that says whether it is due:
 //
 //   const bool kGreeting = LobbyLoginPopupManager::AddGreeting({.dialog = "GrowUpTaskUIDialog",
-//       .level = Tavrel::DialogExclusiveLevel::GROW_UP, .due = [] { return hasGrowUpTask(); }, .feature = "growth
-//       tasks"});
+//       .level = Tavrel::DialogExclusiveLevel::GROW_UP, .due = [] { return hasGrowUpTask(); }});
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +48,6 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
         std::string_view dialog;  // the dialog's class name
         Tavrel::DialogExclusiveLevel level = Tavrel::DialogExclusiveLevel::NORMAL;
         std::function<bool()> due;
-        std::string_view feature;  // the feature, as the player reads it while it is still to come
         float alpha = kDefaultAlpha;
         const char* daily_key = nullptr;  // greets once per server day on this device: the key of the stored day
         const char* click_log = nullptr;  // the click logged when it is collected
@@ -68,8 +66,6 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     void uninitialize();
     void AddToList(Data data);
     const std::vector<Data>& list() const { return _list; }
-    // The features whose greeting came due while they are still to come, in hand-over order.
-    const std::vector<std::string>& skipped() const { return _skipped; }
     bool collecting() const { return _start_check_timeout; }
 
     // The greetings that show once per server day on this device are marked as shown on the day of `when`
@@ -99,7 +95,6 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     static bool isOpen(std::string_view dialog);
 
     std::vector<Data> _list;
-    std::vector<std::string> _skipped;
     std::vector<std::unique_ptr<Again>> _again;
     std::vector<ObserverCode> _looked_once;
     bool _start_check_timeout = false;

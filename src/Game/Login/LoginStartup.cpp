@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 
 namespace {
 
@@ -124,22 +123,11 @@ std::map<std::string, LoginStartup::Gate, std::less<>>& plugged() {
     return steps;
 }
 
-// The feature a step belongs to, as the warning for an unplugged gate names it: the players' name where the
-// step's own name is a class's.
-std::string_view featureOf(std::string_view name) {
-    std::string_view owner = name.substr(0, name.find('.'));
-    if (owner == "AnimalCommand") return "outland animals";
-    return owner;
-}
-
-// Runs one step; a gate that nobody plugged in passes at once.
+// Runs one step; a gate that nobody plugged in (a test program without that feature) passes at once.
 void runStep(std::string_view name, std::function<void()> done) {
     auto found = plugged().find(name);
     if (found == plugged().end()) {
-        if (done) {
-            NotBuiltYet(featureOf(name));
-            done();
-        }
+        if (done) done();
         return;
     }
     found->second(done ? std::move(done) : [] {});
@@ -198,6 +186,8 @@ void runFirstWave(const std::function<void()>& firstWaveEnd, const std::function
 }
 
 }  // namespace
+
+bool LoginStartup::isPlugged(std::string_view name) { return plugged().contains(name); }
 
 bool LoginStartup::known(std::string_view name) {
     for (const Slot& slot : kSlots)

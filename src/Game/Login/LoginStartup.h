@@ -9,7 +9,7 @@
 // Three steps gate what follows: "User.initialize" (the second wave waits for the user data),
 // "ActivityControll.Initialize" and "LinkActivityProxy.Initialize" (the third wave waits for both lists). Two
 // more take a continuation that runs a follow-up list: "HeroCommand.reloadHeroData" and
-// "AnimalCommand.ReloadAnimalData". A gate nobody plugged in is passed at once (logged as owed). A name that is
+// "AnimalCommand.ReloadAnimalData". A gate nobody plugged in is passed at once. A name that is
 // not in the list is refused with an error. Main thread only.
 
 #include <functional>
@@ -26,6 +26,8 @@ class LoginStartup {
     static bool add(std::string_view name, Step step);
     static bool addGate(std::string_view name, Gate gate);
     static bool known(std::string_view name);
+    // Whether a feature has plugged its step in under that name.
+    static bool isPlugged(std::string_view name);
 
     // Runs the first wave, then firstWaveEnd; the second wave follows the user data (and the end of the first),
     // the third both activity lists. enterLobby runs at the start of the third wave.

@@ -10,7 +10,6 @@
 #include "Game/Login/ServerCommon.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"

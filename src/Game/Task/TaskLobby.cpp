@@ -20,7 +20,6 @@ const bool kGrowUp = LobbyLoginPopupManager::AddGreeting({
     .dialog = "GrowUpTaskUIDialog",
     .level = Tavrel::DialogExclusiveLevel::GROW_UP,
     .due = hasGrowUpTask,
-    .feature = "growth tasks",
 });
 
 const lobby::Entry kTaskEntry{"task", {.open = [] {

@@ -17,7 +17,6 @@ const bool kLimitSummon = Greetings::AddGreeting({
     .dialog = "EventSummonFaceUIDialog",
     .level = Level::EVENT_LIMIT_SUMMON,
     .due = [] { return EventManager::Instance().IsEventOpen(static_cast<int>(ServerShared::EventId::EVENT_SUMMON)); },
-    .feature = "limited summon",
     .alpha = Greetings::kOfferAlpha,
     .daily_key = "event_limit_summon",
     .click_log = "mainpush_diamondsummon",
@@ -27,7 +26,6 @@ const bool kAnimals = Greetings::AddGreeting({
     .dialog = "EventAnimalsPreviewUIDialog",
     .level = Level::EVENT_ANIMALS,
     .due = [] { return EventManager::Instance().ShowAnimalOffer(); },
-    .feature = "animal offer",
 });
 
 const bool kBoard = lobby::setEventBoard({

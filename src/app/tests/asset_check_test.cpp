@@ -61,7 +61,7 @@ TEST_F(AssetCheck, EveryTableAndScreenTemplateOfTheSampleContentLoadsWithoutAnEr
     int tables = 0;
     for (const auto& table : Tavrel::tableRowReaders()) {
         loading = table.path();
-        // A table the sample world does not ship belongs to a feature still to come.
+        // Only the tables the sample world ships are read here.
         if (!shipped.contains(loading) || !seen.insert(loading).second) continue;
         const Tavrel::DataTable rows = Tavrel::CSVService::getInstance().fetchRows(loading, "");
         for (const Tavrel::DataRow& row : rows.rows()) try {

@@ -1,10 +1,14 @@
-// The start-up's numbers: default cache sizes, the preload list by memory, and the loading bar's texts.
+// The start-up's numbers: default cache sizes, the preload list by memory, and the loading bar's texts; and that
+// the whole client plugs in every step the login's list names and registers every screen it preloads.
 
 #include <gtest/gtest.h>
 
+#include "app/AppHosts.h"
 #include "app/CommonModule.h"
 #include "app/LoadingScene.h"
 #include "app/LoginGameScene.h"
+#include "Game/Login/LoginStartup.h"
+#include "framework/ui/UIManager.h"
 
 TEST(StartupRules, CacheSizesPreloadsAndLoadingTexts) {
     EXPECT_EQ(LoginGameScene::DefaultCacheSize(1500), 10);
@@ -17,4 +21,11 @@ TEST(StartupRules, CacheSizesPreloadsAndLoadingTexts) {
     EXPECT_EQ(LoadingScene::StateIndex(1.0f, 4), 3u);
     EXPECT_EQ(LoadingScene::StateIndex(0.5f, 4), 2u);
     EXPECT_EQ(LoadingScene::StateIndex(0.5f, 0), 0u);
+}
+
+TEST(StartupRules, EveryLoginStepIsPluggedAndEveryPreloadedScreenRegistered) {
+    app::installHosts();  // the client plugs its own steps in as it starts
+    for (const std::string& name : LoginStartup::names()) EXPECT_TRUE(LoginStartup::isPlugged(name)) << name;
+    for (std::string_view name : CommonModule::PreloadList(CommonModule::kLargeMemoryMB))
+        EXPECT_FALSE(Tavrel::UIManager::instance().GetUITypeByName(name).empty()) << name;
 }

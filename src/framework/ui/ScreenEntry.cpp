@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 
 namespace Tavrel {
 namespace {
@@ -31,9 +30,12 @@ void add(std::string_view className, std::type_index args, std::function<void(co
     if (!added) engine::log::error("screen {} has two entries; the first stays", className);
 }
 
-void open(std::string_view className, std::string_view feature, std::type_index args, const void* value) {
+void open(std::string_view className, std::type_index args, const void* value) {
     auto at = entries().find(className);
-    if (at == entries().end()) return engine::NotBuiltYetScreen(feature);
+    if (at == entries().end()) {
+        engine::log::error("screen {} has no entry: nothing opens", className);
+        return;
+    }
     if (at->second.args != args) {
         engine::log::error("screen {} is opened with another argument than its entry takes", className);
         return;

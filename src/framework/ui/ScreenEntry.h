@@ -17,9 +17,10 @@
 //
 //   Tavrel::openScreen(ShopScreen{"3"});
 //
-// A screen of a feature that is still to come has no entry yet: opening it shows the unbuilt-feature notice,
-// naming `kFeature` when the struct has one. Data that names a screen by its class (a guide step, a red dot, a
-// server's link) opens it with the argument's default value through openScreenByClass.
+// Every address has its entry in the game (scripts/check-layers holds it); opening one that has none, as in a
+// test program without the screen's feature, logs an error and opens nothing. Data that names a screen by its
+// class (a guide step, a red dot, a server's link) opens it with the argument's default value through
+// openScreenByClass.
 
 #include <concepts>
 #include <functional>
@@ -34,7 +35,7 @@ namespace Tavrel {
 namespace screen_entries {
 void add(std::string_view className, std::type_index args, std::function<void(const void*)> open,
          std::function<void()> openDefault);
-void open(std::string_view className, std::string_view feature, std::type_index args, const void* value);
+void open(std::string_view className, std::type_index args, const void* value);
 }  // namespace screen_entries
 
 template <class Args>
@@ -42,18 +43,10 @@ concept ScreenArgs = requires {
     { Args::kClass } -> std::convertible_to<std::string_view>;
 };
 
-template <ScreenArgs Args>
-constexpr std::string_view screenFeature() {
-    if constexpr (requires { Args::kFeature; })
-        return Args::kFeature;
-    else
-        return Args::kClass;
-}
-
 // Opens the screen that Args names, with that argument.
 template <ScreenArgs Args>
 void openScreen(const Args& args) {
-    screen_entries::open(Args::kClass, screenFeature<Args>(), typeid(Args), &args);
+    screen_entries::open(Args::kClass, typeid(Args), &args);
 }
 
 // Opens a screen named by its class, with its argument's default value; false when no entry has that name.

@@ -9,7 +9,6 @@
 #include "Game/Player/User.h"
 #include "VersionProtocol.pb.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/ui/ScreenEntry.h"
@@ -25,7 +24,6 @@ class Links : public ::testing::Test {
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
-        engine::setNotBuiltYetToast([this](std::string_view feature) { opened.emplace_back(feature); });
         // The adventure page stands: a link that reaches it asks for its template, which this content lacks.
         adventureAsked = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
             const bool asked = line.find("Adventure/AdventureUIScene") != std::string_view::npos ||

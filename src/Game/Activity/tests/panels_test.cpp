@@ -12,7 +12,6 @@
 #include "Game/Summon/TurntableActionUtil.h"
 #include "Game/Summon/tests/WishLotteryKit.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -39,7 +38,6 @@ class Pages : public LotteryKit {
         addLayout("src/Game/Activity/ui/NuteXianliUITpl.xml", "Event/Welfare/NuteXianliUITpl");
         shotkit::findLayoutsIn({"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Activity/ui", "src/Game/Summon/ui",
                                 "src/Game/Adventure/ui"});
-        engine::setNotBuiltYetToast([this](std::string_view feature) { owed.emplace_back(feature); });
         // The adventure page stands: a link that reaches it asks for its template, which this content lacks.
         adventureAsked = engine::log::subscribe([this](engine::LogLevel, std::string_view line, std::string_view) {
             if (line.find("Adventure/AdventureUIScene") != std::string_view::npos &&

@@ -10,7 +10,6 @@
 #include "Game/GiftPack/ui/PanelSummonPackageUITpl.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Skin/ui/SkinGiftBagPanel.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"

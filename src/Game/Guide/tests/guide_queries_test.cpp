@@ -108,7 +108,7 @@ TEST_F(GuideAgentQueries, HeroAndArmorQuestionsReadTheirStores) {
         {"checkAllArmorWithoutGem", {}, 0},
         {"ifAllHeroWithoutGem", {}, 1},
         {"getMainHeroJobType", {}, 1},
-        // Features still to come answer no.
+        // No rank list and no golden-apple season: no.
         {"IsPlayerRankFirst", {}, 0},
         {"ifGuildAppleOpen", {}, 0},
     };

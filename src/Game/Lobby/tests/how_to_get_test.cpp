@@ -9,7 +9,6 @@
 #include "Game/Lobby/ui/LobbyUIScene.h"
 #include "GoodsProtocol.pb.h"
 #include "LobbyKit.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
@@ -44,7 +43,6 @@ class HowToGet : public LobbyKit {
         LobbyKit::SetUp();
         addLayout("src/Game/Lobby/ui/HowToGetUIDialog.xml", "Common/HowToGetUIDialog");
         addLayout("src/Game/Lobby/ui/ItemHowToGetUITpl.xml", "Common/Tpl/ItemHowToGetUITpl");
-        engine::setNotBuiltYetToast([this](std::string_view feature) { unbuilt.emplace_back(feature); });
         Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
     }
     HowToGetUIDialog* dialog() { return Tavrel::UIManager::instance().GetUI<HowToGetUIDialog>(); }
@@ -74,7 +72,6 @@ class HowToGet : public LobbyKit {
     }
     bool active(const char* name) { return part(name)->activeSelf(); }
     float listHeight() { return part("Scroll_View")->sizeDelta().y; }
-    std::vector<std::string> unbuilt;
 };
 
 TEST_F(HowToGet, ListsTheSourcesInTableOrderAndOffersTheLastGift) {

@@ -8,10 +8,10 @@
 #include "Game/Player/User.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "LobbyKit.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 
 using namespace lobbytest;
 
@@ -21,7 +21,6 @@ class LoginPopups : public LobbyKit {
   protected:
     void SetUp() override {
         LobbyKit::SetUp();
-        engine::setNotBuiltYetToast([this](std::string_view dialog) { shown.emplace_back(dialog); });
         Tavrel::SceneManager::instance().pushScene<LobbyUIScene>();
         uitest::frames(2);
         User::skip_guide = 0;
@@ -36,7 +35,11 @@ class LoginPopups : public LobbyKit {
     }
     LobbyLoginPopupManager& popups() { return LobbyLoginPopupManager::Instance(); }
     void eventsArrive() { EventManager::Instance()._OnEventGetAll({}); }
-    std::vector<std::string> shown;
+    // The greeting on screen now, or empty.
+    static std::string shown() {
+        const auto* request = Tavrel::ScenePopUpManager::instance().shown();
+        return request ? request->type : std::string();
+    }
 };
 
 TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
@@ -47,10 +50,9 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     Observer::getInstance().update(ObserverCode::OBSERVER_GETGOOSINFO);  // the store's products came
     EXPECT_EQ(popups().list().size(), 3u) << "a level already collected is not added twice";
     uitest::frames(3);
-    EXPECT_TRUE(shown.empty()) << "the window of a fifth of a second is still open";
+    EXPECT_EQ(shown(), "") << "the window of a fifth of a second is still open";
     uitest::frames(12);
-    EXPECT_TRUE(shown.empty()) << "greetings of features still to come toast nothing";
-    EXPECT_TRUE(popups().skipped().empty()) << "the linked summon (9), linked login (8) and first charge (5) are built";
+    EXPECT_EQ(shown(), "EventSummonShowUIDialog") << "the linked summon (9) before the login (8) and first charge (5)";
     EXPECT_TRUE(popups().list().empty());
     eventsArrive();
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
@@ -63,7 +65,7 @@ TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
     EXPECT_FALSE(popups().collecting());
     EXPECT_TRUE(popups().list().empty());
     uitest::frames(20);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(shown(), "");
 }
 
 // A greeting a feature registers that waits for a code of its own: looked at each time the code fires, unless

@@ -11,7 +11,6 @@
 #include "Game/Login/ui/UserLoginUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"

@@ -16,7 +16,6 @@
 #include "Game/Player/ui/CharacterSettingUIDialog.h"
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/core/Settings.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"

@@ -16,7 +16,6 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Summon/SummonScreens.h"
-#include "engine/core/NotBuiltYet.h"
 #include "engine/text/Text.h"
 #include "engine/util/Number.h"
 #include "framework/core/SceneObjectEx.h"
