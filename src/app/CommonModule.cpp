@@ -62,18 +62,9 @@ constexpr std::string_view kCachedScreens[] = {
 };
 
 constexpr std::string_view kPreloads[] = {
-    "UIThing",
-    "UIThingTouchTips",
-    "UIThingClickTips",
-    "UIThingRelic",
-    "LobbyUIScene",
-    "DungeonUIScene",
-    "UserInfoTopUITpl",
-    "UserCommonInfoTopPlusUITpl",
-    "MainMenuUITpl",
-    "RewardUIDialog",
-    "GrowUpTaskUIDialog",
-    "ChatUIScene",
+    "UIThing",       "UIThingTouchTips", "UIThingClickTips",   "UIThingRelic",
+    "LobbyUIScene",  "DungeonUIScene",   "UserInfoTopUITpl",   "UserCommonInfoTopPlusUITpl",
+    "MainMenuUITpl", "RewardUIDialog",   "GrowUpTaskUIDialog", "ChatUIScene",
 };
 
 constexpr std::string_view kLargeMemoryPreloads[] = {
@@ -106,7 +97,8 @@ CommonModule& CommonModule::getInstance() {
 
 std::vector<std::string_view> CommonModule::PreloadList(int memoryMB) {
     std::vector<std::string_view> out(std::begin(kPreloads), std::end(kPreloads));
-    if (memoryMB >= kLargeMemoryMB) out.insert(out.end(), std::begin(kLargeMemoryPreloads), std::end(kLargeMemoryPreloads));
+    if (memoryMB >= kLargeMemoryMB)
+        out.insert(out.end(), std::begin(kLargeMemoryPreloads), std::end(kLargeMemoryPreloads));
     return out;
 }
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Login/LoginStartup.h"
 #include "app/AppHosts.h"
 #include "app/CommonModule.h"
 #include "app/LoadingScene.h"
 #include "app/LoginGameScene.h"
-#include "Game/Login/LoginStartup.h"
 #include "framework/ui/UIManager.h"
 
 TEST(StartupRules, CacheSizesPreloadsAndLoadingTexts) {
