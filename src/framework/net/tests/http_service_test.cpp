@@ -14,6 +14,8 @@ using Reply = loopback::LoopbackHttpServer::Reply;
 class HttpServiceTest : public ::testing::Test {
   protected:
     void SetUp() override { pushkit::useSteppedClock(); }
+    // The service outlives the test: a hook that holds the test's locals must not reach the next one.
+    void TearDown() override { HttpService::Instance().on_end_rpc_callback = nullptr; }
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port) + path; }
     void finish() {
         ASSERT_TRUE(pushkit::pumpUntil([] { return HttpService::Instance().inFlight() == 0; }));
