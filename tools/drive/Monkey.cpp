@@ -23,6 +23,9 @@ constexpr double kUnblockSeconds = 11;
 // The end check's taps: every node a touch reaches once, within this many taps, and this many spots anywhere.
 constexpr int kMaxInputTries = 80;
 constexpr int kInputSpots = 6;
+// After each of them, the time a person waits to see what the tap did: long enough for an overlay that opens no
+// screen to finish its animations and show what can be tapped next.
+constexpr double kLookSeconds = 1;
 constexpr size_t kErrorTextLength = 160;
 // The share of each kind of step, out of their sum.
 constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
@@ -283,8 +286,9 @@ void Monkey::checkInput() {
         // nothing and some screens keep the back key for themselves, so every node a touch reaches is tried
         // once, in an order the seed picks, and a few spots anywhere between them: an overlay may take a tap on
         // any spot but the nodes drawn over it. A dialog of many inert icons and one close button is then never
-        // taken for a blocked one. Before the lobby the game does not handle the back key at all, so there a tap
-        // that changes what is shown is enough.
+        // taken for a blocked one. A second passes after each tap, so that an overlay that is no screen (the
+        // lobby's talk) shows what comes next. Before the lobby the game does not handle the back key at all, so
+        // there a tap that changes what is shown is enough.
         const bool backKeyHandled = client_.shownScreens().find(kLoginGameScene) == std::string::npos;
         std::set<std::string> tried;
         int opened = 0, spots = 0;
@@ -304,12 +308,14 @@ void Monkey::checkInput() {
             else
                 tried.insert(placeOf(t = points[below(points.size())]));
             client_.tapAt(t.x, t.y);
+            client_.advance(kLookSeconds);
             settle(step);
             std::string after = client_.shownScreens();
             if (after == before) continue;
             if (!backKeyHandled) return;
             ++opened;
             client_.back();
+            client_.advance(kLookSeconds);
             settle(step);
             if (client_.shownScreens() != after) return;
         }

@@ -37,6 +37,60 @@ class RewardDialogClient : public QuietClient {
     bool open_ = true;
 };
 
+// The lobby's talk: a badge opens an overlay over the whole lobby that is no screen of its own. The line is typed
+// for five seconds (a tap shows it whole), the two answers come in 0.7 s after it, and once an answer's reply is
+// shown a tap closes the talk; the back key closes it at once. The lobby's bag button opens a dialog. Each settle
+// is one frame of game time.
+class TalkOverlayClient : public QuietClient {
+  public:
+    bool settle(double) override {
+        clock_ += 1.0 / 60;
+        return true;
+    }
+    void advance(double seconds) override { clock_ += seconds; }
+    void back() override { talk_ = bag_ = false; }
+    void tapAt(double x, double y) override {
+        std::string hit;
+        for (const TouchPoint& t : touchables())
+            if (t.x == x && t.y == y) hit = t.path;
+        if (!talk_) {
+            if (hit.ends_with("/girl_state")) talk_ = true, typedAt_ = clock_ + 5, answered_ = false;
+            if (hit.ends_with("/Button_bag")) bag_ = true;
+            if (hit.ends_with("/Button_close")) bag_ = false;
+            return;
+        }
+        if (answersShown() && !answered_ && hit.find("/userdialog_") != std::string::npos) {
+            answered_ = true, replyAt_ = clock_ + 3;
+        } else if (clock_ < typedAt_) {
+            typedAt_ = clock_;
+        } else if (answered_) {
+            if (clock_ < replyAt_)
+                replyAt_ = clock_;
+            else
+                talk_ = false;
+        }
+    }
+    std::vector<TouchPoint> touchables() override {
+        const std::string lobby = "SceneUIRoot/LobbyUIScene(Clone)/";
+        if (bag_) return {{"PopupManager/BagUIDialog(Clone)/Button_close", 600, 200}};
+        if (!talk_) return {{lobby + "girl_state", 300, 500}, {lobby + "Button_bag", 80, 1200}};
+        std::vector<TouchPoint> out{{lobby + "LobbyGirlDialogUITpl", 360, 640}};
+        if (answersShown() && !answered_) {
+            out.push_back({lobby + "LobbyGirlDialogUITpl/userdialog_1", 200, 900});
+            out.push_back({lobby + "LobbyGirlDialogUITpl/userdialog_2", 520, 900});
+        }
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(bag_ ? "BagUIDialog, LobbyUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
+    }
+
+  private:
+    bool answersShown() const { return clock_ >= typedAt_ + 0.7; }
+    double clock_ = 0, typedAt_ = 0, replyAt_ = 0;
+    bool talk_ = false, answered_ = false, bag_ = false;
+};
+
 // The lobby's many buttons, one of which opens a carousel of five cards on its middle one; the menu docked on
 // both pages leads to the lobby. A person sees the middle card and the two beside it; a tap on a side card brings
 // it to the middle, and the last card's enter button opens the screen sought, two cards off at first. The back key
@@ -206,6 +260,25 @@ TEST_F(MonkeyRun, ADialogOfManyInertIconsAndOneCloseButtonIsNeverCalledBlocked) 
     EXPECT_NE(blocked.find("input is left blocked: no tap opens anything (LobbyUIScene, RewardUIDialog"),
               std::string::npos)
         << blocked;
+}
+
+// An overlay that opens no screen and shows what can be tapped only after its animations have run, as a person
+// waits to see them, is no blocked input: the check lets time pass after each tap.
+TEST_F(MonkeyRun, ATalkOverWholeLobbyWhoseAnswersComeInAfterItsLineIsNeverCalledBlocked) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        TalkOverlayClient client;
+        MonkeyOptions options;
+        options.steps = 0;
+        options.seed = seed;
+        options.faultRate = 0;
+        std::string failure;
+        try {
+            Monkey(*control_, client, options).run();
+        } catch (const MonkeyFailure& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, "") << "seed " << seed;
+    }
 }
 
 // A person who clicks around tries what they have not tried: the card two off the middle of a carousel behind one of
