@@ -1,20 +1,24 @@
-// The rank screen built from its layout: what its tabs sound when the player moves between them.
+// The rank screen and rows built from their layouts: what the tabs sound when the player moves between them, and
+// the guild the player's own boss-damage row names.
 
 #include <gtest/gtest.h>
 
+#include "Game/Guild/GuildProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Player/User.h"
 #include "Game/Rank/ui/RankUIScene.h"
+#include "Game/Rank/widgets/RankDialogBindings.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
 
-class RankTabs : public herotest::HeroScreens {
+class RankScreens : public herotest::HeroScreens {
   protected:
-    RankTabs() : HeroScreens({"src/Game/Rank/ui", "src/Game/Arena/ui"}) {}
+    RankScreens() : HeroScreens({"src/Game/Rank/ui", "src/Game/Arena/ui"}) {}
 };
 
 // Only the tab chosen sounds; the one that goes off with it stays silent.
-TEST_F(RankTabs, OnlyTheChosenTabSounds) {
+TEST_F(RankScreens, OnlyTheChosenTabSounds) {
     RankUIScene::Open();
     playertest::settle();
     RankUIScene* scene = RankUIScene::Instance();
@@ -38,6 +42,28 @@ TEST_F(RankTabs, OnlyTheChosenTabSounds) {
             if (sound.starts_with("btn_")) clicks.push_back(sound);
         EXPECT_EQ(clicks, std::vector<std::string>{c.sound}) << c.toggle;
     }
+}
+
+// The own row names the guild the player is in now, as the guild holder keeps it; another player's row names the
+// guild its record came with.
+TEST_F(RankScreens, TheOwnDamageRowNamesTheGuildThePlayerIsInNow) {
+    auto* row = widgetOnUi<ItemRankDamageUITpl>("ItemRankDamageUITpl");
+    ASSERT_TRUE(row);
+    auto info = std::make_shared<RankChallengeBossDamageInfo>();
+    info->user_id = User::uid;
+    info->guild_name = "Stale Hall";
+    User::guild_name = "Old Hall";
+    ProtoMessage::MsgGuildModel guild;
+    guild.set_name("Ember Hall");
+    GuildProxy::getInstance().SetGuild(guild);
+    row->SetInfo(info);
+    EXPECT_EQ(text(row, "text_user_guild"), "Ember Hall");
+    GuildProxy::getInstance().Clear();
+    row->SetInfo(info);
+    EXPECT_EQ(text(row, "text_user_guild"), "(No guild)");
+    info->user_id = "someone else";
+    row->SetInfo(info);
+    EXPECT_EQ(text(row, "text_user_guild"), "Stale Hall");
 }
 
 }  // namespace
