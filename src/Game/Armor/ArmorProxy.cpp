@@ -4,6 +4,7 @@
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ThingUtils.h"
@@ -11,11 +12,8 @@
 #include "Game/Player/UserParts.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 #include "protocol/GameUtils.h"
 #include "protocol/ServerShared.h"
 
@@ -32,14 +30,7 @@ constexpr int32_t kFusionQualityMax = 6;
 constexpr size_t kFusionDotUnwornMin = 20;
 // A hero without a full set counts as strengthening level 0; otherwise the lowest level present.
 constexpr int32_t kNoLevelYet = 99999;
-constexpr uint32_t kSuccess = 1;
 constexpr auto kWishSpecialArmor = ActivityHotId::WISH_SPECIAL_ARMOR;
-
-bool resultSuccess(uint32_t code) {
-    if (code == kSuccess) return true;
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
-    return false;
-}
 
 // Insertion keeps score descending, then strengthening level descending; an equal piece goes after the others.
 bool insertsBefore(const HeroArmor& fresh, const HeroArmor& held) {
@@ -149,7 +140,7 @@ void ArmorProxy::onXilianArmor(const ProtoMessage::MsgUserSyncData& result) {
 }
 
 void ArmorProxy::onArmorMakeInfoLoad(const ProtoMessage::MsgArmorMakeInfoResult& result) {
-    if (!resultSuccess(result.result_code())) {
+    if (!Utils::resultSuccess(result.result_code())) {
         armor_make_info.reset();
         return;
     }
@@ -158,7 +149,7 @@ void ArmorProxy::onArmorMakeInfoLoad(const ProtoMessage::MsgArmorMakeInfoResult&
 }
 
 void ArmorProxy::OnArmorMake(const ProtoMessage::MsgArmorMakeInfoResult& result) {
-    if (!resultSuccess(result.result_code())) {
+    if (!Utils::resultSuccess(result.result_code())) {
         armor_make_info.reset();
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Reading a push whose message carries a result code: a push that cannot be read is dropped (the channel logs
-// it), and one that carries a failure shows the code's text.
+// Result codes of replies and pushes: success goes on, a failure shows the code's text. A push that cannot be
+// read is dropped (the channel logs it).
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -12,6 +13,13 @@
 
 namespace Utils {
 
+// True for success; otherwise toasts the text of the code and returns false.
+inline bool resultSuccess(uint32_t code) {
+    if (code == static_cast<uint32_t>(ServerShared::ResultCode::SUCCESS)) return true;
+    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
+    return false;
+}
+
 // True when the push was read into `msg` and says success.
 template <class Msg>
 bool readPushOrAlert(const std::string& text, Msg& msg) {
@@ -20,12 +28,7 @@ bool readPushOrAlert(const std::string& text, Msg& msg) {
     } catch (const std::exception&) {
         return false;
     }
-    if (msg.result_code() != static_cast<uint32_t>(ServerShared::ResultCode::SUCCESS)) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(msg.result_code()))));
-        return false;
-    }
-    return true;
+    return resultSuccess(msg.result_code());
 }
 
 }  // namespace Utils

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftPackScreens.h"
@@ -17,10 +18,7 @@
 #include "framework/net/LogService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 #include "platform/ChargeManager.h"
 
 using ProtoMessage::MsgCustomGiftInfo;
@@ -62,13 +60,7 @@ void CustomGiftCommand::_requestCustomGiftInfo() {
 
 void CustomGiftCommand::_onCustomGiftHaveNew(Tavrel::NetData& data) {
     ProtoMessage::MsgResultCodeOnly reply;
-    Tavrel::NetUtil::parseFromHttpStr(data.readString(), reply);
-    if (reply.result_code() != 1) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(reply.result_code()))));
-        return;
-    }
-    _requestCustomGiftInfo();
+    if (Utils::readPushOrAlert(data.readString(), reply)) _requestCustomGiftInfo();
 }
 
 void CustomGiftCommand::sendPlayerAction(CustomGiftPlayerAction action, int value) {

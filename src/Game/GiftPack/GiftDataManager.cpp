@@ -335,7 +335,7 @@ void GiftDataManager::_OnGiftHeroSellOpenNotify(Tavrel::NetData& data) {
     MsgGiftHeroSellInfo msg;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), msg);
     _OnHeroSellChargeResult(msg);
-    Tavrel::openScreen(HeroSellScreen{});
+    Tavrel::openScreen(HeroSellScreen{.mask_alpha = 0.5f});
 }
 
 void GiftDataManager::RefreshBountySocietyRedPoint() {

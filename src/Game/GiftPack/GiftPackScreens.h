@@ -44,7 +44,8 @@ struct GoddessRoadScreen {
     static constexpr std::string_view kClass = "EventGoddessRoadUIDialog";
 };
 
-// The hero sale, its steps paged.
+// The hero sale, its steps paged. The top bar's button dims the lobby more than the sale the server opens.
 struct HeroSellScreen {
     static constexpr std::string_view kClass = "EventHeroSellUIDialog";
+    float mask_alpha = 0.8f;
 };

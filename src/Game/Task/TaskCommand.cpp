@@ -1,5 +1,6 @@
 #include "Game/Task/TaskCommand.h"
 
+#include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Task/TaskProxy.h"
@@ -8,13 +9,9 @@
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 const bool kLoginStep = LoginStartup::add("TaskCommand.initialize", [] { TaskCommand::initialize(); });
-
-using ServerShared::ResultCode;
 
 // Replies that belong to no screen name this owner, which lives for the process.
 engine::Object& processOwner() {
@@ -28,12 +25,6 @@ void requestTaskInfoAll(Tavrel::HttpForm form) {
         "lobby/out/get_task_info_all", form,
         {static_cast<void (*)(const ProtoMessage::MsgTaskInfoResult&)>(&TaskCommand::_onTaskInfoResult)}, {}, false,
         false, false);
-}
-
-bool resultSuccess(std::uint32_t code) {
-    if (code == static_cast<std::uint32_t>(ResultCode::SUCCESS)) return true;
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ResultCode>(code))));
-    return false;
 }
 }  // namespace
 
@@ -82,8 +73,7 @@ void TaskCommand::checkPassportBindTask() {
 
 void TaskCommand::_onTaskConditionChange(Tavrel::NetData& packet) {
     ProtoMessage::MsgTaskConditionResult result;
-    Tavrel::NetUtil::parseFromHttpStr(packet.readString(), result);
-    if (resultSuccess(result.result_code())) TaskProxy::getInstance().onTaskConditionChange(result);
+    if (Utils::readPushOrAlert(packet.readString(), result)) TaskProxy::getInstance().onTaskConditionChange(result);
 }
 
 void TaskCommand::_onTaskConditionChange(const ProtoMessage::MsgTaskConditionResult& result) {

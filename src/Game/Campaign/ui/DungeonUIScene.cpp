@@ -64,9 +64,8 @@ constexpr float kHelloDelay = 1.0f;
 constexpr float kNodeScrollDelay = 0.3f;
 constexpr float kNodeScrollTime = 0.6f;
 constexpr float kRateTextDelay = 1.2f;
-constexpr float kRateTextSpacing = 0.3f;
-constexpr float kRateTextRise = 90.f;
-constexpr float kRateTextLife = 1.6f;
+// The rate texts stack a line's height apart.
+constexpr float kRateTextStack = 48.f;
 constexpr int kDropBatches = 4;
 constexpr int kDropBatchSize = 1;
 constexpr float kDropFlight = 1.2f;
@@ -164,6 +163,10 @@ void DungeonUIScene::OnAwake() {
     c_searching_animation->node()->setActive(false);
     c_enemy_spotted->node()->setActive(false);
     DungeonMap::showOn(c_dungeon_map.get());
+    if (auto* hud = c_hudtext_change.get()) {
+        if (auto text = hud->node()->getComponentInChildren<engine::Text>(true)) hud->tpl = text.get();
+        hud->overlapPositionSpacing = kRateTextStack;
+    }
 
     _battle_play_control.text_round = c_text_round;
     _battle_play_control.psme = c_psm_extension.get();
@@ -329,26 +332,8 @@ void DungeonUIScene::_showRateTexts() {
     };
     const std::string lines[] = {line("Exp", rates.exp_per_min()), line("COIN", rates.coin_per_min()),
                                  line("HERO_EXP", rates.hero_exp_per_min())};
-    for (int i = 0; i < 3; ++i)
-        Tavrel::Global::Instance()->registerScheduleOnce(kRateTextSpacing * static_cast<float>(i),
-                                                         {this, [this, text = lines[i]] { _floatText(text); }});
-}
-
-void DungeonUIScene::_floatText(const std::string& text) {
-    engine::Text* tpl = c_hudtext_tpl.get();
-    if (!tpl) return;
-    engine::Node* copy = tpl->node()->clone(c_hudtext_change->node());
-    if (!copy) return;
-    copy->setActive(true);
-    auto* label = copy->getComponent<engine::Text>().get();
-    if (label) {
-        label->setText(text);
-        label->setColor(kGreen);
-    }
-    copy->setAnchoredPosition({0, 0});
-    engine::tween::moveAnchoredY(copy, kRateTextRise, kRateTextLife);
-    if (label) engine::tween::alpha(label, 0.f, kRateTextLife / 2).setDelay(kRateTextLife / 2);
-    Tavrel::Global::Instance()->registerScheduleOnce(kRateTextLife, {copy, [copy] { copy->destroy(); }});
+    if (auto* hud = c_hudtext_change.get())
+        for (const std::string& text : lines) hud->append(text, kGreen);
 }
 
 void DungeonUIScene::StartDungeon() {

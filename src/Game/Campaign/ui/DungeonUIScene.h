@@ -93,7 +93,6 @@ class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::I
     void _UpdateDungeonInfo();
     void _rebuildNodes(int map_id, int target, bool moved);
     void _showRateTexts();
-    void _floatText(const std::string& text);
     void _SwitchUI(bool fight);
     void _startReplay(std::shared_ptr<ProtoMessage::MsgLobbyBattleReport> report);
     void _OnFightFinish();

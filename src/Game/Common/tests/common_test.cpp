@@ -1,11 +1,23 @@
-// Cuts by width, and the gates in front of features.
+// Cuts by width, the gates in front of features, and what a result code shows.
 
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Common/TextUtils.h"
 #include "engine/util/Utf8.h"
+#include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+
+namespace {
+ProtoMessage::MsgResultCodeOnly codeOnly(uint32_t code) {
+    ProtoMessage::MsgResultCodeOnly message;
+    message.set_result_code(code);
+    return message;
+}
+}  // namespace
 
 TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
     struct Case {
@@ -94,4 +106,31 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
                              {"VN", L::EN},
                              {"jp", L::EN}})
         EXPECT_EQ(Utils::GetLanguageType(tag), type) << tag;
+}
+
+TEST(ResultCodes, SuccessGoesOnAFailureShowsItsTextAndAnUnreadablePushIsDropped) {
+    uitest::setUp();
+    uitest::addPromptTemplates();
+    std::vector<std::string> toasts;
+    Prompt::observeToasts([&toasts](const std::string& text) { toasts.push_back(text); });
+    struct Case {
+        std::string push;
+        bool success;
+        const char* toast;  // null: none
+    } cases[] = {
+        {Tavrel::NetUtil::parseToHttpStr(codeOnly(1)), true, nullptr},
+        {Tavrel::NetUtil::parseToHttpStr(codeOnly(4)), false, "The server ran into an error. Please try again."},
+        {"not base64 at all", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        toasts.clear();
+        ProtoMessage::MsgResultCodeOnly read;
+        EXPECT_EQ(Utils::readPushOrAlert(c.push, read), c.success) << c.push;
+        EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.push;
+    }
+    toasts.clear();
+    EXPECT_TRUE(Utils::resultSuccess(1));
+    EXPECT_FALSE(Utils::resultSuccess(2));
+    EXPECT_EQ(toasts, std::vector<std::string>{"Your login has expired. Please log in again."});
+    Prompt::observeToasts({});
 }

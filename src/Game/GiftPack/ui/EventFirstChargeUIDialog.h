@@ -12,6 +12,7 @@
 #include "EventGoddessRoadUIDialogGen.h"
 #include "EventHeroSellUIDialogGen.h"
 #include "EventMonthUIDialogGen.h"
+#include "Game/GiftPack/GiftPackScreens.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 
@@ -69,7 +70,7 @@ class EventHeroSellUIDialog
     : public engine::FreshCloneable<EventHeroSellUIDialog, UICodeGenerate::EventHeroSellUIDialogGen> {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventHeroSellUIDialog";
-    static void Open(const std::string& param = {});
+    static void Open(float mask_alpha = HeroSellScreen{}.mask_alpha);
 
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;

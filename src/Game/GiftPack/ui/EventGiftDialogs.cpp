@@ -27,7 +27,8 @@
 
 namespace {
 using WidgetRefs::setText;
-const Tavrel::ScreenEntry<HeroSellScreen> kHeroSellScreen{[](const HeroSellScreen&) { EventHeroSellUIDialog::Open(); }};
+const Tavrel::ScreenEntry<HeroSellScreen> kHeroSellScreen{
+    [](const HeroSellScreen& screen) { EventHeroSellUIDialog::Open(screen.mask_alpha); }};
 const Tavrel::ScreenClass<EventFirstChargeUIDialog> kFirstCharge{EventFirstChargeUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<GoddessRoadScreen> kGoddessRoadScreen{
     [](const GoddessRoadScreen&) { EventGoddessRoadUIDialog::Open(); }};
@@ -216,7 +217,7 @@ void EventGoddessRoadUIDialog::OnHideDialog() {
 }
 
 // The hero sale.
-void EventHeroSellUIDialog::Open(const std::string&) { popUp(0.8f, static_cast<EventHeroSellUIDialog*>(nullptr)); }
+void EventHeroSellUIDialog::Open(float mask_alpha) { popUp(mask_alpha, static_cast<EventHeroSellUIDialog*>(nullptr)); }
 
 void EventHeroSellUIDialog::OnAwake() {
     EventHeroSellUIDialogGen::OnAwake();

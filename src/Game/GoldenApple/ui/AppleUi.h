@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Game/Common/WidgetRefs.h"
 #include "GuildAppleProtocol.pb.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -14,14 +15,9 @@
 
 namespace appleui {
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-template <class T>
-void text(const engine::Ref<T>& widget, const std::string& value) {
-    if (widget) widget->setText(value);
-}
+using WidgetRefs::setText;
+using WidgetRefs::show;
+
 inline void sprite(const engine::Ref<engine::Image>& image, engine::Shared<engine::Sprite> picture) {
     if (!image) return;
     image->setSprite(picture);

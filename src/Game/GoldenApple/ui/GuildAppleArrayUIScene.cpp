@@ -66,7 +66,7 @@ void GuildAppleEntityUITpl::UpdateInfo(const HeroRef& hero, engine::Callback<voi
     _click_callback = std::move(callback);
     _cid = hero->cid;
     sprite(c_image_avatar, Utils::loadUserFace(Heroes::avatar(hero->cid, 0), ownerKey()));
-    text(c_text_fight_value, shownPower(*hero));
+    setText(c_text_fight_value, shownPower(*hero));
     const int32_t quality = hero->hero_config ? hero->hero_config->quality_level : 0;
     for (size_t k = 0; k < _lst_img_quality_level.size(); ++k)
         if (auto* frame = _lst_img_quality_level[k]) frame->node()->setActive(static_cast<int32_t>(k) + 1 == quality);
@@ -104,7 +104,7 @@ void GuildAppleIconHeroUITpl::UpdateInfo(const HeroRef& hero, engine::Callback<v
         _hero_icon->SetNameVisible(false);
         _hero_icon->OnClickHeroIcon = std::move(callback);
     }
-    text(c_text_fight_value, shownPower(*hero));
+    setText(c_text_fight_value, shownPower(*hero));
 }
 
 // ---- the scene ----

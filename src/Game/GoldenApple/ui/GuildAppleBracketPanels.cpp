@@ -62,7 +62,7 @@ void GuildAppleKnockoutUITpl::OnAwake() {
         _select_item_list.push_back(row);
         ++area;
     }
-    text(c_text_area, Lang::get("DIVISION_1"));
+    setText(c_text_area, Lang::get("DIVISION_1"));
 }
 
 void GuildAppleKnockoutUITpl::OnShow() {
@@ -113,7 +113,7 @@ void GuildAppleKnockoutUITpl::_SetDefaultAreaId() {
             apple().guild ? GuildBattle::KnockoutBracket::OwnArea(GuildAppleBracket::views(), apple().guild->gid()) : 1;
     for (auto* row : _select_item_list)
         if (row) row->SetDefault(false);
-    text(c_text_area, Lang::get("DIVISION_" + std::to_string(_select_area_id)));
+    setText(c_text_area, Lang::get("DIVISION_" + std::to_string(_select_area_id)));
     if (auto* row = _select_item_list[static_cast<size_t>(_select_area_id - 1)]) row->SetDefault(true);
 }
 

@@ -59,7 +59,7 @@ std::string unit(int64_t value) { return Tavrel::Num2StrUtil::fromNumber(value, 
 
 // ---- a side's column ----
 
-void AppleFightGuildInfoUITpl::SetTextInfo(const std::string& info) { text(c_text_info, info); }
+void AppleFightGuildInfoUITpl::SetTextInfo(const std::string& info) { setText(c_text_info, info); }
 
 void AppleFightMemberUITpl::OnAwake() {
     AppleFightMemberUITplGen::OnAwake();
@@ -112,17 +112,17 @@ void AppleFightMemberUITpl::InitMemberInfo(const MsgGuildAppleBattleGuild& guild
                 Tavrel::SpineMaterialType::NOMRAL, false);
     }
     _init_fight_value = round_hero.attack_fight_value();
-    text(c_fight_value, unit(_init_fight_value) + "/" + unit(_init_fight_value));
-    text(c_member_name, member ? member->user_name() : "");
+    setText(c_fight_value, unit(_init_fight_value) + "/" + unit(_init_fight_value));
+    setText(c_member_name, member ? member->user_name() : "");
     _ResetHp();
     sprite(c_tactical_image, GuildAppleUtils::LoadBuffSprite(hero ? hero->buff_id() : 0, ownerKey()));
-    text(c_guild_name, guild.guild_name());
+    setText(c_guild_name, guild.guild_name());
     _pool.DespawnAllToHideLayer();
     // A cloned hero fights for the member before it again.
     if (!hero || hero->buff_id() != static_cast<int32_t>(ServerShared::GuildAppleBuffId::CLONE)) ++_cur_member_index;
     const int32_t n = guild.member_list_size();
-    text(c_member_count, Lang::format("GUILD_APPLE_MEMBER_FIGHT",
-                                      std::to_string(std::max(0, n - _cur_member_index)) + "/" + std::to_string(n)));
+    setText(c_member_count, Lang::format("GUILD_APPLE_MEMBER_FIGHT",
+                                         std::to_string(std::max(0, n - _cur_member_index)) + "/" + std::to_string(n)));
     engine::Node* parent = c_applefightguildinfouitpl ? c_applefightguildinfouitpl->node()->parent() : nullptr;
     for (int32_t i = _cur_member_index; i < n; ++i)
         if (auto* row = _pool.Spawn(parent, 0)) {
@@ -145,7 +145,7 @@ void AppleFightMemberUITpl::UpdateHp(int64_t remain, bool forced) {
 }
 
 void AppleFightMemberUITpl::UpdateFightValue(const MsgGuildAppleBattleRoundHero& round_hero, bool forced) {
-    text(c_fight_value, unit(forced ? 0 : round_hero.remain_fight_value()) + "/" + unit(_init_fight_value));
+    setText(c_fight_value, unit(forced ? 0 : round_hero.remain_fight_value()) + "/" + unit(_init_fight_value));
 }
 
 void AppleFightMemberUITpl::PlayCommonInEffect() {

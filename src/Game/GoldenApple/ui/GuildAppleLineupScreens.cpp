@@ -68,9 +68,9 @@ void GuildAppleLineupHeroUITpl::UpdateInfo(const MsgGuildAppleMemberHeroInfo& he
     node()->setName("GuildAppleLineupHeroUITpl_" + hero.uid() + "_" + std::to_string(hero.cid()));
     const int64_t owner = ownerKey();
     sprite(c_image_head, Utils::loadUserFace(Heroes::avatar(hero.cid(), 0), owner));
-    text(c_text_user_name, hero.user_base_info().user_name());
-    text(c_text_hero_level, "Lv." + std::to_string(hero.level()));
-    text(c_text_fightpower, Tavrel::Num2StrUtil::fromNumber(hero.fight_value(), Tavrel::NumberFormatType::UNIT));
+    setText(c_text_user_name, hero.user_base_info().user_name());
+    setText(c_text_hero_level, "Lv." + std::to_string(hero.level()));
+    setText(c_text_fightpower, Tavrel::Num2StrUtil::fromNumber(hero.fight_value(), Tavrel::NumberFormatType::UNIT));
     if (c_image_face_frame)
         Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(c_image_face_frame->node())
             ->LoadBorder(hero.user_base_info().user_face_frame_id(), -1);
@@ -108,11 +108,11 @@ void GuildAppleLineupUIScene::_UpdateLineInfo(const engine::Any& param) {
     if (!lineup) return;
     _result = *lineup;
     const int32_t round = _result.round();
-    text(c_text_opponent_title, GuildAppleUtils::GetPKTitle(round));
+    setText(c_text_opponent_title, GuildAppleUtils::GetPKTitle(round));
     using R = GuildAppleBattleResult;
     if (_result.has_pk_info()) {
         const auto& pk = _result.pk_info();
-        text(c_text_pk_time, Lang::get("比赛时间：") + Tavrel::TimeUtil::GetStrHHmm(pk.battle_time()));
+        setText(c_text_pk_time, Lang::get("比赛时间：") + Tavrel::TimeUtil::GetStrHHmm(pk.battle_time()));
         if (_attacker)
             _attacker->UpdateInfo(pk.attack_guild_id(), pk.attack_guild_name(), pk.attack_guild_logo(),
                                   pk.attack_guild_fight_value(), R::NONE);
@@ -121,8 +121,8 @@ void GuildAppleLineupUIScene::_UpdateLineInfo(const engine::Any& param) {
                                   pk.defend_guild_fight_value(), R::NONE);
     } else {
         // No match yet: the round's own fight time, the guild against an empty side.
-        text(c_text_pk_time,
-             Lang::get("比赛时间：") + Tavrel::TimeUtil::GetStrHHmm(GuildAppleUtils::GetRoundTime(startTime(), round)));
+        setText(c_text_pk_time, Lang::get("比赛时间：") +
+                                    Tavrel::TimeUtil::GetStrHHmm(GuildAppleUtils::GetRoundTime(startTime(), round)));
         const auto* g = apple().guild.get();
         if (_attacker)
             _attacker->UpdateInfo(g ? g->gid() : "", g ? g->guild_name() : "", g ? g->guild_logo() : "",
@@ -138,7 +138,7 @@ void GuildAppleLineupUIScene::_UpdateLineInfo(const engine::Any& param) {
     const bool signed_up = apple().HasSignUp();
     interactable(c_button_paiqian, signed_up);
     interactable(c_button_zhansu, signed_up);
-    text(c_text_paiqian, Lang::get(signed_up && apple().heroOfRound(round) ? "更改" : "派遣"));
+    setText(c_text_paiqian, Lang::get(signed_up && apple().heroOfRound(round) ? "更改" : "派遣"));
     auto& dots = Tavrel::RedDotManager::instance();
     for (auto node : {Dots::GUILD_APPLE_PAIQIAN_HERO, Dots::GUILD_APPLE_PAIQIAN_BUFF}) {
         dots.SetCustomStateCheck(node, "", roundCheck(round));
@@ -187,7 +187,7 @@ void IconHeroAppleUITpl::UpdateInfo(int32_t default_cid, const MsgGuildAppleMemb
     const int64_t owner = ownerKey();
     sprite(c_image_icon, Utils::loadUserFace(Heroes::avatar(hero.cid(), 0), owner));
     if (c_image_icon) c_image_icon->setGrey(hero.status() == kHeroOut);
-    text(c_text_fight_alue, Tavrel::Num2StrUtil::fromNumber(hero.fight_value(), Tavrel::NumberFormatType::UNIT));
+    setText(c_text_fight_alue, Tavrel::Num2StrUtil::fromNumber(hero.fight_value(), Tavrel::NumberFormatType::UNIT));
     sprite(c_image_icon_job, config ? Utils::loadSprite(std::string(Utils::kPictureRoot) + "Icon/Job/img_job" +
                                                             std::to_string(config->job) + ".png",
                                                         owner)
@@ -204,7 +204,7 @@ void IconHeroAppleUITpl::UpdateInfo(int32_t default_cid, const MsgGuildAppleMemb
     for (size_t k = 0; k < _lst_img_quality_level.size(); ++k)
         if (_lst_img_quality_level[k])
             _lst_img_quality_level[k]->node()->setActive(static_cast<int32_t>(k) + 1 == quality);
-    text(c_hero_level_text, "Lv." + std::to_string(hero.level()));
+    setText(c_hero_level_text, "Lv." + std::to_string(hero.level()));
     const bool sent = hero.status() != kHeroOut && hero.round() != 0;
     show(c_image_choose, sent);
     show(c_image_mask, sent);
@@ -447,8 +447,8 @@ void GuildAppleGoodsDetailUIDialog::_UpdateInfo(const engine::Any&) {
     if (_ui_thing)
         _ui_thing->showThing(_goods_id, row->icon_path(), row->quality(), ServerShared::ThingType::Goods,
                              goods ? goods->getCount() : 0, false, false, "", "");
-    text(c_text_name, row->name());
-    text(c_text_content, row->description());
+    setText(c_text_name, row->name());
+    setText(c_text_content, row->description());
     const auto* hero = apple().heroOfRound(_round);
     interactable(c_button_use, hero && hero->buff_id() == 0);
 }

@@ -70,17 +70,17 @@ void drawTile(const TileParts& t, const std::string& gid, const std::string& nam
     show(t.tie, result == Result::TIE);
     if (gid.empty()) {
         sprite(t.logo, GuildUtils::LoadGuildLogo(kNoGuildLogo, t.owner));
-        text(t.name, "Corvala");
-        text(t.fight_value, "10000");
+        setText(t.name, "Corvala");
+        setText(t.fight_value, "10000");
     } else if (gid == "none") {
         show(t.empty, true);
         show(t.logo, false);
-        text(t.name, "");
-        text(t.fight_value, "?");
+        setText(t.name, "");
+        setText(t.fight_value, "?");
     } else {
         sprite(t.logo, GuildUtils::LoadGuildLogo(logo, t.owner));
-        text(t.name, name);
-        text(t.fight_value, Tavrel::Num2StrUtil::fromNumber(fight_value, Tavrel::NumberFormatType::UNIT));
+        setText(t.name, name);
+        setText(t.fight_value, Tavrel::Num2StrUtil::fromNumber(fight_value, Tavrel::NumberFormatType::UNIT));
     }
 }
 }  // namespace
@@ -104,8 +104,8 @@ void GuildApplePKGuildNewUITpl::UpdateInfo(const std::string& gid, const std::st
     drawTile({ownerKey(), c_image_guild_logo, c_go_empty, c_image_win, c_image_fail, c_image_tie, c_text_guild_name,
               c_text_guild_fight_value},
              gid, name, logo, fight_value, result);
-    text(c_text_member_title, Lang::get(gid == myGuildId() ? "出战人数：" : "公会人数："));
-    text(c_text_member_count, std::to_string(member_count));
+    setText(c_text_member_title, Lang::get(gid == myGuildId() ? "出战人数：" : "公会人数："));
+    setText(c_text_member_count, std::to_string(member_count));
 }
 
 void GuildApplePKGuildUITpl::UpdateInfo(const std::string& gid, const std::string& name, const std::string& logo,
@@ -215,10 +215,10 @@ void GuildApplePKUITpl::fill(int32_t round, int32_t view_power, int32_t zhanshu_
     _view_power = view_power;
     _round = round;
     node()->setName("GuildApplePKUITpl_" + std::to_string(round));
-    text(c_text_opponent_title, GuildAppleUtils::GetPKTitle(round));
-    text(c_text_pk_time,
-         Lang::get("比赛时间：") + Tavrel::TimeUtil::GetStrMMDDHHMM(GuildAppleUtils::GetRoundTime(startTime(), round)));
-    text(c_text_view, Lang::get(view_power == kReport ? "战报" : view_power == kSend ? "派遣" : "查看"));
+    setText(c_text_opponent_title, GuildAppleUtils::GetPKTitle(round));
+    setText(c_text_pk_time, Lang::get("比赛时间：") +
+                                Tavrel::TimeUtil::GetStrMMDDHHMM(GuildAppleUtils::GetRoundTime(startTime(), round)));
+    setText(c_text_view, Lang::get(view_power == kReport ? "战报" : view_power == kSend ? "派遣" : "查看"));
     const auto* hero = apple().heroOfRound(round);
     show(c_go_team, hero != nullptr);
     if (hero) {
@@ -273,7 +273,7 @@ void GuildApplePKUITpl::_OnClickButton_zhanshu() {
 // ---- the battle list's headings ----
 
 void GuildApplePKTitleUITpl::UpdateInfo(int32_t type) {
-    text(c_text_title, Lang::get(type == 1 ? "晋级赛" : "淘汰赛"));
+    setText(c_text_title, Lang::get(type == 1 ? "晋级赛" : "淘汰赛"));
     show(c_image_bg_1, type == 1);
     show(c_image_bg_2, type != 1);
 }
@@ -287,8 +287,8 @@ void GuildApplePKItemUITpl::SetInfo(const MsgGuildApplePKInfo& pk) {
     show(c_image_lose_1, false);
     show(c_image_win_2, false);
     show(c_image_lose_2, false);
-    text(c_text_guild_name_1, pk.attack_guild_id().empty() ? Lang::get("轮空") : pk.attack_guild_name());
-    text(c_text_guild_name_2, pk.defend_guild_id().empty() ? Lang::get("轮空") : pk.defend_guild_name());
+    setText(c_text_guild_name_1, pk.attack_guild_id().empty() ? Lang::get("轮空") : pk.attack_guild_name());
+    setText(c_text_guild_name_2, pk.defend_guild_id().empty() ? Lang::get("轮空") : pk.defend_guild_name());
     if (pk.status() == kEnded) {
         const bool attacker_won = pk.winner() == pk.attack_guild_id();
         show(c_image_win_1, attacker_won);
@@ -317,7 +317,7 @@ void GuildApplePKRoundUITpl::SetInfo(int32_t step, const std::vector<const MsgGu
     _pool.DespawnAllToHideLayer();
     static const std::map<int32_t, const char*> kTitles = {
         {5, "32强"}, {4, "16强"}, {3, "8强"}, {2, "4强"}, {1, "决赛"}};
-    if (auto found = kTitles.find(step); found != kTitles.end()) text(c_text_round, Lang::get(found->second));
+    if (auto found = kTitles.find(step); found != kTitles.end()) setText(c_text_round, Lang::get(found->second));
     engine::Node* parent = c_guildapplepkitemuitpl ? c_guildapplepkitemuitpl->node()->parent() : nullptr;
     for (const auto* pk : list)
         if (auto* row = _pool.Spawn(parent, 0)) {

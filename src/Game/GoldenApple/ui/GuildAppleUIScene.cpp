@@ -88,7 +88,7 @@ void GuildAppleBattleListUITpl::OnHide() {
 void GuildAppleBattleListUITpl::_OnPushLineupUIScene(const engine::Any& lineup) { pushLineup(lineup); }
 
 void GuildAppleBattleListUITpl::_UpdateInfo(const engine::Any&) {
-    text(c_text_point, Lang::get("积分:") + points());
+    setText(c_text_point, Lang::get("积分:") + points());
     _list_pool.DespawnAllToHideLayer();
     _title_pool.DespawnAllToHideLayer();
     engine::Node* parent = parentOf(c_guildapplepkuitpl);
@@ -160,7 +160,7 @@ void GuildAppleQualifyingUITpl::OnHide() {
 void GuildAppleQualifyingUITpl::_OnPushLineupUIScene(const engine::Any& lineup) { pushLineup(lineup); }
 
 void GuildAppleQualifyingUITpl::_UpdateInfo(const engine::Any&) {
-    text(c_text_point, Lang::get("积分:") + points());
+    setText(c_text_point, Lang::get("积分:") + points());
     _list_pool.DespawnAllToHideLayer();
     for (const auto& pk : apple().qualifying_pk_list)
         if (auto* c = _list_pool.Spawn(parentOf(c_guildapplepkuitpl), 0)) {
@@ -177,9 +177,9 @@ void GuildAppleQualifyingRankItemUITpl::UpdateInfo(const MsgGuildAppleGuildInfo&
     node()->setName("GuildAppleQualifyingRankItemUITpl_" + msg.gid());
     show(c_image_num_1, true);
     show(c_image_num_2, true);
-    text(c_text_point, Lang::get("积分：") + std::to_string(msg.point()));
-    text(c_text_num, std::to_string(msg.support()));
-    text(c_text_guild_name, msg.guild_name());
+    setText(c_text_point, Lang::get("积分：") + std::to_string(msg.point()));
+    setText(c_text_num, std::to_string(msg.support()));
+    setText(c_text_guild_name, msg.guild_name());
     const int64_t owner = ownerKey();
     auto digit = [owner](int32_t d) { return GuildBattle::LoadDigit(d, owner); };
     const int32_t place = msg.qualifying_rank();
@@ -202,7 +202,7 @@ void GuildAppleQualifyingRankItemUITpl::UpdateInfo(const MsgGuildAppleGuildInfo&
     sprite(c_image_guild_logo, GuildUtils::LoadGuildLogo(msg.guild_logo(), owner));
     show(c_button_support_bg, show_support);
     show(c_go_fight_value, show_fight_value);
-    text(c_text_fight_value, Tavrel::Num2StrUtil::fromNumber(msg.fight_value(), Tavrel::NumberFormatType::UNIT));
+    setText(c_text_fight_value, Tavrel::Num2StrUtil::fromNumber(msg.fight_value(), Tavrel::NumberFormatType::UNIT));
     interactable(c_button_support, show_support && support_gid.empty());
 }
 
@@ -222,7 +222,7 @@ void GuildAppleQualifyingRankUITpl::OnShow() {
                             {this, &GuildAppleQualifyingRankUITpl::_UpdateInfo}, false);
     apple().RequestQualifyingRank();
     if (step() > static_cast<int32_t>(GuildAppleStep::QUALIFICATION))
-        text(c_text_title, "");
+        setText(c_text_title, "");
     else
         Tavrel::Scheduler::getInstance().RegisterSecond({this, &GuildAppleQualifyingRankUITpl::_OnCountdown});
 }
@@ -242,8 +242,8 @@ void GuildAppleQualifyingRankUITpl::_OnCountdown() {
     std::snprintf(minutes, sizeof minutes, "%02d", remain % TimeUtil::HOUR_SECONDS / 60);
     char hours[16];
     std::snprintf(hours, sizeof hours, "%02d", remain / TimeUtil::HOUR_SECONDS);
-    text(c_text_title, Lang::format("{0}后开始32强赛", std::string(hours) + Lang::get("TIME_UNIT_HOUR") + minutes +
-                                                           Lang::get("TIME_UNIT_MIN")));
+    setText(c_text_title, Lang::format("{0}后开始32强赛", std::string(hours) + Lang::get("TIME_UNIT_HOUR") + minutes +
+                                                              Lang::get("TIME_UNIT_MIN")));
 }
 
 void GuildAppleQualifyingRankUITpl::_UpdateInfo(const engine::Any&) {
@@ -264,12 +264,12 @@ void GuildAppleChampionHeroUITpl::UpdateInfo(const MsgGuildAppleMemberInfo& memb
     node()->setName("GuildAppleChampionHeroUITpl_" + member.uid());
     const int64_t owner = ownerKey();
     sprite(c_image_head, Utils::loadUserFace(member.user_face(), owner));
-    text(c_text_fightpower, Tavrel::Num2StrUtil::fromNumber(member.fight_value(), Tavrel::NumberFormatType::UNIT));
-    text(c_text_win_count, Lang::get("胜场：") + std::to_string(member.win_count()));
+    setText(c_text_fightpower, Tavrel::Num2StrUtil::fromNumber(member.fight_value(), Tavrel::NumberFormatType::UNIT));
+    setText(c_text_win_count, Lang::get("胜场：") + std::to_string(member.win_count()));
     if (c_image_face_frame_id)
         Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(c_image_face_frame_id->node())
             ->LoadBorder(member.user_face_frame_id(), -1);
-    text(c_text_user_name, member.user_name());
+    setText(c_text_user_name, member.user_name());
 }
 
 void GuildAppleChampionHeroUITpl::_OnClickButton_head() {
@@ -303,9 +303,9 @@ void GuildAppleChampionUITpl::_UpdateInfo(const engine::Any&) {
     _list_pool.DespawnAllToHideLayer();
     const auto& champion = apple().champion_info;
     if (!champion) return;
-    text(c_text_guild_name, champion->guild().guild_name());
-    text(c_text_opponent_title, Lang::get("冠军"));
-    text(c_text_server_name, Utils::GetZoneText(champion->zone()));
+    setText(c_text_guild_name, champion->guild().guild_name());
+    setText(c_text_opponent_title, Lang::get("冠军"));
+    setText(c_text_server_name, Utils::GetZoneText(champion->zone()));
     std::vector<const MsgGuildAppleMemberInfo*> members;
     for (const auto& m : champion->member_list()) members.push_back(&m);
     std::stable_sort(members.begin(), members.end(), [](auto* a, auto* b) {
@@ -335,7 +335,7 @@ void GuildAppleUIScene::Open() { Tavrel::SceneManager::instance().pushScene<Guil
 
 void GuildAppleUIScene::OnAwake() {
     GuildAppleUISceneGen::OnAwake();
-    text(c_text_title, Lang::get("金苹果之争"));
+    setText(c_text_title, Lang::get("金苹果之争"));
     _panel_id_ui_maps[BattleList] = attach<GuildAppleBattleListUITpl>(c_guildapplebattlelistuitpl);
     _panel_id_ui_maps[QualifyingRank] = attach<GuildAppleQualifyingRankUITpl>(c_guildapplequalifyingrankuitpl);
     _panel_id_ui_maps[Knockout] = attach<GuildAppleKnockoutUITpl>(c_guildappleknockoutuitpl);

@@ -1,5 +1,6 @@
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
@@ -34,10 +35,7 @@ T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
     return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
 }
 
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
+using WidgetRefs::setText;
 }  // namespace
 
 static const Tavrel::ScreenEntry<HeroAttributeScreen> kHeroAttributeScreenEntry{

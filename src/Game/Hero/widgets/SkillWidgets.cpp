@@ -2,6 +2,7 @@
 
 #include "Game/Battle/SkillConfig.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/Heroes.h"
@@ -32,15 +33,7 @@ T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
     return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
 }
 
-template <class W>
-void setText(const engine::Ref<W>& widget, const std::string& text) {
-    if (widget) widget->setText(text);
-}
-
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::setText;
 
 // The first main-hero awake row, in table order, whose slots hold the skill.
 const MainHeroAwakeConfig* firstRowOpening(int32_t skill_id) {
@@ -62,17 +55,17 @@ void IconSkill::setInfo(const std::string& icon, int32_t frame_id) {
 }
 
 void IconSkill::apply() {
-    setShown(c_button_action, _button_active);
+    WidgetRefs::show(c_button_action, _button_active);
     if (_frame_id < 0) return;
     if (c_image_icon) c_image_icon->setSprite(Utils::loadSprite(kIconFolder + _icon_name, ownerKey()));
-    setShown(c_image_frame_default, _frame_id == static_cast<int32_t>(SkillShowFrame::DEFAULT));
-    setShown(c_image_frame_ur, _frame_id == static_cast<int32_t>(SkillShowFrame::UR_FRAME));
-    setShown(c_image_frame_ur_plus, _frame_id == static_cast<int32_t>(SkillShowFrame::UR_PLUS_FRAME));
+    WidgetRefs::show(c_image_frame_default, _frame_id == static_cast<int32_t>(SkillShowFrame::DEFAULT));
+    WidgetRefs::show(c_image_frame_ur, _frame_id == static_cast<int32_t>(SkillShowFrame::UR_FRAME));
+    WidgetRefs::show(c_image_frame_ur_plus, _frame_id == static_cast<int32_t>(SkillShowFrame::UR_PLUS_FRAME));
 }
 
 void IconSkill::setButtonActive(bool active) {
     _button_active = active;
-    setShown(c_button_action, active);
+    WidgetRefs::show(c_button_action, active);
 }
 
 void IconSkill::_OnClickButton_action() {
@@ -89,7 +82,7 @@ void ToggleSkillAssistantUITpl::OnAwake() {
 }
 
 void ToggleSkillAssistantUITpl::OnHide() {
-    setShown(c_image_lock, false);
+    WidgetRefs::show(c_image_lock, false);
     _skill_id = 0;
     ToggleSkillAssistantUITplGen::OnHide();
 }
@@ -116,16 +109,16 @@ void ToggleSkillAssistantUITpl::_setInfo(SkillConfig& row, bool locked, bool red
         c_text_name->node()->setActive(!locked);
         c_text_name->setText(Tavrel::StringUtil::LimitLength(row.name()));
     }
-    setShown(c_image_lock, locked);
+    WidgetRefs::show(c_image_lock, locked);
     setText(c_text_level, caption);
     if (row.type == static_cast<int32_t>(ServerShared::SkillType::PASSIVE)) {
         if (c_text_level) c_text_level->setFontSize(kPassiveCaptionSize);
         if (c_text_name) c_text_name->setFontSize(kPassiveNameSize);
     }
-    setShown(c_image_red_point, red_dot);
+    WidgetRefs::show(c_image_red_point, red_dot);
 }
 
-void ToggleSkillAssistantUITpl::clear() { setShown(c_image_select, false); }
+void ToggleSkillAssistantUITpl::clear() { WidgetRefs::show(c_image_select, false); }
 
 std::string ToggleSkillAssistantUITpl::caption() const { return c_text_level ? c_text_level->text() : std::string(); }
 
@@ -136,9 +129,9 @@ void ToggleSkillAssistantUITpl::_OnClickToggle_skill(bool on) {
     if (_skill_id == 0) return;
     ToggleSkillAssistantUITplGen::_OnClickToggle_skill(on);
     if (!on) return;
-    setShown(c_image_select, true);
+    WidgetRefs::show(c_image_select, true);
     if (func_click) func_click(_skill_id);
-    setShown(c_image_red_point, false);
+    WidgetRefs::show(c_image_red_point, false);
 }
 
 void ItemSkillInfoUITpl::OnAwake() {
@@ -162,12 +155,12 @@ void ItemSkillInfoUITpl::setSkillId(int32_t skill_id, bool isawake, bool) {
     setText(c_text_mp_cost, std::to_string(row->mp_cost));
     setText(c_text_skill_name, row->name());
     setText(c_text_skill_content2, row->info());
-    setShown(c_text_skill_content1, false);
+    WidgetRefs::show(c_text_skill_content1, false);
     if (icon) icon->setInfo(row->icon, row->frame_id);
     skillid = skill_id;
-    setShown(c_m_next, false);
+    WidgetRefs::show(c_m_next, false);
     if (isawake) return;
-    setShown(c_m_next, true);
+    WidgetRefs::show(c_m_next, true);
     Shownext();
     Tavrel::Global::Instance()->registerScheduleOnce(kRefreshDelay, {this, &ItemSkillInfoUITpl::refresh});
 }
@@ -175,13 +168,13 @@ void ItemSkillInfoUITpl::setSkillId(int32_t skill_id, bool isawake, bool) {
 void ItemSkillInfoUITpl::Shownext() {
     HeroRef shown = Heroes::shownHero();
     if (!shown || !shown->is_main_hero) {
-        setShown(c_m_next, false);
+        WidgetRefs::show(c_m_next, false);
         return;
     }
-    setShown(c_m_next, true);
+    WidgetRefs::show(c_m_next, true);
     engine::Ptr<MainHeroAwakeConfig> current = MainHeroAwakeConfig::Get(shown->awake_info->awake());
     if (!current || !current->checkSkillOpen(skillid)) {
-        setShown(c_text_skill_content1, true);
+        WidgetRefs::show(c_text_skill_content1, true);
         if (const MainHeroAwakeConfig* opening = firstRowOpening(skillid))
             setText(c_text_skill_content1,
                     Lang::format("HERO_SKILL_UNLOCK",
@@ -191,7 +184,7 @@ void ItemSkillInfoUITpl::Shownext() {
     const MainHeroAwakeConfig* next_row = firstRowOpening(skillid + 1);
     engine::Ptr<SkillConfig> next = SkillConfig::Get(skillid + 1);
     if (!next_row || !next) {
-        setShown(c_m_next, false);
+        WidgetRefs::show(c_m_next, false);
         return;
     }
     setText(c_next_skill_content2, next->info());
@@ -298,12 +291,12 @@ void ItemSkillContinerMainUITpl::OnShow() {
     if (_skill_info_now && _skill_info_now->iconWidget()) _skill_info_now->iconWidget()->setButtonActive(false);
 }
 
-void ItemSkillContinerMainUITpl::setPosition(int32_t position) { setShown(c_image_buttonbg, position > 1); }
+void ItemSkillContinerMainUITpl::setPosition(int32_t position) { WidgetRefs::show(c_image_buttonbg, position > 1); }
 
 void ItemSkillContinerMainUITpl::setState(SkillContinerState state) {
-    setShown(c_sceneobject_info, state == SkillContinerState::HAVE_SKILL);
-    setShown(c_sceneobject_empty, state == SkillContinerState::EMPTY);
-    setShown(c_sceneobject_lock, state == SkillContinerState::LOCK);
+    WidgetRefs::show(c_sceneobject_info, state == SkillContinerState::HAVE_SKILL);
+    WidgetRefs::show(c_sceneobject_empty, state == SkillContinerState::EMPTY);
+    WidgetRefs::show(c_sceneobject_lock, state == SkillContinerState::LOCK);
     updateDelete();
 }
 
@@ -337,7 +330,7 @@ bool ItemSkillContinerMainUITpl::isEmpty() const {
 
 void ItemSkillContinerMainUITpl::updateDelete() {
     const bool info = c_sceneobject_info && c_sceneobject_info->node()->activeSelf();
-    setShown(c_sceneobject_delete, isOn() && info);
+    WidgetRefs::show(c_sceneobject_delete, isOn() && info);
 }
 
 void ItemSkillContinerMainUITpl::_OnClickToggle_continer(bool on) {

@@ -165,23 +165,23 @@ void RankUIScene::_OnClickToggle_goddess(bool on) {
 }
 
 void RankUIScene::_OnClickToggle_dungeon(bool on) {
-    RankUISceneGen::_OnClickToggle_dungeon(on);
     if (!on) return;
+    RankUISceneGen::_OnClickToggle_dungeon(on);
     _selectPanel(_panel_dungeon);
     SetImageOn(c_toggle_dungeon.get());
 }
 
 void RankUIScene::_OnClickToggle_sky_tower(bool on) {
-    RankUISceneGen::_OnClickToggle_sky_tower(on);
     if (!on) return;
+    RankUISceneGen::_OnClickToggle_sky_tower(on);
     if (!levelGate(ServerShared::LevelOpenID::SKY_TOWER)) return _refuse(c_toggle_sky_tower.get());
     _selectPanel(_panel_sky_tower);
     SetImageOn(c_toggle_sky_tower.get());
 }
 
 void RankUIScene::_OnClickToggle_pvp_battle(bool on) {
-    RankUISceneGen::_OnClickToggle_pvp_battle(on);
     if (!on) return;
+    RankUISceneGen::_OnClickToggle_pvp_battle(on);
     if (!levelGate(ServerShared::LevelOpenID::AREAN)) return _refuse(c_toggle_pvp_battle.get());
     _selectPanel(_panel_arena_rank);
     SetImageOn(c_toggle_pvp_battle.get());

@@ -3,6 +3,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
+#include "Game/Guild/GuildProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
 #include "Game/Rank/widgets/RankRows.h"
@@ -16,6 +17,12 @@ using RankWidgets::show;
 
 namespace {
 const Tavrel::ScreenClass<ItemRankDamageUITpl> kDamageRow{"HeroPractice/Tpl/ItemRankDamageUITpl"};
+
+// The name of the guild the player is in now, as the guild holder keeps it; empty without one.
+std::string heldGuildName() {
+    const auto& guild = GuildProxy::getInstance().Guild();
+    return guild ? guild->name() : std::string{};
+}
 
 }  // namespace
 
@@ -38,7 +45,7 @@ void ItemRankDamageUITpl::show() {
     if (_rank_value) _rank_value->setRankValue(info.rank);
     setText(c_text_user_name, RankRows::NameLine(own ? User::level : info.level, own ? User::name : info.user_name));
     if (c_image_head) c_image_head->setSprite(Utils::loadUserFace(own ? User::face : info.user_avatar, ownerKey()));
-    setText(c_text_user_guild, Utils::GetGuildName(own ? User::guild_name : info.guild_name));
+    setText(c_text_user_guild, Utils::GetGuildName(own ? heldGuildName() : info.guild_name));
     if (c_image_head_bg)
         Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(c_image_head_bg->node())
             ->LoadBorder(own ? User::face_frame_id : info.face_frame_id, -1);

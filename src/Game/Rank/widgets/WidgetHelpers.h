@@ -1,20 +1,11 @@
 #pragma once
-// Small helpers of the rank and arena screens for bound widgets that a template may lack.
+// The null-safe widget helpers, under the name the rank and arena screens use.
 
-#include <string>
-
-#include "engine/core/Ref.h"
-#include "engine/text/Text.h"
+#include "Game/Common/WidgetRefs.h"
 
 namespace RankWidgets {
 
-inline void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::setText;
+using WidgetRefs::show;
 
 }  // namespace RankWidgets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Arena/ArenaProxy.h"
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
@@ -194,7 +195,6 @@ void PanelShopGoldUITpl::_OnUpdate(const engine::Any&) { build(tableRows<ShopGol
 void PanelShopStarStoneUITpl::OnAwake() {
     ShopMoneyPanel::OnAwake();
     setMoneyIcon(moneyType());
-    hideButtons(false, true);
 }
 
 int32_t PanelShopStarStoneUITpl::moneyType() const { return static_cast<int32_t>(MoneyType::STAR_STONE); }
@@ -222,7 +222,7 @@ void PanelShopStarStoneUITpl::_OnClickButton_help() {
 void PanelShopGuildUITpl::OnAwake() {
     ShopMoneyPanel::OnAwake();
     setMoneyIcon(moneyType());
-    hideButtons(true, true);
+    hideButtons(true, false);
 }
 
 int32_t PanelShopGuildUITpl::moneyType() const { return static_cast<int32_t>(MoneyType::GUILD_CONTRIBUTION); }
@@ -238,7 +238,7 @@ template <class Strip, int32_t ShopType, int32_t Money>
 void ShopArenaPanel<Strip, ShopType, Money>::OnAwake() {
     ShopMoneyPanel<Strip>::OnAwake();
     this->setMoneyIcon(Money);
-    this->hideButtons(true, true);
+    this->hideButtons(true, false);
 }
 
 template <class Strip, int32_t ShopType, int32_t Money>
@@ -250,9 +250,18 @@ void ShopArenaPanel<Strip, ShopType, Money>::_OnUpdate(const engine::Any&) {
 }
 
 void PanelShopArenaUITpl::attachMore() {
-    ShopForeign::requestArenaSelfInfo();
+    ArenaProxy::getInstance().observer.attach(ArenaProxy::OBSERVER_ARENA_SHOP_ON_GOODS_BUY,
+                                              {this, &PanelShopArenaUITpl::_OnShopGoodsBuy}, true);
     _OnUpdate();
 }
+
+void PanelShopArenaUITpl::detachMore() {
+    ArenaProxy::getInstance().observer.detach(ArenaProxy::OBSERVER_ARENA_SHOP_ON_GOODS_BUY,
+                                              {this, &PanelShopArenaUITpl::_OnShopGoodsBuy});
+}
+
+// A purchase changes the medals and the buy counts the arena keeps: ask for them again.
+void PanelShopArenaUITpl::_OnShopGoodsBuy(const engine::Any&) { ShopForeign::requestArenaSelfInfo(); }
 
 // ---- abyss and guild apple ----
 
@@ -260,7 +269,6 @@ template <class Strip, class Row, int32_t Money>
 void ShopTablePanel<Strip, Row, Money>::OnAwake() {
     ShopMoneyPanel<Strip>::OnAwake();
     this->setMoneyIcon(Money);
-    this->hideButtons(true, true);
 }
 
 template <class Strip, class Row, int32_t Money>

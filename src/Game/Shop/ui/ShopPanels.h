@@ -120,6 +120,10 @@ class ShopArenaPanel : public ShopMoneyPanel<Strip> {
 class PanelShopArenaUITpl : public ShopArenaPanel<ItemShopArenachuchuangtiaoUITpl, 1, 9> {
   protected:
     void attachMore() override;
+    void detachMore() override;
+
+  private:
+    void _OnShopGoodsBuy(const engine::Any& = {});
 };
 class PanelShopHonorUITpl : public ShopArenaPanel<ItemShopHonorchuchuangtiaoUITpl, 2, 10> {};
 

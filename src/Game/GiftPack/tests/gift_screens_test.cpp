@@ -1,0 +1,58 @@
+// The event gift dialogs built from their layouts: how dark each opener dims the lobby behind them.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/net/NetData.h"
+#include "framework/net/NetUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
+
+namespace {
+
+class GiftScreens : public herotest::HeroScreens {
+  protected:
+    GiftScreens() : HeroScreens({"src/Game/GiftPack/ui", "src/Game/Item/ui"}) {}
+};
+
+// The server's push opens the hero sale under a lighter mask than the top bar's button does.
+TEST_F(GiftScreens, EachOpenerOfAnEventGiftDimsAsItsOwn) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    ProtoMessage::MsgGiftHeroSellInfo sale;
+    sale.set_open_time(Tavrel::TimeUtil::now() - 3600);
+    struct Case {
+        const char* opener;
+        std::function<void()> open;
+        float alpha;
+    } cases[] = {
+        {"hero sale pushed",
+         [&sale] {
+             Tavrel::NetData packet;
+             packet.writeString(Tavrel::NetUtil::parseToHttpStr(sale));
+             GiftDataManager::getInstance()._OnGiftHeroSellOpenNotify(packet);
+         },
+         0.5f},
+        {"hero sale from the top bar", [] { Tavrel::openScreen(HeroSellScreen{}); }, 0.8f},
+        {"first charge", [] { Tavrel::openScreen(FirstChargeScreen{}); }, 0.8f},
+        {"goddess road", [] { Tavrel::openScreen(GoddessRoadScreen{}); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        playertest::frames(2);
+        const auto* top = popups.GetTopLayerData();
+        ASSERT_TRUE(top) << c.opener;
+        EXPECT_TRUE(top->show_mask) << c.opener;
+        EXPECT_TRUE(top->click_mask_close) << c.opener;
+        EXPECT_FLOAT_EQ(top->mask_alpha, c.alpha) << c.opener;
+        popups.RemoveAllPopUp();
+        playertest::frames(2);
+    }
+    EXPECT_TRUE(GiftDataManager::getInstance().IfHeroSellOpen()) << "the push stores the sale it opens";
+}
+
+}  // namespace

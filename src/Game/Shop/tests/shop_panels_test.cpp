@@ -1,0 +1,64 @@
+// The shop scene's panels built from their layouts: which buttons each tab shows, and when the arena tab asks
+// for the arena's own state.
+
+#include <gtest/gtest.h>
+
+#include "Game/Arena/ArenaProxy.h"
+#include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Shop/ui/ShopUIScene.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+class ShopPanels : public herotest::HeroScreens {
+  protected:
+    ShopPanels() : HeroScreens({"src/Game/Shop/ui", "src/Game/Item/ui"}) {}
+    ShopUIScene* open(ShopTab tab) {
+        ShopUIScene::Open(tab);
+        playertest::settle();
+        return Tavrel::UIManager::instance().GetUI<ShopUIScene>();
+    }
+};
+
+// The gem shop has no refresh; every other tab shows it, and the help button where the panel has one.
+TEST_F(ShopPanels, EveryTabButTheGemShopShowsItsRefreshButton) {
+    struct Case {
+        ShopTab tab;
+        bool help, refresh;
+    } cases[] = {
+        {ShopTab::TAB_MYSTICAL, true, true},   {ShopTab::TAB_GOLD, false, false},
+        {ShopTab::TAB_STAR_STONE, true, true}, {ShopTab::TAB_GUILD, false, true},
+        {ShopTab::TAB_ARENA, false, true},     {ShopTab::TAB_HONOR, false, true},
+        {ShopTab::TAB_ABYSS, true, true},      {ShopTab::TAB_GUILD_APPLE, true, true},
+    };
+    auto* scene = open(ShopTab::TAB_MYSTICAL);
+    ASSERT_TRUE(scene);
+    for (const Case& c : cases) {
+        scene->SwitchPanel(c.tab);
+        playertest::frames(2);
+        auto* panel = scene->panel(c.tab);
+        ASSERT_TRUE(panel) << static_cast<int>(c.tab);
+        ASSERT_EQ(scene->panelOnView(), panel) << static_cast<int>(c.tab);
+        EXPECT_EQ(shown(panel, "Button_help"), c.help) << static_cast<int>(c.tab);
+        EXPECT_EQ(shown(panel, "Button_refresh"), c.refresh) << static_cast<int>(c.tab);
+    }
+}
+
+// Showing the arena tab asks once, and so does each arena-shop purchase while it is on view; hidden, it asks
+// nothing.
+TEST_F(ShopPanels, TheArenaTabAsksForTheArenaStateOnShowAndAfterEachPurchase) {
+    constexpr const char* kSelf = "lobby/out/get_user_arena_user_info";
+    auto purchase = [] { ArenaProxy::getInstance().observer.update(ArenaProxy::OBSERVER_ARENA_SHOP_ON_GOODS_BUY); };
+    auto* scene = open(ShopTab::TAB_GOLD);
+    ASSERT_TRUE(scene);
+    const std::size_t before = sent(kSelf).size();
+    scene->SwitchPanel(ShopTab::TAB_ARENA);
+    EXPECT_EQ(sent(kSelf).size(), before + 1);
+    purchase();
+    EXPECT_EQ(sent(kSelf).size(), before + 2);
+    scene->SwitchPanel(ShopTab::TAB_HONOR);
+    purchase();
+    EXPECT_EQ(sent(kSelf).size(), before + 2) << "the honour tab on view asks nothing";
+}
+
+}  // namespace
