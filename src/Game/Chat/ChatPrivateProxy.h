@@ -5,39 +5,16 @@
 //   ChatPrivateCommand::GetPrivateMessage(uid);     // the chat page opens the conversation on its reply
 //   ChatPrivateCommand::SendPrivateMessage(uid, text);
 //
-// Its events are multicast callbacks; a raise calls a snapshot of the subscribers in the order they were added.
+// Its events are multicast callbacks (FriendEvent): a raise calls the subscribers in the order they were added,
+// skipping one that an earlier handler removed.
 
 #include <string>
 #include <vector>
 
 #include "CommonProtocol.pb.h"
 #include "Game/Chat/ChatInfo.h"
-#include "engine/core/Callback.h"
+#include "Game/Friend/FriendEvent.h"
 #include "engine/core/Object.h"
-
-template <class... Args>
-class ChatEvent {
-  public:
-    using Handler = engine::Callback<void(Args...)>;
-    void add(Handler handler) {
-        if (!contains(handler)) _handlers.push_back(std::move(handler));
-    }
-    void remove(const Handler& handler) {
-        std::erase_if(_handlers, [&](const Handler& h) { return h == handler; });
-    }
-    bool contains(const Handler& handler) const {
-        for (const auto& h : _handlers)
-            if (h == handler) return true;
-        return false;
-    }
-    void operator()(Args... args) const {
-        auto copy = _handlers;
-        for (const auto& h : copy) h(args...);
-    }
-
-  private:
-    std::vector<Handler> _handlers;
-};
 
 class ChatPrivateProxy : public engine::Object {
   public:
@@ -45,11 +22,11 @@ class ChatPrivateProxy : public engine::Object {
 
     ProtoMessage::MsgCoreUserInfo UserPrivateInfo;
     std::vector<ChatInfoPtr> ChatList;
-    ChatEvent<> OnGetPrivateMessageSucc;
-    ChatEvent<> OnSendPrivateMessageSucc;
-    ChatEvent<> OnNotifyPrivateMessageSucc;
-    ChatEvent<> OnNotifyPrivateMessageNumSucc;
-    ChatEvent<const ProtoMessage::MsgChatRemovePrivateMessageResult&> OnRemovePrivateMessageSucc;
+    FriendEvent<> OnGetPrivateMessageSucc;
+    FriendEvent<> OnSendPrivateMessageSucc;
+    FriendEvent<> OnNotifyPrivateMessageSucc;
+    FriendEvent<> OnNotifyPrivateMessageNumSucc;
+    FriendEvent<const ProtoMessage::MsgChatRemovePrivateMessageResult&> OnRemovePrivateMessageSucc;
     std::vector<ProtoMessage::MsgChatPrivateMessageNumModel> private_chat_nums;
 
     // Registers the two pushes, once.

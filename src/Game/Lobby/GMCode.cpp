@@ -1,6 +1,7 @@
 #include "Game/Lobby/GMCode.h"
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "Game/Lobby/DevConsole.h"
@@ -86,6 +87,14 @@ std::vector<GMCode::FeatureCommands>& featureCommands() {
     return added;
 }
 
+// The features' command words and their requests, for the chat, which runs them whether the console is on or not.
+std::map<std::string, GMCode::WordRequest, std::less<>>& wordRequests() {
+    static std::map<std::string, GMCode::WordRequest, std::less<>> words;
+    return words;
+}
+// While the words are being learnt without the console, they are not offered in it.
+bool learningWords = false;
+
 void registerLocal() {
     auto& console = DevConsole::Instance();
     console.Register(command("uid"), "print the current uid", 0,
@@ -139,9 +148,23 @@ bool AddFeatureCommands(FeatureCommands add) {
 }
 
 void RegisterWordCommand(const char* word, WordRequest request, const char* help1, const char* help2) {
+    wordRequests()[word] = request;
+    if (learningWords) return;
     auto& console = DevConsole::Instance();
     console.Register(command(word), help1, 1, [request](const DevConsole::Args& a) { request(a[0], ""); });
     console.Register(command(word), help2, 2, [request](const DevConsole::Args& a) { request(a[0], a[1]); });
+}
+
+bool RunWordCommand(std::string_view word, const std::string& cmd, const std::string& param) {
+    if (wordRequests().empty()) {
+        learningWords = true;
+        for (FeatureCommands add : featureCommands()) add();
+        learningWords = false;
+    }
+    auto found = wordRequests().find(word);
+    if (found == wordRequests().end()) return false;
+    found->second(cmd, param);
+    return true;
 }
 
 }  // namespace GMCode

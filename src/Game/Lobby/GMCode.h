@@ -21,7 +21,7 @@ namespace GMCode {
 void Register();
 // Registers every command and switches the console on. The game calls it at start-up in debug builds and, on
 // other builds, once a developer account has logged in; until then the console is off and offers nothing, and
-// the chat's "$$#" lines go to the server as they are.
+// the chat's "$$#" lines go to the server as they are, but for the features' command words (RunWordCommand).
 void Install();
 // A feature's own developer commands, added from its folder at start-up; Register adds them with the rest:
 //   const bool kDev = GMCode::AddFeatureCommands([] { GMCode::RegisterWordCommand("guild_war", ...); });
@@ -30,6 +30,9 @@ bool AddFeatureCommands(FeatureCommands add);
 // A command word that hands its first argument, and its second when given, to the feature's own request.
 using WordRequest = void (*)(const std::string& cmd, const std::string& param);
 void RegisterWordCommand(const char* word, WordRequest request, const char* help1, const char* help2);
+// Hands a feature's command word ("guild_war") its command and parameter, as the chat does with the words typed
+// after it, with the console on or off; false when no feature registered the word.
+bool RunWordCommand(std::string_view word, const std::string& cmd, const std::string& param);
 // Posts the command (the text without its "$$#") to "lobby/out/dev".
 void _SendGeneral(std::string_view command_text);
 

@@ -109,6 +109,25 @@ TEST_F(Private, SummariesComeNewestFirstAndCountUnread) {
     EXPECT_EQ(counts.seen.size(), 2u);
 }
 
+TEST_F(Private, AHandlerRemovedDuringARaiseIsNotCalledAndOneAddedTwiceRunsOnce) {
+    // A page that leaves while the store raises its event (an earlier handler closes it) is not called after.
+    Counter leaving;
+    const engine::Callback<void()> later{&leaving, [&leaving] { ++leaving.count; }};
+    const engine::Callback<void()> closer{&notified, [later] { store().OnNotifyPrivateMessageSucc.remove(later); }};
+    store().OnNotifyPrivateMessageSucc.add(closer);
+    store().OnNotifyPrivateMessageSucc.add(later);
+    ProtoMessage::MsgChatSendPrivateMessageResult push;
+    push.set_result_code(1);
+    *push.mutable_chat() = privateLine("101", "7", 9, "from Aria");
+    store()._onChatPrivateMessage(push);
+    EXPECT_EQ(leaving.count, 0);
+    store().OnNotifyPrivateMessageSucc.remove(closer);
+    store().OnNotifyPrivateMessageSucc.add(later);
+    store().OnNotifyPrivateMessageSucc.add(later);
+    store()._onChatPrivateMessage(push);
+    EXPECT_EQ(leaving.count, 1) << "a handler added twice is held once";
+}
+
 TEST_F(Private, AnEmptyPrivateTextIsNotSent) {
     store().SendPrivateMessage("101", "");
     playertest::settle();

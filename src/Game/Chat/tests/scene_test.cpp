@@ -168,6 +168,19 @@ TEST_F(Scene, DeveloperCommandsPostOnlyTheCommandAndTheId) {
     EXPECT_EQ(forms[1], (std::vector<std::pair<std::string, std::string>>{{"command", "level 9"}, {"uid", "7"}}));
     EXPECT_TRUE(server.requests("lobby/out/chat_send_message").empty());
     EXPECT_EQ(input(), "");
+
+    // A guild event's command goes to that event's own developer request, with the console off; without its
+    // command word it sends nothing.
+    send("$$#guild_apple");
+    EXPECT_EQ(server.requests("lobby/out/dev").size(), 2u);
+    EXPECT_TRUE(server.requests("lobby/out/guild_apple_dev").empty());
+    send("$$#guild_apple next 2 extra");
+    auto apple = server.requests("lobby/out/guild_apple_dev");
+    ASSERT_EQ(apple.size(), 1u);
+    auto form = playertest::form(apple[0].body);
+    EXPECT_EQ(std::vector(form.end() - 2, form.end()),
+              (std::vector<std::pair<std::string, std::string>>{{"cmd", "next"}, {"param", "2"}}));
+    EXPECT_EQ(server.requests("lobby/out/dev").size(), 2u);
 }
 
 TEST_F(Scene, AFaceGoesAsItsNameAtMostOnceEveryThreeSecondsAndARefusedOneIsDropped) {

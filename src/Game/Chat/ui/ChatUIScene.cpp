@@ -15,6 +15,7 @@
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/DevConsole.h"
+#include "Game/Lobby/GMCode.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Login/LoginStartup.h"
@@ -63,6 +64,13 @@ void show(const engine::Ref<W>& widget, bool shown) {
 }
 
 bool isPublic(ChatType type) { return type == ChatType::WORLD || type == ChatType::ZONE || type == ChatType::GUILD; }
+
+// The features whose developer requests the chat runs itself, by the word after "$$#".
+std::optional<std::string_view> featureWord(std::string_view piece) {
+    for (std::string_view word : {"guild_war", "guild_apple", "guild_aspl", "country_war"})
+        if (piece.substr(kCommandPrefix.size()).starts_with(word)) return word;
+    return std::nullopt;
+}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -530,6 +538,10 @@ void ChatUIScene::_SendCommand(const std::string& piece) {
         // A command of the console, the features' own among them.
     } else if (starts("$$#client_user_level")) {
         User::changeLevel(word(1));
+    } else if (auto feature = featureWord(piece)) {
+        // The guild events' and the country war's own developer requests take a command word; without one,
+        // nothing is sent.
+        if (words.size() >= 2) GMCode::RunWordCommand(*feature, words[1], word(2));
     } else if (starts("$$#uwa")) {
         engine::PlayerPrefs::setInt("UWA", engine::PlayerPrefs::getInt("UWA", 0) == 0 ? 1 : 0);
         Tavrel::uiHost().quitApplication();

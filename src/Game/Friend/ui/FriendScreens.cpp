@@ -11,6 +11,7 @@
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
+#include "Game/Guild/GuildProxy.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
@@ -254,7 +255,9 @@ void PanelFriendsUITpl::RefreshUI(const std::vector<MsgFriendModel>& list) {
 
     c_text_level_name->setText(levelName(User::level, User::name));
     c_text_social_code->setText("ID:" + std::to_string(User::id));
-    c_text_guild_name->setText(User::guild_name);
+    // The guild the player is in now: the login's guild name is not kept up as the player joins or leaves.
+    const auto& guild = GuildProxy::getInstance().Guild();
+    c_text_guild_name->setText(guild ? guild->name() : std::string());
     c_text_fight_value->setText(std::to_string(HeroProxy::getInstance().getFightValueInBattle()));
     c_image_head->setSprite(Utils::loadUserFace(User::face, ownerKey()));
     if (c_button_head && c_button_head->node()->parent()) {
