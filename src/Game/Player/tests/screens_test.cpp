@@ -123,6 +123,7 @@ TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
     dialog = open<ChangeNameUIDialog>();
     EXPECT_FALSE(shown(dialog, "Text_free_tips"));
     EXPECT_TRUE(shown(dialog, "Go_gold_tips"));
+    EXPECT_EQ(textOf(dialog, "Text_tips"), "Renaming costs 200 gems.");
 }
 
 TEST_F(Screens, RefusedRenameKeepsTheDialogAndTheName) {
