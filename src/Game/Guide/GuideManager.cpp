@@ -33,13 +33,16 @@ using ServerShared::SpecialTriggerType;
 namespace {
 constexpr std::int32_t kLastPrologueStep = 2999;
 
-// Every user-info reply hands the progress over, then starts or restarts the guide (not while the prologue
-// creates the user: its tree goes on by itself).
+// Every user-info reply hands the progress over first of all its parts.
 void onUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) {
+    if (auto* guide = GuideManager::Instance()) guide->onUserInfoResult(result);
+}
+
+// Once the whole reply is in, the guide starts or restarts its tree (not while the prologue creates the user: its
+// tree goes on by itself).
+void onUserInfoApplied(const ProtoMessage::MsgLobbyUserInfoResult&) {
     auto* guide = GuideManager::Instance();
-    if (!guide) return;
-    guide->onUserInfoResult(result);
-    if (User::in_create_guide) return;
+    if (!guide || User::in_create_guide) return;
     if (guide->isLoaded())
         guide->resetTree();
     else
@@ -48,6 +51,7 @@ void onUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) {
 
 const bool kInfoReceiver = [] {
     UserParts::setInfoReceiver(UserParts::InfoHolder::Guide, {&onUserInfo});
+    UserParts::setInfoAppliedReceiver({&onUserInfoApplied});
     return true;
 }();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
@@ -12,18 +13,13 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
-#include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
-constexpr uint32_t kSuccess = 1;
 
 const bool kLoginStep = LoginStartup::add("FavorabilityProxy.Init", [] { FavorabilityProxy::getInstance().Init(); });
 
@@ -118,12 +114,7 @@ void FavorabilityProxy::_OnGoodsChange(const engine::Any& ids) {
 
 void FavorabilityProxy::_OnHeroFavorValueChange(Tavrel::NetData& data) {
     ProtoMessage::MsgHeroFavorValChangeNotify notify;
-    Tavrel::NetUtil::parseFromHttpStr(data.readString(), notify);
-    if (notify.result_code() != kSuccess) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(notify.result_code()))));
-        return;
-    }
+    if (!Utils::readPushOrAlert(data.readString(), notify)) return;
     _ChangeHeroFavorValue(notify.hid(), notify.favor_value());
     observer.update(UPDATE_HERO_FAVOR_INFO);
     _UpdateHeroRedDot(notify.hid());

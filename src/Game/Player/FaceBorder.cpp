@@ -4,6 +4,7 @@
 #include "Game/Player/FaceFrameConfig.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/ui/UITemplate.h"
+#include "framework/ui/effects/UIEffects.h"
 
 namespace {
 
@@ -43,14 +44,15 @@ void FaceBorder::drawAnimated(int32_t layer) {
     if (own.x > 0 && own.y > 0) border->setLocalScale({target.x / own.x, target.y / own.y, 1});
     engine::Node* effect = border->findDeep("Effect");
     if (!effect) return;
-    int use = layer > 0 ? layer : effectLayer(effect);
+    int use = layer > 0 ? layer : EffectLayerAbove(effect);
     if (use > 0) effect->setLayer(use, true);
 }
 
-int FaceBorder::effectLayer(engine::Node* effect) const {
-    for (engine::Node* at = effect->parent(); at; at = at->parent()) {
-        auto tpl = at->getComponent<Tavrel::UITemplate>();
-        if (tpl && tpl->effect_layer > 0) return tpl->effect_layer;
+int FaceBorder::EffectLayerAbove(engine::Node* effect) {
+    for (engine::Node* at = effect ? effect->parent() : nullptr; at; at = at->parent()) {
+        if (auto tpl = at->getComponent<Tavrel::UITemplate>(); tpl && tpl->effect_layer > 0) return tpl->effect_layer;
+        if (auto camera = at->getComponent<Tavrel::UIEffectCameraComponent>(); camera && camera->effect_layer > 0)
+            return camera->effect_layer;
     }
     return 0;
 }

@@ -12,8 +12,11 @@
 class FaceBorder : public engine::Component {
   public:
     // A negative frame id redraws the frame drawn last. A layer above 0 is used for the animated frame's
-    // effects; otherwise the layer comes from the nearest screen template that names one.
+    // effects; otherwise the layer comes from the nearest ancestor that names one (EffectLayerAbove).
     void LoadBorder(int32_t frame_id, int32_t layer = -1);
+    // The effect layer of the nearest ancestor of `effect` that names one: a screen template's, else an effect
+    // camera's (a list whose effects a camera films); 0 when none does.
+    static int EffectLayerAbove(engine::Node* effect);
 
     int32_t frame_faceId = 0;
     engine::Ref<engine::Node> obj_face_border;
@@ -25,5 +28,4 @@ class FaceBorder : public engine::Component {
   private:
     static constexpr const char* kAnimatedPrefix = "Assets/GameRes/UIPrefabs/face/FaceBorder_";
     void drawAnimated(int32_t layer);
-    int effectLayer(engine::Node* effect) const;
 };

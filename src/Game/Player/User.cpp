@@ -58,6 +58,11 @@ std::array<UserParts::SyncReceiver, static_cast<size_t>(UserParts::SyncHolder::C
     return receivers;
 }
 
+UserParts::InfoReceiver& infoApplied() {
+    static UserParts::InfoReceiver receiver;
+    return receiver;
+}
+
 std::function<int32_t(int64_t)>& vipLevelOf() {
     static std::function<int32_t(int64_t)> lookup;
     return lookup;
@@ -186,6 +191,8 @@ void UserParts::setSyncReceiver(SyncHolder holder, SyncReceiver receiver) {
     syncReceivers()[static_cast<size_t>(holder)] = std::move(receiver);
 }
 
+void UserParts::setInfoAppliedReceiver(InfoReceiver receiver) { infoApplied() = std::move(receiver); }
+
 void User::_onGetUserInfo(const MsgLobbyUserInfoResult& result) {
     if (!result.has_user_info()) {
         engine::log::error("user data reply without user info");
@@ -230,6 +237,7 @@ void User::_onGetUserInfo(const MsgLobbyUserInfoResult& result) {
     fire(OBSERVER_DATA_INIT);
     fire(OBSERVER_EXP_CHANGE);
     fire(OBSERVER_VIP_EXP_CHANGE);
+    if (infoApplied()) infoApplied()(result);
     if (_call_init && _init_call_back) _init_call_back();
     GameSDKManager::getInstance().OnUser();
 }

@@ -66,5 +66,8 @@ using SyncReceiver = engine::Callback<void(const ProtoMessage::MsgUserSyncData&)
 // Plugs in the receiver of a part; a later one replaces it.
 void setInfoReceiver(InfoHolder holder, InfoReceiver receiver);
 void setSyncReceiver(SyncHolder holder, SyncReceiver receiver);
+// Plugs in what runs once the whole user-data reply is in: every holder has its part and the record has announced
+// it (the guide starts its tree there, so that its first run sees the player as the reply left them).
+void setInfoAppliedReceiver(InfoReceiver receiver);
 
 }  // namespace UserParts

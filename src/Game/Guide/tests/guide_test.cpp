@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Guide/GuideManager.h"
@@ -63,6 +64,22 @@ TEST(GuideProgress, PrologueStepsBecomeTheFirstStepAfterIt) {
     EXPECT_TRUE(GuideManager::IsDuringNewbieGuide());
     guide->SetCurrentNewbieGuideStep(65536);
     EXPECT_FALSE(GuideManager::IsDuringNewbieGuide());
+}
+
+// The tree starts only once the whole user data is in: every holder has its part and the record has announced
+// it, so that its first run sees the campaign, the bag and the heroes as the reply left them.
+TEST(GuideProgress, TheTreeStartsOnceTheWholeUserDataIsIn) {
+    auto* guide = GuideManager::Instance();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_FALSE(guide->isLoaded());
+    User::in_create_guide = false;
+    engine::Object watcher;
+    std::optional<bool> loaded_when_announced;
+    User::observer.attach(User::OBSERVER_DATA_INIT,
+                          {&watcher, [&](const engine::Any&) { loaded_when_announced = guide->isLoaded(); }}, false);
+    User::_onGetUserInfo(userInfo(65536, 0));
+    EXPECT_EQ(loaded_when_announced, std::optional<bool>(false));
+    EXPECT_TRUE(guide->isLoaded());
 }
 
 // Guide bits go up to 39, past 32 bits.

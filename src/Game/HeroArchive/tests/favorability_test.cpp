@@ -269,6 +269,10 @@ TEST_F(Favorability, APushThatRaisesTheLevelShowsOneDialogWithOldAndNewLevel) {
     EXPECT_EQ(record("7000000005").favor_value, 150) << "a push creates the record";
     push(kBorin, 900, 17);
     EXPECT_EQ(record(kBorin).favor_value, 700) << "a refused push changes nothing";
+    Tavrel::NetData garbled;
+    garbled.writeString("%% not a message %%");
+    EXPECT_NO_THROW(FavorabilityProxy::getInstance()._OnHeroFavorValueChange(garbled));
+    EXPECT_EQ(record(kBorin).favor_value, 700) << "an unreadable push is dropped";
 }
 
 TEST_F(Favorability, TheHeroDialogShowsGaugeHeartLevelAndGifts) {

@@ -1,4 +1,6 @@
 // Gallery samples of the player's dialogs.
+#include "Game/Player/User.h"
+#include "Game/Player/ui/ChangeNameUIDialog.h"
 #include "Game/Player/ui/CharacterInfoUIDialog.h"
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
 #include "framework/ui/GallerySample.h"
@@ -9,4 +11,12 @@ GALLERY_SAMPLE(CommunityLinkUrlUIDialog) {
     auto& popups = Tavrel::PopUpManager::instance();
     popups.AddPopUp<CharacterInfoUIDialog>({});
     popups.AddPopUp<CommunityLinkUrlUIDialog>();
+}
+
+// After the free first rename, the dialog names the price of the next one.
+GALLERY_SAMPLE_OF(ChangeNameUIDialog, "paid") {
+    User::has_change_name = true;
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CharacterInfoUIDialog>({});
+    popups.AddPopUp<ChangeNameUIDialog>();
 }

@@ -2,6 +2,7 @@
 // (written to build/shots).
 
 #include "Game/Login/ui/ConfirmSwitchUIDialog.h"
+#include "Game/Player/FaceBorder.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/ui/ChangeNameUIDialog.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/UITemplate.h"
+#include "framework/ui/effects/UIEffects.h"
 
 using namespace playertest;
 
@@ -120,6 +123,7 @@ TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
     dialog = open<ChangeNameUIDialog>();
     EXPECT_FALSE(shown(dialog, "Text_free_tips"));
     EXPECT_TRUE(shown(dialog, "Go_gold_tips"));
+    EXPECT_EQ(textOf(dialog, "Text_tips"), "Renaming costs 200 gems.");
 }
 
 TEST_F(Screens, RefusedRenameKeepsTheDialogAndTheName) {
@@ -278,4 +282,24 @@ TEST(ProfileLines, PercentagesInSinglePrecision) {
     EXPECT_EQ(
         UserInfoTopUITpl::infoLine(12, 100, "Ann"),
         "<color=#FFFFFFFF><size=24>Lv.</size></color><b>12</b><color=#FFFFFFFF><size=24>(100%) Ann</size></color>");
+}
+
+// An animated frame's effects take the layer of the nearest screen template above them that names one, else
+// that of an effect camera filming the list they sit in (a rank or friend list), else keep their own.
+TEST(FaceBorderLayer, TheNearestTemplateOrEffectCameraAboveGivesTheLayer) {
+    struct Case {
+        int template_layer;  // on the frame's row; 0: none named
+        int camera_layer;    // on the list above the row; 0: no camera
+        int expected;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{6, 0, 6}, Case{0, 9, 9}, Case{6, 9, 6}}) {
+        engine::Node* list = engine::Node::create("list");
+        engine::Node* row = engine::Node::create("row", list);
+        engine::Node* effect = engine::Node::create("Effect", engine::Node::create("frame", row));
+        row->addComponent<Tavrel::UITemplate>()->effect_layer = c.template_layer;
+        if (c.camera_layer > 0) list->addComponent<Tavrel::UIEffectCameraComponent>()->effect_layer = c.camera_layer;
+        EXPECT_EQ(FaceBorder::EffectLayerAbove(effect), c.expected)
+            << "template " << c.template_layer << ", camera " << c.camera_layer;
+        list->destroy();
+    }
 }
