@@ -16,6 +16,7 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryStage.h"
+#include "Game/Summon/SummonRecord.h"
 #include "Game/Task/TaskProxy.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
@@ -218,6 +219,8 @@ int GuideManagerAgent::StartTextStory(int dialog_id) {
 }
 
 int GuideManagerAgent::getNewbieGuideAward(int award_id, bool block, bool reset_tree_on_fail) {
+    // An award may open the summon reveal, which turns the heroes owned before it into their fragments.
+    SummonRecord::RecordHero();
     if (!block) {
         if (manager()) manager()->getNewbieAward(award_id, {}, false, reset_tree_on_fail);
         return kStatusDone;
