@@ -28,10 +28,8 @@ class PackedGuide : public shotkit::WidgetShots {
     }
     uitest::RecordingHost* host = nullptr;
     void SetUp() override {
-        auto pack = shotkit::packer();
-        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        shotkit::mountAndOpen(pack, out, window);
-        if (HasFatalFailure()) return;
+        mountSampleContent();
+        if (HasFatalFailure() || IsSkipped()) return;
         host = uitest::setUp();
         Tavrel::UIManager::instance().Initialize(4);
         shotkit::findLayoutsAnywhere();
