@@ -5,6 +5,7 @@
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Battle/BattlePlayers.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
@@ -16,14 +17,17 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryStage.h"
+#include "Game/Summon/SummonRecord.h"
 #include "Game/Task/TaskProxy.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Task.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CSVService.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Constants.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
@@ -33,10 +37,12 @@
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "update/VersionProxy.h"
 
 using engine::bt::Value;
 using ServerShared::SpecialTriggerType;
@@ -218,6 +224,8 @@ int GuideManagerAgent::StartTextStory(int dialog_id) {
 }
 
 int GuideManagerAgent::getNewbieGuideAward(int award_id, bool block, bool reset_tree_on_fail) {
+    // An award may open the summon reveal, which turns the heroes owned before it into their fragments.
+    SummonRecord::RecordHero();
     if (!block) {
         if (manager()) manager()->getNewbieAward(award_id, {}, false, reset_tree_on_fail);
         return kStatusDone;
@@ -492,18 +500,34 @@ void GuideManagerAgent::registerMembers() {
         GuideReportPacker::PackFirstBattleReport();
         return Value{};
     });
+    // The first battle's skill effects, loaded before its scene opens.
     method("prepareObjectTemplate", [](A) {
-        GuideReportPacker::PackFirstBattleReport();
+        const auto report = GuideReportPacker::PackFirstBattleReport();
+        BattlePlayer::prepareObjectTemplate(&report);
         return Value{};
     });
-    method("prepareBG", [](A) { return Value{}; });
-    method("ClearGuideBg", [](A) { return Value{}; });
-    method("PostEventMusic", [](A) { return Value{}; });
+    // A campaign background loaded ahead under the agent's own key, and released with ClearGuideBg.
+    method("prepareBG", [this](A a) {
+        Tavrel::AssetManager::Instance().LoadAsync<engine::TemplateAsset>(
+            Tavrel::PathUtils::getDungeonBgTplPath(arg(a, 0)), loadKey(), {});
+        return Value{};
+    });
+    method("ClearGuideBg", [this](A) {
+        Tavrel::AssetManager::Instance().UnloadAsync(loadKey());
+        return Value{};
+    });
+    method("PostEventMusic", [this](A a) {
+        Tavrel::uiHost().postSound(arg(a, 0), node());
+        return Value{};
+    });
     method("pushScene", [](A a) {
         Tavrel::SceneManager::instance().pushScene(Tavrel::UIManager::instance().GetUITypeByName(arg(a, 0)));
         return Value{};
     });
     method("addPopUP", [](A a) {
+        // The first-charge offer is not shown to a review build.
+        if (Tavrel::bareClassName(arg(a, 0)) == "EventFirstChargeUIDialog" && VersionProxy::Instance().IsReview())
+            return Value{};
         Tavrel::PopUpOptions options;
         options.param = integer(a.size() > 1 ? a[1] : Value{std::int64_t{0}});
         Tavrel::PopUpManager::instance().AddPopUp(arg(a, 0), options);

@@ -76,6 +76,8 @@ class GuideManagerAgent : public engine::bt::Agent {
     void _doTriggerLater(Trig type);
     void execute(Trig type);
     int guideStepForScreens() const;
+    // The key the agent loads its own assets under.
+    int loadKey() const { return static_cast<int>(id()); }
 
     bool flag = false;
     std::int64_t scene_switch_idx = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Game/Hero/HeroHooks.h"
+#include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/Heroes.h"
 
 namespace SpineHeroUtil {
@@ -37,5 +38,9 @@ std::string GetSpineNameByHeroCid(int32_t hero_cid) {
 }
 
 std::string GetSpineNameBySkinCid(int32_t skin_cid) { return skinSpine(skin_cid).value_or(std::string()); }
+
+std::string GetSpineNameByHero(const HeroInfo& hero) {
+    return GetSpineNameBySkinCid(hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid));
+}
 
 }  // namespace SpineHeroUtil

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class HeroInfo;
+
 namespace SpineHeroUtil {
 
 inline constexpr int32_t kFallbackSkin = 101001001;
@@ -15,6 +17,8 @@ std::string getSpineNameByAwake(int32_t hero_cid, int32_t awake);
 std::string GetSpineNameByGodAwake(int32_t hero_cid);
 std::string GetSpineNameByHeroCid(int32_t hero_cid);
 std::string GetSpineNameBySkinCid(int32_t skin_cid);
+// The figure a hero shows in the skin it wears, or in its default skin when it wears none.
+std::string GetSpineNameByHero(const HeroInfo& hero);
 // The skin id of a decimal text; none when it does not fit a 32-bit integer.
 std::optional<int32_t> composedSkinId(const std::string& digits);
 

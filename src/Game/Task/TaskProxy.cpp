@@ -286,9 +286,9 @@ bool TaskProxy::hasRewardOrBundleRP_newbieTrial(int day, int subtype) const {
     if (subtype == static_cast<int>(TaskNewbieSubtype::SALES)) return false;
     auto by_day = _dic_newbie_trial_tasks.find(day);
     if (by_day == _dic_newbie_trial_tasks.end()) return false;
-    auto list = by_day->second.find(subtype);
-    if (list == by_day->second.end()) return false;
-    return std::any_of(list->second.begin(), list->second.end(), [this](int id) { return isComplete(id); });
+    const auto* list = by_day->second.find(subtype);
+    if (!list) return false;
+    return std::any_of(list->begin(), list->end(), [this](int id) { return isComplete(id); });
 }
 
 bool TaskProxy::hasRewardOrBundleRP_newbieTrial(int day) const {
@@ -305,9 +305,9 @@ bool TaskProxy::hasBundleShow_NewbieTrial(int day) const {
     if (newbieTrial_BundleRP_showed) return false;
     auto by_day = _dic_newbie_trial_tasks.find(day);
     if (by_day == _dic_newbie_trial_tasks.end()) return false;
-    auto sales = by_day->second.find(static_cast<int>(TaskNewbieSubtype::SALES));
-    if (sales == by_day->second.end()) return false;
-    return std::any_of(sales->second.begin(), sales->second.end(), [this](int id) { return isAccepted(id); });
+    const auto* sales = by_day->second.find(static_cast<int>(TaskNewbieSubtype::SALES));
+    if (!sales) return false;
+    return std::any_of(sales->begin(), sales->end(), [this](int id) { return isAccepted(id); });
 }
 
 bool TaskProxy::haveBundleRP_newBieBundle() const {

@@ -98,9 +98,9 @@ class TaskProxy : public engine::Object {
     // The player's newbie day: 1 on the day the account was made.
     int newbie_day() const;
 
-    const std::map<int, std::map<int, std::vector<int>>>& dic_newbie_trial_tasks() const {
-        return _dic_newbie_trial_tasks;
-    }
+    // Newbie day -> subtype -> task ids; the subtypes of a day in the order their first task came in the store.
+    using NewbieTrialTasks = std::map<int, engine::OrderedMap<int, std::vector<int>>>;
+    const NewbieTrialTasks& dic_newbie_trial_tasks() const { return _dic_newbie_trial_tasks; }
 
     // Chest tables of the newbie trial (by group) and the returning-player trial.
     static void setChestSource(ServerShared::TaskType type, ChestSource source);
@@ -137,7 +137,7 @@ class TaskProxy : public engine::Object {
     engine::OrderedMap<int, TaskInfoPtr> _dic_task_info;
     std::vector<int> _lst_task_accept, _lst_task_complete, _lst_task_get_reward_show;
     std::set<int> _lst_typesCanReceive;
-    std::map<int, std::map<int, std::vector<int>>> _dic_newbie_trial_tasks;
+    NewbieTrialTasks _dic_newbie_trial_tasks;
     std::map<int, int> _dic__task_group__max_get_reward_index;
     bool _if_task_info_get = false;
     bool _initialized = false;

@@ -8,13 +8,16 @@
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/GuideReportPacker.h"
 #include "Game/Guide/GuideUpdateProxy.h"
+#include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Story/ui/StoryDialogUIDialog.h"
+#include "Game/Summon/SummonRecord.h"
 #include "UserProtocol.pb.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -184,6 +187,24 @@ TEST_F(GuideAgentTest, ATransportFailureDuringTheNewbieGuideRestartsTheTree) {
     GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
     GuideManager::onHttpFail(ServerShared::ResultCode{0}, "lost");
     EXPECT_FALSE(agent->needReloadData);
+}
+
+// A guide award may open the summon reveal: the heroes owned before the claim are recorded, so that the reveal
+// turns those into fragments. Without blocking the claim goes out and the tree goes on at once.
+TEST_F(GuideAgentTest, AGuideAwardRecordsTheHeroesOwnedBeforeIt) {
+    testcontent::Content content;
+    content.text("Assets/GameRes/Dat/cfg/hero/cfg_hero.csv",
+                 shotkit::readText(shotkit::inSource("src/Game/Hero/content/tables/cfg/hero/cfg_hero.csv")));
+    content.write();
+    Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
+    ProtoMessage::MsgHeroInfoResult owned;
+    auto* hero = owned.add_hero_infos();
+    hero->set_hid("7000000001");
+    hero->set_cid(1001);
+    HeroProxy::getInstance().SyncHeros(&owned, false);
+    SummonRecord::HASH_SET_HCID_HAVE.clear();
+    EXPECT_EQ(agent->getNewbieGuideAward(1, false, false), GuideManagerAgent::kStatusDone);
+    EXPECT_EQ(SummonRecord::HASH_SET_HCID_HAVE, std::set<int32_t>{1001});
 }
 
 // Clearing the last stage of a map fires the map switch once, with the stage's stories and the guide of the map

@@ -115,10 +115,16 @@ void OperationGuideUIDialog::showGuide(int guide_group_id, GuideOperationConfig*
     timeDelay = row->time_delay;
     setActive(c_image_mask, row->show_mask);
     isWaiting = true;
+    // The content shows once the delay has passed, on the next frame at the soonest: the guide's tree starts the
+    // step and must have finished its run when a step that cannot find its target ends at once.
     int step = ++_step;
-    Tavrel::Global::Instance()->registerScheduleOnce(timeDelay, {this, [this, step] {
-                                                                     if (step == _step) showContentNow();
-                                                                 }});
+    engine::Callback<void()> show{this, [this, step] {
+                                      if (step == _step) showContentNow();
+                                  }};
+    if (timeDelay > 0)
+        Tavrel::Global::Instance()->registerScheduleOnce(timeDelay, std::move(show));
+    else
+        Tavrel::Global::Instance()->nextFrame(std::move(show));
 }
 
 void OperationGuideUIDialog::showContentNow() {

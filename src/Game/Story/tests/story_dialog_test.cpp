@@ -1,5 +1,5 @@
 // The story screen headless: a dialogue ended while a text-story line still runs plays nothing further and ends
-// once, and a line spoken by the main hero takes the main hero's figure from the start.
+// once, and a line spoken by the main hero takes the main hero's figure, in its skin, from the start.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,8 @@ class StoryDialog : public ::testing::Test {
                      "3,-1,{black},,1,,0,,STORY_WAIT_CAMP,,4\n");
         content.text("Assets/GameRes/Dat/cfg/hero/cfg_hero.csv",
                      readText(source("src/Game/Hero/content/tables/cfg/hero/cfg_hero.csv")));
+        content.text("Assets/GameRes/Dat/cfg/hero/cfg_hero_skin_unlock.csv",
+                     readText(source("src/Game/Skin/content/tables/cfg/hero/cfg_hero_skin_unlock.csv")));
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         window = engine::Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
@@ -95,6 +97,10 @@ TEST_F(StoryDialog, TheMainHerosLineTakesItsFigureFromTheStart) {
     uitest::frames(5);
     EXPECT_EQ(lines, std::vector<int>{2});
     EXPECT_EQ(story->dialog()->dialog_id, 2);
+    // In a skin of its own the main hero speaks in that skin's figure.
+    hero->set_skin_cid(20015);
+    HeroProxy::getInstance().SyncHeros(&owned, false);
+    EXPECT_EQ(StoryDialogUIDialog::figureName("{user_main_hero}"), "hero_archer");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryDialogConfig.h"
 #include "engine/core/Node.h"
@@ -53,8 +54,7 @@ StoryStage* StoryStage::find() { return StoryDialogUIDialog::find(); }
 std::string StoryDialogUIDialog::figureName(const std::string& character_spine) {
     if (character_spine != kMainHero) return character_spine;
     auto hero = Heroes::mainHero();
-    if (hero && hero->hero_config) return hero->hero_config->spine_name;
-    return character_spine;
+    return hero ? SpineHeroUtil::GetSpineNameByHero(*hero) : character_spine;
 }
 
 std::string StoryDialogUIDialog::withUserName(const std::string& text) {
@@ -331,7 +331,7 @@ void StoryDialogUIDialog::_OnClickButton_skip() {
 void StoryDialogUIDialog::_onHeroInfoUpdate(const engine::Any&) {
     if (!_dialog || _dialog->character_spine != kMainHero) return;
     auto hero = Heroes::mainHero();
-    if (!hero || !hero->hero_config) return;
+    if (!hero) return;
     releaseFigure();
-    setUpFigure(hero->hero_config->spine_name, _dialog->character_position);
+    setUpFigure(SpineHeroUtil::GetSpineNameByHero(*hero), _dialog->character_position);
 }

@@ -220,6 +220,69 @@ TEST_F(TaskStoreTest, RowsFromOtherTablesAndRunTimeRowsJoinTheStore) {
     EXPECT_FALSE(TaskConfigManager::registerTable(TaskTable::NewbieTrial, [] { return std::vector<ITaskConfig*>{}; }));
 }
 
+// Newbie trial tasks of days 1 and 9: two subtypes of day 1 in the order arena then dungeon, a bundle, and a
+// finished task of day 9. Chest 1 (group 1) is taken, chest 2 (group 2) is not.
+class NewbieTrialTest : public TaskStoreTest {
+  protected:
+    void SetUp() override {
+        auto row = [](int id, int day, ServerShared::TaskNewbieSubtype subtype, std::int64_t target) {
+            auto made = std::make_unique<ITaskConfig>();
+            made->task_id = id;
+            made->task_type = static_cast<int>(TaskType::NEWBIE_TRIAL);
+            made->newbie_day = day;
+            made->task_subtype = static_cast<int>(subtype);
+            made->task_condition = 1;
+            made->task_value = target;
+            return made;
+        };
+        rows.push_back(row(501, 1, ServerShared::TaskNewbieSubtype::ARENA, 99));
+        rows.push_back(row(502, 1, ServerShared::TaskNewbieSubtype::DUNGEON_PASS, 99));
+        rows.push_back(row(503, 9, ServerShared::TaskNewbieSubtype::DUNGEON_PASS, 5));
+        rows.push_back(row(504, 1, ServerShared::TaskNewbieSubtype::SALES, 99));
+        TaskConfigManager::registerTable(TaskTable::NewbieTrial, [this] {
+            std::vector<ITaskConfig*> out;
+            for (auto& made : rows) out.push_back(made.get());
+            return out;
+        });
+        TaskProxy::setChestSource(TaskType::NEWBIE_TRIAL, [] {
+            return std::vector<TaskProxy::Chest>{{1, 10, 1}, {2, 10, 2}};
+        });
+        TaskStoreTest::SetUp();
+    }
+    std::vector<std::unique_ptr<ITaskConfig>> rows;
+};
+
+TEST_F(NewbieTrialTest, ADayListsItsSubtypesInStoreOrderAndTheWindowGatesTheRedDot) {
+    std::vector<int> day1;
+    for (const auto& info : store().getNewbieTrialTask(1)) day1.push_back(info->cfg_id);
+    EXPECT_EQ(day1, (std::vector<int>{501, 502, 504}));
+    EXPECT_TRUE(store().getNewbieTrialTask(3).empty());
+
+    // The newbie day n is 1 on the creation day; the window is days 1 to 7 until n reaches 8, then 8 to 14.
+    struct Case {
+        int days_ago;
+        bool tasks_claimable;
+        bool chest_claimable;
+    } cases[] = {{0, false, false}, {7, false, true}, {8, true, true}};
+    for (const Case& c : cases) {
+        auto day = Tavrel::TimeUtil::getDateTime(Tavrel::TimeUtil::now() - c.days_ago * 86400);
+        User::create_day = engine::CivilTime{day.year, day.month, day.day};
+        auto reply = counters({{1, 12, 12}});
+        reply.mutable_newbie_active()->set_active_value(10);
+        reply.mutable_newbie_active()->set_reward_record("1");
+        store().onTaskConditionChange(reply);
+        EXPECT_EQ(store().newbie_day(), c.days_ago + 1);
+        // The day-9 task is claimable in its own list whatever the window.
+        EXPECT_TRUE(store().hasRewardOrBundleRP_newbieTrial(9, 1)) << c.days_ago;
+        EXPECT_EQ(store().hasRewardToReceive_byType(static_cast<int>(TaskType::NEWBIE_TRIAL)), c.tasks_claimable)
+            << c.days_ago;
+        EXPECT_EQ(store().haveTypeTaskReward(TaskType::NEWBIE_TRIAL), c.tasks_claimable || c.chest_claimable)
+            << c.days_ago;
+    }
+    EXPECT_FALSE(store().hasRewardOrBundleRP_newbieTrial(1, 99));
+    EXPECT_TRUE(store().hasBundleShow_NewbieTrial(1));
+}
+
 TEST(TaskOrder, ClaimableFirstThenUnlinkedThenGroupThenId) {
     auto make = [](int id, TaskState state, int group, std::string link) {
         auto row = std::make_shared<ITaskConfig>();

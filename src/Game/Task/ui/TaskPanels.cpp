@@ -16,6 +16,7 @@
 #include "Game/Task/ui/TaskUIDialog.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/Num2StrUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
 #include "framework/net/LogService.h"
@@ -39,6 +40,7 @@ namespace {
 const Tavrel::ScreenClass<ItemTaskNormalUITpl> kNormalRow{"Task/Tpl/ItemTaskNormalUITpl"};
 const Tavrel::ScreenClass<ItemTaskDailyUITpl> kDailyRow{"Task/Tpl/ItemTaskDailyUITpl"};
 const Tavrel::ScreenClass<ItemTaskActiveGiftUITpl> kChest{"Task/Tpl/ItemTaskActiveGiftUITpl"};
+const Tavrel::ScreenClass<ItemTaskRewardUITpl> kReward{"Task/Tpl/ItemTaskRewardUITpl"};
 const Tavrel::ScreenClass<PanelTaskMainUITpl> kMain{"Task/Tpl/PanelTaskMainUITpl"};
 const Tavrel::ScreenClass<PanelTaskDailyUITpl> kDaily{"Task/Tpl/PanelTaskDailyUITpl"};
 const Tavrel::ScreenClass<PanelTaskAchievementUITpl> kAchievement{"Task/Tpl/PanelTaskAchievementUITpl"};
@@ -238,6 +240,15 @@ void ItemTaskDailyUITpl::_OnClickButton_view_ad() {
                                          TaskCommand::requestGetTaskReward(task_id);
                                      }});
     Tavrel::LogService::LogRewardAdsGetReward(kAdPosition, 0, kAdStarted);
+}
+
+void ItemTaskRewardUITpl::showThing(const ThingPtr& thing) {
+    if (!thing) return;
+    if (c_image_icon)
+        if (auto sprite = Tavrel::uiHost().loadSprite(thing->icon_path(), static_cast<int>(id())))
+            c_image_icon->setSprite(sprite);
+    if (c_text_count)
+        c_text_count->setText(Tavrel::Num2StrUtil::fromNumber(thing->count(), Tavrel::NumberFormatType::UNIT));
 }
 
 void ItemTaskActiveGiftUITpl::OnAwake() {

@@ -6,11 +6,13 @@
 #include <array>
 #include <memory>
 
+#include "Game/Item/Thing.h"
 #include "Game/Task/TaskConfig.h"
 #include "Game/Task/TaskProxy.h"
 #include "ItemTaskActiveGiftUITplGen.h"
 #include "ItemTaskDailyUITplGen.h"
 #include "ItemTaskNormalUITplGen.h"
+#include "ItemTaskRewardUITplGen.h"
 #include "PanelTaskAchievementUITplGen.h"
 #include "PanelTaskDailyUITplGen.h"
 #include "PanelTaskMainUITplGen.h"
@@ -74,6 +76,12 @@ class ItemTaskActiveGiftUITpl
     void setImageShow(Face face);
     const TaskDailyActiveConfig* _active_config = nullptr;
     bool _if_can_get_reward = false;
+};
+
+// A reward cell: an item's icon and its count.
+class ItemTaskRewardUITpl : public engine::FreshCloneable<ItemTaskRewardUITpl, UICodeGenerate::ItemTaskRewardUITplGen> {
+  public:
+    void showThing(const ThingPtr& thing);
 };
 
 template <class Row>

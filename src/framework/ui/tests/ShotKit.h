@@ -193,6 +193,14 @@ class WidgetShots : public ::testing::Test {
         fs::remove_all(out, ignored);
     }
 
+    // The sample content packed and mounted in the window; the test is skipped when the packer is not built. A
+    // SetUp goes on only when neither HasFatalFailure() nor IsSkipped() holds.
+    void mountSampleContent() {
+        fs::path pack = packer();
+        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
+        mountAndOpen(pack, out, window);
+    }
+
     // The layout of this class, instantiated on the UI layer at pos, with a T added to its root.
     template <class T>
     T* widget(const std::string& layout, glm::vec2 pos) {
