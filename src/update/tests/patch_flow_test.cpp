@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "VersionProtocol.pb.h"
 #include "framework/assets/FilePathHelper.h"
@@ -38,12 +41,14 @@ class PatchFlow : public UpdateTest {
         engine::Settings::instance().set("server.version_url", server.base());
     }
 
-    // Announces a patch to 1.16.0.3 with these archive bytes; the digest may be given apart.
-    void announce(const std::string& archive, std::string digest = {}) {
-        server.file("patch/1.16.0.3.zip", archive);
+    // Announces a patch to 1.16.0.3 with these archive bytes; the digest may be given apart. An archive that is
+    // not served is announced at an address where nothing is.
+    void announce(const std::string& archive, std::string digest = {}, bool served = true) {
+        const std::string at = served ? "patch/1.16.0.3.zip" : "patch/gone/1.16.0.3.zip";
+        if (served) server.file(at, archive);
         ProtoMessage::MsgCheckVersionResult r;
         r.set_is_need_download_res(true);
-        r.set_patch_url(server.base() + "patch/1.16.0.3.zip");
+        r.set_patch_url(server.base() + at);
         r.set_patch_size(static_cast<int32_t>(archive.size()));
         r.set_patch_md5(digest.empty() ? platform::md5Hex(archive, false) : digest);
         r.set_last_res_version("1.16.0.3");
@@ -102,8 +107,12 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
         const char* what;
         std::string archive;
         std::string digest;
+        bool served = true;
+        rlim_t disk = RLIM_INFINITY;  // the largest file the disk still takes
     };
     std::vector<Case> cases = {
+        {"broken download", good, "", false},
+        {"full disk", makeZip({{"ui/a.ab", std::string(256u << 10, 'n')}}), "", true, 64u << 10},
         {"wrong digest", good, std::string(32, '0')},
         {"damaged archive", good.substr(0, good.size() / 2), ""},
         {"escaping entry", makeZip({{"ui/b.ab", "b"}, {"../x", "evil"}}), ""},
@@ -112,8 +121,16 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
         {"entries past the bound", declaringSize(makeZip({{"ui/b.ab", "b"}}), 0xFFFFFFF0u), ""}};
     Game::UpdateClient::Instance().Init();
     for (auto& c : cases) {
-        announce(c.archive, c.digest);
+        announce(c.archive, c.digest, c.served);
+        // A write past the limit fails as on a full disk, with no signal.
+        rlimit unlimited{}, limited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        limited = {std::min(c.disk, unlimited.rlim_max), unlimited.rlim_max};
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limited);
         check();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, oldSignal);
         auto* dialog = VersionConfirmUIDialog::top();
         ASSERT_TRUE(dialog) << c.what;
         EXPECT_EQ(dialog->c_text_content, VersionLang::get("VERSION_UNZIP_ERROR")) << c.what;
