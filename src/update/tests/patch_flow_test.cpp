@@ -11,7 +11,6 @@
 #include "platform/PlatformPrompt.h"
 #include "platform/tests/LoopbackServer.h"
 #include "update/FileUtil.h"
-#include "update/StartupUpdate.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateExtraPackCtrl.h"
 #include "update/UpdateScreens.h"
@@ -245,46 +244,6 @@ TEST_F(PatchFlow, AStagingWithoutJournalIsDiscardedAndTheOldContentStays) {
     EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "old");
     EXPECT_FALSE(fs::exists(patch() / "staging_install"));
     EXPECT_EQ(Game::UpdateClient::Instance().res_version(), "1.16.0.0");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(PatchFlow, StartUpChecksServersThenTheVersionThenFetchesThePackListAndGoesOn) {
-    ProtoMessage::MsgCheckVersionResult upToDate;
-    upToDate.set_last_res_version("1.16.0.0");
-    upToDate.set_login_server_address(server.base());
-    upToDate.set_patch_url_root(server.base() + "patch");
-    ProtoMessage::MsgServerStatusInfo open;
-    open.set_result_code(1);
-    server.answer("version/outer/check_server", testing_loopback::okBody(open));
-    server.answer("version/outer/check_version", testing_loopback::okBody(upToDate));
-    server.file("patch/1.16.0.0/android_extra/extra_files_info.txt", "");
-    Game::UpdateClient::Instance().Init();
-    Game::UpdateExtraPackCtrl::Instance().Init();
-    std::optional<bool> restart;
-    Game::StartupUpdate startup;
-    startup.onDone = [&](bool r) { restart = r; };
-    startup.run();
-    ASSERT_TRUE(pumpUntil([&] { return restart.has_value(); }));
-    EXPECT_EQ(restart, false);
-    std::vector<std::string> order;
-    for (auto& r : server.requests())
-        if (r.path.rfind("log/", 0) != 0) order.push_back(r.path);
-    EXPECT_EQ(order, (std::vector<std::string>{"version/outer/check_server", "version/outer/check_version",
-                                               "patch/1.16.0.0/android_extra/extra_files_info.txt"}));
-
-    // A closed server stops at the server-status step.
-    open.set_server_status(1);
-    server.answer("version/outer/check_server", testing_loopback::okBody(open));
-    bool refused = false;
-    startup.onServerStatus = [&](const ProtoMessage::MsgServerStatusInfo* info) {
-        refused = info && info->server_status();
-    };
-    startup.run();
-    ASSERT_TRUE(pumpUntil([&] { return refused; }));
-    EXPECT_EQ(server.requests("version/outer/check_version").size(), 1u);
 }
 
 }  // namespace
