@@ -41,7 +41,8 @@ void presentConfirmDialogs() {
     }
     auto* view = UIManager::instance().LoadUI<views::VersionConfirmUIDialog>();
     if (!view) return;
-    if (!system.IsShow(view)) system.AddPopUp(view, {.show_mask = true, .click_mask_close = false});
+    // The mask holds every touch but darkens nothing: the question stands over the loading bar as it is.
+    if (!system.IsShow(view)) system.AddPopUp(view, {.show_mask = true, .click_mask_close = false, .mask_alpha = 0});
     view->sync();
 }
 

@@ -86,6 +86,27 @@ TEST(LoadingBar, StandsItsFigureAndHidesTheBarAndTheStateLineButNotThePercentage
     EXPECT_EQ(state.max_file_count, 0);
 }
 
+TEST(ConfirmDialog, ItsMaskHoldsEveryTouchButDarkensNothingAndATapOnItClosesNothing) {
+    uitest::setUp();
+    uitest::addTemplate("Login/VersionConfirmUIDialog", {{"Button_cancel"},
+                                                         {"Button_close"},
+                                                         {"Button_confirm"},
+                                                         {"Text_Cancel"},
+                                                         {"Text_Confirm"},
+                                                         {"Text_content"},
+                                                         {"Text_title"}});
+    Tavrel::UIManager::instance().Initialize(5);
+    auto& dialog = Tavrel::VersionConfirmUIDialog::ShowConfirm("Try again?", {}, {}, true, "", "", "ALERT");
+    auto& system = SystemPopUpManager::instance();
+    const auto* shown = system.container().GetTopLayerData();
+    ASSERT_TRUE(shown && shown->mask_gameobject && shown->mask_gameobject->activeSelf());
+    EXPECT_FLOAT_EQ(shown->mask_gameobject->getComponent<engine::Image>()->color().a, 0.f);
+    shown->mask_gameobject->getComponent<Tavrel::UIMaskClick>()->click();
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_TRUE(system.IsShow(Tavrel::UIManager::instance().GetUI<Tavrel::views::VersionConfirmUIDialog>()));
+    dialog.remove();
+}
+
 TEST(DownloadDialog, ShowsAboveFeatureDialogsAndItsMaskClosesItUntilTheProgressIsAskedForAgain) {
     uitest::setUp();
     uitest::addTemplate("Version/ExtraVersionDownloadUIDialog",
