@@ -11,6 +11,7 @@
 #include "framework/core/Global.h"
 #include "framework/core/Platform.h"
 #include "framework/net/LogService.h"
+#include "framework/net/NetWaitingUI.h"
 #include "platform/GameSDKBridge.h"
 #include "update/ExtraPackTriggerConfig.h"
 #include "update/FileDownloader.h"
@@ -73,11 +74,14 @@ void ExtraPackProxy::RequestWEBFilesInfo(std::function<void()> on_succ,
         return;
     }
     is_requesting = true;
+    // Input waits for the list as it waits for a game call; the overlay lets go by itself after ten seconds.
+    NetWaitingUI::getInstance().Show(true, true, NetWaitingUI::kSafetyDelay);
     std::string url = GetFilesInfoUrl();
     auto downloader = std::make_shared<FileDownloader>();
     auto task = [](ExtraPackProxy* self, std::shared_ptr<FileDownloader> d, std::string url, std::function<void()> ok,
                    std::function<void(const std::string&)> fail) -> engine::Task {
         co_await d->DownloadByWebRequest(url, true);
+        NetWaitingUI::getInstance().Hide();
         self->is_requesting = false;
         if (d->error_code().empty() && self->InitFileInfo(d->Text())) {
             if (ok) ok();

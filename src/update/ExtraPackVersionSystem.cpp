@@ -176,9 +176,7 @@ std::vector<std::pair<std::string, std::string>> ExtraPackVersionSystem::GetExtr
     auto& proxy = ExtraPackProxy::Instance();
     if (pack != ExtraPackProxy::FIRST_PACK_EXTRA_ID && proxy.IsNullLocalVersion(pack)) return out;
     const std::string name = "extra_init_ui" + std::to_string(pack) + ".txt";
-    std::string patched = FilePathHelper::GetPatchFilePath(name);
-    std::string text = FileUtil::loadUTF8String(patched.empty() ? FilePathHelper::GetFilePathAbsolute(name) : patched);
-    for (auto& line : recordLines(text)) {
+    for (auto& line : recordLines(FileUtil::LoadStreamOrPatchTextAsset(name))) {
         auto f = splitFields(line);
         if (f.size() < 2 || f[0].empty() || f[1].empty()) continue;
         out.emplace_back(f[0], f[1]);

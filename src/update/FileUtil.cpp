@@ -98,6 +98,11 @@ bool ensureDir(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
+std::string LoadStreamOrPatchTextAsset(const std::string& name) {
+    const std::string patched = FilePathHelper::GetPatchFilePath(name);
+    return loadUTF8String(patched.empty() ? FilePathHelper::GetFilePathAbsolute(name) : patched);
+}
+
 bool SaveFileToRWPath(const std::string& name, const std::vector<uint8_t>& bytes) {
     if (!isSafeRelativeName(name)) {
         engine::log::error("SaveFileToRWPath refused the name {}", name);

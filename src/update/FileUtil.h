@@ -22,6 +22,8 @@ void deleteFile(const std::string& path);
 // Replaces the file whole (temporary file and rename). Folders are not created. False when it failed.
 bool saveFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool saveFileString(const std::string& path, const std::string& text);
+// The text of a shipped file: its patched copy when the patch holds one, else the one the application carries.
+std::string LoadStreamOrPatchTextAsset(const std::string& name);
 // Writes into the extracted-files folder at a relative asset name; a name that would leave the folder is refused.
 bool SaveFileToRWPath(const std::string& name, const std::vector<uint8_t>& bytes);
 // Creates the folder and its parents; false when it cannot.

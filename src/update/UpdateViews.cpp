@@ -41,7 +41,8 @@ void presentConfirmDialogs() {
     }
     auto* view = UIManager::instance().LoadUI<views::VersionConfirmUIDialog>();
     if (!view) return;
-    if (!system.IsShow(view)) system.AddPopUp(view, {.show_mask = true, .click_mask_close = false});
+    // The mask holds every touch but darkens nothing: the question stands over the loading bar as it is.
+    if (!system.IsShow(view)) system.AddPopUp(view, {.show_mask = true, .click_mask_close = false, .mask_alpha = 0});
     view->sync();
 }
 
@@ -66,7 +67,21 @@ namespace views {
 
 void VersionLoadingBar::OnShowScene(const engine::Any& param) {
     VersionLoadingBarGen::OnShowScene(param);
+    Tavrel::VersionLoadingBar::Instance().shown = true;
+    SpineManager::destroySpine(_spine_hero);
+    if (c_hero_holder) _spine_hero = SpineManager::getInstance().getSpine(kHeroFigure, c_hero_holder->node());
     sync();
+}
+
+void VersionLoadingBar::OnHideScene() {
+    VersionLoadingBarGen::OnHideScene();
+    SpineManager::destroySpine(_spine_hero);
+    Tavrel::VersionLoadingBar::Instance().OnHideScene();
+}
+
+void VersionLoadingBar::OnDestroyed() {
+    SpineManager::destroySpine(_spine_hero);
+    VersionLoadingBarGen::OnDestroyed();
 }
 
 void VersionLoadingBar::update() { sync(); }
@@ -78,8 +93,9 @@ void VersionLoadingBar::sync() {
     setText(c_txt_progress, state.txt_progress);
     setText(c_txt_client_version, state.txt_client_version);
     setText(c_txt_res_version, state.txt_res_version);
+    // The percentage stays; the bar and the line that says what is loading come and go with the progress.
     setShown(c_slider, state.progressShown);
-    setShown(c_txt_progress, state.progressShown);
+    setShown(c_txt_state, state.progressShown);
     if (c_slider && c_slider->value() != state.slider) c_slider->setValueWithoutNotify(state.slider);
 }
 

@@ -7,6 +7,7 @@
 #include "ExtraVersionDownloadUIDialogGen.h"
 #include "VersionConfirmUIDialogGen.h"
 #include "VersionLoadingBarGen.h"
+#include "framework/assets/SpineManager.h"
 
 namespace Tavrel {
 
@@ -19,15 +20,22 @@ namespace views {
 
 class VersionLoadingBar : public UICodeGenerate::VersionLoadingBarGen {
   public:
+    // The welcome figure that stands on the loading bar.
+    static constexpr const char* kHeroFigure = "HELLO";
+
     VersionLoadingBar() { wantUpdate(true); }
+    ISpineHero* hero() const { return _spine_hero; }
 
   protected:
     void OnShowScene(const engine::Any& param = {}) override;
+    void OnHideScene() override;
+    void OnDestroyed() override;
     void update() override;
     void _OnClickbutton_customer_service() override;
 
   private:
     void sync();
+    ISpineHero* _spine_hero = nullptr;
 };
 
 class VersionConfirmUIDialog : public UICodeGenerate::VersionConfirmUIDialogGen {

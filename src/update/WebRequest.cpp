@@ -22,6 +22,7 @@ struct WebRequest::Impl {
 namespace {
 constexpr long kConnectTimeoutMs = 15000;
 size_t liveRequests = 0;  // main thread only
+long stallSeconds = WebRequest::kStallSeconds;
 
 struct Pool {
     CURLM* multi = nullptr;
@@ -68,6 +69,8 @@ WebRequest::WebRequest(std::string url) : impl_(std::make_shared<Impl>()) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, impl_.get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -96,6 +99,8 @@ std::vector<uint8_t> WebRequest::takeData() { return std::move(impl_->body); }
 size_t WebRequest::inFlight() { return pool().running.size(); }
 
 size_t WebRequest::outstanding() { return liveRequests; }
+
+void WebRequest::setStallSeconds(long seconds) { stallSeconds = seconds; }
 
 bool WebRequest::finishOnTheWire(std::chrono::steady_clock::time_point until) {
     auto& p = pool();

@@ -1,7 +1,8 @@
 #pragma once
 // One HTTP GET that the caller polls once per frame: progress, bytes received so far, done, error text and the
-// body. Only http and https addresses are fetched. An HTTP status of 400 or above is an error. Dropping the
-// object cancels the transfer. Transfers move on in the engine's update phase.
+// body. Only http and https addresses are fetched. An HTTP status of 400 or above is an error, and so is a
+// transfer that brings no byte for kStallSeconds, as a phone's own download gives up on a dead connection.
+// Dropping the object cancels the transfer. Transfers move on in the engine's update phase.
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace Tavrel {
 
 class WebRequest {
   public:
+    static constexpr long kStallSeconds = 60;
+
     explicit WebRequest(std::string url);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -39,6 +42,8 @@ class WebRequest {
     // Requests whose caller still holds them, done or not: a frame task that polls one has not yet seen its end,
     // so the journey driver's settle test waits for these.
     static size_t outstanding();
+    // How long a transfer may bring nothing before it fails; tests shorten it.
+    static void setStallSeconds(long seconds);
 
     struct Impl;
 

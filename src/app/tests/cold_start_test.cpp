@@ -47,6 +47,14 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
     for (const char* call : {"log/outer/start", "version/outer/check_server", "version/outer/check_version",
                              "lobby/out/get_client_lru_size memory=2048", "lobby/out/passport passtype=0"})
         EXPECT_TRUE(requested(call)) << call;
+    // The update steps come one after the other: servers open, then the version, then the extra-pack list.
+    auto firstOf = [calls = requests()](std::string_view part) {
+        auto it = std::ranges::find_if(calls, [part](const std::string& c) { return c.find(part) != c.npos; });
+        return it - calls.begin();
+    };
+    EXPECT_LT(firstOf("version/outer/check_server"), firstOf("version/outer/check_version"));
+    EXPECT_LT(firstOf("version/outer/check_version"), firstOf("extra_files_info.txt"));
+    EXPECT_LT(firstOf("extra_files_info.txt"), firstOf("lobby/out/get_client_lru_size"));
     EXPECT_EQ(User::pid, "1001");
     EXPECT_EQ(User::token, "sample-token");
     for (const auto& call : requests())

@@ -4,6 +4,7 @@
 
 #include "platform/tests/LoopbackServer.h"
 #include "update/DownloadQueue.h"
+#include "update/WebFileCache.h"
 #include "update/tests/UpdateFixture.h"
 
 using Tavrel::DownloadQueue;
@@ -119,6 +120,52 @@ TEST(Loader, TimesOutWhenNoNewByteArrives) {
     ASSERT_EQ(errors.errors.size(), 1u);
     EXPECT_EQ(errors.errors[0], "progress time out" + url);
     EXPECT_EQ(loader->CurState(), WebFileLoader::State::Error);
+}
+
+TEST(WebFileCache, UsesAreCountedAndTheUnusedGoWhenTheCacheIsFull) {
+    Tavrel::WebFileCacheList cache;
+    cache.setMaxMemory(3 * 100 * 100 * 2);
+    auto picture = [] { return engine::Shared<engine::Texture>(std::make_shared<engine::Texture>(100, 100)); };
+    cache.AddTextureToCache("a", picture());
+    cache.AddTextureToCache("b", picture());
+    EXPECT_EQ(cache.usedMemory(), 2 * 100 * 100 * 2) << "two bytes a pixel";
+    ASSERT_TRUE(cache.GetTexture("a", false)) << "a use is counted whatever the flag says";
+    EXPECT_FALSE(cache.GetTexture("x", true));
+    cache.AddTextureToCache("c", picture());
+    EXPECT_EQ(cache.list().size(), 1u) << "full: the unused b and c go, the used a stays";
+    EXPECT_TRUE(cache.list().contains("a"));
+    cache.Release("a", false);
+    EXPECT_TRUE(cache.list().contains("a")) << "without gc an unused picture stays";
+    cache.GetTexture("a", true);
+    cache.Release("a", true);
+    EXPECT_TRUE(cache.list().empty());
+    EXPECT_EQ(cache.usedMemory(), 0);
+}
+
+TEST(TaskQueue, RunsInOrderWithTasksAddedMeanwhileThenFinishesOnce) {
+    Tavrel::TaskQueue queue;
+    std::vector<std::string> ran;
+    queue.OnStart = [&] { ran.push_back("start"); };
+    queue.OnFinish = [&] { ran.push_back("finish"); };
+    queue.AddTask({"one", [&] {
+                       ran.push_back("one");
+                       queue.AddTask([&] { ran.push_back("late"); });
+                   }});
+    queue.AddTask({"two", [&] { ran.push_back("two"); }});
+    queue.AddTask({"gone", [&] { ran.push_back("gone"); }});
+    queue.RemoveTask("gone");
+    EXPECT_EQ(queue.TaskProcess(), 0.f);
+    queue.Start();
+    EXPECT_EQ(ran, (std::vector<std::string>{"start", "one", "two", "late", "finish"}));
+    EXPECT_EQ(queue.TaskProcess(), 1.f);
+
+    // One step at a time: a task a step, then the finish.
+    ran.clear();
+    queue.Clear();
+    queue.AddTask([&] { ran.push_back("step"); });
+    queue.UpdateNextTask();
+    queue.UpdateNextTask();
+    EXPECT_EQ(ran, (std::vector<std::string>{"step", "finish"}));
 }
 
 }  // namespace

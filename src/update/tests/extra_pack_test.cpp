@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Device.h"
+#include "framework/net/NetWaitingUI.h"
 #include "platform/AppInfo.h"
 #include "platform/tests/LoopbackServer.h"
 #include "update/ExtraPackProxy.h"
@@ -188,8 +189,16 @@ TEST_F(ExtraPacks, AMalformedListKeepsNoEntriesAndReportsAnError) {
         EXPECT_FALSE(ExtraPackProxy::Instance().InitFileInfo(c.text)) << c.what;
         EXPECT_FALSE(ExtraPackProxy::Instance().listLoaded()) << c.what;
     }
+    // While the list comes, input waits behind the overlay; a failure lets it go as a success does.
+    auto& waiting = Tavrel::NetWaitingUI::getInstance();
+    const int before = waiting.refCount();
     server.file(std::string(kDir) + "extra_files_info.txt", "<html>oops</html>");
-    EXPECT_FALSE(loadList());
+    bool failed = false;
+    ExtraPackProxy::Instance().RequestWEBFilesInfo({}, [&](const std::string&) { failed = true; });
+    EXPECT_EQ(waiting.refCount(), before + 1);
+    EXPECT_TRUE(waiting.maskVisible());
+    ASSERT_TRUE(pumpUntil([&] { return failed; }));
+    EXPECT_EQ(waiting.refCount(), before);
     EXPECT_TRUE(ExtraPackProxy::Instance().InitFileInfo("4,1.16.0.3,10,ui/a.ab\r\n\n4,1.16.0.4,3,ui/c.ab,X\n"));
     EXPECT_EQ(ExtraPackProxy::Instance().files().size(), 2u);
 }

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include "VersionProtocol.pb.h"
 #include "framework/assets/FilePathHelper.h"
@@ -8,12 +13,12 @@
 #include "platform/PlatformPrompt.h"
 #include "platform/tests/LoopbackServer.h"
 #include "update/FileUtil.h"
-#include "update/StartupUpdate.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateExtraPackCtrl.h"
 #include "update/UpdateScreens.h"
 #include "update/VersionLang.h"
 #include "update/VersionProxy.h"
+#include "update/WebRequest.h"
 #include "update/tests/UpdateFixture.h"
 
 using Tavrel::VersionConfirmUIDialog;
@@ -38,12 +43,14 @@ class PatchFlow : public UpdateTest {
         engine::Settings::instance().set("server.version_url", server.base());
     }
 
-    // Announces a patch to 1.16.0.3 with these archive bytes; the digest may be given apart.
-    void announce(const std::string& archive, std::string digest = {}) {
-        server.file("patch/1.16.0.3.zip", archive);
+    // Announces a patch to 1.16.0.3 with these archive bytes; the digest may be given apart. An archive that is
+    // not served is announced at an address where nothing is.
+    void announce(const std::string& archive, std::string digest = {}, bool served = true) {
+        const std::string at = served ? "patch/1.16.0.3.zip" : "patch/gone/1.16.0.3.zip";
+        if (served) server.file(at, archive);
         ProtoMessage::MsgCheckVersionResult r;
         r.set_is_need_download_res(true);
-        r.set_patch_url(server.base() + "patch/1.16.0.3.zip");
+        r.set_patch_url(server.base() + at);
         r.set_patch_size(static_cast<int32_t>(archive.size()));
         r.set_patch_md5(digest.empty() ? platform::md5Hex(archive, false) : digest);
         r.set_last_res_version("1.16.0.3");
@@ -102,8 +109,12 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
         const char* what;
         std::string archive;
         std::string digest;
+        bool served = true;
+        rlim_t disk = RLIM_INFINITY;  // the largest file the disk still takes
     };
     std::vector<Case> cases = {
+        {"broken download", good, "", false},
+        {"full disk", makeZip({{"ui/a.ab", std::string(256u << 10, 'n')}}), "", true, 64u << 10},
         {"wrong digest", good, std::string(32, '0')},
         {"damaged archive", good.substr(0, good.size() / 2), ""},
         {"escaping entry", makeZip({{"ui/b.ab", "b"}, {"../x", "evil"}}), ""},
@@ -112,8 +123,16 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
         {"entries past the bound", declaringSize(makeZip({{"ui/b.ab", "b"}}), 0xFFFFFFF0u), ""}};
     Game::UpdateClient::Instance().Init();
     for (auto& c : cases) {
-        announce(c.archive, c.digest);
+        announce(c.archive, c.digest, c.served);
+        // A write past the limit fails as on a full disk, with no signal.
+        rlimit unlimited{}, limited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        limited = {std::min(c.disk, unlimited.rlim_max), unlimited.rlim_max};
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limited);
         check();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, oldSignal);
         auto* dialog = VersionConfirmUIDialog::top();
         ASSERT_TRUE(dialog) << c.what;
         EXPECT_EQ(dialog->c_text_content, VersionLang::get("VERSION_UNZIP_ERROR")) << c.what;
@@ -127,6 +146,40 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
     check();
     EXPECT_EQ(reported, true);
     EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "new");
+}
+
+TEST_F(PatchFlow, ADownloadThatStallsEndsInTheInstallErrorRatherThanWaitingForEver) {
+    httplib::Server stalling;
+    std::atomic<bool> stop{false};
+    stalling.Get("/patch.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/zip", [&](size_t, httplib::DataSink& sink) {
+            sink.write("PK", 2);
+            while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sink.done();
+            return true;
+        });
+    });
+    const int port = stalling.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { stalling.listen_after_bind(); });
+    while (!stalling.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Tavrel::WebRequest::setStallSeconds(1);
+    announce(makeZip({{"ui/a.ab", "new"}}));
+    ProtoMessage::MsgCheckVersionResult r;
+    r.set_is_need_download_res(true);
+    r.set_patch_url("http://127.0.0.1:" + std::to_string(port) + "/patch.zip");
+    r.set_patch_size(100);
+    r.set_patch_md5(std::string(32, '0'));
+    r.set_last_res_version("1.16.0.3");
+    server.answer("version/outer/check_version", testing_loopback::okBody(r));
+    Game::UpdateClient::Instance().Init();
+    check();
+    stop = true;
+    stalling.stop();
+    serving.join();
+    Tavrel::WebRequest::setStallSeconds(Tavrel::WebRequest::kStallSeconds);
+    ASSERT_TRUE(VersionConfirmUIDialog::top()) << "a stalled download ends";
+    EXPECT_EQ(VersionConfirmUIDialog::top()->c_text_content, VersionLang::get("VERSION_UNZIP_ERROR"));
+    EXPECT_FALSE(fs::exists(patch() / "update_version.txt"));
 }
 
 TEST_F(PatchFlow, ErrorDialogConfirmRepeatsTheCheck) {
@@ -228,46 +281,6 @@ TEST_F(PatchFlow, AStagingWithoutJournalIsDiscardedAndTheOldContentStays) {
     EXPECT_EQ(readText(patch() / "gameres/ui/a.ab"), "old");
     EXPECT_FALSE(fs::exists(patch() / "staging_install"));
     EXPECT_EQ(Game::UpdateClient::Instance().res_version(), "1.16.0.0");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(PatchFlow, StartUpChecksServersThenTheVersionThenFetchesThePackListAndGoesOn) {
-    ProtoMessage::MsgCheckVersionResult upToDate;
-    upToDate.set_last_res_version("1.16.0.0");
-    upToDate.set_login_server_address(server.base());
-    upToDate.set_patch_url_root(server.base() + "patch");
-    ProtoMessage::MsgServerStatusInfo open;
-    open.set_result_code(1);
-    server.answer("version/outer/check_server", testing_loopback::okBody(open));
-    server.answer("version/outer/check_version", testing_loopback::okBody(upToDate));
-    server.file("patch/1.16.0.0/android_extra/extra_files_info.txt", "");
-    Game::UpdateClient::Instance().Init();
-    Game::UpdateExtraPackCtrl::Instance().Init();
-    std::optional<bool> restart;
-    Game::StartupUpdate startup;
-    startup.onDone = [&](bool r) { restart = r; };
-    startup.run();
-    ASSERT_TRUE(pumpUntil([&] { return restart.has_value(); }));
-    EXPECT_EQ(restart, false);
-    std::vector<std::string> order;
-    for (auto& r : server.requests())
-        if (r.path.rfind("log/", 0) != 0) order.push_back(r.path);
-    EXPECT_EQ(order, (std::vector<std::string>{"version/outer/check_server", "version/outer/check_version",
-                                               "patch/1.16.0.0/android_extra/extra_files_info.txt"}));
-
-    // A closed server stops at the server-status step.
-    open.set_server_status(1);
-    server.answer("version/outer/check_server", testing_loopback::okBody(open));
-    bool refused = false;
-    startup.onServerStatus = [&](const ProtoMessage::MsgServerStatusInfo* info) {
-        refused = info && info->server_status();
-    };
-    startup.run();
-    ASSERT_TRUE(pumpUntil([&] { return refused; }));
-    EXPECT_EQ(server.requests("version/outer/check_version").size(), 1u);
 }
 
 }  // namespace

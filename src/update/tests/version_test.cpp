@@ -40,22 +40,29 @@ TEST(Digest, UpperCaseMd5AndCaseFreeComparison) {
 
 #include <memory>
 
-#include "engine/core/Clock.h"
-#include "engine/core/World.h"
+#include "framework/ui/tests/ShotKit.h"
+#include "framework/ui/text/Lang.h"
 #include "update/LoadingShuffling.h"
 
-TEST(LoadingTips, TipsTurnInARingAndStopWhenTheTextIsGone) {
-    engine::Clock::instance().useSteps(0.5, 0);
-    auto text = std::make_shared<Tavrel::LoadingShuffling::TipText>();
-    Tavrel::LoadingShuffling tips;
-    tips.Start(text);
-    EXPECT_EQ(text->text, tips.list()[0]);
-    for (int i = 0; i < 5; ++i) engine::World::instance().frame();
-    EXPECT_EQ(tips.tip_num, 2);
-    EXPECT_EQ(text->text, tips.list()[1]);
-    for (int i = 0; i < 8 * 6; ++i) engine::World::instance().frame();
-    EXPECT_EQ(tips.tip_num, 1);
-    text.reset();
-    for (int i = 0; i < 10; ++i) engine::World::instance().frame();
-    EXPECT_EQ(tips.tip_num, 1);
+TEST(LoadingTips, TheGamesTipsTurnInARingEachFadingInAndOut) {
+    shotkit::useEnglishTexts();
+    engine::Node* node = engine::Node::create("txt_tips");
+    auto* text = node->addComponent<engine::Text>();
+    auto* tips = node->addComponent<Tavrel::LoadingShuffling>();
+    tips->begin();
+    ASSERT_EQ(tips->list().size(), 7u);
+    EXPECT_EQ(tips->list()[0], Lang::get("LOADINGSHUFFING_TIP_1"));
+    EXPECT_NE(tips->list()[0], "LOADINGSHUFFING_TIP_1") << "the tips are texts of the table";
+    EXPECT_EQ(text->text(), tips->list()[0]);
+    tips->step(1);
+    EXPECT_FLOAT_EQ(text->color().a, 0.5f) << "the first tip fades out at once";
+    tips->step(1);
+    EXPECT_EQ(tips->tip_num, 2);
+    EXPECT_EQ(text->text(), tips->list()[1]);
+    tips->step(1);
+    EXPECT_FLOAT_EQ(text->color().a, 0.5f) << "the next fades in";
+    for (int i = 0; i < 2 * 2 * 6 - 1; ++i) tips->step(1);
+    EXPECT_EQ(tips->tip_num, 1) << "after the seventh the ring starts again";
+    EXPECT_EQ(text->text(), tips->list()[0]);
+    node->destroyImmediate();
 }

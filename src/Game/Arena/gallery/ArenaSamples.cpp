@@ -5,15 +5,24 @@
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
+#include "Game/Rank/RankScreens.h"
+#include "Game/Rank/ui/RankUIScene.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 
 // The arena's home on a later entry of the day: the day's first entry opens the champions over it, which has a
 // picture of its own.
 GALLERY_SAMPLE(ArenaUIScene) {
     ArenaProxy::getInstance().day_first_enter = false;
     ArenaUIScene::Open();
+}
+
+// The arena's tab of the rank lists, as the arena's ranking button opens it: the top hundred, the player's row
+// and the daily reward.
+GALLERY_SAMPLE_OF(RankUIScene, "arena") {
+    Tavrel::openScreen(RankScreen{RankTabExtensions::parseNumberString(RankTab::TAB_ARENA_RANK)});
 }
 
 GALLERY_SAMPLE(ZSZZFightUIDialog) { ZSZZFightUIDialog::Open(5); }

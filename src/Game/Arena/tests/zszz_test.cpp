@@ -129,11 +129,11 @@ TEST_F(Zszz, TheHistoryShowsTheNewestFirstAndRankChangesFromThePlayersSide) {
     report.set_is_attack(true);
     report.set_before_rank(12);
     report.set_after_rank(7);
-    EXPECT_EQ(ItemZSZZReportUITpl::RankChange(report), "<color=#3CD070>12->7</color>");
+    EXPECT_EQ(ItemZSZZReportUITpl::RankChange(report), "<color=#00FF00FF>12->7</color>") << "the game's text green";
     report.set_is_attack(false);
     report.set_before_rank(7);
     report.set_after_rank(12);
-    EXPECT_EQ(ItemZSZZReportUITpl::RankChange(report), "<color=#FF4D4D>7->12</color>");
+    EXPECT_EQ(ItemZSZZReportUITpl::RankChange(report), "<color=#FF0909FF>7->12</color>") << "the game's text red";
     report.set_after_rank(7);
     EXPECT_EQ(ItemZSZZReportUITpl::RankChange(report), Lang::get("NOT_CHANGE"));
 }

@@ -36,6 +36,8 @@ const Tavrel::ScreenClass<ArenaChallengeItemUITpl> kRow{"Arena/Tpl/ArenaChalleng
 constexpr int32_t kNpcLevelOffset = 13;
 constexpr const char* kEmpty = "--";
 constexpr const char* kShopArenaTab = "4";
+// None left shows in the red of quality 6.
+constexpr int kNoChallengeQuality = 6;
 
 ArenaProxy& arena() { return ArenaProxy::getInstance(); }
 
@@ -187,7 +189,7 @@ void ArenaChallengeUITpl::OnHide() {
 void ArenaChallengeUITpl::UpdateLeftChallengeCount(int32_t left) {
     if (!c_text_left_challenge_count) return;
     std::string digits = std::to_string(left);
-    if (left < 1) digits = "<color=#FF3838FF>" + digits + "</color>";
+    if (left < 1) Tavrel::ColorUtil::makeRichTextColor(digits, kNoChallengeQuality);
     c_text_left_challenge_count->setText(Lang::format("ARENA_CHALLENGE_COUNT", digits));
 }
 

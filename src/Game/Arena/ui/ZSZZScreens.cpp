@@ -26,6 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/core/Num2StrUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -587,8 +588,9 @@ void ZSZZRankUIDialog::OnShowDialog(const engine::Any& param) {
 std::string ItemZSZZReportUITpl::RankChange(const MsgZSZZUserReportBase& report) {
     if (report.before_rank() == report.after_rank()) return Lang::get("NOT_CHANGE");
     const bool up = report.is_attack() && report.after_rank() < report.before_rank();
-    return std::string(up ? "<color=#3CD070>" : "<color=#FF4D4D>") + std::to_string(report.before_rank()) + "->" +
-           std::to_string(report.after_rank()) + "</color>";
+    return Tavrel::ColorUtil::makeRichTextColor(
+        std::to_string(report.before_rank()) + "->" + std::to_string(report.after_rank()),
+        up ? Tavrel::ColorUtil::TEXT_GREEN : Tavrel::ColorUtil::TEXT_RED);
 }
 
 void ItemZSZZReportUITpl::SetInfo(const MsgZSZZUserReportBase& shown) {

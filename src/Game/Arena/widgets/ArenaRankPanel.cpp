@@ -35,6 +35,7 @@ const RankTabPanel kRankTab{RankTab::TAB_ARENA_RANK, &RankTabPanel::bindOn<Panel
 
 constexpr const char* kEmpty = "--";
 constexpr int kOpenEndBand = 10000;
+constexpr float kRowGap = 8;
 
 ArenaProxy& arena() { return ArenaProxy::getInstance(); }
 
@@ -112,12 +113,19 @@ void PanelArenaRankUITpl::OnAwake() {
     _thing_1 = iconOn<UIThingClickTips>(c_uithinguitpl_1);
     _thing_2 = iconOn<UIThingClickTips>(c_uithinguitpl_2);
     show(c_go_reward, false);
-    _rows = std::make_unique<Tavrel::SceneObjectPool<ArenaRankItemUITpl>>();
-    if (c_arenarankitemuitpl) _rows->SetTemplateObjectTemplate(c_arenarankitemuitpl->node());
+    _scroll_tiles.attach(c_scrollview_rank.get());
+    if (_scroll_tiles.attached() && c_arenarankitemuitpl) {
+        _list.SetItemPivot(0, 1);
+        _list.SetAnchorsMin(0, 1);
+        _list.SetAnchorsMax(0, 1);
+        _list.InitTileList(&_scroll_tiles, c_arenarankitemuitpl->node(), kRowGap);
+    }
 }
 
 std::vector<ArenaRankItemUITpl*> PanelArenaRankUITpl::rows() const {
-    return _rows ? _rows->GetActive(0) : std::vector<ArenaRankItemUITpl*>{};
+    std::vector<ArenaRankItemUITpl*> shown;
+    for (int k = 0; k < _list.shownCount(); ++k) shown.push_back(_list.itemAt(k));
+    return shown;
 }
 
 void PanelArenaRankUITpl::OnShow() {
@@ -141,21 +149,28 @@ void PanelArenaRankUITpl::OnHide() {
 
 void PanelArenaRankUITpl::onRankList(const engine::Any& payload) {
     const auto* list = payload.tryGet<ProtoMessage::MsgArenaUserBriefInfoList>();
-    if (!list || !_rows) return;
-    _list.assign(list->user_list().begin(), list->user_list().end());
-    _rows->DespawnToHideLayer(0);
-    engine::Node* content = c_rank_content ? c_rank_content->node() : nullptr;
-    int index = 0;
-    for (const MsgArenaUserBriefInfo& entry : _list)
-        if (ArenaRankItemUITpl* row = _rows->Spawn(content, 0)) {
-            row->node()->setAsLastSibling();
-            row->UpdateTileListItemData(entry, index++);
-        }
+    if (!list) return;
+    _pending.emplace(list->user_list().begin(), list->user_list().end());
+    showList();
     if (_first_list) {
         _first_list = false;
         postSound("dialog_open");
     }
 }
+
+// The rows the view holds follow from its height, which the layout sets in the frame after the panel first shows.
+void PanelArenaRankUITpl::showList() {
+    if (!_pending) return;
+    if (_scroll_tiles.attached() && _scroll_tiles.viewport().height < 1) {
+        wantUpdate(true);
+        return;
+    }
+    _list.SetDataProvider(std::move(*_pending));
+    _pending.reset();
+    wantUpdate(false);
+}
+
+void PanelArenaRankUITpl::update() { showList(); }
 
 void PanelArenaRankUITpl::onSelfInfo(const engine::Any&) {
     if (!arena().has_self_info) return;

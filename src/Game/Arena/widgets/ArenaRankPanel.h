@@ -3,6 +3,8 @@
 // receive button and the countdown to the next settlement; and the reward table dialog it opens.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ArenaProtocol.pb.h"
 #include "ArenaRankItemUITplGen.h"
@@ -11,17 +13,21 @@
 #include "PanelArenaRankUITplGen.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
+#include "framework/ui/widgets/ScrollRectTiles.h"
+#include "framework/ui/widgets/UITileListController.h"
 
 class RankValueUITpl;
 class UIThingClickTips;
 
-class ArenaRankItemUITpl : public engine::FreshCloneable<ArenaRankItemUITpl, UICodeGenerate::ArenaRankItemUITplGen> {
+class ArenaRankItemUITpl : public engine::FreshCloneable<ArenaRankItemUITpl, UICodeGenerate::ArenaRankItemUITplGen>,
+                           public Tavrel::IUITileListItemRenderer<ProtoMessage::MsgArenaUserBriefInfo> {
   public:
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override;
     void setInfo(const ProtoMessage::MsgArenaUserBriefInfo* entry, bool = false);
-    void UpdateTileListItemData(const ProtoMessage::MsgArenaUserBriefInfo& entry, int) { setInfo(&entry); }
+    void UpdateTileListItemData(const ProtoMessage::MsgArenaUserBriefInfo& entry, int) override { setInfo(&entry); }
+    const ProtoMessage::MsgArenaUserBriefInfo& entry() const { return _entry; }
 
   protected:
     void _OnClickButton_head() override;
@@ -39,23 +45,28 @@ class PanelArenaRankUITpl : public engine::FreshCloneable<PanelArenaRankUITpl, U
     void OnShow() override;
     void OnHide() override;
     ArenaRankItemUITpl* selfRow() const { return _self; }
+    // The rows that exist: only those in view (and one more), rebound as the list scrolls.
     std::vector<ArenaRankItemUITpl*> rows() const;
     int32_t shownRewardRank() const { return _reward_rank; }
 
   protected:
     void _OnClickButton_receive() override;
     void _OnClickButton_help() override;
+    void update() override;
 
   private:
     void onRankList(const engine::Any& payload);
+    void showList();
     void onSelfInfo(const engine::Any& = {});
     void showReward(int64_t rank);
     void _UpdateReceiveState();
 
     ArenaRankItemUITpl* _self = nullptr;
     engine::Ref<UIThingClickTips> _thing_1, _thing_2;
-    std::vector<ProtoMessage::MsgArenaUserBriefInfo> _list;
-    std::unique_ptr<Tavrel::SceneObjectPool<ArenaRankItemUITpl>> _rows;
+    Tavrel::ScrollRectTiles _scroll_tiles;
+    Tavrel::UITileListController<ProtoMessage::MsgArenaUserBriefInfo, ArenaRankItemUITpl> _list;
+    // A list that came before the view was measured, shown once it is.
+    std::optional<std::vector<ProtoMessage::MsgArenaUserBriefInfo>> _pending;
     bool _first_list = false;
     int32_t _reward_rank = 0;
 };
