@@ -1,5 +1,7 @@
 #include "Game/Chat/ChatText.h"
 
+#include <algorithm>
+
 #include "engine/util/Utf8.h"
 
 namespace ChatText {
@@ -27,11 +29,25 @@ bool isWhiteSpace(char32_t c) {
 }
 
 std::string trim(std::string_view text) {
-    std::u32string chars = engine::toUtf32(text);
-    size_t first = 0, last = chars.size();
-    while (first < last && isWhiteSpace(chars[first])) ++first;
-    while (last > first && isWhiteSpace(chars[last - 1])) --last;
-    return engine::fromUtf32(std::u32string_view(chars).substr(first, last - first));
+    // One pass over the characters in place: the bytes from the first one that is not white space to the end of
+    // the last such one are kept, copied as they stand unless a byte is broken (then read again, each bad byte
+    // a U+FFFD). A line of chat no longer costs a copy of every character at four bytes each, and another back.
+    std::size_t first = text.size(), end = 0;
+    bool broken = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t c = engine::decodeUtf8(text, at);
+        broken = broken || (c == engine::kReplacementChar && at - start == 1);
+        if (isWhiteSpace(c)) continue;
+        first = std::min(first, start);
+        end = at;
+    }
+    if (first >= end) return {};
+    const std::string_view kept = text.substr(first, end - first);
+    if (!broken) return std::string(kept);
+    std::string out;
+    for (std::size_t at = 0; at < kept.size();) engine::appendUtf8(out, engine::decodeUtf8(kept, at));
+    return out;
 }
 
 std::size_t units(std::string_view text) { return engine::utf16Length(text); }

@@ -161,10 +161,24 @@ TEST_F(Model, OnlyCommonPackagesMakeFaces) {
 }
 
 TEST(ChatText, TrimsUnicodeSpaceAndCountsUtf16Units) {
-    EXPECT_EQ(ChatText::trim("\u3000 \t hi there\u00A0\n"), "hi there");
-    EXPECT_EQ(ChatText::trim("\u2003"), "");
+    struct Case {
+        std::string text, trimmed;
+    };
+    const Case cases[] = {
+        {"\u3000 \t hi there\u00A0\n", "hi there"},
+        {"\u2003", ""},
+        {"", ""},
+        {"\u2028x\u205F y\u2029", "x\u205F y"},
+        {" \U0001F600 ", "\U0001F600"},
+        {"\uFFFD ", "\uFFFD"},
+        // Broken bytes are kept as replacements, one each, wherever they stand; the spaces beside them still go.
+        {"\xFF ok", "\uFFFD ok"},
+        {" a\xC3 b ", "a\uFFFD b"},
+        {"ab \xE2\x80", "ab \uFFFD\uFFFD"},
+        {"\xED\xA0\x80 ", "\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChatText::trim(c.text), c.trimmed) << c.text;
     EXPECT_EQ(ChatText::units("a😀"), 3u);
-    EXPECT_EQ(ChatText::trim(std::string("\xFF ok")), "\uFFFD ok") << "broken bytes are kept as replacements";
 }
 
 }  // namespace
