@@ -34,8 +34,8 @@ constexpr int kCellsPerRow = 6;   // each: frame, icon, border, name, level
 constexpr int kExtrasPerRow = 4;  // badges, a divider, a button
 constexpr float kRowHeight = 110;
 constexpr int kBuildRuns = 15;
-constexpr int kBuildRounds = 8;
-constexpr auto kBetweenRounds = std::chrono::milliseconds(150);
+constexpr int kBuildRounds = 15;
+constexpr auto kBetweenRounds = std::chrono::milliseconds(100);
 constexpr int kIdleFrames = 300;
 // Enough frames that the scroll passes the rows many times over, and the slowest share of them left out: a frame
 // that the machine interrupted says nothing of the list.
@@ -154,10 +154,11 @@ class OnProcessor {
 };
 
 // Each run: the rows made and shown in one frame, then destroyed in the next, as a screen that opens and closes.
-// The runs come in rounds a moment apart, each round on another processor, and the figure is the median run of
-// the quietest round: on a machine that others share, their work slows every run on a processor for as long as
-// it lasts (their memory traffic takes its caches), by up to twice, and a round's median leaves out a run that
-// one interruption slowed.
+// The runs come in rounds a moment apart, each round on another processor, and the figure is the median of the
+// rounds' median runs: on a machine that others share, their work slows every run on a processor for as long as
+// it lasts (their memory traffic takes its caches), by up to twice, so that one stretch on one processor says
+// little; a round's median leaves out a run that one interruption slowed, and the median round is a processor as
+// the machine mostly gives it.
 Figure uiBuild(Stage& stage) {
     makeRows(stage, 0)->destroy();  // the first run also fills the glyph atlas
     stage.frame();
@@ -176,7 +177,7 @@ Figure uiBuild(Stage& stage) {
         }
         rounds.push_back(quantile(runs, 0.5));
     }
-    return {"ui_build_us", *std::min_element(rounds.begin(), rounds.end()), "us"};
+    return {"ui_build_us", quantile(rounds, 0.5), "us"};
 }
 
 Figure uiIdle(Stage& stage) {
