@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "BenchClient.h"
 #include "Figures.h"
@@ -30,7 +33,7 @@ constexpr double kWarmUpSeconds = 120;
 constexpr double kSoakChunkSeconds = 60;
 constexpr std::size_t kSlowestShown = 5;
 // A screen whose opening takes longer than this is named, however many there are (the figure's target).
-constexpr double kSlowOpeningMs = 12;
+constexpr double kSlowOpeningMs = 8;
 
 bool endsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -59,48 +62,105 @@ class Session {
     std::unique_ptr<drive::ClientSide> client_;
 };
 
-// Opens every page and dialog once, the campaign map's among them, each with the gallery's sample data where it
-// has some (a screen that needs a parameter gets it there); the slowest first opening, and the peak memory after
-// them all. The screens that do not open are named: they are missing from the figure.
-std::vector<Figure> screens(const std::string& server, const fs::path& work, const fs::path& content) {
+// The screens' first openings, over passes of a fresh client each.
+constexpr int kScreenPasses = 5;
+
+struct ScreenPass {
+    std::map<std::string, double> openings;                      // milliseconds, by screen
+    std::map<std::string, std::vector<std::string>> madeBefore;  // by screen: screens its sample made first
+    std::vector<std::string> notOpened;
+    double peak = 0;
+};
+
+// The screens in the order a pass opens them: each after the screens its sample made before it (known from an
+// earlier pass), so that their first openings are counted on their own.
+std::vector<std::string> openingOrder(const std::vector<std::string>& screens, const ScreenPass* earlier) {
+    std::vector<std::string> order;
+    std::set<std::string> placed;
+    const std::set<std::string> known(screens.begin(), screens.end());
+    std::function<void(const std::string&)> place = [&](const std::string& screen) {
+        if (!placed.insert(screen).second) return;
+        if (earlier)
+            if (auto it = earlier->madeBefore.find(screen); it != earlier->madeBefore.end())
+                for (const std::string& first : it->second)
+                    if (known.contains(first)) place(first);
+        order.push_back(screen);
+    };
+    for (const std::string& screen : screens) place(screen);
+    return order;
+}
+
+// Opens every page and dialog once in a fresh client, the campaign map's among them, each with the gallery's
+// sample data where it has some (a screen that needs a parameter gets it there): each one's first opening, its
+// build and first frame, and the peak memory after them all. The screens that do not open are named: they are
+// missing from the figure.
+ScreenPass screenPass(const std::string& server, const fs::path& work, const fs::path& content,
+                      const std::vector<std::string>& only, const ScreenPass* earlier) {
     Session client(server, work, "screens", content);
     client.toCampaign();
-    std::vector<std::pair<double, std::string>> openings;
-    std::vector<std::string> notOpened;
-    for (const std::string& name : client->screenClasses()) {
-        if (!endsWith(name, "Scene") && !endsWith(name, "Dialog")) continue;
+    std::vector<std::string> screens;
+    for (const std::string& name : client->screenClasses())
+        if ((endsWith(name, "Scene") || endsWith(name, "Dialog")) &&
+            (only.empty() || std::find(only.begin(), only.end(), name) != only.end()))
+            screens.push_back(name);
+    ScreenPass pass;
+    for (const std::string& name : openingOrder(screens, earlier)) {
         try {
             client->closeScreens();
             client->settle(kSettleSeconds);
-            // The opening and its first frame: the frame's own time, without the driver's wait for real time
-            // to catch up with a request that the opening sent.
-            auto began = Clock::now();
-            client->open(name, true);
-            double spent = millisecondsSince(began);
+            drive::ClientSide::TimedOpening opened = client->timedOpening(name);
+            double spent = opened.ms;
             for (double frame : client->frameTimes(1)) spent += frame;
-            openings.emplace_back(spent, name);
+            pass.openings[name] = spent;
+            if (!opened.madeBefore.empty()) pass.madeBefore[name] = std::move(opened.madeBefore);
             client->settle(kSettleSeconds);
         } catch (const drive::ClientLost&) {
             throw;
         } catch (const std::exception& e) {
-            notOpened.push_back(name + " (" + e.what() + ")");
+            pass.notOpened.push_back(name + " (" + e.what() + ")");
         }
     }
     client->closeScreens();
     client->settle(kSettleSeconds);
-    const double peak = client->memory().peak;
+    pass.peak = client->memory().peak;
     client->takeErrors();
+    return pass;
+}
+
+// A first pass learns which screens each sample makes before its own, and opens everything once from the
+// machine's disk; the passes after it, in the order that counts those first, give each screen's figure, the
+// median of its openings: one opening that the machine interrupted is not the screen's.
+std::vector<Figure> screens(const std::string& server, const fs::path& work, const fs::path& content,
+                            const std::vector<std::string>& only) {
+    ScreenPass learnt = screenPass(server, work, content, only, nullptr);
+    std::vector<ScreenPass> passes;
+    for (int i = 0; i < kScreenPasses; ++i) passes.push_back(screenPass(server, work, content, only, &learnt));
+    std::vector<std::pair<double, std::string>> openings;
+    std::map<std::string, std::vector<double>> each;
+    std::vector<double> peaks;
+    for (const ScreenPass& pass : passes) peaks.push_back(pass.peak);
+    for (const auto& [name, ms] : passes.front().openings) {
+        std::vector<double> times;
+        for (const ScreenPass& pass : passes)
+            if (auto it = pass.openings.find(name); it != pass.openings.end()) times.push_back(it->second);
+        openings.emplace_back(quantile(times, 0.5), name);
+        each[name] = times;
+    }
     std::stable_sort(openings.begin(), openings.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::cerr << "# " << openings.size() << " screens opened; the slowest:";
     for (std::size_t i = 0; i < openings.size() && (i < kSlowestShown || openings[i].first > kSlowOpeningMs); ++i)
         std::cerr << " " << openings[i].second << " " << std::round(openings[i].first * 10) / 10 << " ms";
     std::cerr << "\n";
-    for (const std::string& line : notOpened) std::cerr << "# not opened: " << line << "\n";
+    for (const std::string& line : passes.front().notOpened) std::cerr << "# not opened: " << line << "\n";
     // Every screen's figure, slowest first, for a feature's own screens.
     std::ofstream all(work / "screen-openings.txt");
-    for (const auto& [ms, name] : openings) all << name << " " << std::round(ms * 10) / 10 << " ms\n";
+    for (const auto& [ms, name] : openings) {
+        all << name << " " << std::round(ms * 10) / 10 << " ms (";
+        for (double t : each[name]) all << " " << std::round(t * 10) / 10;
+        all << " )\n";
+    }
     double worst = openings.empty() ? 0 : openings.front().first;
-    return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", peak, "MB"}};
+    return {{"screen_open_worst_ms", worst, "ms"}, {"peak_rss_mb", quantile(peaks, 0.5), "MB"}};
 }
 
 Figure coldStart(const std::string& server, const fs::path& work, const fs::path& content) {
@@ -188,7 +248,7 @@ std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work,
     if (wanted("lobby_idle_us") || wanted("lobby_idle_cpu_pct"))
         for (Figure& f : lobbyIdle(server, work, content)) out.push_back(std::move(f));
     if (wanted("screen_open_worst_ms") || wanted("peak_rss_mb"))
-        for (Figure& f : screens(server, work, content)) out.push_back(std::move(f));
+        for (Figure& f : screens(server, work, content, wanted.screens)) out.push_back(std::move(f));
     if (wanted("soak_growth_mb")) out.push_back(soak(server, work, content, soakSeconds));
     return out;
 }

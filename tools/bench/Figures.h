@@ -21,6 +21,8 @@ struct Figure {
 // screen_open_worst_ms, comes with it).
 struct Wanted {
     std::vector<std::string> names;
+    // The screens that screen_open_worst_ms opens: all of them when empty.
+    std::vector<std::string> screens;
     bool operator()(std::string_view name) const {
         return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
     }

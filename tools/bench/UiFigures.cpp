@@ -1,13 +1,17 @@
 // The UI figures: a screenful of list rows made, laid out and listed for drawing, with texts it has not shown
 // before, and then torn down; the same tree idle; and a recycled list scrolled over many rows against one over
 // few.
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numeric>
 #include <string>
+#include <thread>
 
 #include "Figures.h"
+#include "RunQueue.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -30,6 +34,8 @@ constexpr int kCellsPerRow = 6;   // each: frame, icon, border, name, level
 constexpr int kExtrasPerRow = 4;  // badges, a divider, a button
 constexpr float kRowHeight = 110;
 constexpr int kBuildRuns = 15;
+constexpr int kBuildRounds = 15;
+constexpr auto kBetweenRounds = std::chrono::milliseconds(100);
 constexpr int kIdleFrames = 300;
 // Enough frames that the scroll passes the rows many times over, and the slowest share of them left out: a frame
 // that the machine interrupted says nothing of the list.
@@ -42,6 +48,20 @@ constexpr float kListRowHeight = 120;
 constexpr float kScrollPerFrame = 37;  // design units, so that rows come and go every few frames
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Times a stretch of this thread's work in real time, without the time the machine's other programs kept it from
+// running.
+class Stopwatch {
+  public:
+    Stopwatch() : began_(Clock::now()), kept_(drive::timeKeptFromRunning()) {}
+    double microseconds() const {
+        return bench::microseconds(Clock::now() - began_ - (drive::timeKeptFromRunning() - kept_));
+    }
+
+  private:
+    Clock::time_point began_;
+    Clock::duration kept_;
+};
 
 struct Stage {
     engine::Node* root = nullptr;
@@ -108,20 +128,56 @@ engine::Node* makeRows(Stage& stage, int run) {
     return column;
 }
 
+// While it lives, the thread runs on one processor only: the `turn`th of those it may use.
+class OnProcessor {
+  public:
+    explicit OnProcessor(int turn) {
+        if (sched_getaffinity(0, sizeof allowed_, &allowed_) != 0) return;
+        std::vector<int> usable;
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &allowed_)) usable.push_back(c);
+        if (usable.size() < 2) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(usable[static_cast<std::size_t>(turn) % usable.size()], &one);
+        moved_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnProcessor() {
+        if (moved_) sched_setaffinity(0, sizeof allowed_, &allowed_);
+    }
+    OnProcessor(const OnProcessor&) = delete;
+    OnProcessor& operator=(const OnProcessor&) = delete;
+
+  private:
+    cpu_set_t allowed_{};
+    bool moved_ = false;
+};
+
 // Each run: the rows made and shown in one frame, then destroyed in the next, as a screen that opens and closes.
+// The runs come in rounds a moment apart, each round on another processor, and the figure is the median of the
+// rounds' median runs: on a machine that others share, their work slows every run on a processor for as long as
+// it lasts (their memory traffic takes its caches), by up to twice, so that one stretch on one processor says
+// little; a round's median leaves out a run that one interruption slowed, and the median round is a processor as
+// the machine mostly gives it.
 Figure uiBuild(Stage& stage) {
     makeRows(stage, 0)->destroy();  // the first run also fills the glyph atlas
     stage.frame();
-    std::vector<double> runs;
-    for (int i = 1; i <= kBuildRuns; ++i) {
-        auto began = Clock::now();
-        engine::Node* rows = makeRows(stage, i);
-        stage.frame();
-        rows->destroy();
-        stage.frame();
-        runs.push_back(microseconds(Clock::now() - began));
+    std::vector<double> rounds;
+    for (int round = 0, run = 1; round < kBuildRounds; ++round) {
+        if (round > 0) std::this_thread::sleep_for(kBetweenRounds);
+        OnProcessor here(round);
+        std::vector<double> runs;
+        for (int i = 0; i < kBuildRuns; ++i, ++run) {
+            Stopwatch watch;
+            engine::Node* rows = makeRows(stage, run);
+            stage.frame();
+            rows->destroy();
+            stage.frame();
+            runs.push_back(watch.microseconds());
+        }
+        rounds.push_back(quantile(runs, 0.5));
     }
-    return {"ui_build_us", quantile(runs, 0.5), "us"};
+    return {"ui_build_us", quantile(rounds, 0.5), "us"};
 }
 
 Figure uiIdle(Stage& stage) {
@@ -129,9 +185,9 @@ Figure uiIdle(Stage& stage) {
     stage.frame();
     std::vector<double> frames;
     for (int i = 0; i < kIdleFrames; ++i) {
-        auto began = Clock::now();
+        Stopwatch watch;
         stage.frame();
-        frames.push_back(microseconds(Clock::now() - began));
+        frames.push_back(watch.microseconds());
     }
     rows->destroy();
     stage.frame();
@@ -176,10 +232,10 @@ class ScrolledList {
         holder_->setActive(true);
         stage_.frame();
         for (int i = 0; i < count; ++i, ++step_) {
-            auto began = Clock::now();
+            Stopwatch watch;
             list_->setOffset(std::fmod(static_cast<float>(step_) * kScrollPerFrame, span_));
             stage_.frame();
-            frames.push_back(microseconds(Clock::now() - began));
+            frames.push_back(watch.microseconds());
         }
         holder_->setActive(false);
         stage_.frame();

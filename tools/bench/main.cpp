@@ -2,6 +2,7 @@
 // release preset; not part of the tests (scripts/bench).
 //
 //   corvala-bench [--work DIR] [--gallery DIR] [--soak-seconds N] [--ui-only] [--check] [--only NAME...]
+//                 [--screens SCREEN...]
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -32,9 +33,9 @@ constexpr double kHourSeconds = 3600;
 
 // The most each figure may be. A figure past its target is named at the end, and fails the run with --check.
 const std::map<std::string, double, std::less<>> kTargets = {
-    {"ui_build_us", 2400},        {"ui_idle_us", 100},          {"list_scroll_ratio", 1.1}, {"cold_start_ms", 300},
-    {"battle_frame_p99_ms", 0.5}, {"screen_open_worst_ms", 12}, {"peak_rss_mb", 130},       {"soak_growth_mb", 1},
-    {"long_text_ms", 50},         {"long_text_peak_mb", 50},    {"lobby_idle_us", 1000},    {"lobby_idle_cpu_pct", 6},
+    {"ui_build_us", 1600},        {"ui_idle_us", 100},         {"list_scroll_ratio", 1.05}, {"cold_start_ms", 150},
+    {"battle_frame_p99_ms", 0.3}, {"screen_open_worst_ms", 8}, {"peak_rss_mb", 120},        {"soak_growth_mb", 0.5},
+    {"long_text_ms", 50},         {"long_text_peak_mb", 50},   {"lobby_idle_us", 1000},     {"lobby_idle_cpu_pct", 6},
 };
 
 std::vector<std::string> missed;
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     app.add_flag("--ui-only", uiOnly, "Only the figures of the UI alone, without the client");
     app.add_flag("--check", check, "Fail when a figure is past its target");
     app.add_option("--only", wanted.names, "Take only these figures (to profile one)");
+    app.add_option("--screens", wanted.screens, "Open only these screens for screen_open_worst_ms (to profile one)");
     CLI11_PARSE(app, argc, argv);
     try {
         for (const auto& f : bench::uiFigures(wanted)) print(f);

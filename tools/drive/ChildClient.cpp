@@ -266,6 +266,10 @@ class ChildClient : public ClientSide {
         }
     }
 
+    TimedOpening timedOpening(const std::string& screen) override {
+        json out = order({{"op", "open"}, {"screen", screen}, {"sample", true}, {"timed", true}});
+        return {out.at("ms").get<double>(), out.at("madeBefore").get<std::vector<std::string>>()};
+    }
     std::vector<double> frameTimes(int frames) override {
         return order({{"op", "frame-times"}, {"frames", frames}}).get<std::vector<double>>();
     }

@@ -147,8 +147,18 @@ class ClientSide {
         throw ClientError("this client has no gallery check");
     }
 
-    // For benchmarks: runs `frames` frames and gives the real time each took, in milliseconds.
+    // For benchmarks: runs `frames` frames and gives the real time each took, in milliseconds, without the waits
+    // that stepped time makes a frame take for replies and disk reads (a device's frame goes on meanwhile).
     virtual std::vector<double> frameTimes(int frames) = 0;
+    // For benchmarks: opens `screen` with its gallery sample, as open(screen, true) does, and gives the
+    // milliseconds of the screen's own opening, without what the sample showed before it (the page below, whose
+    // frames run first) and without those waits; its first frame is the next of frameTimes. `madeBefore` names
+    // the screens that were made for the first time before it, whose first openings the time does not hold.
+    struct TimedOpening {
+        double ms = 0;
+        std::vector<std::string> madeBefore;
+    };
+    virtual TimedOpening timedOpening(const std::string&) { unsupported("timed opening"); }
     // The client process's resident memory now and at its peak, in MB, and the processor time it has used, in
     // seconds.
     struct Memory {

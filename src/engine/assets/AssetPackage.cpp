@@ -16,11 +16,16 @@ namespace engine {
 namespace {
 
 std::atomic<bool> finishWhenAsked{false};
+std::atomic<std::chrono::steady_clock::rep> finishWaitedTicks{0};
 
 // Whether a background result is ready; with finishWhenAsked, once it is.
 template <class T>
 bool ready(const std::future<T>& future) {
-    if (finishWhenAsked) future.wait();
+    if (finishWhenAsked && future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const auto began = std::chrono::steady_clock::now();
+        future.wait();
+        finishWaitedTicks += (std::chrono::steady_clock::now() - began).count();
+    }
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -155,6 +160,10 @@ auto launchCounted(F work) {
 std::size_t AssetPackage::backgroundWorkInFlight() { return backgroundWork.load(); }
 
 void assets::setFinishWhenAsked(bool finish) { finishWhenAsked = finish; }
+
+std::chrono::steady_clock::duration assets::finishWaited() {
+    return std::chrono::steady_clock::duration(finishWaitedTicks.load());
+}
 
 std::unique_ptr<PackageOpenRequest> AssetPackage::openAsync(std::filesystem::path file, std::uint64_t bodyOffset) {
     return std::make_unique<PackageOpenRequest>(

@@ -60,6 +60,11 @@ void DecodedPictures::trim() {
 void DecodedPictures::kept(PictureAsset* picture) {
     std::lock_guard lock(mutex_);
     lastUse_[picture] = ++clock_;
+    // Finding the idle ones walks every decoded picture, and a screen that opens decodes dozens: the walk waits
+    // until what was decoded since the last one adds up to a share of the cap. Memory only grows by decoding, so
+    // it stays within that share of what a walk after every picture would leave.
+    decodedSinceLook_ += bytesOf(*picture);
+    if (decodedSinceLook_ < idleCap_ / kLookShare) return;
     trimLocked();
 }
 
@@ -81,6 +86,7 @@ std::size_t DecodedPictures::idleBytesLocked() const {
 }
 
 void DecodedPictures::trimLocked() {
+    decodedSinceLook_ = 0;
     std::size_t bytes = idleBytesLocked();
     if (bytes <= idleCap_) return;
     std::vector<std::pair<std::uint64_t, PictureAsset*>> idleOnes;

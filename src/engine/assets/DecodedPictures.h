@@ -41,6 +41,8 @@ class DecodedPictures {
     std::uint64_t clock_ = 0;
     std::size_t idleCap_ = kDefaultIdleCap;
     std::size_t releasedSinceReturn_ = 0;
+    std::size_t decodedSinceLook_ = 0;  // bytes decoded since the idle ones were last looked for
+    static constexpr std::size_t kLookShare = 16;
 };
 
 }  // namespace engine

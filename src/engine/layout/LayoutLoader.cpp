@@ -27,6 +27,36 @@ Registry& registry() {
 
 constexpr int kMaxIncludeDepth = 16;
 
+// The pictures that the build under way has resolved, by name: a map's road of a hundred steps, or a screen's
+// rows, names the same few again and again, and each resolution finds the asset and makes a sprite anew. Sprites
+// are not changed once made, so the images of one build share them.
+class BuildSprites {
+  public:
+    BuildSprites() : outer_(current_) {
+        if (!outer_) current_ = this;
+    }
+    ~BuildSprites() {
+        if (!outer_) current_ = nullptr;
+    }
+    BuildSprites(const BuildSprites&) = delete;
+    BuildSprites& operator=(const BuildSprites&) = delete;
+
+    static Shared<Sprite> find(std::string_view name) {
+        if (!current_) return nullptr;
+        auto it = current_->byName_.find(name);
+        return it == current_->byName_.end() ? nullptr : it->second;
+    }
+    static void keep(std::string_view name, const Shared<Sprite>& sprite) {
+        if (current_ && sprite) current_->byName_.emplace(std::string(name), sprite);
+    }
+
+  private:
+    static thread_local BuildSprites* current_;
+    BuildSprites* outer_;
+    std::map<std::string, Shared<Sprite>, std::less<>> byName_;
+};
+thread_local BuildSprites* BuildSprites::current_ = nullptr;
+
 struct AnchorPreset {
     std::string_view name;
     glm::vec2 min, max, pivot;
@@ -332,13 +362,16 @@ void setBinderHook(std::function<Component*(Node*, LayoutKeys&)> hook) { registr
 
 Shared<Sprite> sprite(std::string_view name, const std::string& where) {
     if (name.empty()) return nullptr;
+    if (Shared<Sprite> known = BuildSprites::find(name)) return known;
     Shared<Sprite> s = registry().sprites ? registry().sprites(name) : nullptr;
     if (!s) log::error("{}: no sprite {}", where, name);
+    BuildSprites::keep(name, s);
     return s;
 }
 
 Node* build(const Document& doc, Node* parent) {
     registerKinds();
+    BuildSprites sprites;
     Node* root = Node::create(doc.className(), parent);
     auto* keys = root->addComponent<LayoutKeys>();
     IncludedLayouts included;

@@ -23,6 +23,7 @@ constexpr auto kDefaultConnect = std::chrono::seconds(10);
 // Main-thread use only in practice, but atomic so that a client on another thread cannot tear it.
 std::atomic<size_t> everywhere{0};
 std::atomic<std::chrono::milliseconds::rep> pollWaitMs{0};
+std::atomic<std::chrono::steady_clock::rep> pollWaitedTicks{0};
 
 // Set by a test driver before any transfer starts; main thread only.
 HttpInProcessAnswer& inProcess() {
@@ -238,11 +239,15 @@ void HttpClient::start(HttpRequest request, Done done) {
 }
 
 void HttpClient::poll() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(pollWaitMs.load());
+    const auto began = std::chrono::steady_clock::now();
+    const auto until = began + std::chrono::milliseconds(pollWaitMs.load());
+    bool waited = false;
     while (impl_->moveOn() > 0 && std::chrono::steady_clock::now() < until) {
         int ignored = 0;
         curl_multi_wait(impl_->multi, nullptr, 0, 1, &ignored);
+        waited = true;
     }
+    if (waited) pollWaitedTicks += (std::chrono::steady_clock::now() - began).count();
     std::vector<CURLMsg> done;
     done.swap(impl_->done);
     // Those that finished by this poll answer in the order they were started, however the replies raced.
@@ -304,6 +309,10 @@ bool HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::time_point
 void answerHttpInProcess(HttpInProcessAnswer answer) { inProcess() = std::move(answer); }
 
 void http::setPollWait(std::chrono::milliseconds limit) { pollWaitMs = limit.count(); }
+
+std::chrono::steady_clock::duration http::pollWaited() {
+    return std::chrono::steady_clock::duration(pollWaitedTicks.load());
+}
 
 std::string HttpClient::formEncode(const HttpFields& fields) {
     std::string body;

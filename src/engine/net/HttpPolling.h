@@ -9,5 +9,8 @@ namespace engine::http {
 // request sent earlier in the frame is handed over in the same frame however quick the server was. A driver in
 // stepped time sets it; zero (the default) polls without waiting.
 void setPollWait(std::chrono::milliseconds limit);
+// The real time the polls of every client have spent in that wait since the process started: a driver timing a
+// frame leaves it out, as a device's frame never waits for the network.
+std::chrono::steady_clock::duration pollWaited();
 
 }  // namespace engine::http

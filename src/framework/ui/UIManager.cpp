@@ -5,6 +5,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/PathConst.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/ScreenLoads.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UITemplateSource.h"
 
@@ -31,6 +32,11 @@ const UIManager::FileList& fileList() {
 
 using Makers = engine::Factory<UITemplate>;
 
+std::function<void(std::string_view)>& screenLoadListener() {
+    static std::function<void(std::string_view)> listener;
+    return listener;
+}
+
 // Clears UITemplate::Active for the set-up of one screen and sets it again on every exit.
 struct InactiveScope {
     InactiveScope() { UITemplate::Active = false; }
@@ -41,6 +47,10 @@ struct InactiveScope {
 UIManager& UIManager::instance() {
     static UIManager* manager = new UIManager;
     return *manager;
+}
+
+void setScreenLoadListener(std::function<void(std::string_view className)> listener) {
+    screenLoadListener() = std::move(listener);
 }
 
 void UIManager::setFileList(FileList list) { fileListSlot() = {true, std::move(list)}; }
@@ -162,6 +172,7 @@ engine::Shared<engine::Sprite> UIManager::GetPicTuresFace(const std::string& nam
 UITemplate* UIManager::LoadUI(std::string_view className) {
     if (className.empty()) return nullptr;
     std::string cls = bareClassName(className);
+    if (screenLoadListener()) screenLoadListener()(cls);
     if (auto it = _ui_saved.find(cls); it != _ui_saved.end()) {
         unpark(it->second);
         if (it->second.ui) return it->second.ui.get();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "GalleryCheck.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
+#include "RunQueue.h"
 #include "SceneQuery.h"
 #include "Settling.h"
 #include "Sight.h"
@@ -40,6 +42,7 @@
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenLoads.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/HostActivity.h"
@@ -304,13 +307,80 @@ void ClientHost::followServerClock() {
 void ClientHost::EasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
 
 void ClientHost::work() {
+    awaitReads();
+    runFrame();
+}
+
+void ClientHost::awaitReads() {
     using Clock = std::chrono::steady_clock;
     // Disk reads on background threads finish before game time moves on, as on a quick device, so that a run
     // does not depend on how busy the machine is.
     auto deadline = Clock::now() + kBackgroundWaitLimit;
     while (engine::AssetPackage::backgroundWorkInFlight() > 0 && Clock::now() < deadline)
         std::this_thread::sleep_for(kBackgroundPoll);
+}
+
+void ClientHost::runFrame() {
+    inFrame_ = true;
     app_->frame();
+    inFrame_ = false;
+}
+
+double ClientHost::timedFrame() {
+    pace();  // waiting for real time to catch up is no part of the frame, nor are the reads it waits for
+    awaitReads();
+    Stopwatch watch;
+    runFrame();
+    return watch.milliseconds();
+}
+
+ClientHost::Stopwatch::Stopwatch() : began(std::chrono::steady_clock::now()), waitedBefore(waitedNow()) {}
+
+double ClientHost::Stopwatch::milliseconds() const {
+    auto waited = waitedNow() - waitedBefore;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began - waited).count();
+}
+
+std::chrono::steady_clock::duration ClientHost::Stopwatch::waitedNow() {
+    // The waits for replies and disk reads that stepped time makes a frame take (on a device the frame goes on
+    // and the answer comes in a later one), and the time this thread was ready to run while the machine ran
+    // other programs: neither is the client's.
+    return engine::http::pollWaited() + engine::assets::finishWaited() + drive::timeKeptFromRunning();
+}
+
+json ClientHost::timedOpen(const std::string& sample, const std::string& screen) {
+    // The clock starts as the sample asks for its screen, after what it showed first (the page a dialog opens
+    // over, the state it sets up), whose frames are run before: those are the other screens' openings, and a
+    // player has met them before this one. A screen asked for only later (by a reply) counts the whole sample.
+    // The screens made for the first time before the clock started are named, so that a benchmark can open
+    // them on their own first and count their first openings there.
+    auto& ui = Tavrel::UIManager::instance();
+    std::optional<Stopwatch> watch;
+    bool settling = false;
+    json madeBefore = json::array();
+    Tavrel::setScreenLoadListener([&](std::string_view asked) {
+        if (watch) return;
+        if (asked != screen) {
+            if (!ui.isLoaded(asked)) madeBefore.push_back(asked);
+            return;
+        }
+        if (settling) return;
+        if (!inFrame_) {
+            settling = true;
+            settle(kRetapWait);
+            settling = false;
+        }
+        watch.emplace();
+    });
+    Stopwatch whole;
+    try {
+        if (!Tavrel::gallery::openSample(sample)) open(screen);
+    } catch (...) {
+        Tavrel::setScreenLoadListener({});
+        throw;
+    }
+    Tavrel::setScreenLoadListener({});
+    return {{"ms", watch ? watch->milliseconds() : whole.milliseconds()}, {"madeBefore", madeBefore}};
 }
 
 void ClientHost::frames(double seconds) {
@@ -535,13 +605,8 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "frame-times") {
         json out = json::array();
-        for (int i = order.at("frames").get<int>(); i > 0 && !app::ClientApp::restartRequested(); --i) {
-            pace();  // waiting for real time to catch up is no part of the frame
-            auto began = std::chrono::steady_clock::now();
-            work();
-            std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
-            out.push_back(spent.count());
-        }
+        for (int i = order.at("frames").get<int>(); i > 0 && !app::ClientApp::restartRequested(); --i)
+            out.push_back(timedFrame());
         return out;
     }
     if (op == "memory") return memoryNow();
@@ -589,6 +654,7 @@ json ClientHost::handle(const json& order) {
             pages.pushScene(kGalleryPage);
             frame();
         }
+        if (order.value("timed", false)) return timedOpen(sample, screen);
         if (!Tavrel::gallery::openSample(sample)) open(screen);
         return true;
     }

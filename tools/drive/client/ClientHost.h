@@ -58,6 +58,22 @@ class ClientHost {
     // Moves the stand-in's clock on to this client's stepped clock, when it follows it.
     void followServerClock();
     void work();
+    void awaitReads();
+    void runFrame();
+    // Real time that leaves out the waits a stepped frame makes for the network and the disk, and the time the
+    // machine's other programs kept the thread from running.
+    struct Stopwatch {
+        std::chrono::steady_clock::time_point began;
+        std::chrono::steady_clock::duration waitedBefore;
+        Stopwatch();
+        double milliseconds() const;
+        static std::chrono::steady_clock::duration waitedNow();
+    };
+    // One frame, paced, and the milliseconds its work took, without its waits.
+    double timedFrame();
+    // Opens the sample (or the bare screen): {ms: its screen's own opening, madeBefore: the screens made for the
+    // first time before it}.
+    nlohmann::json timedOpen(const std::string& sample, const std::string& screen);
     void frames(double seconds);
     bool idle(std::string* waiting = nullptr) const;
     Settled settle(double maxSeconds);
@@ -90,7 +106,8 @@ class ClientHost {
     bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
     bool settleBegins_ = false;        // a settle's first frame: a push a step sent may still be on its way
     long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
-    bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;  // a wait ran out: paced until it ends
+    bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;
+    bool inFrame_ = false;  // inside a frame's work, where no frame may be run  // a wait ran out: paced until it ends
     std::vector<std::string> errors_;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;

@@ -155,12 +155,15 @@ TEST(HttpClient, APollWithAWaitHandsOverTheRepliesToWhatWasSentBeforeIt) {
     client.poll();
     EXPECT_EQ(answered, 0) << "a poll without a wait took a reply the server was still sleeping over";
     pollUntilDone(client);
+    const auto waitedBefore = http::pollWaited();
     http::setPollWait(std::chrono::seconds(10));
     client.start({HttpRequest::Method::Get, server.url("/slow"), {}, {}}, [&](HttpResult&& r) { answered += r.ok; });
     client.poll();
     http::setPollWait(std::chrono::milliseconds(0));
     EXPECT_EQ(answered, 2);
     EXPECT_EQ(client.inFlight(), 0u);
+    // The wait is counted, for a driver that times frames without it.
+    EXPECT_GE(http::pollWaited() - waitedBefore, std::chrono::milliseconds(400));
 }
 
 TEST(HttpClient, CountsTransfersOfEveryClient) {
