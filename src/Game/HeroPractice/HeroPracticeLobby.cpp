@@ -7,6 +7,7 @@
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/ScreenEntry.h"
+#include "framework/ui/text/ButtonClickName.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -20,19 +21,19 @@ const bool kGreeting = LobbyLoginPopupManager::AddGreeting({
         },
 });
 
-const lobby::Entry kEntry{"hero_practice",
-                          {.shown = [] { return HeroPracticeProxy::getInstance().CheckActivityOpen(); },
-                           .red = [] { return HeroPracticeProxy::getInstance().CheckRedDot(); },
-                           .look =
-                               [] {
-                                   auto& practice = HeroPracticeProxy::getInstance();
-                                   return lobby::Look{.label = Lang::get(practice.EntranceName()),
-                                                      .icon = practice.EntranceIcon()};
-                               },
-                           .open =
-                               [] {
-                                   Tavrel::LogService::LogButtonClick("main_practice");
-                                   Tavrel::openScreen(HeroPracticeScreen{});
-                               },
-                           .codes = {ObserverCode::HERO_PRACTICE_GET_CONFIG, ObserverCode::HERO_PRACTICE_GET_INFO}}};
+const lobby::Entry kEntry{
+    "hero_practice",
+    {.shown = [] { return HeroPracticeProxy::getInstance().CheckActivityOpen(); },
+     .red = [] { return HeroPracticeProxy::getInstance().CheckRedDot(); },
+     .look =
+         [] {
+             auto& practice = HeroPracticeProxy::getInstance();
+             return lobby::Look{.label = Lang::get(practice.EntranceName()), .icon = practice.EntranceIcon()};
+         },
+     .open =
+         [] {
+             Tavrel::LogService::LogButtonClick(std::string(Tavrel::ButtonClickName::MAIN_HERO_PRACTICE));
+             Tavrel::openScreen(HeroPracticeScreen{});
+         },
+     .codes = {ObserverCode::HERO_PRACTICE_GET_CONFIG, ObserverCode::HERO_PRACTICE_GET_INFO}}};
 }  // namespace

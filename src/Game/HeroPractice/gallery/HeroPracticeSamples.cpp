@@ -5,6 +5,7 @@
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
 #include "Game/Rank/RankProxy.h"
+#include "framework/core/LocalData.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 
@@ -60,6 +61,32 @@ void sampleSeasonWithFigure() {
 
 GALLERY_SAMPLE(ActivityHeroPracticeUIScene) {
     HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::AWAKE_TASK;
+    ActivityHeroPracticeUIScene::Open();
+}
+
+// The other tabs: the scene reopens on the tab shown last.
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "pulls") {
+    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::SUMMON_COUNT_TASK;
+    ActivityHeroPracticeUIScene::Open();
+}
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "summon") {
+    // The wish dialog has had its one opening of the season (it has a sample of its own).
+    Tavrel::LocalData::getInstance().setInt(PanelLimitTimeSummonUITpl::kSeasonKey,
+                                            HeroPracticeConfigManager::Instance().CurrentSeason());
+    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::LIMIT_TIME_SUMMON;
+    ActivityHeroPracticeUIScene::Open();
+}
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "gifts") {
+    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::GIFT;
+    ActivityHeroPracticeUIScene::Open();
+}
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "boss") {
+    sampleRanking();
+    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::CHALLENGE_BOSS;
+    ActivityHeroPracticeUIScene::Open();
+}
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "legend") {
+    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::PLAY_HERO_LEGAND;
     ActivityHeroPracticeUIScene::Open();
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int kFaq = 1;
 // The hero experience that a level-up lacks: the dialog the hero page opens.
 constexpr int kHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
+// The arena's currency, which the arena shop asks for.
+constexpr int kMedal = static_cast<int>(ServerShared::MoneyType::MEDAL);
 }  // namespace
 
 GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
@@ -24,6 +26,9 @@ GALLERY_SAMPLE(TitleRewardUIDialog) {
 
 GALLERY_SAMPLE(HowToGetUIDialog) {
     HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, 120)));
+}
+GALLERY_SAMPLE_OF(HowToGetUIDialog, "medals") {
+    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kMedal, 40)));
 }
 
 GALLERY_SAMPLE(FaqUIDialog) { FaqUIDialog::Open(kFaq); }

@@ -33,7 +33,9 @@ const char* kGifts =
 class HowToGet : public LobbyKit {
   protected:
     void SetUp() override {
-        content.text("Assets/GameRes/Dat/cfg/cfg_how_to_get.csv", kSources);
+        content.text("Assets/GameRes/Dat/cfg/cfg_how_to_get.csv",
+                     sampleSources ? readText(source("src/Game/Lobby/content/tables/cfg/cfg_how_to_get.csv"))
+                                   : std::string(kSources));
         content.text("Assets/GameRes/Dat/cfg/gift/cfg_gift_purchase.csv", kGifts);
         for (const auto& file : fs::recursive_directory_iterator(source("src/Game/Item/content/tables"))) {
             if (!file.is_regular_file()) continue;
@@ -72,6 +74,17 @@ class HowToGet : public LobbyKit {
     }
     bool active(const char* name) { return part(name)->activeSelf(); }
     float listHeight() { return part("Scroll_View")->sizeDelta().y; }
+
+    bool sampleSources = false;  // the sample world's own sources instead of the fixture's
+};
+
+// The sample world's sources of what the shops price in, as a shortage opens them.
+class HowToGetInTheSampleWorld : public HowToGet {
+  protected:
+    void SetUp() override {
+        sampleSources = true;
+        HowToGet::SetUp();
+    }
 };
 
 TEST_F(HowToGet, ListsTheSourcesInTableOrderAndOffersTheLastGift) {
@@ -115,6 +128,26 @@ TEST_F(HowToGet, WithoutSourcesOrWithAMissingGiftTheGiftPanelStaysHidden) {
         Tavrel::PopUpManager::instance().RemovePopUp(dialog());
         uitest::frames(2);
         EXPECT_FALSE(open());
+    }
+}
+
+TEST_F(HowToGetInTheSampleWorld, TheArenaCurrenciesNameWhereTheyAreWon) {
+    using ServerShared::MoneyType;
+    struct Case {
+        MoneyType money;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {MoneyType::MEDAL, {"Won in arena challenges, even lost ones.|3", "Paid by the arena's daily rank rewards.|3"}},
+        {MoneyType::HONOR,
+         {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14"}},
+    };
+    for (const Case& c : cases) {
+        Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int>(c.money), 1000, true);
+        uitest::frames(2);
+        ASSERT_TRUE(open()) << static_cast<int>(c.money);
+        EXPECT_EQ(rowTexts(), c.rows) << static_cast<int>(c.money);
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog());
+        uitest::frames(2);
     }
 }
 

@@ -5,10 +5,13 @@
 
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Player/User.h"
+#include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankUIScene.h"
 #include "Game/Rank/widgets/RankDialogBindings.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/SceneManager.h"
 
 namespace {
 
@@ -42,6 +45,17 @@ TEST_F(RankScreens, OnlyTheChosenTabSounds) {
             if (sound.starts_with("btn_")) clicks.push_back(sound);
         EXPECT_EQ(clicks, std::vector<std::string>{c.sound}) << c.toggle;
     }
+}
+
+// The top bar's rank button opens the rank page once, at the fight value list, which asks for its rows once.
+TEST_F(RankScreens, TheRankButtonOpensThePageOnce) {
+    lobby::open("rank");
+    playertest::settle();
+    RankUIScene* scene = RankUIScene::Instance();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), RankScreen::kClass);
+    EXPECT_TRUE(shown(scene, "PanelRankFightValueUITpl"));
+    EXPECT_EQ(sent("rank/outer/rank_get_top_info").size(), 1u);
 }
 
 // The own row names the guild the player is in now, as the guild holder keeps it; another player's row names the

@@ -88,6 +88,8 @@ void RankUIScene::_hideAllPanel() {
 }
 
 void RankUIScene::_selectPanel(Tavrel::UITemplate* panel) {
+    // The panel on show stays as it is: shown again, it would ask for its rows again.
+    if (panel && panel->node()->activeSelf()) return;
     _hideAllPanel();
     if (!panel) return;
     panel->node()->setActive(true);
