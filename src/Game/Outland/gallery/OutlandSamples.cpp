@@ -25,7 +25,7 @@ ProtoMessage::MsgOutlandBeVisitedLogResult sampleLog() {
         int32_t outland_level, type, ago;
     };
     for (const Visit& v :
-         {Visit{"102", "Borin", "1002_HF1.png", 2, 1, 2 * 86400}, Visit{"201", "Vex", "1004_HF1.png", 10, 2, 5 * 3600},
+         {Visit{"102", "Borin", "1002_HF1.png", 2, 1, 2 * 86400}, Visit{"250", "Vex", "1004_HF1.png", 10, 2, 5 * 3600},
           Visit{"101", "Aria", "1001_HF1.png", 6, 1, 600}}) {
         auto* entry = log.add_be_visited_logs();
         auto* visitor = entry->mutable_visitor_info();
