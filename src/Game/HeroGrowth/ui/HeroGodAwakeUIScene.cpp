@@ -216,8 +216,7 @@ void HeroGodAwakeUIScene::_ShowHeroInfo() {
             advanced ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
         if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->setScale(kFigureScale);
     }
-    const std::string voice =
-        Utils::GetSpineSoundName(hero->skin_cid != 0 ? hero->skin_cid : Heroes::defaultSkin(hero->cid));
+    const std::string voice = Utils::GetSpineSoundName(Heroes::wornSkin(*hero));
     if (auto* audio = Tavrel::AudioManager::Instance(); audio && !voice.empty()) audio->PlaySound(voice);
 }
 
