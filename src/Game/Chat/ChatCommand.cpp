@@ -1,6 +1,7 @@
 #include "Game/Chat/ChatCommand.h"
 
 #include "Game/Chat/ChatProxy.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserParts.h"
 #include "Game/Player/UserSession.h"
@@ -11,7 +12,6 @@
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "framework/ui/text/ShieldWordManager.h"
@@ -48,10 +48,6 @@ const bool kHistories = [] {
     return true;
 }();
 
-void toastCode(uint32_t code) {
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
-}
-
 struct Replies : engine::Object {
     void onSent(const ProtoMessage::MsgSendChatResult& result) { ChatCommand::onSent(result); }
     void onTranslated(const ChatInfoPtr& info, const ProtoMessage::MsgTranslateTextResult& result) {
@@ -84,10 +80,7 @@ void _onChatMessage(Tavrel::NetData& data) {
 }
 
 void onChatMessage(const ProtoMessage::MsgChatMessageResult& message) {
-    if (message.result_code() != kSuccess) {
-        toastCode(message.result_code());
-        return;
-    }
+    if (!Utils::resultSuccess(message.result_code())) return;
     ChatProxy::Instance().onChatMessage(message);
 }
 

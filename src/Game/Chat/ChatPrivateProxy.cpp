@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Chat/ChatProxy.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Friend/FriendHooks.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Login/LoginStartup.h"
@@ -12,22 +13,15 @@
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
 namespace {
 
-constexpr uint32_t kSuccess = 1;
-
 const bool kLoginStep =
     LoginStartup::add("ChatPrivateProxy.initialize", [] { ChatPrivateProxy::getInstance().initialize(); });
 
 const PrivateChat kPrivateChat{&ChatPrivateCommand::GetPrivateMessage, &ChatPrivateCommand::RemovePrivateMessage};
-
-void toastCode(uint32_t code) {
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
-}
 
 template <class T>
 void post(const char* path, Tavrel::HttpForm form, GameService::SuccessCallBack<T> callback) {
@@ -135,10 +129,7 @@ bool ChatPrivateProxy::belongsToHeld(const ProtoMessage::MsgChatPrivateMessageMo
 }
 
 void ChatPrivateProxy::_onChatPrivateMessage(const ProtoMessage::MsgChatSendPrivateMessageResult& result) {
-    if (result.result_code() != kSuccess) {
-        toastCode(result.result_code());
-        return;
-    }
+    if (!Utils::resultSuccess(result.result_code())) return;
     if (!result.has_chat()) return;
     // A line of another conversation waits on the server until that conversation is opened; only its
     // sender's dot shows it.
@@ -150,10 +141,7 @@ void ChatPrivateProxy::_onChatPrivateMessage(const ProtoMessage::MsgChatSendPriv
 }
 
 void ChatPrivateProxy::_onChatPrivateMessageNum(const ProtoMessage::MsgChatPrivateMessageNumResult& result) {
-    if (result.result_code() != kSuccess) {
-        toastCode(result.result_code());
-        return;
-    }
+    if (!Utils::resultSuccess(result.result_code())) return;
     _OnChatPrivateMessageNum(result);
     OnNotifyPrivateMessageNumSucc();
     ChatProxy::Instance().observer().update(ObserverCode::UPDATE_CHAT_MESSAGE_COUNT);

@@ -13,10 +13,15 @@
 
 namespace Utils {
 
+// Toasts the text of a code: a refusal the server sent, or one the client finds before it asks.
+inline void alertCode(ServerShared::ResultCode code) {
+    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
+}
+
 // True for success; otherwise toasts the text of the code and returns false.
 inline bool resultSuccess(uint32_t code) {
     if (code == static_cast<uint32_t>(ServerShared::ResultCode::SUCCESS)) return true;
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
+    alertCode(static_cast<ServerShared::ResultCode>(code));
     return false;
 }
 

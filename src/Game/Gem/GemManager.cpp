@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/PushRead.h"
 #include "Game/Gem/GemConfig.h"
 #include "Game/Gem/GemRedDotManager.h"
 #include "Game/Hero/Heroes.h"
@@ -16,13 +17,9 @@
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 
-constexpr uint32_t kSuccess = 1;
 // Gem config ids are the type times this plus the level.
 constexpr int32_t kGemIdPerType = 100;
 
@@ -126,11 +123,7 @@ void GemManager::SyncGems(const ProtoMessage::MsgCoreGemInfoResult* result) {
 void GemManager::_onGemChange(Tavrel::NetData& data) {
     ProtoMessage::MsgCoreGemInfoResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
-    if (result.result_code() != kSuccess) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
-        return;
-    }
+    if (!Utils::resultSuccess(result.result_code())) return;
     _updateGems(&result.gem_infos());
 }
 

@@ -1,13 +1,13 @@
 #include "Game/Guild/GuildDungeonManager.h"
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/PushRead.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildScreens.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
-#include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/net/ResultCode.h"
 #include "framework/ui/SceneManager.h"
@@ -96,15 +96,5 @@ void GuildDungeonManager::onGuildDungeonOpen() {
 
 void GuildDungeonManager::onDevClearCount(const std::string& payload) {
     MsgResultCodeOnly result;
-    try {
-        Tavrel::NetUtil::parseFromHttpStr(payload, result);
-    } catch (const std::exception&) {
-        return;
-    }
-    if (result.result_code() != 1) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
-        return;
-    }
-    RequestInfo();
+    if (Utils::readPushOrAlert(payload, result)) RequestInfo();
 }

@@ -6,6 +6,7 @@
 #include "CommonProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Guild/GuildHooks.h"
@@ -43,10 +44,6 @@ void post(const std::string& path, Tavrel::HttpForm fields, GameService::Success
           GameService::LocalFailCallBack failed = {}) {
     GameService::HttpPost<T>(path, User::packHttpParam(std::move(fields)), std::move(done), std::move(failed), !quiet,
                              false, !quiet);
-}
-
-void toastCode(uint32_t code) {
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ResultCode>(code))));
 }
 
 // Stable sort by the keys in order; each key compares two members and answers -1, 0 or 1.
@@ -288,7 +285,7 @@ void GuildProxy::onBeKickOut(const std::string& payload) {
     } catch (const std::exception&) {
         return;
     }
-    if (result.result_code() != 1) return toastCode(result.result_code());
+    if (!Utils::resultSuccess(result.result_code())) return;
     // A removed player is in no guild any more: no red dots, and the guild card lets them join again.
     Clear();
     CheckRedPoint();

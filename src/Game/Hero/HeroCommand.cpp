@@ -1,6 +1,7 @@
 #include "Game/Hero/HeroCommand.h"
 
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
@@ -16,8 +17,6 @@
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/net/TransportRetry.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 using ProtoMessage::MsgHeroAttributeResult;
 using ProtoMessage::MsgHeroInfoResult;
@@ -25,18 +24,8 @@ using ProtoMessage::MsgHeroTalentInfo;
 using ServerShared::ResultCode;
 
 namespace {
-constexpr uint32_t kSuccess = 1;
 
 HeroProxy& store() { return HeroProxy::getInstance(); }
-
-void toastCode(ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
-
-// A push's result code: 1 goes on, any other code toasts its text and stops.
-bool pushSucceeded(uint32_t result_code) {
-    if (result_code == kSuccess) return true;
-    toastCode(static_cast<ResultCode>(result_code));
-    return false;
-}
 
 void syncReply(const MsgHeroInfoResult& reply) { store().SyncHeros(&reply, false); }
 
@@ -74,14 +63,14 @@ void HeroCommand::initialize() {
 void HeroCommand::onHeroChangePush(const std::string& base64) {
     MsgHeroInfoResult message;
     Tavrel::NetUtil::parseFromHttpStr(base64, message);
-    if (!pushSucceeded(message.result_code())) return;
+    if (!Utils::resultSuccess(message.result_code())) return;
     syncReply(message);
 }
 
 void HeroCommand::onHeroAttributePush(const std::string& base64) {
     MsgHeroAttributeResult message;
     Tavrel::NetUtil::parseFromHttpStr(base64, message);
-    if (!pushSucceeded(message.result_code())) return;
+    if (!Utils::resultSuccess(message.result_code())) return;
     store().SyncHeroAttribute(&message);
 }
 
@@ -150,10 +139,10 @@ void HeroCommand::requestHeroAwake(const std::string& hid, Action callback) {
 
 void HeroCommand::RequestHeroLevelUp(const std::string& hid, int32_t level_add, Action callback) {
     HeroRef hero = store().getHero(hid);
-    if (!hero) return toastCode(ResultCode::HERO_UNHAVE);
+    if (!hero) return Utils::alertCode(ResultCode::HERO_UNHAVE);
     engine::Ptr<HeroAwakeConfig> awake =
         HeroAwakeConfigManager::getInstance().getConfig(hero->quality_level(), hero->awake_info->awake());
-    if (!awake) return toastCode(ResultCode::HERO_LEVEL_MAX);
+    if (!awake) return Utils::alertCode(ResultCode::HERO_LEVEL_MAX);
     int32_t bonus = 0;
     if (hero->if_advance) {
         engine::Ptr<GodHeroConfig> god = GodHeroConfig::Get(hero->cid);
@@ -163,19 +152,19 @@ void HeroCommand::RequestHeroLevelUp(const std::string& hid, int32_t level_add, 
         if (!god_awake) throw ServerShared::ResultCodeException(ResultCode::CONFIG_ERROR);
         bonus = god_awake->level_increase() >= 1 ? god_awake->level_increase() : 0;
     }
-    if (hero->level + level_add > awake->level_max() + bonus) return toastCode(ResultCode::HERO_LEVEL_MAX);
+    if (hero->level + level_add > awake->level_max() + bonus) return Utils::alertCode(ResultCode::HERO_LEVEL_MAX);
 
     int64_t exp_need = 0, goods_need = 0;
     engine::Ptr<HeroLevelConfig> current;
     for (int32_t level = hero->level; level < hero->level + level_add; ++level) {
         engine::Ptr<HeroLevelConfig> row = HeroLevelConfig::Get(level);
-        if (!row) return toastCode(ResultCode::HERO_LEVEL_MAX);
+        if (!row) return Utils::alertCode(ResultCode::HERO_LEVEL_MAX);
         if (!current) current = row;
         exp_need += row->hero_exp_need;
         goods_need += row->hero_core_need;
     }
     engine::Ptr<HeroLevelConfig> target = HeroLevelConfig::Get(hero->level + level_add);
-    if (!current || !target) return toastCode(ResultCode::HERO_LEVEL_MAX);
+    if (!current || !target) return Utils::alertCode(ResultCode::HERO_LEVEL_MAX);
     if (!checkMoneyEnough(ServerShared::MoneyType::HERO_EXP, exp_need)) return;
     if (goods_need <= 0) return _RequestHeroLevelUp(hid, level_add, callback);
     if (!checkGoodsEnough(Tavrel::CommonGlobalConfig::Instance().THING_SHEN_HE, goods_need)) return;

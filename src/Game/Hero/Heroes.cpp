@@ -35,6 +35,8 @@ int32_t Heroes::defaultSkin(int32_t hero_cid) {
     return skin;
 }
 
+int32_t Heroes::wornSkin(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : defaultSkin(hero.cid); }
+
 HeroRef Heroes::record(const ProtoMessage::MsgHeroInfo& msg) {
     HeroRef hero = HeroRef::make(msg.hid());
     ProtoMessage::MsgHeroInfo copy = msg;

@@ -26,6 +26,8 @@ HeroRef shownHero();
 std::string avatar(int32_t hero_cid, int32_t skin_cid);
 // The default skin of a hero; 0 (logged) when the skins have none.
 int32_t defaultSkin(int32_t hero_cid);
+// The skin a hero wears, or its default skin when it wears none.
+int32_t wornSkin(const HeroInfo& hero);
 // A record apart from the store, for other players' heroes and previews.
 HeroRef record(const ProtoMessage::MsgHeroInfo& msg);
 

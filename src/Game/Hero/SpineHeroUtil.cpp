@@ -39,8 +39,6 @@ std::string GetSpineNameByHeroCid(int32_t hero_cid) {
 
 std::string GetSpineNameBySkinCid(int32_t skin_cid) { return skinSpine(skin_cid).value_or(std::string()); }
 
-std::string GetSpineNameByHero(const HeroInfo& hero) {
-    return GetSpineNameBySkinCid(hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid));
-}
+std::string GetSpineNameByHero(const HeroInfo& hero) { return GetSpineNameBySkinCid(Heroes::wornSkin(hero)); }
 
 }  // namespace SpineHeroUtil

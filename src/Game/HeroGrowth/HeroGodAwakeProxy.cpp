@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
@@ -18,14 +19,10 @@
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
-constexpr uint32_t kSuccess = 1;
 using ServerShared::LevelOpenID;
 
 const bool kSteps =
@@ -194,11 +191,7 @@ void initialize() {
 void onGodDebrisChangePush(const std::string& base64) {
     ProtoMessage::MsgGodDebrisChangedResult result;
     Tavrel::NetUtil::parseFromHttpStr(base64, result);
-    if (result.result_code() != kSuccess) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
-        return;
-    }
+    if (!Utils::resultSuccess(result.result_code())) return;
     proxy().SyncData(&result);
 }
 

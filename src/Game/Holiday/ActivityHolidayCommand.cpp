@@ -1,5 +1,6 @@
 #include "Game/Holiday/ActivityHolidayCommand.h"
 
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Login/LoginStartup.h"
@@ -44,8 +45,6 @@ void postPlain(HolidayCommand* owner, const std::string& path, Tavrel::HttpForm 
                bool block = true) {
     GameService::HttpPost(path, form, {owner, [on_reply] { on_reply(); }}, {}, block, false, block);
 }
-
-void toastCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 
 // The start-up steps of both events, under the names the login list gives them.
 const bool kSteps = [] {
@@ -100,7 +99,7 @@ void HolidayCommand::requestInfo(Done done) {
 void HolidayCommand::requestGetLoginReward(int32_t day) {
     HolidayEventId event = _event;
     if (HolidayEvent::get(event).proxy.login_count < day)
-        return toastCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_LOGIN_NOT_ENOUGH);
+        return Utils::alertCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_LOGIN_NOT_ENOUGH);
     postPlain(this, holidayVariant(event).path("get_login_reward"), UserSession::packHttpParam({{"day", day}}),
               [event, day] { HolidayEvent::get(event).proxy.onLoginRewardGet(day); });
 }
@@ -171,12 +170,12 @@ void HolidayCommand::RequestDropShopBuy(int32_t cfg_id, int32_t count) {
     using Code = ServerShared::ResultCode;
     HolidayEvent& event = HolidayEvent::get(_event);
     const HolidayDropShopRow* offer = event.config.dic__cfg_id__drop_shop_config.find(cfg_id);
-    if (!offer) return toastCode(Code::REJECT);
+    if (!offer) return Utils::alertCode(Code::REJECT);
     if (!event.proxy.CheckDropShopBuy(cfg_id, count, (*offer)->count_max()))
-        return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT);
+        return Utils::alertCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT);
     const int32_t cost = (*offer)->score_need() * count;
     if (event.proxy.summon_score_by_drop_now < cost)
-        return toastCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
+        return Utils::alertCode(Code::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
     HolidayEventId id = _event;
     postPlain(this, event.variant.path("drop_summon_score_buy"),
               UserSession::packHttpParam({{"cfg_id", cfg_id}, {"count", count}}),

@@ -2,6 +2,7 @@
 
 #include "BlendProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Item/ItemConfigs.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
@@ -13,11 +14,8 @@
 #include "framework/net/NotifyService.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
-constexpr uint32_t kSuccess = 1;
 
 constexpr int kDebrisBagLevel = 11;
 
@@ -41,11 +39,7 @@ GodShards::Hooks& godHooks() {
 void onDebrisChange(Tavrel::NetData& data) {
     ProtoMessage::MsgDebrisChangedResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
-    if (result.result_code() != kSuccess) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
-        return;
-    }
+    if (!Utils::resultSuccess(result.result_code())) return;
     DebrisProxy::getInstance().SyncData(&result);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/Item/GoodsManager.h"
 
+#include "Game/Common/PushRead.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserParts.h"
@@ -7,12 +8,8 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
-constexpr uint32_t kSuccess = 1;
 
 const bool kStartup = LoginStartup::add("GoodsManager.initialize", [] { GoodsManager::getInstance().initialize(); });
 
@@ -34,11 +31,7 @@ void GoodsManager::initialize() {
 void GoodsManager::_onGoodsChange(Tavrel::NetData& data) {
     ProtoMessage::MsgCoreGoodsChangedResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
-    if (result.result_code() != kSuccess) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(result.result_code()))));
-        return;
-    }
+    if (!Utils::resultSuccess(result.result_code())) return;
     SyncGoods(&result);
 }
 

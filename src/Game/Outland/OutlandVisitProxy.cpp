@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/PushRead.h"
 #include "Game/Friend/FriendHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandScreens.h"
@@ -11,14 +12,10 @@
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
-
-constexpr uint32_t kSuccess = 1;
 
 const bool kStartup = LoginStartup::add("OutlandVisitProxy.Init", [] { OutlandVisitProxy::getInstance().Init(); });
 
@@ -140,11 +137,7 @@ int32_t OutlandVisitProxy::AssistCountRemain() const {
 }
 
 void OutlandVisitProxy::OnBeVisited(const ProtoMessage::MsgOutlandBeVisitedNotify& notify) {
-    if (notify.result_code() != kSuccess) {
-        Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(notify.result_code()))));
-        return;
-    }
+    if (!Utils::resultSuccess(notify.result_code())) return;
     const auto& log = notify.be_visited_log();
     const char* key =
         log.visit_type() == static_cast<int32_t>(OutlandVisitType::Assist) ? "{0}协助了你一次" : "{0}点赞了你一次";

@@ -1,6 +1,7 @@
 #include "Game/OutlandAnimal/AnimalCommand.h"
 
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/UserSession.h"
@@ -9,16 +10,12 @@
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/net/ResultCode.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 
 using ProtoMessage::MsgAnimalFavorabilityChangedResult;
 using ProtoMessage::MsgAnimalInfoResult;
 using ProtoMessage::MsgPunishmentAnimalResult;
-
-constexpr uint32_t kSuccess = 1;
 
 const bool kLoginSteps =
     LoginStartup::add("AnimalCommand.Initialize", [] { AnimalCommand::Initialize(); }) &&
@@ -42,22 +39,16 @@ void post(const std::string& path, Tavrel::HttpForm fields, GameService::Success
                              false, false, false);
 }
 
-bool pushSucceeded(uint32_t code) {
-    if (code == kSuccess) return true;
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(code))));
-    return false;
-}
-
 void onAnimalChange(Tavrel::NetData& data) {
     MsgAnimalInfoResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
-    if (pushSucceeded(result.result_code())) store().SyncAnimals(&result);
+    if (Utils::resultSuccess(result.result_code())) store().SyncAnimals(&result);
 }
 
 void onFavorabilityChange(Tavrel::NetData& data) {
     MsgAnimalFavorabilityChangedResult result;
     Tavrel::NetUtil::parseFromHttpStr(data.readString(), result);
-    if (pushSucceeded(result.result_code())) store().SyncAniamlFavors(&result);
+    if (Utils::resultSuccess(result.result_code())) store().SyncAniamlFavors(&result);
 }
 
 void play(AnimalCommand::TrainEffect effect) {

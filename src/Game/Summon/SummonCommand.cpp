@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/PushRead.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Skin/HeroSkinCommand.h"
@@ -128,8 +129,7 @@ void SummonCommand::RequestSummon(int32_t place_id, int32_t summon_count, int32_
                                   int32_t discount_goods_id, Action success_action, Action fail_action) {
     if (place_id == ServerShared::toInt(SummonPlaceID::PLACE_ID_RELIC)) {
         if (relicRoom() && relicRoom()() < summon_count)
-            return Prompt::autoAlert(
-                Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::RELIC_COUNT_MAX)));
+            return Utils::alertCode(ServerShared::ResultCode::RELIC_COUNT_MAX);
     }
     Tavrel::HttpForm form{{"place_id", place_id},
                           {"summon_count", summon_count},

@@ -9,6 +9,7 @@
 #include "Game/Armor/ui/ArmorUpgradeUIScene.h"
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
@@ -25,8 +26,6 @@
 #include "framework/net/ResultCode.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 #include "protocol/ServerShared.h"
 
 namespace {
@@ -59,8 +58,6 @@ engine::Ref<Row> attach(const engine::Ref<Holder>& holder) {
     if (!holder) return {};
     return Tavrel::SceneObjectEx::AddComponentIfNeeded<Row>(holder->node());
 }
-
-void toastCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 
 ThingPtr stoneThing(const ArmorIllusionStoneConfig& stone, int count) {
     ProtoMessage::MsgThing message;
@@ -204,10 +201,10 @@ void PanelIllusionUITpl::_OnStoneUpdate(const engine::Any&) {
 
 void PanelIllusionUITpl::_OnClickButton_illusion() {
     HeroArmorPtr piece = ArmorIllusion::chosenPiece();
-    if (!piece) return toastCode(ServerShared::ResultCode::ARMOR_ILLUSION_NOT_SELECT);
+    if (!piece) return Utils::alertCode(ServerShared::ResultCode::ARMOR_ILLUSION_NOT_SELECT);
     auto stone = nextStone(*piece);
     if (!stone || ArmorProxy::getInstance().GetArmorIllusionStoneCount(stone->cfg_id) < 1)
-        return toastCode(ServerShared::ResultCode::ARMOR_ILLUSION_STONE_NOT_ENOUGH);
+        return Utils::alertCode(ServerShared::ResultCode::ARMOR_ILLUSION_STONE_NOT_ENOUGH);
     PanelIllusionUITplGen::_OnClickButton_illusion();
     ArmorCommand::IllusionArmor(piece->armor_id, piece->illusion_level);
 }
@@ -333,7 +330,7 @@ void ArmorIllusionSelectUIDialog::_OnClickButton_select() {
         if (row) picked = row->GetArmorSelect();
         if (!picked.empty()) break;
     }
-    if (picked.empty()) return toastCode(ServerShared::ResultCode::ARMOR_ILLUSION_NOT_SELECT);
+    if (picked.empty()) return Utils::alertCode(ServerShared::ResultCode::ARMOR_ILLUSION_NOT_SELECT);
     ArmorProxy::getInstance().armor_id_illusion = picked;
     Observer::getInstance().update(ObserverCode::ARMOR_ILLUSION);
     Tavrel::PopUpManager::instance().RemovePopUp(this);

@@ -1,5 +1,6 @@
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 
+#include "Game/Common/PushRead.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemScreens.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
@@ -14,8 +15,6 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 
@@ -103,7 +102,7 @@ void GemOneKeyUpgradeUIDialog::_OnClickButton_upgrade() {
     if (cfg_id < 1) return;
     GemOneKeyUpgradeUIDialogGen::_OnClickButton_upgrade();
     if (lst_gem_upgrade.empty()) {
-        Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::GEM_NOT_ENOUGH)));
+        Utils::alertCode(ServerShared::ResultCode::GEM_NOT_ENOUGH);
         CustomGiftCommand::sendPlayerAction(CustomGiftPlayerAction::GEM_UPGRADE, 1);
         return;
     }

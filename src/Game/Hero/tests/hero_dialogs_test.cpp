@@ -71,10 +71,20 @@ TEST_F(HeroDialogs, LevelUpWithCoresAsksFirstAndConfirmSendsOnce) {
 }
 
 TEST_F(HeroDialogs, LevelUpRefusalsSendNothing) {
-    // At the cap of the awake row: a toast. Without enough cores: the how-to-get entry, no dialog.
-    HeroCommand::RequestHeroLevelUp("7000000011", 31);
-    ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back(), Lang::get("HERO_LEVEL_MAX"));
+    // A hero not held or at the cap of the awake row: a toast. Without enough cores: the how-to-get entry, no dialog.
+    const struct {
+        const char* hid;
+        int levels;
+        const char* toast;
+    } refused[] = {
+        {"7000000404", 1, "You do not own this hero."},
+        {"7000000011", 31, "The hero has reached the level cap."},
+    };
+    for (const auto& c : refused) {
+        toasts.clear();
+        HeroCommand::RequestHeroLevelUp(c.hid, c.levels);
+        EXPECT_EQ(toasts, std::vector<std::string>{c.toast}) << c.hid;
+    }
     setCores(0);
     HeroCommand::RequestHeroLevelUp("7000000011", 1);
     playertest::frames(2);

@@ -61,3 +61,36 @@ TEST(HeroLooks, EachSampleHeroHasOneFaceOnEveryRoad) {
     }
     EXPECT_GE(owner_of_look.size(), 13u);
 }
+
+// A hero shows the skin it wears; one that wears none (a record the server sent without one) shows its default.
+TEST(HeroLooks, AHeroShowsTheSkinItWearsOrElseItsDefault) {
+    ASSERT_TRUE(playertest::mountSampleContent());
+    const HeroSkinUnlockConfig* worn = nullptr;
+    int32_t worn_id = 0;
+    for (const auto& [id, skin] : HeroSkinUnlockConfig::ConfigMap())
+        if (!skin->is_default && !skin->hero_cid.empty() && HeroConfig::Get(skin->hero_cid.front())) {
+            worn = skin.get();
+            worn_id = id;
+        }
+    ASSERT_TRUE(worn) << "the sample skins hold one that is not a default";
+    const int32_t cid = worn->hero_cid.front();
+    const int32_t default_skin = Heroes::defaultSkin(cid);
+    ASSERT_NE(default_skin, worn_id);
+    ProtoMessage::MsgHeroInfo msg;
+    msg.set_hid("7000000001");
+    msg.set_cid(cid);
+    HeroRef hero = Heroes::record(msg);
+    const struct {
+        int32_t skin_cid, shown;
+        std::string figure;
+    } cases[] = {
+        {0, default_skin, HeroConfig::Get(cid)->spine_name},
+        {worn_id, worn_id, worn->spine_name},
+    };
+    for (const auto& c : cases) {
+        hero->skin_cid = c.skin_cid;
+        EXPECT_EQ(Heroes::wornSkin(*hero), c.shown) << c.skin_cid;
+        EXPECT_EQ(SpineHeroUtil::GetSpineNameByHero(*hero), c.figure) << c.skin_cid;
+    }
+    EXPECT_NE(worn->spine_name, HeroConfig::Get(cid)->spine_name) << "the worn skin looks apart from the default";
+}

@@ -4,6 +4,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
@@ -21,7 +22,6 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 const Tavrel::ScreenClass<HeroGroupUIDialog> kGroupDialog{"Hero/HeroGroupUIDialog"};
@@ -37,9 +37,7 @@ bool gatesOpen() {
                                                      ServerShared::FunctionName::HERO_GROUP);
 }
 
-void alertNoGroup() {
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::HERO_GROUP_INFO_UNHAVE)));
-}
+void alertNoGroup() { Utils::alertCode(ServerShared::ResultCode::HERO_GROUP_INFO_UNHAVE); }
 
 int32_t ownedSkin(int32_t cid) {
     HeroRef owned = HeroProxy::getInstance().getHero(cid);

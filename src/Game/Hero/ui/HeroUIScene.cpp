@@ -62,11 +62,6 @@ bool redPointShown(const engine::Node& widget) {
 }
 
 bool levelReached(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
-
-// The skin the hero wears, its default skin when it wears none.
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
-
-std::string spineNameOf(const HeroInfo& hero) { return SpineHeroUtil::GetSpineNameBySkinCid(skinOf(hero)); }
 }  // namespace
 
 static const Tavrel::ScreenEntry<HeroScreen> kHeroScreenEntry{[](const HeroScreen& s) { HeroUIScene::Open(s.tab); }};
@@ -204,7 +199,7 @@ void HeroUIScene::_updateHeroShow(const engine::Any&) {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
     _cid = hero->cid;
-    const std::string spine = spineNameOf(*hero);
+    const std::string spine = SpineHeroUtil::GetSpineNameByHero(*hero);
     if (spine != _cur_show_spine_name) {
         _clearHeroShow();
         _cur_show_spine_name = spine;
@@ -231,7 +226,7 @@ void HeroUIScene::_updateHeroShow(const engine::Any&) {
 void HeroUIScene::_playVoice() {
     HeroRef hero = HeroProxy::getInstance().getShowHero();
     if (!hero) return;
-    const std::string clip = Utils::GetSpineSoundName(skinOf(*hero));
+    const std::string clip = Utils::GetSpineSoundName(Heroes::wornSkin(*hero));
     if (clip.empty()) return;
     if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(clip);
 }

@@ -5,6 +5,7 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -28,7 +29,6 @@
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 #include "update/VersionProxy.h"
 
 namespace {
@@ -52,8 +52,6 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
 void showSlot(const engine::Ref<ToggleSkillAssistantUITpl>& slot, bool shown) { setShown(slot, shown); }
 
 int32_t at(const std::vector<int32_t>& list, std::size_t index) { return index < list.size() ? list[index] : 0; }
-
-void alertCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 
 int ownedShards(int32_t cid) {
     ThingPtr stack = DebrisProxy::getInstance().getDebrisInfo(cid);
@@ -302,16 +300,17 @@ void PanelSkillUITpl::_OnClickButton_awake() {
     const int32_t awake = hero->awake_info->awake();
     if (hero->is_main_hero) {
         engine::Ptr<MainHeroAwakeConfig> next = MainHeroAwakeConfig::Get(awake + 1);
-        if (!next) return alertCode(ServerShared::ResultCode::HERO_AWAKE_MAX);
+        if (!next) return Utils::alertCode(ServerShared::ResultCode::HERO_AWAKE_MAX);
         if (HeroProxy::getInstance().getHeroCount(next->hero_quality_level_need, next->ignore_advance) >=
             next->hero_count_need)
             return _requestAwake(*hero);
-        return alertCode(ServerShared::ResultCode::HERO_COUNT_NOT_ENOUGH);
+        return Utils::alertCode(ServerShared::ResultCode::HERO_COUNT_NOT_ENOUGH);
     }
     if (!hero->hero_config) return;
     const int32_t quality_level = hero->hero_config->quality_level;
     HeroAwakeConfigManager& awakes = HeroAwakeConfigManager::getInstance();
-    if (awake >= awakes.getAwakeCountMax(quality_level)) return alertCode(ServerShared::ResultCode::HERO_AWAKE_MAX);
+    if (awake >= awakes.getAwakeCountMax(quality_level))
+        return Utils::alertCode(ServerShared::ResultCode::HERO_AWAKE_MAX);
     engine::Ptr<HeroAwakeConfig> next = awakes.getConfig(quality_level, awake + 1);
     if (!next) return;
     if (!Utils::checkThingEnough(ServerShared::ThingType::Debris, hero->cid, next->stone_need, true)) return;

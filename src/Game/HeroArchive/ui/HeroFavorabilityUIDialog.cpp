@@ -56,8 +56,6 @@ void replay(const engine::Ref<W>& widget) {
     widget->node()->setActive(true);
 }
 
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
-
 // Whether "a|b|c" names the hero config id.
 bool listsHero(std::string_view ids, int32_t hero_cid) {
     const std::string cid = std::to_string(hero_cid);
@@ -247,8 +245,8 @@ void HeroFavorabilityUIDialog::OnShowDialog(const engine::Any& param) {
     _hero_info = Heroes::find(*hid);
     if (_spine_hero) Tavrel::SpineManager::destroySpine(_spine_hero);
     if (_hero_info && c_hero_spine)
-        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(
-            SpineHeroUtil::GetSpineNameBySkinCid(skinOf(*_hero_info)), c_hero_spine->node());
+        _spine_hero = Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::GetSpineNameByHero(*_hero_info),
+                                                                   c_hero_spine->node());
     _RefreshHeroInfo();
     FavorWidgets::setShown(c_button_all, true);
     FavorWidgets::setShown(c_attr_view, false);

@@ -35,8 +35,6 @@ T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
 }
 
 int32_t at(const std::vector<int32_t>& list, std::size_t index) { return index < list.size() ? list[index] : 0; }
-
-int32_t skinOf(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : Heroes::defaultSkin(hero.cid); }
 }  // namespace
 
 AwakeSkillChange findAwakeSkillChange(const std::vector<int32_t>& now, const std::vector<int32_t>& next) {
@@ -82,9 +80,9 @@ void HeroAwakenCompleteUIScene::OnShowScene(const engine::Any& param) {
     HeroRef hero = hid ? Heroes::find(*hid) : nullptr;
     if (!hero || !hero->awake_info) return;
 
-    const std::string voice = Utils::GetSpineSoundName(skinOf(*hero));
+    const std::string voice = Utils::GetSpineSoundName(Heroes::wornSkin(*hero));
     if (auto* audio = Tavrel::AudioManager::Instance(); audio && !voice.empty()) audio->PlaySound(voice);
-    const std::string now = SpineHeroUtil::GetSpineNameBySkinCid(skinOf(*hero));
+    const std::string now = SpineHeroUtil::GetSpineNameByHero(*hero);
     if (c_sceneobject_hero_skin)
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(now, c_sceneobject_hero_skin->node());
     const int32_t next_awake = hero->awake_info->awake() + 1;

@@ -3,6 +3,7 @@
 #include "Game/Battle/SkillConfig.h"
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -73,8 +74,6 @@ T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
-
-void alertCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 
 void setLocalX(engine::Component* widget, float x) {
     if (!widget) return;
@@ -217,8 +216,7 @@ void HeroGodAwakeUIScene::_ShowHeroInfo() {
             advanced ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
         if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->setScale(kFigureScale);
     }
-    const std::string voice =
-        Utils::GetSpineSoundName(hero->skin_cid != 0 ? hero->skin_cid : Heroes::defaultSkin(hero->cid));
+    const std::string voice = Utils::GetSpineSoundName(Heroes::wornSkin(*hero));
     if (auto* audio = Tavrel::AudioManager::Instance(); audio && !voice.empty()) audio->PlaySound(voice);
 }
 
@@ -412,7 +410,7 @@ void HeroGodAwakeUIScene::_OnClickButton_god_awake() {
     HeroGodAwakeUISceneGen::_OnClickButton_god_awake();
     HeroInfo* hero = _hero();
     if (!hero) return;
-    if (hero->is_main_hero) return alertCode(ServerShared::ResultCode::MAIN_HERO_CAN_NOT_ADVANCE);
+    if (hero->is_main_hero) return Utils::alertCode(ServerShared::ResultCode::MAIN_HERO_CAN_NOT_ADVANCE);
     engine::Ptr<GodHeroConfig> god = GodHeroConfig::Get(_hero_cid);
     if (!hero->awake_info || !god) return;
     const std::string hid = hero->hid;
@@ -427,8 +425,9 @@ void HeroGodAwakeUIScene::_OnClickButton_god_awake() {
     HeroGodAwakeConfigManager& table = HeroGodAwakeConfigManager::getInstance();
     const HeroAwakeInfo& awake = *hero->awake_info;
     if (awake.god_awake() >= table.getAwakeCountMax(god->quality_level))
-        return alertCode(ServerShared::ResultCode::HERO_GOD_AWAKE_MAX);
-    if (awake.awake() < awake.god_awake() + 1) return alertCode(ServerShared::ResultCode::HERO_NORMAL_AWAKE_NOT_REACH);
+        return Utils::alertCode(ServerShared::ResultCode::HERO_GOD_AWAKE_MAX);
+    if (awake.awake() < awake.god_awake() + 1)
+        return Utils::alertCode(ServerShared::ResultCode::HERO_NORMAL_AWAKE_NOT_REACH);
     engine::Ptr<HeroGodAwakeConfig> row = table.getConfig(god->quality_level, awake.god_awake() + 1);
     if (!row) return;
     if (!Utils::checkThingEnough(ServerShared::ThingType::GodDebris, _hero_cid, row->stone_need, true)) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/PushRead.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ItemConfigs.h"
@@ -27,8 +28,6 @@ bool godAwakeMax(int cid) { return DebrisProxy::heroGodAwakeMax(cid); }
 bool isGodShard(const ThingPtr& stack) {
     return stack && stack->thing_type() == static_cast<int>(ServerShared::ThingType::GodDebris);
 }
-
-void toastCode(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 }  // namespace
 
 bool debrisSellsWithoutQuestion(bool heroes_all_max, bool gods_all_max) { return heroes_all_max && gods_all_max; }
@@ -201,10 +200,11 @@ void DebrisSellUIDialog::_RequestSell() {
         if (DebrisProxy::getInstance().checkDebrisHave(ids))
             DebrisCommand::requestDebrisSell(ids);
         else
-            toastCode(ServerShared::ResultCode::HERO_DEBRIS_NOT_ENOUGH);
+            Utils::alertCode(ServerShared::ResultCode::HERO_DEBRIS_NOT_ENOUGH);
     }
     std::vector<int> god_ids;
     for (const auto& [id, ticked] : _set_god_debris_id_select) god_ids.push_back(id);
-    if (!god_ids.empty() && !sellGodShards(god_ids)) toastCode(ServerShared::ResultCode::HERO_GOD_DEBRIS_NOT_ENOUGH);
+    if (!god_ids.empty() && !sellGodShards(god_ids))
+        Utils::alertCode(ServerShared::ResultCode::HERO_GOD_DEBRIS_NOT_ENOUGH);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }

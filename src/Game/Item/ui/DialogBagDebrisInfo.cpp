@@ -1,6 +1,7 @@
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GodDebrisConfig.h"
 #include "Game/Item/ItemConfigs.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 const Tavrel::ScreenClass<DialogBagDebrisInfo> kDetail{"Bag/BagPatchDetailUIDialog"};
@@ -71,8 +71,7 @@ void DialogBagDebrisInfo::_OnClickButton_call() {
     if (_god_debris_info) return callGodShard();
     if (!_debris_info) return;
     if (DebrisProxy::ownsHero(_debris_info->thing_id()))
-        return Prompt::autoAlert(
-            Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::CORE_USER_HERO_HAVE)));
+        return Utils::alertCode(ServerShared::ResultCode::CORE_USER_HERO_HAVE);
     openShardSummon(_debris_info->thing_id());
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
@@ -80,9 +79,7 @@ void DialogBagDebrisInfo::_OnClickButton_call() {
 void DialogBagDebrisInfo::callGodShard() {
     int id = _god_debris_info->thing_id();
     if (DebrisProxy::ownsHero(id)) {
-        if (DebrisProxy::heroAdvanced(id))
-            return Prompt::autoAlert(
-                Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::HERO_ALREADY_ADVANCE)));
+        if (DebrisProxy::heroAdvanced(id)) return Utils::alertCode(ServerShared::ResultCode::HERO_ALREADY_ADVANCE);
         LinkUtils::linkStart(LinkType::GOTO_GOD_AWAKE, std::to_string(id));
         if (auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>())
             Tavrel::PopUpManager::instance().RemovePopUp(bag);
