@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/ObserverCode.h"
+#include "framework/net/GameService.h"
 #include "platform/GameSDKManager.h"
 #include "platform/ServerCall.h"
 
@@ -64,19 +65,21 @@ void ChargeManager::AddLocalizationPriceText(const std::string& product_id, int6
     prices_.emplace_back(product_id, LocalizationPrice{price_text, price});
 }
 
+namespace {
+std::function<void()>& listCompanion() {
+    static std::function<void()> ask;
+    return ask;
+}
+}  // namespace
+
+void ChargeManager::setListCompanion(std::function<void()> ask) { listCompanion() = std::move(ask); }
+
 void ChargeManager::requestAllProductInfo() {
-    platform::ServerCall::post("lobby/out/charge_get_products", {}, [](const platform::ServerReply& reply) {
-        if (reply.code != 1) {
-            engine::log::warn("charge_get_products failed, code {}", reply.code);
-            return;
-        }
-        ProtoMessage::MsgChargeProductInfoResult result;
-        if (!result.ParseFromString(reply.payload)) {
-            engine::log::error("charge_get_products: unreadable reply");
-            return;
-        }
-        getInstance()._onAllProductInfo(result);
-    });
+    // Silent, and without a handler of its own: a refusal gets the request layer's common handling.
+    GameService::HttpPost<ProtoMessage::MsgChargeProductInfoResult>(
+        "lobby/out/charge_get_products", platform::ServerCall::commonFields(),
+        {this, &ChargeManager::_onAllProductInfo}, {}, false, false, false);
+    if (listCompanion()) listCompanion()();
 }
 
 void ChargeManager::_onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result) {

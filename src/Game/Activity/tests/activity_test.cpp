@@ -9,6 +9,7 @@
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
 #include "framework/core/TimeUtil.h"
+#include "platform/ChargeManager.h"
 
 using namespace activitytest;
 using ProtoMessage::MsgActivityTplConfigResult;
@@ -82,6 +83,17 @@ TEST_F(ActivityLogin, ARefusedFirstChargeRequestStillContinuesTheLoginOnce) {
     settle();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(ActivityControll::Instance().CheckActivityFirstChargeBackTimeOpen());
+}
+
+TEST_F(ActivityLogin, AProductListAlsoAsksTheRebateAndARefusedListIsShown) {
+    answer("lobby/out/charge_get_products", refusal(17));
+    ChargeManager::getInstance().requestAllProductInfo();
+    settle();
+    auto sent = paths();
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"lobby/out/activity_first_charge_back_get_info",
+                                              "lobby/out/charge_get_products"}));
+    EXPECT_EQ(host.toasts.size(), 1u) << "the common handling shows the refusal";
 }
 
 TEST(ActivityRedDot, OnlyTheFirstTierInDisplayOrderDecides) {
