@@ -21,8 +21,9 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
+// "null" until the host reports a token, which is what the login requests send then.
 std::string& fcmToken() {
-    static std::string t;
+    static std::string t = "null";
     return t;
 }
 template <class T>
