@@ -290,10 +290,39 @@ TEST(Prices, ReadingPriceNumbers) {
                                               {"1,200", 1200},
                                               {"12.345,67", 12},
                                               {"", -1},
-                                              {"US$0.99", 0}})
+                                              {"US$0.99", 0},
+                                              {"99999999999999999999", -1}})
         EXPECT_EQ(GameSDKBridge::GetShuZi(c.text), c.number) << c.text;
     EXPECT_EQ(GameSDKBridge::PriceMillionths("US$0.99"), 990000);
+    EXPECT_EQ(GameSDKBridge::PriceMillionths("99999999999999"), std::nullopt) << "too large for millionths";
     EXPECT_EQ(ChargeManager::formatN2(1234567.891f), "1,234,567.88");
+}
+
+// A dollar amount at the store's rate, written into the store's own text in place of its number, white space of
+// the number included (a no-break space groups thousands in some currencies).
+TEST(Prices, AmountsAtTheStoreRateReplaceTheStoreTextsNumber) {
+    struct Case {
+        const char* store_text;
+        int64_t store_millionths;
+        float amount;
+        const char* shown;
+    };
+    auto& charge = ChargeManager::getInstance();
+    ProtoMessage::MsgChargeProductInfoResult list;
+    auto* p = list.add_products();
+    p->set_cfg_id(11);
+    p->set_product_type(1);
+    p->set_price(4.99f);
+    p->set_product_id("rate_1");
+    charge._onAllProductInfo(list);
+    auto product = charge.getChargeConfig(11);
+    for (auto c : std::initializer_list<Case>{{"¥610", 610000000, 9.99f, "¥1,221.22"},
+                                              {"US$4.99", 4990000, 19.99f, "US$19.99"},
+                                              {"1\u00a0234,56\u00a0₽", 1234560000, 4.99f, "1,234.56₽"},
+                                              {"4,99\u202f€", 4990000, 19.99f, "19.99€"}}) {
+        charge.AddLocalizationPriceText("rate_1", c.store_millionths, c.store_text);
+        EXPECT_EQ(charge.GetLocalizationPriceText(product, c.amount), c.shown) << c.store_text;
+    }
 }
 
 // Every pack that a reply of the sample world offers for money (its charge_cfg_id or charge_config_id) is a product
