@@ -101,7 +101,9 @@ void ActivityControll::RequestActivityFirstChargeBack() {
 }
 
 void ActivityControll::_OnGetActivityTplConfig(const ProtoMessage::MsgActivityTplConfigResult& result) {
-    _activity_global_config = result.config_global();
+    // Without a window the template activities are closed: absent, not an empty window.
+    _activity_global_config.reset();
+    if (result.has_config_global()) _activity_global_config = result.config_global();
     RequestActivityFirstChargeBack();
     Observer::getInstance().update(ObserverCode::UPDATE_ACTIVITY_TPL_TIME_INFO);
     _activity_tpl_config_list.assign(result.config_activity().begin(), result.config_activity().end());
