@@ -251,9 +251,10 @@ TEST_F(Holders, TheBattleHornWindowRepeatsByItsLength) {
         std::optional<int32_t> left;
     } cases[] = {
         {start - 1, 1, false, {}},  // the negative quotient truncates to 0
-        {start, 1, true, 7 * kDay},       {start + 86399, 1, true, {}},
-        {start + 86400, 2, true, {}},     {end, 8, false, 0},                                // closed, not yet moved
-        {end + 1, 1, true, 7 * kDay - 1}, {end + 30 * 7 * kDay + 5, 1, true, 7 * kDay - 5},  // many periods at once
+        {start, 1, true, 7 * kDay},          {start + 86399, 1, true, {}},
+        {start + 86400, 2, true, {}},        {end, 1, true, 7 * kDay},                          // the end moves it
+        {end + 1, 1, true, 7 * kDay - 1},    {end + 30 * 7 * kDay + 5, 1, true, 7 * kDay - 5},  // many periods at once
+        {end + 7 * kDay, 1, true, 7 * kDay},                                                    // a second end too
     };
     for (const auto& c : cases) {
         configs.unpackConfigs(horn(start, end));
