@@ -134,6 +134,13 @@ void AdRewardAlertUIDialog::OnShowDialog(const engine::Any& param) {
     AdRewardAlertUIDialogGen::OnShowDialog(param);
     if (param.is<AdventureInfo>()) dialog_.setAdventureInfo(param.get<AdventureInfo>());
     dialog_.OnShowDialog(AdGiftHolder::Instance().state());
+    dialog_.releaseRewards(static_cast<int>(id()));
+    if (c_go_content) dialog_.showRewards(c_go_content->node(), static_cast<int>(id()));
+}
+
+void AdRewardAlertUIDialog::OnHideDialog() {
+    dialog_.releaseRewards(static_cast<int>(id()));
+    AdRewardAlertUIDialogGen::OnHideDialog();
 }
 
 void AdRewardAlertUIDialog::update() {
@@ -144,9 +151,6 @@ void AdRewardAlertUIDialog::update() {
     setText(c_text_title, dialog_.title);
     setText(c_text_tips, dialog_.tips);
     setText(c_text_remine, dialog_.remine);
-    std::string rewards;
-    for (const auto& item : dialog_.rewardIcons) rewards += (rewards.empty() ? "" : "   ") + item;
-    setText(c_text_rewards, rewards);
 }
 
 void AdRewardAlertUIDialog::_OnClickButton_confirm() {
