@@ -17,11 +17,13 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
+#include "framework/net/tests/RecordingHost.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/AppInfo.h"
 #include "platform/ChargeManager.h"
 #include "platform/GameSDKBridge.h"
 #include "platform/GameSDKManager.h"
+#include "platform/GoogleService.h"
 #include "platform/HostActivity.h"
 #include "platform/PanelGoldChargeUITpl.h"
 #include "platform/PlatformPrompt.h"
@@ -210,6 +212,35 @@ TEST_F(Purchase, UndeliveredPurchasesArePostedSignedAndConfirmedOnlyAfterAVerifi
     ASSERT_TRUE(pumpUntil([this] { return server.requests("lobby/out/purchase_send_product").size() == 2; }));
     ASSERT_TRUE(pumpUntil([] { return !platform::Waiting::inputBlocked(); }));
     EXPECT_TRUE(host().callsOf("OnEngineTransactionSuccess").empty());
+}
+
+// The Google road, which nothing in the game starts: an order, the store's purchase, its delivery; the
+// callback runs once the server verified it, and a refused order gets the request layer's common text.
+TEST_F(Purchase, TheGoogleRoadOrdersBuysAndDeliversAndARefusedOrderShowsTheCommonText) {
+    RecordingHost net;
+    GameSDKBridge::Instance().Deliver("OnGoogleBillingInited", R"({"success":true,"message":""})");
+    ASSERT_TRUE(GoogleService::IsInited);
+    server.answer("lobby/out/purchase_create_order", testing_loopback::okString("ORDER-9"));
+    ProtoMessage::MsgSendProductResult verified;
+    verified.set_check_success(true);
+    server.answer("lobby/out/purchase_send_product", testing_loopback::okBody(verified));
+    GoogleService::Purchase(11, {&screen, [this] { ++screen.paid; }});
+    ASSERT_TRUE(pumpUntil([this] { return !host().callsOf("googlePurchaseInApp").empty(); }));
+    EXPECT_EQ(host().callsOf("googlePurchaseInApp")[0].args, (std::vector<std::string>{"gold_1", "ORDER-9"}));
+    EXPECT_EQ(server.requests("lobby/out/purchase_create_order").at(0).field("charge_config_id"), "11");
+    const std::string purchase = R"({"purchaseInfo":"{\"orderId\":\"g1\",\"productId\":\"gold_1\"}",)"
+                                 R"("signature":"SIG","itemType":"inapp"})";
+    host().inject("OnGooglePurchaseSuccess", purchase);
+    ASSERT_TRUE(pumpUntil([this] { return screen.paid == 1; }));
+    auto sent = server.requests("lobby/out/purchase_send_product").at(0);
+    EXPECT_EQ(nlohmann::json::parse(sent.field("purchase_json"))["PAY_CHANNEL"], 1);
+    EXPECT_EQ(host().callsOf("googleConsume").at(0).args.at(0), purchase);
+
+    server.answer("lobby/out/purchase_create_order", testing_loopback::failBody(5, ""));
+    GoogleService::Purchase(11, {&screen, [this] { ++screen.paid; }});
+    ASSERT_TRUE(pumpUntil([&] { return !net.toasts.empty(); }));
+    EXPECT_EQ(net.toasts[0].rfind("T:", 0), 0u) << "the code's text, not its number: " << net.toasts[0];
+    EXPECT_FALSE(platform::Waiting::inputBlocked());
 }
 
 TEST_F(Purchase, PublisherLoginIsAnsweredAndTheFourthUnreadablePayloadShowsTheNetworkDialog) {
