@@ -59,7 +59,9 @@ void EggMachineManager::Handle(engine::Callback<void(const std::string&)> callba
         "lobby/out/egg_machine_handle", UserSession::packHttpParam(),
         {this,
          [this, callback](const ProtoMessage::MsgEggMachineHandleResult& r) {
-             info = r.info();
+             // A use reply without the player's state leaves the machine unusable until the next info reply.
+             info.reset();
+             if (r.has_info()) info = r.info();
              Observer::getInstance().update(ObserverCode::EGG_MACHINE_GET_INFO);
              callback(r.award());
          }},
