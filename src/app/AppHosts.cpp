@@ -217,9 +217,9 @@ AdPlayerInfo adPlayerInfo() {
     info.serverId = User::server_id;
     info.roleId = User::uid;
     info.roleName = User::name;
+    // The entry the player entered, which may not be the one the login named as the last.
     for (const auto& entry : UserLoginController::getInstance().entry_list())
-        if (entry.entry_id() == UserLoginController::getInstance().last_entry_id())
-            info.entryOpenAds = entry.is_open_ads() != 0;
+        if (entry.entry_id() == User::entry_id) info.entryOpenAds = entry.is_open_ads() != 0;
     return info;
 }
 
