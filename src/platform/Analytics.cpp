@@ -18,6 +18,7 @@ StandinAnalytics& standin() {
 }
 IAnalyticsService* current = nullptr;
 }  // namespace
+
 IAnalyticsService::Properties StandinAnalytics::presetProperties() const {
     auto& settings = engine::Settings::instance();
     const auto& device = engine::device();
