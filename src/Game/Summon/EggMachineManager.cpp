@@ -36,7 +36,9 @@ void EggMachineManager::RequestGlobalConfig() {
         {this,
          [this](const ProtoMessage::MsgEggMachineGlobalConfigResult& result) {
              if (result.result_code() != kSuccess) return;
-             global_config = result.config();
+             // Without a configuration the machine has none, and counts as closed.
+             global_config.reset();
+             if (result.has_config()) global_config = result.config();
              Observer::getInstance().update(ObserverCode::EGG_MACHINE_GET_CONFIG);
          }},
         {}, kBlock, kMask, kAnimation);

@@ -105,6 +105,17 @@ TEST_F(EggMachine, ARefusedConfigIsIgnoredAndTheResetPushReplacesTheTurnsQuietly
     EXPECT_EQ(manager.info->use_num(), 0);
 }
 
+TEST_F(EggMachine, AConfigReplyWithoutItsConfigurationLeavesNone) {
+    ProtoMessage::MsgEggMachineGlobalConfigResult bare;
+    bare.set_result_code(1);
+    reply("lobby/out/get_egg_machine_config", replybytes::success(bare));
+    open(0, 2'000'000'000, 3);
+    manager.RequestGlobalConfig();
+    settle();
+    EXPECT_FALSE(manager.global_config.has_value());
+    EXPECT_FALSE(manager.IsOpen());
+}
+
 TEST_F(EggMachine, AUseReplyWithoutTheStateLeavesTheMachineUnusable) {
     const int now = Tavrel::TimeUtil::now();
     open(now - 10, now + 10, 3);
