@@ -27,6 +27,8 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
@@ -34,6 +36,7 @@
 #include "framework/ui/text/Prompt.h"
 #include "platform/AdsManager.h"
 #include "platform/AppInfo.h"
+#include "platform/GameSDKBridge.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/ServerCall.h"
 #include "update/VersionProxy.h"
@@ -214,9 +217,9 @@ AdPlayerInfo adPlayerInfo() {
     info.serverId = User::server_id;
     info.roleId = User::uid;
     info.roleName = User::name;
+    // The entry the player entered, which may not be the one the login named as the last.
     for (const auto& entry : UserLoginController::getInstance().entry_list())
-        if (entry.entry_id() == UserLoginController::getInstance().last_entry_id())
-            info.entryOpenAds = entry.is_open_ads() != 0;
+        if (entry.entry_id() == User::entry_id) info.entryOpenAds = entry.is_open_ads() != 0;
     return info;
 }
 
@@ -240,6 +243,13 @@ void installHosts() {
     UserLoginController::setEnterGame(&LoginGameScene::EnterLordingUIScene);
     UserLoginController::setEnterLobby([] { Tavrel::GameSceneManager::Instance()->ReplaceScene<LobbyGameScene>(); });
     UserLoginController::setBackToLogin([] { LoginGameScene::PopBackToLogin(); });
+    // The player came back from the publisher's account page with a login: the login screen again, which logs in
+    // with the reported account.
+    GameSDKBridge::Instance().onReturnToLogin = [] {
+        Tavrel::SceneManager::instance().popAllScene();
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        Tavrel::SceneManager::instance().pushScene("LoginUIScene", engine::Any(false));
+    };
     UserLoginController::setServerTypeProvider(&buildServerType);
     UserLoginController::setVersionProvider(&versionOf);
     platform::ServerCall::setCommonFields(&accountFields);

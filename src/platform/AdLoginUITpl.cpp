@@ -1,42 +1,38 @@
 #include "platform/AdLoginUITpl.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/Platform.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/AdsManager.h"
-#include "platform/PlatformPrompt.h"
-#include "platform/ServerCall.h"
 
 AdGiftHolder& AdGiftHolder::Instance() {
     static AdGiftHolder holder;
     return holder;
 }
 
-void AdGiftHolder::post(const std::string& path, Tavrel::HttpForm form) {
-    platform::ServerCall::post(path, form, [this](const platform::ServerReply& reply) {
-        ProtoMessage::MsgAdInfoResult result;
-        if (reply.code != 1 || !result.ParseFromString(reply.payload)) {
-            // The request layer's global handling: a toast of the code's text; the state stays.
-            platform::Prompts::toast(Lang::get(std::to_string(reply.code)));
-            return;
-        }
-        take(result);
-    });
+namespace {
+AdGiftHolder::Owner& owner() {
+    static AdGiftHolder::Owner o;
+    return o;
 }
+}  // namespace
 
-void AdGiftHolder::RequestInfo() { post("lobby/out/get_ad_info", {}); }
+void AdGiftHolder::setOwner(Owner o) { owner() = std::move(o); }
+
+void AdGiftHolder::RequestInfo() {
+    if (owner().requestInfo) owner().requestInfo();
+}
 
 void AdGiftHolder::RequestReceive(int gift_no) {
-    post("lobby/out/get_ad_login_activiy_reward",
-         {{"reward_no", gift_no}, {"package_name", Tavrel::Platform::getPackageName()}});
+    if (owner().requestReceive) owner().requestReceive(gift_no);
 }
+
+bool AdGiftHolder::NeedRequest() const { return owner().needRequest && owner().needRequest(); }
 
 void AdGiftHolder::take(const ProtoMessage::MsgAdInfoResult& result) {
     if (!result.has_ad_info()) return;
     state_ = AdState::FromMessage(result.ad_info());
-    NeedRequest = false;
     bus.update(kUpdateAdLoginInfo);
 }
 
@@ -44,7 +40,7 @@ void AdLoginUITpl::OnShowPanel() {
     auto& holder = AdGiftHolder::Instance();
     holder.bus.attach(AdGiftHolder::kUpdateAdLoginInfo, {this, &AdLoginUITpl::RefreshUI}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &AdLoginUITpl::OnSecondUpdate});
-    if (holder.NeedRequest) holder.RequestInfo();
+    if (holder.NeedRequest()) holder.RequestInfo();
 }
 
 void AdLoginUITpl::OnHidePanel() {

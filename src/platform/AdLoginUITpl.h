@@ -5,26 +5,35 @@
 
 #include <string>
 
+#include <functional>
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
-#include "framework/net/HttpForm.h"
 #include "platform/AdRecords.h"
 
-// The ad state of the player and its two requests; fires kUpdateAdLoginInfo on its bus after each reply.
+// The ad state of the player as the activities' ad holder keeps it (it hands each reply on), and the two
+// requests, which that holder sends: the activities install them. Fires kUpdateAdLoginInfo on its bus after each
+// reply.
 class AdGiftHolder : public engine::Object {
   public:
     static constexpr int32_t kUpdateAdLoginInfo = 1;
     static AdGiftHolder& Instance();
 
+    struct Owner {
+        std::function<void()> requestInfo;
+        std::function<void(int gift_no)> requestReceive;
+        // A day change has passed since the last reply.
+        std::function<bool()> needRequest;
+    };
+    static void setOwner(Owner owner);
+
     void RequestInfo();
     void RequestReceive(int gift_no);
+    bool NeedRequest() const;
     void take(const ProtoMessage::MsgAdInfoResult& result);
     const AdState& state() const { return state_; }
-    bool NeedRequest = true;
     Observer bus;
 
   private:
-    void post(const std::string& path, Tavrel::HttpForm form);
     AdState state_;
 };
 

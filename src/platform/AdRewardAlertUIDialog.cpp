@@ -12,10 +12,15 @@ AdRewardAlertUIDialog::Hooks& hooks() {
     static AdRewardAlertUIDialog::Hooks h;
     return h;
 }
+AdRewardAlertUIDialog::RewardIcons& icons() {
+    static AdRewardAlertUIDialog::RewardIcons i;
+    return i;
+}
 constexpr int kAdventureTypeMx = 1;
 }  // namespace
 
 void AdRewardAlertUIDialog::setHooks(Hooks h) { hooks() = std::move(h); }
+void AdRewardAlertUIDialog::setRewardIcons(RewardIcons i) { icons() = std::move(i); }
 
 void AdRewardAlertUIDialog::OnShowDialog(const AdState& state) {
     open = true;
@@ -27,7 +32,14 @@ void AdRewardAlertUIDialog::OnShowDialog(const AdState& state) {
                                              : Tavrel::CommonGlobalConfig::Instance().AD_ADVENTURE_MULTIPLE_COUNT;
     // More used than the day allows (a table changed since) leaves none, not a negative count.
     remine = Lang::format("AD_ADVENTURE_REMINE_TIMES_TIPS", std::max(0, perDay - state.adventure_times));
-    rewardIcons = hooks().rewards ? hooks().rewards(_adventure_info) : std::vector<std::string>{};
+}
+
+void AdRewardAlertUIDialog::showRewards(engine::Node* content, int owner) const {
+    if (content && icons().show) icons().show(content, _adventure_info, owner);
+}
+
+void AdRewardAlertUIDialog::releaseRewards(int owner) const {
+    if (icons().release) icons().release(owner);
 }
 
 void AdRewardAlertUIDialog::_OnClickButton_confirm() {
@@ -51,6 +63,5 @@ void AdRewardAlertUIDialog::_onGiveUp() {
 
 void AdRewardAlertUIDialog::close() {
     open = false;
-    rewardIcons.clear();
     if (hooks().close) hooks().close();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "platform/AdRecords.h"
 
@@ -32,20 +33,28 @@ class AdRewardAlertUIDialog : public engine::Object {
 
     struct Hooks {
         std::function<void(const AdventureInfo&, bool multiple)> requestReward;  // "lobby/out/receive_adventure_reward"
-        std::function<std::vector<std::string>(const AdventureInfo&)> rewards;   // item texts of the star row
         std::function<int()> multipleCountPerDay;  // the day's multiplier count of the global table
         std::function<void()> close;
     };
     static void setHooks(Hooks hooks);
+    // The adventure's screens draw the reward icons: they place the icons of the adventure's star-row rewards
+    // under content, owned by owner, and give an owner's icons back to the pool.
+    struct RewardIcons {
+        std::function<void(engine::Node* content, const AdventureInfo&, int owner)> show;
+        std::function<void(int owner)> release;
+    };
+    static void setRewardIcons(RewardIcons icons);
 
     void setAdventureInfo(const AdventureInfo& info) { _adventure_info = info; }
     void OnShowDialog(const AdState& state);
     void _OnClickButton_confirm();
     void _OnClickButton_cancel();
     void _onGiveUp();
+    // The reward icons of the adventure under content, owned by owner; and their return to the pool.
+    void showRewards(engine::Node* content, int owner) const;
+    void releaseRewards(int owner) const;
 
     std::string title, tips, remine;
-    std::vector<std::string> rewardIcons;
     bool open = false;
 
   private:

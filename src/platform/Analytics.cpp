@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/Device.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/TimeUtil.h"
 #include "platform/AdService.h"
@@ -17,6 +18,26 @@ StandinAnalytics& standin() {
 }
 IAnalyticsService* current = nullptr;
 }  // namespace
+
+IAnalyticsService::Properties StandinAnalytics::presetProperties() const {
+    auto& settings = engine::Settings::instance();
+    const auto& device = engine::device();
+    const char* network = device.reachability == engine::Reachability::LocalNetwork ? "WIFI"
+                          : device.reachability == engine::Reachability::Mobile     ? "4G"
+                                                                                    : "NULL";
+    return {{"carrier", settings.getString("device.carrier", "")},
+            {"os", settings.getString("device.os", "Linux")},
+            {"device_id", device.uniqueId},
+            {"bundle_id", device.packageName},
+            {"manufacturer", settings.getString("device.manufacturer", "")},
+            {"device_model", device.model},
+            {"system_language", device.systemLanguage},
+            {"os_version", settings.getString("device.os_version", "")},
+            {"network_type", network},
+            {"screen_height", std::to_string(settings.getInt("device.screen_height", 1280))},
+            {"screen_width", std::to_string(settings.getInt("device.screen_width", 720))}};
+}
+
 IAnalyticsService& analytics() { return current ? *current : standin(); }
 void setAnalytics(IAnalyticsService* service) { current = service; }
 StandinAnalytics* standinAnalytics() { return current ? dynamic_cast<StandinAnalytics*>(current) : &standin(); }
@@ -51,7 +72,10 @@ ThinkingSDKManager& ThinkingSDKManager::getInstance() {
     return manager;
 }
 
-void ThinkingSDKManager::setFacts(AnalyticsFacts f) { facts() = std::move(f); }
+void ThinkingSDKManager::setFacts(AnalyticsFacts f) {
+    if (f.serverResVersion) facts().serverResVersion = std::move(f.serverResVersion);
+    if (f.bigRegionId) facts().bigRegionId = std::move(f.bigRegionId);
+}
 
 ThinkingSDKManager::ThinkingSDKManager()
     : _app_id(engine::Settings::instance().getString("analytics.debug_app_id", "e91f40c7a8d25b36f0e4c19a7d52b803")) {}
@@ -123,4 +147,11 @@ void ThinkingSDKManager::SetAdMediationBind() {
 std::string ThinkingSDKManager::GetApplyCustomId() {
     if (!UseThinking()) return "erroe";
     return platform::analytics().distinctId();
+}
+
+platform::IAnalyticsService::Properties ThinkingSDKManager::LoginDeviceProperties() {
+    if (!UseThinking()) return {};
+    auto properties = platform::analytics().presetProperties();
+    for (auto& [name, value] : properties) name = "ta_" + name;
+    return properties;
 }

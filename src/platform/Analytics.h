@@ -26,6 +26,10 @@ class IAnalyticsService {
     virtual void identify(const std::string& distinctId) = 0;
     virtual void track(const TrackedEvent& event) = 0;
     virtual std::string distinctId() const = 0;
+    // The service's own device properties (carrier, system, device id, bundle id, maker, model, system language,
+    // system version, network type, screen height and width), in that order, under the service's names.
+    using Properties = std::vector<std::pair<std::string, std::string>>;
+    virtual Properties presetProperties() const = 0;
 };
 
 class StandinAnalytics : public IAnalyticsService {
@@ -34,6 +38,8 @@ class StandinAnalytics : public IAnalyticsService {
     void identify(const std::string& id) override { distinct = id; }
     void track(const TrackedEvent& event) override { events.push_back(event); }
     std::string distinctId() const override { return distinct; }
+    // What a phone's service would read, from the device facts of this machine.
+    Properties presetProperties() const override;
 
     std::vector<std::string> started;
     std::vector<TrackedEvent> events;
@@ -46,7 +52,8 @@ StandinAnalytics* standinAnalytics();
 
 }  // namespace platform
 
-// The facts every event carries that come from other layers; the app plugs them in.
+// The facts every event carries that come from other layers, which plug them in: each fact given replaces the one
+// held, and a fact left empty keeps it.
 struct AnalyticsFacts {
     std::function<std::string()> serverResVersion;  // the announced resource version, empty while none
     std::function<int()> bigRegionId;
@@ -68,6 +75,9 @@ class ThinkingSDKManager {
     std::string GetApplyCustomId();
     // The properties added to every event, in order, as JSON text.
     std::string GetDynamicSuperProperties();
+    // The service's device properties, each under "ta_" and its name, for the login's user-id requests; none
+    // while analytics is off.
+    platform::IAnalyticsService::Properties LoginDeviceProperties();
 
     int location_id = 0;
     std::string app_id() const { return _app_id; }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "framework/core/ObserverCode.h"
+#include "framework/net/GameService.h"
 #include "platform/GameSDKManager.h"
 #include "platform/ServerCall.h"
 
@@ -13,8 +15,38 @@ constexpr int32_t kChargeProductType = 1;
 constexpr size_t kDoubleOfferPacks = 6;
 constexpr float kMillionths = 1000000.f;
 
-bool isNumberPartChar(char c, bool withComma) {
-    return (c >= '0' && c <= '9') || c == '.' || (withComma && (c == ',' || c == ' ' || c == '\t' || c == '\n'));
+// The length of the white-space character at the start of text (ASCII or a Unicode space separator in UTF-8, as
+// store price texts write the no-break space of their thousands grouping), 0 when there is none.
+size_t whiteSpaceAt(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned char c = byte(0);
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    if (c == 0xC2 && (byte(1) == 0xA0 || byte(1) == 0x85)) return 2;  // U+00A0, U+0085
+    if (c == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;    // U+1680
+    if (c == 0xE2 && byte(1) == 0x80 && (byte(2) <= 0x8A || byte(2) == 0xA8 || byte(2) == 0xA9 || byte(2) == 0xAF))
+        return 3;                                                   // U+2000 to U+200A, U+2028, U+2029, U+202F
+    if (c == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;  // U+205F
+    if (c == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;  // U+3000
+    return 0;
+}
+
+// The number part of a store price text: its digits, full stops, commas and white space, in order.
+std::string numberPart(std::string_view text) {
+    std::string part;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if ((c >= '0' && c <= '9') || c == '.' || c == ',') {
+            part += c;
+            ++i;
+        } else if (size_t n = whiteSpaceAt(text.substr(i))) {
+            part.append(text.substr(i, n));
+            i += n;
+        } else {
+            ++i;
+        }
+    }
+    return part;
 }
 
 std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
@@ -64,19 +96,21 @@ void ChargeManager::AddLocalizationPriceText(const std::string& product_id, int6
     prices_.emplace_back(product_id, LocalizationPrice{price_text, price});
 }
 
+namespace {
+std::function<void()>& listCompanion() {
+    static std::function<void()> ask;
+    return ask;
+}
+}  // namespace
+
+void ChargeManager::setListCompanion(std::function<void()> ask) { listCompanion() = std::move(ask); }
+
 void ChargeManager::requestAllProductInfo() {
-    platform::ServerCall::post("lobby/out/charge_get_products", {}, [](const platform::ServerReply& reply) {
-        if (reply.code != 1) {
-            engine::log::warn("charge_get_products failed, code {}", reply.code);
-            return;
-        }
-        ProtoMessage::MsgChargeProductInfoResult result;
-        if (!result.ParseFromString(reply.payload)) {
-            engine::log::error("charge_get_products: unreadable reply");
-            return;
-        }
-        getInstance()._onAllProductInfo(result);
-    });
+    // Silent, and without a handler of its own: a refusal gets the request layer's common handling.
+    GameService::HttpPost<ProtoMessage::MsgChargeProductInfoResult>(
+        "lobby/out/charge_get_products", platform::ServerCall::commonFields(),
+        {this, &ChargeManager::_onAllProductInfo}, {}, false, false, false);
+    if (listCompanion()) listCompanion()();
 }
 
 void ChargeManager::_onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result) {
@@ -129,12 +163,9 @@ std::string ChargeManager::formatN2(float amount) {
 std::string ChargeManager::GetLocalizationPriceText(const Product& product, float amount) const {
     const LocalizationPrice* store = product ? localizationPrice(product->product_id()) : nullptr;
     if (!store || product->price() <= 0) return "$" + formatN2(amount);
-    std::string numberPart;
-    for (char c : store->price_text)
-        if (isNumberPartChar(c, true)) numberPart += c;
     float rate = static_cast<float>(store->price) / (product->price() * kMillionths);
     float converted = rate * amount;
-    return replaceAll(store->price_text, numberPart, formatN2(converted));
+    return replaceAll(store->price_text, numberPart(store->price_text), formatN2(converted));
 }
 
 std::string ChargeManager::GetLocalizationPriceTextOfText(const Product& product, const std::string& price_text) const {

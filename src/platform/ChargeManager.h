@@ -43,8 +43,10 @@ class ChargeManager : public engine::Object {
     const LocalizationPrice* localizationPrice(const std::string& product_id) const;
     void AddLocalizationPriceText(const std::string& product_id, int64_t price, const std::string& price_text);
 
-    // Posts the product list request; the reply replaces the catalogue.
+    // Posts the product list request; the reply replaces the catalogue. The same call asks what the companion
+    // installed below asks (the first-charge rebate's state, which a purchase changes too).
     void requestAllProductInfo();
+    static void setListCompanion(std::function<void()> ask);
     void _onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result);
     // The login user data carries the product list too.
     void onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) { _onAllProductInfo(result.product_info()); }

@@ -1,13 +1,16 @@
 #include "platform/CommentGuideUIDialog.h"
 
-#include "framework/core/LocalData.h"
 #include "framework/net/LogService.h"
 #include "platform/GoogleService.h"
 
-std::string CommentGuideUIDialog::ratedRecord(const std::string& record) {
-    auto first = record.find_first_not_of('0');
-    return "1" + (first == std::string::npos ? std::string() : record.substr(first));
+namespace {
+std::function<void()>& saveComment() {
+    static std::function<void()> save;
+    return save;
 }
+}  // namespace
+
+void CommentGuideUIDialog::setSaveComment(std::function<void()> save) { saveComment() = std::move(save); }
 
 void CommentGuideUIDialog::_OnClickButton_giveup() {
     open = false;
@@ -15,8 +18,7 @@ void CommentGuideUIDialog::_OnClickButton_giveup() {
 }
 
 void CommentGuideUIDialog::_OnClickButton_view() {
-    auto& local = Tavrel::LocalData::getInstance();
-    local.setString(kRecordKey, ratedRecord(local.getString(kRecordKey)));
+    if (saveComment()) saveComment()();
     open = false;
     Tavrel::LogService::LogButtonClick("review_click");
 }

@@ -8,6 +8,7 @@
 #include "framework/core/LocalData.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/AppInfo.h"
@@ -107,20 +108,17 @@ void DMMManager::send(Call call) {
 }
 
 void DMMManager::RequestMd5Key(std::function<void()> done) {
-    platform::Waiting::show();
-    platform::ServerCall::postFullUrl(
+    // No account fields, and no failure handler of its own: a refusal gets the request layer's common handling.
+    GameService::HttpPostFullUrl<std::string>(
         platform::ServerCall::join(engine::Settings::instance().getString("server.version_url"),
                                    "lobby/out/dmm_md5_key"),
-        {}, [this, done](const platform::ServerReply& reply) {
-            platform::Waiting::hide();
-            auto key = reply.code == 1 ? platform::readStringValue(reply.payload) : std::nullopt;
-            if (!key) {
-                platform::Prompts::toast(Lang::get(std::to_string(reply.code)));
-                return;
-            }
-            md5_key = *key;
-            StartGameInstallInfo(done);
-        });
+        {},
+        {this,
+         [this, done](const std::string& key) {
+             md5_key = key;
+             StartGameInstallInfo(done);
+         }},
+        {}, true, true, true);
 }
 
 void DMMManager::StartGameInstallInfo(std::function<void()> done) {

@@ -21,8 +21,9 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
+// "null" until the host reports a token, which is what the login requests send then.
 std::string& fcmToken() {
-    static std::string t;
+    static std::string t = "null";
     return t;
 }
 template <class T>
@@ -297,16 +298,28 @@ std::optional<std::string> priceNumberText(const std::string& text) {
 }
 }  // namespace
 
-int64_t GameSDKBridge::GetShuZi(const std::string& text) {
+namespace {
+// The number of a price text's number part, when a 64-bit integer can hold it (in millionths for the amount).
+std::optional<double> priceNumber(const std::string& text, double scale) {
     auto number = priceNumberText(text);
-    return number ? static_cast<int64_t>(std::stod(*number)) : -1;
+    if (!number) return std::nullopt;
+    const double value = std::strtod(number->c_str(), nullptr) * scale;
+    constexpr double kLimit = 9.2e18;  // below the largest 64-bit integer
+    if (!std::isfinite(value) || value >= kLimit) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+int64_t GameSDKBridge::GetShuZi(const std::string& text) {
+    auto number = priceNumber(text, 1.0);
+    return number ? static_cast<int64_t>(*number) : -1;
 }
 
 std::optional<int64_t> GameSDKBridge::PriceMillionths(const std::string& text) {
-    auto number = priceNumberText(text);
-    if (!number) return std::nullopt;
     constexpr double kMillion = 1000000.0;
-    return static_cast<int64_t>(std::llround(std::stod(*number) * kMillion));
+    auto number = priceNumber(text, kMillion);
+    if (!number) return std::nullopt;
+    return static_cast<int64_t>(std::llround(*number));
 }
 
 std::vector<uint8_t> GameSDKBridge::StringArrayToBufferArray(const std::vector<std::string>& strings) {

@@ -103,5 +103,5 @@ class GameSDKBridge : public engine::Object {
     int hook_ = 0;
 };
 
-// The push-notification token the host reported; the login requests send it.
+// The push-notification token the host reported, "null" before; the login requests send it.
 const std::string& FcmToken();

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "framework/core/Platform.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
 #include "framework/net/NetFrame.h"
 #include "platform/ChargeManager.h"
 #include "platform/GameSDKManager.h"
-#include "platform/PlatformPrompt.h"
 #include "platform/ServerCall.h"
 
 using nlohmann::json;
@@ -33,29 +33,31 @@ void planRerun() {
     rerun = Tavrel::NetFrame::scheduleOnceCanStop(kRerunSeconds, [] { QueryInventory(); });
 }
 
+// The common account fields first, then the call's own: the request layer's form of every game call.
+Tavrel::HttpForm withAccount(Tavrel::HttpForm own) {
+    auto form = platform::ServerCall::commonFields();
+    form.insert(form.end(), own.begin(), own.end());
+    return form;
+}
+
+// The Google road has no failure handlers of its own: a refusal gets the request layer's common handling.
 void createOrder(const std::string& product_id, bool subs, engine::Callback<void()> callback) {
     if (!IsInited) return;
-    platform::Waiting::show();
-    platform::ServerCall::post(
+    auto product = ChargeManager::getInstance().getChargeConfigByProductId(product_id);
+    GameService::HttpPost<std::string>(
         "lobby/out/purchase_create_order",
-        {{"charge_config_id", ChargeManager::getInstance().getChargeConfigByProductId(product_id)
-                                  ? ChargeManager::getInstance().getChargeConfigByProductId(product_id)->cfg_id()
-                                  : 0},
-         {"package_name", Tavrel::Platform::getPackageName()}},
-        [product_id, subs, callback](const platform::ServerReply& reply) {
-            platform::Waiting::hide();
-            if (reply.code != 1) {
-                platform::Prompts::toast(std::to_string(reply.code));
-                return;
-            }
-            auto order = platform::readStringValue(reply.payload).value_or("");
-            engine::Callback<void(const std::string&)> onPaid{
-                &road(), [callback](const std::string& payload) { Valiorder(payload, callback); }};
-            if (subs)
-                GameSDKBridge::Instance().GooglePurchaseSubs(product_id, order, onPaid);
-            else
-                GameSDKBridge::Instance().GooglePurchaseInApp(product_id, order, onPaid);
-        });
+        withAccount({{"charge_config_id", product ? product->cfg_id() : 0},
+                     {"package_name", Tavrel::Platform::getPackageName()}}),
+        {&road(),
+         [product_id, subs, callback](const std::string& order) {
+             engine::Callback<void(const std::string&)> onPaid{
+                 &road(), [callback](const std::string& payload) { Valiorder(payload, callback); }};
+             if (subs)
+                 GameSDKBridge::Instance().GooglePurchaseSubs(product_id, order, onPaid);
+             else
+                 GameSDKBridge::Instance().GooglePurchaseInApp(product_id, order, onPaid);
+         }},
+        {}, true, false, true);
 }
 }  // namespace
 
@@ -140,37 +142,34 @@ void Valiorder(const std::string& payload, engine::Callback<void()> callback) {
     auto signature = j.value("signature", std::string());
     int productType = j.value("itemType", std::string()) == "subs" ? 1 : 0;
     const int32_t time = Tavrel::TimeUtil::now();
-    platform::ServerCall::post(
+    GameService::HttpPost<ProtoMessage::MsgSendProductResult>(
         "lobby/out/purchase_send_product",
-        {{"time", time},
-         {"sign", GameSDKManager::PurchaseSign(time, productType, data, signature)},
-         {"purchase_json", GameSDKManager::PurchaseRecord(kGooglePayChannel, data, signature, productType)}},
-        [payload, data, callback](const platform::ServerReply& reply) {
-            if (reply.code != 1) {
-                platform::Prompts::toast(std::to_string(reply.code));
-                return;
-            }
-            ProtoMessage::MsgSendProductResult result;
-            if (!result.ParseFromString(reply.payload)) return;
-            // The host consumes the purchase either way: the server may mean "already delivered".
-            GameSDKBridge::Instance().GoogleConsume(payload);
-            planRerun();
-            if (!result.check_success()) {
-                engine::log::warn("Google purchase not verified by the server");
-                return;
-            }
-            if (callback) callback();
-            try {
-                auto purchase = json::parse(data);
-                auto productId = purchase.value("productId", std::string());
-                auto product = ChargeManager::getInstance().getChargeConfigByProductId(productId);
-                GameSDKManager::getInstance().OnCharge(purchase.value("orderId", std::string()), productId,
-                                                       product ? static_cast<int>(product->price() * 100) : 0, "USD",
-                                                       "Google");
-            } catch (const std::exception& e) {
-                engine::log::error("GameSDKManager OnCharge Error:{}", e.what());
-            }
-        });
+        withAccount(
+            {{"time", time},
+             {"sign", GameSDKManager::PurchaseSign(time, productType, data, signature)},
+             {"purchase_json", GameSDKManager::PurchaseRecord(kGooglePayChannel, data, signature, productType)}}),
+        {&road(),
+         [payload, data, callback](const ProtoMessage::MsgSendProductResult& result) {
+             // The host consumes the purchase either way: the server may mean "already delivered".
+             GameSDKBridge::Instance().GoogleConsume(payload);
+             planRerun();
+             if (!result.check_success()) {
+                 engine::log::warn("Google purchase not verified by the server");
+                 return;
+             }
+             if (callback) callback();
+             try {
+                 auto purchase = json::parse(data);
+                 auto productId = purchase.value("productId", std::string());
+                 auto product = ChargeManager::getInstance().getChargeConfigByProductId(productId);
+                 GameSDKManager::getInstance().OnCharge(purchase.value("orderId", std::string()), productId,
+                                                        product ? static_cast<int>(product->price() * 100) : 0, "USD",
+                                                        "Google");
+             } catch (const std::exception& e) {
+                 engine::log::error("GameSDKManager OnCharge Error:{}", e.what());
+             }
+         }},
+        {}, true, false, true);
 }
 
 }  // namespace GoogleService

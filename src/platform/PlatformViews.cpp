@@ -41,13 +41,12 @@ void AdLoginUITpl::OnHide() {
 void AdLoginUITpl::update() {
     struct Widgets {
         engine::Ref<engine::Text> gold, offline, remine, receive, hasReceive, timeOut;
-        engine::Ref<engine::Button> button;
     };
-    const Widgets widgets[2] = {
-        {c_text_gift1_gold_count, c_text_gift1_offline, c_text_gift1_remine, c_buttonbg_gift1_receive,
-         c_buttonbg_gift1_has_receive, c_buttonbg_gift1_time_out, c_button_gift1_receive},
-        {c_text_gift2_gold_count, c_text_gift2_offline, c_text_gift2_remine, c_buttonbg_gift2_receive,
-         c_buttonbg_gift2_has_receive, c_buttonbg_gift2_time_out, c_button_gift2_receive}};
+    const Widgets widgets[2] = {{c_text_gift1_gold_count, c_text_gift1_offline, c_text_gift1_remine,
+                                 c_buttonbg_gift1_receive, c_buttonbg_gift1_has_receive, c_buttonbg_gift1_time_out},
+                                {c_text_gift2_gold_count, c_text_gift2_offline, c_text_gift2_remine,
+                                 c_buttonbg_gift2_receive, c_buttonbg_gift2_has_receive, c_buttonbg_gift2_time_out}};
+    // The buttons stay pressable in every state: the server decides whether a gift can be claimed.
     for (int i = 0; i < 2; ++i) {
         const auto& gift = page_.gift[i];
         const auto& w = widgets[i];
@@ -57,7 +56,6 @@ void AdLoginUITpl::update() {
         setShown(w.receive, gift.receiveShown);
         setShown(w.hasReceive, gift.hasReceiveShown);
         setShown(w.timeOut, gift.timeOutShown && !gift.receiveShown && !gift.hasReceiveShown);
-        if (w.button) w.button->setInteractable(gift.receiveShown);
     }
 }
 
@@ -134,6 +132,13 @@ void AdRewardAlertUIDialog::OnShowDialog(const engine::Any& param) {
     AdRewardAlertUIDialogGen::OnShowDialog(param);
     if (param.is<AdventureInfo>()) dialog_.setAdventureInfo(param.get<AdventureInfo>());
     dialog_.OnShowDialog(AdGiftHolder::Instance().state());
+    dialog_.releaseRewards(static_cast<int>(id()));
+    if (c_go_content) dialog_.showRewards(c_go_content->node(), static_cast<int>(id()));
+}
+
+void AdRewardAlertUIDialog::OnHideDialog() {
+    dialog_.releaseRewards(static_cast<int>(id()));
+    AdRewardAlertUIDialogGen::OnHideDialog();
 }
 
 void AdRewardAlertUIDialog::update() {
@@ -144,9 +149,6 @@ void AdRewardAlertUIDialog::update() {
     setText(c_text_title, dialog_.title);
     setText(c_text_tips, dialog_.tips);
     setText(c_text_remine, dialog_.remine);
-    std::string rewards;
-    for (const auto& item : dialog_.rewardIcons) rewards += (rewards.empty() ? "" : "   ") + item;
-    setText(c_text_rewards, rewards);
 }
 
 void AdRewardAlertUIDialog::_OnClickButton_confirm() {

@@ -57,6 +57,7 @@ class AdRewardAlertUIDialog : public UICodeGenerate::AdRewardAlertUIDialogGen {
 
   protected:
     void OnShowDialog(const engine::Any& param = {}) override;
+    void OnHideDialog() override;
     void update() override;
     void _OnClickButton_confirm() override;
     void _OnClickButton_cancel() override;

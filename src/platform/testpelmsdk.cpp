@@ -74,10 +74,12 @@ void TestOnline(Reply done) {
     data["serverID"] = p.entry_id;
     data["cmd"] = "null";
     data["sign"] = "test";
-    platform::ServerCall::post("lobby/out/pelmsdk/online", {{"data", data.dump()}},
-                               [done](const platform::ServerReply& r) {
-                                   report(r.code == 1 ? platform::readStringValue(r.payload) : std::nullopt, done);
-                               });
+    // The one field is the whole form: the publisher's message carries no account fields.
+    platform::ServerCall::postFullUrl(
+        platform::ServerCall::join(platform::ServerCall::hostAddress(), "lobby/out/pelmsdk/online"),
+        {{"data", data.dump()}}, [done](const platform::ServerReply& r) {
+            report(r.code == 1 ? platform::readStringValue(r.payload) : std::nullopt, done);
+        });
 }
 
 void TestRequestGoods(const std::string& cpOrderId, const std::string& productId, const std::string& cpProductId,

@@ -18,6 +18,15 @@ const bool kLoginStep =
     LoginStartup::add("ActivityAdManager.Initialize", [] { ActivityAdManager::Instance().Initialize(); });
 constexpr const char* kAdLogin = "ad_login";
 
+// The ads' own gift page asks through this holder, as the welfare centre's does.
+const bool kAdPageOwner = [] {
+    AdGiftHolder::setOwner(
+        {.requestInfo = [] { ActivityAdManager::Instance().RequestInfo(); },
+         .requestReceive = [](int gift_no) { ActivityAdManager::Instance().RequestReceive(gift_no); },
+         .needRequest = [] { return ActivityAdManager::Instance().NeedRequest; }});
+    return true;
+}();
+
 ActivityAdManager::AdventureClaim& adventureClaim() {
     static ActivityAdManager::AdventureClaim claim = nullptr;
     return claim;

@@ -11,11 +11,18 @@
 #include "framework/net/NotifyService.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
+#include "platform/ChargeManager.h"
 
 namespace {
 
 // The gold charge panel's rebate badge.
 const FirstChargeRebate kRebate{+[] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); }};
+
+// A fresh product list (after a purchase, among others) also asks for the rebate's state, which a purchase changes.
+const bool kRebateWithProducts = [] {
+    ChargeManager::setListCompanion([] { ActivityControll::Instance().RequestActivityFirstChargeBack(); });
+    return true;
+}();
 
 // The login waits for the template activities before the link activities and the lobby.
 const bool kLoginStep = LoginStartup::addGate("ActivityControll.Initialize", [](std::function<void()> done) {
@@ -94,7 +101,9 @@ void ActivityControll::RequestActivityFirstChargeBack() {
 }
 
 void ActivityControll::_OnGetActivityTplConfig(const ProtoMessage::MsgActivityTplConfigResult& result) {
-    _activity_global_config = result.config_global();
+    // Without a window the template activities are closed: absent, not an empty window.
+    _activity_global_config.reset();
+    if (result.has_config_global()) _activity_global_config = result.config_global();
     RequestActivityFirstChargeBack();
     Observer::getInstance().update(ObserverCode::UPDATE_ACTIVITY_TPL_TIME_INFO);
     _activity_tpl_config_list.assign(result.config_activity().begin(), result.config_activity().end());

@@ -106,12 +106,13 @@ bool ZDHJConfigManager::_windowValid() const {
 }
 
 bool ZDHJConfigManager::_checkActivityTimeChange(int32_t time_now) {
-    if (!_config_time || time_now <= _config_time->end_time()) return false;
+    // The end itself is outside the window: from that second on the window moves.
+    if (!_config_time || time_now < _config_time->end_time()) return false;
     if (!_windowValid()) return false;
     const int64_t period = int64_t{_config_time->end_time()} - _config_time->start_time();
     int64_t start = _config_time->start_time(), end = _config_time->end_time();
-    // Whole periods at once: the window lands where a period-by-period walk would.
-    const int64_t periods = (time_now - end + period - 1) / period;
+    // Whole periods at once, until the window holds now.
+    const int64_t periods = (time_now - end) / period + 1;
     start += periods * period;
     end += periods * period;
     _config_time->set_start_time(static_cast<int32_t>(start));

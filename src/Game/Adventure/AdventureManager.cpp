@@ -53,23 +53,6 @@ const bool kHooks = [] {
             [](const AdventureInfo& info, bool multiple) {
                 AdventureManager::getInstance().requestGetAdventureReward(info.type, info.pos_id, multiple);
             },
-        .rewards =
-            [](const AdventureInfo& info) {
-                std::vector<std::string> items;
-                auto row = AdventureStarConfig::GetStarConfig(info.type, info.star);
-                if (!row) return items;
-                for (size_t at = 0; at < row->rewards.size();) {
-                    size_t bar = row->rewards.find('|', at);
-                    if (bar == std::string::npos) bar = row->rewards.size();
-                    if (bar > at) {
-                        // What the alert lists: each reward's name and count.
-                        auto thing = ThingFactory::create(row->rewards.substr(at, bar - at));
-                        if (thing) items.push_back(thing->name() + " x" + std::to_string(thing->count()));
-                    }
-                    at = bar + 1;
-                }
-                return items;
-            },
     });
     ActivityAdManager::SetAdventureClaim([](const AdventureInfo& info) {
         AdventureManager::getInstance().requestGetAdventureReward(info.type, info.pos_id, false);

@@ -9,6 +9,7 @@
 #include "framework/core/LocalData.h"
 #include "framework/net/GameService.h"
 #include "framework/net/LogService.h"
+#include "platform/Analytics.h"
 #include "platform/PlatformHelper.h"
 
 namespace {
@@ -22,6 +23,11 @@ struct RegionQueryOwner : engine::Object {
         return owner;
     }
 };
+// Analytics events carry the region; a choice is told to them at once.
+const bool kRegionFact = [] {
+    ThinkingSDKManager::setFacts({.bigRegionId = [] { return BigRegionHelper::big_region_id; }});
+    return true;
+}();
 }  // namespace
 
 bool BigRegionHelper::IsHuaweiEdition() { return PlatformHelper::PlantFormType() == PLATFORM::PLATFORM_HUAWEI; }
@@ -84,6 +90,7 @@ void BigRegionHelper::Settle(int region_id) {
         big_region_id = BIG_REGION_ID__OLD;
     }
     engine::log::info("big_region_id: {}", big_region_id);
+    ThinkingSDKManager::getInstance().SetLocation_name();
     Tavrel::LogService::SetHostAddress(ServerCommon::OUTER_LOG_SERVER_HTTP_ADDRESS);
     auto done = std::move(_completeCallbak);
     _completeCallbak = nullptr;

@@ -24,6 +24,9 @@
 #include "framework/ui/UIHost.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/Analytics.h"
+#include "platform/GameSDKBridge.h"
+#include "platform/GameSDKManager.h"
 #include "platform/GoogleService.h"
 
 using ProtoMessage::MsgEntryInfo;
@@ -54,8 +57,6 @@ std::string packageName() {
     const std::string& fromDevice = engine::device().packageName;
     return fromDevice.empty() ? engine::Settings::instance().getString("app.package_name", "corvala") : fromDevice;
 }
-
-std::string adId() { return engine::Settings::instance().getString("device.ad_id", "NONE"); }
 
 std::vector<MsgEntryInfo> candidates(const std::vector<MsgEntryInfo>& entries, int serverType) {
     auto pick = [&](auto keep) {
@@ -124,7 +125,10 @@ void UserLoginController::PackClientParam(Tavrel::HttpForm& param) {
 }
 
 // The analytics service is not in use on this build, so it adds nothing.
-void UserLoginController::PackThinkdataAnalysisParam(Tavrel::HttpForm&) {}
+void UserLoginController::PackThinkdataAnalysisParam(Tavrel::HttpForm& form) {
+    for (auto& [name, value] : ThinkingSDKManager::getInstance().LoginDeviceProperties())
+        form.emplace_back(name, value);
+}
 
 void UserLoginController::AutoLogin() {
     User::passport = Tavrel::GameHelper::GetUUID();
@@ -239,8 +243,8 @@ void UserLoginController::RequestTryGetUid(const std::string& pid, const std::st
                           {"pid", pid},
                           {"token", token},
                           {"lang", Tavrel::uiHost().systemLanguage()},
-                          {"fcm_token", User::FCM_Token},
-                          {"ad_id", adId()},
+                          {"fcm_token", FcmToken()},
+                          {"ad_id", GameSDKManager::GetADID()},
                           {"package_name", packageName()},
                           {"is_dmm_win", 0}};
     PackClientParam(form);
@@ -324,8 +328,8 @@ Tavrel::HttpForm createForm(const std::string& pid, std::uint32_t entry_id, cons
                           {"lang_type", lang_type},
                           {"appsflyer_id", ""},
                           {"lang", Tavrel::uiHost().systemLanguage()},
-                          {"fcm_token", User::FCM_Token},
-                          {"ad_id", adId()},
+                          {"fcm_token", FcmToken()},
+                          {"ad_id", GameSDKManager::GetADID()},
                           {"package_name", packageName()},
                           {"is_dmm_win", 0}};
     UserLoginController::PackClientParam(form);

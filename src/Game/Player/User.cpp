@@ -23,8 +23,8 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/ChargeManager.h"
+#include "platform/GameSDKBridge.h"
 #include "platform/GameSDKManager.h"
-#include "platform/HostActivity.h"
 
 using ProtoMessage::MsgLobbyUserInfoResult;
 using ProtoMessage::MsgMoneyInfo;
@@ -247,11 +247,14 @@ void User::reportLevelUp() {
 }
 
 void User::reportEntry() {
-    nlohmann::json entry{{"serverId", server_id}, {"roleId", uid},           {"roleName", name},
-                         {"roleLevel", level},    {"vipLevel", vip_level()}, {"diamonds", gold}};
-    std::string text = entry.dump();
-    engine::log::info("report server code {}", text);
-    platform::host().call("reportServerCode", {text});
+    nlohmann::ordered_json entry;
+    entry["serverId"] = server_id;
+    entry["roleId"] = uid;
+    entry["roleName"] = name;
+    entry["roleLevel"] = level;
+    entry["vipLevel"] = vip_level();
+    entry["diamonds"] = gold;
+    GameSDKBridge::Instance().PelmoraReportServerCode(entry.dump());
 }
 
 void User::onVipExpChanged(const ProtoMessage::MsgUserVipExpChanged& message) {

@@ -106,7 +106,6 @@ class User : public UserSession {
     inline static std::string guild_name;
     inline static int32_t try_login_times = 0;
     inline static int32_t skip_guide = 0;
-    inline static std::string FCM_Token = "null";
     // A hero config id followed by ".png", or a skin config id as decimal text.
     inline static std::string lobby_show_hero;
     inline static Action _init_call_back;

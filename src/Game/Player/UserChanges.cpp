@@ -9,11 +9,18 @@
 #include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/CommentGuideUIDialog.h"
 #include "protocol/GameUtils.h"
 
 namespace {
 
 constexpr const char* kShopCommentKey = "shop_comment";
+
+// The review pop-up's rate button records the answer in the account's prompt record.
+const bool kReviewAnswer = [] {
+    CommentGuideUIDialog::setSaveComment(&User::saveComment);
+    return true;
+}();
 
 // The owner of the change callbacks that carry the changed value.
 class UserChangeRequests : public engine::Object {

@@ -36,7 +36,9 @@ void EggMachineManager::RequestGlobalConfig() {
         {this,
          [this](const ProtoMessage::MsgEggMachineGlobalConfigResult& result) {
              if (result.result_code() != kSuccess) return;
-             global_config = result.config();
+             // Without a configuration the machine has none, and counts as closed.
+             global_config.reset();
+             if (result.has_config()) global_config = result.config();
              Observer::getInstance().update(ObserverCode::EGG_MACHINE_GET_CONFIG);
          }},
         {}, kBlock, kMask, kAnimation);
@@ -59,7 +61,9 @@ void EggMachineManager::Handle(engine::Callback<void(const std::string&)> callba
         "lobby/out/egg_machine_handle", UserSession::packHttpParam(),
         {this,
          [this, callback](const ProtoMessage::MsgEggMachineHandleResult& r) {
-             info = r.info();
+             // A use reply without the player's state leaves the machine unusable until the next info reply.
+             info.reset();
+             if (r.has_info()) info = r.info();
              Observer::getInstance().update(ObserverCode::EGG_MACHINE_GET_INFO);
              callback(r.award());
          }},

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "ColdStartFixture.h"
 #include "Game/Lobby/DevConsole.h"
 #include "Game/Login/ui/LoginUIScene.h"
@@ -12,6 +14,7 @@
 #include "engine/text/Text.h"
 #include "framework/core/GameScene.h"
 #include "framework/ui/UIManager.h"
+#include "platform/HostActivity.h"
 
 namespace coldstart {
 namespace {
@@ -70,6 +73,10 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
 #endif
     shot("login.png");
 
+    // The host's advertising id and push token go with the user-id request.
+    platform::standinHost()->setAnswer("getADID", "ad-42");
+    platform::standinHost()->inject("PelmoraFcmToken", "fcm-7");
+    runFor(0.1);
     ASSERT_TRUE(tap("Button_Login"));
     ASSERT_TRUE(runUntil(inLobby)) << "the lobby game scene did not open";
     runUntil([&] { return requested("lobby/out/get_notice_info"); }, 2);
@@ -80,8 +87,36 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
         EXPECT_TRUE(requested(call)) << call;
     EXPECT_EQ(User::uid, "7");
     EXPECT_TRUE(User::logged_in);
+    for (const auto& call : requests())
+        if (call.rfind("lobby/out/try_get_uid_v2", 0) == 0) {
+            EXPECT_EQ(fieldOf(call, "ad_id"), "ad-42") << call;
+            EXPECT_EQ(fieldOf(call, "fcm_token"), "fcm-7") << call;
+        }
+    platform::standinHost()->setAnswer("getADID", std::nullopt);
+    // The publisher learns the server and role of each user-data load, its keys in their order.
+    const auto reports = platform::standinHost()->callsOf("reportServerCode");
+    ASSERT_FALSE(reports.empty());
+    const auto report = nlohmann::ordered_json::parse(reports.back().args.at(0));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : report.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"serverId", "roleId", "roleName", "roleLevel", "vipLevel", "diamonds"}));
     runFor(0.5);
     shot("lobby.png");
+}
+
+// A publisher login that the host reports with nobody waiting for it comes from the publisher's account page: the
+// player is taken back to the login screen, which logs in again.
+TEST_F(ColdStart, APublisherLoginFromTheAccountPageGoesBackToTheLoginScreen) {
+    ASSERT_TRUE(runUntil(loginScreenShown));
+    ASSERT_TRUE(runUntil([] { return !User::pid.empty(); }));
+    ASSERT_TRUE(tap("Button_Login"));
+    ASSERT_TRUE(runUntil(inLobby));
+    runFor(0.5);
+    ASSERT_FALSE(loginScreenShown());
+    const int logins = count("lobby/out/passport");
+    platform::standinHost()->inject("PelmoraAutoLoginSuccess", R"({"userId":"1001","sign":"","timeStamp":"5"})");
+    EXPECT_TRUE(runUntil(loginScreenShown)) << "no login screen";
+    EXPECT_TRUE(runUntil([&] { return count("lobby/out/passport") > logins; })) << "no new login";
 }
 
 TEST_F(ColdStart, LoadingScreenClimbsToFullAndCloses) {

@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/StringUtil.h"
+#include "platform/AdsManager.h"
 #include "platform/ServerCall.h"
 #include "update/VersionProxy.h"
 #include "update/VersionSystem.h"
@@ -53,6 +54,23 @@ TEST(AppHosts, PlatformCallsCarryTheAccountAndNamesFollowTheLanguage) {
 
     Tavrel::LocalData::getInstance().setString("Lang", "KOR");
     EXPECT_EQ(Tavrel::StringUtil::GetLimitLenght(), 5);
+}
+
+// Rewarded videos follow the switch of the entry the player entered, not of the one the login named last.
+TEST(AppHosts, AdsFollowTheEnteredServerEntry) {
+    app::installHosts();
+    ProtoMessage::MsgLoginResult login;
+    login.set_last_entry_id(1);
+    for (std::uint32_t id : {1u, 2u}) {
+        auto* entry = login.add_entry_list();
+        entry->set_entry_id(id);
+        entry->set_is_open_ads(id == 2 ? 1 : 0);
+    }
+    UserLoginController::getInstance().setLoginReply(login);
+    User::entry_id = 2;
+    EXPECT_TRUE(AdsManager::Instance().IsAdsOpen());
+    User::entry_id = 1;
+    EXPECT_FALSE(AdsManager::Instance().IsAdsOpen());
 }
 
 }  // namespace

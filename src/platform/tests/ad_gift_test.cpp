@@ -5,8 +5,6 @@
 
 #include "engine/core/World.h"
 #include "platform/AdLoginUITpl.h"
-#include "platform/ServerCall.h"
-#include "platform/tests/LoopbackServer.h"
 
 namespace {
 
@@ -39,32 +37,38 @@ TEST(AdRecords, GiftStatesByHourAndRecordsRebuiltWhole) {
 }
 
 TEST(AdLoginPage, AWatchedVideoClaimsTheGiftAndThePageShowsItClaimed) {
-    testing_loopback::LoopbackServer server;
-    platform::ServerCall::setHostAddress(server.base());
+    // The activities' holder sends the requests and hands each reply on; here the owner answers at once.
     ProtoMessage::MsgAdInfoResult none, claimed;
     none.mutable_ad_info();
     claimed.mutable_ad_info()->set_login_activity_record("1");
-    server.answer("lobby/out/get_ad_info", testing_loopback::okBody(none));
-    server.answer("lobby/out/get_ad_login_activiy_reward", testing_loopback::okBody(claimed));
+    bool dayChanged = true;
+    std::vector<int> claims;
+    AdGiftHolder::setOwner({.requestInfo =
+                                [&] {
+                                    dayChanged = false;
+                                    AdGiftHolder::Instance().take(none);
+                                },
+                            .requestReceive =
+                                [&](int gift_no) {
+                                    claims.push_back(gift_no);
+                                    AdGiftHolder::Instance().take(claimed);
+                                },
+                            .needRequest = [&] { return dayChanged; }});
     AdLoginUITpl page;
     page.OnShowPanel();
-    auto pump = [](const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            engine::World::instance().frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    };
-    ASSERT_TRUE(pump([] { return !AdGiftHolder::Instance().NeedRequest; }));
+    EXPECT_FALSE(dayChanged) << "a page shown after a day change asks again";
     EXPECT_FALSE(page.gift[0].hasReceiveShown);
     page._OnClickButton_gift1_receive();
-    ASSERT_TRUE(pump([&] { return page.gift[0].hasReceiveShown; }));
-    auto sent = server.requests("lobby/out/get_ad_login_activiy_reward");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("reward_no"), "1");
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!page.gift[0].hasReceiveShown && std::chrono::steady_clock::now() < end) {
+        engine::World::instance().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(page.gift[0].hasReceiveShown);
+    EXPECT_EQ(claims, std::vector<int>{1});
     EXPECT_FALSE(page.gift[0].receiveShown || page.gift[0].timeOutShown);
     page.OnHidePanel();
+    AdGiftHolder::setOwner({});
 }
 
 }  // namespace

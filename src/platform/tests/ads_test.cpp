@@ -71,7 +71,7 @@ TEST(AdRewardDialog, WithAdsOffConfirmAsksForTheMultipliedRewardAtOnceAndCancelF
     AdsManager::setPlayerInfo([] { return AdPlayerInfo{1, "7", "Bo", false}; });
     std::vector<bool> asked;
     AdRewardAlertUIDialog::setHooks(
-        {[&](const AdventureInfo&, bool multiple) { asked.push_back(multiple); }, {}, [] { return 5; }, {}});
+        {[&](const AdventureInfo&, bool multiple) { asked.push_back(multiple); }, [] { return 5; }, {}});
     AdRewardAlertUIDialog dialog;
     dialog.setAdventureInfo({.type = 1, .pos_id = 3, .star = 2});
     ProtoMessage::MsgAdInfo info;

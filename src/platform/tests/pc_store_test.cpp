@@ -6,6 +6,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "framework/core/GameHelper.h"
+#include "framework/net/tests/RecordingHost.h"
 #include "platform/DMMManager.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/tests/LoopbackServer.h"
@@ -67,6 +68,15 @@ TEST_F(PcStore, ThreeFailedTransportsShowTheNetworkDialogOnceWithInputFree) {
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_EQ(server.requests("login").size(), 4u);
     EXPECT_FALSE(platform::Waiting::inputBlocked());
+}
+
+TEST_F(PcStore, ARefusedKeyGetsTheCommonTextAndStopsTheSequence) {
+    RecordingHost net;
+    server.answer("lobby/out/dmm_md5_key", testing_loopback::failBody(5, ""));
+    DMMManager::Instance().RequestMd5Key([] {});
+    ASSERT_TRUE(pumpUntil([&] { return !net.toasts.empty(); }));
+    EXPECT_EQ(net.toasts[0].rfind("T:", 0), 0u) << "the code's text, not its number: " << net.toasts[0];
+    EXPECT_TRUE(server.requests("install").empty());
 }
 
 TEST(PcStoreLinks, ValuesArePercentEncoded) {

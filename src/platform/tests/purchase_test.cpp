@@ -17,11 +17,13 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
+#include "framework/net/tests/RecordingHost.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/AppInfo.h"
 #include "platform/ChargeManager.h"
 #include "platform/GameSDKBridge.h"
 #include "platform/GameSDKManager.h"
+#include "platform/GoogleService.h"
 #include "platform/HostActivity.h"
 #include "platform/PanelGoldChargeUITpl.h"
 #include "platform/PlatformPrompt.h"
@@ -212,6 +214,35 @@ TEST_F(Purchase, UndeliveredPurchasesArePostedSignedAndConfirmedOnlyAfterAVerifi
     EXPECT_TRUE(host().callsOf("OnEngineTransactionSuccess").empty());
 }
 
+// The Google road, which nothing in the game starts: an order, the store's purchase, its delivery; the
+// callback runs once the server verified it, and a refused order gets the request layer's common text.
+TEST_F(Purchase, TheGoogleRoadOrdersBuysAndDeliversAndARefusedOrderShowsTheCommonText) {
+    RecordingHost net;
+    GameSDKBridge::Instance().Deliver("OnGoogleBillingInited", R"({"success":true,"message":""})");
+    ASSERT_TRUE(GoogleService::IsInited);
+    server.answer("lobby/out/purchase_create_order", testing_loopback::okString("ORDER-9"));
+    ProtoMessage::MsgSendProductResult verified;
+    verified.set_check_success(true);
+    server.answer("lobby/out/purchase_send_product", testing_loopback::okBody(verified));
+    GoogleService::Purchase(11, {&screen, [this] { ++screen.paid; }});
+    ASSERT_TRUE(pumpUntil([this] { return !host().callsOf("googlePurchaseInApp").empty(); }));
+    EXPECT_EQ(host().callsOf("googlePurchaseInApp")[0].args, (std::vector<std::string>{"gold_1", "ORDER-9"}));
+    EXPECT_EQ(server.requests("lobby/out/purchase_create_order").at(0).field("charge_config_id"), "11");
+    const std::string purchase = R"({"purchaseInfo":"{\"orderId\":\"g1\",\"productId\":\"gold_1\"}",)"
+                                 R"("signature":"SIG","itemType":"inapp"})";
+    host().inject("OnGooglePurchaseSuccess", purchase);
+    ASSERT_TRUE(pumpUntil([this] { return screen.paid == 1; }));
+    auto sent = server.requests("lobby/out/purchase_send_product").at(0);
+    EXPECT_EQ(nlohmann::json::parse(sent.field("purchase_json"))["PAY_CHANNEL"], 1);
+    EXPECT_EQ(host().callsOf("googleConsume").at(0).args.at(0), purchase);
+
+    server.answer("lobby/out/purchase_create_order", testing_loopback::failBody(5, ""));
+    GoogleService::Purchase(11, {&screen, [this] { ++screen.paid; }});
+    ASSERT_TRUE(pumpUntil([&] { return !net.toasts.empty(); }));
+    EXPECT_EQ(net.toasts[0].rfind("T:", 0), 0u) << "the code's text, not its number: " << net.toasts[0];
+    EXPECT_FALSE(platform::Waiting::inputBlocked());
+}
+
 TEST_F(Purchase, PublisherLoginIsAnsweredAndTheFourthUnreadablePayloadShowsTheNetworkDialog) {
     struct Login : engine::Object {
         int done = 0;
@@ -290,10 +321,39 @@ TEST(Prices, ReadingPriceNumbers) {
                                               {"1,200", 1200},
                                               {"12.345,67", 12},
                                               {"", -1},
-                                              {"US$0.99", 0}})
+                                              {"US$0.99", 0},
+                                              {"99999999999999999999", -1}})
         EXPECT_EQ(GameSDKBridge::GetShuZi(c.text), c.number) << c.text;
     EXPECT_EQ(GameSDKBridge::PriceMillionths("US$0.99"), 990000);
+    EXPECT_EQ(GameSDKBridge::PriceMillionths("99999999999999"), std::nullopt) << "too large for millionths";
     EXPECT_EQ(ChargeManager::formatN2(1234567.891f), "1,234,567.88");
+}
+
+// A dollar amount at the store's rate, written into the store's own text in place of its number, white space of
+// the number included (a no-break space groups thousands in some currencies).
+TEST(Prices, AmountsAtTheStoreRateReplaceTheStoreTextsNumber) {
+    struct Case {
+        const char* store_text;
+        int64_t store_millionths;
+        float amount;
+        const char* shown;
+    };
+    auto& charge = ChargeManager::getInstance();
+    ProtoMessage::MsgChargeProductInfoResult list;
+    auto* p = list.add_products();
+    p->set_cfg_id(11);
+    p->set_product_type(1);
+    p->set_price(4.99f);
+    p->set_product_id("rate_1");
+    charge._onAllProductInfo(list);
+    auto product = charge.getChargeConfig(11);
+    for (auto c : std::initializer_list<Case>{{"¥610", 610000000, 9.99f, "¥1,221.22"},
+                                              {"US$4.99", 4990000, 19.99f, "US$19.99"},
+                                              {"1\u00a0234,56\u00a0₽", 1234560000, 4.99f, "1,234.56₽"},
+                                              {"4,99\u202f€", 4990000, 19.99f, "19.99€"}}) {
+        charge.AddLocalizationPriceText("rate_1", c.store_millionths, c.store_text);
+        EXPECT_EQ(charge.GetLocalizationPriceText(product, c.amount), c.shown) << c.store_text;
+    }
 }
 
 // Every pack that a reply of the sample world offers for money (its charge_cfg_id or charge_config_id) is a product

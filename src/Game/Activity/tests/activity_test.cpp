@@ -9,6 +9,7 @@
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
 #include "framework/core/TimeUtil.h"
+#include "platform/ChargeManager.h"
 
 using namespace activitytest;
 using ProtoMessage::MsgActivityTplConfigResult;
@@ -74,6 +75,20 @@ TEST_F(ActivityLogin, ARefusedConfigStillContinuesTheLoginOnce) {
     EXPECT_EQ(host.toasts.size(), 1u) << "the common handling still shows the refusal";
 }
 
+TEST_F(ActivityLogin, AConfigWithoutItsWindowLeavesTheWindowAbsent) {
+    MsgActivityTplConfigResult windowless = chargeActivity({{1, 100}}, 0, 2'000'000'000);
+    answer("lobby/out/activity_tpl_get_config", success(windowless));
+    ActivityControll::Instance().Initialize([] {});
+    settle();
+    ASSERT_TRUE(ActivityControll::Instance().GetActivityTplGlobalConfig());
+    windowless.clear_config_global();
+    answer("lobby/out/activity_tpl_get_config", success(windowless));
+    Observer::getInstance().update(ObserverCode::DAY_CHANGE);  // asks for the configuration again
+    settle();
+    EXPECT_FALSE(ActivityControll::Instance().GetActivityTplGlobalConfig());
+    EXPECT_FALSE(ActivityControll::Instance().CheckActivityIsOpen());
+}
+
 TEST_F(ActivityLogin, ARefusedFirstChargeRequestStillContinuesTheLoginOnce) {
     answer("lobby/out/activity_tpl_get_config", success(chargeActivity({})));
     answer("lobby/out/activity_first_charge_back_get_info", refusal(17));
@@ -82,6 +97,17 @@ TEST_F(ActivityLogin, ARefusedFirstChargeRequestStillContinuesTheLoginOnce) {
     settle();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(ActivityControll::Instance().CheckActivityFirstChargeBackTimeOpen());
+}
+
+TEST_F(ActivityLogin, AProductListAlsoAsksTheRebateAndARefusedListIsShown) {
+    answer("lobby/out/charge_get_products", refusal(17));
+    ChargeManager::getInstance().requestAllProductInfo();
+    settle();
+    auto sent = paths();
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"lobby/out/activity_first_charge_back_get_info",
+                                              "lobby/out/charge_get_products"}));
+    EXPECT_EQ(host.toasts.size(), 1u) << "the common handling shows the refusal";
 }
 
 TEST(ActivityRedDot, OnlyTheFirstTierInDisplayOrderDecides) {

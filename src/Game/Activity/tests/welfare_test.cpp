@@ -21,6 +21,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/AdLoginUITpl.h"
 
 using namespace activitytest;
 
@@ -144,6 +145,27 @@ TEST_F(Holders, AnAdReplyReplacesTheMultipliersAndARefusedClaimKeepsTheGifts) {
     EXPECT_EQ(sentTo("lobby/out/get_ad_info").size(), 1u) << "only the start-up fetch went out";
 }
 
+// The ads' own gift page claims through the activities' holder: one request road, one state, and a refusal
+// gets the request layer's text.
+TEST_F(Holders, TheAdsGiftPageClaimsThroughTheActivitiesHolder) {
+    auto& ads = ActivityAdManager::Instance();
+    at(midnight() + 3600);
+    ads._OnInfo(adReply(""));
+    answer("lobby/out/get_ad_login_activiy_reward", refusal(4));
+    AdGiftHolder::Instance().RequestReceive(1);
+    settle();
+    ASSERT_EQ(sentTo("lobby/out/get_ad_login_activiy_reward").size(), 1u);
+    EXPECT_NE(sentTo("lobby/out/get_ad_login_activiy_reward")[0].find("reward_no=1"), std::string::npos);
+    EXPECT_EQ(host.toasts.size(), 1u);
+    answer("lobby/out/get_ad_login_activiy_reward", success(adReply("1")));
+    AdGiftHolder::Instance().RequestReceive(1);
+    settle();
+    EXPECT_EQ(ads.GiftStateOf(1), GiftState::HAS_GOT);
+    EXPECT_EQ(AdGiftHolder::Instance().state().gifts[0].state(), GiftState::HAS_GOT);
+    ads.NeedRequest = true;
+    EXPECT_TRUE(AdGiftHolder::Instance().NeedRequest()) << "a day change of the holder shows on the page";
+}
+
 // ---- the summon score ----
 
 ProtoMessage::MsgActivitySummonScoreInfoResult scoreReply(int score, const std::string& record,
@@ -251,9 +273,10 @@ TEST_F(Holders, TheBattleHornWindowRepeatsByItsLength) {
         std::optional<int32_t> left;
     } cases[] = {
         {start - 1, 1, false, {}},  // the negative quotient truncates to 0
-        {start, 1, true, 7 * kDay},       {start + 86399, 1, true, {}},
-        {start + 86400, 2, true, {}},     {end, 8, false, 0},                                // closed, not yet moved
-        {end + 1, 1, true, 7 * kDay - 1}, {end + 30 * 7 * kDay + 5, 1, true, 7 * kDay - 5},  // many periods at once
+        {start, 1, true, 7 * kDay},          {start + 86399, 1, true, {}},
+        {start + 86400, 2, true, {}},        {end, 1, true, 7 * kDay},                          // the end moves it
+        {end + 1, 1, true, 7 * kDay - 1},    {end + 30 * 7 * kDay + 5, 1, true, 7 * kDay - 5},  // many periods at once
+        {end + 7 * kDay, 1, true, 7 * kDay},                                                    // a second end too
     };
     for (const auto& c : cases) {
         configs.unpackConfigs(horn(start, end));

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "Game/Activity/ActivityAdManager.h"
+#include "Game/Activity/ZDHJManager.h"
+#include "Game/Adventure/AdventureConfigs.h"
 #include "Game/Adventure/ui/AdventureDialogs.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Item/ThingFactory.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/ColorUtil.h"
@@ -17,6 +21,7 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/AdRewardAlertUIDialog.h"
 
 namespace {
 
@@ -32,6 +37,36 @@ engine::Color colourOf(int star, float alpha = 1) {
 }
 
 using WidgetRefs::show;
+
+constexpr int kAdRewardIconSize = 104;
+
+// The ad reward offer of a finished adventure shows the icons of the adventure's rewards, doubled while the
+// battle horn's day doubles them.
+const bool kAdRewardIcons = [] {
+    AdRewardAlertUIDialog::setRewardIcons({
+        .show =
+            [](engine::Node* content, const AdventureInfo& info, int owner) {
+                auto row = AdventureStarConfig::GetStarConfig(info.type, info.star);
+                if (!row || row->rewards.empty()) return;
+                const bool doubled =
+                    ZDHJConfigManager::getInstance().checkActivityOpen(ZDHJActivityType::ADVENTURE_REWARD_DOUBLE);
+                for (size_t at = 0; at <= row->rewards.size();) {
+                    size_t bar = row->rewards.find('|', at);
+                    if (bar == std::string::npos) bar = row->rewards.size();
+                    UIThing* icon = bar > at ? UIThingPool::getInstance().Spawn(content, owner) : nullptr;
+                    if (icon) {
+                        icon->node()->setAsLastSibling();
+                        icon->SetSizeDelta(kAdRewardIconSize);
+                        icon->showThing(ThingFactory::create(row->rewards.substr(at, bar - at)), false, false, doubled,
+                                        false, true);
+                    }
+                    at = bar + 1;
+                }
+            },
+        .release = [](int owner) { UIThingPool::getInstance().DespawnToHideLayer(owner); },
+    });
+    return true;
+}();
 
 }  // namespace
 

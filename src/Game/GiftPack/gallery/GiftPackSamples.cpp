@@ -26,6 +26,11 @@ void newAccount() {
 // The weekly limited packs: a free pack to take, one on sale, one bought up.
 GALLERY_SAMPLE(PackageCenterUIScene) { PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kWeekLimit)); }
 
+// The gold charge tab: the sample store's gold packs, the VIP line and the rebate badge.
+GALLERY_SAMPLE_OF(PackageCenterUIScene, "gold") {
+    PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kGoldCharge));
+}
+
 // The confirmation of a paid weekly pack, over the gift centre; the sample pack holds eight goods, in two
 // rows.
 GALLERY_SAMPLE(ConfirmBuyPackageUIDialog) {

@@ -12,7 +12,10 @@
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "framework/net/NotifyService.h"
+#include "platform/Analytics.h"
+#include "platform/PlatformHelper.h"
 
 namespace {
 
@@ -71,6 +74,30 @@ TEST(Region, OffModeAnswersAtOnceAndKeepsRegionTwo) {
     BigRegionHelper::Initialize([&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(BigRegionHelper::big_region_id, BigRegionHelper::BIG_REGION_ID__MZ);
+}
+
+// Analytics events carry the region: 2 before the choice, the chosen one after it.
+TEST(Region, TheChoiceReachesTheAnalyticsEvents) {
+    engine::Settings::instance().set("app.version", "3.21.0.0");
+    auto& analytics = ThinkingSDKManager::getInstance();
+    analytics.SetLocation_name();
+    EXPECT_EQ(analytics.location_id, BigRegionHelper::BIG_REGION_ID__MZ);
+    engine::Settings::instance().set("device.package", PlatformHelper::kHuaweiPackage);
+    BigRegionHelper::Initialize({});
+    EXPECT_NE(BigRegionHelper::big_region_id, BigRegionHelper::BIG_REGION_ID__MZ);
+    EXPECT_EQ(analytics.location_id, BigRegionHelper::big_region_id);
+}
+
+// With analytics on, the user-id requests carry the analytics service's device properties.
+TEST(UserIdForm, CarriesTheAnalyticsDeviceProperties) {
+    engine::Settings::instance().set("app.version", "3.21.0.0");
+    Tavrel::HttpForm form;
+    UserLoginController::PackThinkdataAnalysisParam(form);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : form) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ta_carrier", "ta_os", "ta_device_id", "ta_bundle_id", "ta_manufacturer",
+                                               "ta_device_model", "ta_system_language", "ta_os_version",
+                                               "ta_network_type", "ta_screen_height", "ta_screen_width"}));
 }
 
 TEST(LoginStartup, SecondWaveWaitsForTheFirstAndUnknownNamesAreRefused) {

@@ -6,6 +6,7 @@
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "PlayerFixture.h"
 #include "platform/ChargeManager.h"
+#include "platform/CommentGuideUIDialog.h"
 
 using namespace playertest;
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -279,4 +280,11 @@ TEST_F(PlayerTest, DeveloperLevelCommandAndStoreComment) {
         User::saveComment();
         EXPECT_EQ(store.getString("shop_comment"), c.after);
     }
+    // The review pop-up's rate button records through the account; closing it leaves the record.
+    store.setString("shop_comment", "0:1|2");
+    CommentGuideUIDialog review;
+    review._OnClickButton_close();
+    EXPECT_EQ(store.getString("shop_comment"), "0:1|2");
+    review._OnClickButton_view();
+    EXPECT_EQ(store.getString("shop_comment"), "1:1|2");
 }

@@ -105,4 +105,31 @@ TEST_F(EggMachine, ARefusedConfigIsIgnoredAndTheResetPushReplacesTheTurnsQuietly
     EXPECT_EQ(manager.info->use_num(), 0);
 }
 
+TEST_F(EggMachine, AConfigReplyWithoutItsConfigurationLeavesNone) {
+    ProtoMessage::MsgEggMachineGlobalConfigResult bare;
+    bare.set_result_code(1);
+    reply("lobby/out/get_egg_machine_config", replybytes::success(bare));
+    open(0, 2'000'000'000, 3);
+    manager.RequestGlobalConfig();
+    settle();
+    EXPECT_FALSE(manager.global_config.has_value());
+    EXPECT_FALSE(manager.IsOpen());
+}
+
+TEST_F(EggMachine, AUseReplyWithoutTheStateLeavesTheMachineUnusable) {
+    const int now = Tavrel::TimeUtil::now();
+    open(now - 10, now + 10, 3);
+    used(0);
+    ASSERT_TRUE(manager.CanHandle());
+    ProtoMessage::MsgEggMachineHandleResult stateless;
+    stateless.set_award("3:3100001:1");
+    reply("lobby/out/egg_machine_handle", replybytes::success(stateless));
+    std::string award;
+    engine::Object owner;
+    manager.Handle({&owner, [&](const std::string& a) { award = a; }});
+    settle();
+    EXPECT_EQ(award, "3:3100001:1");
+    EXPECT_FALSE(manager.CanHandle()) << "until the next info reply";
+}
+
 }  // namespace
