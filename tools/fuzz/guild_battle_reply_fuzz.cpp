@@ -4,11 +4,11 @@
 // the bracket drawings and the guessing dialog read runs over whatever was stored (the match views, the bracket
 // places of each match number), and the packed report of every stored match is unpacked and walked as its replay
 // walks it: sides chosen by the player's guild, each round's members, winner, survivors and health.
+#include "Game/Battle/StoredReport.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/GoldenApple/GuildAppleUtils.h"
 #include "Game/GuildBattle/GuildBattleReplay.h"
 #include "Game/GuildBattle/GuildBattleSteps.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "ReplyRoad.h"
@@ -90,7 +90,7 @@ void replayOf(const PK& pk, const GuildBattle::ReplayVariant& variant, const std
     (void)GuildBattle::GetNumberByStep(pk.step());
     if (pk.fight_data().empty()) return;
     Report report;
-    if (!GuildBattle::UnpackStoredReport(pk.fight_data(), report)) {
+    if (!DecodeStoredReport(pk.fight_data(), report)) {
         if (report.ByteSizeLong() != 0) __builtin_trap();  // a refused report leaves nothing behind
         return;
     }

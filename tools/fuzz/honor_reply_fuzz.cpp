@@ -2,8 +2,8 @@
 // rankings and reports, each sent as the arena's screens send it and read back over the client's HTTP road.
 // What the callbacks get is read as the screens read it (a report's packed fight data too), and then what the
 // arena's screens ask of the stored state runs over whatever was stored.
+#include "Game/Battle/StoredReport.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
-#include "Game/HonorArena/ui/HonorArenaShared.h"
 #include "ReplyRoad.h"
 
 namespace {
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"promotion report",
          [] {
              arena().FetchPromotionReport("201", 1, {&arena(), [](const MsgHonorArenaPromotionReport& report) {
-                                                         (void)honorarena::storedReport(report.fight_data());
+                                                         ProtoMessage::MsgLobbyBattleReport fight;
+                                                         (void)DecodeStoredReport(report.fight_data(), fight);
                                                      }});
          }},
         {"season zone", [] { arena().FetchSeasonZone(3, ignore<MsgHonorArenaSeasonZone>()); }},
@@ -60,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"point reports",
          [] {
              arena().FetchPointReport({&arena(), [](const MsgHonorArenaPointReportList& list) {
-                                           for (const auto& report : list.report())
-                                               (void)honorarena::storedReport(report.fight_data());
+                                           for (const auto& report : list.report()) {
+                                               ProtoMessage::MsgLobbyBattleReport fight;
+                                               (void)DecodeStoredReport(report.fight_data(), fight);
+                                           }
                                        }});
          }},
     };

@@ -6,8 +6,7 @@
 
 #include "BattleProtocol.pb.h"
 #include "FuzzInput.h"
-#include "Game/GuildBattle/StoredReport.h"
-#include "Game/HonorArena/ui/HonorArenaShared.h"
+#include "Game/Battle/StoredReport.h"
 #include "GuildASPLProtocol.pb.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,16 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 3) {
         case 0: {
             ProtoMessage::MsgLobbyBattleReport report;
-            if (!GuildBattle::UnpackStoredReport(text, report) && report.ByteSizeLong() != 0) __builtin_trap();
+            if (!DecodeStoredReport(text, report) && report.ByteSizeLong() != 0) __builtin_trap();
             break;
         }
         case 1: {
             ProtoMessage::MsgGuildASPLMingRenTangTopInfo top;
-            if (!GuildBattle::UnpackStoredReport(text, top) && top.ByteSizeLong() != 0) __builtin_trap();
+            if (!DecodeStoredReport(text, top) && top.ByteSizeLong() != 0) __builtin_trap();
             break;
         }
-        default:
-            (void)honorarena::storedReport(text);
+        default: {
+            ProtoMessage::MsgLobbyBattleReport report;
+            (void)DecodeStoredReport(text, report);
+        }
     }
     return 0;
 }

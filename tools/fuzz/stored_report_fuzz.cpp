@@ -2,8 +2,9 @@
 // battle report. Whatever the text holds, reading it returns without a crash, and a refused text leaves no report.
 #include <string>
 
+#include "BattleProtocol.pb.h"
 #include "FuzzInput.h"
-#include "Game/Arena/ArenaProxy.h"
+#include "Game/Battle/StoredReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProtoMessage::MsgLobbyBattleReport report;

@@ -1,7 +1,5 @@
 #include "Game/Arena/ArenaProxy.h"
 
-#include <stdexcept>
-
 #include "Game/Arena/ArenaScreens.h"
 #include "Game/Battle/FightOpponent.h"
 #include "Game/Common/GateUtils.h"
@@ -12,20 +10,17 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopForeignGoods.h"
 #include "ZSZZProtocol.pb.h"
-#include "engine/core/Log.h"
 #include "engine/util/Utf8.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
-#include "framework/net/NetUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
-#include "protocol/GameUtils.h"
 #include "update/UpdateExtraPackCtrl.h"
 
 using namespace ProtoMessage;
@@ -321,17 +316,3 @@ void RequestReceiveLastRankReward() {
 }
 
 }  // namespace ArenaCommand
-
-bool DecodeStoredReport(const std::string& text, MsgLobbyBattleReport& report) {
-    report.Clear();
-    if (text.empty()) return false;
-    try {
-        Tavrel::NetUtil::parseFromHttpStr(ServerShared::GameUtils::DecompressString(text, kMaxStoredReportText),
-                                          report);
-        return true;
-    } catch (const std::exception& e) {
-        engine::log::warn("stored fight report of {} bytes not replayed: {}", text.size(), e.what());
-        report.Clear();
-        return false;
-    }
-}

@@ -140,9 +140,3 @@ void requestAddChallengeCount(uint32_t count);
 void RequestTriggerRankReward();
 void RequestReceiveLastRankReward();
 }  // namespace ArenaCommand
-
-// A stored fight report: Base64 of gzip of the Base64 text of one battle report, whose text may inflate to at
-// most kMaxStoredReportText bytes. False, with the report left empty, for anything else; the log says why.
-// Every replay of a stored single fight reads it so: the arena's, the war of the gods' and the sky tower's.
-inline constexpr size_t kMaxStoredReportText = 8u << 20;
-bool DecodeStoredReport(const std::string& text, ProtoMessage::MsgLobbyBattleReport& report);

@@ -4,6 +4,7 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ArenaScreens.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"

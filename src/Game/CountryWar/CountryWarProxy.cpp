@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "CommonProtocol.pb.h"
-#include "Game/Arena/ArenaProxy.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarUtils.h"

@@ -1,9 +1,9 @@
 #include "Game/GoldenApple/GuildAppleUtils.h"
 
+#include "Game/Battle/StoredReport.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/GoldenApple/GoldenAppleScreens.h"
 #include "Game/GuildBattle/GuildBattleSteps.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -73,7 +73,7 @@ std::optional<std::pair<int32_t, int32_t>> Top32Places(int32_t pk_no) { return G
 
 std::shared_ptr<ProtoMessage::MsgGuildAppleBattleReport> DecodeReport(const std::string& fight_data) {
     auto report = std::make_shared<ProtoMessage::MsgGuildAppleBattleReport>();
-    if (!GuildBattle::UnpackStoredReport(fight_data, *report)) return nullptr;
+    if (!DecodeStoredReport(fight_data, *report)) return nullptr;
     return report;
 }
 

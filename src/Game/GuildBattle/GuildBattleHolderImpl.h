@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "BattleProtocol.pb.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/GuildBattle/GuildBattleHolder.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "Game/Player/UserSession.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
@@ -232,7 +232,7 @@ void HolderCore<Traits>::RequestGetMemberPKReport(const std::string& report_id) 
         {this, [this](const RoundInfo& r) {
              auto report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>();
              // A duel whose report has gone (or does not read) opens nothing.
-             if (!UnpackStoredReport(r.fight_data(), *report))
+             if (!DecodeStoredReport(r.fight_data(), *report))
                  return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
              const std::string attacker = _member_pk_attack_name.empty() ? Lang::get("玩家1") : _member_pk_attack_name;
              const std::string defender = _member_pk_defend_name.empty() ? Lang::get("玩家2") : _member_pk_defend_name;

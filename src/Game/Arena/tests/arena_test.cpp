@@ -11,9 +11,7 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/net/NetUtil.h"
 #include "framework/ui/tests/UITestKit.h"
-#include "protocol/GameUtils.h"
 
 using ProtoMessage::MsgArenaReportInfo;
 using ProtoMessage::MsgArenaUserDetailInfo;
@@ -139,28 +137,6 @@ TEST_F(Arena, ABetterRankPicksItsEffect) {
         EXPECT_EQ(effect.name, c.effect) << c.rank;
         EXPECT_FLOAT_EQ(effect.lifetime, c.life);
         EXPECT_EQ(effect.shows_number, c.number);
-    }
-}
-
-TEST(StoredReports, AKeptReportDecodesAndADamagedOneIsRefused) {
-    ProtoMessage::MsgLobbyBattleReport report;
-    report.mutable_report()->set_is_attack_win(true);
-    report.add_entity_attack()->set_config_id(1001);
-    const std::string stored = ServerShared::GameUtils::CompressString(Tavrel::NetUtil::parseToHttpStr(report));
-    ProtoMessage::MsgLobbyBattleReport decoded;
-    ASSERT_TRUE(DecodeStoredReport(stored, decoded));
-    EXPECT_TRUE(decoded.report().is_attack_win());
-    EXPECT_EQ(decoded.entity_attack(0).config_id(), 1001);
-    // The last one inflates to far more than any fight holds, and is refused at the bound.
-    const std::string damaged[] = {"",
-                                   "not base64!",
-                                   stored.substr(0, stored.size() / 2),
-                                   ServerShared::GameUtils::CompressString("@@ not a report @@"),
-                                   Tavrel::NetUtil::parseToHttpStr(report),
-                                   ServerShared::GameUtils::CompressString(std::string(4 * kMaxStoredReportText, 'A'))};
-    for (const std::string& text : damaged) {
-        EXPECT_FALSE(DecodeStoredReport(text, decoded)) << text.substr(0, 40);
-        EXPECT_EQ(decoded.ByteSizeLong(), 0u) << "a refused report leaves nothing to replay";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ArenaScreens.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/Battle/StoredReport.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/GuildBattle/GuildBattleReplay.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildBattle/widgets/GuildFightRows.h"
 #include "GuildWarFightUISceneGen.h"
 #include "framework/core/SceneObjectEx.h"
@@ -77,7 +77,7 @@ class FightStage : public UICodeGenerate::GuildWarFightUISceneGen, public IRepla
     // before stays; false then.
     template <class Report>
     bool LoadStoredReport(const std::string& packed, Report& report, const std::string& my_guild_id) {
-        if (UnpackStoredReport(packed, report)) {
+        if (DecodeStoredReport(packed, report)) {
             _engine.Load(ReplayReportOf(report), my_guild_id);
             return true;
         }

@@ -1,11 +1,11 @@
 #include "Game/GuildLeague/ui/GuildASPLPanels.h"
 
 #include "Game/Battle/SpineHero.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Chat/ChatCommand.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
-#include "Game/GuildBattle/StoredReport.h"
 #include "Game/GuildBattle/widgets/SummaryBlock.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
@@ -341,7 +341,7 @@ void GuildASPLMingRenTangUITpl::_UpdateInfo(const engine::Any& reply) {
     _pool.DespawnAllToHideLayer();
     MsgGuildASPLMingRenTangTopInfo top;
     // A season without a top list shows nothing of the season shown before it.
-    if (!GuildBattle::UnpackStoredReport(_result.data(), top) || top.top_list().empty()) return _ClearChampion();
+    if (!DecodeStoredReport(_result.data(), top) || top.top_list().empty()) return _ClearChampion();
     const auto& champion = top.top_list(0);
     setText(c_text_guild_name, "(" + Utils::GetZoneText(champion.mvp_zone()) + ")" + champion.guild_name());
     setLogo(c_image_guild_logo, champion.guild_logo(), ownerKey());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Game/Battle/FightOpponent.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/HonorArena/HonorArenaConfigs.h"
@@ -60,8 +61,9 @@ void HonorArenaReportItemUITpl::updateShow(const ProtoMessage::MsgHonorArenaPoin
 
 void HonorArenaReportItemUITpl::_OnClickbtn_view_fight() {
     if (_report_data.fight_data().empty()) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    auto report = honorarena::storedReport(_report_data.fight_data());
-    if (!report) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
+    ProtoMessage::MsgLobbyBattleReport report;
+    if (!DecodeStoredReport(_report_data.fight_data(), report))
+        return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
     const bool mine = _isMySelfAttacker();
     if (mine)
         FightOpponent::set(_report_data.defender_face(), _report_data.defender_face_frame_id(),
@@ -69,8 +71,8 @@ void HonorArenaReportItemUITpl::_OnClickbtn_view_fight() {
     else
         FightOpponent::set(_report_data.attacker_face(), _report_data.attacker_face_frame_id(),
                            _report_data.attacker_name(), false);
-    const bool win = mine == report->report().is_attack_win();
-    honorarena::replay(_report_data.attacker_name(), _report_data.defender_name(), std::move(*report), win);
+    const bool win = mine == report.report().is_attack_win();
+    honorarena::replay(_report_data.attacker_name(), _report_data.defender_name(), std::move(report), win);
     Tavrel::PopUpManager::instance().RemovePopUp<HonorArenaFightReportUIDialog>();
 }
 

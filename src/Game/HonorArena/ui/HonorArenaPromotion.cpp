@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/FriendProxy.h"
@@ -141,10 +142,11 @@ void IconHonorArenaPlayerUITpl::_OnClickbutton_replay() {
                                  {this, [](const ProtoMessage::MsgHonorArenaPromotionReport& reply) {
                                       if (reply.fight_data().empty())
                                           return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-                                      auto report = honorarena::storedReport(reply.fight_data());
-                                      if (!report) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
+                                      ProtoMessage::MsgLobbyBattleReport report;
+                                      if (!DecodeStoredReport(reply.fight_data(), report))
+                                          return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
                                       honorarena::replay(reply.attacker_name(), reply.defender_name(),
-                                                         std::move(*report), true);
+                                                         std::move(report), true);
                                   }});
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the honor arena's screens share: showing and filling bound widgets that may be missing, a player's
-// avatar frame, the arena's own profile request, and the replay of a stored fight report.
+// avatar frame, the arena's own profile request, and the replay of a fight.
 
-#include <optional>
 #include <string>
 
 #include "BattleProtocol.pb.h"
@@ -21,8 +20,6 @@ using WidgetRefs::show;
 void loadFrame(const engine::Ref<engine::Image>& frame, int32_t frame_id);
 // The player's profile as the arena's own request gives it; the reply opens the other-player dialog.
 void openProfile(const std::string& uid);
-// A stored report: Base64 of gzip of the Base64 of the report. None, with a log line, when it cannot be read.
-std::optional<ProtoMessage::MsgLobbyBattleReport> storedReport(const std::string& data);
 // Replays a fight between two players in the shared replay scene.
 void replay(const std::string& attacker, const std::string& defender, ProtoMessage::MsgLobbyBattleReport report,
             bool win);

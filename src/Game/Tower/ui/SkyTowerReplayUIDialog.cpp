@@ -1,7 +1,7 @@
 #include "Game/Tower/ui/SkyTowerReplayUIDialog.h"
 
-#include "Game/Arena/ArenaProxy.h"
 #include "Game/Battle/BattleScreens.h"
+#include "Game/Battle/StoredReport.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Tower/SkyTowerProxy.h"
