@@ -3,21 +3,17 @@
 #include <algorithm>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/net/GameService.h"
-#include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
-#include "framework/net/ResultCode.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 const bool kLoginStep = LoginStartup::add("ActivitySummonScoreManager.Initialize",
                                           [] { ActivitySummonScoreManager::getInstance().Initialize(); });
-constexpr uint32_t kSuccess = 1;
 }  // namespace
 
 ActivitySummonScoreManager& ActivitySummonScoreManager::getInstance() {
@@ -60,10 +56,7 @@ void ActivitySummonScoreManager::onReceive(const ProtoMessage::MsgActivitySummon
 
 void ActivitySummonScoreManager::onSummonScoreHasNew(Tavrel::NetData& packet) {
     ProtoMessage::MsgResultCodeOnly message;
-    Tavrel::NetUtil::parseFromHttpStr(packet.readString(), message);
-    if (message.result_code() == kSuccess) return RequestGetInfo();
-    Prompt::autoAlert(
-        Lang::get(ServerShared::resultCodeName(static_cast<ServerShared::ResultCode>(message.result_code()))));
+    if (Utils::readPushOrAlert(packet.readString(), message)) RequestGetInfo();
 }
 
 void ActivitySummonScoreManager::Unpack(const ProtoMessage::MsgActivitySummonScoreInfoResult& result) {

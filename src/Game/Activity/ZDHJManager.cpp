@@ -5,6 +5,7 @@
 
 #include "CommonProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
@@ -13,8 +14,6 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/net/ResultCode.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 
 namespace {
 const bool kLoginStep = LoginStartup::add("ZDHJCommand.initialize", [] { ZDHJCommand::initialize(); });
@@ -23,8 +22,6 @@ constexpr int32_t kLevelOpenZDHJ = static_cast<int32_t>(ServerShared::LevelOpenI
 constexpr const char* kDateFormat = "yyyy/MM/dd";
 
 void fire(ObserverCode code) { Observer::getInstance().update(code); }
-
-void toast(ServerShared::ResultCode code) { Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code))); }
 
 // The command's object: owns the reply callbacks and the day-change listener.
 class ZDHJRequests : public engine::Object {
@@ -249,9 +246,9 @@ void requestGetZDHJReward(int32_t reward_id) {
     const auto* reward = configs.getRewardConfig(reward_id);
     if (!reward) return;
     using Code = ServerShared::ResultCode;
-    if (proxy.getScoreByDay(reward->day()) < reward->score()) return toast(Code::ZDHJ_SCORE_NOT_ENOUGH);
-    if (!configs.ifZDHJOpen()) return toast(Code::ZDHJ_NOT_OPEN);
-    if (proxy.ifRewardGet(reward_id)) return toast(Code::ZDHJ_RECEIVE_REPEAT);
+    if (proxy.getScoreByDay(reward->day()) < reward->score()) return Utils::alertCode(Code::ZDHJ_SCORE_NOT_ENOUGH);
+    if (!configs.ifZDHJOpen()) return Utils::alertCode(Code::ZDHJ_NOT_OPEN);
+    if (proxy.ifRewardGet(reward_id)) return Utils::alertCode(Code::ZDHJ_RECEIVE_REPEAT);
     GameService::HttpPost<ProtoMessage::MsgResultCodeOnly>(
         "lobby/out/zdhj_get_score_reward", UserSession::packHttpParam({{"reward_id", reward_id}}),
         {&proxy,

@@ -7,6 +7,7 @@
 #include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Login/LoginStartup.h"
@@ -53,8 +54,7 @@ void onInfo(const MsgZSZZInfoResult& msg) { proxy().UpdateInfo(msg); }
 
 // Toasts the code's text and, for a stage or rank the server has moved on, asks again.
 bool failCallback(ResultCode code, const std::string&) {
-    std::string name = ServerShared::resultCodeName(code);
-    Prompt::autoAlert(Lang::get(name.empty() ? std::to_string(static_cast<int>(code)) : name));
+    Utils::alertCode(code);
     if (code == ResultCode::ZSZZ_STATE_ERROR || code == ResultCode::ZSZZ_RANK_EXPIRE) ZSZZCommand::RequestInfo();
     return true;
 }
