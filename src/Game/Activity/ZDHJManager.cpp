@@ -5,8 +5,8 @@
 
 #include "CommonProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
-#include "Game/Common/PushRead.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
