@@ -1,42 +1,14 @@
 // Gallery samples of the hero practice screens. The sample world's login brings the season (Yara, six tabs) and
-// the player's state; the ranking comes in here as its reply would carry it.
+// the player's state; the boss ranking is the sample world's reply to the panel's own request.
 #include "Game/HeroPractice/HeroPracticeConfigManager.h"
 #include "Game/HeroPractice/ui/ActivityHeroPracticeUIScene.h"
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
-#include "Game/Rank/RankProxy.h"
 #include "framework/core/LocalData.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 
 namespace {
-
-void sampleRanking() {
-    ProtoMessage::MsgRankGetTopInfoResult msg;
-    msg.set_rank_type(static_cast<int32_t>(RankType::ZONE_CHALLENGE_BOSS_DAMAGE_VALUE));
-    const char* names[] = {"Aurelianus", "Seraphine", "Kael", "Odessa", "Lysander"};
-    for (int i = 0; i < 5; ++i) {
-        auto* entry = msg.add_rank_infos();
-        auto* user = entry->mutable_user_info();
-        user->set_user_id(std::to_string(1301 + i));
-        user->set_name(names[i]);
-        user->set_level(50 - 2 * i);
-        auto* zone = entry->add_rpt_zone_rank_info();
-        zone->set_rank_zone_type(msg.rank_type());
-        zone->set_cfg_id(1);
-        zone->set_rank(i + 1);
-        zone->set_value(5000 - 400 * i);
-    }
-    auto* self = msg.mutable_self_info();
-    self->mutable_user_info()->set_user_id("7");
-    self->mutable_user_info()->set_name("Sample");
-    auto* zone = self->add_rpt_zone_rank_info();
-    zone->set_rank_zone_type(msg.rank_type());
-    zone->set_cfg_id(1);
-    zone->set_rank(11);
-    zone->set_value(1250);
-    RankProxy::getInstance().UnpackActivityChallengeBossDamageValue(msg);
-}
 
 // The sample world's season names no figure, so that it greets nobody at login; a season that greets shows its
 // featured hero's figure. The current season is given again as one that names Yara's.
@@ -81,7 +53,6 @@ GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "gifts") {
     ActivityHeroPracticeUIScene::Open();
 }
 GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "boss") {
-    sampleRanking();
     HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::CHALLENGE_BOSS;
     ActivityHeroPracticeUIScene::Open();
 }
@@ -101,7 +72,6 @@ GALLERY_SAMPLE(WishSummonChooseHeroUIDialog) {
 }
 
 GALLERY_SAMPLE(ChallengeBossRankUIDialog) {
-    sampleRanking();
     ActivityHeroPracticeUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<ChallengeBossRankUIDialog>();
 }
