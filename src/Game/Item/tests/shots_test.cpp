@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Game/Armor/ui/BagArmorPanel.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
@@ -184,6 +185,26 @@ TEST_F(BagShots, ShardDetail) {
     shot("shard-detail.png");
     detail->_OnClickButton_exchange();
     EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>()) << "exchange opens the shard sale";
+}
+
+// The shard guide starts from the bag: it waits for the shard list to be drawn and for a shard's detail to show.
+TEST_F(BagShots, TheShardListAndDetailWakeTheShardGuide) {
+    using ServerShared::SpecialTriggerType;
+    static int shard_triggers = 0;
+    shard_triggers = 0;
+    GuideSignals::install({.trigger = +[](SpecialTriggerType type) {
+        if (type == SpecialTriggerType::DERBIS) ++shard_triggers;
+    }});
+    BagUIDialog::Open("3");
+    frames();
+    EXPECT_EQ(shard_triggers, 1) << "the shard list was drawn";
+    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagDebrisInfo>();
+    ASSERT_TRUE(detail);
+    detail->SetGoodsInfo(DebrisProxy::getInstance().getLstDebrisHave().front());
+    Tavrel::PopUpManager::instance().AddPopUp(detail);
+    frames();
+    EXPECT_EQ(shard_triggers, 2) << "a shard's detail showed";
+    GuideSignals::install({});
 }
 
 TEST_F(BagShots, PlainCountPicker) {
