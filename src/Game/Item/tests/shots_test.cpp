@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "Game/Armor/ui/BagArmorPanel.h"
 #include "Game/Common/GuideSignals.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -30,6 +33,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
@@ -76,6 +80,28 @@ TEST_F(BagShots, ShardTab) {
 TEST_F(BagShots, ArmorTab) {
     BagUIDialog::Open("0");
     shot("bag-armor.png");
+}
+
+// A monthly card bought or run out while the armor tab is open changes the room it counts.
+TEST_F(BagShots, TheArmorRoomFollowsTheMonthlyCard) {
+    Tavrel::CommonGlobalConfig::Instance().ARMOR_CAPACITY_MONTH_VIP_ADDITION = 20;
+    ProtoMessage::MsgBagInfoResult info;
+    info.mutable_bag_info()->set_armor_capacity(100);
+    BagProxy::getInstance().OnBagInfoResult(info);
+    BagUIDialog::Open("0");
+    frames();
+    auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    auto* count =
+        bag->node()->findDeep("PanelBagArmorUITpl")->findDeep("Text_count")->getComponent<engine::Text>().get();
+    ASSERT_TRUE(count);
+    const std::string before = count->text();
+    auto& gifts = GiftDataManager::getInstance();
+    gifts.month_info = std::make_shared<ProtoMessage::MsgMonthVipInfo>();
+    gifts.month_info->set_expiry_time(std::numeric_limits<std::int32_t>::max());
+    gifts.MonthChange.invoke();
+    EXPECT_NE(count->text(), before) << "the card's room is counted";
+    EXPECT_TRUE(count->text().ends_with("/120")) << count->text();
 }
 
 TEST_F(BagShots, GoodsDetailAndSale) {
