@@ -25,6 +25,7 @@
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "Game/Item/widgets/BagSaleUIDialog.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Relic/ui/BagRelicPanel.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
@@ -34,12 +35,14 @@
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/assets/EffectController.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/text/Prompt.h"
 
 #include "BagScreens.h"
@@ -52,6 +55,32 @@ TEST_F(BagShots, GoodsTab) {
     auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->shownTab(), static_cast<int>(BagTab::TAB_GOODS));
+}
+
+// The chosen tab carries the selection highlight, and only that one.
+TEST_F(BagShots, TheChosenTabIsHighlighted) {
+    BagUIDialog::Open("2");
+    frames();
+    auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    engine::Node* goods = bag->node()->findDeep("Toggle_tab_prop");
+    engine::Node* armor = bag->node()->findDeep("Toggle_tab_equipment");
+    auto under = [](engine::Node* at, engine::Node* tab) {
+        for (; at; at = at->parent())
+            if (at == tab) return true;
+        return false;
+    };
+    ASSERT_TRUE(bag->tabEffect());
+    engine::Node* first = bag->tabEffect()->Root();
+    EXPECT_TRUE(under(first, goods));
+    armor->getComponent<engine::Toggle>()->setIsOn(true);
+    frames();
+    ASSERT_TRUE(bag->tabEffect());
+    EXPECT_TRUE(under(bag->tabEffect()->Root(), armor)) << "the highlight moves to the tab picked";
+    int on_goods = 0;
+    for (std::size_t i = 0; i < goods->childCount(); ++i)
+        if (goods->child(i)->activeSelf() && goods->child(i)->name().starts_with("sijieanniu")) ++on_goods;
+    EXPECT_EQ(on_goods, 0) << "the previous highlight is gone";
 }
 
 TEST_F(BagShots, ALockedTabStaysUnselected) {
@@ -127,6 +156,10 @@ TEST_F(BagShots, CustomBox) {
     box->rows()[1]->_OnClickButton_Add();
     shot("custom-box.png");
     EXPECT_EQ(box->chooseCount(), 2);
+    // A tap on the box or on a choice tells what it is.
+    EXPECT_TRUE(box->node()->findDeep("UIThingUITpl_big")->getComponent<UIThingClickTips>());
+    for (const auto& row : box->rows())
+        EXPECT_TRUE(row->node()->findDeep("UIThingUITpl")->getComponent<UIThingClickTips>());
 }
 
 // A held plus repeats from the 40th frame, then every 11th; letting go stops it.
