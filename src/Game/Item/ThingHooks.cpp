@@ -75,8 +75,8 @@ bool playWishResult(const ThingHooks::Things& things) { return wishStage && wish
 RewardDialog::RewardDialog(Show show) { rewardDialog = show; }
 
 void showRewardDialog(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
-                      bool show_double_bonus) {
-    if (rewardDialog) rewardDialog(things, show_name, title, show_double_bonus);
+                      bool show_double_bonus, int max_bonus_index) {
+    if (rewardDialog) rewardDialog(things, show_name, title, show_double_bonus, max_bonus_index);
 }
 
 ThingTipText::ThingTipText(ServerShared::ThingType type, std::string (*text)(int)) { tipTexts()[type] = text; }

@@ -49,13 +49,14 @@ bool playWishResult(const ThingHooks::Things& things);
 
 // The dialogs that show items: the reward list, and how to get a thing the player is short of. Their screens
 // register them; until they do, nothing shows.
+// max_bonus_index is the item of the first page that is highlighted, -1 for none.
 struct RewardDialog {
     using Show = void (*)(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
-                          bool show_double_bonus);
+                          bool show_double_bonus, int max_bonus_index);
     explicit RewardDialog(Show show);
 };
 void showRewardDialog(const std::vector<engine::Shared<IThing>>& things, bool show_name, const std::string& title,
-                      bool show_double_bonus);
+                      bool show_double_bonus, int max_bonus_index = -1);
 
 // The text of an item's tip for a kind whose owner words it (a dress's bonuses, a gem's value); the tip shows the
 // item's description for the other kinds.

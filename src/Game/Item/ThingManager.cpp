@@ -85,7 +85,7 @@ void ThingManager::ShowThingsInDialog(const Things& msg_things, bool show_name, 
     for (const auto& msg : msg_things)
         if (auto thing = ThingFactory::create(msg)) items.push_back(thing);
     if (items.empty()) return;
-    showRewardDialog(items, show_name, title, show_double_bonues);
+    showRewardDialog(items, show_name, title, show_double_bonues, max_bonus_index);
 }
 
 void ThingManager::ShowThingsInScene(const Things& msg_things) {

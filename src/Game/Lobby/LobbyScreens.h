@@ -32,6 +32,8 @@ struct RewardScreen {
     std::string title;
     engine::Callback<void()> close_callback;
     bool show_double_bonus = false;
+    // The item of the first page that is highlighted, -1 for none.
+    int max_bonus_index = -1;
 };
 
 // A preview of what a box or a task pays, from an item string ("5:10003:2|1:2:300").

@@ -1,14 +1,28 @@
 #include "Game/Player/ChatBubbleManager.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Item/Thing.h"
 #include "Game/Player/UserSession.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
+namespace {
+// Chat-bubble items take their name, picture, quality and description from the bubble table.
+const bool kChatBubbleThingRows = [] {
+    ThingRows::set(ThingType::ChatBubble, [](int id) -> std::optional<ThingRow> {
+        auto row = ChatBubbleConfig::Get(id);
+        if (!row) return std::nullopt;
+        return ThingRow{
+            .name = row->name(), .icon = row->icon_thing, .quality = row->quality, .description = row->desc()};
+    });
+    return true;
+}();
+}  // namespace
+
 void ChatBubbleConfig::FromRow(const Tavrel::DataRow& row) {
-    row.read(0, id, _name, quality, icon_thing, icon_left, icon_right);
+    row.read(0, id, _name, quality, icon_thing, icon_left, icon_right, _desc);
 }
 
 std::string ChatBubbleClient::name() const { return config ? config->name() : std::string(); }

@@ -27,10 +27,11 @@ struct ChatBubbleConfig : Tavrel::ConfigRow<ChatBubbleConfig, ChatBubbleConfigMa
     int32_t quality = 0;
     std::string icon_thing, icon_left, icon_right;
     const std::string& name() { return _name.get(); }
+    const std::string& desc() { return _desc.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 
   private:
-    Tavrel::LocalisedText _name;
+    Tavrel::LocalisedText _name, _desc;
 };
 
 struct ChatBubbleConfigManager : Tavrel::GameConfigManager<int32_t, ChatBubbleConfig> {

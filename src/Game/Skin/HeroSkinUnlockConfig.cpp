@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "Game/Item/Thing.h"
 #include "Game/Player/UserLookups.h"
 #include "Game/Skin/SkinGiftBag.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,19 @@
 
 namespace {
 using Cond = HeroSkinUnlockConditionType;
+
+// Skin items take their name, portrait, quality and unlock text from the skin table.
+const bool kSkinThingRows = [] {
+    ThingRows::set(ThingType::Skin, [](int id) -> std::optional<ThingRow> {
+        auto row = HeroSkinUnlockConfig::Get(id);
+        if (!row) return std::nullopt;
+        return ThingRow{.name = row->name(),
+                        .icon = row->avatar_icon_b,
+                        .quality = row->avatar_quality,
+                        .description = row->unlock_desc()};
+    });
+    return true;
+}();
 
 int32_t field(const std::vector<std::string_view>& parts, std::size_t i) {
     if (i >= parts.size()) return 0;

@@ -4,8 +4,11 @@
 #include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/MonthCardUtils.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/widgets/BagTabs.h"
+#include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -13,8 +16,10 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/ButtonClickName.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "update/VersionProxy.h"
 
 namespace {
 const BagTabPanel kArmorTab{BagTab::TAB_ARMOR, &BagTabs::bindOn<PanelBagArmor>};
@@ -81,11 +86,13 @@ void ItemBagArmor::AddQualityEffectIfNull() {
 void PanelBagArmor::OnShow() {
     PanelBagArmorUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    GiftDataManager::getInstance().MonthChange.add({this, &PanelBagArmor::onMonthCardChange});
     ArmorProxy::getInstance().observer.attach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::rebuild});
 }
 
 void PanelBagArmor::OnHide() {
     Observer::getInstance().detach(ObserverCode::BAG_INFO, {this, &PanelBagArmor::refreshCount});
+    GiftDataManager::getInstance().MonthChange.remove({this, &PanelBagArmor::onMonthCardChange});
     ArmorProxy::getInstance().observer.detach(ArmorProxy::ARMOR_CHANGE, {this, &PanelBagArmor::rebuild});
     if (auto* pump = Tavrel::Global::Instance()) pump->unregisterUpdate({this, &PanelBagArmor::step});
     armorCells().DespawnToHideLayer(static_cast<int>(id()));
@@ -139,6 +146,12 @@ void PanelBagArmor::onArmorClick(const std::string& armor_id) {
 
 void PanelBagArmor::_OnClickButton_add_limit() {
     PanelBagArmorUITplGen::_OnClickButton_add_limit();
+    // Without a running monthly card the card's offer comes first; its confirm buys the room at the listed price.
+    if (!VersionProxy::Instance().IsReview() &&
+        !Utils::CheckMonthCardAndShowBuyDialog(
+            "MONTH_CARD_BAG_ADD", -1, 0, Tavrel::CommonGlobalConfig::Instance().ARMOR_CAPACITY_COST,
+            [] { BagCommand::AddArmorCapacity(); }, std::string(Tavrel::ButtonClickName::MONTH_CARD_BAG_ADD)))
+        return;
     Prompt::OKCancel options;
     options.ok_click_callback = {&BagProxy::getInstance(), [] { BagCommand::AddArmorCapacity(); }};
     Prompt::alertOKCancel(Lang::get("BAG_ADD_CAPACITY"), std::move(options));

@@ -54,6 +54,8 @@ class PanelBagArmor : public UICodeGenerate::PanelBagArmorUITplGen {
 
   private:
     void refreshCount(const engine::Any& = {});
+    // The monthly card adds room while it runs.
+    void onMonthCardChange() { refreshCount(); }
     void rebuild(const engine::Any& = {});
     void step();
     void onArmorClick(const std::string& armor_id);

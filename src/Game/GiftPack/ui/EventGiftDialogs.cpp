@@ -343,12 +343,14 @@ void EventMonthUIDialog::showDialog(const std::string& str_title, const std::str
     dialog->ActionContinue = std::move(act_continue);
     dialog->ClickName = click_name;
     const bool world_boss = click_name == kWorldBossClick;
+    // Without a VIP line the VIP button would stand empty: the card's button then takes the middle alone.
+    const bool vip_line = !world_boss && !str_vip.empty();
     for (engine::Node* node : {dialog->c_imagebutton_bg2 ? dialog->c_imagebutton_bg2->node() : nullptr,
-                               dialog->c_text_vip ? dialog->c_text_vip->node() : nullptr,
-                               dialog->c_text2_jixu ? dialog->c_text2_jixu->node() : nullptr})
-        if (node) node->setActive(!world_boss);
+                               dialog->c_text_vip ? dialog->c_text_vip->node() : nullptr})
+        if (node) node->setActive(vip_line);
+    if (dialog->c_text2_jixu) dialog->c_text2_jixu->node()->setActive(!world_boss);
     if (dialog->c_imagebutton_bg1)
-        dialog->c_imagebutton_bg1->node()->setAnchoredPosition({world_boss ? 0.0f : -120.0f, -10.0f});
+        dialog->c_imagebutton_bg1->node()->setAnchoredPosition({vip_line ? -120.0f : 0.0f, -10.0f});
     popUp(0.5f, static_cast<EventMonthUIDialog*>(nullptr));
 }
 

@@ -93,6 +93,45 @@ TEST_F(ItemStrings, NamesIconsAndStars) {
     EXPECT_EQ(dynamic_cast<ThingSpecialArmor&>(*ThingFactory::create(msg)).star, 1);
 }
 
+// Skins, face frames and chat bubbles live in other features' tables; their items still show a name, a picture
+// and a quality, so a reply or a reward that grants one neither shows a blank icon nor drops it.
+TEST_F(ItemStrings, SkinsFramesAndBubblesReadTheirOwnersTables) {
+    tables.table("cfg/hero/cfg_hero_skin_unlock",
+                 "id,collect_id,is_activity_charge,hide_in_normal_charge,avatar_name,spine_name,avatar_icon_b,"
+                 "avatar_icon_small,is_advanced,avatar_quality,hero_cid,is_default,attribute,unlock_cond1,"
+                 "unlock_operation,unlock_cond2,ui_link,unlock_desc,is_show,audio_folder_name,audio_name,"
+                 "audio_random_count,need_show,scene_path,image_bg_path\n"
+                 "1005,0,0,0,SKIN_NAME,hero_1005,hero_1005_b.png,hero_1005.png,0,5,1005,0,,,0,,,SKIN_HOW,1,,,0,1,,\n");
+    tables.table("cfg/cfg_face_frame",
+                 "cfg_id,type,quality,name,useEffect,icon,desc\n3,1,4,FRAME_NAME,0,frame_3.png,FD\n");
+    tables.table("cfg/cfg_chat_bubble",
+                 "id,name,quality,icon_thing,icon_left,icon_right,desc,is_permanent,expiration_time\n"
+                 "1002,BUBBLE_NAME,3,bubble_1002.png,l.png,r.png,BD,1,\n");
+    struct Case {
+        const char* text;
+        const char* name;
+        std::string icon;
+        int quality, count;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"12:1005", "SKIN_NAME", "Assets/Textures/UIResources/Common/~pictures/Hero/hero_1005_b.png", 5, 0, "SKIN_HOW"},
+        {"13:3", "FRAME_NAME", std::string(kIconFolder) + "FaceFrame/frame_3.png", 4, 1, "FD"},
+        {"18:1002", "BUBBLE_NAME", std::string(kIconFolder) + "ChatBubble/bubble_1002.png", 3, 1, "BD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto thing = ThingFactory::create(std::string(c.text));
+        ASSERT_TRUE(thing);
+        EXPECT_EQ(thing->name(), c.name);
+        EXPECT_EQ(thing->icon_path(), c.icon);
+        EXPECT_EQ(thing->quality(), c.quality);
+        EXPECT_EQ(thing->count(), c.count);
+        EXPECT_EQ(thing->description(), c.description);
+        EXPECT_EQ(ThingFactory::SoundThingText(c.text, "reply"), c.text) << "a known item is kept";
+    }
+}
+
 TEST_F(ItemStrings, TypesWithoutAKindGiveNone) {
     for (const char* text : {"21:1:1", "22:1:1", "0:1:1", "99:1:1"}) {
         SCOPED_TRACE(text);

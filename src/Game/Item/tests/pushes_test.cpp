@@ -116,6 +116,30 @@ TEST_F(Pushes, AHeroGrantTakesTheComposeRouteOnlyAlone) {
     EXPECT_EQ(rewardIcons(reward), 2);
 }
 
+// A caller may name the best item of the first page (the fountain's wish does): that icon alone carries the
+// highlight, which leaves with the page.
+TEST_F(Pushes, TheNamedBestItemIsHighlighted) {
+    ProtoMessage::MsgThingArrayGiveUser message = grant(1, {{1, 1}, {1, 2}, {5, 20001}, {5, 10001}, {7, 1001}});
+    ThingManager::ShowThingsInDialog(message.things(), true, "", false, 2);
+    frames();
+    RewardUIDialog* dialog = shownReward();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->highlightCount(), 1);
+    engine::Node* grid = dialog->node()->findDeep("Transform_content");
+    ASSERT_TRUE(grid);
+    std::vector<engine::Node*> icons;
+    for (std::size_t i = 0; i < grid->childCount(); ++i)
+        if (grid->child(i)->activeSelf()) icons.push_back(grid->child(i));
+    ASSERT_EQ(icons.size(), 5u);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(icons[i]->findDeep("Effect_huang(Clone)") != nullptr || icons[i]->findDeep("Effect_huang") != nullptr,
+                  i == 2)
+            << "icon " << i;
+    dialog->onBtnCloseClick();
+    frames();
+    EXPECT_EQ(dialog->highlightCount(), 0) << "the highlight leaves with its page";
+}
+
 TEST_F(Pushes, NothingShowsForAnEmptyOrSilentGrant) {
     for (int notify_type : {5, 1}) {
         auto silent = packetOf(grant(notify_type, notify_type == 5 ? std::vector<std::pair<int, int>>{{5, 20001}}

@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "Game/Armor/ui/BagArmorPanel.h"
+#include "Game/Common/GuideSignals.h"
+#include "Game/GiftPack/GiftDataManager.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
+#include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -21,6 +25,7 @@
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "Game/Item/widgets/BagSaleUIDialog.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Relic/ui/BagRelicPanel.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
@@ -29,12 +34,15 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/CommonGlobalConfig.h"
+#include "framework/assets/EffectController.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
+#include "framework/ui/effects/UIEffects.h"
 #include "framework/ui/text/Prompt.h"
 
 #include "BagScreens.h"
@@ -47,6 +55,32 @@ TEST_F(BagShots, GoodsTab) {
     auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->shownTab(), static_cast<int>(BagTab::TAB_GOODS));
+}
+
+// The chosen tab carries the selection highlight, and only that one.
+TEST_F(BagShots, TheChosenTabIsHighlighted) {
+    BagUIDialog::Open("2");
+    frames();
+    auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    engine::Node* goods = bag->node()->findDeep("Toggle_tab_prop");
+    engine::Node* armor = bag->node()->findDeep("Toggle_tab_equipment");
+    auto under = [](engine::Node* at, engine::Node* tab) {
+        for (; at; at = at->parent())
+            if (at == tab) return true;
+        return false;
+    };
+    ASSERT_TRUE(bag->tabEffect());
+    engine::Node* first = bag->tabEffect()->Root();
+    EXPECT_TRUE(under(first, goods));
+    armor->getComponent<engine::Toggle>()->setIsOn(true);
+    frames();
+    ASSERT_TRUE(bag->tabEffect());
+    EXPECT_TRUE(under(bag->tabEffect()->Root(), armor)) << "the highlight moves to the tab picked";
+    int on_goods = 0;
+    for (std::size_t i = 0; i < goods->childCount(); ++i)
+        if (goods->child(i)->activeSelf() && goods->child(i)->name().starts_with("sijieanniu")) ++on_goods;
+    EXPECT_EQ(on_goods, 0) << "the previous highlight is gone";
 }
 
 TEST_F(BagShots, ALockedTabStaysUnselected) {
@@ -77,6 +111,28 @@ TEST_F(BagShots, ArmorTab) {
     shot("bag-armor.png");
 }
 
+// A monthly card bought or run out while the armor tab is open changes the room it counts.
+TEST_F(BagShots, TheArmorRoomFollowsTheMonthlyCard) {
+    Tavrel::CommonGlobalConfig::Instance().ARMOR_CAPACITY_MONTH_VIP_ADDITION = 20;
+    ProtoMessage::MsgBagInfoResult info;
+    info.mutable_bag_info()->set_armor_capacity(100);
+    BagProxy::getInstance().OnBagInfoResult(info);
+    BagUIDialog::Open("0");
+    frames();
+    auto* bag = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(bag);
+    auto* count =
+        bag->node()->findDeep("PanelBagArmorUITpl")->findDeep("Text_count")->getComponent<engine::Text>().get();
+    ASSERT_TRUE(count);
+    const std::string before = count->text();
+    auto& gifts = GiftDataManager::getInstance();
+    gifts.month_info = std::make_shared<ProtoMessage::MsgMonthVipInfo>();
+    gifts.month_info->set_expiry_time(std::numeric_limits<std::int32_t>::max());
+    gifts.MonthChange.invoke();
+    EXPECT_NE(count->text(), before) << "the card's room is counted";
+    EXPECT_TRUE(count->text().ends_with("/120")) << count->text();
+}
+
 TEST_F(BagShots, GoodsDetailAndSale) {
     Tavrel::PopUpOptions options;
     options.param = GoodsManager::getInstance().getGoodsInfo(20001);
@@ -100,6 +156,10 @@ TEST_F(BagShots, CustomBox) {
     box->rows()[1]->_OnClickButton_Add();
     shot("custom-box.png");
     EXPECT_EQ(box->chooseCount(), 2);
+    // A tap on the box or on a choice tells what it is.
+    EXPECT_TRUE(box->node()->findDeep("UIThingUITpl_big")->getComponent<UIThingClickTips>());
+    for (const auto& row : box->rows())
+        EXPECT_TRUE(row->node()->findDeep("UIThingUITpl")->getComponent<UIThingClickTips>());
 }
 
 // A held plus repeats from the 40th frame, then every 11th; letting go stops it.
@@ -184,6 +244,26 @@ TEST_F(BagShots, ShardDetail) {
     shot("shard-detail.png");
     detail->_OnClickButton_exchange();
     EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>()) << "exchange opens the shard sale";
+}
+
+// The shard guide starts from the bag: it waits for the shard list to be drawn and for a shard's detail to show.
+TEST_F(BagShots, TheShardListAndDetailWakeTheShardGuide) {
+    using ServerShared::SpecialTriggerType;
+    static int shard_triggers = 0;
+    shard_triggers = 0;
+    GuideSignals::install({.trigger = +[](SpecialTriggerType type) {
+        if (type == SpecialTriggerType::DERBIS) ++shard_triggers;
+    }});
+    BagUIDialog::Open("3");
+    frames();
+    EXPECT_EQ(shard_triggers, 1) << "the shard list was drawn";
+    auto* detail = Tavrel::UIManager::instance().LoadUI<DialogBagDebrisInfo>();
+    ASSERT_TRUE(detail);
+    detail->SetGoodsInfo(DebrisProxy::getInstance().getLstDebrisHave().front());
+    Tavrel::PopUpManager::instance().AddPopUp(detail);
+    frames();
+    EXPECT_EQ(shard_triggers, 2) << "a shard's detail showed";
+    GuideSignals::install({});
 }
 
 TEST_F(BagShots, PlainCountPicker) {

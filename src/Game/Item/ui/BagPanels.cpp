@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/DebrisProxy.h"
@@ -112,6 +113,8 @@ void PanelBagDebris::refresh(const engine::Any&) {
         icon->onIconClick = {this, &PanelBagDebris::onDebrisClick};
     }
     if (!list.empty() || !god_list.empty()) postSound("card_open");
+    // The shard guide waits for the shard list to be drawn.
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::DERBIS);
 }
 
 void PanelBagDebris::onDebrisClick(const ThingPtr& thing) {

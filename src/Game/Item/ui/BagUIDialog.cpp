@@ -10,6 +10,7 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIEffects.h"
 
 namespace {
 const Tavrel::ScreenClass<BagUIDialog> kBag{"Bag/BagUIDialog"};
@@ -17,6 +18,9 @@ const Tavrel::ScreenClass<BagUIDialog> kBag{"Bag/BagUIDialog"};
 constexpr int kDebrisBagLevel = 11;
 constexpr int kSpecialArmorLevel = 26;
 constexpr int kRelicLevel = 29;
+// The chosen tab's highlight.
+constexpr const char* kTabEffect = "sijieanniu_Effect_02";
+constexpr float kTabEffectLife = 10;
 }  // namespace
 
 namespace {
@@ -95,7 +99,13 @@ void BagUIDialog::onLevelChange(const engine::Any&) {
 
 void BagUIDialog::PlayOpenSound() { postSound("dialog_open"); }
 
-void BagUIDialog::onTabClick(engine::Toggle* toggle) { postSound("btn_switch1"); }
+void BagUIDialog::onTabClick(engine::Toggle* toggle) {
+    postSound("btn_switch1");
+    auto* effects = Tavrel::UIEffectManager::Instance();
+    if (!effects) return;
+    if (_effect_toggle) effects->Despawn(_effect_toggle.get());
+    _effect_toggle = toggle ? effects->Play(kTabEffect, toggle->node(), true, false, 0, kTabEffectLife) : nullptr;
+}
 
 void BagUIDialog::_OnClickbtn_close() {
     BagUIDialogGen::_OnClickbtn_close();

@@ -9,7 +9,12 @@
 
 #include "BagUIDialogGen.h"
 #include "Game/Item/widgets/BagTabs.h"
+#include "engine/core/Ref.h"
 #include "framework/ui/widgets/PanelToggleControl.h"
+
+namespace Tavrel {
+class EffectController;
+}
 
 class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
   public:
@@ -21,6 +26,8 @@ class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
     void OnHideDialog() override;
     void PlayOpenSound() override;
     int shownTab() const { return _panel_control.GetCurrentShowType(); }
+    // The selection effect playing on the chosen tab, if any.
+    Tavrel::EffectController* tabEffect() const { return _effect_toggle.get(); }
 
   protected:
     void _OnClickbtn_close() override;
@@ -32,4 +39,5 @@ class BagUIDialog : public UICodeGenerate::BagUIDialogGen {
     Panel* attach(const engine::Ref<Binder>& binder);
 
     Tavrel::PanelToggleControl _panel_control;
+    engine::Ref<Tavrel::EffectController> _effect_toggle;
 };

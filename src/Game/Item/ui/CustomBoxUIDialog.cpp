@@ -4,6 +4,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
+#include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/core/Global.h"
@@ -18,12 +19,8 @@ namespace {
 const Tavrel::ScreenClass<CustomBoxUIDialog> kBox{"Bag/CustomBoxUIDialog"};
 const Tavrel::ScreenClass<ItemBagCustomBoxTpl> kRow{"Bag/Tpl/ItemBagCustomBoxTpl"};
 
-template <class Binder>
-UIThing* iconOn(const engine::Ref<Binder>& binder) {
-    if (!binder) return nullptr;
-    auto found = binder->node()->template getComponent<UIThing>();
-    return found ? found.get() : binder->node()->template addComponent<UIThing>();
-}
+// The box's and the choices' icons tell what they are when tapped.
+UIThing* iconOn(const engine::Ref<Tavrel::UIBinder>& binder) { return attachClickTips(binder); }
 
 int boxesHeld(const GoodsPtr& goods) {
     return goods ? GoodsManager::getInstance().getGoodsCount(goods->getCfgId()) : 0;

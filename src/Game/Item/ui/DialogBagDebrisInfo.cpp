@@ -1,5 +1,6 @@
 #include "Game/Item/ui/DialogBagDebrisInfo.h"
 
+#include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Item/DebrisProxy.h"
@@ -25,6 +26,12 @@ void DialogBagDebrisInfo::OnAwake() {
     if (!c_uithinguitpl) return;
     auto found = c_uithinguitpl->node()->getComponent<UIThing>();
     ui_thing = found ? found.get() : c_uithinguitpl->node()->addComponent<UIThing>();
+}
+
+// The shard guide waits for a shard's detail to show.
+void DialogBagDebrisInfo::OnShowDialog(const engine::Any& param) {
+    BagPatchDetailUIDialogGen::OnShowDialog(param);
+    GuideSignals::trigger(ServerShared::SpecialTriggerType::DERBIS);
 }
 
 void DialogBagDebrisInfo::OnHideDialog() {

@@ -11,6 +11,7 @@ class UIThing;
 class DialogBagDebrisInfo : public UICodeGenerate::BagPatchDetailUIDialogGen {
   public:
     void OnAwake() override;
+    void OnShowDialog(const engine::Any& param = {}) override;
     void OnHideDialog() override;
     // A hero-shard or god-shard stack, by the item's kind.
     void SetGoodsInfo(const ThingPtr& debris);

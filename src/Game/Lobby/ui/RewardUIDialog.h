@@ -11,6 +11,11 @@
 #include "Game/Item/Thing.h"
 #include "RewardUIDialogGen.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+
+namespace Tavrel {
+class EffectController;
+}
 
 class RewardUIDialog : public UICodeGenerate::RewardUIDialogGen {
   public:
@@ -29,12 +34,13 @@ class RewardUIDialog : public UICodeGenerate::RewardUIDialogGen {
     void OnHideDialog() override;
     void onBtnCloseClick() override;
     int shownCount() const { return _shown; }
+    int highlightCount() const { return static_cast<int>(_lst_effect.size()); }
     std::size_t waitingCount() const { return _lst_thing_wait.size(); }
 
   private:
     void _SetThingArray(const std::vector<ThingPtr>* things, bool show_name, const std::string& title,
-                        engine::Callback<void()> close_callback);
-    void _showThings(const std::vector<ThingPtr>& page);
+                        engine::Callback<void()> close_callback, int max_bonus_index = -1);
+    void _showThings(const std::vector<ThingPtr>& page, int max_bonus_index = -1);
     std::vector<ThingPtr> _nextWaitingPage();
     void _returnIcons();
 
@@ -43,5 +49,6 @@ class RewardUIDialog : public UICodeGenerate::RewardUIDialogGen {
     bool _show_name = true;
     bool _show_double_bonues = false;
     engine::Callback<void()> _close_callback;
+    std::vector<engine::Ref<Tavrel::EffectController>> _lst_effect;
     int _shown = 0;
 };
