@@ -34,9 +34,10 @@ void LinkActivityProxy::_RunInitCallBack() {
     call();
 }
 
-bool LinkActivityProxy::_OnStartUpFailed(GameService::ResultCode code, const std::string&) {
+// The login goes on; the refusal's text comes from the usual handling that runs after this (toasting it here too
+// showed it twice).
+bool LinkActivityProxy::_OnStartUpFailed(GameService::ResultCode, const std::string&) {
     _RunInitCallBack();
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
     return false;
 }
 

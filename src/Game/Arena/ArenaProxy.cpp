@@ -224,9 +224,9 @@ void goBuy() {
     Tavrel::openScreen(ArenaBuyCountScreen{});
 }
 
+// The refusal's text comes from the usual handling that runs after this; toasting it here too showed it twice.
 bool onStartChallengeFail(ResultCode code, const std::string&) {
     if (code == ResultCode::ARENA_CHALLENGE_TARGET_NOT_IN_LIST) requestRefreshChallengeList();
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
     return false;
 }
 }  // namespace
