@@ -67,6 +67,12 @@ TEST_F(GuildScreens, TheEmblemListStartsFreshAndCancelAlwaysCloses) {
     dialog = open<ChangeGuildEmblemUIDialog>();
     click(dialog, "Button_cancel");
     EXPECT_FALSE(popups().IsShow(dialog));
+    // The close button closes with the closing sound.
+    dialog = open<ChangeGuildEmblemUIDialog>();
+    host->sounds.clear();
+    click(dialog, "Button_close");
+    EXPECT_FALSE(popups().IsShow(dialog));
+    EXPECT_EQ(host->sounds, (std::vector<std::string>{"btn_click", "btn_close"}));
 }
 
 TEST_F(GuildScreens, AFreeRenameIsSentWithoutTheGoldItWouldCost) {
