@@ -11,6 +11,9 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/widgets/GuildWarBlock.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/GoodsConfig.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "GuildKit.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
@@ -164,6 +167,12 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
     EXPECT_FALSE(dialog->playing());
     EXPECT_TRUE(dialog->closesOnTap());
     EXPECT_EQ(bound<engine::Text>(dialog, "Text_progress")->text(), "450/600");
+    // The three chests are treasure boxes, counted as the reached tiers hold them: the first twice, the second
+    // once, the third (the tier not reached) none yet.
+    for (int32_t id : GuildDungeonCommonConfig::Instance().boxes()) EXPECT_TRUE(GoodsTreasureBoxConfig::Get(id)) << id;
+    std::vector<int64_t> counts;
+    for (auto* chest : dialog->chests()) counts.push_back(chest->thing ? chest->thing->count() : -1);
+    EXPECT_EQ(counts, (std::vector<int64_t>{2, 1, 0}));
     click(dialog, "Button_hide");
     EXPECT_FALSE(popups().IsShow(dialog));
 }
