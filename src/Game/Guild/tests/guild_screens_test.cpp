@@ -22,6 +22,8 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 
 namespace {
 using namespace guildtest;
@@ -180,6 +182,26 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
 }  // namespace
 
 namespace {
+
+TEST_F(GuildScreens, AnOfficerConfirmsTheDungeonsHonorCostBeforeItOpens) {
+    auto reply = myGuild(2, Tavrel::TimeUtil::now());  // the leader, signed in today
+    reply.mutable_guild_model()->set_dungeon_open_time(0);  // closed long ago: it needs opening
+    server->reply("guild/outer/load_my_guild", reply);
+    GuildUIScene::Open(GuildPanelType::Main);
+    settle();
+    auto* scene = GuildUIScene::Loaded();
+    ASSERT_TRUE(scene && scene->panelMain());
+    click(scene->panelMain(), "Button_dungeon_open");
+    auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+    ASSERT_TRUE(confirm && confirm->node()->activeInHierarchy());
+    const std::string text = bound<engine::Text>(confirm, "Text_content")->text();
+    EXPECT_EQ(text, Lang::format("GUILD_OPEN_DUNGEON_TIPS", GuildCommonConfig::Instance().dungeon_open_honor_cost));
+    EXPECT_EQ(text.find("GUILD_OPEN_DUNGEON_TIPS"), std::string::npos) << "a text, not its key";
+    click(confirm, "Button_confirm");
+    settle();
+    EXPECT_EQ(server->requests("guild/outer/open_dungeon").size(), 1u);
+    Tavrel::SceneManager::instance().popScene();
+}
 
 TEST_F(GuildScreens, TheGuildWarBlockFollowsTheSeason) {
     proxy().onLoadReply(myGuild());
