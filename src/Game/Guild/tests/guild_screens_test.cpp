@@ -184,7 +184,7 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
 namespace {
 
 TEST_F(GuildScreens, AnOfficerConfirmsTheDungeonsHonorCostBeforeItOpens) {
-    auto reply = myGuild(2, Tavrel::TimeUtil::now());  // the leader, signed in today
+    auto reply = myGuild(2, Tavrel::TimeUtil::now());       // the leader, signed in today
     reply.mutable_guild_model()->set_dungeon_open_time(0);  // closed long ago: it needs opening
     server->reply("guild/outer/load_my_guild", reply);
     GuildUIScene::Open(GuildPanelType::Main);
