@@ -203,6 +203,24 @@ TEST_F(GuildScreens, AnOfficerConfirmsTheDungeonsHonorCostBeforeItOpens) {
     Tavrel::SceneManager::instance().popScene();
 }
 
+TEST_F(GuildScreens, TheDungeonsOpeningNoticeSaysItIsOpenAndReloadsTheGuild) {
+    proxy().onLoadReply(myGuild(2, Tavrel::TimeUtil::now()));
+    GuildUIScene::Open(GuildPanelType::Main);
+    settle();
+    const auto loads = server->requests("guild/outer/load_my_guild").size();
+    GuildDungeonManager::getInstance().onGuildDungeonOpen();
+    frames(3);
+    auto* notice = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+    ASSERT_TRUE(notice && notice->node()->activeInHierarchy());
+    const std::string text = bound<engine::Text>(notice, "Text_content")->text();
+    EXPECT_EQ(text, Lang::get("GUILD_DUNGEON_OPEN_TIPS"));
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    settle();
+    EXPECT_EQ(server->requests("guild/outer/load_my_guild").size(), loads + 1);
+    click(notice, "Button_close");
+    Tavrel::SceneManager::instance().popScene();
+}
+
 TEST_F(GuildScreens, TheGuildWarBlockFollowsTheSeason) {
     proxy().onLoadReply(myGuild());
     engine::Node* root = engine::layout::instantiate("PanelGuildMainUITpl", nullptr);
