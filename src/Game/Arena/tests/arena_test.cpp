@@ -76,6 +76,15 @@ TEST_F(Arena, ARefusedChallengeAsksForANewListAndShowsItsTextOnce) {
     EXPECT_EQ(server.requests("lobby/out/start_arena_challenge").size(), 1u);
     EXPECT_EQ(server.requests("lobby/out/refresh_arena_challenge_list").size(), 1u);
     EXPECT_EQ(host.toasts.size() + prompted.size(), 1u) << "the refusal's text shows once";
+    // A call that gets no answer is told once too.
+    host.toasts.clear();
+    prompted.clear();
+    Prompt::observeToasts([&prompted](const std::string& text) { prompted.push_back(text); });
+    server.fail("lobby/out/start_arena_challenge");
+    ArenaCommand::requestStartChallenge(target);
+    playertest::settle();
+    Prompt::observeToasts({});
+    EXPECT_EQ(host.toasts.size() + prompted.size(), 1u) << "an unanswered call is told once";
 }
 
 TEST_F(Arena, TheRewardIsReceivableOnlyWhenNotReceivedSinceTheLastSettlement) {
