@@ -34,9 +34,12 @@ void LinkActivityProxy::_RunInitCallBack() {
     call();
 }
 
-bool LinkActivityProxy::_OnStartUpFailed(GameService::ResultCode code, const std::string&) {
+// The login goes on. A refusal's text comes from the usual handling that runs after this (toasting it here too
+// showed it twice); a call that got no answer (code FAIL) is told here, since nothing follows for it.
+bool LinkActivityProxy::_OnStartUpFailed(GameService::ResultCode code, const std::string& msg) {
     _RunInitCallBack();
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
+    if (code == GameService::ResultCode::FAIL)
+        Prompt::autoAlert(msg.empty() ? Lang::get(ServerShared::resultCodeName(code)) : msg);
     return false;
 }
 

@@ -224,9 +224,11 @@ void goBuy() {
     Tavrel::openScreen(ArenaBuyCountScreen{});
 }
 
-bool onStartChallengeFail(ResultCode code, const std::string&) {
+// A refusal's text comes from the usual handling that runs after this (toasting it here too showed it twice); a
+// call that got no answer (code FAIL) is told here, since nothing follows for it.
+bool onStartChallengeFail(ResultCode code, const std::string& msg) {
     if (code == ResultCode::ARENA_CHALLENGE_TARGET_NOT_IN_LIST) requestRefreshChallengeList();
-    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
+    if (code == ResultCode::FAIL) Prompt::autoAlert(msg.empty() ? Lang::get(ServerShared::resultCodeName(code)) : msg);
     return false;
 }
 }  // namespace

@@ -9,6 +9,8 @@
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/Prompt.h"
 #include "platform/ChargeManager.h"
 
 using namespace activitytest;
@@ -190,11 +192,17 @@ TEST_F(LinkLogin, ConfigThenSummonContinuesOnceAndKeepsDaysOnlyWhileRunning) {
 
 TEST_F(LinkLogin, ARefusedConfigContinuesAtOnceWithoutTheSummonRequest) {
     answer("lobby/out/link_activity_login_get_config", refusal(17));
+    uitest::setUp({});
+    uitest::addPromptTemplates();
+    std::vector<std::string> prompted;
+    Prompt::observeToasts([&prompted](const std::string& text) { prompted.push_back(text); });
     int runs = 0;
     LinkActivityProxy::getInstance().Initialize([&runs] { ++runs; });
     settle();
+    Prompt::observeToasts({});
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(paths(), std::vector<std::string>{"lobby/out/link_activity_login_get_config"});
+    EXPECT_EQ(host.toasts.size() + prompted.size(), 1u) << "the refusal's text shows once";
 }
 
 TEST_F(LinkLogin, ARefusedSummonAfterTheConfigContinuesOnce) {

@@ -8,10 +8,13 @@
 #include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Player/User.h"
+#include "Game/Player/tests/PlayerTestKit.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/tests/RecordingHost.h"
 #include "framework/ui/tests/UITestKit.h"
+#include "framework/ui/text/Prompt.h"
 
 using ProtoMessage::MsgArenaReportInfo;
 using ProtoMessage::MsgArenaUserDetailInfo;
@@ -50,6 +53,38 @@ TEST_F(Arena, TheFirstRecordAfterLoginSetsBothRanksAndLaterOnesKeepThePrevious) 
     EXPECT_EQ(arena.yesterday_rank, 60) << "a yesterday rank of 0 keeps the one held";
     arena.OnBuyChallengeCount(6);
     EXPECT_EQ(arena.self_user_detail_info.left_challenge_count(), 6);
+}
+
+TEST_F(Arena, ARefusedChallengeAsksForANewListAndShowsItsTextOnce) {
+    uitest::addPromptTemplates();
+    RecordingHost host;
+    std::vector<std::string> prompted;
+    Prompt::observeToasts([&prompted](const std::string& text) { prompted.push_back(text); });
+    playertest::Server server;
+    server.refuse("lobby/out/start_arena_challenge",
+                  static_cast<uint8_t>(ServerShared::ResultCode::ARENA_CHALLENGE_TARGET_NOT_IN_LIST));
+    auto self = record(57);
+    self.set_left_challenge_count(3);
+    arena.onGetSelfUserInfo(self);
+    ProtoMessage::MsgArenaUserBriefInfo target;
+    target.set_uid("9");
+    target.set_rank(12);
+    ArenaCommand::requestStartChallenge(target);
+    playertest::settle();
+    playertest::settle();
+    Prompt::observeToasts({});
+    EXPECT_EQ(server.requests("lobby/out/start_arena_challenge").size(), 1u);
+    EXPECT_EQ(server.requests("lobby/out/refresh_arena_challenge_list").size(), 1u);
+    EXPECT_EQ(host.toasts.size() + prompted.size(), 1u) << "the refusal's text shows once";
+    // A call that gets no answer is told once too.
+    host.toasts.clear();
+    prompted.clear();
+    Prompt::observeToasts([&prompted](const std::string& text) { prompted.push_back(text); });
+    server.fail("lobby/out/start_arena_challenge");
+    ArenaCommand::requestStartChallenge(target);
+    playertest::settle();
+    Prompt::observeToasts({});
+    EXPECT_EQ(host.toasts.size() + prompted.size(), 1u) << "an unanswered call is told once";
 }
 
 TEST_F(Arena, TheRewardIsReceivableOnlyWhenNotReceivedSinceTheLastSettlement) {

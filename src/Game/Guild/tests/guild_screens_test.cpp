@@ -11,6 +11,9 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/widgets/GuildWarBlock.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Item/GoodsConfig.h"
+#include "Game/Item/Thing.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "GuildKit.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputField.h"
@@ -19,6 +22,8 @@
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 
 namespace {
 using namespace guildtest;
@@ -67,6 +72,12 @@ TEST_F(GuildScreens, TheEmblemListStartsFreshAndCancelAlwaysCloses) {
     dialog = open<ChangeGuildEmblemUIDialog>();
     click(dialog, "Button_cancel");
     EXPECT_FALSE(popups().IsShow(dialog));
+    // The close button closes with the closing sound.
+    dialog = open<ChangeGuildEmblemUIDialog>();
+    host->sounds.clear();
+    click(dialog, "Button_close");
+    EXPECT_FALSE(popups().IsShow(dialog));
+    EXPECT_EQ(host->sounds, (std::vector<std::string>{"btn_click", "btn_close"}));
 }
 
 TEST_F(GuildScreens, AFreeRenameIsSentWithoutTheGoldItWouldCost) {
@@ -158,6 +169,12 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
     EXPECT_FALSE(dialog->playing());
     EXPECT_TRUE(dialog->closesOnTap());
     EXPECT_EQ(bound<engine::Text>(dialog, "Text_progress")->text(), "450/600");
+    // The three chests are treasure boxes, counted as the reached tiers hold them: the first twice, the second
+    // once, the third (the tier not reached) none yet.
+    for (int32_t id : GuildDungeonCommonConfig::Instance().boxes()) EXPECT_TRUE(GoodsTreasureBoxConfig::Get(id)) << id;
+    std::vector<int64_t> counts;
+    for (auto* chest : dialog->chests()) counts.push_back(chest->thing ? chest->thing->count() : -1);
+    EXPECT_EQ(counts, (std::vector<int64_t>{2, 1, 0}));
     click(dialog, "Button_hide");
     EXPECT_FALSE(popups().IsShow(dialog));
 }
@@ -165,6 +182,44 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
 }  // namespace
 
 namespace {
+
+TEST_F(GuildScreens, AnOfficerConfirmsTheDungeonsHonorCostBeforeItOpens) {
+    auto reply = myGuild(2, Tavrel::TimeUtil::now());       // the leader, signed in today
+    reply.mutable_guild_model()->set_dungeon_open_time(0);  // closed long ago: it needs opening
+    server->reply("guild/outer/load_my_guild", reply);
+    GuildUIScene::Open(GuildPanelType::Main);
+    settle();
+    auto* scene = GuildUIScene::Loaded();
+    ASSERT_TRUE(scene && scene->panelMain());
+    click(scene->panelMain(), "Button_dungeon_open");
+    auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+    ASSERT_TRUE(confirm && confirm->node()->activeInHierarchy());
+    const std::string text = bound<engine::Text>(confirm, "Text_content")->text();
+    EXPECT_EQ(text, Lang::format("GUILD_OPEN_DUNGEON_TIPS", GuildCommonConfig::Instance().dungeon_open_honor_cost));
+    EXPECT_EQ(text.find("GUILD_OPEN_DUNGEON_TIPS"), std::string::npos) << "a text, not its key";
+    click(confirm, "Button_confirm");
+    settle();
+    EXPECT_EQ(server->requests("guild/outer/open_dungeon").size(), 1u);
+    Tavrel::SceneManager::instance().popScene();
+}
+
+TEST_F(GuildScreens, TheDungeonsOpeningNoticeSaysItIsOpenAndReloadsTheGuild) {
+    proxy().onLoadReply(myGuild(2, Tavrel::TimeUtil::now()));
+    GuildUIScene::Open(GuildPanelType::Main);
+    settle();
+    const auto loads = server->requests("guild/outer/load_my_guild").size();
+    GuildDungeonManager::getInstance().onGuildDungeonOpen();
+    frames(3);
+    auto* notice = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+    ASSERT_TRUE(notice && notice->node()->activeInHierarchy());
+    const std::string text = bound<engine::Text>(notice, "Text_content")->text();
+    EXPECT_EQ(text, Lang::get("GUILD_DUNGEON_OPEN_TIPS"));
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    settle();
+    EXPECT_EQ(server->requests("guild/outer/load_my_guild").size(), loads + 1);
+    click(notice, "Button_close");
+    Tavrel::SceneManager::instance().popScene();
+}
 
 TEST_F(GuildScreens, TheGuildWarBlockFollowsTheSeason) {
     proxy().onLoadReply(myGuild());

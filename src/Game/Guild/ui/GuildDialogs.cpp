@@ -432,4 +432,7 @@ void ChangeGuildEmblemUIDialog::_OnClickButton_cancel() {
     close(this);
 }
 
-void ChangeGuildEmblemUIDialog::_OnClickButton_close() { ChangeGuildEmblemUIDialogGen::_OnClickButton_close(); }
+void ChangeGuildEmblemUIDialog::_OnClickButton_close() {
+    ChangeGuildEmblemUIDialogGen::_OnClickButton_close();
+    postSound("btn_close");
+}

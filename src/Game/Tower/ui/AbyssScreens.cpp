@@ -18,6 +18,7 @@
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ShopUtils.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Tower/AbyssConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +28,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -141,8 +143,11 @@ void AbyssBranchUITpl::ShowFightBranch(const std::shared_ptr<AbyssBranchInfoFigh
     }
     c_text_fight_power->setText(std::to_string(AbyssShownFightPower(
         difficulty->enemy_fight_power_addition, abyss().enemy_fight_power, step->enemy_fight_power_addition)));
+    // The first enemy's portrait in its default skin; without one the picture stays as it was.
     if (!branch->enemys.empty())
-        c_image_hero->setSprite(Utils::loadUserFace(Heroes::avatar(branch->enemys.front().first, 0), ownerKey()));
+        if (auto skin = HeroSkinUnlockConfigManager::getInstance().GetDefaultSkin(branch->enemys.front().first))
+            c_image_hero->setSprite(
+                Tavrel::UIManager::GetPicTuresHero(skin->avatar_icon_b, static_cast<int>(ownerKey())));
     std::weak_ptr<AbyssBranchInfoFight> shown = branch;
     _on_click = [shown] {
         if (auto held = shown.lock()) openDialog<AbyssBranchFightUIDialog>(engine::Any(held));

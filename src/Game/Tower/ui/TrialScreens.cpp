@@ -586,7 +586,7 @@ void TrialHeroArrayUIDialog::RefreshUI() {
         card->node()->setSizeDelta({static_cast<float>(page.size().x), static_cast<float>(page.size().y)});
     }
     for (std::size_t n = 0; n < _lst_img_alive_count.size(); ++n)
-        show(_lst_img_alive_count[n], placed == static_cast<int>(n) + 1 || placed == 0);
+        show(_lst_img_alive_count[n], placed == static_cast<int>(n) + 1);
     c_text_fight_value->setText(std::to_string(sum));
     c_text_hero_count->setText(Lang::format("HERO_ARRAY_FIGHT_COUNT", placed, kSlots));
 }
