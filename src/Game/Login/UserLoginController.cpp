@@ -22,6 +22,8 @@
 #include "framework/net/NotifyService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/Analytics.h"
@@ -152,9 +154,13 @@ void UserLoginController::RequestPassportLogin(const std::string& passport, cons
 
 void UserLoginController::_onLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     if (reply.stop_enter_the_game_end_time() > 0) {
-        Prompt::alertOK(Lang::format("STOP_ENTER_THE_GAME_TIPS",
-                                     Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())),
-                        Lang::get("ALERT"));
+        // The entry stays closed: the notice has no button and stays until the game ends.
+        if (auto* notice = Tavrel::UIManager::instance().LoadUI<Tavrel::AlertEmptyUIDialog>()) {
+            notice->setTitle(Lang::get("ALERT"));
+            notice->setText(Lang::format("STOP_ENTER_THE_GAME_TIPS",
+                                         Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())));
+            Tavrel::PopUpManager::instance().AddPopUp(notice, {.show_mask = true, .click_mask_close = false});
+        }
         return;
     }
     if (reply.stop_enter_game_pelmoraend() > 0) {
