@@ -80,6 +80,9 @@ std::vector<MsgEntryInfo> candidates(const std::vector<MsgEntryInfo>& entries, i
 
 void restartGame() { Tavrel::GameHelper::ExitGame(); }
 
+// What the player chose about the opening story goes to the analytics.
+void reportStoryChoice(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_loss", key, "1"); }
+
 }  // namespace
 
 UserLoginController& UserLoginController::getInstance() {
@@ -298,6 +301,7 @@ bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::str
         playPrologue();
         return true;
     }
+    reportStoryChoice("story_choose");
     Prompt::OKCancel options;
     options.ok_click_callback = {this, &UserLoginController::skipPrologue};
     options.cancel_click_callback = {this, &UserLoginController::playPrologue};
@@ -306,12 +310,16 @@ bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::str
 }
 
 void UserLoginController::skipPrologue() {
+    reportStoryChoice("story_choose_skip");
     User::skip_guide = 1;
     postCreateUser(langTypeName(), true);
     startPrologue(true);
 }
 
+// Also when the player was not asked: the story is then what the player would have chosen.
 void UserLoginController::playPrologue() {
+    reportStoryChoice("story_choose_cancel");
+    reportStoryChoice("story_launch_begin");
     User::in_create_guide = true;
     // The prologue's tree makes the user when the story reaches that point, then enters the camp.
     startPrologue(false);
