@@ -63,7 +63,7 @@ TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
     ASSERT_TRUE(GonggaoUIDialog::Instance);
     EXPECT_EQ(GonggaoUIDialog::Instance->shownItems(), 4u);
     shot("announcements.png");
-    ASSERT_TRUE(tap("Button_item_open"));
+    ASSERT_TRUE(tap("Button_JuTi"));
     runFor(0.3);
     shot("announcement.png");
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
