@@ -92,10 +92,12 @@ void GameRunner::GameEnter() {
     Tavrel::AssetBundleLoadManager::Instance().log = openAssetBundleLoadManagerLog;
     Tavrel::AssetBundleLoadManager::Instance().AddIgnoreDependAB("assets/gameres/pictures");
     engine::log::info("##################################GameEnter2");
+    // The developer console comes with a development build, or later with a developer server's version reply.
+    Tavrel::GameHelper::setDebugConsoleLoader([] {
+        GMCode::Install();
+        return true;
+    });
     Tavrel::GameHelper::InitLogViewer();
-#ifndef NDEBUG
-    GMCode::Install();
-#endif
     SpineHero::Initialize();
     _InitFlyImage();
     _InitTouchScreenback();

@@ -22,6 +22,8 @@
 #include "framework/net/NotifyService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/Analytics.h"
@@ -77,6 +79,9 @@ std::vector<MsgEntryInfo> candidates(const std::vector<MsgEntryInfo>& entries, i
 }
 
 void restartGame() { Tavrel::GameHelper::ExitGame(); }
+
+// What the player chose about the opening story goes to the analytics.
+void reportStoryChoice(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_loss", key, "1"); }
 
 }  // namespace
 
@@ -152,9 +157,13 @@ void UserLoginController::RequestPassportLogin(const std::string& passport, cons
 
 void UserLoginController::_onLoginResult(const ProtoMessage::MsgLoginResult& reply) {
     if (reply.stop_enter_the_game_end_time() > 0) {
-        Prompt::alertOK(Lang::format("STOP_ENTER_THE_GAME_TIPS",
-                                     Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())),
-                        Lang::get("ALERT"));
+        // The entry stays closed: the notice has no button and stays until the game ends.
+        if (auto* notice = Tavrel::UIManager::instance().LoadUI<Tavrel::AlertEmptyUIDialog>()) {
+            notice->setTitle(Lang::get("ALERT"));
+            notice->setText(Lang::format("STOP_ENTER_THE_GAME_TIPS",
+                                         Tavrel::TimeUtil::GetStrYMMDDHHMMSS(reply.stop_enter_the_game_end_time())));
+            Tavrel::PopUpManager::instance().AddPopUp(notice, {.show_mask = true, .click_mask_close = false});
+        }
         return;
     }
     if (reply.stop_enter_game_pelmoraend() > 0) {
@@ -292,6 +301,7 @@ bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::str
         playPrologue();
         return true;
     }
+    reportStoryChoice("story_choose");
     Prompt::OKCancel options;
     options.ok_click_callback = {this, &UserLoginController::skipPrologue};
     options.cancel_click_callback = {this, &UserLoginController::playPrologue};
@@ -300,12 +310,16 @@ bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::str
 }
 
 void UserLoginController::skipPrologue() {
+    reportStoryChoice("story_choose_skip");
     User::skip_guide = 1;
     postCreateUser(langTypeName(), true);
     startPrologue(true);
 }
 
+// Also when the player was not asked: the story is then what the player would have chosen.
 void UserLoginController::playPrologue() {
+    reportStoryChoice("story_choose_cancel");
+    reportStoryChoice("story_launch_begin");
     User::in_create_guide = true;
     // The prologue's tree makes the user when the story reaches that point, then enters the camp.
     startPrologue(false);

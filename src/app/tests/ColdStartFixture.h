@@ -72,7 +72,7 @@ class ColdStart : public testing::Test {
         startServer(checkout);
         std::ofstream settings(root_ / "settings.json");
         settings << "{\"server.version_url\": \"http://127.0.0.1:" << port_ << "/\", \"server.log_url\": "
-                 << "\"http://127.0.0.1:" << port_ << "/\", \"device.memory_mb\": 2048}";
+                 << "\"http://127.0.0.1:" << port_ << "/\", \"device.memory_mb\": 2048" << extraSettings_ << "}";
         settings.close();
         app::Options options;
         options.headless = true;
@@ -178,6 +178,7 @@ class ColdStart : public testing::Test {
         return false;
     }
 
+    std::string extraSettings_;  // more settings, each led by a comma, for a fixture that needs them
     fs::path root_;
     pid_t server_ = 0;
     int port_ = 0;

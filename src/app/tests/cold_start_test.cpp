@@ -135,5 +135,32 @@ TEST_F(ColdStart, LoadingScreenClimbsToFullAndCloses) {
     EXPECT_EQ(LoadingScene::Current(), nullptr);
 }
 
+// A client that is not a development build has no developer console, until the version server marks the
+// server it talks to as a developer's.
+class ColdStartOutsideDevelopment : public ColdStart {
+  protected:
+    ColdStartOutsideDevelopment() { extraSettings_ = ", \"device.debug\": false"; }
+    bool consoleAfterAVersionReplyOfServerType(int server_type) {
+        reply("version/outer/check_version",
+              "MsgCheckVersionResult { result_code: 1 last_res_version: \"0.1.0.0\" last_client_version: \"0.1.0\" "
+              "login_server_address: \"$base/\" log_server_address: \"$base/\" patch_url_root: \"$base/patch\" "
+              "include_server_type: " +
+                  std::to_string(server_type) + " }");
+        EXPECT_TRUE(runUntil([this] { return requested("version/outer/check_version"); }));
+        runFor(0.5);
+        return DevConsole::Instance().enabled();
+    }
+};
+
+TEST_F(ColdStartOutsideDevelopment, AnOrdinaryServerLeavesTheConsoleOff) {
+    EXPECT_FALSE(consoleAfterAVersionReplyOfServerType(0));
+}
+
+TEST_F(ColdStartOutsideDevelopment, ADevelopersServerTurnsTheConsoleOn) {
+    EXPECT_TRUE(consoleAfterAVersionReplyOfServerType(1));
+    const auto& commands = DevConsole::Instance().commands();
+    EXPECT_TRUE(std::ranges::any_of(commands, [](const auto& c) { return c.name == "$$#goods"; }));
+}
+
 }  // namespace
 }  // namespace coldstart

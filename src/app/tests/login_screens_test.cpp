@@ -12,9 +12,11 @@
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "Game/Player/User.h"
 #include "engine/core/Settings.h"
+#include "engine/system/Links.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/HyperlinkText.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -61,7 +63,7 @@ TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
     ASSERT_TRUE(GonggaoUIDialog::Instance);
     EXPECT_EQ(GonggaoUIDialog::Instance->shownItems(), 4u);
     shot("announcements.png");
-    ASSERT_TRUE(tap("Button_item_open"));
+    ASSERT_TRUE(tap("Button_JuTi"));
     runFor(0.3);
     shot("announcement.png");
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
@@ -75,6 +77,24 @@ TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
     shot("notice.png");
     ASSERT_TRUE(tap("Button_close"));
     EXPECT_TRUE(closed);
+
+    // A link in the announcement reads as its text and opens its address.
+    announcement.set_content("Read the <a href=https://example.com/news>news</a> first.");
+    NoticeUIDialog::ShowAnnouncement(announcement, {&owner, [] {}});
+    runFor(0.3);
+    auto* notice = Tavrel::UIManager::instance().GetUI<NoticeUIDialog>();
+    ASSERT_NE(notice, nullptr);
+    auto* text = notice->node()->findDeep("Text_notice")->getComponent<Tavrel::HyperlinkText>().get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Read the news first.");
+    ASSERT_EQ(text->links().size(), 1u);
+    std::vector<std::string> opened;
+    engine::links::setRecorder([&](const std::string& url) { opened.push_back(url); });
+    ASSERT_TRUE(text->on_href_click);
+    text->on_href_click(text->links().front().name);
+    engine::links::setRecorder({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/news"});
+    ASSERT_TRUE(tap("Button_close"));
 
     ServerStatusConfirmUIDialog::ShowConfirm("<JP>メンテナンス中^<EN>The servers are down for maintenance.", {});
     runFor(0.3);

@@ -29,6 +29,12 @@ TEST_F(ColdStart, ClosedServerShowsItsTextAndRetries) {
     ASSERT_NE(content, nullptr);
     // The player's language is Japanese when none was chosen.
     EXPECT_EQ(content->getComponent<engine::Text>()->text(), "準備中");
+    // The dialog comes before the game's texts: its title and button take the update flow's own texts.
+    for (const char* name : {"Text_title", "Text_Confirm"}) {
+        engine::Node* text = engine::World::instance().find(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->getComponent<engine::Text>()->text(), std::string(name) == "Text_title" ? "Notice" : "OK");
+    }
     EXPECT_FALSE(requested("version/outer/check_version"));
     shot("closed.png");
     ASSERT_TRUE(tap("Button_confirm"));

@@ -1,10 +1,13 @@
 // The how-to-get dialog: the sources of the item in table order, the gift of the last source that names one,
 // the count held following goods changes, and a jump that closes the pop-ups.
 
+#include <set>
+
 #include "Game/GiftPack/GiftPurchaseConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
+#include "Game/Lobby/HowToGetConfig.h"
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"
 #include "GoodsProtocol.pb.h"
@@ -146,6 +149,24 @@ TEST_F(HowToGetInTheSampleWorld, TheArenaCurrenciesNameWhereTheyAreWon) {
         uitest::frames(2);
         ASSERT_TRUE(open()) << static_cast<int>(c.money);
         EXPECT_EQ(rowTexts(), c.rows) << static_cast<int>(c.money);
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog());
+        uitest::frames(2);
+    }
+}
+
+// Whatever the sample world sends a player to get, the dialog says what it is.
+TEST_F(HowToGetInTheSampleWorld, EveryItemWithASourceHasANameAndADescription) {
+    std::set<std::pair<int, int>> items;
+    for (const auto& [id, row] : HowToGetConfig::ConfigMap()) items.insert({row->thing_type, row->thing_id});
+    ASSERT_FALSE(items.empty());
+    for (const auto& [type, id] : items) {
+        Utils::ShowHowToGetDialog(static_cast<ServerShared::ThingType>(type), id, 0);
+        uitest::frames(2);
+        ASSERT_TRUE(open()) << type << ":" << id;
+        EXPECT_NE(text("Text_title"), "How to get ") << type << ":" << id;
+        const std::string desc = text("Text_desc");
+        EXPECT_FALSE(desc.empty()) << type << ":" << id;
+        EXPECT_EQ(desc.find("_DESC"), std::string::npos) << type << ":" << id << " shows the raw key " << desc;
         Tavrel::PopUpManager::instance().RemovePopUp(dialog());
         uitest::frames(2);
     }

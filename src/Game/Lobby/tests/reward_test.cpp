@@ -1,6 +1,7 @@
 // The reward dialog: pages of twenty, and sets that arrive while it is open follow, the newest first.
 
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/TipsUtils.h"
 #include "Game/Lobby/ui/LobbyUIScene.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"
@@ -39,6 +40,8 @@ TEST_F(Rewards, FortyFiveItemsPageAsTwentyTwentyAndFive) {
     RewardUIDialog::showRewards(things, true, "", {}, false, -1);
     uitest::frames(2);
     EXPECT_EQ(dialog()->shownCount(), 20);
+    EXPECT_EQ(dialog()->node()->getComponentsInChildren<UIThingClickTips>().size(), 20u)
+        << "a tap on a reward icon opens the item's tip";
     shot("rewards.png");
     close();
     EXPECT_EQ(dialog()->shownCount(), 20);

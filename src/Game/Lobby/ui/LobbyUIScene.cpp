@@ -157,7 +157,7 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
     if (!lobby || User::lobby_show_hero.empty()) co_return;
     lobby->releaseFigure();
     if (!lobby->_hero_show || !lobby->IsShow()) co_return;
-    std::string figure = SpineHeroUtil::GetSpineNameBySkinCid(skinOf(lobby->_hero_show));
+    std::string figure = SpineHeroUtil::GetSpineNameByHero(*lobby->_hero_show);
     if (figure.empty()) co_return;
     engine::Node* parent = lobby->c_sceneobject_hero_skin->node();
     lobby->_spine_hero = Tavrel::SpineManager::getInstance().getSpine(figure, parent, true);
@@ -173,12 +173,6 @@ engine::Task LobbyUIScene::showFigure(engine::Ref<LobbyUIScene> self) {
         if (LobbyGirlDialogUITpl* talk = shown->dialog(); talk && talk->isOpen()) return talk->tap();
         shown->OnClickHeroCallback();
     });
-}
-
-// A hero that wears no skin of its own wears its default one.
-int LobbyUIScene::skinOf(const HeroRef& hero) {
-    if (!hero) return 0;
-    return hero->skin_cid ? hero->skin_cid : Heroes::defaultSkin(hero->cid);
 }
 
 void LobbyUIScene::releaseFigure() {
@@ -301,7 +295,7 @@ void LobbyUIScene::_OnClickButton_outland() {
 
 int LobbyHome::heroSkin() {
     HeroRef hero = LobbyUIScene::resolveHero();
-    return hero ? LobbyUIScene::skinOf(hero) : 0;
+    return hero ? Heroes::wornSkin(*hero) : 0;
 }
 
 std::vector<std::string_view> LobbyHome::entryNames() {

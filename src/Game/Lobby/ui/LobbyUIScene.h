@@ -45,9 +45,8 @@ class LobbyUIScene : public UICodeGenerate::LobbyUISceneGen {
     LobbyGirlDialogUITpl* dialog() const { return _dialog.get(); }
     void _OnClickgirl_state() override;
 
-    // The hero the scene shows (the chosen lobby hero, else the main hero) and the skin it wears.
+    // The hero the scene shows: the chosen lobby hero, else the main hero.
     static HeroRef resolveHero();
-    static int skinOf(const HeroRef& hero);
 
   protected:
     void _OnClickButton_main_pk() override;

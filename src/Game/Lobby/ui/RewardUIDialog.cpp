@@ -48,7 +48,7 @@ void RewardUIDialog::_returnIcons() {
         for (auto& effect : _lst_effect)
             if (effect) effects->Despawn(effect.get());
     _lst_effect.clear();
-    UIThingPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
+    UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     _shown = 0;
 }
 
@@ -82,7 +82,7 @@ void RewardUIDialog::_SetThingArray(const std::vector<ThingPtr>* things, bool sh
 
 void RewardUIDialog::_showThings(const std::vector<ThingPtr>& page, int max_bonus_index) {
     for (std::size_t at = 0; at < page.size(); ++at) {
-        UIThing* icon = UIThingPool::getInstance().Spawn(c_transform_content->node(), static_cast<int>(id()));
+        UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(c_transform_content->node(), static_cast<int>(id()));
         if (!icon) continue;
         icon->showThing(page[at], false, _show_name, _show_double_bonues);
         ++_shown;

@@ -14,6 +14,7 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Prompt.h"
+#include "platform/GameSDKManager.h"
 #include "update/UpdateExtraPackCtrl.h"
 
 namespace {
@@ -176,6 +177,7 @@ void MainMenuUITpl::_OnClickButton_chat() {
     postSound("btn_notice");
     if (!LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID::CHAT)) return;
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::CHAT)) return;
+    GameSDKManager::getInstance().ReportGameEvent("custom_social", "open_chat", "1");
     setHighLightPos(MainMenuHighLightPos::CHAT);
     c_image_red_point_chat->node()->setActive(false);
     lobby::open("menu_chat");

@@ -18,12 +18,6 @@ const Tavrel::ScreenEntry<NoticeListScreen> kNoticeListScreen{
     [](const NoticeListScreen&) { Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>(); }};
 const Tavrel::ScreenClass<JutiGongGaoUIDialog> kDetail{"GongGao/JutiGongGaoUIDialog"};
 
-template <class T>
-T* childOf(engine::Node* node, const char* name) {
-    engine::Node* child = node ? node->findDeep(name) : nullptr;
-    return child ? child->getComponent<T>().get() : nullptr;
-}
-
 }  // namespace
 
 void GonggaoUIDialog::OnAwake() {
@@ -36,39 +30,33 @@ void GonggaoUIDialog::OnAwake() {
 void GonggaoUIDialog::OnShowDialog(const engine::Any& param) {
     GonggaoUIDialogGen::OnShowDialog(param);
     for (auto& [id, item] : UiTpls_dic)
-        if (engine::Node* node = item.get()) node->setActive(false);
+        if (item) item->node()->setActive(false);
     const auto& notices = NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo();
     if (c_text_no_gonggao) c_text_no_gonggao->node()->setActive(notices.empty());
     for (const auto& [id, notice] : notices) {
-        engine::Node* item = itemFor(notice);
+        MGonggaotiaoUITpl* item = itemFor(notice);
         if (!item) continue;
-        item->setActive(true);
-        if (auto* title = childOf<engine::Text>(item, "Text_item_title")) title->setText(notice.title);
-        if (auto* time = childOf<engine::Text>(item, "Text_item_time")) time->setText(notice.notice_system_time);
+        item->node()->setActive(true);
+        item->updateContent(notice);
     }
     engine::layout::rebuildImmediate(node());
 }
 
-engine::Node* GonggaoUIDialog::itemFor(const NoticeSystemModel& notice) {
+// A notice's row is a copy of the list's row template, made the first time the notice is listed.
+MGonggaotiaoUITpl* GonggaoUIDialog::itemFor(const NoticeSystemModel& notice) {
     if (auto found = UiTpls_dic.find(notice.id); found != UiTpls_dic.end() && found->second) return found->second.get();
     if (!c_mgonggaotiaouitpl || !c_mail_content) return nullptr;
-    engine::Node* item = c_mgonggaotiaouitpl->node()->clone(c_mail_content->node());
-    int id = notice.id;
-    if (auto* open = childOf<engine::Button>(item, "Button_item_open"))
-        open->onClick.add({this, [id] {
-                               const NoticeSystemModel* shown = NoticeSystemInfoProxy::Instance().SingleSystemInfo(id);
-                               if (!shown) return;
-                               Tavrel::PopUpManager::instance().AddPopUp<JutiGongGaoUIDialog>(
-                                   {.param = engine::Any(*shown), .show_mask = true, .click_mask_close = true});
-                           }});
-    UiTpls_dic[id] = item;
+    engine::Node* copy = c_mgonggaotiaouitpl->node()->clone(c_mail_content->node());
+    auto found = copy->getComponent<MGonggaotiaoUITpl>();
+    MGonggaotiaoUITpl* item = found ? found.get() : copy->addComponent<MGonggaotiaoUITpl>();
+    UiTpls_dic[notice.id] = item;
     return item;
 }
 
 std::size_t GonggaoUIDialog::shownItems() const {
     std::size_t shown = 0;
     for (const auto& [id, item] : UiTpls_dic)
-        if (item && item->activeSelf()) ++shown;
+        if (item && item->node()->activeSelf()) ++shown;
     return shown;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/ui/MGonggaotiaoUITpl.h"
 #include "GonggaoUIDialogGen.h"
 #include "JutiGongGaoUIDialogGen.h"
 
@@ -18,9 +19,9 @@ class GonggaoUIDialog : public UICodeGenerate::GonggaoUIDialogGen {
     std::size_t shownItems() const;
 
   private:
-    engine::Node* itemFor(const NoticeSystemModel& notice);
+    MGonggaotiaoUITpl* itemFor(const NoticeSystemModel& notice);
 
-    std::map<int, engine::Ref<engine::Node>> UiTpls_dic;
+    std::map<int, engine::Ref<MGonggaotiaoUITpl>> UiTpls_dic;
 };
 
 class JutiGongGaoUIDialog : public UICodeGenerate::JutiGongGaoUIDialogGen {

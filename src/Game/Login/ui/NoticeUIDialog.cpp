@@ -1,6 +1,8 @@
 #include "Game/Login/ui/NoticeUIDialog.h"
 
 #include "Game/Login/MultiLanguageText.h"
+#include "engine/core/Log.h"
+#include "engine/system/Links.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -32,12 +34,19 @@ std::string NoticeUIDialog::ShownText(const std::string& content) {
 
 void NoticeUIDialog::OnShowDialog(const engine::Any& param) {
     NoticeUIDialogGen::OnShowDialog(param);
-    const auto* announcement = param.tryGet<ProtoMessage::MsgAnnouncementModel>();
-    if (announcement && c_text_notice) c_text_notice->setText(ShownText(announcement->content()));
+    if (!c_text_notice) return;
+    // Link targets are server text: logged, then handed to the opener as one value.
+    c_text_notice->on_href_click = [](const std::string& target) {
+        engine::log::info("announcement link {}", target);
+        engine::links::open(target);
+    };
+    if (const auto* announcement = param.tryGet<ProtoMessage::MsgAnnouncementModel>())
+        c_text_notice->setHyperText(ShownText(announcement->content()));
 }
 
 void NoticeUIDialog::OnHideDialog() {
     NoticeUIDialogGen::OnHideDialog();
+    if (c_text_notice) c_text_notice->on_href_click = nullptr;
     _callback = {};
 }
 

@@ -3,7 +3,7 @@
 #include "Game/Login/MultiLanguageText.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/text/Lang.h"
+#include "update/VersionLang.h"
 
 namespace {
 const Tavrel::ScreenClass<ServerStatusConfirmUIDialog> kScreen{"Login/ServerStatusConfirmUIDialog"};
@@ -16,8 +16,9 @@ void ServerStatusConfirmUIDialog::ShowConfirm(const std::string& content, Action
     if (!system.IsShow(dialog)) system.AddPopUp(dialog, {.show_mask = true, .click_mask_close = false});
     dialog->setContent(content);
     dialog->_confirmAction = std::move(confirmAction);
-    if (dialog->c_text_title) dialog->c_text_title->setText(Lang::get("ALERT"));
-    if (dialog->c_text_confirm) dialog->c_text_confirm->setText(Lang::get("OK"));
+    // The dialog can come before the game's texts are read: it takes the update flow's own.
+    if (dialog->c_text_title) dialog->c_text_title->setText(VersionLang::get("ALERT"));
+    if (dialog->c_text_confirm) dialog->c_text_confirm->setText(VersionLang::get("OK"));
     if (dialog->c_button_close) dialog->c_button_close->node()->setActive(false);
     if (dialog->c_image_confirm_bg) dialog->c_image_confirm_bg->node()->setActive(true);
 }

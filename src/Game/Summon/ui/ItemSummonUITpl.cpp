@@ -6,6 +6,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/TipsUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
@@ -19,7 +20,6 @@
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
 #include "update/VersionProxy.h"
 
 using ServerShared::SummonPlaceID;
@@ -165,8 +165,7 @@ void ItemSummonUITpl::_OnClickButton_lock_icon() {
 
 void ItemSummonUITpl::_showNeedLevel() {
     if (!_place_info || !_place_info->config) return;
-    Prompt::autoAlert(
-        Lang::get("REACH_LEVEL_UNLOCK_SUMMON", {"{level}", std::to_string(_place_info->config->need_level())}));
+    TipsUtils::ShowLevelNeedTips(_place_info->config->need_level());
 }
 
 void ItemSummonUITpl::_requestSummon(int32_t count) {
