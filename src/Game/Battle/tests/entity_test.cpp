@@ -1,4 +1,9 @@
 #include "Game/Battle/tests/BattleKit.h"
+#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
+#include "Game/Player/tests/PlayerTestKit.h"
+#include "Game/Skin/HeroSkinUnlockConfig.h"
 
 using namespace battletest;
 
@@ -56,4 +61,36 @@ TEST(EntityInfoTest, AttributeWritesGoIntoTheMessageAndNotify) {
     auto none = EntityInfoFactory::createEntityInfo(&bare);
     none->setFightAttr(13, 5);
     EXPECT_EQ(none->getFightAttr(13), 0);
+}
+
+// A hero fights in the skin the report gives it, and in its default skin when the report gives none.
+TEST(EntityInfoTest, AHeroFightsInTheSkinItWears) {
+    ASSERT_TRUE(playertest::mountSampleContent());
+    const HeroSkinUnlockConfig* worn = nullptr;
+    int32_t worn_id = 0;
+    for (const auto& [id, skin] : HeroSkinUnlockConfig::ConfigMap())
+        if (!skin->is_default && !skin->hero_cid.empty() && HeroConfig::Get(skin->hero_cid.front())) {
+            worn = skin.get();
+            worn_id = id;
+            break;
+        }
+    ASSERT_TRUE(worn);
+    const int32_t cid = worn->hero_cid.front();
+    ASSERT_NE(worn->spine_name, SpineHeroUtil::GetSpineNameByHeroCid(cid));
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {0, SpineHeroUtil::GetSpineNameByHeroCid(cid)},
+        {worn_id, worn->spine_name},
+    };
+    for (const auto& [skin_cid, figure] : cases) {
+        for (int role : {1, 2}) {
+            MsgBattleEntityInfo msg;
+            msg.set_entity_type(1);
+            msg.set_entity_role(role);
+            msg.set_config_id(cid);
+            msg.set_skin_cid(skin_cid);
+            auto info = EntityInfoFactory::createEntityInfo(&msg);
+            EXPECT_EQ(info->getSpineName(), figure) << skin_cid << " role " << role;
+            EXPECT_EQ(info->getAvatarPath(), Heroes::avatar(cid, skin_cid)) << skin_cid;
+        }
+    }
 }
