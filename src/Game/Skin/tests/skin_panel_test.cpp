@@ -5,10 +5,14 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
+#include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
-constexpr int32_t kCrimson = 100001102, kFrost = 100001103;
+constexpr int32_t kMoon = 100001101, kCrimson = 100001102, kFrost = 100001103;
 
 class SkinPanel : public herotest::HeroScreens {
   protected:
@@ -78,6 +82,28 @@ TEST_F(SkinPanel, ACardShowsItsPriceAndItsAction) {
     EXPECT_FALSE(shown(crimson, "Image_red_point"));
     shotkit::save(window, "skin_panel.png");
     panel->OnHidePanel();
+}
+
+// A trial outfit counts down in hours, minutes and seconds within its last day, and in whole days before that.
+TEST_F(SkinPanel, TheSkinSceneCountsATrialDownInUnits) {
+    load({kMoon});
+    HeroSkinInfoPtr trial = HeroSkinProxy::GetSkin(kMoon);
+    ASSERT_TRUE(trial);
+    trial->end_time = Tavrel::TimeUtil::now() + 3725;
+    HeroSkinUIScene::Open(HeroSkinUISceneParam{trial, SkinDataType::HERO});
+    playertest::frames(2);
+    auto* scene = Tavrel::UIManager::instance().GetUI<HeroSkinUIScene>();
+    ASSERT_TRUE(scene);
+    const struct {
+        int32_t left;
+        std::string shown;
+    } cases[] = {{3725, "01h 02m 05s"}, {86399, "23h 59m 59s"}, {86400, "1d"}, {2 * 86400 + 5, "2d"}};
+    for (const auto& c : cases) {
+        trial->end_time = Tavrel::TimeUtil::now() + c.left;
+        HeroSkinProxy::getInstance().OnSkinPutupSucc.fire(kMoon);
+        EXPECT_EQ(text(scene, "Text_limit_time"), Lang::get("限时倒计时") + c.shown) << c.left;
+    }
+    Tavrel::SceneManager::instance().popScene();
 }
 
 }  // namespace

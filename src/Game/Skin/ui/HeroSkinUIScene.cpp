@@ -213,7 +213,7 @@ void HeroSkinUIScene::RefreshUI(const engine::Any&) {
 void HeroSkinUIScene::RefreshTime() {
     if (!_data || _data->end_time < 1) return setText(c_text_limit_time, "");
     const int32_t left = std::max(0, _data->end_time - Tavrel::TimeUtil::now());
-    std::string part = Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDay);
+    std::string part = Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDay, "h ", "m ", "s", false, false, "");
     if (left > kDay - 1) part = std::to_string(left / kDay) + Lang::get("DAY");
     setText(c_text_limit_time, Lang::get("限时倒计时") + part);
 }
