@@ -1,3 +1,4 @@
+#include "Game/Battle/EntityUIAttrControl.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
@@ -93,4 +94,26 @@ TEST(EntityInfoTest, AHeroFightsInTheSkinItWears) {
             EXPECT_EQ(info->getAvatarPath(), Heroes::avatar(cid, skin_cid)) << skin_cid;
         }
     }
+}
+
+// A fighter drawn without bars still reports each change as landed, so the hit that waits for it ends.
+TEST(EntityInfoTest, AChangeOnAFighterWithoutBarsLandsAtOnce) {
+    MsgBattleEntityInfo msg;
+    msg.set_entity_type(2);
+    msg.set_entity_role(1);
+    for (auto [type, value] : {std::pair{1, 1000}, {13, 320}, {2, 100}, {14, 50}}) {
+        auto* attr = msg.mutable_attr_all()->add_attr_fight();
+        attr->set_attr_type(type);
+        attr->set_attr_value(value);
+    }
+    EntityUIAttrControl attr;
+    attr.setInfo(EntityInfoFactory::createEntityInfo(&msg));
+    Listener landed;
+    std::vector<int32_t> hp;
+    int mp_calls = 0;
+    attr.reduceHp(-120, {&landed, [&hp](int32_t left) { hp.push_back(left); }});
+    attr.reduceHp(0, {&landed, [&hp](int32_t left) { hp.push_back(left); }});
+    attr.reduceMp(-30, {&landed, [&mp_calls] { ++mp_calls; }});
+    EXPECT_EQ(hp, (std::vector<int32_t>{200, 200}));
+    EXPECT_EQ(mp_calls, 1);
 }
