@@ -1,4 +1,5 @@
 #include "Game/Battle/EntityUIAttrControl.h"
+#include "Game/Battle/SkillTables.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
@@ -116,4 +117,16 @@ TEST(EntityInfoTest, AChangeOnAFighterWithoutBarsLandsAtOnce) {
     attr.reduceMp(-30, {&landed, [&mp_calls] { ++mp_calls; }});
     EXPECT_EQ(hp, (std::vector<int32_t>{200, 200}));
     EXPECT_EQ(mp_calls, 1);
+}
+
+// The NPC table keeps every column, the attributes the server fights with included.
+TEST(EntityInfoTest, TheNpcTableReadsItsAttributeColumns) {
+    ASSERT_TRUE(playertest::mountSampleContent());
+    auto ogre = NpcConfig::Get(9003);
+    ASSERT_TRUE(ogre);
+    EXPECT_EQ(ogre->hp, 2400);
+    EXPECT_EQ(ogre->maxatk, 120);
+    EXPECT_EQ(ogre->dcir, 20);
+    EXPECT_EQ(ogre->crit_damage_add, 150);
+    EXPECT_EQ(ogre->speed, 105);
 }
