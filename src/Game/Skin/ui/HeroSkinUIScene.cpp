@@ -1,5 +1,6 @@
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 
+#include "Game/Battle/SpineHero.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -232,6 +233,8 @@ void HeroSkinUIScene::ShowHeroSpine() {
         usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
     if (_spine_hero)
         _spine_hero->setMaterial(usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
+    // Only a skin the player can wear answers a tap; a figure from the cache keeps what its last user set.
+    if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->enableClick = usable;
     _cur_spine_name = cfg.spine_name;
 }
 
