@@ -5,6 +5,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/Heroes.h"
+#include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/User.h"
 #include "framework/ui/text/Lang.h"
 
@@ -70,9 +71,10 @@ int32_t HeroEntity::getJob() {
 
 std::string HeroEntity::getAvatarPath() { return Heroes::avatar(getCfgId(), info() ? info()->skin_cid() : 0); }
 
+// The figure of the skin the hero wears in this fight, or of its default skin when it wears none.
 std::string HeroEntity::getSpineName() {
-    auto row = HeroConfig::Get(getCfgId());
-    return row ? row->spine_name : std::string();
+    const int32_t skin = info() ? info()->skin_cid() : 0;
+    return skin != 0 ? SpineHeroUtil::GetSpineNameBySkinCid(skin) : SpineHeroUtil::GetSpineNameByHeroCid(getCfgId());
 }
 
 std::string MainHeroEntity::getName() {

@@ -69,7 +69,11 @@ void EntityUIAttrControl::moveBar(const std::shared_ptr<HPBar>& bar, float targe
 void EntityUIAttrControl::showHp(int32_t current, int32_t max, engine::Callback<void(int32_t)> finish, bool animate) {
     if (text_hp) text_hp->setText(engine::format("{0}/{1}", current, max));
     std::shared_ptr<HPBar> bar = progressbar_hp;
-    if (!bar) return;
+    if (!bar) {
+        // Nothing to move: the change has landed, and the hit that waits for it goes on.
+        finish(current);
+        return;
+    }
     const float progress = max == 0 ? 1.f : static_cast<float>(current) / static_cast<float>(max);
     moveBar(bar, bar->parse(progress), animate, this,
             {this, [finish = std::move(finish), current] { finish(current); }});

@@ -60,5 +60,8 @@ void SkillEffectConfigManager::OnConfigAllLoaded() {
 void NpcConfig::FromRow(const Tavrel::DataRow& row) {
     npc_id = row.getInt32(0);
     _name.setKey(row.getString(1));
-    row.read(2, avatar_path, spine_name, role, job, level, skill_id_list, skill_id_normal_attack, hp);
+    row.read(2, avatar_path, spine_name, role, job, level, skill_id_list, skill_id_normal_attack, hp, minatk, maxatk,
+             pdef, mdef, def, defend_ignore_level, hit, dhit, cir, dcir, damage_add, damage_minus, crit_damage_add,
+             drain_hp, defend_ignore, physc_def_ignore, magic_def_ignore, debuff_resist, hp_recover, bounce_rate,
+             speed);
 }

@@ -107,7 +107,10 @@ struct NpcConfig : Tavrel::ConfigRow<NpcConfig, NpcConfigManager, int32_t> {
     int32_t level = 0;
     std::vector<int32_t> skill_id_list;
     int32_t skill_id_normal_attack = 0;
-    int32_t hp = 0;
+    // The NPC's attributes as the server fights with them; the client shows none of them.
+    int32_t hp = 0, minatk = 0, maxatk = 0, pdef = 0, mdef = 0, def = 0, defend_ignore_level = 0, hit = 0, dhit = 0,
+            cir = 0, dcir = 0, damage_add = 0, damage_minus = 0, crit_damage_add = 0, drain_hp = 0, defend_ignore = 0,
+            physc_def_ignore = 0, magic_def_ignore = 0, debuff_resist = 0, hp_recover = 0, bounce_rate = 0, speed = 0;
     const std::string& name() { return _name.get(); }
     void FromRow(const Tavrel::DataRow& row) override;
 

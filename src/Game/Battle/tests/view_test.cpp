@@ -6,9 +6,11 @@
 
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleRenderLayer.h"
+#include "Game/Battle/SpineHero.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
 #include "Game/Battle/widgets/EntityAvatarBattleUI.h"
+#include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 #include "engine/platform/Window.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/tests/ShotKit.h"
@@ -115,4 +117,18 @@ TEST_F(BattleViewTest, RepeatedHitsLeaveTheCardWhereItStood) {
     card->playBeAttackedAnim();
     frames(1.0);
     EXPECT_EQ(card->node()->anchoredPosition(), rest);
+}
+
+// The other player's heroes are drawn as portraits only, while the player's own heroes keep their figures.
+TEST_F(BattleViewTest, ArenaEnemiesHaveNoFigure) {
+    control.showBattle(sampleReport(), {});
+    for (const auto& [side, figures] : {std::pair{control.teammates_defenders(), false}, {control.teammates(), true}}) {
+        ASSERT_FALSE(side.empty());
+        auto* hero = dynamic_cast<TeammateHeroBattleUI*>(side.front());
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(static_cast<bool>(hero->spine_rect_transform), figures);
+    }
+    engine::Node* top = control.top_player_group_ui_tpl.get();
+    EXPECT_TRUE(top->getComponentsInChildren<SpineHero>(true).empty()) << "no figure is made for the enemies";
+    control.reset();
 }

@@ -20,15 +20,16 @@ constexpr float kBossEffectLife = 10.0f;
 engine::Node* slotPart(engine::Node* group, const std::string& key) { return group ? group->findDeep(key) : nullptr; }
 std::string numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
 
-// A hero widget on slot i of a group: on the node "EntityUITpl_0" + i, its figure under the first child of
-// "SceneObject_hero_skin_0" + i when the group has one, hidden until the hero poses.
+// A hero widget on slot i of a group: on the node "EntityUITpl_0" + i, with its figure under the first child of
+// "SceneObject_hero_skin_0" + i when it draws one and the group has that holder, hidden until the hero poses.
 template <class Widget>
-Widget* heroWidget(engine::Node* group, int i) {
+Widget* heroWidget(engine::Node* group, int i, bool with_figure = true) {
     engine::Node* slot = slotPart(group, numbered("EntityUITpl_0", i));
     if (!slot) return nullptr;
     if (auto existing = slot->getComponent<Widget>()) return existing.get();
     auto* widget = slot->addComponent<Widget>();
-    if (engine::Node* skin = slotPart(group, numbered("SceneObject_hero_skin_0", i))) {
+    engine::Node* skin = with_figure ? slotPart(group, numbered("SceneObject_hero_skin_0", i)) : nullptr;
+    if (skin) {
         widget->spine_rect_transform = skin->child(std::size_t{0}) ? skin->child(std::size_t{0}) : skin;
         // The figure shows only while its hero poses for a skill: a slot that gets no hero never shows it.
         widget->spine_rect_transform->setActive(false);
@@ -72,8 +73,9 @@ IEntityBattleUI* ArenaBattlePlayControl::_createTeammateBattleUI(int i) {
     return heroWidget<TeammateHeroBattleUI>(bottom_player_group_ui_tpl.get(), i);
 }
 
+// The other player's heroes are portraits only: they strike no pose.
 IEntityBattleUI* ArenaBattlePlayControl::_createEnemyBattleUI(int i) {
-    return heroWidget<EnemyHeroBattleUI>(top_player_group_ui_tpl.get(), i);
+    return heroWidget<EnemyHeroBattleUI>(top_player_group_ui_tpl.get(), i, false);
 }
 
 void BossBattlePlayControl::onBattleStart(ProtoMessage::MsgLobbyBattleReport* report, BattleCallback callback) {

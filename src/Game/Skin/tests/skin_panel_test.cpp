@@ -2,13 +2,18 @@
 // order, a group with no card hiding its title, and what a card shows of its price and action.
 #include <gtest/gtest.h>
 
+#include "Game/Battle/SpineHero.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
+#include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
-constexpr int32_t kCrimson = 100001102, kFrost = 100001103;
+constexpr int32_t kMoon = 100001101, kCrimson = 100001102, kFrost = 100001103;
 
 class SkinPanel : public herotest::HeroScreens {
   protected:
@@ -78,6 +83,52 @@ TEST_F(SkinPanel, ACardShowsItsPriceAndItsAction) {
     EXPECT_FALSE(shown(crimson, "Image_red_point"));
     shotkit::save(window, "skin_panel.png");
     panel->OnHidePanel();
+}
+
+// A trial outfit counts down in hours, minutes and seconds within its last day, and in whole days before that.
+TEST_F(SkinPanel, TheSkinSceneCountsATrialDownInUnits) {
+    load({kMoon});
+    HeroSkinInfoPtr trial = HeroSkinProxy::GetSkin(kMoon);
+    ASSERT_TRUE(trial);
+    trial->end_time = Tavrel::TimeUtil::now() + 3725;
+    HeroSkinUIScene::Open(HeroSkinUISceneParam{trial, SkinDataType::HERO});
+    playertest::frames(2);
+    auto* scene = Tavrel::UIManager::instance().GetUI<HeroSkinUIScene>();
+    ASSERT_TRUE(scene);
+    const struct {
+        int32_t left;
+        std::string shown;
+    } cases[] = {{3725, "01h 02m 05s"}, {86399, "23h 59m 59s"}, {86400, "1d"}, {2 * 86400 + 5, "2d"}};
+    for (const auto& c : cases) {
+        trial->end_time = Tavrel::TimeUtil::now() + c.left;
+        HeroSkinProxy::getInstance().OnSkinPutupSucc.fire(kMoon);
+        EXPECT_EQ(text(scene, "Text_limit_time"), Lang::get("限时倒计时") + c.shown) << c.left;
+    }
+    Tavrel::SceneManager::instance().popScene();
+}
+
+// The figure of a skin the player cannot wear is grey and does not answer a tap; a worn one does.
+TEST_F(SkinPanel, TheSkinSceneFigureAnswersTapsOnlyWhenTheSkinIsUsable) {
+    load({kCrimson});
+    HeroSkinUIScene::Open(HeroSkinUISceneParam{HeroSkinProxy::GetSkin(kCrimson), SkinDataType::HERO});
+    playertest::frames(2);
+    auto* scene = Tavrel::UIManager::instance().GetUI<HeroSkinUIScene>();
+    ASSERT_TRUE(scene);
+    auto* holder = bound<engine::Component>(scene, "SceneObject_hero_skin");
+    ASSERT_TRUE(holder);
+    const auto& list = scene->shownList();
+    int index_of[2] = {-1, -1};  // a skin not owned, then one owned
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) index_of[list[i]->is_had() ? 1 : 0] = i;
+    ASSERT_GE(index_of[0], 0);
+    ASSERT_GE(index_of[1], 0);
+    for (int usable : {0, 1}) {
+        scene->OnUIAlbumItemFocus(index_of[usable]);
+        playertest::frames(1);
+        auto figure = holder->node()->getComponentInChildren<SpineHero>(false);
+        ASSERT_TRUE(figure) << scene->focused()->skin_cid;
+        EXPECT_EQ(figure->enableClick, usable == 1) << scene->focused()->skin_cid;
+    }
+    Tavrel::SceneManager::instance().popScene();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 
+#include "Game/Battle/SpineHero.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -213,7 +214,7 @@ void HeroSkinUIScene::RefreshUI(const engine::Any&) {
 void HeroSkinUIScene::RefreshTime() {
     if (!_data || _data->end_time < 1) return setText(c_text_limit_time, "");
     const int32_t left = std::max(0, _data->end_time - Tavrel::TimeUtil::now());
-    std::string part = Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDay);
+    std::string part = Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDay, "h ", "m ", "s", false, false, "");
     if (left > kDay - 1) part = std::to_string(left / kDay) + Lang::get("DAY");
     setText(c_text_limit_time, Lang::get("限时倒计时") + part);
 }
@@ -232,6 +233,8 @@ void HeroSkinUIScene::ShowHeroSpine() {
         usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
     if (_spine_hero)
         _spine_hero->setMaterial(usable ? Tavrel::SpineMaterialType::NOMRAL : Tavrel::SpineMaterialType::GRAY);
+    // Only a skin the player can wear answers a tap; a figure from the cache keeps what its last user set.
+    if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->enableClick = usable;
     _cur_spine_name = cfg.spine_name;
 }
 
