@@ -15,6 +15,7 @@
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/FilePathHelper.h"
@@ -77,8 +78,8 @@ class HeroScreen : public ::testing::Test {
         fs::remove_all(out, ignored);
     }
 
-    HeroUIScene* open() {
-        HeroUIScene::Open();
+    HeroUIScene* open(const std::string& param = {}) {
+        HeroUIScene::Open(param);
         uitest::frames(3);
         return dynamic_cast<HeroUIScene*>(Tavrel::SceneManager::instance().PeekScene());
     }
@@ -168,6 +169,24 @@ TEST_F(HeroScreen, TheHeroSpeaksALineOfItsSkinAndALevelUpBurstsOverTheFigure) {
     uitest::frames(150);
     EXPECT_FALSE(figure_root->getComponentInChildren<BattleEffectPicture>()) << "and is gone after its second";
     Tavrel::AudioManager::observePlays({});
+}
+
+TEST_F(HeroScreen, ALinkParameterThatNamesNoTabOpensTheArmourTab) {
+    // A link's parameter is table or server text: one that is no number, or names no tab, opens the first tab,
+    // and the page is drawn whole.
+    for (const char* param : {"abc", "3"}) {
+        HeroUIScene* page = open(param);
+        ASSERT_TRUE(page) << param;
+        auto* armour = bound<engine::Toggle>(page, "Toggle_tab_armor");
+        ASSERT_TRUE(armour);
+        EXPECT_TRUE(armour->isOn()) << param;
+        EXPECT_EQ(text(page, "Text_hero_name"), HeroProxy::getInstance().getShowHero()->getNameShow()) << param;
+        auto* slot = bound<engine::Component>(page, "MainMenu_slot");
+        ASSERT_TRUE(slot);
+        EXPECT_GT(slot->node()->childCount(), 0u) << "the main menu bar is docked: " << param;
+        Tavrel::SceneManager::instance().popScene();
+        uitest::frames(2);
+    }
 }
 
 }  // namespace
