@@ -13,6 +13,7 @@
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -113,6 +114,21 @@ TEST_F(HeroScreens, OtherPlayersHeroAsksItsOwnerForItsAttributesAndShowsTheAnswe
     auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(text(dialog, "Text_fight_value"), "4321");
+}
+
+TEST_F(HeroScreens, OtherPlayersHeroSpeaksALineOfItsSkinWhenShown) {
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    reply.mutable_hero_info()->CopyFrom(
+        herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
+    reply.mutable_hero_info()->set_hid("9000000001");
+    HeroInfoUIDialog::Open(reply, ProtoMessage::MsgCoreUserInfo());
+    playertest::frames(2);
+    int voices = 0;
+    for (const auto& name : heard) voices += name.rfind("HeroVoice/", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(voices, 1) << ::testing::PrintToString(heard);
+    Tavrel::AudioManager::observePlays({});
 }
 
 TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {
