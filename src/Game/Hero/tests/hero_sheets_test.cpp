@@ -114,6 +114,15 @@ TEST_F(HeroScreens, OtherPlayersHeroAsksItsOwnerForItsAttributesAndShowsTheAnswe
     auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(text(dialog, "Text_fight_value"), "4321");
+
+    // The answer for the hero shown before, arriving once another is shown, leaves the new one's value.
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(1);
+    reply.mutable_hero_info()->set_hid("9000000002");
+    HeroInfoUIDialog::Open(reply, owner);
+    ASSERT_EQ(sent("lobby/out/get_other_user_hero_attribute_info").size(), 2u);
+    playertest::frames(2);
+    EXPECT_EQ(text(dialog, "Text_fight_value"), std::to_string(reply.hero_info().fight_value()));
 }
 
 TEST_F(HeroScreens, OtherPlayersHeroSpeaksALineOfItsSkinWhenShown) {

@@ -112,8 +112,9 @@ void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void HeroInfoUIDialog::_updateAttribute(const ProtoMessage::MsgHeroAttributeResult& msg) {
-    // A late answer for a hero no longer shown changes nothing.
+    // A late answer, for a hero no longer shown or for one shown before it, changes nothing.
     if (!_hero_info || !Tavrel::PopUpManager::instance().IsShow(this)) return;
+    if (!msg.hid().empty() && msg.hid() != _hero_info->hid) return;
     _hero_info->unpackAttributeInfo(msg.attr_all(), false, false);
     if (c_text_fight_value) c_text_fight_value->setText(std::to_string(_hero_info->fight_value));
 }
