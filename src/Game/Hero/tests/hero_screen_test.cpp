@@ -7,6 +7,7 @@
 
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
@@ -187,6 +188,24 @@ TEST_F(HeroScreen, ALinkParameterThatNamesNoTabOpensTheArmourTab) {
         Tavrel::SceneManager::instance().popScene();
         uitest::frames(2);
     }
+}
+
+TEST_F(HeroScreen, LeavingThePageSilencesTheHerosVoice) {
+    auto sounds = [] {
+        int n = 0;
+        for (const auto& entry : Tavrel::AudioManager::Instance()->spawnedAudio()) n += entry->isMusic ? 0 : 1;
+        return n;
+    };
+    HeroUIScene* page = open();
+    ASSERT_TRUE(page);
+    ASSERT_GT(sounds(), 0) << "the figure speaks when it comes";
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    HeroArrayUIScene::Open();
+    uitest::frames(2);
+    Tavrel::AudioManager::observePlays({});
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekScene(), page) << "the page is left";
+    EXPECT_EQ(sounds(), 0) << "no line goes on after the page is left: " << ::testing::PrintToString(heard);
 }
 
 }  // namespace

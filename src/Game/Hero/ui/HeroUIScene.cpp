@@ -178,6 +178,7 @@ void HeroUIScene::OnHideScene() {
         for (int32_t code : heart->renamed) heart->bus().detach(code, {this, &HeroUIScene::_OnChangeHeroPrivateName});
     }
     if (c_sceneobject_heroinfo && !c_sceneobject_heroinfo->node()->activeSelf()) _OnClickButton_viewchange();
+    if (auto* audio = Tavrel::AudioManager::Instance()) audio->CleanAllSound();
     _panel_control.HideAllPanels();
     HeroUISceneGen::OnHideScene();
 }
