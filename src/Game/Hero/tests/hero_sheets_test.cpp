@@ -17,6 +17,7 @@
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -158,6 +159,18 @@ TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {
     tap(chooser, "Button_commit");
     auto posts = sent("lobby/out/change_show_hero");
     ASSERT_EQ(posts.size(), 1u);
+    EXPECT_FALSE(shownDialog<ChangeSpineUIDialog>());
+
+    // The close button sounds the click and the close, and closes.
+    ChangeSpineUIDialog::Open();
+    playertest::frames(2);
+    chooser = shownDialog<ChangeSpineUIDialog>();
+    ASSERT_TRUE(chooser);
+    auto* host = dynamic_cast<uitest::RecordingHost*>(&Tavrel::uiHost());
+    ASSERT_TRUE(host);
+    host->sounds.clear();
+    tap(chooser, "Button_close");
+    EXPECT_EQ(host->sounds, (std::vector<std::string>{"btn_click", "btn_close"}));
     EXPECT_FALSE(shownDialog<ChangeSpineUIDialog>());
 }
 
