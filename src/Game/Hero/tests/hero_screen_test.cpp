@@ -15,6 +15,8 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -206,6 +208,23 @@ TEST_F(HeroScreen, LeavingThePageSilencesTheHerosVoice) {
     Tavrel::AudioManager::observePlays({});
     EXPECT_NE(Tavrel::SceneManager::instance().PeekScene(), page) << "the page is left";
     EXPECT_EQ(sounds(), 0) << "no line goes on after the page is left: " << ::testing::PrintToString(heard);
+}
+
+TEST_F(HeroScreen, TheJobIconFollowsTheShownHeroBeforeItsDetailsCome) {
+    // The stand-in here answers the details with no hero, as a lost or late answer leaves the page.
+    ProtoMessage::MsgHeroInfoResult archer;
+    *archer.add_hero_infos() = heroMessage("004", 1004, 15, 1, 4300);
+    HeroProxy::getInstance().SyncHeros(&archer, true);
+    HeroUIScene* page = open();
+    ASSERT_TRUE(page);
+    auto job = [&] {
+        auto* image = bound<engine::Image>(page, "Image_job");
+        return image && image->sprite() ? image->sprite()->name : std::string("<none>");
+    };
+    EXPECT_NE(job().find("img_job1.png"), std::string::npos) << job();
+    HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(std::string("7000000004")), true);
+    uitest::frames(2);
+    EXPECT_NE(job().find("img_job2.png"), std::string::npos) << job();
 }
 
 }  // namespace

@@ -227,6 +227,9 @@ void HeroUIScene::_updateHeroShow(const engine::Any&) {
     _updateBG(*hero);
     _updateFavorButton(hero.get());
     _updateArrow();
+    // The job icon, and the hero the heart and the rename button act on, follow the switch at once, not only
+    // once the hero's details arrive (a lost answer would leave them on the hero shown before).
+    _onHeroBaseInfo({});
 }
 
 void HeroUIScene::_playVoice() {
