@@ -72,6 +72,18 @@ std::string parseRoman(int32_t number) {
     return out;
 }
 
+std::string getStrQuality(int32_t quality) {
+    static constexpr const char* kNames[] = {"WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED", "PINK"};
+    const bool named = quality >= 1 && quality <= static_cast<int32_t>(std::size(kNames));
+    return Lang::get(named ? kNames[quality - 1] : std::to_string(quality));
+}
+
+std::string getStrJob(int32_t job) {
+    static constexpr const char* kNames[] = {"WU_JIANG", "GONG_JIANG", "MOU_SHI"};
+    const bool named = job >= 1 && job <= static_cast<int32_t>(std::size(kNames));
+    return Lang::get(named ? kNames[job - 1] : std::to_string(job));
+}
+
 std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name) {
     std::string line = "Lv." + std::to_string(lv) + " " + name;
     return server_name.empty() ? line : line + "<size=16>（" + server_name + "）</size>";

@@ -35,6 +35,10 @@ LanguageType GetLanguageType(std::string_view title_type);
 std::map<LanguageType, std::string> SplitContents(std::string_view conent, bool replace_n);
 // Roman numerals; 0 or less gives the empty text.
 std::string parseRoman(int32_t number);
+// The localised name of a quality grade (WHITE 1 to PINK 7) and of a job (WU_JIANG 1, GONG_JIANG 2, MOU_SHI 3),
+// keyed by the member's name; a value without a member is keyed by its digits.
+std::string getStrQuality(int32_t quality);
+std::string getStrJob(int32_t job);
 
 // A player's name line, with the server in small full-width brackets when given.
 std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name);

@@ -39,18 +39,7 @@ int64_t now() { return Tavrel::TimeUtil::now(); }
 using WidgetRefs::setText;
 using WidgetRefs::show;
 
-std::string jobText(int job) {
-    switch (job) {
-        case 1:
-            return Lang::get("WU_JIANG");
-        case 2:
-            return Lang::get("GONG_JIANG");
-        case 3:
-            return Lang::get("MOU_SHI");
-        default:
-            return {};
-    }
-}
+std::string jobText(int job) { return Utils::getStrJob(job); }
 
 std::string stateText(int state) {
     switch (state) {

@@ -563,10 +563,13 @@ void PanelArmorUITpl::_OnClickButton_hero_skin() {
     HeroRef hero = Heroes::shownHero();
     if (!hero) return;
     if (!Utils::CheckFunctionAndLevelOpenAndPrompt(static_cast<int32_t>(LevelOpenID::HERO_SKIN), "hero_skin")) return;
-    if (HeroSkinProxy::GetSkin(hero->skin_cid))
-        Tavrel::openScreen(HeroSkinScreen{});
-    else
-        HeroSkinCommand::RequestHeroSkinInfo();
+    if (HeroSkinProxy::GetSkin(hero->skin_cid)) return Tavrel::openScreen(HeroSkinScreen{});
+    // Skins not loaded yet: the scene opens on the shown hero's skin once they are in, if they hold it.
+    HeroSkinCommand::RequestHeroSkinInfo({this, [] {
+                                              HeroRef shown = Heroes::shownHero();
+                                              if (shown && HeroSkinProxy::GetSkin(shown->skin_cid))
+                                                  Tavrel::openScreen(HeroSkinScreen{});
+                                          }});
 }
 
 void PanelArmorUITpl::_OnClickButton_hero_group() {

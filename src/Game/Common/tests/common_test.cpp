@@ -69,6 +69,21 @@ TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
     EXPECT_EQ(Utils::GetSubStringByByteLength("abc", 0), "a");
 }
 
+TEST(TextHelpers, QualityAndJobNamesAreTheTextsOfTheirMembers) {
+    LangBase::setTableReader([](const std::string&) {
+        return LangBase::Rows{{"WHITE", "White"},
+                              {"PURPLE", "Purple"},
+                              {"PINK", "Pink"},
+                              {"WU_JIANG", "Warrior"},
+                              {"MOU_SHI", "Strategist"}};
+    });
+    EXPECT_EQ(Utils::getStrQuality(1), "White");
+    EXPECT_EQ(Utils::getStrQuality(4), "Purple");
+    EXPECT_EQ(Utils::getStrQuality(7), "Pink");
+    EXPECT_EQ(Utils::getStrJob(1), "Warrior");
+    EXPECT_EQ(Utils::getStrJob(3), "Strategist");
+}
+
 TEST(TextHelpers, PiecesKeepEmptyOnesBetweenSeparators) {
     using Pieces = std::vector<std::string_view>;
     EXPECT_EQ(Utils::splitPieces("1||2", '|'), (Pieces{"1", "", "2"}));

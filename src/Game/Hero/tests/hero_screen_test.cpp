@@ -7,6 +7,7 @@
 
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
@@ -14,7 +15,10 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/FilePathHelper.h"
@@ -77,8 +81,8 @@ class HeroScreen : public ::testing::Test {
         fs::remove_all(out, ignored);
     }
 
-    HeroUIScene* open() {
-        HeroUIScene::Open();
+    HeroUIScene* open(const std::string& param = {}) {
+        HeroUIScene::Open(param);
         uitest::frames(3);
         return dynamic_cast<HeroUIScene*>(Tavrel::SceneManager::instance().PeekScene());
     }
@@ -168,6 +172,59 @@ TEST_F(HeroScreen, TheHeroSpeaksALineOfItsSkinAndALevelUpBurstsOverTheFigure) {
     uitest::frames(150);
     EXPECT_FALSE(figure_root->getComponentInChildren<BattleEffectPicture>()) << "and is gone after its second";
     Tavrel::AudioManager::observePlays({});
+}
+
+TEST_F(HeroScreen, ALinkParameterThatNamesNoTabOpensTheArmourTab) {
+    // A link's parameter is table or server text: one that is no number, or names no tab, opens the first tab,
+    // and the page is drawn whole.
+    for (const char* param : {"abc", "3"}) {
+        HeroUIScene* page = open(param);
+        ASSERT_TRUE(page) << param;
+        auto* armour = bound<engine::Toggle>(page, "Toggle_tab_armor");
+        ASSERT_TRUE(armour);
+        EXPECT_TRUE(armour->isOn()) << param;
+        EXPECT_EQ(text(page, "Text_hero_name"), HeroProxy::getInstance().getShowHero()->getNameShow()) << param;
+        auto* slot = bound<engine::Component>(page, "MainMenu_slot");
+        ASSERT_TRUE(slot);
+        EXPECT_GT(slot->node()->childCount(), 0u) << "the main menu bar is docked: " << param;
+        Tavrel::SceneManager::instance().popScene();
+        uitest::frames(2);
+    }
+}
+
+TEST_F(HeroScreen, LeavingThePageSilencesTheHerosVoice) {
+    auto sounds = [] {
+        int n = 0;
+        for (const auto& entry : Tavrel::AudioManager::Instance()->spawnedAudio()) n += entry->isMusic ? 0 : 1;
+        return n;
+    };
+    HeroUIScene* page = open();
+    ASSERT_TRUE(page);
+    ASSERT_GT(sounds(), 0) << "the figure speaks when it comes";
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    HeroArrayUIScene::Open();
+    uitest::frames(2);
+    Tavrel::AudioManager::observePlays({});
+    EXPECT_NE(Tavrel::SceneManager::instance().PeekScene(), page) << "the page is left";
+    EXPECT_EQ(sounds(), 0) << "no line goes on after the page is left: " << ::testing::PrintToString(heard);
+}
+
+TEST_F(HeroScreen, TheJobIconFollowsTheShownHeroBeforeItsDetailsCome) {
+    // The stand-in here answers the details with no hero, as a lost or late answer leaves the page.
+    ProtoMessage::MsgHeroInfoResult archer;
+    *archer.add_hero_infos() = heroMessage("004", 1004, 15, 1, 4300);
+    HeroProxy::getInstance().SyncHeros(&archer, true);
+    HeroUIScene* page = open();
+    ASSERT_TRUE(page);
+    auto job = [&] {
+        auto* image = bound<engine::Image>(page, "Image_job");
+        return image && image->sprite() ? image->sprite()->name : std::string("<none>");
+    };
+    EXPECT_NE(job().find("img_job1.png"), std::string::npos) << job();
+    HeroProxy::getInstance().setShowHero(HeroProxy::getInstance().getHero(std::string("7000000004")), true);
+    uitest::frames(2);
+    EXPECT_NE(job().find("img_job2.png"), std::string::npos) << job();
 }
 
 }  // namespace

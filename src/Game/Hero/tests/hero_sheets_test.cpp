@@ -13,9 +13,11 @@
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -113,6 +115,30 @@ TEST_F(HeroScreens, OtherPlayersHeroAsksItsOwnerForItsAttributesAndShowsTheAnswe
     auto* dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(text(dialog, "Text_fight_value"), "4321");
+
+    // The answer for the hero shown before, arriving once another is shown, leaves the new one's value.
+    Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+    playertest::frames(1);
+    reply.mutable_hero_info()->set_hid("9000000002");
+    HeroInfoUIDialog::Open(reply, owner);
+    ASSERT_EQ(sent("lobby/out/get_other_user_hero_attribute_info").size(), 2u);
+    playertest::frames(2);
+    EXPECT_EQ(text(dialog, "Text_fight_value"), std::to_string(reply.hero_info().fight_value()));
+}
+
+TEST_F(HeroScreens, OtherPlayersHeroSpeaksALineOfItsSkinWhenShown) {
+    std::vector<std::string> heard;
+    Tavrel::AudioManager::observePlays([&](const std::string& name) { heard.push_back(name); });
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    reply.mutable_hero_info()->CopyFrom(
+        herotest::sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data").hero_infos(1));
+    reply.mutable_hero_info()->set_hid("9000000001");
+    HeroInfoUIDialog::Open(reply, ProtoMessage::MsgCoreUserInfo());
+    playertest::frames(2);
+    int voices = 0;
+    for (const auto& name : heard) voices += name.rfind("HeroVoice/", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(voices, 1) << ::testing::PrintToString(heard);
+    Tavrel::AudioManager::observePlays({});
 }
 
 TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {
@@ -133,6 +159,18 @@ TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {
     tap(chooser, "Button_commit");
     auto posts = sent("lobby/out/change_show_hero");
     ASSERT_EQ(posts.size(), 1u);
+    EXPECT_FALSE(shownDialog<ChangeSpineUIDialog>());
+
+    // The close button sounds the click and the close, and closes.
+    ChangeSpineUIDialog::Open();
+    playertest::frames(2);
+    chooser = shownDialog<ChangeSpineUIDialog>();
+    ASSERT_TRUE(chooser);
+    auto* host = dynamic_cast<uitest::RecordingHost*>(&Tavrel::uiHost());
+    ASSERT_TRUE(host);
+    host->sounds.clear();
+    tap(chooser, "Button_close");
+    EXPECT_EQ(host->sounds, (std::vector<std::string>{"btn_click", "btn_close"}));
     EXPECT_FALSE(shownDialog<ChangeSpineUIDialog>());
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Hero/HeroAttributes.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroScreens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -16,30 +16,6 @@ namespace {
 const Tavrel::ScreenClass<BattleArrayInfoUIDialog> kDialog{"Hero/BattleArrayInfoUIDialog"};
 constexpr int32_t kPermille = 1000;
 constexpr int32_t kPercent = 100;
-
-std::string attributeName(int32_t group, int32_t attribute) {
-    switch (static_cast<ServerShared::AttributeType>(group)) {
-        case ServerShared::AttributeType::BASE:
-            return AttributeShow::baseName(attribute);
-        case ServerShared::AttributeType::FIGHT:
-            return AttributeShow::fightName(attribute);
-        case ServerShared::AttributeType::SPECIAL:
-            return AttributeShow::specialName(attribute);
-        default:
-            return std::to_string(attribute);
-    }
-}
-
-std::string attributeValue(int32_t group, int32_t attribute, int32_t value) {
-    switch (static_cast<ServerShared::AttributeType>(group)) {
-        case ServerShared::AttributeType::FIGHT:
-            return AttributeShow::GetAttrFightValueShow(attribute, value);
-        case ServerShared::AttributeType::SPECIAL:
-            return AttributeShow::GetAttrSpecialValueShow(attribute, value);
-        default:
-            return std::to_string(value);
-    }
-}
 }  // namespace
 
 void BattleArrayInfoUITpl::OnAwake() {
@@ -62,10 +38,12 @@ std::string BattleArrayInfoUITpl::BonusText(const BattleArrayConfig& config) {
     };
     for (const auto& [group, attributes] : config.dic_attribute_change_value)
         for (const auto& [attribute, value] : attributes)
-            append(attributeName(group, attribute) + " +" + attributeValue(group, attribute, value));
+            append(Utils::getStrAttrType(group, attribute, false) + " +" +
+                   Utils::GetAttrValueShow(group, attribute, value));
     for (const auto& [group, attributes] : config.dic_attribute_change_permillage)
         for (const auto& [attribute, value] : attributes)
-            append(attributeName(group, attribute) + " +" + std::to_string(value * kPercent / kPermille) + "%");
+            append(Utils::getStrAttrType(group, attribute, false) + " +" +
+                   std::to_string(value * kPercent / kPermille) + "%");
     return text;
 }
 

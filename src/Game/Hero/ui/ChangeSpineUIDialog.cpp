@@ -73,6 +73,12 @@ void ChangeSpineUIDialog::_OnClickButton_commit() {
     close();
 }
 
+void ChangeSpineUIDialog::_OnClickButton_close() {
+    // The dialog base closes it; the button sounds both the click and the close.
+    ChangeSpineUIDialogGen::_OnClickButton_close();
+    postSound("btn_close");
+}
+
 void ChangeSpineUIDialog::_OnClickButton_cancel() {
     ChangeSpineUIDialogGen::_OnClickButton_cancel();
     // The stored value is a skin id once a hero has been chosen, which keys no item; the dialog closes anyway.

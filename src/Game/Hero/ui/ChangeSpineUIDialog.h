@@ -26,6 +26,7 @@ class ChangeSpineUIDialog : public engine::FreshCloneable<ChangeSpineUIDialog, U
     ItemAvatarChangeUITpl* item(const std::string& avatar_path) const;
 
   protected:
+    void _OnClickButton_close() override;
     void _OnClickButton_cancel() override;
     void _OnClickButton_commit() override;
 

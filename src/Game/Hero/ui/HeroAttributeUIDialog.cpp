@@ -1,5 +1,6 @@
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
@@ -19,16 +20,9 @@
 namespace {
 const Tavrel::ScreenClass<HeroAttributeUIDialog> kDialog{"Hero/HeroAttributeUIDialog"};
 const Tavrel::ScreenClass<HeroAttributeViewUIDialog> kViewDialog{"Hero/HeroAttributeUIDialog"};
-constexpr const char* kQualityKeys[] = {"", "WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED", "PINK"};
-constexpr const char* kJobKeys[] = {"", "WU_JIANG", "GONG_JIANG", "MOU_SHI"};
 constexpr int32_t kCritDamageAdd = 8;
 constexpr int32_t kDefendIgnore = 10;
 constexpr int32_t kAllDefIgnore = 21;
-
-template <std::size_t N>
-std::string keyName(const char* const (&keys)[N], int32_t value) {
-    return value > 0 && static_cast<std::size_t>(value) < N ? Lang::get(keys[value]) : std::to_string(value);
-}
 
 template <class T>
 T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
@@ -70,8 +64,8 @@ void HeroAttributeUIDialog::OnShowDialog(const engine::Any& param) {
     if (hero.hero_config->isMain())
         if (engine::Ptr<MainHeroAwakeConfig> row = MainHeroAwakeConfig::Get(hero.awake_info->awake()))
             quality = row->quality;
-    setText(c_text_quality, keyName(kQualityKeys, quality));
-    setText(c_text_job, keyName(kJobKeys, hero.hero_config->job));
+    setText(c_text_quality, Utils::getStrQuality(quality));
+    setText(c_text_job, Utils::getStrJob(hero.hero_config->job));
     int32_t potential = hero.hero_config->potential;
     if (hero.if_advance) {
         engine::Ptr<GodHeroConfig> god = GodHeroConfig::Get(hero.cid);

@@ -5,7 +5,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
-#include "Game/Hero/HeroAttributes.h"
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
@@ -53,24 +53,7 @@ T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
 }  // namespace
 
 std::string HeroGroupText::bonus(const HeroGroupConfig& group) {
-    std::string name, value;
-    switch (static_cast<ServerShared::AttributeType>(group.attr_type_type)) {
-        case ServerShared::AttributeType::BASE:
-            name = AttributeShow::baseName(group.attr_type);
-            value = std::to_string(group.attr_value);
-            break;
-        case ServerShared::AttributeType::FIGHT:
-            name = AttributeShow::fightName(group.attr_type);
-            value = AttributeShow::GetAttrFightValueShow(group.attr_type, group.attr_value);
-            break;
-        case ServerShared::AttributeType::SPECIAL:
-            name = AttributeShow::specialName(group.attr_type);
-            value = AttributeShow::GetAttrSpecialValueShow(group.attr_type, group.attr_value);
-            break;
-        default:
-            value = std::to_string(group.attr_value);
-    }
-    return name + " + " + value;
+    return Utils::GetStrAttrShow(group.attr_type_type, group.attr_type, group.attr_value, false);
 }
 
 void ItemHeroGroupUITpl::OnAwake() {

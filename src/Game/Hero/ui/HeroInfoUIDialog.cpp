@@ -1,11 +1,13 @@
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 
+#include "Game/Battle/SpineHero.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/HeroVoice.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
@@ -109,8 +112,9 @@ void HeroInfoUIDialog::OnShowDialog(const engine::Any& param) {
 }
 
 void HeroInfoUIDialog::_updateAttribute(const ProtoMessage::MsgHeroAttributeResult& msg) {
-    // A late answer for a hero no longer shown changes nothing.
+    // A late answer, for a hero no longer shown or for one shown before it, changes nothing.
     if (!_hero_info || !Tavrel::PopUpManager::instance().IsShow(this)) return;
+    if (!msg.hid().empty() && msg.hid() != _hero_info->hid) return;
     _hero_info->unpackAttributeInfo(msg.attr_all(), false, false);
     if (c_text_fight_value) c_text_fight_value->setText(std::to_string(_hero_info->fight_value));
 }
@@ -129,8 +133,12 @@ void HeroInfoUIDialog::_showHero() {
     if (c_sceneobject_hero_skin)
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::GetSpineNameBySkinCid(hero.skin_cid),
                                                                    c_sceneobject_hero_skin->node());
-    if (_spine_hero)
-        if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
+    if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) {
+        figure->SetUseMultiTouch(true);
+        figure->setScale(kFigureScale);
+        figure->SetClickHeroCallback({this, [this](SpineHero*) { _playVoice(); }});
+    }
+    _playVoice();
     if (c_text_hero_name) c_text_hero_name->setText(_getHeroName());
     if (c_image_job)
         c_image_job->setSprite(Utils::loadSprite(kJobIconPrefix + std::to_string(hero.job) + ".png", ownerKey()));
@@ -154,6 +162,14 @@ void HeroInfoUIDialog::_showHero() {
     if (quality >= 1 && quality <= kQualityMarks)
         setShown(_dic_quality_level[static_cast<std::size_t>(quality - 1)], true);
     _updateBG();
+}
+
+// A voice line of the shown hero's skin; playing it stops the other sounds.
+void HeroInfoUIDialog::_playVoice() {
+    if (!_hero_info) return;
+    const std::string clip = Utils::GetSpineSoundName(Heroes::wornSkin(*_hero_info));
+    if (clip.empty()) return;
+    if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(clip);
 }
 
 void HeroInfoUIDialog::_updateBG() {

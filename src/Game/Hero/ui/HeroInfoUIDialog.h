@@ -54,6 +54,7 @@ class HeroInfoUIDialog : public engine::FreshCloneable<HeroInfoUIDialog, UICodeG
     void _showHero();
     std::string _getHeroName() const;
     void _updateBG();
+    void _playVoice();
     void _showPanel(Tavrel::UITemplate* panel);
     void _hideAllPanels();
 

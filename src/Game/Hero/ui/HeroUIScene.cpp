@@ -20,6 +20,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/util/Number.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Observer.h"
@@ -147,7 +148,8 @@ void HeroUIScene::_chooseTab(const engine::Any& param) {
     if (_current_show_panel > HeroConst::TAB_ARMOR) {
         type = _current_show_panel;
     } else if (const auto* text = param.tryGet<std::string>(); text && !text->empty()) {
-        type = std::stoi(*text);
+        // A link's parameter comes from tables and server texts: one that names no tab opens the first.
+        type = engine::tryParseNumber<int>(*text).value_or(HeroConst::TAB_ARMOR);
     } else if (const auto* number = param.tryGet<int>()) {
         type = *number;
     } else {
@@ -158,6 +160,9 @@ void HeroUIScene::_chooseTab(const engine::Any& param) {
         });
         _current_show_panel = type;
     }
+    bool known = false;
+    _panel_control.Foreach([&](int t, engine::Toggle*, Tavrel::UITemplate*) { return known = t == type; });
+    if (!known) type = HeroConst::TAB_ARMOR;
     _panel_control.Show(type);
 }
 
@@ -173,6 +178,7 @@ void HeroUIScene::OnHideScene() {
         for (int32_t code : heart->renamed) heart->bus().detach(code, {this, &HeroUIScene::_OnChangeHeroPrivateName});
     }
     if (c_sceneobject_heroinfo && !c_sceneobject_heroinfo->node()->activeSelf()) _OnClickButton_viewchange();
+    if (auto* audio = Tavrel::AudioManager::Instance()) audio->CleanAllSound();
     _panel_control.HideAllPanels();
     HeroUISceneGen::OnHideScene();
 }
@@ -221,6 +227,9 @@ void HeroUIScene::_updateHeroShow(const engine::Any&) {
     _updateBG(*hero);
     _updateFavorButton(hero.get());
     _updateArrow();
+    // The job icon, and the hero the heart and the rename button act on, follow the switch at once, not only
+    // once the hero's details arrive (a lost answer would leave them on the hero shown before).
+    _onHeroBaseInfo({});
 }
 
 void HeroUIScene::_playVoice() {

@@ -1,5 +1,6 @@
 #include "Game/Hero/ui/TipsJobUIFlow.h"
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/widgets/TipsFlows.h"
@@ -19,17 +20,6 @@ const Tavrel::ScreenEntry<JobTipScreen> kJobTipEntry{[](const JobTipScreen& s) {
 
 enum Place { P2, P3, P1 };
 
-const char* jobKey(ServerShared::JobType job) {
-    switch (job) {
-        case ServerShared::JobType::WU_JIANG:
-            return "WU_JIANG";
-        case ServerShared::JobType::GONG_JIANG:
-            return "GONG_JIANG";
-        case ServerShared::JobType::MOU_SHI:
-            return "MOU_SHI";
-    }
-    return "";
-}
 }  // namespace
 
 void TipsJobUIFlow::showTips(int cid) {
@@ -41,7 +31,8 @@ void TipsJobUIFlow::showTips(int cid) {
 void TipsJobUIFlow::ShowTipsByJob(ServerShared::JobType job_type) {
     TipsJobUIFlow* tip = TipsFlows::open<TipsJobUIFlow>();
     if (!tip) return;
-    if (tip->c_text_name) Tavrel::EngineUIEx::setTextRich(tip->c_text_name.get(), Lang::get(jobKey(job_type)));
+    if (tip->c_text_name)
+        Tavrel::EngineUIEx::setTextRich(tip->c_text_name.get(), Utils::getStrJob(static_cast<int32_t>(job_type)));
     tip->SetVisible(true);
     tip->node()->setAnchoredPosition(kPosition);
     tip->placeIcons(job_type);
