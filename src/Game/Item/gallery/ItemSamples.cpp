@@ -2,6 +2,7 @@
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
+#include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
@@ -9,6 +10,10 @@
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+
+// The chosen tab's highlight flashes as the bag opens (its picture lives 1.5 s); the bag is taken once it has
+// faded, as the player sees it settled.
+GALLERY_OPENING(BagUIDialog, Tavrel::gallery::framesOf(1.6));
 
 GALLERY_SAMPLE(CustomBoxUIDialog) {
     auto goods = GoodsManager::getInstance().getGoodsInfo(sample::kCustomBox);
