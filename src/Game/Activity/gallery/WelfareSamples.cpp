@@ -46,3 +46,5 @@ GALLERY_SAMPLE(EventSummonShowUIDialog) {
     linkSummonOn();
     EventSummonShowUIDialog::Open();
 }
+// Its count-down shows at the first tick, a second after the opening.
+GALLERY_OPENING(EventSummonShowUIDialog, Tavrel::gallery::framesOf(1));

@@ -112,7 +112,11 @@ TEST_F(ActivityLogin, AProductListAlsoAsksTheRebateAndARefusedListIsShown) {
     EXPECT_EQ(host.toasts.size(), 1u) << "the common handling shows the refusal";
 }
 
-TEST(ActivityRedDot, OnlyTheFirstTierInDisplayOrderDecides) {
+// A configuration reply asks for the rebate and the progress: the loopback server answers them.
+using ActivityRedDot = ActivityKit;
+using ActivityWindows = ActivityKit;
+
+TEST_F(ActivityRedDot, OnlyTheFirstTierInDisplayOrderDecides) {
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> tiers;
@@ -137,7 +141,7 @@ TEST(ActivityRedDot, OnlyTheFirstTierInDisplayOrderDecides) {
     }
 }
 
-TEST(ActivityWindows, BothBoundsAreInclusive) {
+TEST_F(ActivityWindows, BothBoundsAreInclusive) {
     // The clock stands still, so that a second cannot turn between reading now and asking the windows.
     engine::Clock::instance().useSteps(1.0 / 60, 1.7e9);
     std::int32_t now = Tavrel::TimeUtil::now();

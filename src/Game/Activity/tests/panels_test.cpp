@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "platform/AdService.h"
 #include "platform/AdsManager.h"
@@ -31,6 +32,8 @@ class Pages : public LotteryKit {
   protected:
     void SetUp() override {
         LotteryKit::SetUp();
+        // The pages log their buttons and video steps: the reports go to the loopback server too.
+        Tavrel::LogService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port));
         for (const char* name : {"SummonScoreItemUITpl", "PanelSummonScoreUITpl", "ItemActBattleHornUITpl",
                                  "ToggleBattleHornDayUITpl", "ActPageBattleHornUITpl", "EventzhufuUITpl"})
             addLayout(std::string("src/Game/Activity/ui/") + name + ".xml", std::string("Event/Tpl/") + name);
@@ -212,6 +215,19 @@ TEST_F(Pages, TheBattleHornListsTodaysRewardsClaimableFirstAndAClaimSinks) {
     EXPECT_EQ(order(), (std::vector<int32_t>{23, 21, 22}));
 }
 
+TEST_F(Pages, ABattleHornPageShownBeforeItsDaysBuildsThemWhenShownAgain) {
+    reply("lobby/out/zdhj_get_score_info", replybytes::success(ProtoMessage::MsgZDHJInfoResult{}));
+    auto* panel = showPanel(page<ActPageBattleHornUITpl>("ActPageBattleHornUITpl"));
+    EXPECT_TRUE(panel->toggles().empty());
+    EXPECT_TRUE(panel->rows().empty());
+    panel->OnHidePanel();
+    ZDHJConfigManager::getInstance().unpackConfigs(hornConfig(Tavrel::TimeUtil::now() - 60));
+    panel->OnShowPanel();
+    settle();
+    EXPECT_EQ(panel->toggles().size(), 3u);
+    EXPECT_EQ(panel->rows().size(), 3u) << "the first day's rewards";
+}
+
 ProtoMessage::MsgActivityGoddessBlessConfigResult blessing(bool bought, int32_t end_time) {
     ProtoMessage::MsgActivityGoddessBlessConfigResult reply;
     auto* cfg = reply.mutable_cfg();
@@ -307,6 +323,15 @@ TEST_F(Pages, AVideoGiftIsClaimedOnlyAfterAWatchedVideoWithTheSoundRestored) {
     settle();
     ASSERT_EQ(sent("lobby/out/get_ad_login_activiy_reward").size(), 1u);
     EXPECT_NE(sent("lobby/out/get_ad_login_activiy_reward")[0].find("reward_no=2"), std::string::npos);
+    // Each video's start is logged at slot 1000 for gift 2, and the watched one's reward after it.
+    std::vector<std::string> steps;
+    for (const auto& body : sent("log/outer/rewardads_getreward")) {
+        EXPECT_NE(body.find("slot_id=1000"), std::string::npos) << body;
+        EXPECT_NE(body.find("cfg_id=2"), std::string::npos) << body;
+        auto at = body.find("state=");
+        steps.push_back(at == std::string::npos ? std::string() : body.substr(at + 6, 1));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"1", "1", "2"}));
     EXPECT_TRUE(button("Button_gift2_has_receive")->node()->activeSelf());
     Tavrel::PopUpManager::instance().RemovePopUp<WelfareCenterUIDialog>();
     settle();

@@ -186,7 +186,8 @@ void ActPageBattleHornUITpl::OnHidePanel() {
 
 void ActPageBattleHornUITpl::_setUp() {
     if (_if_initialize) return;
-    // Days that arrive after the first showing get no toggle on this page.
+    // The toggles are built once, at the first showing that has days: a page shown before the configuration
+    // arrived builds them when it is shown again. Days that arrive later get no toggle on this page.
     if (configs().lst_day_config.empty()) return;
     const int group = static_cast<int>(id());
     for (const auto& day : configs().lst_day_config) {
