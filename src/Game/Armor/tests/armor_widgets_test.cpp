@@ -174,6 +174,7 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     EXPECT_EQ(bound<engine::Text>(pick, "Text_right")->text(),
               Tavrel::ColorUtil::makeRichTextColor("Lv.10 Leather Cap +2\nScore 140", 4));
     EXPECT_FALSE(pick->selected());
+    EXPECT_EQ(bound<engine::Text>(pick, "Text_right")->lineCount(), 2) << "both lines fit the side's text";
     engine::Node* right_icon = pick->node()->findDeep("UIThingUITpl_right");
     auto icon = right_icon ? right_icon->getComponent<UIThing>() : nullptr;
     ASSERT_TRUE(icon && icon->func_click);
