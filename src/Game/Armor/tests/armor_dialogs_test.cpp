@@ -40,6 +40,7 @@ struct SampleTables : ServerShared::GameTables {
 
 class ArmorDialogs : public herotest::HeroScreens {
   protected:
+    ArmorDialogs() : HeroScreens({"src/Game/Armor/ui", "src/Game/Item/ui"}) {}
     void SetUp() override {
         HeroScreens::SetUp();
         ServerShared::GameTables::install(&tables);
@@ -82,6 +83,9 @@ TEST_F(ArmorDialogs, AnEmptyPartSaysSoAndAnyJobPiecesAreListedBestScoreFirst) {
     ASSERT_EQ(dialog->listed().size(), 2u);
     EXPECT_EQ(dialog->listed()[0]->armor_id, "B");
     EXPECT_FALSE(shown(dialog, "Text_empty"));
+    ASSERT_FALSE(dialog->cells().empty());
+    EXPECT_EQ(deepText(dialog->cells().front().get(), "Text_gray_02"), "Quality:")
+        << "the row's quality label is the text keyed by its source text";
     shot("armor_select.png");
     Tavrel::PopUpManager::instance().RemovePopUp(dialog);
     dialog = select(8);

@@ -12,7 +12,9 @@
 #include "Game/Armor/ui/BagArmorPanel.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/widgets/IconArmor.h"
+#include "Game/Gem/ui/ItemArmorObjectSelect.h"
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
@@ -20,6 +22,7 @@
 #include "engine/text/Text.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIBinder.h"
@@ -155,6 +158,28 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     EXPECT_FALSE(shown(row, "SceneObject_select"));
     row->setInfo(nullptr, false);
     EXPECT_EQ(row->armor(), worn) << "no piece keeps what the row showed";
+
+    // The two-sided row: an odd index fills the right side with level, name, strengthening and score; a tap on
+    // its icon reports the piece's id, and the selection mark is left as it was.
+    auto* pick = widget<ItemArmorObjectSelect>("ItemObjectSelectUITpl", {0, -360});
+    struct Picks : engine::Object {
+        std::vector<std::string> ids;
+        void on(const std::string& id) { ids.push_back(id); }
+    } picks;
+    pick->func_click = {&picks, &Picks::on};
+    HeroArmorPtr spare = piece(10201, 4, 2);
+    pick->setArmorInfo(spare, 1);
+    EXPECT_FALSE(shown(pick, "Canvas_left"));
+    EXPECT_TRUE(shown(pick, "Canvas_right"));
+    EXPECT_EQ(bound<engine::Text>(pick, "Text_right")->text(),
+              Tavrel::ColorUtil::makeRichTextColor("Lv.10 Leather Cap +2\nScore 140", 4));
+    EXPECT_FALSE(pick->selected());
+    EXPECT_EQ(bound<engine::Text>(pick, "Text_right")->lineCount(), 2) << "both lines fit the side's text";
+    engine::Node* right_icon = pick->node()->findDeep("UIThingUITpl_right");
+    auto icon = right_icon ? right_icon->getComponent<UIThing>() : nullptr;
+    ASSERT_TRUE(icon && icon->func_click);
+    icon->func_click(0);
+    EXPECT_EQ(picks.ids, std::vector<std::string>{spare->armor_id});
 
     auto* cell = widget<ItemBagArmor>("ItemBagArmorUITpl", {200, 260});
     cell->setArmorInfo(piece(10501, 4));

@@ -33,7 +33,7 @@ void ItemArmorSelectUITpl::Binding() {
     if (c_iconarmoruitpl)
         _icon_armor = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconArmor>(c_iconarmoruitpl->node());
     if (_icon_armor) _icon_armor->Binding();
-    if (c_text_gray_02) c_text_gray_02->setText(Lang::get("ARMOR_QUALITY_LABEL"));
+    if (c_text_gray_02) c_text_gray_02->setText(Lang::get("装备品质："));
 }
 
 void ItemArmorSelectUITpl::SetArmor(const HeroArmorPtr& armor) {

@@ -4,6 +4,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -14,7 +15,6 @@
 namespace {
 const Tavrel::ScreenClass<IconArmor> kIcon{IconArmor::OBJECT_TEMPLATE_PATH};
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
-constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
 // Orange and above count toward the can-make red point.
 constexpr int kMakeRedPointQuality = 5;
 
@@ -87,8 +87,7 @@ void IconArmor::setInfo(const std::string& icon_path, int special_attr_count, in
         c_image_quality_frm->setColor({colour.r, colour.g, colour.b, colour.a});
     }
     show(c_image_quality_frm, true);
-    setSprite(c_image_quality_bg,
-              std::string(kQualityBgFolder) + "img_armor_quality_bg" + std::to_string(quality) + ".png");
+    setSprite(c_image_quality_bg, UIThing::QualityBgPath(static_cast<int>(ThingType::Armor), quality));
     show(c_image_quality_bg, true);
 }
 

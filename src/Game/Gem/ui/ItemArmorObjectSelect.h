@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "Game/Armor/HeroArmor.h"
 #include "Game/Gem/GemConfig.h"
 #include "ItemObjectSelectUITplGen.h"
 #include "engine/core/Callback.h"
@@ -22,10 +24,14 @@ class ItemArmorObjectSelect
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData&) override { func_click(select_id); }
     void setGemInfo(engine::Ptr<GemConfig> gem, int index, bool selected, int count);
+    // An armor piece: its level, name, strengthening and score in its quality's colour; the selection mark stays.
+    void setArmorInfo(const HeroArmorPtr& armor, int index);
     bool selected() const;
 
   private:
     void ensureBound();
+    // Shows only the side of the index's parity and returns its text and icon.
+    std::pair<engine::Ref<engine::Text>, engine::Ref<UIThing>> side(int index);
 
     engine::Ref<UIThing> _icon_left;
     engine::Ref<UIThing> _icon_right;

@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
@@ -13,7 +14,6 @@ namespace {
 const Tavrel::ScreenClass<ItemArmorSlot> kSlot{"Armor/Tpl/ButtonArmorGemUITpl"};
 
 constexpr int kSpecialQuality = 6;
-constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
 
 template <class T>
@@ -86,12 +86,8 @@ void ItemArmorSlot::showPicture(const std::string& path, int quality, int thing_
         c_image_icon_frm->setSprite(ItemSprites::loadNow(kFramePath, owner));
         c_image_icon_frm->setColor({colour.r, colour.g, colour.b, colour.a});
     }
-    const bool armor_bg = thing_type == static_cast<int>(ServerShared::ThingType::Armor);
     if (c_image_quality_bg)
-        c_image_quality_bg->setSprite(ItemSprites::loadNow(
-            std::string(kQualityBgFolder) + (armor_bg ? "img_armor_quality_bg" : "img_item_quality_bg") +
-                std::to_string(quality) + ".png",
-            owner));
+        c_image_quality_bg->setSprite(ItemSprites::loadNow(UIThing::QualityBgPath(thing_type, quality), owner));
     show(c_image_icon_frm, true);
     show(c_image_quality_bg, true);
 }

@@ -1,6 +1,7 @@
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 
 #include "Game/Item/ItemSprites.h"
+#include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
@@ -13,7 +14,6 @@ namespace {
 const Tavrel::ScreenClass<IconArmorSpecialUITpl> kIcon{"Common/Tpl/IconArmorSpecialUITpl"};
 
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
-constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
 
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
@@ -58,8 +58,7 @@ void IconArmorSpecialUITpl::SetInfo(const std::string& icon_path, int star) {
     show(c_image_quality_frm, true);
     if (c_image_quality_bg)
         c_image_quality_bg->setSprite(ItemSprites::loadNow(
-            std::string(kQualityBgFolder) + "img_armor_quality_bg" + std::to_string(kQuality) + ".png",
-            static_cast<int>(ownerKey())));
+            UIThing::QualityBgPath(static_cast<int>(ThingType::Armor), kQuality), static_cast<int>(ownerKey())));
     show(c_image_quality_bg, true);
 }
 
