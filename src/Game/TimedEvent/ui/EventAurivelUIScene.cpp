@@ -12,6 +12,8 @@
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Skin/HeroSkinCommand.h"
+#include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/render/Image.h"
@@ -174,7 +176,14 @@ void EventAurivelUIScene::_OnClickButton_skin() {
     if (!_config_hero) return;
     if (!Utils::CheckLevelOpenAndPrompt(static_cast<int32_t>(ServerShared::LevelOpenID::HERO_SKIN))) return;
     if (!Utils::CheckFunctionOpenAndPrompt("hero_skin")) return;
-    Tavrel::openScreen(HeroSkinScreen{Heroes::defaultSkin(_config_hero->cid)});
+    const int32_t skin = Heroes::defaultSkin(_config_hero->cid);
+    if (HeroSkinProxy::GetSkin(skin)) return Tavrel::openScreen(HeroSkinScreen{skin});
+    // The skins are not in hand yet (the lobby's load failed or has not come): load them, then show the skin if
+    // it is now known.
+    HeroSkinCommand::RequestHeroSkinInfo({this, [skin] {
+                                              if (HeroSkinProxy::GetSkin(skin))
+                                                  Tavrel::openScreen(HeroSkinScreen{skin});
+                                          }});
 }
 
 void EventAurivelUIScene::_OnClickButton_skill_attr() {
