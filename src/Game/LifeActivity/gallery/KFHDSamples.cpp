@@ -1,11 +1,14 @@
 // Gallery samples of the server-opening event: a server that opened two days ago with the event and its spend
 // tab, as the chosen entry of the login reply says, and the event state its info reply brings.
 #include "Game/LifeActivity/KFHDProxy.h"
+#include "Game/LifeActivity/LifeActivityScreens.h"
 #include "Game/LifeActivity/ui/ActivityKFHDUIScene.h"
 #include "Game/LifeActivity/ui/KFHDPanels.h"
 #include "Game/Player/User.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 void youngServer() {
@@ -17,12 +20,25 @@ void youngServer() {
     reply.mutable_info()->set_r(true);
     KFHDProxy::getInstance().OnKFHDInfo(reply);
 }
+// The scene opened on one tab, as the player's tap on its toggle.
+void openOn(const char* toggle) {
+    youngServer();
+    ActivityKFHDUIScene::Open();
+    auto* shown = Tavrel::UIManager::instance().peekUI(KFHDScreen::kClass);
+    engine::Node* node = shown && shown->node() ? shown->node()->findDeep(toggle, true) : nullptr;
+    if (auto tab = node ? node->getComponent<engine::Toggle>() : nullptr) tab->setIsOn(true);
+}
 }  // namespace
 
 GALLERY_SAMPLE(ActivityKFHDUIScene) {
     youngServer();
     ActivityKFHDUIScene::Open();
 }
+GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "hero-claim") { openOn("Button_tsjl"); }
+GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "race") { openOn("Button_tshj"); }
+GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "charge") { openOn("Button_charge"); }
+GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "charge-streak") { openOn("Button_charge_keep"); }
+GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "spend") { openOn("Button_cost"); }
 
 GALLERY_SAMPLE(TSHJRewardUIDialog) {
     youngServer();

@@ -1,12 +1,16 @@
-// Gallery sample of the newbie activity: the trial's record as a task reply carries it, eleven days before the
-// end, with the first chest opened and a few tasks claimed.
+// Gallery sample of the newbie activity: an account made three days ago, on day 4 of its trial and so eleven days
+// before the end, with the trial's record as a task reply carries it, the first chest opened and a few tasks
+// claimed.
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
+#include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 
 namespace {
 void feedNewbieRecord() {
+    const engine::CivilTime made = Tavrel::TimeUtil::getDateTime(Tavrel::TimeUtil::now() - 3 * 24 * 3600);
+    User::create_day = engine::CivilTime{made.year, made.month, made.day};
     ProtoMessage::MsgTaskInfoResult reply;
     reply.set_result_code(1);
     for (int task_id : {1100801, 1200001, 1200002, 1200008})
@@ -16,7 +20,7 @@ void feedNewbieRecord() {
         }
     auto* record = reply.mutable_newbie_active();
     record->set_active_value(140);
-    record->set_reward_record("5");
+    record->set_reward_record("1");
     record->set_dungeon_id_today(static_cast<int32_t>(Tavrel::TimeUtil::now()) + 11 * 24 * 3600);
     TaskProxy::getInstance().onTaskInfoResult(reply);
 }

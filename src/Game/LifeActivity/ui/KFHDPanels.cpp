@@ -55,6 +55,10 @@ constexpr const char* kQualityFolder = "Assets/Textures/UIResources/Common/~pict
 constexpr int kRankFightValueTab = 0;
 constexpr float kMaskAlpha = 0.5f;
 constexpr std::size_t kHeroSlots = 5;
+constexpr const char* kChargeKeepFigure = "BSD2";
+constexpr float kChargeKeepFigureScale = 0.9f;
+constexpr const char* kQmkhFigure = "USER_YZ1";
+constexpr float kQmkhFigureScale = 0.4f;  // a small bust between the skin and the points bar
 
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
@@ -103,6 +107,15 @@ bool followLink(const std::string& link) {
 }
 
 void preview(const std::string& reward) { Tavrel::openScreen(TitleRewardScreen{reward}); }
+
+// Replaces the figure held in `spine` by `name`'s under the holder, at `scale`.
+void showFigure(Tavrel::ISpineHero*& spine, const char* name, engine::Node* holder, float scale = 1.f) {
+    Tavrel::SpineManager::destroySpine(spine);
+    if (!holder) return;
+    spine = Tavrel::SpineManager::getInstance().getSpine(name, holder, true, Tavrel::SpineMaterialType::NOMRAL, false);
+    if (auto* figure = dynamic_cast<engine::Component*>(spine); figure && scale != 1.f)
+        figure->node()->setLocalScale(scale);
+}
 }  // namespace
 
 namespace KFHDCountDown {
@@ -242,6 +255,7 @@ void PanelKFHDChargeKeepUITpl::OnAwake() {
 
 void PanelKFHDChargeKeepUITpl::OnShow() {
     PanelKFHDChargeKeepUITplGen::OnShow();
+    showFigure(spine_hero, kChargeKeepFigure, nodeOf(c_transform_hero), kChargeKeepFigureScale);
     Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &PanelKFHDChargeKeepUITpl::_OnTaskUpdate}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelKFHDChargeKeepUITpl::_OnSecond});
 }
@@ -249,10 +263,12 @@ void PanelKFHDChargeKeepUITpl::OnShow() {
 void PanelKFHDChargeKeepUITpl::OnHide() {
     Observer::getInstance().detach(ObserverCode::TASK_UPDATE, {this, &PanelKFHDChargeKeepUITpl::_OnTaskUpdate});
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &PanelKFHDChargeKeepUITpl::_OnSecond});
+    Tavrel::SpineManager::destroySpine(spine_hero);
     PanelKFHDChargeKeepUITplGen::OnHide();
 }
 
 void PanelKFHDChargeKeepUITpl::OnDestroyed() {
+    Tavrel::SpineManager::destroySpine(spine_hero);
     pool.UnloadAllAsset();
     PanelKFHDChargeKeepUITplGen::OnDestroyed();
 }
@@ -546,6 +562,7 @@ void PanelQMKHUITpl::OnAwake() {
 
 void PanelQMKHUITpl::OnShow() {
     PanelQMKHUITplGen::OnShow();
+    showFigure(_spine_hero, kQmkhFigure, nodeOf(c_sceneobject_hero_skin), kQmkhFigureScale);
     Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &PanelQMKHUITpl::_OnTaskUpdate}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelQMKHUITpl::_OnSecond});
 }
@@ -554,10 +571,12 @@ void PanelQMKHUITpl::OnHide() {
     _DestroyEffect();
     Observer::getInstance().detach(ObserverCode::TASK_UPDATE, {this, &PanelQMKHUITpl::_OnTaskUpdate});
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &PanelQMKHUITpl::_OnSecond});
+    Tavrel::SpineManager::destroySpine(_spine_hero);
     PanelQMKHUITplGen::OnHide();
 }
 
 void PanelQMKHUITpl::OnDestroyed() {
+    Tavrel::SpineManager::destroySpine(_spine_hero);
     _task_pool.UnloadAllAsset();
     _gift_pool.UnloadAllAsset();
     PanelQMKHUITplGen::OnDestroyed();

@@ -27,6 +27,7 @@
 #include "PanelQMKHUITplGen.h"
 #include "PanelTSHJUITplGen.h"
 #include "PanelTSJLUITplGen.h"
+#include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectPool.h"
 
 class UIThingClickTips;
@@ -103,6 +104,7 @@ class PanelKFHDChargeKeepUITpl : public UICodeGenerate::PanelKFHDChargeKeepUITpl
     Tavrel::SceneObjectPool<ItemKFHDChargeKeepGiftUITpl> pool;
     std::array<engine::Ref<UIThingClickTips>, 2> lst_thing;
     TaskInfoPtr free_gift;
+    Tavrel::ISpineHero* spine_hero = nullptr;  // stands over the streak bar while the panel shows
 };
 
 // ---- fight-value race ----
@@ -214,6 +216,7 @@ class PanelQMKHUITpl : public UICodeGenerate::PanelQMKHUITplGen {
     void _DestroyEffect();
     std::string _skin_reward;
     bool _if_can_get_skin = false;
+    Tavrel::ISpineHero* _spine_hero = nullptr;  // the skin's hero, while the panel shows
     Tavrel::SceneObjectPool<ItemQMKHTaskUITpl> _task_pool;
     Tavrel::SceneObjectPool<ItemQMKHActiveGiftUITpl> _gift_pool;
 };
