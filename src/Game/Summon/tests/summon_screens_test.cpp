@@ -284,6 +284,7 @@ TEST_F(SummonScreens, AnOrangeRelicShowsTheBadgeOfTheLevelItsKindStartsAt) {
     reward->_OnClickButton_jump_effect1();
     uitest::frames(3);
     ASSERT_TRUE(find(reward, "SceneObject_reward_relic")->activeSelf()) << "an orange relic has a reveal of its own";
+    shot("summon-relic-reveal.png");
     EXPECT_TRUE(find(reward, "Image_SR")->activeSelf()) << "relic 103 starts at quality level 4";
     EXPECT_FALSE(find(reward, "Image_SR_Plus")->activeSelf()) << "its colour, orange, is no quality level";
 }
