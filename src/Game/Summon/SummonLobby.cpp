@@ -8,6 +8,7 @@
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/SummonScreens.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "framework/core/Observer.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -27,14 +28,21 @@ const lobby::Entry kEggMachine{"egg_machine",
                                     },
                                 .codes = {ObserverCode::EGG_MACHINE_GET_CONFIG, ObserverCode::EGG_MACHINE_GET_INFO}}};
 
-// The cat's entry is a timed event's, which places it; its red point is the event's or the cat's own.
+// The cat's entry is a timed event's, which places it; its red point is the event's or the cat's own, and the
+// bar asks for it again whenever the cat's state arrives.
 const lobby::Entry kLuckyCat{"lucky_cat",
                              {.red = [] { return LuckyCatManager::getInstance().CheckRedDot(); },
                               .open =
                                   [] {
                                       Tavrel::openScreen(LuckyCatScreen{});
                                       LogService::LogButtonClick("main_fortune_cat");
-                                  }}};
+                                  },
+                              .codes = {ObserverCode::LUCKY_CAT_INFO}}};
+
+void onLuckyCatState(const ProtoMessage::MsgLuckyCatInfo&) {
+    Observer::getInstance().update(ObserverCode::LUCKY_CAT_INFO);
+}
+const bool kLuckyCatState = (LuckyCatManager::getInstance().AddDataListener(&onLuckyCatState), true);
 
 const lobby::Entry kLimitSummon{"limit_summon", {.open = [] {
                                     LogService::LogButtonClick("main_limited_summon");

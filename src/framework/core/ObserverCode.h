@@ -153,6 +153,8 @@ enum class ObserverCode : std::int32_t {
     EVENT_LIST_ARRIVED = 450,
     // The price of the campaign's next fast fight may have changed.
     FAST_FIGHT_COUNT_CHANGE = 460,
+    // The lucky cat's state has arrived (at login and after each pull).
+    LUCKY_CAT_INFO = 470,
     UPDATE_WARCRAFT_CITY_INFO = 600,
     REWARD_DIALOG_GLOSE = 4000,
     DAY_CHANGE = 10000,
@@ -305,6 +307,7 @@ struct engine::EnumNames<ObserverCode> {
         {ObserverCode::HERO_TALENT_UPDATE, "HERO_TALENT_UPDATE"},
         {ObserverCode::EVENT_LIST_ARRIVED, "EVENT_LIST_ARRIVED"},
         {ObserverCode::FAST_FIGHT_COUNT_CHANGE, "FAST_FIGHT_COUNT_CHANGE"},
+        {ObserverCode::LUCKY_CAT_INFO, "LUCKY_CAT_INFO"},
         {ObserverCode::UPDATE_WARCRAFT_CITY_INFO, "UPDATE_WARCRAFT_CITY_INFO"},
         {ObserverCode::REWARD_DIALOG_GLOSE, "REWARD_DIALOG_GLOSE"},
         {ObserverCode::DAY_CHANGE, "DAY_CHANGE"},

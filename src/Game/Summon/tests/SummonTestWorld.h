@@ -48,6 +48,7 @@ inline void packSampleTables(testcontent::Content& content) {
         {"src/Game/Hero/content/tables/", "cfg/hero/cfg_hero"},
         {"src/Game/Hero/content/tables/", "cfg/hero/cfg_hero_awake"},
         {"src/Game/Summon/content/tables/", "cfg/activity/cfg_summon_gift"},
+        {"src/Game/Relic/content/tables/", "cfg/relic/cfg_relic"},
     };
     for (auto [folder, table] : tables)
         content.text(std::string("Assets/GameRes/Dat/") + table + ".csv",

@@ -1,8 +1,10 @@
 // The lucky cat's state and requests: the step pulled, the award handed to the spin, and the listeners.
 
+#include "Game/Lobby/LobbyEntries.h"
 #include "Game/Summon/LuckyCatConfig.h"
 #include "Game/Summon/LuckyCatManager.h"
 #include "WishLotteryKit.h"
+#include "framework/core/Observer.h"
 
 using namespace lotterytest;
 
@@ -46,6 +48,24 @@ TEST_F(LuckyCat, APullSendsTheStepAndHandsTheAwardBeforeTheNewState) {
     EXPECT_EQ(listener.awards, std::vector<int>{1234});
     EXPECT_EQ(listener.steps, (std::vector<int>{0, -1, 1}));
     EXPECT_EQ(manager.info->step(), 1);
+}
+
+// The top bar's lucky-cat button asks its red point again on the entry's codes; a state that arrives (at login,
+// after a pull) must fire one of them, or the point keeps what it showed before.
+TEST_F(LuckyCat, TheTopBarHearsEveryNewState) {
+    const lobby::EntryRule* rule = lobby::entryRule("lucky_cat");
+    ASSERT_TRUE(rule);
+    struct Bar : engine::Object {
+        int asked = 0;
+        void ask(const engine::Any&) { ++asked; }
+    } bar;
+    for (ObserverCode code : rule->codes) Observer::getInstance().attach(code, {&bar, &Bar::ask}, false);
+    ProtoMessage::MsgLuckyCatInfo start;
+    reply("lobby/out/get_lucky_cat_info", replybytes::success(start));
+    LuckyCatManager::Instance().ReloadInfo();
+    settle();
+    EXPECT_GE(bar.asked, 1);
+    for (ObserverCode code : rule->codes) Observer::getInstance().detach(code, {&bar, &Bar::ask});
 }
 
 TEST_F(LuckyCat, NoRedDotWhileTheEventIsClosed) {

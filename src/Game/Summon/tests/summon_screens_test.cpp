@@ -275,6 +275,20 @@ TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAl
     shot("summon-reward.png");
 }
 
+TEST_F(SummonScreens, AnOrangeRelicShowsTheBadgeOfTheLevelItsKindStartsAt) {
+    SummonRecord::SetPlaceId(100);
+    auto msg = parse<ProtoMessage::MsgThingArrayGiveUser>("things { thing_type: 15 thing_id: 103 count: 1 }");
+    Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", msg.things(), true);
+    auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
+    ASSERT_TRUE(reward);
+    reward->_OnClickButton_jump_effect1();
+    uitest::frames(3);
+    ASSERT_TRUE(find(reward, "SceneObject_reward_relic")->activeSelf()) << "an orange relic has a reveal of its own";
+    shot("summon-relic-reveal.png");
+    EXPECT_TRUE(find(reward, "Image_SR")->activeSelf()) << "relic 103 starts at quality level 4";
+    EXPECT_FALSE(find(reward, "Image_SR_Plus")->activeSelf()) << "its colour, orange, is no quality level";
+}
+
 TEST_F(SummonScreens, SummonAgainAtATicketPlaceWithTooFewTicketsOpensHowToGet) {
     SummonNewUIScene::Open();
     SummonRecord::SetPlaceId(1);

@@ -7,8 +7,10 @@
 #include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/WishUIScene.h"
 #include "WishLotteryKit.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/ColorUtil.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
@@ -97,8 +99,10 @@ class FullDressBag : public WishScreen {
     FullDressBag() { dress_capacity = 0; }
 };
 
-TEST_F(FullDressBag, AWishOnlyToasts) {
+TEST_F(FullDressBag, TheCountIsRedAndAWishOnlyToasts) {
     auto* scene = open(chain(1, "1|2|3|4|5"));
+    EXPECT_EQ(child<engine::Text>(scene, "Text_dress_count")->text(),
+              Tavrel::ColorUtil::makeRichTextColor("0/0", Tavrel::ColorUtil::TEXT_RED));
     tapWish(scene);
     EXPECT_TRUE(sent("lobby/out/wish_request").empty());
     EXPECT_FALSE(covered(scene));

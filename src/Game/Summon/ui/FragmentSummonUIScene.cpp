@@ -1,6 +1,7 @@
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 
 #include "Game/Battle/SkillConfig.h"
+#include "Game/Battle/SpineHero.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroCommand.h"
@@ -91,6 +92,8 @@ void FragmentSummonUIScene::OnShowScene(const engine::Any& param) {
     _spine_hero = Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::getSpineNameByAwake(_cfg_id, 0),
                                                                c_sceneobject_hero_skin->node(), false,
                                                                Tavrel::SpineMaterialType::GRAY);
+    // A hero not owned yet only stands there: a tap on its figure plays nothing.
+    if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->enableClick = false;
     c_text_hero_have->setText(Lang::get("碎片已收集") + std::to_string(_held) + "/" + std::to_string(_needed));
     if (auto label = c_button_compose->node()->getComponentInChildren<engine::Text>())
         label->setText(Lang::get(_held < _needed ? "GET_DEBRIS" : "召唤"));

@@ -34,6 +34,7 @@ class FragmentSummonUIScene : public UICodeGenerate::FragmentSummonUISceneGen {
     int32_t heroId() const { return _cfg_id; }
     int held() const { return _held; }
     int needed() const { return _needed; }
+    const Tavrel::ISpineHero* figure() const { return _spine_hero; }
 
   protected:
     void _OnClickButton_compose() override;

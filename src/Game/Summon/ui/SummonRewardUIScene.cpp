@@ -17,6 +17,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
+#include "Game/Relic/RelicConfigs.h"
 #include "Game/Summon/SummonCommand.h"
 #include "Game/Summon/SummonCost.h"
 #include "Game/Summon/SummonProxy.h"
@@ -352,7 +353,9 @@ void SummonRewardUIScene::_ShowRewardRelic() {
     const std::string& icon = thing->icon_path();
     const std::string file = icon.substr(icon.find_last_of('/') + 1);
     c_image_relic->setSprite(Utils::loadSprite(kRelicBigFolder + file, ownerKey()));
-    _ShowQuality(thing->quality());
+    // The badge is the quality level a new relic of its kind starts at, not the colour of its icon.
+    auto relic = RelicConfig::Get(thing->thing_id());
+    _ShowQuality(relic ? relic->quality_level_init : 0);
     for (const auto& star : _lst_star) setShown(star, false);
     setShown(c_button_jump, true);
     setShown(c_sceneobject_reward, false);
