@@ -410,7 +410,7 @@ void HolidayProxy::ShowBlackFight() {
 bool HolidayProxy::LoginFaceNow() const {
     const HolidayConfigStore& store = config();
     const int32_t now = Tavrel::TimeUtil::now();
-    return variant().login_face_opens && store.if_login_face_open && store.open_time <= now && now <= store.end_time;
+    return variant().login_face_opens && store.if_login_face_open && store.open_time <= now && now < store.end_time;
 }
 
 void HolidayProxy::RegisterCustomGiftConfig() {

@@ -165,6 +165,22 @@ TEST_F(HolidayCore, TabWindowsIncludeBothEndsAndTheEventEndsBeforeItsExchangeEnd
     }
 }
 
+TEST_F(HolidayCore, TheLoginFaceIsDueFromTheOpenTimeUntilBeforeTheEndTime) {
+    auto reply = config({});
+    reply.mutable_config_global()->set_login_face(true);
+    store(HolidayEventId::HOLIDAY, reply);
+    const HolidayProxy& proxy = HolidayEvent::holiday().proxy;
+    for (auto [now, due] : {std::pair{kNow - 101, false}, std::pair{kNow - 100, true}, std::pair{kNow + 99, true},
+                            std::pair{kNow + 100, false}}) {
+        Tavrel::TimeUtil::onServerTime({now, 0, 0, 0});
+        EXPECT_EQ(proxy.LoginFaceNow(), due) << now - kNow;
+    }
+    Tavrel::TimeUtil::onServerTime({kNow, 0, 0, 0});
+    reply.mutable_config_global()->set_login_face(false);
+    store(HolidayEventId::HOLIDAY, reply);
+    EXPECT_FALSE(proxy.LoginFaceNow()) << "the face's switch is off";
+}
+
 TEST_F(HolidayCore, TheWeekCardSwitchIsFixedWhenTheReplyIsStored) {
     auto reply = config({{Tab::WEEK_GIFT, 1}});
     reply.mutable_config_global()->set_open_time(kNow + 10);

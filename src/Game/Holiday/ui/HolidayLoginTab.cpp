@@ -33,8 +33,8 @@ class LoginDayRow : public engine::FreshCloneable<LoginDayRow<Gen>, Gen> {
         const HolidayProxy& proxy = event.proxy;
         if (this->c_text_task_name)
             this->c_text_task_name->setText(Lang::format("ACTIVITY_HOLIDAY_LOGIN_TASK_NAME", day));
-        // A day reached shows as full ("2/2"), not past its own count ("3/2") beside the claim.
-        const std::string record = std::to_string(std::min(proxy.login_count, day)) + "/" + std::to_string(day);
+        // The days logged in over the day asked for: three days in, day 2 reads "3/2".
+        const std::string record = std::to_string(proxy.login_count) + "/" + std::to_string(day);
         if (this->c_text_day) this->c_text_day->setText(Utils::GetDayRecordText(record, proxy.login_count >= day));
         const HolidayLoginState state = proxy.getLoginTaskState(day);
         holidayShow(this->c_button_receive, state == HolidayLoginState::COMPLETE);
