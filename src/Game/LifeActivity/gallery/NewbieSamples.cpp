@@ -26,7 +26,11 @@ void feedNewbieRecord() {
 }
 }  // namespace
 
+// The sample player's own creation day comes back once the scene has read the trial's day from it: the goddess
+// events and the lucky place open only a week after it, and the gallery shows them later in the same run.
 GALLERY_SAMPLE(ActivityNewbieUIScene) {
+    const engine::CivilTime created = User::create_day;
     feedNewbieRecord();
     ActivityNewbieUIScene::Open();
+    User::create_day = created;
 }
