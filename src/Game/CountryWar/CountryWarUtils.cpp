@@ -206,9 +206,9 @@ namespace {
 enum class Road { Open, NotNext, Unmet };
 
 // Whether the target city is next to `from` and its conditions of attack are met; an unmet condition's text
-// goes to `condition` unless one is there already. The refusal's own text is left to the caller, which reads
-// it once however many cities it tried.
-Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string& condition) {
+// goes to `condition`, where one is asked for, unless one is there already. The refusal's own text is left to
+// the caller, which reads it once however many cities it tried.
+Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string* condition) {
     auto from = CountryWarCityConfig::Get(from_city_id);
     if (!from || std::find(from->connect_city_ids.begin(), from->connect_city_ids.end(), target_city_id) ==
                      from->connect_city_ids.end())
@@ -218,26 +218,17 @@ Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string& conditi
     for (std::size_t i = 0; i < target->attack_city_level_need.size() && i < target->attack_city_count_need.size();
          ++i) {
         if (CountryWarUtils::OwnedCountOfCity(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
-            if (condition.empty()) condition = target->AttackCondition2Lang();
+            if (condition && condition->empty()) *condition = target->AttackCondition2Lang();
             return Road::Unmet;
         }
     }
     return Road::Open;
 }
 
-}  // namespace
-
-bool CountryWarUtils::_IsCityReachable(int32_t from_city_id, int32_t target_city_id, std::string& error,
-                                       std::string& condition) {
-    error.clear();
-    const Road road = roadFrom(from_city_id, target_city_id, condition);
-    if (road == Road::NotNext) error = Lang::get("COUNTRY_WAR_DESC_22");
-    return road == Road::Open;
-}
-
-bool CountryWarUtils::IsCityReachable(int32_t target_city_id, std::string& error) {
-    error.clear();
-    std::string condition;
+// Whether a city the guild holds leads to the target (or, in a player-versus-player season, the guild holds none
+// and the target is a level-1 city). The condition's text is made only for a caller that shows it: the map reads
+// every city's state at each redraw and shows no text.
+bool reachable(int32_t target_city_id, std::string* condition) {
     const auto& season = war().season_info;
     const auto held = war().GetOwnGuildHoldCitys();
     if (season && season->pvp() && held.empty()) {
@@ -245,9 +236,26 @@ bool CountryWarUtils::IsCityReachable(int32_t target_city_id, std::string& error
         if (row && row->level == 1) return true;
     }
     for (const auto& city : held) {
-        if (!IsOwnCity(city->city_id())) continue;
+        if (!CountryWarUtils::IsOwnCity(city->city_id())) continue;
         if (roadFrom(city->city_id(), target_city_id, condition) == Road::Open) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+bool CountryWarUtils::_IsCityReachable(int32_t from_city_id, int32_t target_city_id, std::string& error,
+                                       std::string& condition) {
+    error.clear();
+    const Road road = roadFrom(from_city_id, target_city_id, &condition);
+    if (road == Road::NotNext) error = Lang::get("COUNTRY_WAR_DESC_22");
+    return road == Road::Open;
+}
+
+bool CountryWarUtils::IsCityReachable(int32_t target_city_id, std::string& error) {
+    error.clear();
+    std::string condition;
+    if (reachable(target_city_id, &condition)) return true;
     error = condition.empty() ? Lang::get("COUNTRY_WAR_DESC_22") : condition;
     return false;
 }
@@ -316,8 +324,7 @@ CountryWarCityState CountryWarUtils::GetCityState(int32_t city_id, bool is_own) 
     if (is_own)
         return IsCityInDeclare(city_id, defender, attackers, true) ? CountryWarCityState::BeDeclare
                                                                    : CountryWarCityState::None;
-    std::string error;
-    if (!IsCityReachable(city_id, error)) return CountryWarCityState::None;
+    if (!reachable(city_id, nullptr)) return CountryWarCityState::None;
     if (IsCityCanDeclare(city_id)) return CountryWarCityState::CanDeclare;
     if (IsCityInDeclare(city_id, defender, attackers, true)) return CountryWarCityState::Declared;
     return CountryWarCityState::None;
