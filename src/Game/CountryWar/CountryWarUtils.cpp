@@ -1,6 +1,7 @@
 #include "Game/CountryWar/CountryWarUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -174,15 +175,35 @@ int32_t CountryWarUtils::GetFirstOwnedCity() {
     return held.empty() ? -1 : held.front()->city_id();
 }
 
-int32_t CountryWarUtils::OwnedCountOfCity(int32_t level) {
-    if (level < 1 || level > 3) return 0;
-    int32_t count = 0;
-    for (const auto& city : war().GetOwnGuildHoldCitys()) {
-        auto row = CountryWarCityConfig::Get(city->city_id());
-        if (row && row->level == level) ++count;
+namespace {
+
+// The cities the guild holds, and how many of each level (1 to 3), counted once when first asked for: a road's
+// attack conditions ask them for every city the road may start from.
+class HeldCities {
+  public:
+    HeldCities() : cities(war().GetOwnGuildHoldCitys()) {}
+
+    int32_t ofLevel(int32_t level) {
+        if (level < 1 || level > 3) return 0;
+        if (!counted_) {
+            for (const auto& city : cities)
+                if (auto row = CountryWarCityConfig::Get(city->city_id()); row && row->level >= 1 && row->level <= 3)
+                    ++by_level_[row->level];
+            counted_ = true;
+        }
+        return by_level_[level];
     }
-    return count;
-}
+
+    const std::vector<CountryWarCityPtr> cities;
+
+  private:
+    bool counted_ = false;
+    std::array<int32_t, 4> by_level_{};
+};
+
+}  // namespace
+
+int32_t CountryWarUtils::OwnedCountOfCity(int32_t level) { return HeldCities().ofLevel(level); }
 
 engine::OrderedMap<int32_t, engine::Ptr<CountryWarCityConfig>> CountryWarUtils::GetAllNearbyCity() {
     auto own = GetAllOwnCity();
@@ -208,7 +229,7 @@ enum class Road { Open, NotNext, Unmet };
 // Whether the target city is next to `from` and its conditions of attack are met; an unmet condition's text
 // goes to `condition`, where one is asked for, unless one is there already. The refusal's own text is left to
 // the caller, which reads it once however many cities it tried.
-Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string* condition) {
+Road roadFrom(int32_t from_city_id, int32_t target_city_id, HeldCities& held, std::string* condition) {
     auto from = CountryWarCityConfig::Get(from_city_id);
     if (!from || std::find(from->connect_city_ids.begin(), from->connect_city_ids.end(), target_city_id) ==
                      from->connect_city_ids.end())
@@ -217,7 +238,7 @@ Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string* conditi
     if (!target) return Road::Open;
     for (std::size_t i = 0; i < target->attack_city_level_need.size() && i < target->attack_city_count_need.size();
          ++i) {
-        if (CountryWarUtils::OwnedCountOfCity(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
+        if (held.ofLevel(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
             if (condition && condition->empty()) *condition = target->AttackCondition2Lang();
             return Road::Unmet;
         }
@@ -230,14 +251,14 @@ Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string* conditi
 // every city's state at each redraw and shows no text.
 bool reachable(int32_t target_city_id, std::string* condition) {
     const auto& season = war().season_info;
-    const auto held = war().GetOwnGuildHoldCitys();
-    if (season && season->pvp() && held.empty()) {
+    HeldCities held;
+    if (season && season->pvp() && held.cities.empty()) {
         auto row = CountryWarCityConfig::Get(target_city_id);
         if (row && row->level == 1) return true;
     }
-    for (const auto& city : held) {
+    for (const auto& city : held.cities) {
         if (!CountryWarUtils::IsOwnCity(city->city_id())) continue;
-        if (roadFrom(city->city_id(), target_city_id, condition) == Road::Open) return true;
+        if (roadFrom(city->city_id(), target_city_id, held, condition) == Road::Open) return true;
     }
     return false;
 }
@@ -247,7 +268,8 @@ bool reachable(int32_t target_city_id, std::string* condition) {
 bool CountryWarUtils::_IsCityReachable(int32_t from_city_id, int32_t target_city_id, std::string& error,
                                        std::string& condition) {
     error.clear();
-    const Road road = roadFrom(from_city_id, target_city_id, &condition);
+    HeldCities held;
+    const Road road = roadFrom(from_city_id, target_city_id, held, &condition);
     if (road == Road::NotNext) error = Lang::get("COUNTRY_WAR_DESC_22");
     return road == Road::Open;
 }
