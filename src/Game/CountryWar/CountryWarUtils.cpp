@@ -177,24 +177,33 @@ int32_t CountryWarUtils::GetFirstOwnedCity() {
 
 namespace {
 
-// The cities the guild holds, and how many of each level (1 to 3), counted once when first asked for: a road's
-// attack conditions ask them for every city the road may start from.
+// The cities of the last map snapshot the guild holds, as GetOwnGuildHoldCitys lists them but walked in place,
+// and how many of each level (1 to 3), counted once when first asked for: the map asks a road of every city at
+// each redraw, and a road's attack conditions ask the counts for every city it may start from.
 class HeldCities {
   public:
-    HeldCities() : cities(war().GetOwnGuildHoldCitys()) {}
+    static bool held(const CountryWarCityPtr& city) { return city && GuildUtils::IsGidMine(city->gid()); }
 
+    bool none() const { return std::none_of(war().city_list.begin(), war().city_list.end(), &HeldCities::held); }
+    // Whether `test` holds for one of them, tried in order.
+    template <class F>
+    bool any(F&& test) const {
+        for (const auto& city : war().city_list)
+            if (held(city) && test(city)) return true;
+        return false;
+    }
     int32_t ofLevel(int32_t level) {
         if (level < 1 || level > 3) return 0;
         if (!counted_) {
-            for (const auto& city : cities)
+            any([this](const CountryWarCityPtr& city) {
                 if (auto row = CountryWarCityConfig::Get(city->city_id()); row && row->level >= 1 && row->level <= 3)
                     ++by_level_[row->level];
+                return false;
+            });
             counted_ = true;
         }
         return by_level_[level];
     }
-
-    const std::vector<CountryWarCityPtr> cities;
 
   private:
     bool counted_ = false;
@@ -252,15 +261,14 @@ Road roadFrom(int32_t from_city_id, int32_t target_city_id, HeldCities& held, st
 bool reachable(int32_t target_city_id, std::string* condition) {
     const auto& season = war().season_info;
     HeldCities held;
-    if (season && season->pvp() && held.cities.empty()) {
+    if (season && season->pvp() && held.none()) {
         auto row = CountryWarCityConfig::Get(target_city_id);
         if (row && row->level == 1) return true;
     }
-    for (const auto& city : held.cities) {
-        if (!CountryWarUtils::IsOwnCity(city->city_id())) continue;
-        if (roadFrom(city->city_id(), target_city_id, held, condition) == Road::Open) return true;
-    }
-    return false;
+    return held.any([&](const CountryWarCityPtr& city) {
+        return CountryWarUtils::IsOwnCity(city->city_id()) &&
+               roadFrom(city->city_id(), target_city_id, held, condition) == Road::Open;
+    });
 }
 
 }  // namespace
