@@ -1,6 +1,7 @@
 #include "platform/AdLoginUITpl.h"
 
 #include "engine/core/Log.h"
+#include "engine/util/HookSlot.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/text/Lang.h"
@@ -12,23 +13,23 @@ AdGiftHolder& AdGiftHolder::Instance() {
 }
 
 namespace {
-AdGiftHolder::Owner& owner() {
-    static AdGiftHolder::Owner o;
-    return o;
-}
+using GiftOwner = engine::HookSlot<struct GiftOwnerTag, AdGiftHolder::Owner>;
 }  // namespace
 
-void AdGiftHolder::setOwner(Owner o) { owner() = std::move(o); }
+void AdGiftHolder::setOwner(Owner o) { GiftOwner::set(std::move(o)); }
 
 void AdGiftHolder::RequestInfo() {
-    if (owner().requestInfo) owner().requestInfo();
+    if (const auto& ask = GiftOwner::get().requestInfo) ask();
 }
 
 void AdGiftHolder::RequestReceive(int gift_no) {
-    if (owner().requestReceive) owner().requestReceive(gift_no);
+    if (const auto& ask = GiftOwner::get().requestReceive) ask(gift_no);
 }
 
-bool AdGiftHolder::NeedRequest() const { return owner().needRequest && owner().needRequest(); }
+bool AdGiftHolder::NeedRequest() const {
+    const auto& ask = GiftOwner::get().needRequest;
+    return ask && ask();
+}
 
 void AdGiftHolder::take(const ProtoMessage::MsgAdInfoResult& result) {
     if (!result.has_ad_info()) return;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/util/HookSlot.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
 #include "platform/GameSDKManager.h"
@@ -97,20 +98,17 @@ void ChargeManager::AddLocalizationPriceText(const std::string& product_id, int6
 }
 
 namespace {
-std::function<void()>& listCompanion() {
-    static std::function<void()> ask;
-    return ask;
-}
+using ListCompanion = engine::HookSlot<struct ListCompanionTag, std::function<void()>>;
 }  // namespace
 
-void ChargeManager::setListCompanion(std::function<void()> ask) { listCompanion() = std::move(ask); }
+void ChargeManager::setListCompanion(std::function<void()> ask) { ListCompanion::set(std::move(ask)); }
 
 void ChargeManager::requestAllProductInfo() {
     // Silent, and without a handler of its own: a refusal gets the request layer's common handling.
     GameService::HttpPost<ProtoMessage::MsgChargeProductInfoResult>(
         "lobby/out/charge_get_products", platform::ServerCall::commonFields(),
         {this, &ChargeManager::_onAllProductInfo}, {}, false, false, false);
-    if (listCompanion()) listCompanion()();
+    if (const auto& ask = ListCompanion::get()) ask();
 }
 
 void ChargeManager::_onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result) {

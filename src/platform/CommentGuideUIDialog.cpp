@@ -1,16 +1,14 @@
 #include "platform/CommentGuideUIDialog.h"
 
+#include "engine/util/HookSlot.h"
 #include "framework/net/LogService.h"
 #include "platform/GoogleService.h"
 
 namespace {
-std::function<void()>& saveComment() {
-    static std::function<void()> save;
-    return save;
-}
+using SaveComment = engine::HookSlot<struct SaveCommentTag, std::function<void()>>;
 }  // namespace
 
-void CommentGuideUIDialog::setSaveComment(std::function<void()> save) { saveComment() = std::move(save); }
+void CommentGuideUIDialog::setSaveComment(std::function<void()> save) { SaveComment::set(std::move(save)); }
 
 void CommentGuideUIDialog::_OnClickButton_giveup() {
     open = false;
@@ -18,7 +16,7 @@ void CommentGuideUIDialog::_OnClickButton_giveup() {
 }
 
 void CommentGuideUIDialog::_OnClickButton_view() {
-    if (saveComment()) saveComment()();
+    if (const auto& save = SaveComment::get()) save();
     open = false;
     Tavrel::LogService::LogButtonClick("review_click");
 }

@@ -1,14 +1,14 @@
 #include "platform/PanelGoldChargeUITpl.h"
 
+#include "engine/util/HookSlot.h"
 #include "framework/core/Observer.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
-PanelGoldChargeUITpl::Hooks& hooks() {
-    static PanelGoldChargeUITpl::Hooks h;
-    return h;
-}
+using PanelHooks = engine::HookSlot<struct PanelHooksTag, PanelGoldChargeUITpl::Hooks>;
+using TileHook = engine::HookSlot<struct TileHookTag, PanelGoldChargeUITpl::ShowTile>;
+const PanelGoldChargeUITpl::Hooks& hooks() { return PanelHooks::get(); }
 template <class R, class F>
 R ask(const F& f, R fallback) {
     return f ? f() : fallback;
@@ -20,17 +20,9 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 }
 }  // namespace
 
-void PanelGoldChargeUITpl::setHooks(Hooks h) { hooks() = std::move(h); }
-
-namespace {
-PanelGoldChargeUITpl::ShowTile& tileHook() {
-    static PanelGoldChargeUITpl::ShowTile show;
-    return show;
-}
-}  // namespace
-
-void PanelGoldChargeUITpl::setShowTile(ShowTile show) { tileHook() = std::move(show); }
-const PanelGoldChargeUITpl::ShowTile& PanelGoldChargeUITpl::showTile() { return tileHook(); }
+void PanelGoldChargeUITpl::setHooks(Hooks h) { PanelHooks::set(std::move(h)); }
+void PanelGoldChargeUITpl::setShowTile(ShowTile show) { TileHook::set(std::move(show)); }
+const PanelGoldChargeUITpl::ShowTile& PanelGoldChargeUITpl::showTile() { return TileHook::get(); }
 
 void PanelGoldChargeUITpl::OnAwake() {
     bool review = ask(hooks().isReview, false);

@@ -44,10 +44,11 @@ void readCities() {
             for (int32_t next : row->connect_city_ids)
                 (void)CountryWarUtils::IsCityReachable(from->city_id(), next, why);
     }
-    // Cities of the replies that the tables lack.
+    // The holders' names of every city of the replies, and the state of those the tables lack (the tables' own
+    // were read above).
     for (const auto& city : war().city_list) {
         if (!city) continue;
-        (void)CountryWarUtils::GetCityState(city->city_id());
+        if (!CountryWarCityConfig::Get(city->city_id())) (void)CountryWarUtils::GetCityState(city->city_id());
         (void)CountryWarUtils::GuildOrForceName(city->gid(), city->guild_name());
     }
     (void)CountryWarUtils::GetAllOwnCity();

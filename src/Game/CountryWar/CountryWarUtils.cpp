@@ -1,6 +1,7 @@
 #include "Game/CountryWar/CountryWarUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -174,15 +175,44 @@ int32_t CountryWarUtils::GetFirstOwnedCity() {
     return held.empty() ? -1 : held.front()->city_id();
 }
 
-int32_t CountryWarUtils::OwnedCountOfCity(int32_t level) {
-    if (level < 1 || level > 3) return 0;
-    int32_t count = 0;
-    for (const auto& city : war().GetOwnGuildHoldCitys()) {
-        auto row = CountryWarCityConfig::Get(city->city_id());
-        if (row && row->level == level) ++count;
+namespace {
+
+// The cities of the last map snapshot the guild holds, as GetOwnGuildHoldCitys lists them but walked in place,
+// and how many of each level (1 to 3), counted once when first asked for: the map asks a road of every city at
+// each redraw, and a road's attack conditions ask the counts for every city it may start from.
+class HeldCities {
+  public:
+    static bool held(const CountryWarCityPtr& city) { return city && GuildUtils::IsGidMine(city->gid()); }
+
+    bool none() const { return std::none_of(war().city_list.begin(), war().city_list.end(), &HeldCities::held); }
+    // Whether `test` holds for one of them, tried in order.
+    template <class F>
+    bool any(F&& test) const {
+        for (const auto& city : war().city_list)
+            if (held(city) && test(city)) return true;
+        return false;
     }
-    return count;
-}
+    int32_t ofLevel(int32_t level) {
+        if (level < 1 || level > 3) return 0;
+        if (!counted_) {
+            any([this](const CountryWarCityPtr& city) {
+                if (auto row = CountryWarCityConfig::Get(city->city_id()); row && row->level >= 1 && row->level <= 3)
+                    ++by_level_[row->level];
+                return false;
+            });
+            counted_ = true;
+        }
+        return by_level_[level];
+    }
+
+  private:
+    bool counted_ = false;
+    std::array<int32_t, 4> by_level_{};
+};
+
+}  // namespace
+
+int32_t CountryWarUtils::OwnedCountOfCity(int32_t level) { return HeldCities().ofLevel(level); }
 
 engine::OrderedMap<int32_t, engine::Ptr<CountryWarCityConfig>> CountryWarUtils::GetAllNearbyCity() {
     auto own = GetAllOwnCity();
@@ -206,9 +236,9 @@ namespace {
 enum class Road { Open, NotNext, Unmet };
 
 // Whether the target city is next to `from` and its conditions of attack are met; an unmet condition's text
-// goes to `condition` unless one is there already. The refusal's own text is left to the caller, which reads
-// it once however many cities it tried.
-Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string& condition) {
+// goes to `condition`, where one is asked for, unless one is there already. The refusal's own text is left to
+// the caller, which reads it once however many cities it tried.
+Road roadFrom(int32_t from_city_id, int32_t target_city_id, HeldCities& held, std::string* condition) {
     auto from = CountryWarCityConfig::Get(from_city_id);
     if (!from || std::find(from->connect_city_ids.begin(), from->connect_city_ids.end(), target_city_id) ==
                      from->connect_city_ids.end())
@@ -217,12 +247,28 @@ Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string& conditi
     if (!target) return Road::Open;
     for (std::size_t i = 0; i < target->attack_city_level_need.size() && i < target->attack_city_count_need.size();
          ++i) {
-        if (CountryWarUtils::OwnedCountOfCity(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
-            if (condition.empty()) condition = target->AttackCondition2Lang();
+        if (held.ofLevel(target->attack_city_level_need[i]) < target->attack_city_count_need[i]) {
+            if (condition && condition->empty()) *condition = target->AttackCondition2Lang();
             return Road::Unmet;
         }
     }
     return Road::Open;
+}
+
+// Whether a city the guild holds leads to the target (or, in a player-versus-player season, the guild holds none
+// and the target is a level-1 city). The condition's text is made only for a caller that shows it: the map reads
+// every city's state at each redraw and shows no text.
+bool reachable(int32_t target_city_id, std::string* condition) {
+    const auto& season = war().season_info;
+    HeldCities held;
+    if (season && season->pvp() && held.none()) {
+        auto row = CountryWarCityConfig::Get(target_city_id);
+        if (row && row->level == 1) return true;
+    }
+    return held.any([&](const CountryWarCityPtr& city) {
+        return CountryWarUtils::IsOwnCity(city->city_id()) &&
+               roadFrom(city->city_id(), target_city_id, held, condition) == Road::Open;
+    });
 }
 
 }  // namespace
@@ -230,7 +276,8 @@ Road roadFrom(int32_t from_city_id, int32_t target_city_id, std::string& conditi
 bool CountryWarUtils::_IsCityReachable(int32_t from_city_id, int32_t target_city_id, std::string& error,
                                        std::string& condition) {
     error.clear();
-    const Road road = roadFrom(from_city_id, target_city_id, condition);
+    HeldCities held;
+    const Road road = roadFrom(from_city_id, target_city_id, held, &condition);
     if (road == Road::NotNext) error = Lang::get("COUNTRY_WAR_DESC_22");
     return road == Road::Open;
 }
@@ -238,16 +285,7 @@ bool CountryWarUtils::_IsCityReachable(int32_t from_city_id, int32_t target_city
 bool CountryWarUtils::IsCityReachable(int32_t target_city_id, std::string& error) {
     error.clear();
     std::string condition;
-    const auto& season = war().season_info;
-    const auto held = war().GetOwnGuildHoldCitys();
-    if (season && season->pvp() && held.empty()) {
-        auto row = CountryWarCityConfig::Get(target_city_id);
-        if (row && row->level == 1) return true;
-    }
-    for (const auto& city : held) {
-        if (!IsOwnCity(city->city_id())) continue;
-        if (roadFrom(city->city_id(), target_city_id, condition) == Road::Open) return true;
-    }
+    if (reachable(target_city_id, &condition)) return true;
     error = condition.empty() ? Lang::get("COUNTRY_WAR_DESC_22") : condition;
     return false;
 }
@@ -316,8 +354,7 @@ CountryWarCityState CountryWarUtils::GetCityState(int32_t city_id, bool is_own) 
     if (is_own)
         return IsCityInDeclare(city_id, defender, attackers, true) ? CountryWarCityState::BeDeclare
                                                                    : CountryWarCityState::None;
-    std::string error;
-    if (!IsCityReachable(city_id, error)) return CountryWarCityState::None;
+    if (!reachable(city_id, nullptr)) return CountryWarCityState::None;
     if (IsCityCanDeclare(city_id)) return CountryWarCityState::CanDeclare;
     if (IsCityInDeclare(city_id, defender, attackers, true)) return CountryWarCityState::Declared;
     return CountryWarCityState::None;

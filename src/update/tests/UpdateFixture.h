@@ -2,8 +2,10 @@
 // A fresh persistent folder per test, frames pumped in real time, and small zip archives made in memory.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <zip.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +62,45 @@ inline void writeText(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
 }
+
+// A download that stalls: a server on 127.0.0.1 whose one address sends its first bytes and then nothing more
+// until stop(), which the destructor calls too.
+class StallingServer {
+  public:
+    StallingServer(const std::string& path, std::string first_bytes, std::string content_type)
+        : first_(std::move(first_bytes)), type_(std::move(content_type)) {
+        server_.Get(path, [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(type_, [this](size_t, httplib::DataSink& sink) {
+                sink.write(first_.data(), first_.size());
+                while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                sink.done();
+                return true;
+            });
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        serving_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    StallingServer(const StallingServer&) = delete;
+    StallingServer& operator=(const StallingServer&) = delete;
+    ~StallingServer() { stop(); }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    void stop() {
+        if (!serving_.joinable()) return;
+        stop_ = true;
+        server_.stop();
+        serving_.join();
+    }
+
+  private:
+    const std::string first_;
+    const std::string type_;
+    std::atomic<bool> stop_{false};
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread serving_;
+};
 
 class UpdateTest : public ::testing::Test {
   protected:

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 #include "platform/tests/LoopbackServer.h"
 #include "update/DownloadQueue.h"
 #include "update/WebFileCache.h"
@@ -82,19 +80,7 @@ TEST_F(Queue, AMissingFileFailsWithItsAddress) {
 }
 
 TEST(Loader, TimesOutWhenNoNewByteArrives) {
-    httplib::Server slow;
-    std::atomic<bool> stop{false};
-    slow.Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
-            sink.write("x", 1);
-            while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            sink.done();
-            return true;
-        });
-    });
-    int port = slow.bind_to_any_port("127.0.0.1");
-    std::thread t([&] { slow.listen_after_bind(); });
-    while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    StallingServer slow("/stall", "x", "application/octet-stream");
 
     struct Errors : Tavrel::IWebFileObserver {
         std::vector<std::string> errors;
@@ -103,7 +89,7 @@ TEST(Loader, TimesOutWhenNoNewByteArrives) {
         void OnError(const std::string& text, const std::any&) override { errors.push_back(text); }
         void OnProcess(float, int64_t, const std::any&) override {}
     } errors;
-    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/stall";
+    const std::string url = slow.url("/stall");
     auto loader = std::make_shared<WebFileLoader>(url, 1, 10, std::any{});
     loader->TimeOut = 1;
     loader->AddObserver(&errors);
@@ -114,9 +100,7 @@ TEST(Loader, TimesOutWhenNoNewByteArrives) {
         loader->UpdateState(0.25f);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    stop = true;
     slow.stop();
-    t.join();
     ASSERT_EQ(errors.errors.size(), 1u);
     EXPECT_EQ(errors.errors[0], "progress time out" + url);
     EXPECT_EQ(loader->CurState(), WebFileLoader::State::Error);

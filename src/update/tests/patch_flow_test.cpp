@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <atomic>
 #include <csignal>
-#include <thread>
 
 #include "VersionProtocol.pb.h"
 #include "framework/assets/FilePathHelper.h"
@@ -149,33 +147,19 @@ TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls)
 }
 
 TEST_F(PatchFlow, ADownloadThatStallsEndsInTheInstallErrorRatherThanWaitingForEver) {
-    httplib::Server stalling;
-    std::atomic<bool> stop{false};
-    stalling.Get("/patch.zip", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/zip", [&](size_t, httplib::DataSink& sink) {
-            sink.write("PK", 2);
-            while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            sink.done();
-            return true;
-        });
-    });
-    const int port = stalling.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { stalling.listen_after_bind(); });
-    while (!stalling.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    StallingServer stalling("/patch.zip", "PK", "application/zip");
     Tavrel::WebRequest::setStallSeconds(1);
     announce(makeZip({{"ui/a.ab", "new"}}));
     ProtoMessage::MsgCheckVersionResult r;
     r.set_is_need_download_res(true);
-    r.set_patch_url("http://127.0.0.1:" + std::to_string(port) + "/patch.zip");
+    r.set_patch_url(stalling.url("/patch.zip"));
     r.set_patch_size(100);
     r.set_patch_md5(std::string(32, '0'));
     r.set_last_res_version("1.16.0.3");
     server.answer("version/outer/check_version", testing_loopback::okBody(r));
     Game::UpdateClient::Instance().Init();
     check();
-    stop = true;
     stalling.stop();
-    serving.join();
     Tavrel::WebRequest::setStallSeconds(Tavrel::WebRequest::kStallSeconds);
     ASSERT_TRUE(VersionConfirmUIDialog::top()) << "a stalled download ends";
     EXPECT_EQ(VersionConfirmUIDialog::top()->c_text_content, VersionLang::get("VERSION_UNZIP_ERROR"));

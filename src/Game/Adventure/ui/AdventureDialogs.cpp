@@ -115,18 +115,12 @@ void AdventureUIDialog::OnAwake() {
         _rewards.push_back(nested ? nested->node()->getOrAddComponent<UIThingClickTips>() : nullptr);
     _hero_scroll.attach(c_scroll_heros.get());
     if (_hero_scroll.attached() && c_adventureselectuitpl) {
-        _hero_ui_list.SetItemPivot(0, 1);
-        _hero_ui_list.SetAnchorsMin(0, 1);
-        _hero_ui_list.SetAnchorsMax(0, 1);
+        _hero_ui_list.PinItemsTopLeft();
         _hero_ui_list.InitTileList(&_hero_scroll, c_adventureselectuitpl->node(), kHeroRowGap);
     }
 }
 
-std::vector<ItemAdventureSelectUITpl*> AdventureUIDialog::rows() const {
-    std::vector<ItemAdventureSelectUITpl*> shown;
-    for (int k = 0; k < _hero_ui_list.shownCount(); ++k) shown.push_back(_hero_ui_list.itemAt(k));
-    return shown;
-}
+std::vector<ItemAdventureSelectUITpl*> AdventureUIDialog::rows() const { return _hero_ui_list.shownItems(); }
 
 void AdventureUIDialog::OnShowDialog(const engine::Any& param) {
     AdventureUIDialogGen::OnShowDialog(param);

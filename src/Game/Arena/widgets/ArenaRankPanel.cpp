@@ -115,18 +115,12 @@ void PanelArenaRankUITpl::OnAwake() {
     show(c_go_reward, false);
     _scroll_tiles.attach(c_scrollview_rank.get());
     if (_scroll_tiles.attached() && c_arenarankitemuitpl) {
-        _list.SetItemPivot(0, 1);
-        _list.SetAnchorsMin(0, 1);
-        _list.SetAnchorsMax(0, 1);
+        _list.PinItemsTopLeft();
         _list.InitTileList(&_scroll_tiles, c_arenarankitemuitpl->node(), kRowGap);
     }
 }
 
-std::vector<ArenaRankItemUITpl*> PanelArenaRankUITpl::rows() const {
-    std::vector<ArenaRankItemUITpl*> shown;
-    for (int k = 0; k < _list.shownCount(); ++k) shown.push_back(_list.itemAt(k));
-    return shown;
-}
+std::vector<ArenaRankItemUITpl*> PanelArenaRankUITpl::rows() const { return _list.shownItems(); }
 
 void PanelArenaRankUITpl::OnShow() {
     PanelArenaRankUITplGen::OnShow();

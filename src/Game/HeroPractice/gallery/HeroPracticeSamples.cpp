@@ -29,37 +29,27 @@ void sampleSeasonWithFigure() {
     configs.UnpackConfigs(season);
 }
 
+// The scene opens on the tab shown last.
+void openOnTab(HeroPracticeActivityType tab) {
+    HeroPracticeProxy::getInstance().current_show_activity = tab;
+    ActivityHeroPracticeUIScene::Open();
+}
+
 }  // namespace
 
-GALLERY_SAMPLE(ActivityHeroPracticeUIScene) {
-    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::AWAKE_TASK;
-    ActivityHeroPracticeUIScene::Open();
-}
+GALLERY_SAMPLE(ActivityHeroPracticeUIScene) { openOnTab(HeroPracticeActivityType::AWAKE_TASK); }
 
-// The other tabs: the scene reopens on the tab shown last.
-GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "pulls") {
-    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::SUMMON_COUNT_TASK;
-    ActivityHeroPracticeUIScene::Open();
-}
+// The other tabs.
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "pulls") { openOnTab(HeroPracticeActivityType::SUMMON_COUNT_TASK); }
 GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "summon") {
     // The wish dialog has had its one opening of the season (it has a sample of its own).
     Tavrel::LocalData::getInstance().setInt(PanelLimitTimeSummonUITpl::kSeasonKey,
                                             HeroPracticeConfigManager::Instance().CurrentSeason());
-    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::LIMIT_TIME_SUMMON;
-    ActivityHeroPracticeUIScene::Open();
+    openOnTab(HeroPracticeActivityType::LIMIT_TIME_SUMMON);
 }
-GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "gifts") {
-    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::GIFT;
-    ActivityHeroPracticeUIScene::Open();
-}
-GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "boss") {
-    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::CHALLENGE_BOSS;
-    ActivityHeroPracticeUIScene::Open();
-}
-GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "legend") {
-    HeroPracticeProxy::getInstance().current_show_activity = HeroPracticeActivityType::PLAY_HERO_LEGAND;
-    ActivityHeroPracticeUIScene::Open();
-}
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "gifts") { openOnTab(HeroPracticeActivityType::GIFT); }
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "boss") { openOnTab(HeroPracticeActivityType::CHALLENGE_BOSS); }
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "legend") { openOnTab(HeroPracticeActivityType::PLAY_HERO_LEGAND); }
 
 GALLERY_SAMPLE(HeroPracticeUIDialog) {
     sampleSeasonWithFigure();

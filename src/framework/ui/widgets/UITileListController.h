@@ -101,6 +101,12 @@ class UITileListController {
     void SetAnchorsMin(float x, float y) { _anchors_min = {x, y}; }
     void SetAnchorsMax(float x, float y) { _anchors_max = {x, y}; }
     void SetOffset(float x, float y) { _row_col_offset = {x, y}; }
+    // The items hang from the content's top left, where a vertical list lays its rows out from.
+    void PinItemsTopLeft() {
+        SetItemPivot(0, 1);
+        SetAnchorsMin(0, 1);
+        SetAnchorsMax(0, 1);
+    }
 
     void ClearItems(bool is_destoryall = false) {
         for (int i = _item_showed_count - 1; i >= 0; --i)
@@ -114,6 +120,12 @@ class UITileListController {
     int shownCount() const { return _item_showed_count; }
     int dataStartIndex() const { return _data_start_index; }
     K* itemAt(int slot) const { return _item_list[slot].item.get(); }
+    // The items shown, in slot order.
+    std::vector<K*> shownItems() const {
+        std::vector<K*> shown;
+        for (int slot = 0; slot < _item_showed_count; ++slot) shown.push_back(itemAt(slot));
+        return shown;
+    }
 
     // The scroll view's value-changed event.
     void OnScroll() {
