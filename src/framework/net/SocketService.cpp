@@ -101,9 +101,9 @@ void SocketService::doConnect() {
             }
             if (size == 0) {
                 engine::log::info("disconnect by server!");
-                // Between frames the server ended the session; inside one the stream just broke.
-                return endFromSocket(socket, cutting->midFrame() ? SocketState::DISCONNECT : SocketState::SERVER_HALT,
-                                     cutting->midFrame());
+                // Before a whole header the server ended the session; inside a body the stream just broke.
+                return endFromSocket(socket, cutting->inBody() ? SocketState::DISCONNECT : SocketState::SERVER_HALT,
+                                     cutting->inBody());
             }
             if (!cutting->feed(data, size)) {
                 engine::log::error("SocketService::receiveBody exception: a header declares {} body bytes",
