@@ -6,13 +6,6 @@
 
 namespace Tavrel {
 
-namespace {
-
-constexpr char kPreamble[] = "Tavrel00";
-constexpr size_t kPreambleSize = 8;
-
-}  // namespace
-
 SocketService::~SocketService() {
     if (auto socket = takeSocket()) socket->close();
 }
@@ -204,7 +197,7 @@ void SocketService::OnConnect() {
         engine::log::error("OnConnect socket == null");
         return;
     }
-    if (const auto error = socket->sendBlocking(reinterpret_cast<const uint8_t*>(kPreamble), kPreambleSize)) {
+    if (const auto error = socket->sendBlocking(reinterpret_cast<const uint8_t*>(kTcpPreamble), kTcpPreambleSize)) {
         engine::log::error("OnConnect preamble failed: {}", error.message());
     }
 }
