@@ -24,6 +24,8 @@ class FrameCutter {
     bool feed(const uint8_t* bytes, size_t count);
     // True while part of a frame has arrived; false between frames.
     bool midFrame() const { return headerHave_ > 0 || packet_ != nullptr; }
+    // True once a header is in and its body is still arriving.
+    bool inBody() const { return packet_ != nullptr; }
     int32_t rejectedSize() const { return rejectedSize_; }
     void reset();
 

@@ -7,6 +7,10 @@
 
 namespace Tavrel {
 
+// The 8 ASCII bytes that open every TCP push connection, once, before its first frame.
+inline constexpr char kTcpPreamble[] = "Tavrel00";
+inline constexpr size_t kTcpPreambleSize = 8;
+
 // Kinds of push-protocol frame (header byte 0).
 enum PackType : uint8_t {
     PACK_TYPE__PROC = 1,       // request that expects a reply

@@ -30,7 +30,7 @@ void NetworkInterfaceTCP::ConnectTo(const std::string& ip, int port) {
             }
         });
         // Queued before the state turns CONNECTED, so no frame can go out ahead of it.
-        _Send(link, reinterpret_cast<const uint8_t*>(kPreamble), kPreambleSize, nullptr);
+        _Send(link, reinterpret_cast<const uint8_t*>(kTcpPreamble), kTcpPreambleSize, nullptr);
         _SetLinkState(link, SocketState::CONNECTED);
     });
 }

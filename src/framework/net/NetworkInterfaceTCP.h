@@ -8,9 +8,6 @@ namespace Tavrel {
 // first bytes of every connection, then frames both ways. Log events are reported as 101 to 104.
 class NetworkInterfaceTCP : public NetworkInterfaceBase {
   public:
-    static constexpr char kPreamble[] = "Tavrel00";
-    static constexpr size_t kPreambleSize = 8;
-
     ~NetworkInterfaceTCP() override { Reset(); }
 
     void ConnectTo(const std::string& ip, int port) override;

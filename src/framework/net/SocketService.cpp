@@ -6,13 +6,6 @@
 
 namespace Tavrel {
 
-namespace {
-
-constexpr char kPreamble[] = "Tavrel00";
-constexpr size_t kPreambleSize = 8;
-
-}  // namespace
-
 SocketService::~SocketService() {
     if (auto socket = takeSocket()) socket->close();
 }
@@ -101,9 +94,9 @@ void SocketService::doConnect() {
             }
             if (size == 0) {
                 engine::log::info("disconnect by server!");
-                // Between frames the server ended the session; inside one the stream just broke.
-                return endFromSocket(socket, cutting->midFrame() ? SocketState::DISCONNECT : SocketState::SERVER_HALT,
-                                     cutting->midFrame());
+                // Before a whole header the server ended the session; inside a body the stream just broke.
+                return endFromSocket(socket, cutting->inBody() ? SocketState::DISCONNECT : SocketState::SERVER_HALT,
+                                     cutting->inBody());
             }
             if (!cutting->feed(data, size)) {
                 engine::log::error("SocketService::receiveBody exception: a header declares {} body bytes",
@@ -204,7 +197,7 @@ void SocketService::OnConnect() {
         engine::log::error("OnConnect socket == null");
         return;
     }
-    if (const auto error = socket->sendBlocking(reinterpret_cast<const uint8_t*>(kPreamble), kPreambleSize)) {
+    if (const auto error = socket->sendBlocking(reinterpret_cast<const uint8_t*>(kTcpPreamble), kTcpPreambleSize)) {
         engine::log::error("OnConnect preamble failed: {}", error.message());
     }
 }

@@ -19,7 +19,7 @@ namespace Tavrel {
 // connections on purpose: the connect blocks the calling thread, requests made while disconnected start a
 // connect and wait in a queue, one queued packet leaves per frame, the preamble "Tavrel00" goes out after the
 // connect-success callback, a failed reply without a failure callback is toasted, and the stream closing
-// between frames is a server halt (within a frame it is a plain disconnect). Log events are kinds 1 to 4.
+// before a whole header is a server halt (within a body it is a plain disconnect). Log events are kinds 1 to 4.
 class SocketService : public INetworkInterface, public engine::Object {
   public:
     static constexpr uint8_t SOCKET_RESULT_FAIL = 0;

@@ -205,30 +205,36 @@ TEST(LegacyTransport, QueuedRequestsFollowThePreambleAndFailedRepliesAreToasted)
     ASSERT_TRUE(pumpUntil([&] { return !probe.failures.empty(); }));
     EXPECT_EQ(probe.failures, std::vector<std::string>{"refused"});
 
-    // Closing inside a frame is a plain disconnect, not a halt.
-    peer.write({3, 0, 1, 0});
+    // Closing inside a body is a plain disconnect, not a halt.
+    const Bytes push = frame(3, 100001, 0, stringBody("cut off"));
+    peer.write(Bytes(push.begin(), push.begin() + NetData::HEAD_LENGTH + 3));
     peer.close();
     ASSERT_TRUE(pumpUntil([&] { return probe.closed == 1; }));
     EXPECT_EQ(probe.halted, 0);
 }
 
-TEST(LegacyTransport, APeerCloseBetweenFramesIsAServerHaltReportedOnce) {
-    useSteppedClock();
-    TcpPeer peer;
-    Probe probe;
-    SocketService legacy;
-    Pumped pumped(legacy);
-    probe.watch(legacy);
-    std::thread accepting([&] { peer.accept(); });
-    legacy.ConnectTo("127.0.0.1", peer.port());
-    accepting.join();
-    engine::World::instance().frame();
-    peer.read(8);
-    peer.close();
-    ASSERT_TRUE(pumpUntil([&] { return probe.halted == 1; }));
-    pumpFrames(5);
-    EXPECT_EQ(probe.halted, 1);
-    EXPECT_EQ(probe.closed, 0);
+TEST(LegacyTransport, APeerCloseBeforeAWholeHeaderIsAServerHaltReportedOnce) {
+    // Between frames, and after part of the next header: both end the session, not just the stream.
+    for (const size_t headerBytes : {size_t{0}, size_t{10}}) {
+        useSteppedClock();
+        TcpPeer peer;
+        Probe probe;
+        SocketService legacy;
+        Pumped pumped(legacy);
+        probe.watch(legacy);
+        std::thread accepting([&] { peer.accept(); });
+        legacy.ConnectTo("127.0.0.1", peer.port());
+        accepting.join();
+        engine::World::instance().frame();
+        peer.read(8);
+        const Bytes next = frame(3, 100001, 0, {});
+        if (headerBytes > 0) peer.write(Bytes(next.begin(), next.begin() + static_cast<long>(headerBytes)));
+        peer.close();
+        ASSERT_TRUE(pumpUntil([&] { return probe.halted + probe.closed > 0; })) << headerBytes;
+        pumpFrames(5);
+        EXPECT_EQ(probe.halted, 1) << headerBytes;
+        EXPECT_EQ(probe.closed, 0) << headerBytes;
+    }
 }
 
 }  // namespace
