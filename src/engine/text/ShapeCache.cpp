@@ -40,19 +40,16 @@ class ShapeCache {
         }
         newerUnits_ += units;
         newer_[std::move(key)] = std::move(shaped);
-        ++stores_;
     }
-    // Counts the shapings stored, so that a caller can tell whether any came in meanwhile.
-    std::uint64_t stores() const { return stores_; }
 
   private:
     std::unordered_map<ShapeKey, std::shared_ptr<const ShapedText>, ShapeKey::Hash> newer_, older_;
     std::size_t newerUnits_ = 0;
-    std::uint64_t stores_ = 0;
 };
 
 // Everything shapeText reads, with the fonts' generation, so that a change of fonts never finds old glyphs.
-// Made for every text of a pass: the fixed part is put together first and the bytes written in three pieces.
+// Made for every text of a pass, twice: the fixed part is put together first and the bytes written in three
+// pieces.
 void makeKey(ShapeKey& key, std::string_view source, bool markup, const LayoutSettings& s) {
     const std::uint64_t fonts = FontStore::instance().fontsGeneration();
     const int size = s.fontSize, style = static_cast<int>(s.style);
@@ -79,24 +76,28 @@ void makeKey(ShapeKey& key, std::string_view source, bool markup, const LayoutSe
 
 }  // namespace
 
+namespace {
+
+// The kept shaping of this source with these settings, or null; shapes nothing.
+std::shared_ptr<const ShapedText> findShared(std::string_view source, bool markup, const LayoutSettings& settings) {
+    FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
+    static ShapeKey key;
+    makeKey(key, source, markup, settings);
+    return ShapeCache::instance().find(key);
+}
+
+}  // namespace
+
 std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
                                               const std::function<const richtext::Parsed&()>& parse) {
-    static ShapeKey key;  // keeps its room from text to text
-    auto find = [&]() {
-        FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
-        makeKey(key, source, markup, settings);
-        return ShapeCache::instance().find(key);
-    };
-    if (auto found = find()) return found;
-    // The first text of a pass to be shaped: the others still to draw are shaped with it, this one among them.
-    // The key is made again only when that stored shapings or changed the fonts.
-    auto& cache = ShapeCache::instance();
-    const std::uint64_t stored = cache.stores(), fonts = FontStore::instance().fontsGeneration();
+    if (auto found = findShared(source, markup, settings)) return found;
+    // The first text of a pass to be shaped: the others still to draw are shaped with it.
     FontStore::instance().foreseeNow();
-    if (cache.stores() != stored || FontStore::instance().fontsGeneration() != fonts)
-        if (auto found = find()) return found;
+    if (auto found = findShared(source, markup, settings)) return found;
+    ShapeKey key;
+    makeKey(key, source, markup, settings);
     auto shaped = std::make_shared<const ShapedText>(shapeText(parse(), settings));
-    cache.store(key, shaped);
+    ShapeCache::instance().store(std::move(key), shaped);
     return shaped;
 }
 
