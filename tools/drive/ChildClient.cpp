@@ -275,7 +275,8 @@ class ChildClient : public ClientSide {
     }
     Memory memory() override {
         json now = order({{"op", "memory"}});
-        return {now.at("rss").get<double>(), now.at("peak").get<double>(), now.value("cpu", 0.0)};
+        return {now.at("rss").get<double>(), now.at("peak").get<double>(), now.value("cpu", 0.0),
+                now.value("sight", 0.0)};
     }
 
   private:

@@ -159,10 +159,10 @@ class ClientSide {
         std::vector<std::string> madeBefore;
     };
     virtual TimedOpening timedOpening(const std::string&) { unsupported("timed opening"); }
-    // The client process's resident memory now and at its peak, in MB, and the processor time it has used, in
-    // seconds.
+    // The client process's resident memory now and at its peak, in MB, the processor time it has used, in
+    // seconds, and the real time the driver's checks of what a person sees took in it, in seconds.
     struct Memory {
-        double rss = 0, peak = 0, cpu = 0;
+        double rss = 0, peak = 0, cpu = 0, sight = 0;
     };
     virtual Memory memory() = 0;
 

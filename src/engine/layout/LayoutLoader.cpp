@@ -410,6 +410,7 @@ Node* instantiate(std::string_view className, Node* parent) {
         log::error("no layout {}", className);
         return nullptr;
     }
+    if (src->document) return build(*src->document, parent);
     return loadText(src->text, src->origin, parent);
 }
 

@@ -113,7 +113,10 @@ json memoryNow() {
     // The processor time of the whole process, every thread's, for the figures that ask what sitting idle costs.
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    return {{"rss", rss}, {"peak", peak}, {"cpu", static_cast<double>(cpu.tv_sec) + cpu.tv_nsec / 1e9}};
+    return {{"rss", rss},
+            {"peak", peak},
+            {"cpu", static_cast<double>(cpu.tv_sec) + cpu.tv_nsec / 1e9},
+            {"sight", secondsInSight()}};
 }
 
 // A point in screen pixels from an order's x and y.

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -85,7 +86,17 @@ glm::vec2 screenToDesign(glm::vec2 screenPoint) {
     return screenPoint / unit;
 }
 
+namespace {
+std::chrono::steady_clock::duration timeInSight{};
+}  // namespace
+
+double secondsInSight() { return std::chrono::duration<double>(timeInSight).count(); }
+
 Sight sight(const engine::Node* node, const std::string& name) {
+    struct Counted {
+        std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+        ~Counted() { timeInSight += std::chrono::steady_clock::now() - began; }
+    } counted;
     Sight out;
     auto refuse = [&](SightKind kind, const std::string& why) {
         out.kind = kind;

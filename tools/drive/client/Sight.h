@@ -70,6 +70,9 @@ bool onTheScreen(std::uint32_t index, const std::vector<std::pair<std::uint32_t,
 
 // `name` names the node in `why`.
 Sight sight(const engine::Node* node, const std::string& name);
+// The real time this process has spent in sight() so far, in seconds: the driver's own drawing, which a
+// benchmark leaves out of what it times.
+double secondsInSight();
 
 // Design units (the 720 x 1280 layout space, origin lower left, y up) to screen pixels and back.
 glm::vec2 designToScreen(glm::vec2 design);

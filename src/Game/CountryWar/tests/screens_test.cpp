@@ -5,6 +5,7 @@
 
 #include "CountryWarShopBuyConfirmUIDialogGen.h"
 #include "Game/CountryWar/tests/CountryWarKit.h"
+#include "Game/CountryWar/ui/CountryWarCityDescUITpl.h"
 #include "Game/CountryWar/ui/CountryWarCityDialogs.h"
 #include "Game/CountryWar/ui/CountryWarResultDialogs.h"
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
@@ -115,6 +116,48 @@ TEST_F(Screens, TheDeclaredGuildsListNamesTheForceAndLeavesOutTheHolder) {
         shown.push_back(text("Text_rank") + " " + text("Text_guild_name"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1 Ironveil Legion", "2 Moonwell"}));
+}
+
+// A city's marker folds out the attackers after the first, at most five of them; the rows of that list are made
+// only for a city that has some.
+TEST_F(Screens, TheMarkerListsTheFurtherAttackersInFiveRowsMadeWhenFirstNeeded) {
+    joinGuild();
+    holdSeason(kMidnight - 3 * kDay, 1);
+    addLayouts({sourceDir() / "src/Game/CountryWar/ui"});
+    auto attackers = [](int count) {
+        std::vector<CountryWarEmbattlePtr> out;
+        for (int i = 0; i < count; ++i) {
+            auto embattle = std::make_shared<MsgCountryWarEmbattleInfo>();
+            embattle->set_embattle_id("a" + std::to_string(i));
+            embattle->set_city_id(102);
+            embattle->set_is_attacker(true);
+            embattle->set_gid("g-20" + std::to_string(i));
+            embattle->set_guild_name("Guild " + std::to_string(i));
+            out.push_back(embattle);
+        }
+        return out;
+    };
+    engine::Node* root = engine::layout::instantiate("CountryWarCityDescUITpl", nullptr);
+    ASSERT_TRUE(root);
+    auto* marker = Tavrel::SceneObjectEx::AddComponentIfNeeded<CountryWarCityDescUITpl>(root);
+    marker->Bind();
+    MsgCountryWarCityInfo city = parsed<MsgCountryWarCityInfo>(R"(city_id: 102 gid: "g-1001" guild_name: "Dawnguard")");
+    marker->EnableInWar(102, &city, attackers(1));
+    EXPECT_TRUE(marker->in_war());
+    EXPECT_TRUE(marker->attack_guilds().empty()) << "one attacker folds out nothing";
+    marker->EnableInWar(102, &city, attackers(7));
+    std::vector<std::string> listed;
+    for (CountryWarAttackGuildUITpl* row : marker->attack_guilds()) {
+        if (!row->node()->activeSelf()) continue;
+        const auto text = [row](const char* key) {
+            return row->node()->findDeep(key)->getComponent<engine::Text>()->text();
+        };
+        listed.push_back(text("Guild_Index") + " " + text("Guild_Name"));
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"1 Guild 1", "2 Guild 2", "3 Guild 3", "4 Guild 4", "5 Guild 5"}));
+    marker->EnableInWar(102, &city, attackers(3));
+    EXPECT_EQ(marker->attack_guilds().size(), 5u) << "the rows are made once";
+    root->destroy();
 }
 
 // The honour throne offers the seasons in the order the server lists them, and picks the one it names.

@@ -7,6 +7,7 @@
 #include "Game/CountryWar/ui/CountryWarWidgets.h"
 #include "Game/Guild/GuildUtils.h"
 #include "engine/core/Node.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +23,7 @@ namespace {
 
 const Tavrel::ScreenClass<CountryWarCityDescUITpl> kMarker{"CountryWar/Tpl/CountryWarCityDescUITpl"};
 const Tavrel::ScreenClass<CountryWarAttackGuildUITpl> kEntry{"CountryWar/Tpl/CountryWarAttackGuildUITpl"};
+constexpr const char* kEntryLayout = "CountryWarAttackGuildUITpl";
 
 constexpr const char* kPictures = "Assets/Textures/UIResources/Common/~pictures/CountryWar/";
 constexpr std::size_t kNameLength = 6;
@@ -56,6 +58,11 @@ void swap(const engine::Ref<Tavrel::SpriteSwapper>& swapper, int index) {
     if (swapper) swapper->Swap(index, false);
 }
 
+template <class W>
+engine::Node* nodeOf(const engine::Ref<W>& widget) {
+    return widget ? widget->node() : nullptr;
+}
+
 }  // namespace
 
 // ---- a further attacker ----
@@ -84,25 +91,34 @@ void CountryWarCityDescUITpl::Bind() {
     if (_bound) return;
     _bound = true;
     CountryWarCityDescUITplGen::OnAwake();
-    for (int i = 1; i <= kListEntries; ++i) {
-        auto* bound = _ui_binder
-                          ? _ui_binder->GetUIComponent<engine::Component>("Guild_List_" + std::to_string(i), false)
-                          : nullptr;
-        if (!bound) continue;
-        _attack_guilds.push_back(
-            Tavrel::SceneObjectEx::AddComponentIfNeeded<CountryWarAttackGuildUITpl>(bound->node()));
-    }
     if (c_in_war_toggle_group) _in_war_toggle = cw::oneOf(c_in_war_toggle_group->node());
     if (c_state_toggle) _state_toggle = cw::oneOf(c_state_toggle->node());
-    auto node = [](const auto& widget) -> engine::Node* { return widget ? widget->node() : nullptr; };
-    _guild_name_bg = _swapper(node(c_name_guild_bg), {"guild_name_own", "guild_name_other"});
-    _guild_goods_bg = _swapper(node(c_name_guild_buff_root), {"goods_bg_own", "goods_bg_other"});
-    _city_name_bg = _swapper(node(c_city_bg), {"city_name_own", "city_name_other"});
-    _defence_name_bg = _swapper(node(c_img_defence), {"defence_own", "defence_own", "defence_other"});
-    _defence_goods_bg = _swapper(node(c_img_defence_buff_root), {"goods_bg_own", "goods_bg_own", "goods_bg_other"});
-    _attack_name_bg = _swapper(node(c_img_attack), {"attack_own", "attack_other"});
-    _attack_goods_bg = _swapper(node(c_img_attack_buff_root), {"goods_bg_own", "goods_bg_other"});
-    _vs_bg = _swapper(node(c_img_vs), {"vs_own", "vs_defend", "vs_other"});
+    _guild_name_bg = _swapper(nodeOf(c_name_guild_bg), {"guild_name_own", "guild_name_other"});
+    _guild_goods_bg = _swapper(nodeOf(c_name_guild_buff_root), {"goods_bg_own", "goods_bg_other"});
+    _city_name_bg = _swapper(nodeOf(c_city_bg), {"city_name_own", "city_name_other"});
+}
+
+// Most cities of a map are never fought over while it is open: the war view's swappers wait for its first show.
+void CountryWarCityDescUITpl::_BindWar() {
+    if (_war_bound) return;
+    _war_bound = true;
+    _defence_name_bg = _swapper(nodeOf(c_img_defence), {"defence_own", "defence_own", "defence_other"});
+    _defence_goods_bg = _swapper(nodeOf(c_img_defence_buff_root), {"goods_bg_own", "goods_bg_own", "goods_bg_other"});
+    _attack_name_bg = _swapper(nodeOf(c_img_attack), {"attack_own", "attack_other"});
+    _attack_goods_bg = _swapper(nodeOf(c_img_attack_buff_root), {"goods_bg_own", "goods_bg_other"});
+    _vs_bg = _swapper(nodeOf(c_img_vs), {"vs_own", "vs_defend", "vs_other"});
+}
+
+// The list's rows, made the first time a city has further attackers to fold out.
+const std::vector<CountryWarAttackGuildUITpl*>& CountryWarCityDescUITpl::_AttackEntries() {
+    if (!_attack_guilds.empty() || !c_guild_list_content) return _attack_guilds;
+    for (int i = 1; i <= kListEntries; ++i) {
+        engine::Node* row = engine::layout::instantiate(kEntryLayout, c_guild_list_content->node());
+        if (!row) break;
+        row->setName("Guild_List_" + std::to_string(i));
+        _attack_guilds.push_back(Tavrel::SceneObjectEx::AddComponentIfNeeded<CountryWarAttackGuildUITpl>(row));
+    }
+    return _attack_guilds;
 }
 
 void CountryWarCityDescUITpl::OnShow() {
@@ -192,6 +208,7 @@ void CountryWarCityDescUITpl::_EnableName(int32_t city_index, const std::string&
 
 void CountryWarCityDescUITpl::_EnableInWarDefence(int32_t city_index, const std::string& guild_name,
                                                   const std::string& guild_logo, int32_t goods_id) {
+    _BindWar();
     _city_index = city_index;
     if (auto row = CountryWarCityConfig::Get(city_index)) setText(c_city_name, row->name());
     setText(c_defence_name, sideName(guild_name));
@@ -210,6 +227,7 @@ void CountryWarCityDescUITpl::_EnableInWarDefence(int32_t city_index, const std:
 void CountryWarCityDescUITpl::_EnableInWarAttack(int32_t city_index,
                                                  const std::vector<CountryWarEmbattlePtr>& attackers) {
     if (attackers.empty()) throw std::invalid_argument("embattle_infos at least need one param!");
+    _BindWar();
     const auto& first = *attackers.front();
     const bool mine = GuildUtils::IsGidMine(first.gid());
     swap(_attack_name_bg, mine ? 0 : 1);
@@ -222,11 +240,12 @@ void CountryWarCityDescUITpl::_EnableInWarAttack(int32_t city_index,
         show(c_guild_list_root, false);
     } else {
         show(c_guild_list_root, true);
-        for (auto* entry : _attack_guilds) entry->node()->setActive(false);
+        const auto& entries = _AttackEntries();
+        for (auto* entry : entries) entry->node()->setActive(false);
         // The list holds five: the sixth attacker and later ones stay behind the first five.
-        const std::size_t listed = std::min(attackers.size() - 1, _attack_guilds.size());
+        const std::size_t listed = std::min(attackers.size() - 1, entries.size());
         for (std::size_t k = 1; k <= listed; ++k) {
-            CountryWarAttackGuildUITpl* entry = _attack_guilds[k - 1];
+            CountryWarAttackGuildUITpl* entry = entries[k - 1];
             entry->node()->setActive(true);
             entry->SetInfo(city_index, static_cast<int32_t>(k), attackers[k]->guild_name(), attackers[k]->guild_logo());
         }

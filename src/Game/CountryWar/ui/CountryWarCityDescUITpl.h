@@ -35,7 +35,7 @@ class CountryWarCityDescUITpl : public UICodeGenerate::CountryWarCityDescUITplGe
   public:
     static constexpr int kListEntries = 5;
 
-    // The binding and the swappers, once.
+    // The binding and the name view's swappers, once.
     void Bind();
     void OnAwake() override { Bind(); }
     void OnShow() override;
@@ -67,8 +67,11 @@ class CountryWarCityDescUITpl : public UICodeGenerate::CountryWarCityDescUITplGe
                              int32_t goods_id);
     void _EnableInWarAttack(int32_t city_index, const std::vector<CountryWarEmbattlePtr>& attackers);
     Tavrel::SpriteSwapper* _swapper(engine::Node* node, std::initializer_list<const char*> pictures);
+    void _BindWar();
+    const std::vector<CountryWarAttackGuildUITpl*>& _AttackEntries();
 
     bool _bound = false;
+    bool _war_bound = false;
     int32_t _city_index = 0;
     std::vector<CountryWarAttackGuildUITpl*> _attack_guilds;
     engine::Ref<Tavrel::ToggleGroupEx> _in_war_toggle, _state_toggle;

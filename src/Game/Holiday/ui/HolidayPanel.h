@@ -1,9 +1,9 @@
 #pragma once
-// What a holiday tab panel implements, and the base that does the common part. A panel is a template inside
-// its event's scene; the scene finds it by the key of the variant table, puts the panel's class on it through
-// the registry below, tells it its event and tab (Setup) and shows one panel at a time. While shown, the base
-// redraws the panel on its observer codes and writes the tab's countdown once a second. Both events' panels
-// derive from the same template over their own generated bindings:
+// What a holiday tab panel implements, and the base that does the common part. A panel is a template made in
+// its event's scene when its tab first shows, in the place named by the key of the variant table, with the
+// panel's class over it through the registry below; the scene tells it its event and tab (Setup) and shows one
+// panel at a time. While shown, the base redraws the panel on its observer codes and writes the tab's countdown
+// once a second. Both events' panels derive from the same template over their own generated bindings:
 //
 //   template <class Gen>
 //   class HolidayLoginPanel : public HolidayPanel<Gen> { ... void Redraw() override; ... };
@@ -13,11 +13,13 @@
 //   const HolidayPanelClass<PanelHolidayCopyLoginUITpl> kCopyLogin{HolidayEventId::COPY, ActivityHolidayTab::LOGIN};
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Game/Holiday/HolidayEvent.h"
 #include "engine/core/Any.h"
 #include "engine/core/Node.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -41,16 +43,23 @@ class HolidayTabPanel {
     ActivityHolidayTab _tab = ActivityHolidayTab::LOGIN;
 };
 
-// Puts a panel class on a node, for one event's tab.
-using HolidayPanelMaker = std::function<HolidayTabPanel*(engine::Node*)>;
+// Makes one event's tab panel, hidden, in its place in the scene: its template and class over it.
+using HolidayPanelMaker = std::function<HolidayTabPanel*(engine::Node* place)>;
 void registerHolidayPanel(HolidayEventId event, ActivityHolidayTab tab, HolidayPanelMaker maker);
 const HolidayPanelMaker* holidayPanelMaker(HolidayEventId event, ActivityHolidayTab tab);
 
 template <class Panel>
 struct HolidayPanelClass {
     HolidayPanelClass(HolidayEventId event, ActivityHolidayTab tab) {
-        registerHolidayPanel(event, tab, [](engine::Node* node) -> HolidayTabPanel* {
-            return Tavrel::SceneObjectEx::AddComponentIfNeeded<Panel>(node);
+        registerHolidayPanel(event, tab, [](engine::Node* place) -> HolidayTabPanel* {
+            // Built out of sight, so that the panel's class is on it before anything in it wakes.
+            const std::string_view path = Panel::OBJECT_TEMPLATE_PATH;
+            const bool shown = place->activeSelf();
+            place->setActive(false);
+            engine::Node* root = engine::layout::instantiate(path.substr(path.rfind('/') + 1), place);
+            if (root) root->setActive(false);
+            place->setActive(shown);
+            return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<Panel>(root) : nullptr;
         });
     }
 };

@@ -9,6 +9,7 @@
 
 #include "Game/Holiday/ui/HolidayPanel.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 
 // The behaviour of a tab icon, over either event's icon binding.
@@ -56,6 +57,7 @@ class HolidayScene : public Gen, public HolidaySceneBehaviour {
     void SetUIMask(bool on) override;
     // The panel shown now, or null (for tests).
     HolidayTabPanel* shownPanel() const { return _tpl_panel_show; }
+    // By tab: its icon and its panel, null until the tab first shows.
     const std::vector<std::pair<HolidayIconBehaviour*, HolidayTabPanel*>>& tabs() const { return _dic_tgl_panel; }
 
   protected:
@@ -63,7 +65,6 @@ class HolidayScene : public Gen, public HolidaySceneBehaviour {
     // Puts the event's icon class on an icon's node.
     virtual HolidayIconBehaviour* iconOn(engine::Node* node) = 0;
     void OnAwake() override;
-    void OnAwakeFinished() override;
     void OnShowScene(const engine::Any& param) override;
     void OnHideScene() override;
     void _OnClickButton_close() override;
@@ -71,7 +72,15 @@ class HolidayScene : public Gen, public HolidaySceneBehaviour {
     void _onToggleClick(HolidayIconBehaviour* icon);
     void _onHolidayConfig(const engine::Any&);
 
+    // The tab's panel, made in its place the first time it is asked for.
+    HolidayTabPanel* _panelAt(std::size_t index);
+
     std::vector<std::pair<HolidayIconBehaviour*, HolidayTabPanel*>> _dic_tgl_panel;
+    struct PanelPlace {
+        engine::Ref<engine::Node> node;
+        const HolidayPanelMaker* maker = nullptr;
+    };
+    std::vector<PanelPlace> _panel_places;  // beside _dic_tgl_panel
     HolidayTabPanel* _tpl_panel_show = nullptr;
 };
 

@@ -93,26 +93,31 @@ void HolidayScene<Gen>::OnAwake() {
     });
     for (const HolidayTabKeys& keys : order) {
         auto* icon_binder = holidaytabs::boundChild(this->_ui_binder, keys.icon);
-        auto* panel_binder = holidaytabs::boundChild(this->_ui_binder, keys.panel);
+        auto* place = this->_ui_binder ? this->_ui_binder->template GetUIComponent<engine::Component>(keys.panel, false)
+                                       : nullptr;
         const HolidayPanelMaker* maker = holidayPanelMaker(event.variant.id, keys.tab);
-        if (!icon_binder || !panel_binder || !maker) {
+        if (!icon_binder || !place || !maker) {
             engine::log::error("holiday scene: tab {} has no icon, panel or panel class", static_cast<int>(keys.tab));
             continue;
         }
         HolidayIconBehaviour* icon = iconOn(icon_binder->node());
-        HolidayTabPanel* panel = (*maker)(panel_binder->node());
         icon->tab = keys.tab;
         icon->event = &event;
         icon->act_click = [this](HolidayIconBehaviour* clicked) { _onToggleClick(clicked); };
-        panel->Setup(event, keys.tab);
-        _dic_tgl_panel.emplace_back(icon, panel);
+        _dic_tgl_panel.emplace_back(icon, nullptr);
+        _panel_places.push_back({place->node(), maker});
     }
 }
 
 template <class Gen>
-void HolidayScene<Gen>::OnAwakeFinished() {
-    Gen::OnAwakeFinished();
-    for (auto& [icon, panel] : _dic_tgl_panel) panel->tpl()->SetVisible(false);
+HolidayTabPanel* HolidayScene<Gen>::_panelAt(std::size_t index) {
+    auto& [icon, panel] = _dic_tgl_panel[index];
+    if (panel) return panel;
+    const PanelPlace& place = _panel_places[index];
+    if (!place.node) return nullptr;
+    panel = (*place.maker)(place.node.get());
+    if (panel) panel->Setup(holidayEvent(), icon->tab);
+    return panel;
 }
 
 template <class Gen>
@@ -121,7 +126,7 @@ void HolidayScene<Gen>::OnShowScene(const engine::Any& param) {
     HolidayEvent& event = holidayEvent();
     for (auto& [icon, panel] : _dic_tgl_panel) {
         icon->checkVisible();
-        icon->isOn(panel->tpl()->node()->activeSelf());
+        icon->isOn(panel && panel->tpl()->node()->activeSelf());
         icon->UpdateRedDot();
     }
     if (this->c_text_title) {
@@ -181,11 +186,13 @@ template <class Gen>
 void HolidayScene<Gen>::_onToggleClick(HolidayIconBehaviour* clicked) {
     if (_tpl_panel_show) _tpl_panel_show->tpl()->SetVisible(false);
     _tpl_panel_show = nullptr;
-    for (auto& [icon, panel] : _dic_tgl_panel) {
-        if (icon != clicked) continue;
-        icon->isOn(true);
-        panel->tpl()->SetVisible(true);
-        _tpl_panel_show = panel;
+    for (std::size_t i = 0; i < _dic_tgl_panel.size(); ++i) {
+        if (_dic_tgl_panel[i].first != clicked) continue;
+        clicked->isOn(true);
+        if (HolidayTabPanel* panel = _panelAt(i)) {
+            panel->tpl()->SetVisible(true);
+            _tpl_panel_show = panel;
+        }
     }
     for (auto& [icon, panel] : _dic_tgl_panel) icon->isOn(icon == clicked);
 }
