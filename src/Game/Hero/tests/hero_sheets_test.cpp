@@ -123,6 +123,8 @@ TEST_F(HeroScreens, OtherPlayersHeroAsksItsOwnerForItsAttributesAndShowsTheAnswe
     HeroInfoUIDialog::Open(reply, owner);
     ASSERT_EQ(sent("lobby/out/get_other_user_hero_attribute_info").size(), 2u);
     playertest::frames(2);
+    dialog = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
+    ASSERT_TRUE(dialog);
     EXPECT_EQ(text(dialog, "Text_fight_value"), std::to_string(reply.hero_info().fight_value()));
 }
 

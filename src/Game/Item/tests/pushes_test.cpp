@@ -135,9 +135,10 @@ TEST_F(Pushes, TheNamedBestItemIsHighlighted) {
         EXPECT_EQ(icons[i]->findDeep("Effect_huang(Clone)") != nullptr || icons[i]->findDeep("Effect_huang") != nullptr,
                   i == 2)
             << "icon " << i;
+    // The closing hides the page at once; the dialog itself is let go in a later frame.
     dialog->onBtnCloseClick();
-    frames();
     EXPECT_EQ(dialog->highlightCount(), 0) << "the highlight leaves with its page";
+    frames();
 }
 
 TEST_F(Pushes, NothingShowsForAnEmptyOrSilentGrant) {
