@@ -174,13 +174,19 @@ TEST(TcpTransportConnect, SendingWithoutAConnectionFails) {
     connection.CallProc(verifyRequest(), {}, {});  // only logged
 }
 
-TEST(LegacyTransport, QueuedRequestsFollowThePreambleAndFailedRepliesAreToasted) {
-    useSteppedClock();
+// A legacy client on the stepped clock with its probe, and the peer it talks to.
+struct LegacyLink {
+    bool stepped = (useSteppedClock(), true);
     TcpPeer peer;
     Probe probe;
     SocketService legacy;
-    Pumped pumped(legacy);
-    probe.watch(legacy);
+    Pumped pumped{legacy};
+    LegacyLink() { probe.watch(legacy); }
+};
+
+TEST(LegacyTransport, QueuedRequestsFollowThePreambleAndFailedRepliesAreToasted) {
+    LegacyLink link;
+    auto& [stepped, peer, probe, legacy, pumped] = link;
     legacy.setTarget("127.0.0.1", peer.port());
     std::thread accepting([&] { peer.accept(); });
     // Disconnected: the request starts the (blocking) connect and waits in the queue.
@@ -216,12 +222,8 @@ TEST(LegacyTransport, QueuedRequestsFollowThePreambleAndFailedRepliesAreToasted)
 TEST(LegacyTransport, APeerCloseBeforeAWholeHeaderIsAServerHaltReportedOnce) {
     // Between frames, and after part of the next header: both end the session, not just the stream.
     for (const size_t headerBytes : {size_t{0}, size_t{10}}) {
-        useSteppedClock();
-        TcpPeer peer;
-        Probe probe;
-        SocketService legacy;
-        Pumped pumped(legacy);
-        probe.watch(legacy);
+        LegacyLink link;
+        auto& [stepped, peer, probe, legacy, pumped] = link;
         std::thread accepting([&] { peer.accept(); });
         legacy.ConnectTo("127.0.0.1", peer.port());
         accepting.join();
