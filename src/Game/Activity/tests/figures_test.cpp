@@ -18,17 +18,9 @@
 
 namespace {
 
-class Figures : public shotkit::WidgetShots {
+class Figures : public shotkit::LayoutShots {
   protected:
-    void SetUp() override {
-        auto pack = shotkit::packer();
-        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        shotkit::mountAndOpen(pack, out, window);
-        if (HasFatalFailure()) return;
-        uitest::setUp();
-        Tavrel::UIManager::instance().Initialize(4);
-        shotkit::findLayoutsIn({"/src/Game/Activity/ui/"});
-    }
+    void SetUp() override { openWithLayoutsIn({"/src/Game/Activity/ui/"}); }
 };
 
 TEST_F(Figures, TheAnnouncementHoldsOneHeroFigureAndReleasesItOnHide) {

@@ -6,6 +6,7 @@
 #include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "Game/Skin/tests/SkinTestKit.h"
 
 using namespace battletest;
 
@@ -68,14 +69,7 @@ TEST(EntityInfoTest, AttributeWritesGoIntoTheMessageAndNotify) {
 // A hero fights in the skin the report gives it, and in its default skin when the report gives none.
 TEST(EntityInfoTest, AHeroFightsInTheSkinItWears) {
     ASSERT_TRUE(playertest::mountSampleContent());
-    const HeroSkinUnlockConfig* worn = nullptr;
-    int32_t worn_id = 0;
-    for (const auto& [id, skin] : HeroSkinUnlockConfig::ConfigMap())
-        if (!skin->is_default && !skin->hero_cid.empty() && HeroConfig::Get(skin->hero_cid.front())) {
-            worn = skin.get();
-            worn_id = id;
-            break;
-        }
+    const auto [worn_id, worn] = skintest::aWornSkin();
     ASSERT_TRUE(worn);
     const int32_t cid = worn->hero_cid.front();
     ASSERT_NE(worn->spine_name, SpineHeroUtil::GetSpineNameByHeroCid(cid));

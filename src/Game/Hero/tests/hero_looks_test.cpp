@@ -13,6 +13,7 @@
 #include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "Game/Skin/tests/SkinTestKit.h"
 #include "engine/assets/Asset.h"
 #include "framework/assets/AssetManager.h"
 
@@ -65,13 +66,7 @@ TEST(HeroLooks, EachSampleHeroHasOneFaceOnEveryRoad) {
 // A hero shows the skin it wears; one that wears none (a record the server sent without one) shows its default.
 TEST(HeroLooks, AHeroShowsTheSkinItWearsOrElseItsDefault) {
     ASSERT_TRUE(playertest::mountSampleContent());
-    const HeroSkinUnlockConfig* worn = nullptr;
-    int32_t worn_id = 0;
-    for (const auto& [id, skin] : HeroSkinUnlockConfig::ConfigMap())
-        if (!skin->is_default && !skin->hero_cid.empty() && HeroConfig::Get(skin->hero_cid.front())) {
-            worn = skin.get();
-            worn_id = id;
-        }
+    const auto [worn_id, worn] = skintest::aWornSkin();
     ASSERT_TRUE(worn) << "the sample skins hold one that is not a default";
     const int32_t cid = worn->hero_cid.front();
     const int32_t default_skin = Heroes::defaultSkin(cid);

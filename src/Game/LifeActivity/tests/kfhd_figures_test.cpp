@@ -15,15 +15,9 @@
 
 namespace {
 
-class KFHDFigures : public shotkit::WidgetShots {
+class KFHDFigures : public shotkit::LayoutShots {
   protected:
-    void SetUp() override {
-        mountSampleContent();
-        if (HasFatalFailure() || IsSkipped()) return;
-        uitest::setUp();
-        Tavrel::UIManager::instance().Initialize(4);
-        shotkit::findLayoutsIn({"/src/Game/Item/ui/", "/src/Game/LifeActivity/ui/"});
-    }
+    void SetUp() override { openWithLayoutsIn({"/src/Game/Item/ui/", "/src/Game/LifeActivity/ui/"}); }
 
     // The panel's layout on the UI layer, hidden until the test shows it.
     template <class T>

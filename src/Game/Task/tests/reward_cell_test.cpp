@@ -13,15 +13,9 @@
 
 namespace {
 
-class RewardCell : public shotkit::WidgetShots {
+class RewardCell : public shotkit::LayoutShots {
   protected:
-    void SetUp() override {
-        mountSampleContent();
-        if (HasFatalFailure() || IsSkipped()) return;
-        uitest::setUp();
-        Tavrel::UIManager::instance().Initialize(4);
-        shotkit::findLayoutsIn({"/src/Game/Task/ui/"});
-    }
+    void SetUp() override { openWithLayoutsIn({"/src/Game/Task/ui/"}); }
 };
 
 TEST_F(RewardCell, ShowsTheIconAndTheCountShortened) {

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -133,3 +134,20 @@ inline RecordingHost* setUp() {
 }
 
 }  // namespace uitest
+
+namespace shotkit {
+
+// Widget pictures on the sample content: the screen framework ready with four cached screens, and nested layouts
+// found in the ui folders that openWithLayoutsIn names, which a SetUp calls first.
+class LayoutShots : public WidgetShots {
+  protected:
+    void openWithLayoutsIn(std::vector<std::string> folders) {
+        mountSampleContent();
+        if (HasFatalFailure() || IsSkipped()) return;
+        uitest::setUp();
+        Tavrel::UIManager::instance().Initialize(4);
+        findLayoutsIn(std::move(folders));
+    }
+};
+
+}  // namespace shotkit
