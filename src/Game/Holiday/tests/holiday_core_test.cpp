@@ -68,6 +68,9 @@ TEST(HolidayPackedLists, EmptyEntriesAndBrokenEntriesAreSkipped) {
     auto pairs = holidayPairList("1001:0|1002:3500||bad|7:|9:1");
     std::vector<std::pair<int32_t, int32_t>> seen(pairs.begin(), pairs.end());
     EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{1001, 0}, {1002, 3500}, {9, 1}}));
+    // A sold-gift list reads as its last id, whatever separators stand around it.
+    for (auto [list, last] : {std::pair{"", 0}, {"0", 0}, {"7", 7}, {"2|5", 5}, {"2|5|", 5}, {"|3", 3}, {"4||", 4}})
+        EXPECT_EQ(holidaySellListLast(list), last) << list;
 }
 
 class HolidayCore : public ::testing::Test {
