@@ -30,20 +30,21 @@ First asFirst(const Reply& reply) {
     }
 }
 
+// A blocking request shows the waiting animation unless it says otherwise; none shows the dimming mask.
 template <class First, class Copy, class F>
 void post(HolidayCommand* owner, HolidayEventId event, const std::string& path, Tavrel::HttpForm form, F on_reply,
-          GameService::LocalFailCallBack fail = {}, bool block = true) {
+          GameService::LocalFailCallBack fail = {}, bool block = true, bool animate = true) {
     if (event == HolidayEventId::HOLIDAY)
         GameService::HttpPost<First>(path, form, {owner, [on_reply](const First& reply) { on_reply(reply); }},
-                                     std::move(fail), block, false, block);
+                                     std::move(fail), block, false, block && animate);
     else
         GameService::HttpPost<Copy>(path, form, {owner, [on_reply](const Copy& reply) { on_reply(reply); }},
-                                    std::move(fail), block, false, block);
+                                    std::move(fail), block, false, block && animate);
 }
 
 void postPlain(HolidayCommand* owner, const std::string& path, Tavrel::HttpForm form, std::function<void()> on_reply,
-               bool block = true) {
-    GameService::HttpPost(path, form, {owner, [on_reply] { on_reply(); }}, {}, block, false, block);
+               bool block = true, bool animate = true) {
+    GameService::HttpPost(path, form, {owner, [on_reply] { on_reply(); }}, {}, block, false, block && animate);
 }
 
 // The start-up steps of both events, under the names the login list gives them.
@@ -116,9 +117,9 @@ void HolidayCommand::requestExchangeGoodsRemind(int32_t cfg_id, bool remind) {
 
 void HolidayCommand::RequestGetExchangeScore(int32_t cfg_id) {
     HolidayEventId event = _event;
-    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"),
-              UserSession::packHttpParam({{"cfg_id", cfg_id}}),
-              [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); });
+    postPlain(
+        this, holidayVariant(event).path("get_summon_score_exchange"), UserSession::packHttpParam({{"cfg_id", cfg_id}}),
+        [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); }, true, false);
 }
 
 void HolidayCommand::RequestGetWeekInfo() {
@@ -237,5 +238,6 @@ void HolidayCommand::BuyFreeGift(int32_t gift_id) {
         this, event, holidayVariant(event).path("buy_free_gift"), UserSession::packHttpParam({{"gift_id", gift_id}}),
         [event](const auto& reply) {
             HolidayEvent::get(event).proxy.OnBuyFreeGift(asFirst<P::MsgBuyFreeDayGiftResult>(reply));
-        });
+        },
+        {}, true, false);
 }
