@@ -17,33 +17,22 @@ namespace P = ProtoMessage;
 
 namespace {
 
-// Each event decodes its own message; the copy's have the first event's field numbers and types, so their bytes
-// read as the first event's message, which is what the holder takes.
-template <class First, class Reply>
-First asFirst(const Reply& reply) {
-    if constexpr (std::is_same_v<First, Reply>) {
-        return reply;
-    } else {
-        First first;
-        first.ParseFromString(reply.SerializeAsString());
-        return first;
-    }
-}
-
+// Each event decodes its own message; the holder takes the first event's (holidayAsFirst). A blocking request
+// shows the waiting animation unless it says otherwise; none shows the dimming mask.
 template <class First, class Copy, class F>
 void post(HolidayCommand* owner, HolidayEventId event, const std::string& path, Tavrel::HttpForm form, F on_reply,
-          GameService::LocalFailCallBack fail = {}, bool block = true) {
+          GameService::LocalFailCallBack fail = {}, bool block = true, bool animate = true) {
     if (event == HolidayEventId::HOLIDAY)
         GameService::HttpPost<First>(path, form, {owner, [on_reply](const First& reply) { on_reply(reply); }},
-                                     std::move(fail), block, false, block);
+                                     std::move(fail), block, false, block && animate);
     else
         GameService::HttpPost<Copy>(path, form, {owner, [on_reply](const Copy& reply) { on_reply(reply); }},
-                                    std::move(fail), block, false, block);
+                                    std::move(fail), block, false, block && animate);
 }
 
 void postPlain(HolidayCommand* owner, const std::string& path, Tavrel::HttpForm form, std::function<void()> on_reply,
-               bool block = true) {
-    GameService::HttpPost(path, form, {owner, [on_reply] { on_reply(); }}, {}, block, false, block);
+               bool block = true, bool animate = true) {
+    GameService::HttpPost(path, form, {owner, [on_reply] { on_reply(); }}, {}, block, false, block && animate);
 }
 
 // The start-up steps of both events, under the names the login list gives them.
@@ -90,7 +79,7 @@ void HolidayCommand::requestInfo(Done done) {
     post<P::MsgActivityHolidayInfoResult, P::MsgActivityHolidayCopyInfoResult>(
         this, event, holidayVariant(event).path("get_info"), UserSession::packHttpParam(),
         [event, done](const auto& reply) {
-            HolidayEvent::get(event).proxy.onInfoGet(asFirst<P::MsgActivityHolidayInfoResult>(reply));
+            HolidayEvent::get(event).proxy.onInfoGet(holidayAsFirst<P::MsgActivityHolidayInfoResult>(reply));
             if (done) done();
         },
         {}, false);
@@ -116,9 +105,9 @@ void HolidayCommand::requestExchangeGoodsRemind(int32_t cfg_id, bool remind) {
 
 void HolidayCommand::RequestGetExchangeScore(int32_t cfg_id) {
     HolidayEventId event = _event;
-    postPlain(this, holidayVariant(event).path("get_summon_score_exchange"),
-              UserSession::packHttpParam({{"cfg_id", cfg_id}}),
-              [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); });
+    postPlain(
+        this, holidayVariant(event).path("get_summon_score_exchange"), UserSession::packHttpParam({{"cfg_id", cfg_id}}),
+        [event] { HolidayEvent::get(event).proxy._OnGetExchangeScore(); }, true, false);
 }
 
 void HolidayCommand::RequestGetWeekInfo() {
@@ -141,7 +130,7 @@ void HolidayCommand::RequestBuyHeiwuZhuanshi(int32_t cfg_id) {
     post<P::MsgSellGiftByGoldResult, P::MsgSellGiftByGoldCopyResult>(
         this, event, holidayVariant(event).path("sell_gift_by_gold"), UserSession::packHttpParam({{"cfg_id", cfg_id}}),
         [event](const auto& reply) {
-            HolidayEvent::get(event).proxy.OnBuyHeiwuZhuanshiLibao(asFirst<P::MsgSellGiftByGoldResult>(reply));
+            HolidayEvent::get(event).proxy.OnBuyHeiwuZhuanshiLibao(holidayAsFirst<P::MsgSellGiftByGoldResult>(reply));
         });
 }
 
@@ -150,7 +139,8 @@ void HolidayCommand::RequestCelebrationInfo() {
     post<P::MsgActivityHolidayCelebrationInfo, P::MsgActivityHolidayCopyCelebrationInfo>(
         this, event, holidayVariant(event).path("get_celebration_info"), UserSession::packHttpParam(),
         [event](const auto& reply) {
-            HolidayEvent::get(event).proxy.OnGetCelebrationInfo(asFirst<P::MsgActivityHolidayCelebrationInfo>(reply));
+            HolidayEvent::get(event).proxy.OnGetCelebrationInfo(
+                holidayAsFirst<P::MsgActivityHolidayCelebrationInfo>(reply));
         },
         {}, false);
 }
@@ -161,7 +151,8 @@ void HolidayCommand::RequestBuyCelebration(int32_t row_index, int32_t col_index,
         this, event, holidayVariant(event).path("bug_celebration"),
         UserSession::packHttpParam({{"row_index", row_index}, {"col_index", col_index}}),
         [event, done](const auto& reply) {
-            HolidayEvent::get(event).proxy.OnBuyCelebration(asFirst<P::MsgActivityHolidayCelebrationIndex>(reply));
+            HolidayEvent::get(event).proxy.OnBuyCelebration(
+                holidayAsFirst<P::MsgActivityHolidayCelebrationIndex>(reply));
             if (done) done();
         });
 }
@@ -187,7 +178,8 @@ void HolidayCommand::RequestCustomGiftSelected(Done done) {
     post<P::MsgActivityHolidayCustomGiftsResult, P::MsgActivityHolidayCopyCustomGiftsResult>(
         this, event, holidayVariant(event).custom_selected, UserSession::packHttpParam(),
         [event, done](const auto& reply) {
-            HolidayEvent::get(event).proxy.InitCustomSelects(asFirst<P::MsgActivityHolidayCustomGiftsResult>(reply));
+            HolidayEvent::get(event).proxy.InitCustomSelects(
+                holidayAsFirst<P::MsgActivityHolidayCustomGiftsResult>(reply));
             if (done) done();
         });
 }
@@ -226,7 +218,7 @@ void HolidayCommand::RequestChallengeBoss(int32_t boss_id) {
         UserSession::packHttpParam({{"team", joined}, {"boss_id", boss_id}}),
         [event, boss_id](const auto& reply) {
             HolidayEvent::get(event).proxy.ChallengeBossSuccCallBack(
-                boss_id, asFirst<P::MsgActivityHolidayChallengeBossResult>(reply));
+                boss_id, holidayAsFirst<P::MsgActivityHolidayChallengeBossResult>(reply));
         },
         {}, false);
 }
@@ -236,6 +228,7 @@ void HolidayCommand::BuyFreeGift(int32_t gift_id) {
     post<P::MsgBuyFreeDayGiftResult, P::MsgActivityHolidayCopyBuyFreeDayGiftResult>(
         this, event, holidayVariant(event).path("buy_free_gift"), UserSession::packHttpParam({{"gift_id", gift_id}}),
         [event](const auto& reply) {
-            HolidayEvent::get(event).proxy.OnBuyFreeGift(asFirst<P::MsgBuyFreeDayGiftResult>(reply));
-        });
+            HolidayEvent::get(event).proxy.OnBuyFreeGift(holidayAsFirst<P::MsgBuyFreeDayGiftResult>(reply));
+        },
+        {}, true, false);
 }

@@ -10,14 +10,6 @@
 
 namespace {
 
-// The copy's rows have the first event's field numbers and types, so their bytes read as the first event's rows.
-template <class To, class From>
-To sameWire(const From& from) {
-    To to;
-    to.ParseFromString(from.SerializeAsString());
-    return to;
-}
-
 template <class Single>
 HolidayTabConfig tabFrom(const Single& row) {
     HolidayTabConfig tab;
@@ -71,7 +63,7 @@ HolidayConfigReply HolidayConfigReply::From(const ProtoMessage::MsgConfigActivit
 }
 
 HolidayConfigReply HolidayConfigReply::From(const ProtoMessage::MsgConfigActivityHolidayCopyResult& reply) {
-    return replyFrom(reply, sameWire<ProtoMessage::MsgConfigActivityHolidayResult>(reply));
+    return replyFrom(reply, holidayAsFirst<ProtoMessage::MsgConfigActivityHolidayResult>(reply));
 }
 
 HolidayConfigStore& holidayConfig(HolidayEventId event) { return HolidayEvent::get(event).config; }

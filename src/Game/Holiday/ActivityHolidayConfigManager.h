@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ActivityHolidayCopyProtocol.pb.h"
@@ -20,6 +21,19 @@
 enum class HolidayEndType : int32_t { NONE = 0, END = 1, END_EXCHANGE = 2 };
 // Values of a gift row's gift_type.
 enum class ActivityHolidayGiftType : int32_t { NONE = 0, CYCLE_GIFT = 1, DAY_GIFT = 2 };
+
+// A message of the copy read as the first event's message of the same fields: the copy's messages have the first
+// event's field numbers and types (the copy's tab row aside), so their bytes read as the first event's.
+template <class First, class Message>
+First holidayAsFirst(const Message& message) {
+    if constexpr (std::is_same_v<First, Message>) {
+        return message;
+    } else {
+        First first;
+        first.ParseFromString(message.SerializeAsString());
+        return first;
+    }
+}
 
 template <class T>
 using HolidayRow = std::shared_ptr<const T>;

@@ -61,6 +61,11 @@ engine::OrderedMap<int32_t, int32_t> holidayPairList(std::string_view text) {
     return pairs;
 }
 
+int16_t holidaySellListLast(std::string_view text) {
+    const std::vector<int32_t> ids = holidayIdList(text);
+    return ids.empty() ? int16_t{0} : static_cast<int16_t>(ids.back());
+}
+
 HolidayProxy::HolidayProxy(HolidayEventId event) : _event(event) {}
 
 const HolidayVariant& HolidayProxy::variant() const { return holidayVariant(_event); }

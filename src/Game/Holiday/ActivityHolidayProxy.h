@@ -24,6 +24,9 @@ class Image;
 // of numbers) is skipped too.
 std::vector<int32_t> holidayIdList(std::string_view text);
 engine::OrderedMap<int32_t, int32_t> holidayPairList(std::string_view text);
+// The last id of a sold-gift list ("id|id|...", in purchase order): the gift bought most recently, 0 when none.
+// Sold-gift ids are 16-bit.
+int16_t holidaySellListLast(std::string_view text);
 
 using HolidayCelebrationCell = std::shared_ptr<const ProtoMessage::MsgActivityHolidayCelebrationIndex>;
 using HolidayCustomGift = ProtoMessage::MsgCfgActivityHolidayCustomGift;

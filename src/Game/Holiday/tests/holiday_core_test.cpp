@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Game/Common/FunctionName.h"
+#include "Game/Common/FunctionProxy.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/tests/HeroFixture.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
@@ -19,6 +21,8 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Rank/RankProxy.h"
+#include "VersionProtocol.pb.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/TransportRetry.h"
 #include "framework/ui/SceneManager.h"
@@ -68,6 +72,9 @@ TEST(HolidayPackedLists, EmptyEntriesAndBrokenEntriesAreSkipped) {
     auto pairs = holidayPairList("1001:0|1002:3500||bad|7:|9:1");
     std::vector<std::pair<int32_t, int32_t>> seen(pairs.begin(), pairs.end());
     EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{1001, 0}, {1002, 3500}, {9, 1}}));
+    // A sold-gift list reads as its last id, whatever separators stand around it.
+    for (auto [list, last] : {std::pair{"", 0}, {"0", 0}, {"7", 7}, {"2|5", 5}, {"2|5|", 5}, {"|3", 3}, {"4||", 4}})
+        EXPECT_EQ(holidaySellListLast(list), last) << list;
 }
 
 class HolidayCore : public ::testing::Test {
@@ -163,6 +170,36 @@ TEST_F(HolidayCore, TabWindowsIncludeBothEndsAndTheEventEndsBeforeItsExchangeEnd
         EXPECT_FALSE(store.CheckOpen(Tab::WEEK_GIFT)) << "a switched-on tab without its row is closed";
         EXPECT_FALSE(store.CheckOpen(Tab::DROP_SUMMON)) << "a tab whose switch is off is closed";
     }
+    // The dates shown: 5 February to 19 February, exchanges until 1 March (server time zone).
+    auto reply = config({});
+    reply.mutable_config_global()->set_open_time(1801828800);
+    reply.mutable_config_global()->set_end_time(1803038400);
+    reply.mutable_config_global()->set_end_time_exchange(1803902400);
+    store(HolidayEventId::COPY, reply);
+    const HolidayConfigStore& dated = HolidayEvent::copy().config;
+    EXPECT_EQ(dated.GetDuringTime(HolidayEndType::END), "02.05-02.19");
+    EXPECT_EQ(dated.GetDuringTime(HolidayEndType::END_EXCHANGE), "02.05-03.01");
+    EXPECT_EQ(dated.GetDuringTime(HolidayEndType::NONE), "02.05-");
+}
+
+// Both events run under the first event's function switch; the copy's own switch only gates its link.
+TEST_F(HolidayCore, BothEventsRunOnlyWhileTheFirstEventsFunctionIsOpen) {
+    for (HolidayEventId id : kBoth) store(id, config({}));
+    auto closeOnly = [](const std::string& name) {
+        P::MsgFunctionControlModel closed;
+        closed.set_name(name);
+        closed.set_server_type("0");
+        FunctionProxy::Instance().SetInfo(std::vector{closed});
+    };
+    FunctionProxy::Instance().SetClientVersion("1.0.17");
+    closeOnly(ServerShared::FunctionName::ACTIVITY_HOLIDAY_COPY);
+    EXPECT_TRUE(ActivityHolidayConfigManager::IsDuring());
+    EXPECT_TRUE(ActivityHolidayCopyConfigManager::IsDuring());
+    closeOnly(ServerShared::FunctionName::ACTIVITY_HOLIDAY);
+    EXPECT_FALSE(ActivityHolidayConfigManager::IsDuring());
+    EXPECT_FALSE(ActivityHolidayCopyConfigManager::IsDuring());
+    FunctionProxy::Instance().SetInfo(std::vector<P::MsgFunctionControlModel>{});
+    FunctionProxy::Instance().SetClientVersion("0");
 }
 
 TEST_F(HolidayCore, TheLoginFaceIsDueFromTheOpenTimeUntilBeforeTheEndTime) {
@@ -297,6 +334,80 @@ TEST_F(HolidayCore, LoginDaysAndTheFreeDayGiftDot) {
     refused.set_result_code(1);
     proxy.OnBuyFreeGift(refused);
     EXPECT_FALSE(proxy.GiftRedDot());
+}
+
+// A row opens once a cell of its prerequisite row has been bought; a row free from the start names -1, and a
+// cell without the field names row 0. A bought cell outside the board changes nothing.
+TEST_F(HolidayCore, CelebrationRowsUnlockByTheirPrerequisiteRowAndABuyOutsideTheBoardChangesNothing) {
+    P::MsgConfigActivityHolidayResult reply = config({});
+    for (auto [row, col, before] : {std::tuple{1, 0, -1}, {1, 1, -1}, {2, 0, 1}, {3, 0, 0}}) {
+        auto* cell = reply.add_config_celebration();
+        cell->set_row_index(row);
+        cell->set_col_index(col);
+        cell->set_limit_num(2);
+        cell->set_unlock_pre_row_index(before);
+    }
+    store(HolidayEventId::COPY, reply);
+    HolidayEvent& event = HolidayEvent::copy();
+    P::MsgActivityHolidayCelebrationInfo board;
+    for (auto [row, col] : {std::pair{1, 0}, {1, 1}, {2, 0}, {3, 0}}) {
+        auto* cell = board.add_all_info();
+        cell->set_row_index(row);
+        cell->set_col_index(col);
+        cell->set_limit_num(2);
+    }
+    event.proxy.OnGetCelebrationInfo(board);
+    struct Listener : engine::Object {
+        int seen = 0;
+        void on(const engine::Any&) { ++seen; }
+    } listener;
+    Observer::getInstance().attach(ObserverCode::ACTIVITY_HOLIDAY_COPY_CELEBRATION_UPDATE, {&listener, &Listener::on},
+                                   false);
+    auto locks = [&] {
+        std::vector<bool> out;
+        for (int row = 1; row <= 4; ++row) out.push_back(event.utils.IsCelebrationRowLock(row));
+        return out;
+    };
+    EXPECT_EQ(locks(), (std::vector<bool>{false, true, true, true}));
+    P::MsgActivityHolidayCelebrationIndex bought;
+    bought.set_row_index(1);
+    bought.set_col_index(1);
+    bought.set_limit_num(1);
+    event.proxy.OnBuyCelebration(bought);
+    EXPECT_EQ(listener.seen, 1);
+    EXPECT_EQ(locks(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_TRUE(event.utils.IsCelebrationBuyLimit(1, 1));
+    bought.set_col_index(5);
+    bought.set_limit_num(0);
+    event.proxy.OnBuyCelebration(bought);
+    EXPECT_EQ(listener.seen, 2) << "a cell the row lacks still redraws";
+    EXPECT_EQ(event.utils.GetCelebrationInfo(1, 5), nullptr);
+    bought.set_row_index(9);
+    event.proxy.OnBuyCelebration(bought);
+    EXPECT_EQ(listener.seen, 2) << "a row the board lacks is ignored";
+}
+
+// The gold ladder and the boss fight act only on an inner result code of 1; an absent code reads 0.
+TEST_F(HolidayCore, AGoldGiftOrBossReplyWithoutItsInnerSuccessChangesNothing) {
+    for (HolidayEventId id : kBoth) {
+        HolidayProxy& proxy = HolidayEvent::get(id).proxy;
+        P::MsgActivityHolidayInfoResult info;
+        info.set_sell_gift_by_gold("1");
+        info.set_boss_hp_state("1001:4000");
+        proxy.onInfoGet(info);
+        P::MsgSellGiftByGoldResult gold;
+        gold.set_sell_gift_by_gold("1|2");
+        proxy.OnBuyHeiwuZhuanshiLibao(gold);
+        P::MsgActivityHolidayChallengeBossResult fight;
+        fight.set_boss_remian_hp_permill(0);
+        fight.set_result_code(2);
+        proxy.ChallengeBossSuccCallBack(1001, fight);
+        EXPECT_EQ(proxy.sell_gift_by_gold, "1");
+        EXPECT_EQ(proxy.GetBossState(1001), (std::pair<bool, int32_t>{true, 4000}));
+        gold.set_result_code(1);
+        proxy.OnBuyHeiwuZhuanshiLibao(gold);
+        EXPECT_EQ(proxy.sell_gift_by_gold, "1|2");
+    }
 }
 
 TEST_F(HolidayCore, ACustomGiftIsBoughtOnlyWithBothPicks) {

@@ -17,9 +17,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/util/Number.h"
 #include "framework/core/Global.h"
-#include "framework/core/TextSplit.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/EngineUIEx.h"
@@ -111,9 +109,7 @@ std::shared_ptr<const engine::Clip> cardClip(const char* name) {
 
 int16_t lastBought(std::string& list) {
     if (list.empty()) list = "0";
-    auto parts = Tavrel::splitViews(list, '|');
-    const std::string last(parts.empty() ? std::string_view("0") : parts.back());
-    return static_cast<int16_t>(engine::parseLenient<int>(last, 0));
+    return holidaySellListLast(list);
 }
 
 std::string sale(double price, double old_price) {
