@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "ColdStartFixture.h"
+#include "Game/Common/PackageUtils.h"
 #include "Game/Lobby/DevConsole.h"
 #include "Game/Login/ui/LoginUIScene.h"
 #include "Game/Player/User.h"
 #include "app/LoadingScene.h"
 #include "app/LobbyGameScene.h"
+#include "engine/platform/Device.h"
 #include "engine/text/Text.h"
 #include "framework/core/GameScene.h"
 #include "framework/ui/UIManager.h"
@@ -160,6 +162,30 @@ TEST_F(ColdStartOutsideDevelopment, ADevelopersServerTurnsTheConsoleOn) {
     EXPECT_TRUE(consoleAfterAVersionReplyOfServerType(1));
     const auto& commands = DevConsole::Instance().commands();
     EXPECT_TRUE(std::ranges::any_of(commands, [](const auto& c) { return c.name == "$$#goods"; }));
+}
+
+// The Korean package waits two seconds on its own picture before the login scene, and its features know it.
+class ColdStartKorean : public ColdStart {
+  protected:
+    ColdStartKorean() { extraSettings_ = ", \"device.package\": \"com.ombrel.kvorm\""; }
+};
+
+TEST_F(ColdStartKorean, TheLoginSceneFollowsTheWaitingPicture) {
+    EXPECT_TRUE(Utils::IsKorPackage());
+    EXPECT_TRUE(engine::device().screenNeverSleeps);
+    auto loginPushed = [] {
+        auto* manager = Tavrel::GameSceneManager::Instance();
+        return manager && manager->Peek() != nullptr;
+    };
+    runFor(1.5);
+    EXPECT_FALSE(loginPushed()) << "pushed before the two seconds were up";
+    EXPECT_TRUE(runUntil(loginPushed, 1.5));
+}
+
+TEST_F(ColdStart, AnOrdinaryPackageGoesStraightToTheLoginScene) {
+    EXPECT_FALSE(Utils::IsKorPackage());
+    EXPECT_TRUE(engine::device().screenNeverSleeps);
+    ASSERT_NE(Tavrel::GameSceneManager::Instance()->Peek(), nullptr);
 }
 
 }  // namespace
