@@ -128,6 +128,14 @@ TEST_F(ColdStart, LoadingScreenClimbsToFullAndCloses) {
     runFor(0.1);
     ASSERT_NE(LoadingScene::Current(), nullptr);
     EXPECT_EQ(textOf("txt_progress"), "43%");
+    // The figure stands on its anchor, and showing the screen again replaces it rather than adding one.
+    engine::Node* anchor = engine::World::instance().find("transform_spine_hero");
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->childCount(), 1u);
+    LoadingScene::Show(false);
+    LoadingScene::SetProgress(0.421f);
+    runFor(0.1);
+    EXPECT_EQ(anchor->childCount(), 1u);
     shot("loading.png");
     LoadingScene::SetProgress(1.0f);
     runFor(0.1);
