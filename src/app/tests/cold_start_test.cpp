@@ -81,6 +81,9 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
     runFor(0.1);
     ASSERT_TRUE(tap("Button_Login"));
     ASSERT_TRUE(runUntil(inLobby)) << "the lobby game scene did not open";
+    // The preload of the shared attack effects loads them and keeps no instance of them in the scene.
+    for (const auto& root : engine::World::instance().roots())
+        EXPECT_NE(root->name().rfind("attack_", 0), 0u) << root->name();
     runUntil([&] { return requested("lobby/out/get_notice_info"); }, 2);
     for (const char* call :
          {"log/outer/loading step_id=loading_res_start", "log/outer/loading step_id=loading_res_end",
