@@ -15,6 +15,7 @@
 #include "app/LayoutTemplates.h"
 #include "app/LobbyGameScene.h"
 #include "app/LoginGameScene.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/assets/DynamicConfigManager.h"
@@ -237,8 +238,10 @@ void installHosts() {
     Tavrel::GameHelper::setRestartHandler([] { ClientApp::requestRestart(); });
     Tavrel::TimeUtil::setSyncRequest(&sendServerTimeSync);
     Tavrel::ModuleBase::setTemplateLoader(&loadTemplateUnderHiddenLayer);
-    Tavrel::ModuleBase::setEffectPreloader(
-        [](const std::string& path) { Tavrel::ObjectTemplateLoadManager::Instance().LoadSync(path); });
+    // The effects' templates are loaded into the asset records; no instance of them is made here.
+    Tavrel::ModuleBase::setEffectPreloader([](const std::string& path) {
+        Tavrel::AssetManager::Instance().LoadSync(path, Tavrel::AssetManager::kNoOwner);
+    });
     ServerHaltUIDialog::InstallPresenter();
     UserLoginController::setEnterGame(&LoginGameScene::EnterLordingUIScene);
     UserLoginController::setEnterLobby([] { Tavrel::GameSceneManager::Instance()->ReplaceScene<LobbyGameScene>(); });

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Game/Battle/SpineHero.h"
+#include "Game/Common/PackageUtils.h"
 #include "Game/Lobby/GMCode.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Login/ui/KorEdition.h"
@@ -43,12 +44,6 @@
 namespace {
 constexpr float kKoreanWaitSeconds = 2;
 
-// The Korean edition is told by its application identifier.
-bool isKoreanPackage() {
-    const std::string& package = engine::device().packageName;
-    return !package.empty() && package == Game::UpdateClient::kKorPackage;
-}
-
 // The packed screen templates by name, for the screen manager.
 void loadTemplateFileList() {
     Tavrel::UIManager::FileList list;
@@ -60,6 +55,7 @@ constexpr int kFullVolume = 100;
 }  // namespace
 
 void GameRunner::Initialize() {
+    Utils::ResetIsKorPackage();
     ThinkingSDKManager::getInstance().Initialize();
     GameSDKManager::getInstance().InitAppsFly();
     GameSDKManager::getInstance().InitTapDB();
@@ -79,6 +75,7 @@ void GameRunner::GameEnter() {
     Game::UpdateClient::Instance().Init();
     Game::UpdateExtraPackCtrl::Instance().Init();
     Game::UpdateExtraPackCtrl::Instance().SetClose(close_update_extra);
+    engine::device().screenNeverSleeps = true;
     node()->addComponent<Tavrel::Global>();
     engine::log::info("##################################GameEnter1");
     Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
@@ -101,7 +98,7 @@ void GameRunner::GameEnter() {
     SpineHero::Initialize();
     _InitFlyImage();
     _InitTouchScreenback();
-    if (isKoreanPackage())
+    if (Utils::IsKorPackage())
         KorWaittingCtroller::ShowDialog(kKoreanWaitSeconds, &PushLoginSence);
     else
         PushLoginSence();

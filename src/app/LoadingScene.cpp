@@ -75,6 +75,11 @@ void LoadingScene::OnAwake() {
     loading_bar = bar;
 }
 
+void LoadingScene::OnDestroyed() {
+    Tavrel::SpineManager::destroySpine(_spine_hero);
+    LoadingUISceneGen::OnDestroyed();
+}
+
 LoadingScene* LoadingScene::Current() {
     auto* scene = Tavrel::UIManager::instance().GetUI<LoadingScene>();
     return scene && scene->IsShow() ? scene : nullptr;
@@ -96,6 +101,10 @@ void LoadingScene::Show(bool updateClient) {
     scene->node()->setOffsetMax({0, 0});
     scene->SetProgressStateText("");
     scene->SetTips("");
+    Tavrel::SpineManager::destroySpine(scene->_spine_hero);
+    if (scene->loading_bar && scene->loading_bar->transform_spine_hero)
+        scene->_spine_hero = Tavrel::SpineManager::getInstance().getSpine(
+            kFigure, scene->loading_bar->transform_spine_hero->node(), true, Tavrel::SpineMaterialType::NOMRAL, false);
     scene->time = 0;
     scene->tipsIndex = 0;
     scene->updateClient = updateClient;

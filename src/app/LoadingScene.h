@@ -1,13 +1,14 @@
 #pragma once
-// The loading screen shown while a module preloads: a state text for each stretch of the progress, tips, and a
-// bar with its percentage ("43%" for 0.421). It sits on the system pop-up layer over every other screen. The
-// static operations do nothing while it is not open.
+// The loading screen shown while a module preloads: a state text for each stretch of the progress, tips, the
+// standing figure "HELLO", and a bar with its percentage ("43%" for 0.421). It sits on the system pop-up layer
+// over every other screen. The static operations do nothing while it is not open.
 
 #include <string>
 #include <vector>
 
 #include "LoadingUISceneGen.h"
 #include "engine/core/Component.h"
+#include "framework/assets/SpineManager.h"
 
 // The bar and texts of the loading screen.
 class LoadingBar : public engine::Cloneable<LoadingBar> {
@@ -48,8 +49,12 @@ class LoadingScene : public UICodeGenerate::LoadingUISceneGen {
     int tipsIndex = 0;
     std::vector<std::string> stateTipsTextArray;
     engine::Ref<LoadingBar> loading_bar;
+    // The figure standing on the screen, made anew each time the screen is shown.
+    Tavrel::ISpineHero* _spine_hero = nullptr;
+    static constexpr const char* kFigure = "HELLO";
 
     void OnAwake() override;
+    void OnDestroyed() override;
     Tavrel::LayerType GetLayer() const override { return Tavrel::LayerType::SYSTEM_POPUP; }
 
   protected:

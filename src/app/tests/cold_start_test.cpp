@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "ColdStartFixture.h"
+#include "Game/Common/PackageUtils.h"
 #include "Game/Lobby/DevConsole.h"
 #include "Game/Login/ui/LoginUIScene.h"
 #include "Game/Player/User.h"
 #include "app/LoadingScene.h"
 #include "app/LobbyGameScene.h"
+#include "engine/platform/Device.h"
 #include "engine/text/Text.h"
 #include "framework/core/GameScene.h"
 #include "framework/ui/UIManager.h"
@@ -79,6 +81,9 @@ TEST_F(ColdStart, ReachesTheLoginScreenThenTheLobby) {
     runFor(0.1);
     ASSERT_TRUE(tap("Button_Login"));
     ASSERT_TRUE(runUntil(inLobby)) << "the lobby game scene did not open";
+    // The preload of the shared attack effects loads them and keeps no instance of them in the scene.
+    for (const auto& root : engine::World::instance().roots())
+        EXPECT_NE(root->name().rfind("attack_", 0), 0u) << root->name();
     runUntil([&] { return requested("lobby/out/get_notice_info"); }, 2);
     for (const char* call :
          {"log/outer/loading step_id=loading_res_start", "log/outer/loading step_id=loading_res_end",
@@ -126,6 +131,14 @@ TEST_F(ColdStart, LoadingScreenClimbsToFullAndCloses) {
     runFor(0.1);
     ASSERT_NE(LoadingScene::Current(), nullptr);
     EXPECT_EQ(textOf("txt_progress"), "43%");
+    // The figure stands on its anchor, and showing the screen again replaces it rather than adding one.
+    engine::Node* anchor = engine::World::instance().find("transform_spine_hero");
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->childCount(), 1u);
+    LoadingScene::Show(false);
+    LoadingScene::SetProgress(0.421f);
+    runFor(0.1);
+    EXPECT_EQ(anchor->childCount(), 1u);
     shot("loading.png");
     LoadingScene::SetProgress(1.0f);
     runFor(0.1);
@@ -160,6 +173,30 @@ TEST_F(ColdStartOutsideDevelopment, ADevelopersServerTurnsTheConsoleOn) {
     EXPECT_TRUE(consoleAfterAVersionReplyOfServerType(1));
     const auto& commands = DevConsole::Instance().commands();
     EXPECT_TRUE(std::ranges::any_of(commands, [](const auto& c) { return c.name == "$$#goods"; }));
+}
+
+// The Korean package waits two seconds on its own picture before the login scene, and its features know it.
+class ColdStartKorean : public ColdStart {
+  protected:
+    ColdStartKorean() { extraSettings_ = ", \"device.package\": \"com.ombrel.kvorm\""; }
+};
+
+TEST_F(ColdStartKorean, TheLoginSceneFollowsTheWaitingPicture) {
+    EXPECT_TRUE(Utils::IsKorPackage());
+    EXPECT_TRUE(engine::device().screenNeverSleeps);
+    auto loginPushed = [] {
+        auto* manager = Tavrel::GameSceneManager::Instance();
+        return manager && manager->Peek() != nullptr;
+    };
+    runFor(1.5);
+    EXPECT_FALSE(loginPushed()) << "pushed before the two seconds were up";
+    EXPECT_TRUE(runUntil(loginPushed, 1.5));
+}
+
+TEST_F(ColdStart, AnOrdinaryPackageGoesStraightToTheLoginScene) {
+    EXPECT_FALSE(Utils::IsKorPackage());
+    EXPECT_TRUE(engine::device().screenNeverSleeps);
+    ASSERT_NE(Tavrel::GameSceneManager::Instance()->Peek(), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "framework/core/Diagnostics.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Factory.h"
 #include "engine/platform/Device.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
 
@@ -10,6 +12,18 @@ namespace Tavrel {
 namespace {
 constexpr int kStaticsFrameRate = 60;
 float realNow() { return static_cast<float>(engine::Clock::instance().realtimeSinceStartup()); }
+
+// Scene data places these by name; each overlay shows its label in the text of its own node.
+const engine::Registered<engine::Component, ShowFPS> kShowFPS{"ShowFPS"};
+const engine::Registered<engine::Component, Statics> kStatics{"Statics"};
+const engine::Registered<engine::Component, HealtyNotify> kHealtyNotify{"HealtyNotify"};
+
+void showLabel(engine::Node* node, std::string label, bool rich) {
+    auto text = node->getComponent<engine::Text>();
+    if (!text) return;
+    text->setRichText(rich);
+    text->setText(std::move(label));
+}
 }  // namespace
 
 void ShowFPS::start() { m_LastUpdateShowTime = realNow(); }
@@ -22,6 +36,7 @@ void ShowFPS::update() {
     m_FPS = static_cast<float>(m_FrameUpdate) / elapsed;
     m_FrameUpdate = 0;
     m_LastUpdateShowTime = now;
+    showLabel(node(), label(), true);
 }
 
 std::string ShowFPS::label() const {
@@ -40,6 +55,7 @@ void Statics::update() {
     fps_ = fpstick_;
     fpstime_ = 0;
     fpstick_ = 0;
+    showLabel(node(), label(), false);
 }
 
 std::string Statics::label() const { return engine::format("FPS:{0}", fps_); }

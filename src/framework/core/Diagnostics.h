@@ -1,6 +1,7 @@
 #pragma once
-// Diagnostic frame-rate overlays and the health notice. Scene data places them; the client's code never does.
-// The overlays measure here and hand their label to whoever draws diagnostics (`label`, `labelRect`).
+// Diagnostic frame-rate overlays and the health notice. Scene data places them by name ("ShowFPS", "Statics",
+// "HealtyNotify"); the client's code never does. An overlay shows its label in the text of its own node each time
+// it measures (`label`; `labelRect` is where a full-screen overlay puts it).
 
 #include <string>
 

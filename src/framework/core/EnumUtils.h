@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 
 #include "engine/core/Any.h"
+#include "engine/core/Errors.h"
 #include "engine/util/EnumNames.h"
 #include "engine/util/Format.h"
 #include "engine/util/Number.h"
@@ -44,7 +44,7 @@ E GetEnum(std::string_view text, Comparison how = Comparison::Ordinal) {
         if (detail::sameText(shown, text, how)) return entry.value;
     }
     throw std::invalid_argument(
-        engine::format("EnumUtils.GetEnum() - {0} has no matching value in enum {1}", text, typeid(E).name()));
+        engine::format("EnumUtils.GetEnum() - {0} has no matching value in enum {1}", text, engine::typeName<E>()));
 }
 
 template <class E>

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Factory.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/text/Text.h"
 #include "framework/core/Diagnostics.h"
 
 using namespace Tavrel;
@@ -25,6 +27,17 @@ TEST(Diagnostics, FrameRateOverlays) {
     EXPECT_EQ(fps->label().substr(0, 31), "<color=#00ff00><size=80>FPS:60<");
     EXPECT_EQ(statics->fps(), 61) << "the first period longer than one second";
     EXPECT_EQ(statics->label(), "FPS:61");
+}
+
+TEST(Diagnostics, SceneDataPlacesTheOverlaysAndTheyShowTheirLabels) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1'800'000'000);
+    auto& components = engine::Factory<engine::Component>::instance();
+    for (const char* name : {"ShowFPS", "Statics", "HealtyNotify"}) EXPECT_TRUE(components.has(name)) << name;
+    engine::Node* overlay = engine::Node::create("Overlay");
+    auto* text = overlay->addComponent<engine::Text>();
+    overlay->addComponent(components.make("Statics"));
+    frames(62);
+    EXPECT_EQ(text->text(), "FPS:61");
 }
 
 TEST(Diagnostics, HealthNoticeFadesAndGoes) {

@@ -140,8 +140,8 @@ TEST(EnumUtils, NamesDescriptionsAndErrors) {
         EnumUtils::GetEnum<Kind>("Axe");
         FAIL();
     } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("EnumUtils.GetEnum() - Axe has no matching value in enum"),
-                  std::string::npos);
+        EXPECT_STREQ(error.what(),
+                     "EnumUtils.GetEnum() - Axe has no matching value in enum (anonymous namespace)::Kind");
     }
     EXPECT_EQ(EnumUtils::Parse<Kind>("Buckler"), Kind::Shield);
     EXPECT_EQ(EnumUtils::Parse<Kind>("7"), static_cast<Kind>(7));
