@@ -516,6 +516,71 @@ TEST(OSAVerticalAdapter, TenThousandRowsCostNoMoreCellsThanAHundred) {
     EXPECT_EQ(hundred->visibleHolder(0)->itemIndex(), 12);
 }
 
+// A looping wheel of ten digits, 100 high, in a window of five.
+struct Wheel : engine::Object {
+    OSALoopingSpinnerAdapter* spinner = nullptr;
+    engine::RecyclingList* list = nullptr;
+    std::vector<std::string> events;
+    int done = 0;
+    Wheel() {
+        engine::Node* n = engine::Node::create("wheel");
+        n->setSizeDelta({100, 500});
+        spinner = n->addComponent<OSALoopingSpinnerAdapter>();
+        engine::Node* tpl = engine::Node::create("digit", n);
+        tpl->setSizeDelta({100, 100});
+        list = spinner->list();
+        engine::RecyclingList::Params p;
+        p.itemSize = 100;
+        p.loop = true;
+        list->setParams(p);
+        list->setItemTemplate(tpl);
+        spinner->RegisterViewCreateCallback(
+            {this, [](engine::Node* root) -> UITemplate* { return root->getOrAddComponent<UITemplate>(); }});
+        spinner->RegisterSelectCallback(
+            {this, [this](UITemplate*, int i) { events.push_back("+" + std::to_string(i)); }});
+        spinner->RegisterDeselectCallback(
+            {this, [this](UITemplate*, int i) { events.push_back("-" + std::to_string(i)); }});
+        list->resetItems(10);
+        frames(2);
+    }
+    int middle() const { return list->visibleHolder(list->visibleCount() / 2)->itemIndex(); }
+    // The items that came to the middle, in order.
+    std::vector<int> selected() const {
+        std::vector<int> out;
+        for (auto& e : events)
+            if (e[0] == '+') out.push_back(std::stoi(e.substr(1)));
+        return out;
+    }
+};
+
+TEST(OSALoopingSpinnerAdapter, SpinsForwardWholeTurnsOntoTheTargetAndAResetDropsTheCallback) {
+    setUp();
+    Wheel wheel;
+    ASSERT_EQ(wheel.events.size(), 1u) << "the first middle item is selected once";
+    const int start = wheel.middle();
+    wheel.events.clear();
+    wheel.spinner->MoveTo((start + 9) % 10, 2, {&wheel, [&] { ++wheel.done; }});
+    frames(60 * 12);
+    EXPECT_EQ(wheel.done, 1);
+    EXPECT_FALSE(wheel.spinner->spinning());
+    EXPECT_EQ(wheel.middle(), (start + 9) % 10) << "a target behind the middle is reached through the end";
+    std::vector<int> seen = wheel.selected();
+    ASSERT_GE(seen.size(), 29u) << "two whole turns and nine items more";
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 10) << "the wheel only turns forwards, step " << i;
+    for (std::size_t i = 0; i < wheel.events.size(); ++i)
+        EXPECT_EQ(wheel.events[i][0], i % 2 == 0 ? '-' : '+') << "each change deselects the old item first";
+
+    wheel.spinner->MoveTo(3, 3, {&wheel, [&] { ++wheel.done; }});
+    frames(30);
+    EXPECT_TRUE(wheel.spinner->spinning());
+    wheel.spinner->ResetPosition();
+    EXPECT_FALSE(wheel.spinner->spinning());
+    frames(60 * 12);
+    EXPECT_EQ(wheel.done, 1) << "a spin cut short by a reset never reports its end";
+    EXPECT_EQ(wheel.middle(), 0);
+}
+
 }  // namespace
 
 #include "engine/tween/Tweens.h"
