@@ -177,8 +177,7 @@ void AnimLayoutGroupBase::_addAnimationChild(engine::Node* child) {
 
 void AnimLayoutGroupBase::_complete() {
     auto handlers = completeAction;
-    for (auto& h : handlers)
-        if (h) h();
+    for (auto& h : handlers) h();
 }
 
 void AnimLayoutGroupBase::update() {

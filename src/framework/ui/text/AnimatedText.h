@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -106,8 +107,12 @@ class AnimLayoutGroupBase : public UITemplate {
     static constexpr int kFramesPerSecond = 60;
 
     void play();
-    void add_completeAction(std::function<void()> handler) { completeAction.push_back(std::move(handler)); }
-    void remove_completeAction() { completeAction.clear(); }
+    // Handlers of the completion, raised at each step once every child has started; a removal takes out the
+    // handler that compares equal (the same owner and method, or a copy of the same callback).
+    void add_completeAction(engine::Callback<void()> handler) {
+        if (handler) completeAction.push_back(std::move(handler));
+    }
+    void remove_completeAction(const engine::Callback<void()>& handler) { std::erase(completeAction, handler); }
     // The group never reaches its show hooks by being activated.
     void OnActivated() override {}
 
@@ -123,7 +128,7 @@ class AnimLayoutGroupBase : public UITemplate {
     int _index = 0;
     int _update_frame = 0;
     int _frame_now = 0;
-    std::vector<std::function<void()>> completeAction;
+    std::vector<engine::Callback<void()>> completeAction;
 };
 
 class AnimLayoutGroupAlpha : public AnimLayoutGroupBase {
