@@ -243,6 +243,11 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
 
     album.SetDataList({1, 2, 3}, 0);
     EXPECT_EQ(album.madeCount(), 5u) << "the second list reuses the pooled items";
+    EXPECT_EQ(root->childCount(), 4u) << "the template and three items: the two left over wait in the hidden layer";
+
+    album.SetDataList({}, 4);
+    EXPECT_EQ(owner.focus.back(), 4) << "an empty list still reports the index it was given";
+    EXPECT_EQ(root->childCount(), 1u);
 }
 
 }  // namespace

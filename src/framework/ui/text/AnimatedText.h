@@ -17,6 +17,7 @@
 #include "engine/core/Task.h"
 #include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
+#include "framework/core/SceneObjectPool.h"
 #include "framework/ui/UITemplate.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ class HUDText : public engine::Cloneable<HUDText> {
     bool try_once = false;
 
     void append(const std::string& text, engine::Color color, std::function<void()> finish_call_back = {});
-    std::size_t pooledCount() const { return pool_.size(); }
+    std::size_t pooledCount() const { return _pool.inactiveCount(); }
     std::size_t madeCount() const { return made_; }
     void remapRefs(const engine::CloneMap& map) override { map.remap(tpl); }
 
@@ -58,13 +59,11 @@ class HUDText : public engine::Cloneable<HUDText> {
 
   private:
     void _handle();
-    engine::Text* spawn();
-    void despawn(engine::Text* text);
 
     float _cur_overlap_idx = 0;
     std::deque<HUDTextItem> _queue;
     double _last_handle_time = -1e9;
-    std::vector<engine::Ref<engine::Text>> pool_;
+    SceneObjectPool<engine::Text> _pool;
     std::size_t made_ = 0;
 };
 

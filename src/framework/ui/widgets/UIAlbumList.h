@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/SceneObjectPool.h"
 
 namespace Tavrel {
 
@@ -36,11 +37,7 @@ class UIAlbumList {
     static constexpr float kSideScale = 0.8f;
 
     void Init(IUIAlbumList* owner, engine::Node* transform, engine::Node* obj, int cell_width, float anim_time = 0.3f) {
-        _template = obj;
-        if (obj) {
-            obj->getOrAddComponent<R>();
-            obj->setActive(false);
-        }
+        _pool.SetTemplateObjectTemplate(obj);
         _owner = owner;
         _anim_time = anim_time;
         _cell_width = static_cast<float>(cell_width);
@@ -56,10 +53,13 @@ class UIAlbumList {
         _mid_item_index = (n - 1) / 2;
         _data_count = n;
         _start_pos_list.assign(static_cast<std::size_t>(n), {0, 0});
-        for (auto& item : _ui_items) park(item);
+        _pool.DespawnToHideLayer(kItemGroup);
         _ui_items.clear();
-        for (int i = 0; i < n; ++i) _ui_items.push_back(spawn());
         for (int i = 0; i < n; ++i) {
+            if (_pool.inactiveCount() == 0) ++made_;
+            if (R* spawned = _pool.Spawn(_item_root.get(), kItemGroup)) _ui_items.push_back({-1, spawned});
+        }
+        for (int i = 0; i < static_cast<int>(_ui_items.size()); ++i) {
             UIItemData& item = _ui_items[i];
             item.data_index = i;
             engine::Node* node = item.ui_item->node();
@@ -80,13 +80,10 @@ class UIAlbumList {
             _UpdateItemAnimation(_ui_items[i], true);
     }
 
+    // Destroys every item object, handed out or parked.
     void UnloadAllAsset() {
-        for (auto& item : _ui_items)
-            if (item.ui_item) item.ui_item->node()->destroy();
-        for (auto& node : _pool)
-            if (node) node->destroy();
+        _pool.UnloadAllAsset();
         _ui_items.clear();
-        _pool.clear();
     }
 
     void _OnDrag(glm::vec2 delta) {
@@ -112,23 +109,8 @@ class UIAlbumList {
         engine::Ref<R> ui_item;
     };
 
-    UIItemData spawn() {
-        while (!_pool.empty()) {
-            engine::Ref<engine::Node> node = _pool.back();
-            _pool.pop_back();
-            if (!node) continue;
-            node->setParent(_item_root.get(), false);
-            if (auto r = node->getComponent<R>()) return {-1, r.get()};
-        }
-        engine::Node* copy = _template->clone(_item_root.get());
-        ++made_;
-        return {-1, copy->getOrAddComponent<R>()};
-    }
-    void park(UIItemData& item) {
-        if (!item.ui_item) return;
-        item.ui_item->node()->setActive(false);
-        _pool.push_back(item.ui_item->node());
-    }
+    // The pool is this list's own: one spawn group holds the items handed out.
+    static constexpr int kItemGroup = 0;
 
     void _MoveTo(int index, bool immediately, bool call_focus_event) {
         if (index < 0 || index >= static_cast<int>(_ui_items.size()) || !_ui_items[index].ui_item) return;
@@ -191,8 +173,7 @@ class UIAlbumList {
     std::vector<glm::vec2> _start_pos_list;
     std::vector<UIItemData> _ui_items;
     engine::Ref<engine::Node> _item_root;
-    engine::Ref<engine::Node> _template;
-    std::vector<engine::Ref<engine::Node>> _pool;
+    SceneObjectPool<R> _pool;
     bool _inited = false;
     int slide_ = 0;
     std::size_t made_ = 0;
