@@ -252,6 +252,7 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
 
 }  // namespace
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/widgets/InputControls.h"
 
@@ -335,6 +336,32 @@ TEST(LayoutFitters, CapsWidthAndHeight) {
         fit->fit();
         EXPECT_EQ(fit->node()->sizeDelta(), c.out);
     }
+}
+
+// The fit reads and writes the rectangle's own size, also for one stretched over its parent.
+TEST(LayoutFitters, ARectangleGrowsToTheScreensHeightToWidth) {
+    setUp();
+    const glm::vec2 before = engine::screen::size();
+    struct Case {
+        int screen_w, screen_h;
+        bool stretched;
+        float height;
+    };
+    for (const Case& c : {Case{1080, 2400, false, 1601}, Case{1080, 2400, true, 1601}, Case{1080, 1920, false, 1280},
+                          Case{1080, 1920, true, 1280}}) {
+        engine::screen::setSize(c.screen_w, c.screen_h);
+        engine::Node* parent = engine::Node::create("parent");
+        parent->setSizeDelta({720, 1280});
+        engine::Node* n = engine::Node::create("fit", parent);
+        if (c.stretched)
+            n->stretch();
+        else
+            n->setSizeDelta({720, 1280});
+        n->addComponent<UIRectFit>()->FitUIScale();
+        EXPECT_NEAR(n->rect().height, c.height, 0.01f) << c.screen_w << "x" << c.screen_h << " " << c.stretched;
+        EXPECT_FLOAT_EQ(n->rect().width, 720);
+    }
+    engine::screen::setSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 }  // namespace
@@ -628,14 +655,20 @@ TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
 
 namespace {
 
+// Five items 100 apart, with a seam of extraSpacing; bound at once unless the strip is left to its start.
+ExternLoopToggleGroup* strip(unsigned extraSpacing, bool bound = true) {
+    engine::Node* n = engine::Node::create("strip");
+    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), n);
+    auto* group = n->addComponent<ExternLoopToggleGroup>();
+    group->spacing = 100;
+    group->extraSpacing = extraSpacing;
+    if (bound) group->bind();
+    return group;
+}
+
 TEST(ExternLoopToggleGroup, LayoutWrapsWithTheSeamGap) {
     setUp();
-    engine::Node* strip = engine::Node::create("strip");
-    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), strip);
-    auto* group = strip->addComponent<ExternLoopToggleGroup>();
-    group->spacing = 100;
-    group->extraSpacing = 50;
-    group->bind();
+    auto* group = strip(50);
     auto xs = [&] {
         std::vector<float> out;
         for (auto& item : group->items()) out.push_back(item->node()->anchoredPosition().x);
@@ -652,14 +685,22 @@ TEST(ExternLoopToggleGroup, LayoutWrapsWithTheSeamGap) {
     EXPECT_EQ(xs(), (std::vector<float>{-25, 75, 175, 275, -175}));
 }
 
+// A strip laid out in a screen layout has nobody to bind it: it takes its children as items when it starts.
+TEST(ExternLoopToggleGroup, AStripNeverBoundTakesItsChildrenWhenItStarts) {
+    setUp();
+    auto* group = strip(50, /*bound=*/false);
+    std::vector<int> selected;
+    group->onItemSelected.add([&](int i, ExternLoopToggleGroupItem*) { selected.push_back(i); });
+    frames(1);
+    ASSERT_EQ(group->items().size(), 5u);
+    EXPECT_EQ(selected, (std::vector<int>{0})) << "the first item is selected at the start";
+    EXPECT_FLOAT_EQ(group->items()[3]->node()->anchoredPosition().x, -275);
+}
+
 TEST(ExternLoopToggleGroup, ClicksMoveByWholeStepsAndLockedItemsAreReported) {
     setUp();
-    engine::Node* strip = engine::Node::create("strip");
-    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), strip);
-    auto* group = strip->addComponent<ExternLoopToggleGroup>();
-    group->spacing = 100;
+    auto* group = strip(0);
     group->tween = 0.2f;
-    group->bind();
     std::vector<int> selected, locked;
     group->onItemSelected.add([&](int i, ExternLoopToggleGroupItem*) { selected.push_back(i); });
     group->onLockedItemSelecting.add([&](int i, ExternLoopToggleGroupItem*) { locked.push_back(i); });
