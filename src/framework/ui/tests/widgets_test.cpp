@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "engine/render/Image.h"
 #include "framework/ui/widgets/DynamicScrollView.h"
 
 using namespace Tavrel;
@@ -190,6 +191,10 @@ TEST(CircleScrollView, FollowsTheCarouselAround) {
     for (int i = 0; i < 5; ++i) engine::Node::create("card" + std::to_string(i), circleNode);
     auto* circle = circleNode->addComponent<CircleScrollView>();
     frames(1);
+    auto catcher = circleNode->getComponent<engine::Image>();
+    ASSERT_TRUE(catcher) << "the view catches the pointer over its whole rectangle";
+    EXPECT_EQ(catcher->color().a, 0);
+    EXPECT_TRUE(catcher->raycastTarget());
     auto card = [&](int i) { return circleNode->child(static_cast<std::size_t>(i)); };
     EXPECT_FLOAT_EQ(card(2)->localScale().x, 1);
     EXPECT_NEAR(card(1)->localScale().x, 0.932, 1e-3);
