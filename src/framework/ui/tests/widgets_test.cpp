@@ -255,6 +255,35 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
     EXPECT_EQ(root->childCount(), 1u);
 }
 
+// The list hears the drags of its item root itself, in the root's own units whatever the canvas scale.
+TEST(UIAlbumList, DragsOnTheItemRootMoveTheItemsAndAReleaseSnaps) {
+    setUp();
+    engine::Node* canvas = engine::Node::create("canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::Node* root = engine::Node::create("album", canvas);
+    engine::Node* tpl = engine::Node::create("skin", root);
+    Owner owner;
+    UIAlbumList<int, Skin> album;
+    album.Init(&owner, root, tpl, 160);
+    album.SetDataList({10, 11, 12, 13, 14}, 3);
+    auto* drag = root->getComponent<UIEventTriggerListenerDrag>().get();
+    ASSERT_TRUE(drag);
+    engine::PointerEventData e;
+    e.position = engine::events::localToScreen(root, {0, 0});
+    drag->onBeginDrag(e);
+    e.position = engine::events::localToScreen(root, {170, 0});
+    drag->onDrag(e);
+    EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 10, 1e-2) << "item 2 moved 170 with the finger";
+    album.UpdateAnimation();
+    drag->onEndDrag(e);
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        album.UpdateAnimation();
+    }
+    EXPECT_EQ(album.currentIndex(), 2);
+    EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 0, 1e-3);
+}
+
 }  // namespace
 
 #include "engine/render/Screen.h"

@@ -2,8 +2,8 @@
 // A horizontal carousel with one pooled item per datum: the item nearest the centre is focused and drawn on
 // top, items shrink to 0.8 at one cell from the centre, drags move every item, and a release or click slides
 // them (one cell per anim time) until one sits at the centre. A plain member of its screen: the screen calls
-// UpdateAnimation each frame and hears focus and clicks through IUIAlbumList. The drag forwarder of the item
-// root calls _OnDrag and _OnEndDrag; an item's click calls _OnClick.
+// UpdateAnimation each frame and hears focus and clicks through IUIAlbumList. Init wires the drags of the item
+// root; an item's click calls _OnClick.
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/SceneObjectPool.h"
+#include "framework/ui/widgets/InputControls.h"
 
 namespace Tavrel {
 
@@ -43,6 +44,18 @@ class UIAlbumList {
         _cell_width = static_cast<float>(cell_width);
         _item_root = transform;
         _inited = true;
+        // A drag over the item root moves every item with the finger, measured where the items move; letting go
+        // slides the focused one to the centre.
+        UIEventTriggerListenerDrag* drag = UIEventTriggerListenerDrag::Get(transform);
+        if (!drag) return;
+        drag->onBeginDrag_ = [this](engine::PointerEventData& e) { _toLocal(e, _drag_from); };
+        drag->onDrag_ = [this](engine::PointerEventData& e) {
+            glm::vec2 at;
+            if (!_toLocal(e, at)) return;
+            _OnDrag(at - _drag_from);
+            _drag_from = at;
+        };
+        drag->onEndDrag_ = [this](engine::PointerEventData&) { _OnEndDrag(); };
     }
 
     void SetDataList(std::vector<D> lst_data, int show_index) {
@@ -109,6 +122,10 @@ class UIAlbumList {
         engine::Ref<R> ui_item;
     };
 
+    bool _toLocal(const engine::PointerEventData& e, glm::vec2& out) const {
+        return _item_root && engine::events::screenPointToLocal(_item_root.get(), e.position, out, e.pressCamera.get());
+    }
+
     // The pool is this list's own: one spawn group holds the items handed out.
     static constexpr int kItemGroup = 0;
 
@@ -171,6 +188,7 @@ class UIAlbumList {
     int _data_count = 0;
     int _mid_item_index = 0;
     std::vector<glm::vec2> _start_pos_list;
+    glm::vec2 _drag_from{0, 0};  // where the finger was at the last drag step, in the item root's space
     std::vector<UIItemData> _ui_items;
     engine::Ref<engine::Node> _item_root;
     SceneObjectPool<R> _pool;
