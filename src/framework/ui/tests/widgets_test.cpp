@@ -448,6 +448,26 @@ TEST(PanelToggleControl, OneTabShowsAndChecksCanRefuse) {
     EXPECT_THROW(tabs.Show(9), engine::MissingError);
 }
 
+// A tabbed screen the guide asks about by name; the screen cache may destroy it meanwhile.
+struct TabbedScreen : engine::Cloneable<TabbedScreen, UITemplate>, IPanelToggleControlOwner {
+    int shown = 0;
+    void ShowPanel(int type) override { shown = type; }
+    bool IfPanelShowed(int type) override { return type == shown; }
+};
+
+TEST(PanelToggleControlOwnerManager, AsksTheScreenByNameAndADestroyedOneShowsNothing) {
+    setUp();
+    engine::Node* n = engine::Node::create("TabbedScreen");
+    auto* screen = n->addComponent<TabbedScreen>();
+    screen->ShowPanel(2);
+    PanelToggleControlOwnerManager::Regist("TabbedScreen", screen);
+    EXPECT_TRUE(PanelToggleControlOwnerManager::ifPanelShowed("TabbedScreen", 2));
+    EXPECT_FALSE(PanelToggleControlOwnerManager::ifPanelShowed("TabbedScreen", 1));
+    EXPECT_THROW(PanelToggleControlOwnerManager::ifPanelShowed("NeverRegistered", 2), engine::MissingError);
+    n->destroyImmediate();
+    EXPECT_FALSE(PanelToggleControlOwnerManager::ifPanelShowed("TabbedScreen", 2)) << "and it is not called";
+}
+
 TEST(ToggleGroupEx, ShowsOneObjectByIndex) {
     setUp();
     auto* group = engine::Node::create("g")->addComponent<ToggleGroupEx>();
