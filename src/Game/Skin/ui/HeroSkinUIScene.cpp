@@ -24,7 +24,6 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
-#include "framework/ui/widgets/InputControls.h"
 
 namespace {
 const Tavrel::ScreenClass<HeroSkinUIScene> kScene{"Hero/HeroSkinUIScene"};
@@ -75,21 +74,6 @@ void HeroSkinUIScene::OnAwake() {
     HeroSkinUISceneGen::OnAwake();
     _ui_list.Init(this, c_scrolllist_skin ? c_scrolllist_skin->node() : nullptr,
                   c_heroskinicon02uitpl ? c_heroskinicon02uitpl->node() : nullptr, kCellWidth, 0.3f);
-    // A drag across the carousel moves every card with the finger; letting go slides the nearest to the centre.
-    if (!c_scrolllist_skin) return;
-    engine::Node* strip = c_scrolllist_skin->node();
-    auto* drag = Tavrel::UIEventTriggerListenerDrag::Get(strip);
-    auto local = [strip](const engine::PointerEventData& e, glm::vec2& out) {
-        return engine::events::screenPointToLocal(strip, e.position, out, e.pressCamera.get());
-    };
-    drag->onBeginDrag_ = [this, local](engine::PointerEventData& e) { local(e, _drag_from); };
-    drag->onDrag_ = [this, local](engine::PointerEventData& e) {
-        glm::vec2 at;
-        if (!local(e, at)) return;
-        _ui_list._OnDrag(at - _drag_from);
-        _drag_from = at;
-    };
-    drag->onEndDrag_ = [this](engine::PointerEventData&) { _ui_list._OnEndDrag(); };
 }
 
 void HeroSkinUIScene::OnShowScene(const engine::Any& param) {

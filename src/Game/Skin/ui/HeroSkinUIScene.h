@@ -60,7 +60,6 @@ class HeroSkinUIScene : public engine::FreshCloneable<HeroSkinUIScene, UICodeGen
     void OnHeroInfoChange(const engine::Any&) { RefreshUI(); }
 
     Tavrel::UIAlbumList<HeroSkinInfoPtr, HeroSkinIcon02UITpl> _ui_list;
-    glm::vec2 _drag_from{0, 0};  // where the finger was at the last drag step, in the carousel's space
     HeroSkinInfoPtr _data;
     std::vector<HeroSkinInfoPtr> _hero_skin_list;
     HeroSkinIcon01UITpl::ButtonState _button_state = HeroSkinIcon01UITpl::ButtonState::None;

@@ -254,8 +254,13 @@ void UIParticleSystemManager::addParticle(const std::string& path, engine::Node*
     UIParticleSystemSchedule* s = spawn(path, target);
     if (!s) return;
     auto& keys = _dic[target->id()];
-    if (keys.count(key))
+    if (auto earlier = keys.find(key); earlier != keys.end()) {
+        // The caller should have removed it: release it so that it does not stay on the target for good.
         engine::log::error("UIParticleSystemManager addParticle: key {} already on {}", key, target->name());
+        auto release = std::move(earlier->second);
+        keys.erase(earlier);
+        if (release) release();
+    }
     Pool* pool = _pool_dic[path].get();
     engine::Ref<UIParticleSystemSchedule> instance = s;
     keys[key] = [pool, instance] {

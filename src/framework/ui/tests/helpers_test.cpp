@@ -133,6 +133,8 @@ TEST(EngineUIEx, ImagesTextsAndUserData) {
 
 }  // namespace
 
+#include "engine/anim/Clip.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
 #include "framework/ui/text/AnimatedText.h"
 
@@ -181,6 +183,84 @@ TEST(AnimTypeIn, TypesAndJumps) {
     frames(3);
     EXPECT_EQ(text->text(), "ab\ncd");
     EXPECT_EQ(ends, 1);
+}
+
+// A row of children under an animated layout group: each child with a long clip, except those told otherwise.
+struct Reveal : engine::Object {
+    engine::Node* group = engine::Node::create("rows");
+    std::vector<engine::ClipPlayer*> clips;
+    std::vector<engine::CanvasGroup*> fades;
+    int completes = 0;
+    template <class G>
+    G* make(int children, int withoutClip = -1, int inactive = -1) {
+        std::string error;
+        auto clip = engine::Clip::parse(R"({"name": "in", "length": 10, "curves": []})", error);
+        for (int i = 0; i < children; ++i) {
+            engine::Node* child = engine::Node::create("row" + std::to_string(i), group);
+            fades.push_back(child->addComponent<engine::CanvasGroup>());
+            if (i != withoutClip) {
+                auto* player = child->addComponent<engine::ClipPlayer>();
+                player->setPlayOnEnable(false);
+                player->addClip(clip);
+                clips.push_back(player);
+            }
+            if (i == inactive) child->setActive(false);
+        }
+        return group->addComponent<G>();
+    }
+    int playing() const {
+        int n = 0;
+        for (auto* c : clips) n += c->isPlaying() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(AnimLayoutGroup, StartsItsChildrenAFixedNumberOfFramesApartThenCompletes) {
+    setUp();
+    struct Case {
+        int count_once;
+        float next_second;
+        std::vector<int> playing;  // after each of the first frames
+    };
+    for (const Case& c : {Case{2, 0.1f, {0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 5}}, Case{1, 0, {5}}}) {
+        Reveal r;
+        auto* group = r.make<AnimLayoutGroupBase>(5);
+        group->play_count_once = c.count_once;
+        group->anim_next_second = c.next_second;
+        group->add_completeAction({&r, [&r] { ++r.completes; }});
+        group->play();
+        std::vector<int> seen;
+        for (std::size_t f = 0; f < c.playing.size(); ++f) {
+            frames(1);
+            seen.push_back(r.playing());
+        }
+        EXPECT_EQ(seen, c.playing) << "two every 6 frames, or all at the first step";
+        EXPECT_EQ(r.completes, 0);
+        frames(static_cast<int>(c.next_second * 60) + 1);
+        EXPECT_EQ(r.completes, 1) << "the step after the last start completes";
+    }
+}
+
+TEST(AnimLayoutGroup, AlphaSkipsInactiveChildrenFadesThemAndRemovesOneHandler) {
+    setUp();
+    Reveal r;
+    auto* group = r.make<AnimLayoutGroupAlpha>(4, /*withoutClip=*/1, /*inactive=*/3);
+    group->alpha_default = 0.25f;
+    int other = 0;
+    engine::Callback<void()> counted{&r, [&r] { ++r.completes; }};
+    group->add_completeAction(counted);
+    group->add_completeAction({&r, [&other] { ++other; }});
+    group->play();
+    EXPECT_FLOAT_EQ(r.fades[0]->alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(r.fades[1]->alpha(), 0.25f) << "a child without a clip is faded all the same";
+    EXPECT_FLOAT_EQ(r.fades[3]->alpha(), 1) << "an inactive child is left alone";
+    frames(1);
+    EXPECT_EQ(r.playing(), 2) << "the two active children with a clip";
+    group->remove_completeAction(counted);
+    frames(1);
+    EXPECT_EQ(r.completes, 0) << "the removed handler is not raised";
+    EXPECT_EQ(other, 1) << "the other handler still is";
+    for (int i : {0, 1, 2}) EXPECT_FLOAT_EQ(r.fades[i]->alpha(), 1) << "row " << i;
 }
 
 }  // namespace

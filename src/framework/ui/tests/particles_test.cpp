@@ -155,6 +155,19 @@ TEST(UIParticleSystemManager, GroupEffectsStandOnTheSideTheExtensionNamesAndAtta
     EXPECT_FALSE(holder->child(0)->activeSelf() && holder->child(1)->activeSelf());
     f->psm->clearParticle(holder);
     EXPECT_FALSE(holder->child(0)->activeSelf() || holder->child(1)->activeSelf());
+
+    // A key given twice is a caller's mistake: the earlier effect is released, not left burning for good.
+    engine::Node* twice = engine::Node::create("twice");
+    f->psm->addParticle("fx/hit", twice, 7, 0);
+    f->psm->addParticle("fx/hit", twice, 7, 0);
+    auto burning = [twice] {
+        int n = 0;
+        for (std::size_t i = 0; i < twice->childCount(); ++i) n += twice->child(i)->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(burning(), 1);
+    f->psm->removeParticle(twice, 7);
+    EXPECT_EQ(burning(), 0);
     frames(40);  // lets the play end, so no frame task outlives the test
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "engine/render/Image.h"
 #include "framework/ui/widgets/DynamicScrollView.h"
 
 using namespace Tavrel;
@@ -190,6 +191,10 @@ TEST(CircleScrollView, FollowsTheCarouselAround) {
     for (int i = 0; i < 5; ++i) engine::Node::create("card" + std::to_string(i), circleNode);
     auto* circle = circleNode->addComponent<CircleScrollView>();
     frames(1);
+    auto catcher = circleNode->getComponent<engine::Image>();
+    ASSERT_TRUE(catcher) << "the view catches the pointer over its whole rectangle";
+    EXPECT_EQ(catcher->color().a, 0);
+    EXPECT_TRUE(catcher->raycastTarget());
     auto card = [&](int i) { return circleNode->child(static_cast<std::size_t>(i)); };
     EXPECT_FLOAT_EQ(card(2)->localScale().x, 1);
     EXPECT_NEAR(card(1)->localScale().x, 0.932, 1e-3);
@@ -243,10 +248,45 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
 
     album.SetDataList({1, 2, 3}, 0);
     EXPECT_EQ(album.madeCount(), 5u) << "the second list reuses the pooled items";
+    EXPECT_EQ(root->childCount(), 4u) << "the template and three items: the two left over wait in the hidden layer";
+
+    album.SetDataList({}, 4);
+    EXPECT_EQ(owner.focus.back(), 4) << "an empty list still reports the index it was given";
+    EXPECT_EQ(root->childCount(), 1u);
+}
+
+// The list hears the drags of its item root itself, in the root's own units whatever the canvas scale.
+TEST(UIAlbumList, DragsOnTheItemRootMoveTheItemsAndAReleaseSnaps) {
+    setUp();
+    engine::Node* canvas = engine::Node::create("canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::Node* root = engine::Node::create("album", canvas);
+    engine::Node* tpl = engine::Node::create("skin", root);
+    Owner owner;
+    UIAlbumList<int, Skin> album;
+    album.Init(&owner, root, tpl, 160);
+    album.SetDataList({10, 11, 12, 13, 14}, 3);
+    auto* drag = root->getComponent<UIEventTriggerListenerDrag>().get();
+    ASSERT_TRUE(drag);
+    engine::PointerEventData e;
+    e.position = engine::events::localToScreen(root, {0, 0});
+    drag->onBeginDrag(e);
+    e.position = engine::events::localToScreen(root, {170, 0});
+    drag->onDrag(e);
+    EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 10, 1e-2) << "item 2 moved 170 with the finger";
+    album.UpdateAnimation();
+    drag->onEndDrag(e);
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        album.UpdateAnimation();
+    }
+    EXPECT_EQ(album.currentIndex(), 2);
+    EXPECT_NEAR(album.itemAt(2)->node()->anchoredPosition().x, 0, 1e-3);
 }
 
 }  // namespace
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/widgets/InputControls.h"
 
@@ -332,6 +372,32 @@ TEST(LayoutFitters, CapsWidthAndHeight) {
     }
 }
 
+// The fit reads and writes the rectangle's own size, also for one stretched over its parent.
+TEST(LayoutFitters, ARectangleGrowsToTheScreensHeightToWidth) {
+    setUp();
+    const glm::vec2 before = engine::screen::size();
+    struct Case {
+        int screen_w, screen_h;
+        bool stretched;
+        float height;
+    };
+    for (const Case& c : {Case{1080, 2400, false, 1601}, Case{1080, 2400, true, 1601}, Case{1080, 1920, false, 1280},
+                          Case{1080, 1920, true, 1280}}) {
+        engine::screen::setSize(c.screen_w, c.screen_h);
+        engine::Node* parent = engine::Node::create("parent");
+        parent->setSizeDelta({720, 1280});
+        engine::Node* n = engine::Node::create("fit", parent);
+        if (c.stretched)
+            n->stretch();
+        else
+            n->setSizeDelta({720, 1280});
+        n->addComponent<UIRectFit>()->FitUIScale();
+        EXPECT_NEAR(n->rect().height, c.height, 0.01f) << c.screen_w << "x" << c.screen_h << " " << c.stretched;
+        EXPECT_FLOAT_EQ(n->rect().width, 720);
+    }
+    engine::screen::setSize(static_cast<int>(before.x), static_cast<int>(before.y));
+}
+
 }  // namespace
 
 #include "framework/ui/widgets/PanelToggleControl.h"
@@ -380,6 +446,26 @@ TEST(PanelToggleControl, OneTabShowsAndChecksCanRefuse) {
     tabs.Foreach([&](int type, engine::Toggle*, UITemplate*) { return ++visited, type == 2; });
     EXPECT_EQ(visited, 2);
     EXPECT_THROW(tabs.Show(9), engine::MissingError);
+}
+
+// A tabbed screen the guide asks about by name; the screen cache may destroy it meanwhile.
+struct TabbedScreen : engine::Cloneable<TabbedScreen, UITemplate>, IPanelToggleControlOwner {
+    int shown = 0;
+    void ShowPanel(int type) override { shown = type; }
+    bool IfPanelShowed(int type) override { return type == shown; }
+};
+
+TEST(PanelToggleControlOwnerManager, AsksTheScreenByNameAndADestroyedOneShowsNothing) {
+    setUp();
+    engine::Node* n = engine::Node::create("TabbedScreen");
+    auto* screen = n->addComponent<TabbedScreen>();
+    screen->ShowPanel(2);
+    PanelToggleControlOwnerManager::Regist("TabbedScreen", screen);
+    EXPECT_TRUE(PanelToggleControlOwnerManager::ifPanelShowed("TabbedScreen", 2));
+    EXPECT_FALSE(PanelToggleControlOwnerManager::ifPanelShowed("TabbedScreen", 1));
+    EXPECT_THROW(PanelToggleControlOwnerManager::ifPanelShowed("NeverRegistered", 2), engine::MissingError);
+    n->destroyImmediate();
+    EXPECT_FALSE(PanelToggleControlOwnerManager::ifPanelShowed("TabbedScreen", 2)) << "and it is not called";
 }
 
 TEST(ToggleGroupEx, ShowsOneObjectByIndex) {
@@ -516,6 +602,71 @@ TEST(OSAVerticalAdapter, TenThousandRowsCostNoMoreCellsThanAHundred) {
     EXPECT_EQ(hundred->visibleHolder(0)->itemIndex(), 12);
 }
 
+// A looping wheel of ten digits, 100 high, in a window of five.
+struct Wheel : engine::Object {
+    OSALoopingSpinnerAdapter* spinner = nullptr;
+    engine::RecyclingList* list = nullptr;
+    std::vector<std::string> events;
+    int done = 0;
+    Wheel() {
+        engine::Node* n = engine::Node::create("wheel");
+        n->setSizeDelta({100, 500});
+        spinner = n->addComponent<OSALoopingSpinnerAdapter>();
+        engine::Node* tpl = engine::Node::create("digit", n);
+        tpl->setSizeDelta({100, 100});
+        list = spinner->list();
+        engine::RecyclingList::Params p;
+        p.itemSize = 100;
+        p.loop = true;
+        list->setParams(p);
+        list->setItemTemplate(tpl);
+        spinner->RegisterViewCreateCallback(
+            {this, [](engine::Node* root) -> UITemplate* { return root->getOrAddComponent<UITemplate>(); }});
+        spinner->RegisterSelectCallback(
+            {this, [this](UITemplate*, int i) { events.push_back("+" + std::to_string(i)); }});
+        spinner->RegisterDeselectCallback(
+            {this, [this](UITemplate*, int i) { events.push_back("-" + std::to_string(i)); }});
+        list->resetItems(10);
+        frames(2);
+    }
+    int middle() const { return list->visibleHolder(list->visibleCount() / 2)->itemIndex(); }
+    // The items that came to the middle, in order.
+    std::vector<int> selected() const {
+        std::vector<int> out;
+        for (auto& e : events)
+            if (e[0] == '+') out.push_back(std::stoi(e.substr(1)));
+        return out;
+    }
+};
+
+TEST(OSALoopingSpinnerAdapter, SpinsForwardWholeTurnsOntoTheTargetAndAResetDropsTheCallback) {
+    setUp();
+    Wheel wheel;
+    ASSERT_EQ(wheel.events.size(), 1u) << "the first middle item is selected once";
+    const int start = wheel.middle();
+    wheel.events.clear();
+    wheel.spinner->MoveTo((start + 9) % 10, 2, {&wheel, [&] { ++wheel.done; }});
+    frames(60 * 12);
+    EXPECT_EQ(wheel.done, 1);
+    EXPECT_FALSE(wheel.spinner->spinning());
+    EXPECT_EQ(wheel.middle(), (start + 9) % 10) << "a target behind the middle is reached through the end";
+    std::vector<int> seen = wheel.selected();
+    ASSERT_GE(seen.size(), 29u) << "two whole turns and nine items more";
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 10) << "the wheel only turns forwards, step " << i;
+    for (std::size_t i = 0; i < wheel.events.size(); ++i)
+        EXPECT_EQ(wheel.events[i][0], i % 2 == 0 ? '-' : '+') << "each change deselects the old item first";
+
+    wheel.spinner->MoveTo(3, 3, {&wheel, [&] { ++wheel.done; }});
+    frames(30);
+    EXPECT_TRUE(wheel.spinner->spinning());
+    wheel.spinner->ResetPosition();
+    EXPECT_FALSE(wheel.spinner->spinning());
+    frames(60 * 12);
+    EXPECT_EQ(wheel.done, 1) << "a spin cut short by a reset never reports its end";
+    EXPECT_EQ(wheel.middle(), 0);
+}
+
 }  // namespace
 
 #include "engine/tween/Tweens.h"
@@ -558,14 +709,20 @@ TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
 
 namespace {
 
+// Five items 100 apart, with a seam of extraSpacing; bound at once unless the strip is left to its start.
+ExternLoopToggleGroup* strip(unsigned extraSpacing, bool bound = true) {
+    engine::Node* n = engine::Node::create("strip");
+    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), n);
+    auto* group = n->addComponent<ExternLoopToggleGroup>();
+    group->spacing = 100;
+    group->extraSpacing = extraSpacing;
+    if (bound) group->bind();
+    return group;
+}
+
 TEST(ExternLoopToggleGroup, LayoutWrapsWithTheSeamGap) {
     setUp();
-    engine::Node* strip = engine::Node::create("strip");
-    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), strip);
-    auto* group = strip->addComponent<ExternLoopToggleGroup>();
-    group->spacing = 100;
-    group->extraSpacing = 50;
-    group->bind();
+    auto* group = strip(50);
     auto xs = [&] {
         std::vector<float> out;
         for (auto& item : group->items()) out.push_back(item->node()->anchoredPosition().x);
@@ -582,14 +739,22 @@ TEST(ExternLoopToggleGroup, LayoutWrapsWithTheSeamGap) {
     EXPECT_EQ(xs(), (std::vector<float>{-25, 75, 175, 275, -175}));
 }
 
+// A strip laid out in a screen layout has nobody to bind it: it takes its children as items when it starts.
+TEST(ExternLoopToggleGroup, AStripNeverBoundTakesItsChildrenWhenItStarts) {
+    setUp();
+    auto* group = strip(50, /*bound=*/false);
+    std::vector<int> selected;
+    group->onItemSelected.add([&](int i, ExternLoopToggleGroupItem*) { selected.push_back(i); });
+    frames(1);
+    ASSERT_EQ(group->items().size(), 5u);
+    EXPECT_EQ(selected, (std::vector<int>{0})) << "the first item is selected at the start";
+    EXPECT_FLOAT_EQ(group->items()[3]->node()->anchoredPosition().x, -275);
+}
+
 TEST(ExternLoopToggleGroup, ClicksMoveByWholeStepsAndLockedItemsAreReported) {
     setUp();
-    engine::Node* strip = engine::Node::create("strip");
-    for (int i = 0; i < 5; ++i) engine::Node::create("item" + std::to_string(i), strip);
-    auto* group = strip->addComponent<ExternLoopToggleGroup>();
-    group->spacing = 100;
+    auto* group = strip(0);
     group->tween = 0.2f;
-    group->bind();
     std::vector<int> selected, locked;
     group->onItemSelected.add([&](int i, ExternLoopToggleGroupItem*) { selected.push_back(i); });
     group->onLockedItemSelecting.add([&](int i, ExternLoopToggleGroupItem*) { locked.push_back(i); });

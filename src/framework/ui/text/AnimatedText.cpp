@@ -26,30 +26,7 @@ void HUDText::awake() {
     if (tpl) tpl->node()->setActive(false);
 }
 
-void HUDText::onDestroy() {
-    for (auto& text : pool_)
-        if (text) text->node()->destroy();
-    pool_.clear();
-}
-
-engine::Text* HUDText::spawn() {
-    while (!pool_.empty()) {
-        engine::Ref<engine::Text> text = pool_.back();
-        pool_.pop_back();
-        if (text) return text.get();
-    }
-    if (!tpl) return nullptr;
-    engine::Node* copy = tpl->node()->clone(node());
-    ++made_;
-    auto text = copy->getComponent<engine::Text>();
-    return text ? text.get() : nullptr;
-}
-
-void HUDText::despawn(engine::Text* text) {
-    if (!text) return;
-    text->node()->setActive(false);
-    pool_.push_back(text);
-}
+void HUDText::onDestroy() { _pool.UnloadAllAsset(); }
 
 void HUDText::append(const std::string& text, engine::Color color, std::function<void()> finish_call_back) {
     _queue.push_back({text, color, std::move(finish_call_back)});
@@ -72,11 +49,12 @@ void HUDText::_handle() {
     float position = _cur_overlap_idx * overlapPositionSpacing;
     bool ownsReset = _cur_overlap_idx == 0;
     _cur_overlap_idx += 1;
-    engine::Text* text = spawn();
+    // The template may be set after creation: the pool takes it on first use.
+    if (tpl && !_pool.GetTemplateSceneObject()) _pool.SetTemplateObjectTemplate(tpl->node());
+    if (_pool.inactiveCount() == 0) ++made_;
+    engine::Text* text = _pool.Spawn(node());
     if (!text) return;
     engine::Node* n = text->node();
-    n->setParent(node(), false);
-    n->setActive(true);
     text->setText(item.content);
     text->setColor(item.color);
     n->setAsLastSibling();
@@ -84,7 +62,7 @@ void HUDText::_handle() {
     n->setLocalScale(0.0f);
     engine::Ref<engine::Text> ref = text;
     auto done = [this, ref, ownsReset, call = item.call_back] {
-        despawn(ref.get());
+        if (ref) _pool.Despawn(ref.get());
         if (ownsReset) _cur_overlap_idx = 0;
         if (call) call();
     };
@@ -177,8 +155,7 @@ void AnimLayoutGroupBase::_addAnimationChild(engine::Node* child) {
 
 void AnimLayoutGroupBase::_complete() {
     auto handlers = completeAction;
-    for (auto& h : handlers)
-        if (h) h();
+    for (auto& h : handlers) h();
 }
 
 void AnimLayoutGroupBase::update() {

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
+#include "framework/core/SceneObjectPool.h"
 #include "framework/ui/UITemplate.h"
 
 namespace engine {
@@ -47,7 +49,7 @@ class HUDText : public engine::Cloneable<HUDText> {
     bool try_once = false;
 
     void append(const std::string& text, engine::Color color, std::function<void()> finish_call_back = {});
-    std::size_t pooledCount() const { return pool_.size(); }
+    std::size_t pooledCount() const { return _pool.inactiveCount(); }
     std::size_t madeCount() const { return made_; }
     void remapRefs(const engine::CloneMap& map) override { map.remap(tpl); }
 
@@ -57,13 +59,11 @@ class HUDText : public engine::Cloneable<HUDText> {
 
   private:
     void _handle();
-    engine::Text* spawn();
-    void despawn(engine::Text* text);
 
     float _cur_overlap_idx = 0;
     std::deque<HUDTextItem> _queue;
     double _last_handle_time = -1e9;
-    std::vector<engine::Ref<engine::Text>> pool_;
+    SceneObjectPool<engine::Text> _pool;
     std::size_t made_ = 0;
 };
 
@@ -106,8 +106,12 @@ class AnimLayoutGroupBase : public UITemplate {
     static constexpr int kFramesPerSecond = 60;
 
     void play();
-    void add_completeAction(std::function<void()> handler) { completeAction.push_back(std::move(handler)); }
-    void remove_completeAction() { completeAction.clear(); }
+    // Handlers of the completion, raised at each step once every child has started; a removal takes out the
+    // handler that compares equal (the same owner and method, or a copy of the same callback).
+    void add_completeAction(engine::Callback<void()> handler) {
+        if (handler) completeAction.push_back(std::move(handler));
+    }
+    void remove_completeAction(const engine::Callback<void()>& handler) { std::erase(completeAction, handler); }
     // The group never reaches its show hooks by being activated.
     void OnActivated() override {}
 
@@ -123,7 +127,7 @@ class AnimLayoutGroupBase : public UITemplate {
     int _index = 0;
     int _update_frame = 0;
     int _frame_now = 0;
-    std::vector<std::function<void()>> completeAction;
+    std::vector<engine::Callback<void()>> completeAction;
 };
 
 class AnimLayoutGroupAlpha : public AnimLayoutGroupBase {

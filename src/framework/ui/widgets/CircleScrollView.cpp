@@ -4,6 +4,7 @@
 
 #include "engine/core/Factory.h"
 #include "engine/core/Node.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/widgets/DynamicScrollView.h"
 
@@ -47,7 +48,11 @@ void CircleScrollView::bind() {
 }
 
 void CircleScrollView::start() {
-    if (!bound_) bind();
+    if (!bound_) {
+        // The set-up: an invisible image makes the whole view catch the pointer, then the children become cards.
+        if (!node()->getComponent<engine::Graphic>()) node()->addComponent<engine::Image>()->setColor({0, 0, 0, 0});
+        bind();
+    }
     if (!dynamic_scroll_view && node()->parent() && node()->parent()->parent()) {
         auto found = node()->parent()->parent()->getComponentInChildren<DynamicScrollView>(true);
         if (found) dynamic_scroll_view = found.get();

@@ -160,6 +160,8 @@ void ExternLoopToggleGroup::onEndDrag(engine::PointerEventData& e) {
 
 void ExternLoopToggleGroup::start() {
     moving_ = false;
+    // A strip that no one bound (a screen layout names only the group) takes its children now.
+    if (list.empty()) bind();
     if (list.empty()) return;
     _render(_step);
     _showToggle(_step);

@@ -47,7 +47,7 @@ class ExternLoopToggleGroup : public engine::Cloneable<ExternLoopToggleGroup>,
     UIEvent<int, ExternLoopToggleGroupItem*> onItemSelected;
     UIEvent<int, ExternLoopToggleGroupItem*> onLockedItemSelecting;
 
-    // Makes the children the items (done when the template is authored).
+    // Makes the children the items; a strip that no one bound does it when it starts.
     void bind();
     void scrollTo(engine::Node* obj);
     void scrollToStep(int step);

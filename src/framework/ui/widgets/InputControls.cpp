@@ -233,9 +233,11 @@ void MaxContentSizeFitter::fit() {
 
 void UIRectFit::FitUIScale() {
     glm::vec2 screen = engine::screen::size();
-    float w = node()->sizeDelta().x, h = node()->sizeDelta().y;
+    // The rectangle's own size, whether it is stretched between its anchors or sized by itself.
+    engine::Rect rect = node()->rect();
+    float w = rect.width, h = rect.height;
     if (w <= 0 || screen.x <= 0) return;
-    if (h / w < screen.y / screen.x) node()->setSizeDelta({w, screen.y / screen.x * w + 1});
+    if (h / w < screen.y / screen.x) node()->setSizeWithCurrentAnchors(1, screen.y / screen.x * w + 1);
 }
 
 }  // namespace Tavrel

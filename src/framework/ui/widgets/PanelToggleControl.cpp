@@ -12,8 +12,16 @@ const engine::Registered<engine::Component, ToggleGroupEx> kGroupEx{"ToggleGroup
 const engine::Registered<engine::Component, ToggleItemHelp> kItemHelp{"ToggleItemHelp"};
 const engine::Registered<engine::Component, ToggleHelper> kHelper{"ToggleHelper"};
 
-std::map<std::string, IPanelToggleControlOwner*>& owners() {
-    static std::map<std::string, IPanelToggleControlOwner*> map;
+// An owner is a screen, which the screen cache may destroy: its handle tells when it is gone.
+struct Owner {
+    IPanelToggleControlOwner* owner = nullptr;
+    engine::Ref<engine::Object> life;
+    bool watched = false;
+    IPanelToggleControlOwner* get() const { return watched && !life ? nullptr : owner; }
+};
+
+std::map<std::string, Owner>& owners() {
+    static std::map<std::string, Owner> map;
     return map;
 }
 }  // namespace
@@ -103,12 +111,17 @@ bool PanelToggleControl::IfShowed(int type) const {
 }
 
 namespace PanelToggleControlOwnerManager {
-void Regist(const std::string& name, IPanelToggleControlOwner* owner) { owners()[name] = owner; }
+void Regist(const std::string& name, IPanelToggleControlOwner* owner) {
+    auto* object = dynamic_cast<engine::Object*>(owner);
+    owners()[name] = {owner, object, object != nullptr};
+}
 
 bool ifPanelShowed(const std::string& name, int panel_id) {
     auto it = owners().find(name);
-    if (it == owners().end() || !it->second) throw engine::MissingError("panel owner " + name);
-    return it->second->IfPanelShowed(panel_id);
+    if (it == owners().end() || !it->second.owner) throw engine::MissingError("panel owner " + name);
+    // A screen that was destroyed shows no panel.
+    IPanelToggleControlOwner* owner = it->second.get();
+    return owner && owner->IfPanelShowed(panel_id);
 }
 }  // namespace PanelToggleControlOwnerManager
 

@@ -64,7 +64,7 @@ class IPanelToggleControlOwner {
 
 namespace PanelToggleControlOwnerManager {
 void Regist(const std::string& name, IPanelToggleControlOwner* owner);
-// Unknown names throw engine::MissingError.
+// Unknown names throw engine::MissingError; an owner that has been destroyed since shows no panel.
 bool ifPanelShowed(const std::string& name, int panel_id);
 }  // namespace PanelToggleControlOwnerManager
 

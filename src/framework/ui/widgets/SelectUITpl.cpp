@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
-#include "framework/core/HiddenLayer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -33,30 +32,11 @@ void SelectUITpl::OnAwake() {
     SelectUITplGen::OnAwake();
     if (!c_selectitemuitpl) return;
     _row_template = c_selectitemuitpl->node();
-    _row_template->getOrAddComponent<SelectItemUITpl>();
-    _row_template->setActive(false);
-}
-
-SelectItemUITpl* SelectUITpl::spawnRow() {
-    while (!_pool.empty()) {
-        engine::Ref<SelectItemUITpl> row = _pool.back();
-        _pool.pop_back();
-        if (!row) continue;
-        row->node()->setParent(_row_template->parent(), false);
-        row->node()->setActive(true);
-        return row.get();
-    }
-    engine::Node* copy = _row_template->clone(_row_template->parent());
-    copy->setActive(true);
-    return copy->getOrAddComponent<SelectItemUITpl>();
+    _list_pool.SetTemplateObjectTemplate(_row_template.get());
 }
 
 void SelectUITpl::releaseRows() {
-    for (auto& row : _list) {
-        if (!row) continue;
-        HiddenLayer::park(row->node());
-        _pool.push_back(row);
-    }
+    _list_pool.DespawnToHideLayer(kRowGroup);
     _list.clear();
 }
 
@@ -74,7 +54,8 @@ void SelectUITpl::InitInOrder(Options options, std::function<void(int)> call_bac
     if (c_select_area) c_select_area->node()->setActive(false);
     if (!_row_template) return;
     for (auto& [id, text] : _options) {
-        SelectItemUITpl* row = spawnRow();
+        SelectItemUITpl* row = _list_pool.Spawn(_row_template->parent(), kRowGroup);
+        if (!row) continue;
         row->SetInfo(text, id, [this](int picked) { _CallBack(picked); });
         _list.push_back(row);
     }

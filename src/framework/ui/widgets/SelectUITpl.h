@@ -12,6 +12,7 @@
 
 #include "SelectItemUITplGen.h"
 #include "SelectUITplGen.h"
+#include "framework/core/SceneObjectPool.h"
 
 namespace Tavrel {
 
@@ -47,15 +48,16 @@ class SelectUITpl : public UICodeGenerate::SelectUITplGen {
     void OnDestroyed() override;
 
   private:
-    SelectItemUITpl* spawnRow();
     void releaseRows();
     void _CallBack(int id);
 
     int _select_id = 0;
     std::function<void(int)> _call_back;
+    // The rows shown are the one spawn group of the drop-down's own pool.
+    static constexpr int kRowGroup = 0;
     engine::Ref<engine::Node> _row_template;
     std::vector<engine::Ref<SelectItemUITpl>> _list;
-    std::vector<engine::Ref<SelectItemUITpl>> _pool;
+    SceneObjectPool<SelectItemUITpl> _list_pool;
     Options _options;
 };
 

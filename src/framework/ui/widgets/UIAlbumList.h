@@ -2,8 +2,8 @@
 // A horizontal carousel with one pooled item per datum: the item nearest the centre is focused and drawn on
 // top, items shrink to 0.8 at one cell from the centre, drags move every item, and a release or click slides
 // them (one cell per anim time) until one sits at the centre. A plain member of its screen: the screen calls
-// UpdateAnimation each frame and hears focus and clicks through IUIAlbumList. The drag forwarder of the item
-// root calls _OnDrag and _OnEndDrag; an item's click calls _OnClick.
+// UpdateAnimation each frame and hears focus and clicks through IUIAlbumList. Init wires the drags of the item
+// root; an item's click calls _OnClick.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/SceneObjectPool.h"
+#include "framework/ui/widgets/InputControls.h"
 
 namespace Tavrel {
 
@@ -36,16 +38,24 @@ class UIAlbumList {
     static constexpr float kSideScale = 0.8f;
 
     void Init(IUIAlbumList* owner, engine::Node* transform, engine::Node* obj, int cell_width, float anim_time = 0.3f) {
-        _template = obj;
-        if (obj) {
-            obj->getOrAddComponent<R>();
-            obj->setActive(false);
-        }
+        _pool.SetTemplateObjectTemplate(obj);
         _owner = owner;
         _anim_time = anim_time;
         _cell_width = static_cast<float>(cell_width);
         _item_root = transform;
         _inited = true;
+        // A drag over the item root moves every item with the finger, measured where the items move; letting go
+        // slides the focused one to the centre.
+        UIEventTriggerListenerDrag* drag = UIEventTriggerListenerDrag::Get(transform);
+        if (!drag) return;
+        drag->onBeginDrag_ = [this](engine::PointerEventData& e) { _toLocal(e, _drag_from); };
+        drag->onDrag_ = [this](engine::PointerEventData& e) {
+            glm::vec2 at;
+            if (!_toLocal(e, at)) return;
+            _OnDrag(at - _drag_from);
+            _drag_from = at;
+        };
+        drag->onEndDrag_ = [this](engine::PointerEventData&) { _OnEndDrag(); };
     }
 
     void SetDataList(std::vector<D> lst_data, int show_index) {
@@ -56,10 +66,13 @@ class UIAlbumList {
         _mid_item_index = (n - 1) / 2;
         _data_count = n;
         _start_pos_list.assign(static_cast<std::size_t>(n), {0, 0});
-        for (auto& item : _ui_items) park(item);
+        _pool.DespawnToHideLayer(kItemGroup);
         _ui_items.clear();
-        for (int i = 0; i < n; ++i) _ui_items.push_back(spawn());
         for (int i = 0; i < n; ++i) {
+            if (_pool.inactiveCount() == 0) ++made_;
+            if (R* spawned = _pool.Spawn(_item_root.get(), kItemGroup)) _ui_items.push_back({-1, spawned});
+        }
+        for (int i = 0; i < static_cast<int>(_ui_items.size()); ++i) {
             UIItemData& item = _ui_items[i];
             item.data_index = i;
             engine::Node* node = item.ui_item->node();
@@ -80,13 +93,10 @@ class UIAlbumList {
             _UpdateItemAnimation(_ui_items[i], true);
     }
 
+    // Destroys every item object, handed out or parked.
     void UnloadAllAsset() {
-        for (auto& item : _ui_items)
-            if (item.ui_item) item.ui_item->node()->destroy();
-        for (auto& node : _pool)
-            if (node) node->destroy();
+        _pool.UnloadAllAsset();
         _ui_items.clear();
-        _pool.clear();
     }
 
     void _OnDrag(glm::vec2 delta) {
@@ -112,23 +122,12 @@ class UIAlbumList {
         engine::Ref<R> ui_item;
     };
 
-    UIItemData spawn() {
-        while (!_pool.empty()) {
-            engine::Ref<engine::Node> node = _pool.back();
-            _pool.pop_back();
-            if (!node) continue;
-            node->setParent(_item_root.get(), false);
-            if (auto r = node->getComponent<R>()) return {-1, r.get()};
-        }
-        engine::Node* copy = _template->clone(_item_root.get());
-        ++made_;
-        return {-1, copy->getOrAddComponent<R>()};
+    bool _toLocal(const engine::PointerEventData& e, glm::vec2& out) const {
+        return _item_root && engine::events::screenPointToLocal(_item_root.get(), e.position, out, e.pressCamera.get());
     }
-    void park(UIItemData& item) {
-        if (!item.ui_item) return;
-        item.ui_item->node()->setActive(false);
-        _pool.push_back(item.ui_item->node());
-    }
+
+    // The pool is this list's own: one spawn group holds the items handed out.
+    static constexpr int kItemGroup = 0;
 
     void _MoveTo(int index, bool immediately, bool call_focus_event) {
         if (index < 0 || index >= static_cast<int>(_ui_items.size()) || !_ui_items[index].ui_item) return;
@@ -189,10 +188,10 @@ class UIAlbumList {
     int _data_count = 0;
     int _mid_item_index = 0;
     std::vector<glm::vec2> _start_pos_list;
+    glm::vec2 _drag_from{0, 0};  // where the finger was at the last drag step, in the item root's space
     std::vector<UIItemData> _ui_items;
     engine::Ref<engine::Node> _item_root;
-    engine::Ref<engine::Node> _template;
-    std::vector<engine::Ref<engine::Node>> _pool;
+    SceneObjectPool<R> _pool;
     bool _inited = false;
     int slide_ = 0;
     std::size_t made_ = 0;
