@@ -11,6 +11,7 @@
 #include "framework/core/Setting.h"
 #include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/EngineUIEx.h"
+#include "framework/ui/widgets/InputControls.h"
 
 using namespace Tavrel;
 using namespace uitest;
@@ -131,6 +132,23 @@ TEST(EngineUIEx, ImagesTextsAndUserData) {
     auto* text = n->addComponent<engine::Text>();
     EngineUIEx::setText(text, "a\\nb");
     EXPECT_EQ(text->text(), "a\nb");
+}
+
+TEST(EngineUIEx, AnImageMadeClickableCallsBackWithItselfUntilCleared) {
+    setUp();
+    auto* image = engine::Node::create("i")->addComponent<engine::Image>();
+    std::vector<engine::Image*> clicked;
+    EngineUIEx::onClick(image, [&](engine::Image* at) { clicked.push_back(at); });
+    auto receiver = image->node()->getComponent<UIElementClickEvent>();
+    ASSERT_TRUE(receiver);
+    receiver->click();
+    EngineUIEx::onClick(image, [&](engine::Image* at) { clicked.push_back(nullptr); });
+    receiver->click();
+    EngineUIEx::onClick(image, {});
+    receiver->click();
+    EXPECT_EQ(clicked, (std::vector<engine::Image*>{image, nullptr}))
+        << "a new action replaces the old, none clears it";
+    EXPECT_EQ(image->node()->componentCount(), 2u) << "one receiver, reused";
 }
 
 }  // namespace
