@@ -77,7 +77,6 @@ class ClientUIHost : public Tavrel::UIHost {
     void setLocalString(const std::string& key, const std::string& value) override {
         Tavrel::LocalData::getInstance().setString(key, value);
     }
-    void restartApplication() override { ClientApp::requestRestart(); }
 
     // The guide: triggers from every dialog and page, and the screens that rearrange themselves for it.
     void guideTrigger(Tavrel::GuideTrigger trigger) override {

@@ -1,11 +1,18 @@
 #include "framework/ui/UIHost.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/assets/AssetsHost.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
+#include "framework/core/GameHelper.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateSource.h"
 
@@ -50,6 +57,37 @@ std::string UIHost::localString(const std::string& key) const {
 void UIHost::setLocalString(const std::string& key, const std::string& value) { local_[key] = value; }
 
 void UIHost::quitApplication() { engine::World::instance().requestQuit(); }
+
+void UIHost::restartApplication() { GameHelper::ExitGame(); }
+
+bool UIHost::isReview() const { return AssetsHost::isReview(); }
+
+void UIHost::postUIAwake(engine::Node* root) { Observer::getInstance().update(ObserverCode::UI_AWAKE, root); }
+
+std::string UIHost::systemLanguage() const {
+    // The device reports a language code ("en", "zh-TW"); the platform's names are the ones the servers know.
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"zh-TW", "ChineseTraditional"},
+                                                                               {"zh-HK", "ChineseTraditional"},
+                                                                               {"zh-Hant", "ChineseTraditional"},
+                                                                               {"zh", "ChineseSimplified"},
+                                                                               {"en", "English"},
+                                                                               {"fr", "French"},
+                                                                               {"de", "German"},
+                                                                               {"id", "Indonesian"},
+                                                                               {"ja", "Japanese"},
+                                                                               {"ko", "Korean"},
+                                                                               {"pt", "Portuguese"},
+                                                                               {"ru", "Russian"},
+                                                                               {"es", "Spanish"},
+                                                                               {"th", "Thai"},
+                                                                               {"vi", "Vietnamese"}};
+    std::string code = engine::device().systemLanguage;
+    std::replace(code.begin(), code.end(), '_', '-');
+    for (auto [prefix, name] : kNames)
+        if (code.starts_with(prefix) && (code.size() == prefix.size() || code[prefix.size()] == '-'))
+            return std::string(name);
+    return "Unknown";
+}
 
 UIHost& uiHost() { return *hostSlot(); }
 

@@ -40,7 +40,7 @@ class UIHost {
     // Sound events ("btn_click", "btn_close", "dialog_open", ...), played at a scene object.
     virtual void postSound(std::string_view event, engine::Node* where) {}
     // The global event bus: UI_AWAKE with the new template's scene object.
-    virtual void postUIAwake(engine::Node* root) {}
+    virtual void postUIAwake(engine::Node* root);
 
     // Assets: an instance of the template at that path (null when missing), released async loads of an owner,
     // and the unload of unreferenced assets.
@@ -51,8 +51,9 @@ class UIHost {
     // The local key/value store ("Lang", "_pao_ma_deng"); by default kept in memory.
     virtual std::string localString(const std::string& key) const;
     virtual void setLocalString(const std::string& key, const std::string& value);
-    // The device's system language as the platform names it ("English", "ChineseSimplified").
-    virtual std::string systemLanguage() const { return "English"; }
+    // The device's system language as the platform names it ("English", "ChineseSimplified"), from the device's
+    // language code; "Unknown" for a language the platform has no name for here.
+    virtual std::string systemLanguage() const;
     // A picture as a sprite, loaded for an owner key (released with its other assets); null when missing.
     virtual engine::Shared<engine::Sprite> loadSprite(const std::string& path, int ownerKey);
     // Loads a font asset; its name, or empty when missing.
@@ -60,8 +61,10 @@ class UIHost {
 
     // Application.
     virtual void quitApplication();
-    virtual void restartApplication() {}
-    virtual bool isReview() const { return false; }
+    // Restarts through the host, as an account change does.
+    virtual void restartApplication();
+    // The version server's review flag, as the asset layer holds it.
+    virtual bool isReview() const;
 
   private:
     std::map<std::string, std::string> local_;

@@ -242,6 +242,12 @@ void UIManager::RemoveUIByClass(std::string_view className) {
 
 void UIManager::OnAssetLoadReceive(std::string_view className, engine::Node* root) {
     std::string cls = bareClassName(className);
+    // A screen made meanwhile stays the class's one instance (it may be open); the late copy is not kept.
+    if (auto it = _ui_saved.find(cls); it != _ui_saved.end() && it->second.ui) {
+        engine::log::warn("[UIManager]: {} was made before its preload arrived", cls);
+        if (root) root->destroy();
+        return;
+    }
     // Named as LoadUI names what it makes: red-dot paths and the guide find screens by this name.
     if (root) root->setName(UITemplateSource::cloneName(GetUIPath(cls)));
     registerObject(cls, root);

@@ -90,7 +90,8 @@ class UIManager {
     void AddCacheUI(std::string_view className) { cached_ui.insert(std::string(className)); }
     bool isPinned(std::string_view className) const { return cached_ui.count(std::string(className)) != 0; }
 
-    // A preloaded template arrives: registered and parked (unless pinned), without an eviction check.
+    // A preloaded template arrives: registered and parked (unless pinned), without an eviction check. A class
+    // that has an instance already keeps it, and the arrival is destroyed.
     void OnAssetLoadReceive(std::string_view className, engine::Node* root);
 
     // Told just before an evicted screen is destroyed.

@@ -1,10 +1,9 @@
 #include "framework/ui/reddot/RedDotAgent.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "framework/assets/CSVService.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -89,24 +88,12 @@ void RedDotAgent::Exit() {
     if (!_parent_stack.empty()) _parent_stack.pop_back();
 }
 
-engine::Node* RedDotAgent::FindByKeyPath(engine::Node* root, const std::vector<std::string>& keys) {
-    engine::Node* at = root;
-    for (std::size_t i = 0; at && i < keys.size(); ++i) {
-        const std::string& key = keys[i];
-        int index = 0;
-        auto [end, err] = std::from_chars(key.data(), key.data() + key.size(), index);
-        bool numeric = i > 0 && err == std::errc() && end == key.data() + key.size();
-        at = numeric ? at->child(static_cast<std::size_t>(index)) : at->findDeep(key);
-    }
-    return at;
-}
-
 void RedDotAgent::onUIAwake(engine::Node* root) {
     if (!root) return;
     auto it = _waiting_load_red_dot.find(root->name());
     if (it == _waiting_load_red_dot.end()) return;
     for (auto& [type, keys] : it->second) {
-        engine::Node* target = FindByKeyPath(root, keys);
+        engine::Node* target = SceneObjectEx::FindByKeyPath(keys, root);
         if (!target) {
             engine::log::error("Cant Find RedDot: {} in {}] !", type, root->name());
             continue;

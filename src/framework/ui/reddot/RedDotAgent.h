@@ -51,7 +51,6 @@ class RedDotAgent {
 
     // Binds the declared widgets below a newly created template object.
     void onUIAwake(engine::Node* root);
-    static engine::Node* FindByKeyPath(engine::Node* root, const std::vector<std::string>& keys);
 
   private:
     RedDotAgent() = default;

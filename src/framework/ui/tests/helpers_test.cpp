@@ -6,9 +6,12 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "framework/assets/AssetsHost.h"
+#include "framework/core/Observer.h"
 #include "framework/core/Setting.h"
 #include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/EngineUIEx.h"
+#include "framework/ui/widgets/InputControls.h"
 
 using namespace Tavrel;
 using namespace uitest;
@@ -129,6 +132,23 @@ TEST(EngineUIEx, ImagesTextsAndUserData) {
     auto* text = n->addComponent<engine::Text>();
     EngineUIEx::setText(text, "a\\nb");
     EXPECT_EQ(text->text(), "a\nb");
+}
+
+TEST(EngineUIEx, AnImageMadeClickableCallsBackWithItselfUntilCleared) {
+    setUp();
+    auto* image = engine::Node::create("i")->addComponent<engine::Image>();
+    std::vector<engine::Image*> clicked;
+    EngineUIEx::onClick(image, [&](engine::Image* at) { clicked.push_back(at); });
+    auto receiver = image->node()->getComponent<UIElementClickEvent>();
+    ASSERT_TRUE(receiver);
+    receiver->click();
+    EngineUIEx::onClick(image, [&](engine::Image* at) { clicked.push_back(nullptr); });
+    receiver->click();
+    EngineUIEx::onClick(image, {});
+    receiver->click();
+    EXPECT_EQ(clicked, (std::vector<engine::Image*>{image, nullptr}))
+        << "a new action replaces the old, none clears it";
+    EXPECT_EQ(image->node()->componentCount(), 2u) << "one receiver, reused";
 }
 
 }  // namespace
@@ -362,6 +382,53 @@ TEST(UIManager, PictureLoadersPreferTheReviewVariantOnlyInReviewMode) {
     host->asked.clear();
     EXPECT_TRUE(UIManager::GetPicTuresHero("missing", 3));
     EXPECT_EQ(host->asked, (std::vector<std::string>{pics + "Teen/Hero/missing", pics + "Hero/missing"}));
+}
+
+// The review flag the version server sets reaches the picture loaders without the host being told twice.
+struct ReviewFlag : IReviewFlag {
+    bool IsReview() const override { return true; }
+};
+
+TEST(UIManager, PictureLoadersReadTheVersionServersReviewFlag) {
+    setUp();
+    struct Pictures : uitest::RecordingHost {
+        std::vector<std::string> asked;
+        engine::Shared<engine::Sprite> loadSprite(const std::string& path, int) override {
+            asked.push_back(path);
+            return engine::Sprite::whole(engine::Texture::white(), path);
+        }
+    };
+    auto owned = std::make_unique<Pictures>();
+    Pictures* host = owned.get();
+    setUIHost(std::move(owned));
+    const ReviewFlag review;
+    AssetsHost::setReviewFlag(&review);
+    UIManager::GetPicTuresHero("h1", 3);
+    AssetsHost::setReviewFlag(nullptr);
+    UIManager::GetPicTuresHero("h2", 3);
+    const std::string pics = "Assets/Textures/UIResources/Common/~pictures/";
+    EXPECT_EQ(host->asked, (std::vector<std::string>{pics + "Teen/Hero/h1", pics + "Hero/h2"}));
+}
+
+struct AwakeCounter : engine::Object {
+    std::vector<engine::Node*> seen;
+    void on(const engine::Any& node) {
+        if (auto* n = node.tryGet<engine::Node*>()) seen.push_back(*n);
+    }
+};
+
+struct AwakePanel : UITemplate {};
+const ScreenClass<AwakePanel> kAwakePanel{"Test/AwakePanel"};
+
+TEST(UITemplate, ANewTemplateIsAnnouncedOnTheGlobalBus) {
+    setUp();
+    addTemplate("Test/AwakePanel", {});
+    AwakeCounter counter;
+    Observer::getInstance().attach(ObserverCode::UI_AWAKE, {&counter, &AwakeCounter::on}, false);
+    AwakePanel* panel = UIManager::instance().LoadUI<AwakePanel>();
+    ASSERT_TRUE(panel);
+    Observer::getInstance().detach(ObserverCode::UI_AWAKE, {&counter, &AwakeCounter::on});
+    EXPECT_EQ(counter.seen, (std::vector<engine::Node*>{panel->node()}));
 }
 
 }  // namespace

@@ -180,6 +180,26 @@ TEST_F(Journeys, LeastRecentlyUsedOrder) {
     EXPECT_EQ(ui.lruSize(), 2);
 }
 
+TEST_F(Journeys, PreloadedScreensAreParkedAndAScreenAlreadyMadeKeepsItsInstance) {
+    ui.Initialize(1);
+    auto preload = [&](const char* cls) {
+        ui.OnAssetLoadReceive(cls, uiHost().instantiateTemplate(ui.GetUIPath(cls)));
+    };
+    engine::Ref<UITemplate> shown = ui.LoadUI<DialogA>();
+    preload("PageA");
+    preload("PageB");
+    preload("LobbyPage");
+    EXPECT_EQ(ui.parkedCount(), 3u) << "preloads are parked without an eviction check";
+    preload("DialogA");
+    EXPECT_EQ(ui.GetUI<DialogA>(), shown.get()) << "the screen already made stays the one the registry holds";
+    EXPECT_EQ(ui.parkedCount(), 3u);
+    ui.RemoveUI(shown.get());
+    frames(1);
+    EXPECT_TRUE(shown) << "the next close evicts down to one: the oldest preloads go first";
+    EXPECT_EQ(ui.parkedCount(), 1u);
+    EXPECT_TRUE(ui.isParked("DialogA"));
+}
+
 TEST_F(Journeys, DialogsStackAndTheBackKey) {
     ui.Initialize(5);
     UIController::addRule(UIController::Stage::AfterDialogs, [] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/ui/reddot/RedDotAgent.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -62,6 +63,29 @@ TEST_F(RedDots, PostedBeforeTheScreenExistsAndBoundAgainAfterEviction) {
     dots.postEvent(TOP_INFO__MAIL, false);
     EXPECT_FALSE(dot(bar.get(), "Button_mail")->activeSelf());
     EXPECT_FALSE(dot(bar.get(), "Button_right_down")->activeSelf());
+}
+
+struct NestedTopBar : UITemplate {};
+const ScreenClass<NestedTopBar> kNestedTopBar{"Test/Nested/UserCommonInfoTopPlusUITpl"};
+
+TEST_F(RedDots, ADeclaredPathFindsItsKeysAsTheGuideDoes) {
+    // A name met first deep inside an earlier child and again as a direct child: the direct child is the one meant.
+    Tavrel::UITemplateSource::add(UIManager::fullTemplatePath("Test/Nested/UserCommonInfoTopPlusUITpl"), [] {
+        engine::Node* root = engine::Node::create("tpl");
+        engine::Node* group = engine::Node::create("Button_right_down", root);
+        engine::Node::create("ImageRP", group);
+        engine::Node::create("ImageRP", engine::Node::create("Button_mail", group));
+        engine::Node::create("ImageRP", engine::Node::create("Button_mail", root));
+        return root;
+    });
+    NestedTopBar* bar = UIManager::instance().LoadUI<NestedTopBar>();
+    ASSERT_TRUE(bar);
+    engine::Node* meant = bar->node()->child("Button_mail")->child("ImageRP");
+    EXPECT_FALSE(meant->activeSelf()) << "bound, and hidden as its node is";
+    EXPECT_TRUE(bar->node()->child("Button_right_down")->child("Button_mail")->child("ImageRP")->activeSelf());
+    dots.postEvent(RedDotNodes::TOP_INFO__MAIL, true);
+    EXPECT_TRUE(meant->activeSelf());
+    EXPECT_EQ(SceneObjectEx::FindByKeyPath({"Button_mail", "ImageRP"}, bar->node()), meant);
 }
 
 TEST_F(RedDots, ParentsStayLitWhileAnyChildIs) {

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "UITestKit.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Device.h"
 #include "engine/text/Text.h"
+#include "framework/assets/AssetsLoadManager.h"
+#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/AlertDialogs.h"
@@ -74,6 +83,36 @@ TEST(Lang, FormatKeysAndPlaceholders) {
     EXPECT_EQ(LangBase::formatNumbered("a}", {}), std::nullopt);
     EXPECT_EQ(LangBase::checkLanguageType("en"), LanguageType::EN);
     EXPECT_EQ(LangBase::checkLanguageType("FR"), LanguageType::FR);
+}
+
+TEST(Lang, TheDevicesLanguageIsNamedAsThePlatformNamesIt) {
+    setUp(english());
+    setUIHost(std::make_unique<UIHost>());
+    const std::string kept = engine::device().systemLanguage;
+    struct Case {
+        std::string code, name;
+    };
+    for (auto& c : std::vector<Case>{{"en", "English"},
+                                     {"fr", "French"},
+                                     {"zh", "ChineseSimplified"},
+                                     {"zh_TW", "ChineseTraditional"},
+                                     {"pt-BR", "Portuguese"},
+                                     {"xx", "Unknown"}}) {
+        engine::device().systemLanguage = c.code;
+        EXPECT_EQ(LangBase::getLocalLang(), c.name) << c.code;
+    }
+    EXPECT_FALSE(LangBase::ifLocalLuanguageInDefineLanguage()) << "nothing saved and a language the client lacks";
+    engine::device().systemLanguage = kept;
+}
+
+TEST(Lang, ALanguageChangeRestartsThroughTheHostAsAnAccountChangeDoes) {
+    setUp(english());
+    setUIHost(std::make_unique<UIHost>());
+    int restarts = 0;
+    GameHelper::setRestartHandler([&] { ++restarts; });
+    uiHost().restartApplication();
+    GameHelper::setRestartHandler({});
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST(Lang, CsvRowsKeepFileOrderAndQuotes) {
@@ -200,6 +239,23 @@ TEST(ShieldWords, RefusesBannedWordsOfTheLanguage) {
                                                "b"),
               "a\xEF\xBF\xBD"
               "b");
+}
+
+TEST(ShieldWords, TheBannedWordsComeFromTheirConfigTable) {
+    namespace fs = std::filesystem;
+    setUp(english());
+    uiHost().setLocalString("Lang", "EN");
+    const fs::path root = fs::temp_directory_path() / ("corvala_shield_words_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Assets/GameRes/Dat/cfg");
+    std::ofstream(root / "Assets/GameRes/Dat/cfg/cfg_shield_word.csv") << "id,name\n1,BAD_WORD\n2,heck\n";
+    EditorAssetLoadManager::Instance().setRoot(root);
+    AssetsLoadManager::Instance().Initialize(AssetMode::ASSET_DATABASE);
+    ShieldWordManager::setSource({});
+    auto& words = ShieldWordManager::getInstance();
+    EXPECT_FALSE(words.CheckStringValid("oh darn it")) << "a row's key shows as the player's language has it";
+    EXPECT_FALSE(words.CheckStringValid("what the heck")) << "a row may hold the word itself";
+    EXPECT_TRUE(words.CheckStringValid("fine words"));
+    fs::remove_all(root);
 }
 
 TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {

@@ -4,6 +4,7 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIWidgetAccess.h"
+#include "framework/ui/text/EngineUIEx.h"
 
 namespace Tavrel {
 
@@ -40,10 +41,7 @@ void AlertUIDialog::OnAwake() {
 }
 
 void AlertUIDialog::setText(const std::string& text) {
-    std::string shown = text;
-    for (std::size_t at = shown.find("\\n"); at != std::string::npos; at = shown.find("\\n", at + 1))
-        shown.replace(at, 2, "\n");
-    widgets::setText(bound("Text_content"), shown);
+    widgets::setText(bound("Text_content"), EngineUIEx::unescapeLineBreaks(text));
 }
 void AlertUIDialog::setTitle(const std::string& text) { widgets::setText(bound("Text_title"), text); }
 void AlertUIDialog::setFuncContent1(const std::string& text) { widgets::setText(bound("Text_func1"), text); }

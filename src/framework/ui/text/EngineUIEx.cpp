@@ -7,8 +7,10 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/SceneObjectEx.h"
 #include "framework/core/Setting.h"
 #include "framework/ui/text/ButtonEx.h"
+#include "framework/ui/widgets/InputControls.h"
 #include "framework/ui/widgets/PanelToggleControl.h"
 
 namespace Tavrel::EngineUIEx {
@@ -86,6 +88,19 @@ void resetSize(engine::Image* image) {
 
 void SetGrey(engine::Image* image, bool gray) {
     if (image) image->setGrey(gray);
+}
+
+void onClick(engine::Image* image, std::function<void(engine::Image*)> OnClick) {
+    if (!image || !image->node()) return;
+    auto* click = SceneObjectEx::AddComponentIfNeeded<UIElementClickEvent>(image->node());
+    if (!OnClick) {
+        click->SetClickCallback({});
+        return;
+    }
+    engine::Ref<engine::Image> clicked = image;
+    click->SetClickCallback([clicked, OnClick = std::move(OnClick)](engine::Node*) {
+        if (clicked) OnClick(clicked.get());
+    });
 }
 
 std::string unescapeLineBreaks(std::string_view text) {

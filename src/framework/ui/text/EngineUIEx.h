@@ -45,6 +45,9 @@ void setColor(engine::Image* image, float r, float g, float b);
 void setColor(engine::Image* image, std::string_view s16);
 void resetSize(engine::Image* image);
 void SetGrey(engine::Image* image, bool gray);
+// Makes the image clickable through its element click receiver (added when missing): a click calls OnClick with
+// the image. An empty OnClick clears the click.
+void onClick(engine::Image* image, std::function<void(engine::Image*)> OnClick);
 
 // Texts: a backslash followed by n becomes a line break.
 void setText(engine::Text* ui_text, std::string_view text);

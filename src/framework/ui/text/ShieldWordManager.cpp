@@ -1,8 +1,5 @@
 #include "framework/ui/text/ShieldWordManager.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/util/Utf8.h"
 #include "framework/ui/text/Lang.h"
 
@@ -16,11 +13,7 @@ ShieldWordManager::Source& source() {
 
 std::vector<std::string> readDefault() {
     std::vector<std::string> words;
-    std::ifstream in(std::string("Assets/GameRes/Dat/") + std::string(ShieldWordManager::kTable) + ".csv");
-    if (!in) return words;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    for (auto& [name, value] : LangBase::readCsvRows(buffer.str())) words.push_back(name);
+    for (const auto& [id, row] : ShieldWordConfig::ConfigMap()) words.push_back(row->name());
     return words;
 }
 
@@ -42,7 +35,18 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
 }
 }  // namespace
 
-void ShieldWordManager::setSource(Source s) { source() = std::move(s); }
+const std::string& ShieldWordConfig::name() {
+    if (!_name_lang) {
+        _name_lang = true;
+        _name = Lang::get(_name);
+    }
+    return _name;
+}
+
+void ShieldWordManager::setSource(Source s) {
+    source() = std::move(s);
+    getInstance()._init = false;
+}
 
 ShieldWordManager& ShieldWordManager::getInstance() {
     static ShieldWordManager* manager = new ShieldWordManager;
@@ -53,9 +57,12 @@ void ShieldWordManager::initialize() {
     if (_init) return;
     _init = true;
     _dic_shield_word.clear();
-    std::vector<std::string> names = source() ? source()() : readDefault();
-    for (auto& name : names) {
-        std::string word = Lang::get(name);
+    std::vector<std::string> words;
+    if (source())
+        for (const std::string& name : source()()) words.push_back(Lang::get(name));
+    else
+        words = readDefault();
+    for (auto& word : words) {
         std::string first = word.empty() ? std::string(1, '\0') : std::string(chars(word).front());
         _dic_shield_word[first].push_back(word);
     }
