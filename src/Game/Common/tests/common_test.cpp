@@ -42,6 +42,9 @@ TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
         EXPECT_EQ(cut, c.cut) << c.text;
         EXPECT_EQ(engine::fromUtf16(engine::toUtf16(cut)), cut);
     }
+    EXPECT_EQ(Utils::GetSubStringByByteLength("ab中文", 3), "ab中");
+    EXPECT_EQ(Utils::GetSubStringByByteLength("😀b", 1), "😀") << "a non-empty text keeps its first character";
+    EXPECT_EQ(Utils::GetSubStringByByteLength("x", 0), "x");
 }
 
 TEST(Prompts, VipLimitKeys) {
