@@ -119,8 +119,7 @@ void sendServerTimeSync() {
              Tavrel::TimeUtil::onServerTime(
                  {reply.ret(), reply.offset_hour(), reply.offset_minute(), reply.offset_seconds()});
          }},
-        {&ProcessOwner::instance(), [](ServerShared::ResultCode, const std::string&) { return true; }}, false, false,
-        false);
+        {}, false, false, false);
 }
 
 void loadTemplateUnderHiddenLayer(const std::string& path, std::function<void(engine::Node*)> done) {

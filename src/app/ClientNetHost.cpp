@@ -1,5 +1,6 @@
 #include "app/ClientNetHost.h"
 
+#include "Game/Common/PackageUtils.h"
 #include "Game/Player/UserSession.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
@@ -36,7 +37,10 @@ class ClientNetHost : public Tavrel::NetHost {
     std::string osDescription() override { return setting("device.os", "Linux"); }
     std::string countryCode() override { return setting("device.country", "US"); }
     std::string deviceId() override { return engine::device().uniqueId; }
-    std::string packageVersion() override { return setting("app.package_version", CORVALA_VERSION); }
+    // The Korean edition's reports carry "kr" before the package version.
+    std::string packageVersion() override {
+        return (Utils::IsKorPackage() ? "kr" : "") + setting("app.package_version", CORVALA_VERSION);
+    }
     std::string clientVersion() override { return setting("app.version", CORVALA_VERSION); }
     void analyticsEvent(const std::string& name, const engine::HttpFields& fields) override {
         ThinkingSDKManager::getInstance().UploadEvent(name, fields);

@@ -54,10 +54,7 @@ bool CheckLevelOpen(int32_t id, int32_t user_level) {
 }
 
 bool CheckLevelOpenAndPrompt(int32_t id, bool alert) {
-    std::string desc;
-    if (CheckLevelOpen(id, desc)) return true;
-    if (alert) toast(desc);
-    return false;
+    return LevelOpenConfig::CheckLevelOpenAndPrompt(levelOpenId(id), alert);
 }
 
 bool CheckFunctionAndLevelOpen(int32_t id, const std::string& function_name, const std::string& param) {

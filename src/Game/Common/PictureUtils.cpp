@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/core/PathConst.h"
 
 namespace Utils {
 
@@ -22,6 +23,10 @@ engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t own
 
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key) {
     return loadSprite(kMoneyFolder + std::to_string(money_type) + ".png", owner_key);
+}
+
+engine::Shared<engine::Sprite> loadNumber(int32_t num, int64_t owner_key) {
+    return loadSprite(std::string(Tavrel::PathConst::PATH_NUMBER) + std::to_string(num) + ".png", owner_key);
 }
 
 }  // namespace Utils

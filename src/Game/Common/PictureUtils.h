@@ -23,5 +23,7 @@ engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key);
 // The icon of a money kind: "<kind>.png" in the money folder.
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key);
+// The picture of a number drawn in the digit style: "<num>.png" in the digit folder.
+engine::Shared<engine::Sprite> loadNumber(int32_t num, int64_t owner_key);
 
 }  // namespace Utils

@@ -26,7 +26,8 @@ std::string GetSubStringByByteLength(std::string_view text, int width) {
         ++taken;
     }
     if (taken == 0 && !units.empty()) taken = 1;
-    if (taken > 0 && taken < units.size() && isHighSurrogate(units[taken - 1])) --taken;
+    // A cut inside a pair drops the half character, unless it is the only one: the whole of it is kept.
+    if (taken > 0 && taken < units.size() && isHighSurrogate(units[taken - 1])) taken = taken == 1 ? 2 : taken - 1;
     return engine::fromUtf16(std::u16string_view(units).substr(0, taken));
 }
 

@@ -14,7 +14,7 @@ namespace Utils {
 
 // Takes UTF-16 units from the start while the running width is below `width`, ASCII letters and digits
 // counting 1 and every other unit 2; the unit that reaches the width is still taken. A cut never ends inside
-// a surrogate pair: a trailing half character is dropped.
+// a surrogate pair: a trailing half character is dropped, but a text's first character is always kept whole.
 std::string GetSubStringByByteLength(std::string_view text, int width);
 
 // "1h05m07s"-style durations with the words "TIME_HOUR", "TIME_MINUTE", "TIME_SECOND", or ":" without words

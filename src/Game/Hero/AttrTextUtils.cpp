@@ -26,20 +26,25 @@ std::string getStrAttrType(int32_t attr_type_type, int32_t attr_type, bool merge
 std::string GetAttrValueShow(int32_t attr_type_type, int32_t attr_type, int32_t attr_value) {
     using ServerShared::AttributeType;
     switch (static_cast<AttributeType>(attr_type_type)) {
-        case AttributeType::BASE:
-            return std::to_string(attr_value);
         case AttributeType::FIGHT:
             return AttributeShow::GetAttrFightValueShow(attr_type, attr_value);
         case AttributeType::SPECIAL:
             return AttributeShow::GetAttrSpecialValueShow(attr_type, attr_value);
         default:
-            return {};
+            return std::to_string(attr_value);
     }
 }
 
 std::string GetStrAttrValueShow(int32_t attr_type_type, int32_t attr_type, int32_t attr_value, bool) {
-    std::string value = GetAttrValueShow(attr_type_type, attr_type, attr_value);
-    return value.empty() ? value : " + " + value;
+    using ServerShared::AttributeType;
+    switch (static_cast<AttributeType>(attr_type_type)) {
+        case AttributeType::BASE:
+        case AttributeType::FIGHT:
+        case AttributeType::SPECIAL:
+            return " + " + GetAttrValueShow(attr_type_type, attr_type, attr_value);
+        default:
+            return {};
+    }
 }
 
 std::string GetStrAttrShow(int32_t attr_type_type, int32_t attr_type, int32_t attr_value, bool merge_attack) {

@@ -1,5 +1,6 @@
 #include "Game/OutlandAnimal/AnimalConfigs.h"
 
+#include "Game/Common/VoiceClip.h"
 #include "Game/Item/Thing.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "engine/core/Log.h"
@@ -238,8 +239,5 @@ std::vector<AnimalSkinCondition> OutlandAnimalSkinUnlockConfigManager::GetCondit
 
 std::string GetAnimalSpineSoundName(int32_t skin_cid) {
     auto row = OutlandAnimalSkinUnlockConfig::Get(skin_cid);
-    if (!row || row->audio_folder_name.empty() || row->audio_name.empty() || row->audio_random_count < 1) return {};
-    if (row->audio_random_count == 1) return row->audio_folder_name + "/" + row->audio_name + ".ogg";
-    int variant = Tavrel::MathUtil::random(1, row->audio_random_count + 1);
-    return row->audio_folder_name + "/" + row->audio_name + std::to_string(variant) + ".ogg";
+    return row ? Utils::VoiceClipPath(row->audio_folder_name, row->audio_name, row->audio_random_count) : std::string();
 }

@@ -1,14 +1,12 @@
 // The skins answer for a hero's looks, and ask for the skins again once a hero was composed, since it may bring
 // its own.
 
-#include <fmt/format.h>
-
 #include <optional>
 
+#include "Game/Common/VoiceClip.h"
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -25,10 +23,7 @@ std::string avatar(int32_t skin_cid) {
 
 std::string voice(int32_t skin_cid) {
     engine::Ptr<HeroSkinUnlockConfig> row = HeroSkinUnlockConfig::Get(skin_cid);
-    if (!row || row->audio_folder_name.empty() || row->audio_name.empty() || row->audio_random_count < 1) return {};
-    if (row->audio_random_count == 1) return row->audio_folder_name + "/" + row->audio_name + ".ogg";
-    const int variant = engine::Random::global().range(1, row->audio_random_count + 1);
-    return fmt::format("{0}/{1}{2}.ogg", row->audio_folder_name, row->audio_name, variant);
+    return row ? Utils::VoiceClipPath(row->audio_folder_name, row->audio_name, row->audio_random_count) : std::string();
 }
 
 std::optional<std::string> figure(int32_t skin_cid) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Game/Common/PackageUtils.h"
 #include "Game/Player/User.h"
 #include "app/ClientGameTables.h"
 #include "app/ClientNetHost.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/Device.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/net/NetHost.h"
 #include "protocol/GameTables.h"
@@ -20,6 +22,18 @@ TEST(ClientNetHost, AnswersTheNetLayerFromTheGame) {
     host.setOnlineTime(590);
     EXPECT_EQ(host.onlineTime(), 590);
     EXPECT_EQ(host.text("NO_SUCH_KEY_ANYWHERE"), "NO_SUCH_KEY_ANYWHERE");
+}
+
+TEST(ClientNetHost, TheKoreanEditionMarksItsPackageVersion) {
+    app::installNetHost();
+    auto& host = Tavrel::NetHost::get();
+    engine::Settings::instance().set("app.package_version", "1.4.0");
+    engine::device().packageName = "com.corvala.client";
+    Utils::ResetIsKorPackage();
+    EXPECT_EQ(host.packageVersion(), "1.4.0");
+    engine::device().packageName = Utils::kKorPackageId;
+    Utils::ResetIsKorPackage();
+    EXPECT_EQ(host.packageVersion(), "kr1.4.0");
 }
 
 TEST(ClientGameTables, TheFormulasReadTheGlobalTable) {

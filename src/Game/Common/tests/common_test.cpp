@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "CommonProtocol.pb.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/VoiceClip.h"
 #include "engine/util/Utf8.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
@@ -42,6 +46,19 @@ TEST(SignatureCut, WidthsOverUtf16UnitsAndNoHalfCharacter) {
         EXPECT_EQ(cut, c.cut) << c.text;
         EXPECT_EQ(engine::fromUtf16(engine::toUtf16(cut)), cut);
     }
+    EXPECT_EQ(Utils::GetSubStringByByteLength("ab中文", 3), "ab中");
+    EXPECT_EQ(Utils::GetSubStringByByteLength("😀b", 1), "😀") << "a non-empty text keeps its first character";
+    EXPECT_EQ(Utils::GetSubStringByByteLength("x", 0), "x");
+}
+
+TEST(TextHelpers, VoiceClipsAndTheirNumberedVariants) {
+    EXPECT_EQ(Utils::VoiceClipPath("HeroVoice", "hello", 1), "HeroVoice/hello.ogg");
+    for (const auto& [folder, name, count] :
+         {std::tuple{"", "hello", 1}, {"HeroVoice", "", 1}, {"HeroVoice", "hello", 0}})
+        EXPECT_EQ(Utils::VoiceClipPath(folder, name, count), "") << folder << "/" << name << " " << count;
+    std::set<std::string> heard;
+    for (int i = 0; i < 200; ++i) heard.insert(Utils::VoiceClipPath("HeroVoice", "hello", 3));
+    EXPECT_EQ(heard, (std::set<std::string>{"HeroVoice/hello1.ogg", "HeroVoice/hello2.ogg", "HeroVoice/hello3.ogg"}));
 }
 
 TEST(Prompts, VipLimitKeys) {

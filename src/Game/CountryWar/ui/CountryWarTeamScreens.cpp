@@ -47,7 +47,6 @@ constexpr float kOwnIconScale = 0.7f;
 constexpr float kRowIconScale = 0.56f;
 constexpr int32_t kThingMoney = 1;
 constexpr int32_t kMoneyGold = 2;
-constexpr const char* kDigits = "Assets/Textures/UIResources/Common/~pictures/Digit/";
 constexpr const char* kHeroIcon = "Template/IconHero02UITpl";
 
 CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
@@ -242,7 +241,7 @@ void ItemCWEmbattleTeamUITpl::SetContent(int32_t city_id, const CountryWarTeamPt
     cw::setText(c_text_user_name, team->user_name());
     cw::setText(c_text_fightpower, CountryWarUtils::GetTeamTotalFightValue(team->heros_result().hero_infos()));
     cw::show(c_button_up, order != 1);
-    auto digit = [this](int d) { return Utils::loadSprite(kDigits + std::to_string(d) + ".png", ownerKey()); };
+    auto digit = [this](int d) { return Utils::loadNumber(d, ownerKey()); };
     if (order <= 9) {
         cw::show(c_image_index_1, false);
         if (c_image_index_2) c_image_index_2->setSprite(digit(order));

@@ -14,9 +14,6 @@
 
 namespace {
 const BagTabPanel kGemTab{BagTab::TAB_GEM, &BagTabs::bindOn<PanelBagGem>};
-
-constexpr const char* kMoneyIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
-
 }  // namespace
 
 void PanelBagGem::OnShow() {
@@ -43,9 +40,8 @@ void PanelBagGem::refresh(const engine::Any&) {
     }
     if (c_text_count) c_text_count->setText(std::to_string(User::gem_ticket));
     if (c_image_gem_ticket_icon)
-        c_image_gem_ticket_icon->setSprite(Utils::loadSprite(
-            kMoneyIconFolder + std::to_string(static_cast<int>(ServerShared::MoneyType::GEM_TICKET)) + ".png",
-            static_cast<int>(ownerKey())));
+        c_image_gem_ticket_icon->setSprite(
+            Utils::loadMoneyIcon(static_cast<int32_t>(ServerShared::MoneyType::GEM_TICKET), ownerKey()));
     if (!GemManager::getInstance().dic_gem.empty()) postSound("card_open");
 }
 

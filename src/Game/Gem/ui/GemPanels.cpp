@@ -135,21 +135,7 @@ void GemSlotUITpl::_OnClickButton_click() {
     _func_click(_slot_id);
 }
 
-int32_t PanelGemUITpl::_getCoinAddGemSlotNeed(int32_t n) {
-    const auto& costs = Tavrel::GameCommonConfig::Instance();
-    switch (n) {
-        case 1:
-            return costs.gem_slot1_coin_cost;
-        case 2:
-            return costs.gem_slot2_coin_cost;
-        case 3:
-            return costs.gem_slot3_coin_cost;
-        case 4:
-            return costs.gem_slot4_coin_cost;
-        default:
-            return 0;
-    }
-}
+int32_t PanelGemUITpl::_getCoinAddGemSlotNeed(int32_t n) { return Tavrel::GameCommonConfig::Instance().gemSlotCost(n); }
 
 void PanelGemUITpl::OnAwake() {
     PanelGemUITplGen::OnAwake();

@@ -1,3 +1,4 @@
+#include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
@@ -78,6 +79,11 @@ TEST_F(HeroTables, AttributeTexts) {
     EXPECT_EQ(GetAttrFightValueShow(17, 55), "55");
     EXPECT_EQ(AttributeShow::GetAttrSpecialValueShow(1, 1000), "100%");
     EXPECT_EQ(AttributeShow::GetAttrSpecialValueShow(10, 125), "125");
+    EXPECT_EQ(Utils::GetAttrValueShow(0, 1, 5), "5") << "a kind without its own form is written whole";
+    EXPECT_EQ(Utils::GetAttrValueShow(3, 1, 5), "0.5%");
+    EXPECT_EQ(Utils::GetStrAttrValueShow(1, 1, 5, false), " + 5");
+    EXPECT_EQ(Utils::GetStrAttrValueShow(0, 1, 5, false), "");
+    EXPECT_EQ(Utils::GetStrAttrShow(0, 1, 5, false), "");
 
     EXPECT_EQ(AttributeParse("2:3:40", false).small_type(), 4);
     EXPECT_EQ(AttributeParse("2:3:40", true).small_type(), 3);

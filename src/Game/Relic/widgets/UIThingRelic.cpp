@@ -8,8 +8,6 @@
 namespace {
 const Tavrel::ScreenClass<UIThingRelic> kRelicIcon{"Common/Tpl/UIThingUITpl"};
 
-constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
-
 template <class T>
 void show(const engine::Ref<T>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
@@ -45,7 +43,7 @@ void UIThingRelic::ShowQualityLevelOnly(int32_t quality_level, float alpha) {
         static_cast<ServerShared::HeroQualityLevel>(quality_level));
     if (c_image_quality_bg)
         c_image_quality_bg->setSprite(ItemSprites::loadNow(
-            std::string(kQualityBgFolder) + "img_item_quality_bg" + std::to_string(static_cast<int>(quality)) + ".png",
+            QualityBgPath(static_cast<int>(ServerShared::ThingType::Relic), static_cast<int>(quality)),
             static_cast<int>(ownerKey())));
     _SetAlpha(0, alpha);
 }
