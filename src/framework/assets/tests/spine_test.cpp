@@ -101,14 +101,14 @@ TEST_F(SpineTest, ReleasedFiguresAreParkedAndTheOldestBeyondTheSizeIsDestroyed) 
     }
     frame();
     EXPECT_FALSE(firstNode) << "the eleventh key pushes out the least recent";
-    EXPECT_EQ(SpineManager::cache()->size(), 10u);
+    EXPECT_EQ(SpineManager::cache()->Count(), 10u);
 
     // Making a figure whose key is parked drops the parked copy, and it must not linger hidden.
     engine::Ref<engine::Node> parked = nodes[9];
     m.getSpine("h10", parent);
     frame();
     EXPECT_FALSE(parked);
-    EXPECT_EQ(SpineManager::cache()->size(), 9u);
+    EXPECT_EQ(SpineManager::cache()->Count(), 9u);
 }
 
 TEST_F(SpineTest, BackgroundsPerCanvas) {
