@@ -23,6 +23,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/GameScene.h"
+#include "framework/core/HiddenLayer.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/StringUtil.h"
 #include "framework/core/TimeUtil.h"
@@ -32,6 +33,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
 #include "framework/ui/UITemplateSource.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -40,6 +42,7 @@
 #include "platform/GameSDKBridge.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/ServerCall.h"
+#include "update/UpdatePatchInfo.h"
 #include "update/VersionProxy.h"
 #include "update/VersionSystem.h"
 
@@ -202,6 +205,29 @@ class AssetsRequests : public Tavrel::ICommonFormFields, public Tavrel::IGameReq
     }
 };
 
+// What a screen loads while a scene is shown belongs to that scene and is released when the scene goes.
+class TopSceneOwner : public Tavrel::ITopScene {
+  public:
+    std::optional<int> topSceneKey() const override {
+        Tavrel::UIScene* top = Tavrel::SceneManager::instance().PeekScene();
+        if (!top) return std::nullopt;
+        return static_cast<int>(top->ownerKey());
+    }
+};
+
+// Parked instances wait under the UI's hidden layer; a full-screen scene is hidden by its own hook.
+class UiLayers : public Tavrel::IUiLayers {
+  public:
+    engine::Node* hiddenLayer() const override { return Tavrel::HiddenLayer::root(); }
+    bool hideIfScene(engine::Node* node) const override {
+        if (!node) return false;
+        auto scene = node->getComponent<Tavrel::UIScene>();
+        if (!scene) return false;
+        scene->OnHideScene();
+        return true;
+    }
+};
+
 // A video mutes what plays and restores it after.
 void postAdSound(const std::string& event) {
     auto* audio = Tavrel::AudioManager::Instance();
@@ -262,6 +288,12 @@ void installHosts() {
     static AssetsRequests assetsRequests;
     Tavrel::AssetsHost::setCommonFormFields(&assetsRequests);
     Tavrel::AssetsHost::setGameRequests(&assetsRequests);
+    static const TopSceneOwner topScene;
+    Tavrel::AssetsHost::setTopScene(&topScene);
+    static const UiLayers uiLayers;
+    Tavrel::AssetsHost::setUiLayers(&uiLayers);
+    // The start-up lists last run's patched files before the updater starts, so the indexes are plugged now.
+    Tavrel::AssetsHost::setPatchInfo(&Tavrel::UpdatePatchInfo::Instance());
     LoginStartup::add("DynamicConfigManager.RefreshAllConfig",
                       [] { Singleton<Tavrel::DynamicConfigManager>::Instance().RefreshAllConfig(); });
     CommonNotifyListener::installProgress();

@@ -17,7 +17,7 @@ namespace app {
 namespace {
 
 // Packed layouts are shared by every screen; they belong to no screen's asset owner.
-constexpr int kLayoutOwnerKey = 1;
+constexpr int kLayoutOwnerKey = Tavrel::AssetManager::kNoOwner;
 constexpr float kLinkFontSize = 26;
 
 engine::layout::Element toElement(const engine::TemplateNode& node) {

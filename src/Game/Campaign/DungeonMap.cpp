@@ -18,7 +18,7 @@ const engine::Registered<engine::Component, DungeonMap> kRegistered{"DungeonMap"
 const FightMap kFightMap{&DungeonMap::showOn};
 
 // The map's picture and scene belong to the process, not to a screen.
-constexpr int kMapOwnerKey = 1;
+constexpr int kMapOwnerKey = Tavrel::AssetManager::kNoOwner;
 constexpr int kChannels = 4;
 
 engine::Ref<DungeonMap> g_scene;

@@ -6,14 +6,30 @@
 #include "Game/Player/User.h"
 #include "app/AppHosts.h"
 #include "engine/core/Settings.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/AssetsHost.h"
+#include "framework/assets/FilePathHelper.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/StringUtil.h"
+#include "framework/ui/SceneManager.h"
+#include "framework/ui/tests/UITestKit.h"
 #include "platform/AdsManager.h"
 #include "platform/ServerCall.h"
 #include "update/VersionProxy.h"
 #include "update/VersionSystem.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace {
+
+struct HostsPage : Tavrel::UIScene {
+    int hidden = 0;
+    void OnHideScene() override { ++hidden; }
+};
+const Tavrel::ScreenClass<HostsPage> kHostsPage{"Test/HostsPage"};
 
 std::string field(const Tavrel::HttpForm& form, const std::string& name) {
     for (const auto& [key, value] : form)
@@ -71,6 +87,48 @@ TEST(AppHosts, AdsFollowTheEnteredServerEntry) {
     EXPECT_TRUE(AdsManager::Instance().IsAdsOpen());
     User::entry_id = 1;
     EXPECT_FALSE(AdsManager::Instance().IsAdsOpen());
+}
+
+// Whatever a screen loads while a scene is shown is the scene's, released with it; -1 stays nobody's.
+TEST(AppHosts, AssetsLoadedUnderASceneBelongToIt) {
+    app::installHosts();
+    uitest::setUp({});
+    uitest::addTemplate("Test/HostsPage", {{"Text_title"}});
+    auto& assets = Tavrel::AssetManager::Instance();
+    assets.LoadSync("Assets/GameRes/none.png", 7);
+    EXPECT_EQ(assets.loadedCount(7), 1u) << "no scene: the key stays";
+    Tavrel::SceneManager::instance().pushScene<HostsPage>();
+    auto* page = Tavrel::UIManager::instance().GetUI<HostsPage>();
+    ASSERT_TRUE(page);
+    const int sceneKey = static_cast<int>(page->ownerKey());
+    assets.LoadSync("Assets/GameRes/none.png", 7);
+    assets.LoadSync("Assets/GameRes/none.png", Tavrel::AssetManager::kNoOwner);
+    EXPECT_EQ(assets.loadedCount(7), 1u);
+    EXPECT_EQ(assets.loadedCount(sceneKey), 1u);
+    EXPECT_EQ(assets.loadedCount(Tavrel::AssetManager::kNoOwner), 1u);
+
+    // A parked copy of a full-screen scene is hidden by its own hook, anything else is moved to the hidden layer.
+    EXPECT_TRUE(Tavrel::AssetsHost::hideIfScene(page->node()));
+    EXPECT_EQ(page->hidden, 1);
+    EXPECT_FALSE(Tavrel::AssetsHost::hideIfScene(engine::Node::create("plain")));
+}
+
+// The start-up lists last run's patched files before the updater starts, so a patch already installed is used
+// from the first package that opens.
+TEST(AppHosts, TheFirstPatchedFileListSeesInstalledPatches) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("hosts-patch-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    Tavrel::FilePathHelper::setFolders(root.string(), (root / "shipped").string());
+    fs::create_directories(fs::path(Tavrel::FilePathHelper::PATCH_GAME_RES_DIR()) / "assets/gameres");
+    std::ofstream(fs::path(Tavrel::FilePathHelper::PATCH_GAME_RES_DIR()) / "assets/gameres/ui.ab") << "x";
+    std::ofstream(Tavrel::FilePathHelper::PATCH_FILES_INFO_FILE())
+        << "assets/gameres/ui.ab," << Tavrel::VersionSystem::GetCurClientVersion().ver_str() << "\n";
+    app::installHosts();
+    Tavrel::FilePathHelper::InitPatchDict();
+    EXPECT_EQ(Tavrel::FilePathHelper::GetFilePathAbsolute("assets/gameres/ui.ab"),
+              Tavrel::FilePathHelper::PATCH_GAME_RES_DIR() + "assets/gameres/ui.ab");
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetPackage.h"
 #include "framework/assets/ILoadManager.h"
 #include "framework/assets/InsertionTable.h"
+#include "framework/core/Constants.h"
 
 namespace Tavrel {
 
@@ -19,7 +20,7 @@ class AssetBundleLoadManager : public ILoadManager {
   public:
     static AssetBundleLoadManager& Instance();
     static constexpr int MAX_LOADING_COUNT = 10;
-    static constexpr std::uint64_t AB_OFFSET = 772;
+    static constexpr std::uint64_t AB_OFFSET = Const::AB_OFFSET;
 
     bool log = false;
 

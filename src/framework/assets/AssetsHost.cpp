@@ -1,7 +1,7 @@
 #include "framework/assets/AssetsHost.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
+#include "framework/core/HiddenLayer.h"
 
 namespace Tavrel::AssetsHost {
 
@@ -29,17 +29,7 @@ std::vector<std::pair<std::string, std::string>> commonFormFields() {
     return g_fields ? g_fields->commonFields() : std::vector<std::pair<std::string, std::string>>{};
 }
 
-engine::Node* hiddenLayer() {
-    if (g_layers) return g_layers->hiddenLayer();
-    static engine::Ref<engine::Node> standIn;
-    if (!standIn) {
-        engine::Node* node = engine::Node::create("HiddenLayer");
-        node->setPersistent(true);
-        node->setActive(false);
-        standIn = node;
-    }
-    return standIn.get();
-}
+engine::Node* hiddenLayer() { return g_layers ? g_layers->hiddenLayer() : HiddenLayer::root(); }
 
 bool hideIfScene(engine::Node* node) { return g_layers && g_layers->hideIfScene(node); }
 

@@ -81,7 +81,7 @@ const IPatchInfo* patchInfo();  // null when none is plugged in
 bool isReview();
 std::optional<int> topSceneKey();
 std::vector<std::pair<std::string, std::string>> commonFormFields();
-// The hidden layer, or a persistent inactive stand-in node while no UI framework is plugged in.
+// The hidden layer: the UI's HIDE layer once the layers are built, before that the pools' inactive stand-in.
 engine::Node* hiddenLayer();
 bool hideIfScene(engine::Node* node);
 

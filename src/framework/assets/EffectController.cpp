@@ -273,6 +273,8 @@ engine::Ptr<EffectController> EffectPool::Spawn(bool ignoreTimeScale, float begi
             parked->Root()->setActive(true);
             parked->ignoreTimeScale = ignoreTimeScale;
             parked->Init();
+            // An instance returned in the middle of its play ends that play here, so that this one starts afresh.
+            parked->StopFX();
             parked->PlayFX(beginTime, endTime);
             spawnFXs.emplace_back(parked);
             return parked;

@@ -1,6 +1,7 @@
 #pragma once
-// The older resource-group scheme and the small shared records of the asset layer: preload requests, the assets
-// version record, resource groups and the loaders filed by group (templates, pictures, config texts).
+// The older resource-group scheme and the small shared records of the asset layer: the assets version record,
+// resource groups and the loaders filed by group (templates, pictures, config texts). A module's preload request
+// is the scene layer's (GameScene.h).
 
 #include <map>
 #include <memory>
@@ -15,34 +16,6 @@
 #include "framework/assets/ILoadManager.h"
 
 namespace Tavrel {
-
-enum class AssetLoadType { COMMON = 1, OBJECTTEMPLATE = 3 };
-
-class IAssetLoaderReceiver {
-  public:
-    virtual ~IAssetLoaderReceiver() = default;
-    virtual void OnAssetLoadReceive(const std::string& url, const engine::AssetPtr& asset_data, AssetType type,
-                                    const std::shared_ptr<void>& param) = 0;
-    virtual void OnAssetLoadError(const std::string& url, const std::shared_ptr<void>& info) = 0;
-    virtual void OnAssetLoadProgress(const std::string& url, const std::shared_ptr<void>& info, float progress,
-                                     int bytesLoaded, int bytesTotal) = 0;
-};
-
-struct AssetLoadInfo {
-    AssetLoadInfo(std::string asset_path, std::shared_ptr<void> info, IAssetLoaderReceiver* receiver,
-                  AssetLoadType type, AssetType asset_type)
-        : asset_path(std::move(asset_path)),
-          info(std::move(info)),
-          receiver(receiver),
-          type(type),
-          asset_type(asset_type) {}
-    std::string asset_path;
-    std::shared_ptr<void> info;
-    IAssetLoaderReceiver* receiver;
-    AssetLoadType type;
-    AssetType asset_type;
-    engine::AssetPtr asset;
-};
 
 struct AssetBundleInfo {
     std::int64_t size = 0;

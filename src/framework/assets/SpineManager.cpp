@@ -27,6 +27,14 @@ engine::Node* nodeOf(ISpineHero* hero) {
     return component ? component->node() : nullptr;
 }
 
+// A new instance of a parked key takes its place: the parked one is destroyed, so hidden copies never pile up.
+void dropParked(ParkedViews* cache, const std::string& key) {
+    if (!cache) return;
+    engine::Component* parked = cache->Get(key);
+    cache->Remove(key);
+    if (parked && !parked->node()->destroying()) parked->node()->destroy();
+}
+
 }  // namespace
 
 SpineManager& SpineManager::getInstance() {
@@ -34,7 +42,9 @@ SpineManager& SpineManager::getInstance() {
     return *instance;
 }
 
-void SpineManager::Initialize(std::size_t lru_size) { _lru_list = std::make_unique<ParkingCache>(lru_size); }
+void SpineManager::Initialize(std::size_t lru_size) {
+    _lru_list = std::make_unique<ParkedViews>(static_cast<int>(lru_size));
+}
 
 std::string SpineManager::cacheKey(const std::string& spine_name, bool low_quality) {
     return low_quality ? "low_" + spine_name : spine_name;
@@ -57,7 +67,7 @@ ISpineHero* SpineManager::getSpine(const std::string& spine_name, engine::Node* 
     if (!loaded) loaded = templates.LoadSync(kFallback, parent);
     if (!loaded) return nullptr;
     ISpineHero* hero = _OnLoadEnd({}, spine_name, parent, loaded, play_idle, type, low_quality);
-    if (_lru_list) _lru_list->Remove(cacheKey(spine_name, low_quality));
+    dropParked(_lru_list.get(), cacheKey(spine_name, low_quality));
     return hero;
 }
 
@@ -82,10 +92,9 @@ ISpineHero* SpineManager::_OnLoadEnd(const LoadEnd& load_end, const std::string&
 
 void SpineManager::destroySpine(ISpineHero*& spine) {
     if (!spine) return;
-    engine::Node* node = nodeOf(spine);
     if (_lru_list)
-        _lru_list->AddToLru(cacheKey(spine->spine_name, spine->low_quality), node);
-    else if (node)
+        _lru_list->AddToLru(cacheKey(spine->spine_name, spine->low_quality), dynamic_cast<engine::Component*>(spine));
+    else if (engine::Node* node = nodeOf(spine))
         node->destroy();
     spine = nullptr;
 }
@@ -106,7 +115,7 @@ void AnimatorList::resume() {
 }
 
 void DynamicBackgroundManager::Initialize(std::size_t lru_size) {
-    _lru_list = std::make_unique<ParkingCache>(lru_size);
+    _lru_list = std::make_unique<ParkedViews>(static_cast<int>(lru_size));
 }
 
 bool DynamicBackgroundManager::SetBg(const std::string& bg_name, engine::Node* cav, bool stop_anim,
@@ -119,7 +128,7 @@ bool DynamicBackgroundManager::SetBg(const std::string& bg_name, engine::Node* c
     if (anim_list) *anim_list = animators;
     if (stop_anim && animators) animators->stop();
     _name[cav->id()] = {bg_name, bg};
-    if (_lru_list) _lru_list->Remove(bg_name);
+    dropParked(_lru_list.get(), bg_name);
     return true;
 }
 
@@ -129,7 +138,11 @@ void DynamicBackgroundManager::ClearBg(engine::Node* cav) {
     if (it == _name.end()) return;
     Info info = it->second;
     _name.erase(it);
-    if (_lru_list) _lru_list->AddToLru(info.bg_name, info.transfrom.get());
+    if (_lru_list) _lru_list->AddToLru(info.bg_name, parkingHandle(info.transfrom.get()));
+}
+
+engine::Component* DynamicBackgroundManager::parkingHandle(engine::Node* bg) {
+    return bg ? bg->getComponent<ObjectTemplateAutoDestory>().get() : nullptr;
 }
 
 engine::Node* DynamicBackgroundManager::shown(engine::Node* cav) {

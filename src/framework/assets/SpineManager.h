@@ -15,9 +15,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "framework/assets/ParkingCache.h"
+#include "framework/core/LeastRecentlyUsed.h"
 
 namespace Tavrel {
+
+// Released figures and backgrounds wait here by key, each held by a component of its root.
+using ParkedViews = LeastRecentlyUsed<std::string, engine::Component>;
 
 enum class SpineMaterialType { NOMRAL = 1, GRAY = 2, UI_DEFAULT = 3 };
 
@@ -35,7 +38,7 @@ class SpineManager {
   public:
     static SpineManager& getInstance();
     static void Initialize(std::size_t lru_size);
-    static ParkingCache* cache() { return _lru_list.get(); }
+    static ParkedViews* cache() { return _lru_list.get(); }
 
     static constexpr const char* kTeenFolder = "Assets/GameRes/SpineObjectTemplates@/Teen/";
     static constexpr const char* kLowFolder = "Assets/GameRes/SpineObjectTemplates@/Low/";
@@ -56,7 +59,7 @@ class SpineManager {
     static std::string figureFile(const std::string& spine_name);
 
   private:
-    static inline std::unique_ptr<ParkingCache> _lru_list;
+    static inline std::unique_ptr<ParkedViews> _lru_list;
 };
 
 // The animators of a background: stop freezes them, resume sets them going again (the component's own start hook
@@ -75,7 +78,7 @@ class DynamicBackgroundManager {
   public:
     static constexpr const char* kFolder = "Assets/GameRes/DungeonMap@/";
     static void Initialize(std::size_t lru_size);
-    static ParkingCache* cache() { return _lru_list.get(); }
+    static ParkedViews* cache() { return _lru_list.get(); }
     // Shows the background on the canvas; false when the name is empty or nothing loads.
     static bool SetBg(const std::string& bg_name, engine::Node* cav, bool stop_anim, AnimatorList** anim_list);
     static void ClearBg(engine::Node* cav);
@@ -86,7 +89,9 @@ class DynamicBackgroundManager {
         std::string bg_name;
         engine::Ref<engine::Node> transfrom;
     };
-    static inline std::unique_ptr<ParkingCache> _lru_list;
+    // The component by which a shown background is parked: the one every template instance carries.
+    static engine::Component* parkingHandle(engine::Node* bg);
+    static inline std::unique_ptr<ParkedViews> _lru_list;
     static inline std::unordered_map<engine::ObjectId, Info> _name;
 };
 

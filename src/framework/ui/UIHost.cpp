@@ -45,7 +45,8 @@ engine::Shared<engine::Sprite> UIHost::loadSprite(const std::string& path, int o
 }
 
 std::string UIHost::loadFont(const std::string& path) {
-    auto font = AssetManager::Instance().LoadSync<engine::FontAsset>(path, 0);
+    // A font serves every screen for the life of the process: it belongs to no owner.
+    auto font = AssetManager::Instance().LoadSync<engine::FontAsset>(path, AssetManager::kNoOwner);
     return font ? font->name() : std::string();
 }
 

@@ -92,7 +92,7 @@ TEST_F(AudioManagerTest, ThirtyAtOnceAndTheThirtyFirstIsDropped) {
     EXPECT_EQ(m->despawnedCount(), 30u);
 }
 
-TEST_F(AudioManagerTest, PlayingByNameStopsOthersAndNamesMatchAsSpecified) {
+TEST_F(AudioManagerTest, PlayingByNameStopsOthersAndOnlyLookupsIgnoreCase) {
     int endedA = 0;
     m->PlaySound(
         "story/a.ogg", false, 1, 0, [&](auto&) { ++endedA; }, nullptr, 0, false);

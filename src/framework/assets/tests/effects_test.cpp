@@ -85,6 +85,25 @@ TEST_F(EffectTest, PartsFollowTheBeginAndEndTimes) {
     EXPECT_FALSE(trail->enabled()) << "a negative end time never starts a part";
 }
 
+// Screens return effects that are still playing when they close; the next spawn of the parked instance must
+// play it again from its start, not carry on with the old play's clock.
+TEST_F(EffectTest, AnInstanceReturnedWhilePlayingPlaysAgainFromItsStartWhenReused) {
+    auto pool = EffectPool::create(engine::Node::create("Pool"), makeTemplate(0));
+    auto fx = pool->Spawn();
+    fx->loop = false;
+    fx->life(2.05f);
+    frames(15);
+    ASSERT_EQ(fx->stage(), EffectController::_STAGE::PLAYING);
+    fx->DestroyFX();
+    auto again = pool->Spawn();
+    ASSERT_EQ(again.get(), fx.get());
+    EXPECT_FLOAT_EQ(again->playingTime(), 0);
+    frames(15);
+    EXPECT_EQ(again->stage(), EffectController::_STAGE::PLAYING) << "1.5 s into a 2 s life";
+    frames(6);
+    EXPECT_EQ(again->stage(), EffectController::_STAGE::STOPPING);
+}
+
 TEST_F(EffectTest, TrailsDelayReuseAndClearingMayReleaseThePool) {
     auto pool = EffectPool::create(engine::Node::create("Pool"), makeTemplate(0.8f));
     int cleared = 0;

@@ -6,6 +6,7 @@
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/SpineManager.h"
+#include "framework/ui/LayerManager.h"
 
 using namespace Tavrel;
 
@@ -78,6 +79,7 @@ TEST_F(SpineTest, VariantsAndFallback) {
 }
 
 TEST_F(SpineTest, ReleasedFiguresAreParkedAndTheOldestBeyondTheSizeIsDestroyed) {
+    LayerManager::instance().resetLayers();
     SpineManager::Initialize(10);
     ISpineHero* first = m.getSpine("h0", parent);
     ISpineHero* second = m.getSpine("h0", parent);
@@ -89,7 +91,7 @@ TEST_F(SpineTest, ReleasedFiguresAreParkedAndTheOldestBeyondTheSizeIsDestroyed) 
     frame();
     EXPECT_TRUE(firstNode) << "the first stays parked";
     EXPECT_FALSE(secondNode) << "a second of the same key is destroyed";
-    EXPECT_EQ(firstNode->parent(), AssetsHost::hiddenLayer());
+    EXPECT_EQ(firstNode->parent(), LayerManager::instance().getLayer(LayerType::HIDE)) << "the UI's hidden layer";
 
     std::vector<engine::Ref<engine::Node>> nodes;
     for (int i = 1; i <= 10; ++i) {
@@ -99,14 +101,14 @@ TEST_F(SpineTest, ReleasedFiguresAreParkedAndTheOldestBeyondTheSizeIsDestroyed) 
     }
     frame();
     EXPECT_FALSE(firstNode) << "the eleventh key pushes out the least recent";
-    EXPECT_EQ(SpineManager::cache()->size(), 10u);
+    EXPECT_EQ(SpineManager::cache()->Count(), 10u);
 
     // Making a figure whose key is parked drops the parked copy, and it must not linger hidden.
     engine::Ref<engine::Node> parked = nodes[9];
     m.getSpine("h10", parent);
     frame();
     EXPECT_FALSE(parked);
-    EXPECT_EQ(SpineManager::cache()->size(), 9u);
+    EXPECT_EQ(SpineManager::cache()->Count(), 9u);
 }
 
 TEST_F(SpineTest, BackgroundsPerCanvas) {
