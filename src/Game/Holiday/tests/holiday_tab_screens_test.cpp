@@ -103,7 +103,8 @@ class HolidayTabScreens : public herotest::HeroScreens {
     template <class Panel>
     Panel* openTab(ActivityHolidayTab tab) {
         openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(tab));
-        playertest::frames(5);
+        // The tab asks the server for its own state on show; its reply must land before a test sets its own.
+        playertest::settle();
         auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayUIScene>();
         return scene && scene->shownPanel() ? dynamic_cast<Panel*>(scene->shownPanel()) : nullptr;
     }
