@@ -16,15 +16,19 @@
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
 #include "Game/Holiday/ui/ActivityHolidayUIScene.h"
+#include "Game/Holiday/ui/HolidayCustomGift.h"
 #include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayExchangeDialog.h"
 #include "Game/Item/GoodsManager.h"
+#include "Game/Item/widgets/UIThingSelectable.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Rank/RankProxy.h"
 #include "VersionProtocol.pb.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/TransportRetry.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/tests/UITestKit.h"
@@ -676,4 +680,161 @@ TEST_F(HolidaySceneTest, OkSendsTheExchangeAndClosesTheDialog) {
     EXPECT_EQ(exchangeOnce<ExchangeHolidayCopyUIDialog>(*this, HolidayEventId::COPY), (std::pair{2, false}));
     EXPECT_EQ(sent(holidayVariant(HolidayEventId::HOLIDAY).path("exchange")).size(), 1u);
     EXPECT_EQ(sent(holidayVariant(HolidayEventId::COPY).path("exchange")).size(), 1u);
+}
+
+namespace {
+
+// The panel the event's scene shows now.
+Tavrel::UITemplate* shownPanel(HolidayEventId id) {
+    HolidayTabPanel* panel = nullptr;
+    if (id == HolidayEventId::HOLIDAY) {
+        if (auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayUIScene>()) panel = scene->shownPanel();
+    } else if (auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayCopyUIScene>()) {
+        panel = scene->shownPanel();
+    }
+    return panel ? panel->tpl() : nullptr;
+}
+
+// The page under the scene, so that each open shows the scene anew.
+struct HolidayCorePage : Tavrel::UIScene {};
+const Tavrel::ScreenClass<HolidayCorePage> kCorePage{"Shot/HolidayCorePage"};
+
+void openOverAPage(HolidayEventId id, Tab tab) {
+    shotkit::addPlainPage("Shot/HolidayCorePage", engine::Color::rgba8(30, 26, 46));
+    Tavrel::SceneManager::instance().pushScene<HolidayCorePage>();
+    openHolidayScene(id, static_cast<int>(tab));
+    uitest::frames(3);
+}
+
+// A tap on a pooled item cell that has no key of its own.
+void tapCell(Game::UIThingSelectable* cell) {
+    engine::PointerEventData e;
+    e.pointerCurrent = cell->node();
+    cell->onClickDown(e);
+    cell->onClickUp(e);
+    uitest::frames(1);
+}
+
+template <class Dialog>
+void takeBackTheSecondPick(HolidayEventId id) {
+    HolidayProxy& proxy = HolidayEvent::get(id).proxy;
+    auto* gift = proxy.custom_gifts_config.add_gifts();
+    gift->set_id(31);
+    gift->set_first_rewards("1:1:100|1:2:10");
+    gift->set_second_rewards("1:2:20|1:2:30");
+    proxy.SetCustomSelect(31, "", "1:2:20");
+    openHolidayCustomGift(id, 31, 2, {});
+    uitest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<Dialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->editingFirst());
+    Game::UIThingSelectable* picked = nullptr;
+    for (Game::UIThingSelectable* cell : dialog->candidates())
+        if (cell->cur_state() == Game::UIThingSelectable::State::Selecting_Arrow) picked = cell;
+    ASSERT_NE(picked, nullptr) << "the saved second pick shows picked";
+    tapCell(picked);
+    EXPECT_TRUE(dialog->selecting_second.empty());
+    EXPECT_TRUE(dialog->editingFirst()) << holidayVariant(id).log_name << ": the empty first slot is chosen next";
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    uitest::frames(2);
+    proxy.custom_gifts_config.Clear();
+}
+
+}  // namespace
+
+// Taking back a pick sends the choosing to the first empty slot, as a new pick does.
+TEST_F(HolidaySceneTest, TakingBackAPickMovesTheChoiceToTheFirstEmptySlot) {
+    takeBackTheSecondPick<CustomizeGiftUIDialog>(HolidayEventId::HOLIDAY);
+    takeBackTheSecondPick<ActivityHolidayCopyCustomizeGiftUIDialog>(HolidayEventId::COPY);
+}
+
+// A sold-out day gift whose refresh time has passed asks for the state on the second's tick, not on every redraw:
+// each state reply redraws the tab, so asking there would ask again at once, reply after reply. (One panel serves
+// both events; the copy's gift panel keeps an asset name that the layouts of this kit are not found by.)
+TEST_F(HolidaySceneTest, ASoldOutDayGiftPastItsRefreshAsksForTheStateOnTheTickOnly) {
+    for (HolidayEventId id : {HolidayEventId::HOLIDAY}) {
+        auto reply = config({{Tab::GIFT, 1}});
+        auto* gift = reply.add_arr_config_gift();
+        gift->set_gift_id(1);
+        gift->set_buy_count(1);
+        gift->set_gift_type(static_cast<int32_t>(ActivityHolidayGiftType::DAY_GIFT));
+        gift->set_reward("1:2:5");
+        store(id, reply);
+        HolidayEvent& event = HolidayEvent::get(id);
+        event.proxy.dic__day_gift_id__buy_count.set(1, 1);
+        event.proxy.next_refresh_day_gift_timestamp = kNow - 5;
+        openOverAPage(id, Tab::GIFT);
+        ASSERT_NE(shownPanel(id), nullptr);
+        for (int i = 0; i < 3; ++i) {
+            Observer::getInstance().update(ObserverCode::ACTIVITY_HOLIDAY_INFO);
+            uitest::frames(1);
+        }
+        EXPECT_EQ(sent(event.variant.path("get_info")).size(), 0u) << event.variant.log_name;
+        uitest::frames(70);
+        EXPECT_GE(sent(event.variant.path("get_info")).size(), 1u) << event.variant.log_name << ": the tick asks";
+        Tavrel::SceneManager::instance().popScene();
+        uitest::frames(3);
+        event.proxy.dic__day_gift_id__buy_count = {};
+        event.proxy.next_refresh_day_gift_timestamp = 0;
+    }
+}
+
+// The remind switch of an exchange row sends the switch and plays no click sound of its own.
+TEST_F(HolidaySceneTest, TheRemindSwitchSendsTheSwitchSilently) {
+    for (HolidayEventId id : kBoth) {
+        auto reply = config({{Tab::GOODS_EXCHANGE, 1}});
+        auto* row = reply.add_arr_config_goods_exchange();
+        row->set_cfg_id(4);
+        row->set_count_max(3);
+        row->set_goods_need("5:10001:3");
+        row->set_reward("1:2:50");
+        store(id, reply);
+        openOverAPage(id, Tab::GOODS_EXCHANGE);
+        Tavrel::UITemplate* panel = shownPanel(id);
+        ASSERT_NE(panel, nullptr);
+        const auto toggles = panel->node()->getComponentsInChildren<engine::Toggle>();
+        ASSERT_EQ(toggles.size(), 1u) << "the row's remind switch";
+        engine::Toggle* toggle = toggles.front();
+        auto* host = dynamic_cast<uitest::RecordingHost*>(&Tavrel::uiHost());
+        ASSERT_NE(host, nullptr);
+        host->sounds.clear();
+        toggle->setIsOn(!toggle->isOn());
+        uitest::frames(1);
+        EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "btn_click"), 0) << holidayVariant(id).log_name;
+        auto seen = sent(holidayVariant(id).path("exchange_remind"));
+        ASSERT_EQ(seen.size(), 1u) << holidayVariant(id).log_name;
+        EXPECT_EQ(seen.back()["cfg_id"], "4");
+        Tavrel::SceneManager::instance().popScene();
+        uitest::frames(3);
+    }
+}
+
+// A custom gift's row shows its three cells side by side in its reward strip, none over another.
+TEST_F(HolidaySceneTest, ACustomGiftsThreeCellsStandSideBySide) {
+    auto reply = config({{Tab::GIFT, 1}});
+    auto* gift = reply.add_arr_config_gift();
+    gift->set_gift_id(3);
+    gift->set_buy_count(2);
+    gift->set_gift_type(static_cast<int32_t>(ActivityHolidayGiftType::CYCLE_GIFT));
+    gift->set_gift_config_id(1);
+    store(HolidayEventId::HOLIDAY, reply);
+    HolidayProxy& proxy = HolidayEvent::holiday().proxy;
+    auto* custom = proxy.custom_gifts_config.add_gifts();
+    custom->set_id(1);
+    custom->set_first_rewards("1:2:300|5:10002:5");
+    custom->set_second_rewards("1:2:200");
+    custom->set_vip_rewards("5:10004:1");
+    proxy.SetCustomSelect(1, "1:2:300", "");
+    openOverAPage(HolidayEventId::HOLIDAY, Tab::GIFT);
+    Tavrel::UITemplate* panel = shownPanel(HolidayEventId::HOLIDAY);
+    ASSERT_NE(panel, nullptr);
+    std::vector<float> xs;
+    for (auto* cell : panel->node()->getComponentsInChildren<Game::UIThingSelectable>())
+        xs.push_back(cell->node()->anchoredPosition().x);
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_LT(xs[0], xs[1]);
+    EXPECT_LT(xs[1], xs[2]);
+    Tavrel::SceneManager::instance().popScene();
+    uitest::frames(3);
+    proxy.custom_gifts_config.Clear();
 }

@@ -1,9 +1,10 @@
 // The holiday tabs on screen over the sample world's configuration and state, for what a pooled or re-entered
 // screen could get wrong: a celebration row reused for a locked row shows its cover again and a missing column
-// shows no cell; a new summon round of another size is built anew rather than turned; the boss scene past the
-// exchange end leaves without loading a figure and its end leaves the shared item icons alone; the point shop
-// closes itself at the tab's end, which is told once; the ranking shows its rows' effects through the list's
-// effect camera only while it is shown.
+// shows no cell; a new summon round larger than the cards on show is built anew, a smaller one turns the cards
+// it has rows for and leaves the others as they were; the boss scene past the exchange end leaves without
+// loading a figure and its end leaves the shared item icons alone; the point shop closes itself at the tab's
+// end, which is told once; the ranking shows its rows' effects through the list's effect camera only while it
+// is shown.
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
@@ -103,7 +104,8 @@ class HolidayTabScreens : public herotest::HeroScreens {
     template <class Panel>
     Panel* openTab(ActivityHolidayTab tab) {
         openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(tab));
-        playertest::frames(5);
+        // The tab asks the server for its own state on show; its reply must land before a test sets its own.
+        playertest::settle();
         auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayUIScene>();
         return scene && scene->shownPanel() ? dynamic_cast<Panel*>(scene->shownPanel()) : nullptr;
     }
@@ -148,7 +150,7 @@ TEST_F(HolidayTabScreens, AReusedRowShowsItsCoverWhenLockedAndAMissingColumnShow
     shot("holiday_celebration_locked_reuse.png");
 }
 
-TEST_F(HolidayTabScreens, ARoundOfAnotherSizeIsBuiltAnewRatherThanTurned) {
+TEST_F(HolidayTabScreens, ALargerRoundIsBuiltAnewRatherThanTurned) {
     // Round 2 of the sample has three rewards; a fourth (needing 250) makes it larger than round 1.
     auto* extra = config.add_arr_config_summon_exchange();
     extra->set_cfg_id(9);
@@ -180,6 +182,33 @@ TEST_F(HolidayTabScreens, ARoundOfAnotherSizeIsBuiltAnewRatherThanTurned) {
         EXPECT_FLOAT_EQ(card->node()->localEuler().x, 0);
     }
     EXPECT_EQ(needs, 150 + 200 + 300 + 250);
+}
+
+TEST_F(HolidayTabScreens, ASmallerRoundTurnsItsCardsByPlaceAndLeavesTheExtraCardReceived) {
+    // Round 2 of the sample loses its reward needing 300: two rows against the three cards of round 1.
+    auto* rows = config.mutable_arr_config_summon_exchange();
+    rows->erase(std::remove_if(rows->begin(), rows->end(), [](const auto& row) { return row.cfg_id() == 6; }),
+                rows->end());
+    info.set_summon_exchange("1:1|2:1");
+    apply();
+    auto* panel = openTab<PanelHolidaySummonExchangeUITpl>(ActivityHolidayTab::SUMMON_EXCHANGE);
+    ASSERT_TRUE(panel);
+    const std::vector<SummonExchangeItemUITpl*> before = panel->cards();
+    ASSERT_EQ(before.size(), 3u);
+    info.set_summon_exchange("1:1|2:1|3:1");
+    event().proxy.onInfoGet(info);
+    playertest::frames(1);
+    Observer::getInstance().update(ObserverCode::HOLIDAY_SUMMON_EXCHANGE_ANIMATION_REFREDH,
+                                   engine::Any(std::string("animation")));
+    playertest::frames(90);
+    EXPECT_EQ(panel->cards(), before) << "the cards on show are turned, not built anew";
+    EXPECT_EQ(panel->beforeRound(), 2);
+    ASSERT_TRUE(before[0]->config() && before[1]->config() && before[2]->config());
+    EXPECT_EQ(before[0]->config()->summon_score_need(), 150);
+    EXPECT_EQ(before[1]->config()->summon_score_need(), 200);
+    EXPECT_EQ(before[2]->config()->summon_score_need(), 100) << "the extra card keeps the finished row";
+    EXPECT_TRUE(shown(before[2], "Button_received"));
+    EXPECT_FALSE(shown(before[0], "Button_received"));
 }
 
 TEST_F(HolidayTabScreens, PastTheExchangeEndTheBossSceneLeavesWithoutAFigure) {

@@ -64,15 +64,18 @@ HolidayNpcRow npcRow(const HolidayConfigStore& config, int32_t npc_id) {
     return row ? *row : HolidayNpcRow{};
 }
 
-// The hero whose name a boss line shows: the id in the first four characters of the NPC's avatar path.
+// The name a boss line shows: that of the hero whose id is the first four characters of the NPC's avatar path;
+// an avatar that names no hero shows the NPC's own name.
 std::string heroNameOf(const HolidayNpcRow& npc) {
-    if (!npc || npc->avatar_path().size() < 4) return {};
+    if (!npc) return {};
     const std::string& path = npc->avatar_path();
     int32_t cid = 0;
-    auto [end, error] = std::from_chars(path.data(), path.data() + 4, cid);
-    if (error != std::errc{} || end != path.data() + 4) return {};
-    auto hero = HeroConfig::Get(cid);
-    return hero ? hero->name() : std::string();
+    if (path.size() >= 4) {
+        auto [end, error] = std::from_chars(path.data(), path.data() + 4, cid);
+        if (error == std::errc{} && end == path.data() + 4)
+            if (auto hero = HeroConfig::Get(cid)) return hero->name();
+    }
+    return Lang::get(npc->name());
 }
 
 // The first item of an item string ("a|b": a).

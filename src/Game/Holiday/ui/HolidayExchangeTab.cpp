@@ -97,8 +97,8 @@ class HolidayExchangeRow : public engine::FreshCloneable<HolidayExchangeRow<Gen>
         Gen::_OnClickButton_receive();
         if (_event && config) openHolidayExchange(_event->variant.id, config, exchange_count);
     }
+    // The switch plays no click sound: it only tells the server.
     void _OnClickToggleCheck_popup_switch(bool on) override {
-        Gen::_OnClickToggleCheck_popup_switch(on);
         if (_event && config) _event->command.requestExchangeGoodsRemind(config->cfg_id(), on);
     }
     void OnDestroyed() override {

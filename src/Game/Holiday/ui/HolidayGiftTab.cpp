@@ -179,19 +179,25 @@ class HolidayGiftItemAwadUITpl
                               });
     }
 
+    // The clock is written at once; only the second's tick asks for the state, as every state reply draws the
+    // row again.
     void startCountdown() {
         Tavrel::Scheduler::getInstance().RegisterSecond({this, &HolidayGiftItemAwadUITpl::OnSecondsUpdate});
-        OnSecondsUpdate();
+        _writeRefreshClock();
     }
     void stopCountdown() {
         Tavrel::Scheduler::getInstance().UnregisterSecond({this, &HolidayGiftItemAwadUITpl::OnSecondsUpdate});
     }
     // A sold-out day gift counts down to the daily refresh, then asks for the state again.
     void OnSecondsUpdate() {
-        if (!_event) return;
+        if (_event && _writeRefreshClock() == 0) _event->command.requestInfo({});
+    }
+    // Writes the time left until the daily refresh; answers it.
+    int32_t _writeRefreshClock() {
+        if (!_event) return 0;
         const int32_t left = std::max(0, _event->proxy.next_refresh_day_gift_timestamp - Tavrel::TimeUtil::now());
         if (c_text_price_buyed) c_text_price_buyed->setText(Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDay));
-        if (left == 0) _event->command.requestInfo({});
+        return left;
     }
 
     HolidayEvent* _event = nullptr;
@@ -404,7 +410,7 @@ void HolidayCustomGiftDialog<Gen>::_OnItemClick(const ThingPtr& thing) {
                        std::to_string(thing->count())
                  : std::string();
     _DisplaySelecting();
-    if (!thing) return;
+    // A pick or a pick taken back alike moves the choosing to the first empty slot.
     if (selecting_first.empty())
         _OnNoThingFirstClick(true);
     else if (selecting_second.empty())

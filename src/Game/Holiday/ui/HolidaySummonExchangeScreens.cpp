@@ -197,8 +197,9 @@ void HolidaySummonExchangePanel<Gen, E, Card>::RefreshUI(const engine::Any& obj)
     bool turn = false;
     if (!obj.empty()) {
         if (n == _before_round) return;
-        // A round of another size than the cards on show is built anew rather than turned.
-        turn = n != rounds && shown.size() == _exchange_item_list.size();
+        // The cards turn by place into the new round's rows; a card the new round has no row for stays as it
+        // is. A round larger than the cards on show has no card for its extra rows, so it is built anew.
+        turn = n != rounds && shown.size() <= _exchange_item_list.size();
     } else if (n != _before_round) {
         for (Card* card : _exchange_item_list)
             if (card) card->SetButtonState();
