@@ -20,6 +20,7 @@
 #include "engine/platform/Window.h"
 #include "engine/text/Text.h"
 #include "framework/core/GameScene.h"
+#include "framework/core/Platform.h"
 #include "framework/ui/UIManager.h"
 #include "platform/AdService.h"
 #include "platform/HostActivity.h"
@@ -184,8 +185,17 @@ TEST_F(ColdStartOutsideDevelopment, ADevelopersServerTurnsTheConsoleOn) {
 // The Korean package waits two seconds on its own picture before the login scene, and its features know it.
 class ColdStartKorean : public ColdStart {
   protected:
-    ColdStartKorean() { extraSettings_ = ", \"device.package\": \"com.ombrel.kvorm\""; }
+    ColdStartKorean() {
+        extraSettings_ = std::string(", \"device.package\": \"") + Tavrel::Platform::kKorPackageId + "\"";
+    }
 };
+
+// The version check names the channel of the package.
+std::string versionCheckChannel(const std::vector<std::string>& calls) {
+    for (const auto& call : calls)
+        if (call.rfind("version/outer/check_version", 0) == 0) return fieldOf(call, "channel");
+    return "<no version check>";
+}
 
 TEST_F(ColdStartKorean, TheLoginSceneFollowsTheWaitingPicture) {
     EXPECT_TRUE(Utils::IsKorPackage());
@@ -197,12 +207,16 @@ TEST_F(ColdStartKorean, TheLoginSceneFollowsTheWaitingPicture) {
     runFor(1.5);
     EXPECT_FALSE(loginPushed()) << "pushed before the two seconds were up";
     EXPECT_TRUE(runUntil(loginPushed, 1.5));
+    EXPECT_TRUE(runUntil([this] { return requested("version/outer/check_version"); }));
+    EXPECT_EQ(versionCheckChannel(requests()), "google_kor");
 }
 
 TEST_F(ColdStart, AnOrdinaryPackageGoesStraightToTheLoginScene) {
     EXPECT_FALSE(Utils::IsKorPackage());
     EXPECT_TRUE(engine::device().screenNeverSleeps);
     ASSERT_NE(Tavrel::GameSceneManager::Instance()->Peek(), nullptr);
+    EXPECT_TRUE(runUntil([this] { return requested("version/outer/check_version"); }));
+    EXPECT_EQ(versionCheckChannel(requests()), "google");
 }
 
 // Minimising or hiding the window, or another window taking the focus, sends the client to the background; it
