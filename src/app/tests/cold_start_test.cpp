@@ -219,7 +219,7 @@ TEST_F(ColdStart, AnOrdinaryPackageGoesStraightToTheLoginScene) {
     EXPECT_EQ(versionCheckChannel(requests()), "google");
 }
 
-// Minimising or hiding the window, or another window taking the focus, sends the client to the background; it
+// Minimising the window, or another window taking the focus, sends the client to the background; it
 // comes back when the window is in sight and has the focus again. The runner logs each change and tells the ad
 // service, once per change however many window events say it.
 TEST_F(ColdStart, GoingToTheBackgroundAndBackIsPassedToTheAdService) {
@@ -241,8 +241,10 @@ TEST_F(ColdStart, GoingToTheBackgroundAndBackIsPassedToTheAdService) {
         Uint8 windowEvent;
         bool paused;  // afterwards
     };
+    // A window that is only hidden and shown again (as a new one is, once) stays in the foreground.
     for (const Step& step :
-         {Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+         {Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, false}, Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, false},
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
           Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true},
           Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, true},  // still minimised
           Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, false}, Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},

@@ -62,7 +62,7 @@ struct Window::Impl {
     std::vector<int> hooks;
     std::map<SDL_FingerID, int> fingers;
     bool textInputOn = false;
-    bool hidden = false;     // minimised or hidden
+    bool hidden = false;     // minimised, or the system sent the client to the background
     bool unfocused = false;  // another window has the focus
     glm::vec4 candidateArea{-1, -1, -1, -1};
 
@@ -149,9 +149,9 @@ struct Window::Impl {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         refreshSize();
                         break;
-                    // Minimised, hidden or without the focus is the desktop's way of going to the background.
+                    // Minimised or without the focus is the desktop's way of going to the background. Hidden
+                    // alone is not: a new window is hidden and shown again once as the desktop maps it.
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
                         setBackground(hidden, true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
