@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "framework/assets/AssetBundleLoadManager.h"
@@ -36,6 +37,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/widgets/FlyImage.h"
+#include "platform/AdService.h"
 #include "platform/Analytics.h"
 #include "platform/GameSDKManager.h"
 #include "update/UpdateClient.h"
@@ -55,6 +57,7 @@ constexpr int kFullVolume = 100;
 }  // namespace
 
 void GameRunner::Initialize() {
+    pauseListener_ = engine::World::instance().addPauseListener([this](bool paused) { OnApplicationPause(paused); });
     Utils::ResetIsKorPackage();
     ThinkingSDKManager::getInstance().Initialize();
     GameSDKManager::getInstance().InitAppsFly();
@@ -145,6 +148,16 @@ void GameRunner::_InitTouchScreenback() {
         Tavrel::PathUtils::getUITplPath("TouchScreenback/TouchScreenFeedback"),
         Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::SYSTEM_POPUP));
     if (!feedback) engine::log::info("InitFlyImage template == null");
+}
+
+void GameRunner::OnApplicationPause(bool paused) {
+    engine::log::info("OnApplicationPauses");
+    platform::adService().onApplicationPause(paused);
+}
+
+void GameRunner::onDestroy() {
+    engine::World::instance().removePauseListener(pauseListener_);
+    SingletonBehaviour::onDestroy();
 }
 
 void GameRunner::start() {

@@ -32,6 +32,8 @@ class IAdService {
     virtual bool isRewardedVideoAvailable() = 0;
     virtual void showRewardedVideo(const std::string& placement) = 0;
     virtual void setListener(Listener listener) = 0;
+    // The application went to the background (true) or came back (false).
+    virtual void onApplicationPause(bool paused) = 0;
 };
 
 class StandinAdService : public IAdService {
@@ -41,6 +43,7 @@ class StandinAdService : public IAdService {
     bool isRewardedVideoAvailable() override { return available_; }
     void showRewardedVideo(const std::string& placement) override;
     void setListener(Listener listener) override { listener_ = std::move(listener); }
+    void onApplicationPause(bool paused) override { calls_.push_back(paused ? "pause true" : "pause false"); }
 
     void setAvailable(bool available) { available_ = available; }
     // What a show plays, one event per frame; by default a watched video: opened, started, ended, rewarded, closed.

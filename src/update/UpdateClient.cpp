@@ -57,7 +57,7 @@ std::string UpdateClient::client_base_version() const { return platform::appVers
 std::string UpdateClient::res_version() const { return Tavrel::VersionSystem::localLastResVersion().ver_str(); }
 
 std::string UpdateClient::requestChannel() {
-    return Tavrel::Platform::getPackageName() == kKorPackage ? "google_kor" : "google";
+    return Tavrel::Platform::getPackageName() == Tavrel::Platform::kKorPackageId ? "google_kor" : "google";
 }
 
 void UpdateClient::CheckVersion(std::function<void(bool)> onUpdateSucc) {

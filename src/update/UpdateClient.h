@@ -17,7 +17,6 @@ enum class Channel { IOS = 0, GOOGLE = 1, STANDALONE = 2, IOS_KOR = 3, GOOGLE_KO
 class UpdateClient : public Tavrel::IUpdateClient {
   public:
     static constexpr int32_t kAskAboveBytes = 5119999;
-    static constexpr const char* kKorPackage = "com.ombrel.kvorm";
 
     static UpdateClient& Instance();
 

@@ -8,7 +8,7 @@ namespace {
 bool is_kor_package = false;
 }
 
-void ResetIsKorPackage() { is_kor_package = Tavrel::Platform::getPackageName() == kKorPackageId; }
+void ResetIsKorPackage() { is_kor_package = Tavrel::Platform::getPackageName() == Tavrel::Platform::kKorPackageId; }
 
 bool IsKorPackage() { return is_kor_package; }
 

@@ -3,8 +3,6 @@
 
 namespace Utils {
 
-inline constexpr const char* kKorPackageId = "com.ombrel.kvorm";
-
 // Reads the application's package id; run once by the start-up sequence.
 void ResetIsKorPackage();
 bool IsKorPackage();

@@ -1,6 +1,8 @@
 // A cold start against the stand-in: start-up calls, the login screen with the sample account's server, then
 // entering the game through the loading screen into the lobby game scene.
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -12,10 +14,15 @@
 #include "Game/Player/User.h"
 #include "app/LoadingScene.h"
 #include "app/LobbyGameScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
 #include "engine/text/Text.h"
 #include "framework/core/GameScene.h"
+#include "framework/core/Platform.h"
 #include "framework/ui/UIManager.h"
+#include "platform/AdService.h"
 #include "platform/HostActivity.h"
 
 namespace coldstart {
@@ -178,8 +185,17 @@ TEST_F(ColdStartOutsideDevelopment, ADevelopersServerTurnsTheConsoleOn) {
 // The Korean package waits two seconds on its own picture before the login scene, and its features know it.
 class ColdStartKorean : public ColdStart {
   protected:
-    ColdStartKorean() { extraSettings_ = ", \"device.package\": \"com.ombrel.kvorm\""; }
+    ColdStartKorean() {
+        extraSettings_ = std::string(", \"device.package\": \"") + Tavrel::Platform::kKorPackageId + "\"";
+    }
 };
+
+// The version check names the channel of the package.
+std::string versionCheckChannel(const std::vector<std::string>& calls) {
+    for (const auto& call : calls)
+        if (call.rfind("version/outer/check_version", 0) == 0) return fieldOf(call, "channel");
+    return "<no version check>";
+}
 
 TEST_F(ColdStartKorean, TheLoginSceneFollowsTheWaitingPicture) {
     EXPECT_TRUE(Utils::IsKorPackage());
@@ -191,12 +207,62 @@ TEST_F(ColdStartKorean, TheLoginSceneFollowsTheWaitingPicture) {
     runFor(1.5);
     EXPECT_FALSE(loginPushed()) << "pushed before the two seconds were up";
     EXPECT_TRUE(runUntil(loginPushed, 1.5));
+    EXPECT_TRUE(runUntil([this] { return requested("version/outer/check_version"); }));
+    EXPECT_EQ(versionCheckChannel(requests()), "google_kor");
 }
 
 TEST_F(ColdStart, AnOrdinaryPackageGoesStraightToTheLoginScene) {
     EXPECT_FALSE(Utils::IsKorPackage());
     EXPECT_TRUE(engine::device().screenNeverSleeps);
     ASSERT_NE(Tavrel::GameSceneManager::Instance()->Peek(), nullptr);
+    EXPECT_TRUE(runUntil([this] { return requested("version/outer/check_version"); }));
+    EXPECT_EQ(versionCheckChannel(requests()), "google");
+}
+
+// Minimising the window, or another window taking the focus, sends the client to the background; it
+// comes back when the window is in sight and has the focus again. The runner logs each change and tells the ad
+// service, once per change however many window events say it.
+TEST_F(ColdStart, GoingToTheBackgroundAndBackIsPassedToTheAdService) {
+    runFor(0.2);
+    std::vector<std::string> lines;
+    const int subscription = engine::log::subscribe(
+        [&](engine::LogLevel, std::string_view message, std::string_view) { lines.emplace_back(message); });
+    auto* ads = platform::standinAdService();
+    ASSERT_NE(ads, nullptr);
+    const std::size_t before = ads->calls().size();
+    auto raise = [](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        engine::Window::current()->handleEvent(e);
+    };
+    struct Step {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool paused;  // afterwards
+    };
+    // A window that is only hidden and shown again (as a new one is, once) stays in the foreground.
+    for (const Step& step :
+         {Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, false}, Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, false},
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true},
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, true},  // still minimised
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, false}, Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, true},
+          Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false}, Step{SDL_APP_WILLENTERBACKGROUND, 0, true},
+          Step{SDL_APP_DIDENTERFOREGROUND, 0, false}}) {
+        raise(step.type, step.windowEvent);
+        EXPECT_EQ(engine::World::instance().applicationPaused(), step.paused)
+            << step.type << "/" << int(step.windowEvent);
+    }
+    engine::log::unsubscribe(subscription);
+
+    const std::vector<std::string> calls(ads->calls().begin() + static_cast<std::ptrdiff_t>(before),
+                                         ads->calls().end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause true", "pause false", "pause true", "pause false", "pause true",
+                                               "pause false"}));
+    EXPECT_EQ(std::ranges::count(lines, std::string("OnApplicationPauses")), 6);
+    engine::World::instance().setApplicationPaused(false);
 }
 
 }  // namespace

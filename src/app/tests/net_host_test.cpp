@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "framework/assets/CommonGlobalConfig.h"
+#include "framework/core/Platform.h"
 #include "framework/net/NetHost.h"
 #include "protocol/GameTables.h"
 
@@ -31,7 +32,7 @@ TEST(ClientNetHost, TheKoreanEditionMarksItsPackageVersion) {
     engine::device().packageName = "com.corvala.client";
     Utils::ResetIsKorPackage();
     EXPECT_EQ(host.packageVersion(), "1.4.0");
-    engine::device().packageName = Utils::kKorPackageId;
+    engine::device().packageName = Tavrel::Platform::kKorPackageId;
     Utils::ResetIsKorPackage();
     EXPECT_EQ(host.packageVersion(), "kr1.4.0");
 }

@@ -136,6 +136,24 @@ void World::removeDestroyListener(int id) {
     std::erase_if(destroyListeners_, [id](auto& p) { return p.first == id; });
 }
 
+int World::addPauseListener(std::function<void(bool paused)> listener) {
+    int id = nextHookId_++;
+    pauseListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void World::removePauseListener(int id) {
+    std::erase_if(pauseListeners_, [id](auto& p) { return p.first == id; });
+}
+
+void World::setApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    // A copy: a listener may add or remove listeners.
+    auto listeners = pauseListeners_;
+    for (auto& [id, listener] : listeners) guarded("application pause", [&] { listener(paused); });
+}
+
 void World::nextFrame(Callback<void()> call) { nextFrameCalls_.push_back(std::move(call)); }
 
 void World::adoptRoot(std::unique_ptr<Node> node) {

@@ -52,6 +52,13 @@ class World {
     // A call on the next frame, before updates.
     void nextFrame(Callback<void()> call);
 
+    // The application going to the background (true) or coming back (false): the window reports it, listeners
+    // hear each change once. Returns an id for removePauseListener.
+    int addPauseListener(std::function<void(bool paused)> listener);
+    void removePauseListener(int id);
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+
     // Set by the app to stop the main loop.
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -95,6 +102,8 @@ class World {
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void(Node*)>>> destroyListeners_;
+    std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
+    bool paused_ = false;
     std::vector<Callback<void()>> nextFrameCalls_;
     // In the order they were enabled; a component that stops being live before its start() leaves its slot empty
     // (and comes back at the end when it is live again), so hidden and cached nodes cost no frame anything. Every

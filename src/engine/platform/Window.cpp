@@ -62,6 +62,8 @@ struct Window::Impl {
     std::vector<int> hooks;
     std::map<SDL_FingerID, int> fingers;
     bool textInputOn = false;
+    bool hidden = false;     // minimised, or the system sent the client to the background
+    bool unfocused = false;  // another window has the focus
     glm::vec4 candidateArea{-1, -1, -1, -1};
 
     ~Impl() {
@@ -121,6 +123,13 @@ struct Window::Impl {
         SDL_SetTextInputRect(&r);
     }
 
+    // The application is in the background while the window is out of sight or has lost the focus; it comes back
+    // when both are over. The world hears only the changes.
+    void setBackground(bool& flag, bool value) {
+        flag = value;
+        World::instance().setApplicationPaused(hidden || unfocused);
+    }
+
     int fingerId(SDL_FingerID id) {
         if (auto it = fingers.find(id); it != fingers.end()) return it->second;
         int next = 1;  // 0 is the mouse
@@ -136,7 +145,35 @@ struct Window::Impl {
                 World::instance().requestQuit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        refreshSize();
+                        break;
+                    // Minimised or without the focus is the desktop's way of going to the background. Hidden
+                    // alone is not: a new window is hidden and shown again once as the desktop maps it.
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        setBackground(hidden, true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        setBackground(hidden, false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        setBackground(unfocused, true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        setBackground(unfocused, false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                setBackground(hidden, true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                setBackground(hidden, false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -261,6 +298,8 @@ void Window::pumpEvents() {
     }
     if (wanted) impl_->placeCandidates(in.textInputArea());
 }
+
+void Window::handleEvent(const SDL_Event& event) { impl_->handle(event); }
 
 void Window::draw() {
     impl_->list.build();

@@ -13,6 +13,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class DrawList;
@@ -40,8 +42,10 @@ class Window {
     // Headless windows can be resized like real ones.
     void resize(int width, int height);
 
-    // Handles pending system events (input, resize, quit) and feeds engine::Input.
+    // Handles pending system events (input, resize, quit, going to the background) and feeds engine::Input.
     void pumpEvents();
+    // Handles one system event as if it had come from the queue; headless windows take them this way.
+    void handleEvent(const SDL_Event& event);
     // Builds this frame's draw list and shows it.
     void draw();
     const DrawList& lastDrawList() const;

@@ -105,13 +105,22 @@ std::string digestOf(const std::vector<unsigned char>& bytes) {
     return text;
 }
 
+namespace {
+// A module that fails its check is refused out loud: the caller may well swallow the error.
+[[noreturn]] void refuse(std::string_view why, const std::string& path) {
+    std::string message = fmt::format("{} for code module: {}", why, path);
+    engine::log::error("[DynamicDLL] refused: {}", message);
+    throw DynamicCodeError(message);
+}
+}  // namespace
+
 std::shared_ptr<DynamicModule> create(const std::string& path, bool scrambled) {
     std::vector<unsigned char> bytes = readWhole(path);
     const std::optional<std::string> expected = hooks().digest ? hooks().digest(path) : std::nullopt;
-    if (!expected) throw DynamicCodeError("no recorded digest for code module: " + path);
-    if (lower(*expected) != digestOf(bytes)) throw DynamicCodeError("digest mismatch for code module: " + path);
+    if (!expected) refuse("no recorded digest", path);
+    if (lower(*expected) != digestOf(bytes)) refuse("digest mismatch", path);
     if (scrambled) {
-        if (!hooks().unscramble) throw DynamicCodeError("no unscrambler for code module: " + path);
+        if (!hooks().unscramble) refuse("no unscrambler", path);
         hooks().unscramble(bytes);
     }
     int fd = -1;

@@ -36,9 +36,13 @@ std::optional<nlohmann::json> Reader(const std::string& fullName) {
     try {
         return nlohmann::json::parse(text.str());
     } catch (const std::exception& error) {
-        engine::log::write(engine::LogLevel::Error, "[JsonHelper] " + fullName + ": " + error.what());
+        logReadFailure(fullName, error);
         return std::nullopt;
     }
+}
+
+void logReadFailure(const std::string& fullName, const std::exception& error) {
+    engine::log::write(engine::LogLevel::Error, "[JsonHelper] " + fullName + ": " + error.what());
 }
 
 std::string FormatJson(std::string_view text) {

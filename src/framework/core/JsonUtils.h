@@ -14,8 +14,36 @@ namespace JsonHelper {
 // Writes the document to the file, creating its folder; failures reach the caller.
 void Writer(const std::string& fullName, const nlohmann::json& json);
 
+// Writes the object's JSON text the same way.
+template <class T>
+void Writer(const std::string& fullName, const T& data) {
+    Writer(fullName, nlohmann::json(data));
+}
+
 // The parsed file, or empty (logged) when it cannot be read or parsed.
 std::optional<nlohmann::json> Reader(const std::string& fullName);
+
+// Logs a file that could not be read, parsed or mapped.
+void logReadFailure(const std::string& fullName, const std::exception& error);
+
+// The file mapped into a T, or empty (logged) when it cannot be read, parsed or mapped.
+template <class T>
+std::optional<T> Reader(const std::string& fullName) {
+    std::optional<nlohmann::json> json = Reader(fullName);
+    if (!json) return std::nullopt;
+    try {
+        return json->get<T>();
+    } catch (const std::exception& error) {
+        logReadFailure(fullName, error);
+        return std::nullopt;
+    }
+}
+
+// JSON text mapped into a T; a text that does not parse or map reaches the caller as an error.
+template <class T>
+T ReaderFromMemory(std::string_view text) {
+    return nlohmann::json::parse(text).get<T>();
+}
 
 // JSON text pretty-printed with four spaces per level, one member per line, a space after each colon; the text
 // inside strings is copied unchanged.
@@ -37,7 +65,7 @@ std::string SerializeObject(const T& value) {
 // A T from JSON text; a text that does not parse or map reaches the caller as an error.
 template <class T>
 T DeserializeObject(std::string_view text) {
-    return nlohmann::json::parse(text).get<T>();
+    return JsonHelper::ReaderFromMemory<T>(text);
 }
 
 }  // namespace JsonUtils

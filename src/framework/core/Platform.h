@@ -16,6 +16,8 @@ enum class DeviceSide { DEVICE_SIDE_NULL = 0, DEVICE_SIDE_HIGH = 1, DEVICE_SIDE_
 
 namespace Platform {
 inline constexpr int kHighSideMemoryMB = 1500;
+// The package id of the Korean regional edition.
+inline constexpr const char* kKorPackageId = "com.ombrel.kvorm";
 
 std::string getPackageName();
 std::string getDeviceType();  // "android": the platform the servers know this client as

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Number.h"
 
 namespace Tavrel::SceneObjectEx {
@@ -65,6 +66,11 @@ engine::Node* FindRecursively(const engine::Node* node, std::string_view name) {
 
 engine::Node* FindParent(const engine::Node* node, std::string_view name) {
     return node ? node->findAncestor(name) : nullptr;
+}
+
+engine::RectTransform* FindParent(const engine::RectTransform* rect, std::string_view name) {
+    engine::Node* ancestor = rect ? FindParent(rect->node(), name) : nullptr;
+    return ancestor ? ancestor->getComponent<engine::RectTransform>().get() : nullptr;
 }
 
 engine::Node* FindByKeyPath(const std::vector<std::string>& keyPath, const engine::Node* root) {

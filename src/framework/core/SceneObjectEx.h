@@ -12,7 +12,8 @@
 
 namespace engine {
 class Graphic;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace Tavrel::SceneObjectEx {
 
@@ -46,6 +47,8 @@ bool IsScaleVisible(const engine::Node* node);
 engine::Node* FindRecursively(const engine::Node* node, std::string_view name);
 // The nearest ancestor (not the node itself) of that name.
 engine::Node* FindParent(const engine::Node* node, std::string_view name);
+// The same ancestor's layout node; null when it has none (the search does not go further up).
+engine::RectTransform* FindParent(const engine::RectTransform* rect, std::string_view name);
 
 // Follows a path of names and child indexes: the first element is searched below root (or, without a root,
 // across the scene), a later whole number takes that child, any other later element is searched below the

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Log.h"
 #include "framework/core/DynamicCode.h"
 
 using namespace Tavrel;
@@ -81,4 +82,37 @@ TEST(DynamicClass, FindsClassesIgnoringCaseAndCallsMethods) {
     EXPECT_THROW(counter.invoke("Fail"), DynamicCodeError);
     EXPECT_THROW(counter.invoke("Add"), DynamicCodeError) << "a missing argument is the method's failure";
     EXPECT_THROW(DynamicClass::create(module, "Patch.Other"), DynamicCodeError);
+}
+
+// A module that fails its check is refused out loud, whoever asked for it: the error names the file and the
+// reason, and nothing of it is loaded. A module that passes logs no error.
+TEST(DynamicDLL, ARefusedModuleIsLogged) {
+    const std::string path = libraryPath();
+    ASSERT_FALSE(path.empty());
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    const int subscription = engine::log::subscribe([&](engine::LogLevel level, std::string_view message,
+                                                        std::string_view) { lines.emplace_back(level, message); });
+    auto errors = [&] {
+        std::vector<std::string> out;
+        for (const auto& [level, message] : lines)
+            if (level == engine::LogLevel::Error) out.push_back(message);
+        lines.clear();
+        return out;
+    };
+    std::optional<std::string> recorded;
+    DynamicDLL::setDigestLookup([&](const std::string&) { return recorded; });
+    DynamicDLL::setUnscrambler([](std::vector<unsigned char>&) {});
+
+    EXPECT_THROW(DynamicDLL::create(path, false), DynamicCodeError);
+    EXPECT_EQ(errors(),
+              (std::vector<std::string>{"[DynamicDLL] refused: no recorded digest for code module: " + path}));
+    recorded = DynamicDLL::digestOf(bytesOf(path));
+    recorded->back() = recorded->back() == '0' ? '1' : '0';
+    EXPECT_THROW(DynamicClass::create(path, "Patch.Fixes"), DynamicCodeError);
+    EXPECT_EQ(errors(), (std::vector<std::string>{"[DynamicDLL] refused: digest mismatch for code module: " + path}));
+
+    recorded = DynamicDLL::digestOf(bytesOf(path));
+    EXPECT_NE(DynamicDLL::create(path, false), nullptr);
+    EXPECT_TRUE(errors().empty());
+    engine::log::unsubscribe(subscription);
 }

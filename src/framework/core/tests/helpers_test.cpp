@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/DictionaryUtil.h"
@@ -182,4 +184,44 @@ TEST(Json, FormatsAndReads) {
     const std::string path = testing::TempDir() + "json_helper/sub/out.json";
     JsonHelper::Writer(path, json);
     EXPECT_EQ(JsonHelper::Reader(path)->at("level"), 3);
+}
+
+namespace {
+struct SavedHero {
+    std::string name;
+    int level = 0;
+    bool operator==(const SavedHero&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SavedHero, name, level)
+}  // namespace
+
+TEST(Json, ObjectsGoToFilesAndComeBack) {
+    const std::string folder = testing::TempDir() + "json_objects/";
+    const SavedHero ann{"Ann", 7};
+    JsonHelper::Writer(folder + "new/hero.json", ann);
+    EXPECT_EQ(JsonHelper::Reader<SavedHero>(folder + "new/hero.json"), ann) << "the folder is made";
+    JsonHelper::Writer(folder + "new/hero.json", SavedHero{"Bo", 2});
+    EXPECT_EQ(JsonHelper::Reader<SavedHero>(folder + "new/hero.json"), (SavedHero{"Bo", 2})) << "replaced";
+
+    // Every way a file can fail is logged and read as empty.
+    struct Case {
+        const char* file;
+        const char* text;  // null: the file is not written
+    };
+    for (const Case& c :
+         {Case{"missing.json", nullptr}, Case{"broken.json", "{\"name\":"},
+          Case{"wrong-type.json", R"({"name":"Cy","level":"high"})"}, Case{"wrong-shape.json", "[1,2]"}}) {
+        const std::string path = folder + c.file;
+        if (c.text) std::ofstream(path) << c.text;
+        const int errors = engine::log::errorCount();
+        EXPECT_FALSE(JsonHelper::Reader<SavedHero>(path).has_value()) << c.file;
+        EXPECT_EQ(engine::log::errorCount(), errors + 1) << c.file;
+    }
+}
+
+TEST(Json, ReadingFromMemoryLetsFailuresThrough) {
+    EXPECT_EQ(JsonHelper::ReaderFromMemory<SavedHero>(R"({"name":"Di","level":4})"), (SavedHero{"Di", 4}));
+    EXPECT_EQ(JsonHelper::ReaderFromMemory<std::vector<int>>("[3, 1]"), (std::vector<int>{3, 1}));
+    for (const char* text : {"", "{\"name\":", R"({"name":"Di","level":"four"})", "[1]"})
+        EXPECT_THROW(JsonHelper::ReaderFromMemory<SavedHero>(text), nlohmann::json::exception) << text;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/LeastRecentlyUsed.h"
 #include "framework/core/SceneObjectEx.h"
@@ -28,6 +29,32 @@ struct Hooks : engine::Object {
 void frame() { engine::World::instance().frame(); }
 
 }  // namespace
+
+// The layout-node form finds the nearest ancestor of that name and gives its layout node, or nothing when that
+// ancestor has none, even with a laid-out ancestor of the same name further up.
+TEST(SceneObjectEx, FindParentOfALayoutNode) {
+    using engine::RectTransform;
+    Node* outer = Node::create("Root");
+    RectTransform* outerRect = outer->addComponent<RectTransform>();
+    Node* plain = Node::create("Root", outer);
+    Node* panel = Node::create("Panel", plain);
+    RectTransform* panelRect = panel->addComponent<RectTransform>();
+    Node* cell = Node::create("Root", panel);
+    RectTransform* cellRect = cell->addComponent<RectTransform>();
+    RectTransform* itemRect = Node::create("Item", outer)->addComponent<RectTransform>();
+    struct Case {
+        const RectTransform* from;
+        const char* name;
+        RectTransform* expected;
+    };
+    for (const Case& c :
+         {Case{itemRect, "Root", outerRect}, Case{cellRect, "Panel", panelRect}, Case{cellRect, "Root", nullptr},
+          Case{panelRect, "Root", nullptr}, Case{cellRect, "None", nullptr}, Case{outerRect, "Root", nullptr},
+          Case{nullptr, "Root", nullptr}})
+        EXPECT_EQ(SceneObjectEx::FindParent(c.from, c.name), c.expected)
+            << (c.from ? c.from->node()->name() : std::string("null")) << " -> " << c.name;
+    outer->destroyImmediate();
+}
 
 TEST(SceneObjectEx, PlacementScaleAndSearch) {
     Node* root = Node::create("Root");
