@@ -1,4 +1,4 @@
-// Cuts by width, the gates in front of features, and what a result code shows.
+// Cuts by width, the gates in front of features, red points, and what a result code shows.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "CommonProtocol.pb.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Common/VoiceClip.h"
 #include "engine/util/Utf8.h"
@@ -138,6 +139,28 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
                              {"VN", L::EN},
                              {"jp", L::EN}})
         EXPECT_EQ(Utils::GetLanguageType(tag), type) << tag;
+}
+
+// A widget's red point is its own child "ImageRP", never one further down; a widget without one is left alone.
+TEST(RedPoints, OnlyTheDirectChildCountsAndItsOwnFlag) {
+    uitest::setUp();
+    engine::Node* button = engine::Node::create("Button_mail");
+    Utils::SetRedPointVisible(button, true);
+    EXPECT_FALSE(Utils::RedPointVisible(button));
+    engine::Node* deeper = engine::Node::create("ImageRP", engine::Node::create("Panel", button));
+    deeper->setActive(false);
+    EXPECT_EQ(Utils::GetRedPoint(button), nullptr);
+    engine::Node* dot = engine::Node::create("ImageRP", button);
+    dot->setActive(false);
+    Utils::SetRedPointVisible(button, true);
+    EXPECT_TRUE(dot->activeSelf());
+    EXPECT_FALSE(deeper->activeSelf());
+    button->setActive(false);
+    EXPECT_TRUE(Utils::RedPointVisible(button)) << "the point's own flag, whatever its parents show";
+    Utils::SetRedPointVisible(button, false);
+    EXPECT_FALSE(Utils::RedPointVisible(button));
+    Utils::SetRedPointVisible(nullptr, true);
+    EXPECT_FALSE(Utils::RedPointVisible(nullptr));
 }
 
 TEST(ResultCodes, SuccessGoesOnAFailureShowsItsTextAndAnUnreadablePushIsDropped) {
