@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Common/RedPointUtils.h"
@@ -139,6 +140,25 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
                              {"VN", L::EN},
                              {"jp", L::EN}})
         EXPECT_EQ(Utils::GetLanguageType(tag), type) << tag;
+}
+
+// The review build shows its own avatars where it has them, the ordinary ones elsewhere.
+TEST(Pictures, TheReviewBuildTriesItsOwnAvatarsFirst) {
+    uitest::setUp();
+    auto owned = std::make_unique<uitest::PictureHost>();
+    uitest::PictureHost* host = owned.get();
+    Tavrel::setUIHost(std::move(owned));
+    const std::string faces = "Assets/Textures/UIResources/Common/~pictures/";
+    EXPECT_TRUE(Utils::loadUserFace("", 5));
+    EXPECT_EQ(host->asked, std::vector<std::string>{faces + "Icon/Face/1000_HF1.png"});
+    host->review = true;
+    host->asked.clear();
+    EXPECT_TRUE(Utils::loadUserFace("7.png", 5));
+    EXPECT_EQ(host->asked, std::vector<std::string>{faces + "Teen/Icon/Face/7.png"});
+    host->asked.clear();
+    EXPECT_TRUE(Utils::loadUserFace("missing.png", 5));
+    EXPECT_EQ(host->asked,
+              (std::vector<std::string>{faces + "Teen/Icon/Face/missing.png", faces + "Icon/Face/missing.png"}));
 }
 
 // A widget's red point is its own child "ImageRP", never one further down; a widget without one is left alone.
