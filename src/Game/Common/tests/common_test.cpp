@@ -130,6 +130,10 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
         {"<FR>fr^ <KOR>ko", false, {{L::FR, "fr"}, {L::KOR, "ko"}}},
         {"<E\nN>one\ntwo", false, {{L::EN, "one\ntwo"}}},
         {"<TC>a\nb^\n<DE>c", true, {{L::TC, "ab"}, {L::DE, "c"}}},
+        // A language's text that starts with markup keeps it whole: the tag ends at the first ">".
+        {"<EN><color=#ff0000>Hi</color>^<JP><b>ja</b>",
+         false,
+         {{L::EN, "<color=#ff0000>Hi</color>"}, {L::JP, "<b>ja</b>"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::SplitContents(c.text, c.replace_n), c.expected) << c.text;
     for (auto [tag, type] : {std::pair{"KOR", L::KOR},
