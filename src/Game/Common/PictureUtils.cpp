@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/PathConst.h"
+#include "framework/ui/UIManager.h"
 
 namespace Utils {
 
@@ -18,7 +19,8 @@ engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner
 }
 
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key) {
-    return loadSprite(std::string(kFaceFolder) + (face.empty() ? kDefaultFace : face), owner_key);
+    // The review build's faces come first from their own folder, as every face picture does.
+    return Tavrel::UIManager::GetPicTuresFace(face.empty() ? kDefaultFace : face, static_cast<int>(owner_key));
 }
 
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key) {

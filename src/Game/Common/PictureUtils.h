@@ -19,7 +19,8 @@ inline constexpr const char* kDefaultFaceFrame = "1000.png";
 
 // The sprite of a picture asset, or null when there is none (logged by the asset layer).
 engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner_key);
-// An avatar by its file name; an empty name loads the default avatar.
+// An avatar by its file name; an empty name loads the default avatar. A review build tries its own face folder
+// first and falls back to the ordinary one.
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key);
 // The icon of a money kind: "<kind>.png" in the money folder.
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key);

@@ -1,19 +1,19 @@
 #pragma once
-// The node helpers both halves of the lobby's top bar use: the red point and named children of an entry
-// button, the node of a bound widget, and the countdown clock.
+// The node helpers both halves of the lobby's top bar use: named children of an entry button (its red point is
+// Utils::GetRedPoint), the node of a bound widget, and the countdown clock.
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "Game/Common/RedPointUtils.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "framework/core/TimeUtil.h"
 
 namespace topbar {
 
-inline constexpr const char* kRedPoint = "ImageRP";
 inline constexpr std::int64_t kDay = 86400;
 
 inline engine::Node* childNamed(engine::Node* widget, std::string_view name) {
@@ -21,15 +21,6 @@ inline engine::Node* childNamed(engine::Node* widget, std::string_view name) {
     for (std::size_t i = 0; i < widget->childCount(); ++i)
         if (widget->child(i)->name() == name) return widget->child(i);
     return nullptr;
-}
-
-inline bool redPointVisible(engine::Node* widget) {
-    engine::Node* dot = childNamed(widget, kRedPoint);
-    return dot && dot->activeSelf();
-}
-
-inline void setRedPointVisible(engine::Node* widget, bool visible) {
-    if (engine::Node* dot = childNamed(widget, kRedPoint)) dot->setActive(visible);
 }
 
 template <class W>

@@ -21,6 +21,7 @@
 #include "framework/net/NetWaitingUI.h"
 #include "framework/net/NotifyService.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/AlertDialogs.h"
@@ -284,6 +285,14 @@ void UserLoginController::_onGetUidFromServerSuccess(const std::string& uid, int
 }
 
 bool UserLoginController::_onTryGetUidResultFail(ResultCode code, const std::string&) {
+    if (code == ResultCode::INVALID_TOKEN) {
+        // The passport's token lapsed while the game loaded. The silent login again that a game in progress gets
+        // has no push link to restore yet, and would leave the player on the loading page: the player reads why
+        // and is back on the login screen, whose passport login brings a new token for the next tap.
+        Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(code)));
+        Tavrel::SceneManager::instance().pushScene("LoginUIScene", engine::Any(true));
+        return true;
+    }
     if (code != ResultCode::NEED_CREATE_USER) {
         // Without the user the game cannot go on, and the loading page would stay for ever: the player is
         // offered the restart that a passport login that gives up offers.

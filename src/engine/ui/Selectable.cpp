@@ -75,15 +75,16 @@ void Selectable::applyState() {
     if (transition_ != Transition::SpriteSwap) return;
     auto* image = dynamic_cast<Image*>(g);
     if (!image) return;
-    if (!normalSpriteKnown_) {
-        normalSprite_ = image->sprite();
-        normalSpriteKnown_ = true;
-    }
+    // As with the tint: a picture set from outside since our last swap (a selected look, a new icon) becomes
+    // the one the button shows at rest, instead of being undone by the next press.
+    if (!normalSpriteKnown_ || image->sprite() != lastSwap_) normalSprite_ = image->sprite();
+    normalSpriteKnown_ = true;
     const Shared<Sprite>& pick = s == SelectionState::Pressed       ? sprites_.pressed
                                  : s == SelectionState::Highlighted ? sprites_.highlighted
                                  : s == SelectionState::Disabled    ? sprites_.disabled
                                                                     : normalSprite_;
-    image->setSprite(pick ? pick : normalSprite_);
+    lastSwap_ = pick ? pick : normalSprite_;
+    image->setSprite(lastSwap_);
 }
 
 void Selectable::onEnable() {

@@ -75,6 +75,7 @@ class Selectable : public Component,
     ColorBlock colors_;
     SpriteState sprites_;
     Shared<Sprite> normalSprite_;
+    Shared<Sprite> lastSwap_;
     bool normalSpriteKnown_ = false;
     Color baseColor_;
     Color lastTint_;

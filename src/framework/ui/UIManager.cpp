@@ -132,8 +132,15 @@ void UIManager::park(UIInfo& info) {
 
 UITemplate* UIManager::GetUI(std::string_view className) {
     if (className.empty()) return nullptr;
-    auto it = _ui_saved.find(bareClassName(className));
-    if (it == _ui_saved.end()) return nullptr;
+    std::string cls = bareClassName(className);
+    auto it = _ui_saved.find(cls);
+    if (it == _ui_saved.end()) {
+        // A name that no screen class answers to is a mistake of the caller (a guide step, a link), not a
+        // screen that is merely not loaded yet.
+        if (GetUITypeByName(cls).empty() && !Makers::instance().has(cls))
+            engine::log::error("[UIManager]: GetUI type param is null, type_name: {}", className);
+        return nullptr;
+    }
     unpark(it->second);
     return it->second.ui.get();
 }

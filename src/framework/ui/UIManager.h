@@ -67,6 +67,7 @@ class UIManager {
     T* LoadUI() {
         return dynamic_cast<T*>(LoadUI(screenClassName<T>()));
     }
+    // The loaded instance, never loading it. A name that no screen class has is logged as an error.
     UITemplate* GetUI(std::string_view className);
     template <class T>
     T* GetUI() {

@@ -12,7 +12,9 @@
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/ui/ScreenEntry.h"
+#include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ class Links : public ::testing::Test {
   protected:
     void SetUp() override {
         content.text("Assets/GameRes/Dat/cfg/cfg_level_open.csv",
-                     "id,level,need_level_desc_lang\n3,10,\n4,20,\n7,8,\n");
+                     "id,level,need_level_desc_lang\n3,10,\n4,20,\n7,8,\n30,30,\n");
         content.write();
         Tavrel::AssetsLoadManager::Instance().Initialize(Tavrel::AssetMode::ASSET_BUNDLE);
         LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
@@ -74,6 +76,27 @@ TEST_F(Links, GatesStandBeforeTheirTargets) {
     for (const auto& c : cases) EXPECT_EQ(follow(c.link), c.opened) << c.link;
     closeFunctions({"rank"});
     EXPECT_EQ(follow("19"), Opened{}) << "a closed rank list refuses without a toast";
+}
+
+// The abyss link asks its switch before its level: with both closed, only the switch's refusal shows.
+TEST_F(Links, TheAbyssLinkAsksItsSwitchBeforeItsLevel) {
+    uitest::setUp({{"ABYSS_CLOSED", "The abyss is closed."}, {"LEVEL_OPEN_FORMAT", "Opens at level {0}."}});
+    uitest::addPromptTemplates();
+    std::vector<std::string> toasts;
+    Prompt::observeToasts([&](const std::string& text) { toasts.push_back(text); });
+    User::level = 10;
+    ProtoMessage::MsgFunctionControlModel abyss;
+    abyss.set_name("abyss");
+    abyss.set_server_type("0");
+    abyss.set_lang_str("ABYSS_CLOSED");
+    FunctionProxy::Instance().SetInfo(std::vector{abyss});
+    EXPECT_EQ(follow("18"), Opened{});
+    EXPECT_EQ(toasts, std::vector<std::string>{"The abyss is closed."});
+    closeFunctions({});
+    toasts.clear();
+    EXPECT_EQ(follow("18"), Opened{});
+    EXPECT_EQ(toasts, std::vector<std::string>{"Opens at level 30."}) << "an open switch, then the level";
+    Prompt::observeToasts({});
 }
 
 TEST_F(Links, RoutesIntoBuiltScreensAndTheirEntriesAreInstalled) {

@@ -7,6 +7,7 @@
 
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Summon/TurntableActionUtil.h"
@@ -33,7 +34,6 @@ const Tavrel::ScreenEntry<WelfareCenterScreen> kWelfareCenterScreen{
 constexpr float kMaskAlpha = 0.5f;
 constexpr int32_t kNoonSeconds = 43200;
 constexpr int32_t kDaySeconds = 86400;
-constexpr const char* kRedPoint = "ImageRP";
 // The gold of a gift, as an item text: the icon comes from the item it builds.
 constexpr const char* kGoldThing = "1:2:";
 
@@ -47,14 +47,6 @@ bool review() { return VersionProxy::Instance().IsReview(); }
 WelfareCenter::PageBinder& explorationPage() {
     static WelfareCenter::PageBinder bind = nullptr;
     return bind;
-}
-
-bool redPointLit(engine::Toggle* toggle) {
-    if (!toggle) return false;
-    engine::Node* node = toggle->node();
-    for (std::size_t i = 0; i < node->childCount(); ++i)
-        if (node->child(i)->name() == kRedPoint) return node->child(i)->activeSelf();
-    return false;
 }
 
 void showGoldIcon(const engine::Ref<engine::Image>& image, int gold, int owner) {
@@ -212,7 +204,7 @@ void WelfareCenterUIDialog::OnShowDialog(const engine::Any& param) {
                                                         {NUTEXIANLI, c_toggle_nutexianli.get()},
                                                         {TURNTABLE, c_toggle_turntable.get()}};
         for (const auto& [type, toggle] : tabs) {
-            if (!redPointLit(toggle)) continue;
+            if (!toggle || !Utils::RedPointVisible(toggle->node())) continue;
             page = type;
             break;
         }

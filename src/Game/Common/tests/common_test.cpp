@@ -1,4 +1,4 @@
-// Cuts by width, the gates in front of features, and what a result code shows.
+// Cuts by width, the gates in front of features, red points, and what a result code shows.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Common/VoiceClip.h"
 #include "engine/util/Utf8.h"
@@ -128,6 +130,10 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
         {"<FR>fr^ <KOR>ko", false, {{L::FR, "fr"}, {L::KOR, "ko"}}},
         {"<E\nN>one\ntwo", false, {{L::EN, "one\ntwo"}}},
         {"<TC>a\nb^\n<DE>c", true, {{L::TC, "ab"}, {L::DE, "c"}}},
+        // A language's text that starts with markup keeps it whole: the tag ends at the first ">".
+        {"<EN><color=#ff0000>Hi</color>^<JP><b>ja</b>",
+         false,
+         {{L::EN, "<color=#ff0000>Hi</color>"}, {L::JP, "<b>ja</b>"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::SplitContents(c.text, c.replace_n), c.expected) << c.text;
     for (auto [tag, type] : {std::pair{"KOR", L::KOR},
@@ -138,6 +144,47 @@ TEST(TextHelpers, SeveralLanguagesStopAtTheFirstBadPiece) {
                              {"VN", L::EN},
                              {"jp", L::EN}})
         EXPECT_EQ(Utils::GetLanguageType(tag), type) << tag;
+}
+
+// The review build shows its own avatars where it has them, the ordinary ones elsewhere.
+TEST(Pictures, TheReviewBuildTriesItsOwnAvatarsFirst) {
+    uitest::setUp();
+    auto owned = std::make_unique<uitest::PictureHost>();
+    uitest::PictureHost* host = owned.get();
+    Tavrel::setUIHost(std::move(owned));
+    const std::string faces = "Assets/Textures/UIResources/Common/~pictures/";
+    EXPECT_TRUE(Utils::loadUserFace("", 5));
+    EXPECT_EQ(host->asked, std::vector<std::string>{faces + "Icon/Face/1000_HF1.png"});
+    host->review = true;
+    host->asked.clear();
+    EXPECT_TRUE(Utils::loadUserFace("7.png", 5));
+    EXPECT_EQ(host->asked, std::vector<std::string>{faces + "Teen/Icon/Face/7.png"});
+    host->asked.clear();
+    EXPECT_TRUE(Utils::loadUserFace("missing.png", 5));
+    EXPECT_EQ(host->asked,
+              (std::vector<std::string>{faces + "Teen/Icon/Face/missing.png", faces + "Icon/Face/missing.png"}));
+}
+
+// A widget's red point is its own child "ImageRP", never one further down; a widget without one is left alone.
+TEST(RedPoints, OnlyTheDirectChildCountsAndItsOwnFlag) {
+    uitest::setUp();
+    engine::Node* button = engine::Node::create("Button_mail");
+    Utils::SetRedPointVisible(button, true);
+    EXPECT_FALSE(Utils::RedPointVisible(button));
+    engine::Node* deeper = engine::Node::create("ImageRP", engine::Node::create("Panel", button));
+    deeper->setActive(false);
+    EXPECT_EQ(Utils::GetRedPoint(button), nullptr);
+    engine::Node* dot = engine::Node::create("ImageRP", button);
+    dot->setActive(false);
+    Utils::SetRedPointVisible(button, true);
+    EXPECT_TRUE(dot->activeSelf());
+    EXPECT_FALSE(deeper->activeSelf());
+    button->setActive(false);
+    EXPECT_TRUE(Utils::RedPointVisible(button)) << "the point's own flag, whatever its parents show";
+    Utils::SetRedPointVisible(button, false);
+    EXPECT_FALSE(Utils::RedPointVisible(button));
+    Utils::SetRedPointVisible(nullptr, true);
+    EXPECT_FALSE(Utils::RedPointVisible(nullptr));
 }
 
 TEST(ResultCodes, SuccessGoesOnAFailureShowsItsTextAndAnUnreadablePushIsDropped) {

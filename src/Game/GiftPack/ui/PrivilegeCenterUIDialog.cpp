@@ -7,6 +7,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
@@ -15,7 +16,6 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/TopBarNodes.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskScreens.h"
 #include "engine/text/Text.h"
@@ -443,7 +443,7 @@ void PrivilegeCenterUIDialog::OnShowDialog(const engine::Any& param) {
         type = *number;
     } else if (!in_review) {
         _panel_control.Foreach([&type](int tab, engine::Toggle* toggle, Tavrel::UITemplate*) {
-            if (!toggle || !topbar::redPointVisible(toggle->node())) return true;
+            if (!toggle || !Utils::RedPointVisible(toggle->node())) return true;
             type = tab;
             return false;
         });

@@ -3,10 +3,10 @@
 #include <array>
 #include "Game/LifeActivity/LifeActivityScreens.h"
 
+#include "Game/Common/RedPointUtils.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/LifeActivity/ui/KFHDPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/TopBarNodes.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
@@ -85,7 +85,7 @@ void ActivityKFHDUIScene::OnPush(const engine::Any& param) {
     std::vector<std::pair<bool, bool>> tabs;
     panel_control.Foreach([&tabs](int, engine::Toggle* toggle, Tavrel::UITemplate*) {
         const bool shown = toggle && toggle->node()->activeSelf();
-        tabs.emplace_back(shown, shown && topbar::redPointVisible(toggle->node()));
+        tabs.emplace_back(shown, shown && Utils::RedPointVisible(toggle->node()));
         return false;  // on to the next tab
     });
     panel_control.Show(startTab(tabs));

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include "Game/LifeActivity/LifeActivityScreens.h"
 
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/LifeActivity/UserBackProxy.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/TopBarNodes.h"
 #include "Game/Task/TaskCommand.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
@@ -588,7 +588,7 @@ void ActivityUserBackUIScene::OnPush(const engine::Any& param) {
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     int tab = TAB_LOGIN;
     _panel_control.Foreach([&tab](int type, engine::Toggle* toggle, Tavrel::UITemplate*) {
-        if (toggle && topbar::redPointVisible(toggle->node())) tab = type;
+        if (toggle && Utils::RedPointVisible(toggle->node())) tab = type;
         return false;  // on to the next tab
     });
     _panel_control.Show(tab);

@@ -7,6 +7,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
@@ -15,7 +16,6 @@
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
-#include "Game/Lobby/TopBarNodes.h"
 #include "Game/Task/TaskCommand.h"
 #include "engine/util/Number.h"
 #include "framework/core/Observer.h"
@@ -729,7 +729,7 @@ void PanelTSJLUITpl::OnShow() {
     _quality_level_select = HeroQualityLevel::R;
     if (!_dic__quality_level__toggle.empty() && _dic__quality_level__toggle.front().second) {
         for (const auto& [level, toggle] : _dic__quality_level__toggle)
-            if (toggle && topbar::redPointVisible(toggle->node())) {
+            if (toggle && Utils::RedPointVisible(toggle->node())) {
                 _quality_level_select = level;
                 break;
             }

@@ -4,6 +4,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/Item/GoodsManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +20,6 @@ namespace {
 const Tavrel::ScreenClass<SlidingAdUITpl> kBanner{"Common/Tpl/SlidingAdUITpl"};
 const Tavrel::ScreenClass<SlidingAdItemUITpl> kPage{"Common/Tpl/SlidingAdItemUITpl"};
 const Tavrel::ScreenClass<SlidingAdToggleUITpl> kDot{"Common/Tpl/SlidingAdToggleUITpl"};
-constexpr const char* kRedPoint = "ImageRP";
 
 template <class T>
 std::unique_ptr<Tavrel::SceneObjectPoolAutoSetTemplate<T>> poolOf() {
@@ -39,11 +39,7 @@ void SlidingAdItemUITpl::UpdateInfo(const lobby::OpenEvent& event) {
     UpdateRedDot();
 }
 
-void SlidingAdItemUITpl::UpdateRedDot() {
-    engine::Node* dot = node()->find(kRedPoint);
-    if (!dot) return;
-    dot->setActive(lobby::eventRed(_event.id));
-}
+void SlidingAdItemUITpl::UpdateRedDot() { Utils::SetRedPointVisible(node(), lobby::eventRed(_event.id)); }
 
 void SlidingAdToggleUITpl::UpdateInfo(bool on, engine::ToggleGroup* group) {
     if (!_toggle) {

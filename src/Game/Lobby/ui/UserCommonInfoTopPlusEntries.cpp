@@ -152,11 +152,11 @@ void UserCommonInfoTopPlusUITpl::_CheckFeatureEntries(const engine::Any&) {
                     entry.icon->setSprite(sprite);
         }
         changed = setWanted(entry.node.get(), shown) || changed;
-        if (rule && rule->red) setRedPointVisible(entry.node.get(), rule->red());
+        if (rule && rule->red) Utils::SetRedPointVisible(entry.node.get(), rule->red());
     }
     // The lucky cat's entry is a timed event's; its red point is the cat's own too.
-    setRedPointVisible(nodeOf(c_button_lucky_cat),
-                       lobby::eventRed(EventId::LUCKY_CAT) || lobby::says("lucky_cat", &lobby::EntryRule::red));
+    Utils::SetRedPointVisible(nodeOf(c_button_lucky_cat),
+                              lobby::eventRed(EventId::LUCKY_CAT) || lobby::says("lucky_cat", &lobby::EntryRule::red));
     if (changed) layOut();
 }
 
@@ -272,7 +272,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shouchong() {
     Tavrel::openScreen(FirstChargeScreen{});
     Tavrel::LogService::LogButtonClick("main_gift_first_charge");
     GameSDKManager::getInstance().ReportGameEvent("custom_recharge_check", "check_firstpay", "1");
-    setRedPointVisible(nodeOf(c_button_main_shouchong), false);
+    Utils::SetRedPointVisible(nodeOf(c_button_main_shouchong), false);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_godness_road() {
@@ -287,7 +287,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_hero_sell() {
     postSound("btn_modular");
     Tavrel::LogService::LogButtonClick("main_gift_hero_sell");
     Tavrel::openScreen(HeroSellScreen{});
-    setRedPointVisible(nodeOf(c_button_main_hero_sell_parent), false);
+    Utils::SetRedPointVisible(nodeOf(c_button_main_hero_sell_parent), false);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_custom_gift() {

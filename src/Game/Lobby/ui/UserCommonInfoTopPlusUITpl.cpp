@@ -119,9 +119,9 @@ void UserCommonInfoTopPlusUITpl::OnAwake() {
     };
     for (const auto& [id, button] : events) {
         _event_buttons[id] = button;
-        _event_redpoints[id] = childNamed(button, kRedPoint);
+        _event_redpoints[id] = Utils::GetRedPoint(button);
     }
-    _once_recharge_red = childNamed(nodeOf(c_button_main_once_recharge), kRedPoint);
+    _once_recharge_red = Utils::GetRedPoint(nodeOf(c_button_main_once_recharge));
     auto imageOf = [](engine::Node* at) -> engine::Ref<engine::Image> {
         auto image = at ? at->getComponent<engine::Image>() : nullptr;
         return image ? engine::Ref<engine::Image>(image.get()) : engine::Ref<engine::Image>{};
@@ -181,7 +181,7 @@ void UserCommonInfoTopPlusUITpl::OnAwake() {
         c_button_gonggao->node()->setActive(false);
         _gonggao_gone = true;
     }
-    setRedPointVisible(c_button_main_shop->node(), true);
+    Utils::SetRedPointVisible(c_button_main_shop->node(), true);
     Tavrel::UIManager::instance().addBeforeUIDestroyed({this, &Bar::_beforeUIDestroyed});
 }
 
@@ -344,9 +344,9 @@ void UserCommonInfoTopPlusUITpl::_RefreshLeftDownRed() {
     bool red = false;
     for (const auto& entry : _left_button_sort_list) {
         if (!entry || !IsLeftButtonWanted(entry.get())) continue;
-        if (++wanted > kShownWhenFolded && redPointVisible(entry.get())) red = true;
+        if (++wanted > kShownWhenFolded && Utils::RedPointVisible(entry.get())) red = true;
     }
-    setRedPointVisible(c_button_left_down->node(), red);
+    Utils::SetRedPointVisible(c_button_left_down->node(), red);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_left_down() {
@@ -395,7 +395,7 @@ void UserCommonInfoTopPlusUITpl::_onTaskUpdate(const engine::Any&) {
     if (!any && Tavrel::UIManager::instance().isLoaded("GrowUpTaskUIDialog"))
         if (auto* open = dynamic_cast<Tavrel::UIDialog*>(Tavrel::UIManager::instance().GetUI("GrowUpTaskUIDialog")))
             Tavrel::PopUpManager::instance().RemovePopUp(open);
-    setRedPointVisible(c_button_grow_up_task->node(), lobby::says("grow_up_task", &lobby::EntryRule::red));
+    Utils::SetRedPointVisible(c_button_grow_up_task->node(), lobby::says("grow_up_task", &lobby::EntryRule::red));
 }
 
 void UserCommonInfoTopPlusUITpl::_CheckGonggaoButton() {
@@ -405,7 +405,7 @@ void UserCommonInfoTopPlusUITpl::_CheckGonggaoButton() {
         _gonggao_gone = true;
         return;
     }
-    setRedPointVisible(c_button_gonggao->node(), NoticeSystemInfoProxy::Instance().GetNewNoticeSystemInfo());
+    Utils::SetRedPointVisible(c_button_gonggao->node(), NoticeSystemInfoProxy::Instance().GetNewNoticeSystemInfo());
 }
 
 void UserCommonInfoTopPlusUITpl::PopGongGao() {
@@ -453,7 +453,7 @@ void UserCommonInfoTopPlusUITpl::_OnClickButton_main_shop() {
     if (!Utils::CheckFunctionOpenAndPrompt(ServerShared::FunctionName::SHOP)) return;
     Tavrel::LogService::LogButtonClick("main_shop");
     lobby::open("shop");
-    setRedPointVisible(c_button_main_shop->node(), false);
+    Utils::SetRedPointVisible(c_button_main_shop->node(), false);
 }
 
 void UserCommonInfoTopPlusUITpl::_OnClickButton_main_gift() {

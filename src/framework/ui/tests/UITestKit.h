@@ -15,6 +15,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -54,6 +55,18 @@ struct RecordingHost : Tavrel::UIHost {
     void restartApplication() override { ++restarts; }
     bool guideLocked() const override { return locked; }
     std::string loadFont(const std::string& path) override { return "LangFont"; }
+};
+
+// Notes every picture asked for and gives a plain one, except a review picture named "missing", which is absent.
+struct PictureHost : RecordingHost {
+    bool review = false;
+    std::vector<std::string> asked;
+    bool isReview() const override { return review; }
+    engine::Shared<engine::Sprite> loadSprite(const std::string& path, int) override {
+        asked.push_back(path);
+        if (path.find("/Teen/") != std::string::npos && path.find("missing") != std::string::npos) return nullptr;
+        return engine::Sprite::whole(engine::Texture::white(), path);
+    }
 };
 
 // A template whose children are made from their keys: "Button_" gives a button, "Toggle_" a toggle, "Text_"

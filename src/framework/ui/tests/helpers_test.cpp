@@ -10,6 +10,7 @@
 #include "framework/core/Observer.h"
 #include "framework/core/Setting.h"
 #include "framework/ui/text/ButtonEx.h"
+#include "framework/ui/text/ButtonSelectHelper.h"
 #include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/widgets/InputControls.h"
 
@@ -61,6 +62,45 @@ TEST(ButtonEx, StatesSetLookAndClickability) {
     label->setText("changed");
     button->SetState(ButtonExState::ActiveNoneClick);
     EXPECT_EQ(label->text(), "changed") << "the same state does not refresh";
+}
+
+// A selected button shows its pressed picture at rest; pressing it, selected or not, leaves the look it rests in.
+TEST(ButtonSelectHelper, SelectionSurvivesAPressAndIsGivenBack) {
+    setUp();
+    engine::Node* n = engine::Node::create("b");
+    auto* image = n->addComponent<engine::Image>();
+    auto normal = engine::Sprite::whole(engine::Texture::white(), "normal");
+    auto pressed = engine::Sprite::whole(engine::Texture::white(), "pressed");
+    image->setSprite(normal);
+    auto* button = n->addComponent<engine::Button>();
+    button->setTransition(engine::Transition::SpriteSwap);
+    button->setSprites({.pressed = pressed});
+    ButtonSelectHelper helper(button);
+    auto tap = [&] {
+        engine::PointerEventData e;
+        button->onPointerDown(e);
+        EXPECT_EQ(image->sprite(), pressed) << "held";
+        button->onPointerUp(e);
+    };
+    EXPECT_FALSE(helper.getSelected());
+    helper.setSelected(true);
+    EXPECT_TRUE(helper.getSelected());
+    tap();
+    EXPECT_TRUE(helper.getSelected()) << "a press does not undo the selection";
+    helper.setSelected(false);
+    EXPECT_EQ(image->sprite(), normal);
+    tap();
+    EXPECT_EQ(image->sprite(), normal);
+    EXPECT_FALSE(helper.getSelected());
+
+    // A button without a pressed picture keeps its own and is never seen as selected.
+    engine::Node* plain = engine::Node::create("p");
+    auto* plainImage = plain->addComponent<engine::Image>();
+    plainImage->setSprite(normal);
+    ButtonSelectHelper none(plain->addComponent<engine::Button>());
+    none.setSelected(true);
+    EXPECT_EQ(plainImage->sprite(), normal);
+    EXPECT_FALSE(none.getSelected());
 }
 
 // A layout places the extended button as it places a button (backdrop, label, style), with each look's settings:
@@ -355,17 +395,6 @@ TEST(HyperlinkText, AnchorsOfAnyLengthAreFoundInOnePass) {
 }  // namespace
 
 namespace {
-
-struct PictureHost : uitest::RecordingHost {
-    bool review = false;
-    std::vector<std::string> asked;
-    bool isReview() const override { return review; }
-    engine::Shared<engine::Sprite> loadSprite(const std::string& path, int) override {
-        asked.push_back(path);
-        if (path.find("Teen/") != std::string::npos && path.find("missing") != std::string::npos) return nullptr;
-        return engine::Sprite::whole(engine::Texture::white(), path);
-    }
-};
 
 TEST(UIManager, PictureLoadersPreferTheReviewVariantOnlyInReviewMode) {
     setUp();

@@ -131,6 +131,22 @@ TEST_F(Journeys, CacheEvictsBeyondItsSizeButNeverPinned) {
     EXPECT_EQ(ui.parkedCount(), 1u);
 }
 
+TEST_F(Journeys, AskingForAScreenNeverLoadsItAndAnUnknownNameIsAnError) {
+    ui.Initialize(1);
+    std::vector<std::string> errors;
+    int id = engine::log::subscribe([&](engine::LogLevel level, std::string_view message, std::string_view) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(message);
+    });
+    EXPECT_EQ(ui.GetUI<PageA>(), nullptr);
+    EXPECT_EQ(ui.GetUI("PageA"), nullptr);
+    EXPECT_EQ(ui.GetUI("Game.PageA"), nullptr);
+    EXPECT_FALSE(ui.isLoaded("PageA"));
+    EXPECT_TRUE(errors.empty()) << "a known screen that is not loaded is no mistake";
+    EXPECT_EQ(ui.GetUI("NoSuchScreen"), nullptr);
+    engine::log::unsubscribe(id);
+    EXPECT_EQ(errors, std::vector<std::string>{"[UIManager]: GetUI type param is null, type_name: NoSuchScreen"});
+}
+
 TEST_F(Journeys, PeekingNeitherUnparksNorReordersTheCache) {
     ui.Initialize(1);
     engine::Ref<UITemplate> a = ui.LoadUI<PageA>(), b = ui.LoadUI<PageB>();
