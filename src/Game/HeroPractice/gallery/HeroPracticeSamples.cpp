@@ -5,6 +5,7 @@
 #include "Game/HeroPractice/ui/HeroPracticeFightPanels.h"
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
 #include "framework/core/LocalData.h"
+#include "framework/core/Observer.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 
@@ -61,9 +62,16 @@ GALLERY_SAMPLE(WishSummonChooseHeroUIDialog) {
     Tavrel::PopUpManager::instance().AddPopUp<WishSummonChooseHeroUIDialog>();
 }
 
-GALLERY_SAMPLE(ChallengeBossRankUIDialog) {
-    ActivityHeroPracticeUIScene::Open();
+// The ranking opens from the boss tab once the tab's own request has brought the sample world's ranking, as a
+// player taps it: the dialog shows the ranking it finds when it opens.
+void openRankingOnce(const engine::Any&) {
+    Observer::getInstance().detach(ObserverCode::RANK_CHALLENGE_BOSS_DAMAGE_VALUE, &openRankingOnce);
     Tavrel::PopUpManager::instance().AddPopUp<ChallengeBossRankUIDialog>();
+}
+
+GALLERY_SAMPLE(ChallengeBossRankUIDialog) {
+    Observer::getInstance().attach(ObserverCode::RANK_CHALLENGE_BOSS_DAMAGE_VALUE, &openRankingOnce, false);
+    openOnTab(HeroPracticeActivityType::CHALLENGE_BOSS);
 }
 
 GALLERY_SAMPLE(ChallengeBossRankRewardUIDialog) {
