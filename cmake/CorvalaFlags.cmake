@@ -78,8 +78,21 @@ target_include_directories(corvala_dirs PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
 target_compile_options(corvala_dirs PRIVATE ${CORVALA_OPTIONS})
 target_link_options(corvala_dirs INTERFACE ${CORVALA_LINK_OPTIONS})
 
+# The engine's code runs in every frame of every journey, gallery screen and monkey step, and unoptimised, with
+# the library's checked containers, each of their calls is a real call: an unoptimised build (dev, asan, tsan)
+# compiles the engine's library with -O1 (a target with CORVALA_OPTIMIZED set). In the development build a journey
+# that waits ten minutes on the lobby went from 27 s to 3.3 s, a gallery share from 22 s to 7.8 s, a monkey of 300
+# steps from 27 s to 12 s; one of its 91 files takes about half as long again to compile, and the rest and all
+# tests are as before. -DCORVALA_OPTIMIZE_ENGINE=OFF compiles it unoptimised too.
+option(CORVALA_OPTIMIZE_ENGINE "Compile the engine with -O1 in an unoptimised build" ON)
+set(CORVALA_OPTIMIZED_OPTIONS)
+if(CORVALA_OPTIMIZE_ENGINE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(CORVALA_OPTIMIZED_OPTIONS -O1)
+endif()
+
 add_library(corvala_flags INTERFACE)
 target_compile_options(corvala_flags INTERFACE ${CORVALA_OPTIONS}
+  "$<$<BOOL:$<TARGET_PROPERTY:CORVALA_OPTIMIZED>>:${CORVALA_OPTIMIZED_OPTIONS}>"
   "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/CorvalaDirs.h")
 target_compile_definitions(corvala_flags INTERFACE
   _GLIBCXX_ASSERTIONS
