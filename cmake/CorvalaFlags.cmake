@@ -45,20 +45,29 @@ if(CORVALA_TSAN)
   list(APPEND CORVALA_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
   list(APPEND CORVALA_LINK_OPTIONS -fsanitize=thread)
 endif()
-# A change to one screen rebuilds the feature layer's library. Its archive is thin, listing its objects where
-# they lie instead of copying some 700 MB of them into it, and the test programs that load the layer as a shared
-# library (CORVALA_SHARED_LAYERS) are not linked again when only that library changed: they load it when they run.
-if(CMAKE_AR MATCHES "llvm-ar")
-  foreach(lang C CXX)
-    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
-    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
-  endforeach()
-endif()
-set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 find_program(MOLD mold)
 if(MOLD)
   list(APPEND CORVALA_LINK_OPTIONS -fuse-ld=mold)
 endif()
+# A change to one screen rebuilds the feature layer's library. Its archive is thin, listing its objects where
+# they lie instead of copying some 700 MB of them into it, and the test programs that load the layer as a shared
+# library (CORVALA_SHARED_LAYERS) are not linked again when only that library changed: they load it when they run.
+# Every program links with mold, which reads the members' own symbols and needs no index of them: writing one
+# read all 700 objects of the feature layer again, 1.3 s of the 1.4 s that the archive took.
+if(CMAKE_AR MATCHES "llvm-ar")
+  set(no_index "")
+  if(MOLD)
+    set(no_index S)
+  endif()
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT${no_index} <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT${no_index} <TARGET> <LINK_FLAGS> <OBJECTS>")
+    if(MOLD)
+      set(CMAKE_${lang}_ARCHIVE_FINISH "")
+    endif()
+  endforeach()
+endif()
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # The checkout's own path stays off the compile lines (see CorvalaDirs.h): one small generated file holds it.
 set(CORVALA_DIRS_SOURCE ${CMAKE_BINARY_DIR}/gen/CorvalaSourceDir.cpp)
@@ -69,8 +78,21 @@ target_include_directories(corvala_dirs PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
 target_compile_options(corvala_dirs PRIVATE ${CORVALA_OPTIONS})
 target_link_options(corvala_dirs INTERFACE ${CORVALA_LINK_OPTIONS})
 
+# The engine's code runs in every frame of every journey, gallery screen and monkey step, and unoptimised, with
+# the library's checked containers, each of their calls is a real call: an unoptimised build (dev, asan, tsan)
+# compiles the engine's library with -O1 (a target with CORVALA_OPTIMIZED set). In the development build a journey
+# that waits ten minutes on the lobby went from 27 s to 3.3 s, a gallery share from 22 s to 7.8 s, a monkey of 300
+# steps from 27 s to 12 s; one of its 91 files takes about half as long again to compile, and the rest and all
+# tests are as before. -DCORVALA_OPTIMIZE_ENGINE=OFF compiles it unoptimised too.
+option(CORVALA_OPTIMIZE_ENGINE "Compile the engine with -O1 in an unoptimised build" ON)
+set(CORVALA_OPTIMIZED_OPTIONS)
+if(CORVALA_OPTIMIZE_ENGINE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(CORVALA_OPTIMIZED_OPTIONS -O1)
+endif()
+
 add_library(corvala_flags INTERFACE)
 target_compile_options(corvala_flags INTERFACE ${CORVALA_OPTIONS}
+  "$<$<BOOL:$<TARGET_PROPERTY:CORVALA_OPTIMIZED>>:${CORVALA_OPTIMIZED_OPTIONS}>"
   "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/CorvalaDirs.h")
 target_compile_definitions(corvala_flags INTERFACE
   _GLIBCXX_ASSERTIONS

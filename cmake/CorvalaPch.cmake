@@ -19,9 +19,6 @@ list(REMOVE_ITEM corvala_pch_flags -Werror)
 set(corvala_pch_header ${CMAKE_SOURCE_DIR}/cmake/pch/CorvalaPch.h)
 file(READ ${corvala_pch_header} corvala_pch_text)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} --version OUTPUT_VARIABLE corvala_compiler_version)
-# The compiler is named by what it says of itself, not by its path, which a cache entry may hold in either form.
-string(SHA256 corvala_pch_key "${corvala_compiler_version}\n${corvala_pch_flags}\n${corvala_pch_text}")
-string(SUBSTRING ${corvala_pch_key} 0 24 corvala_pch_key)
 
 if(DEFINED ENV{CORVALA_PCH_DIR})
   set(corvala_pch_dir $ENV{CORVALA_PCH_DIR})
@@ -30,11 +27,30 @@ elseif(DEFINED ENV{XDG_CACHE_HOME})
 else()
   set(corvala_pch_dir $ENV{HOME}/.cache/corvala-pch)
 endif()
-set(CORVALA_PCH_FILE ${corvala_pch_dir}/${corvala_pch_key}.pch)
 
-add_custom_target(corvala_pch
-  COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} "-DFLAGS=${corvala_pch_flags}"
-          -DHEADER=${corvala_pch_header} -DOUT=${CORVALA_PCH_FILE} -P ${CMAKE_SOURCE_DIR}/cmake/BuildPch.cmake
-  COMMENT "Checking the precompiled header" VERBATIM)
-target_compile_options(corvala_flags INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include-pch ${CORVALA_PCH_FILE}>")
-add_dependencies(corvala_flags corvala_pch)
+# corvala_pch(<target> <out> <extra flag>...): the custom target that checks or builds the compiled header for the
+# common flags and these, and its file.
+function(corvala_pch target out)
+  set(flags ${corvala_pch_flags} ${ARGN})
+  # The compiler is named by what it says of itself, not by its path, which a cache entry may hold in either form.
+  string(SHA256 key "${corvala_compiler_version}\n${flags}\n${corvala_pch_text}")
+  string(SUBSTRING ${key} 0 24 key)
+  set(file ${corvala_pch_dir}/${key}.pch)
+  add_custom_target(${target}
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} "-DFLAGS=${flags}"
+            -DHEADER=${corvala_pch_header} -DOUT=${file} -P ${CMAKE_SOURCE_DIR}/cmake/BuildPch.cmake
+    COMMENT "Checking the precompiled header" VERBATIM)
+  add_dependencies(corvala_flags ${target})
+  set(${out} ${file} PARENT_SCOPE)
+endfunction()
+
+corvala_pch(corvala_pch CORVALA_PCH_FILE)
+if(CORVALA_OPTIMIZED_OPTIONS)
+  # The optimised targets (CorvalaFlags.cmake) compile with other flags, so with a compiled header of their own.
+  corvala_pch(corvala_pch_optimized corvala_pch_optimized_file ${CORVALA_OPTIMIZED_OPTIONS})
+  target_compile_options(corvala_flags INTERFACE
+    "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<BOOL:$<TARGET_PROPERTY:CORVALA_OPTIMIZED>>>>:SHELL:-include-pch ${CORVALA_PCH_FILE}>"
+    "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<BOOL:$<TARGET_PROPERTY:CORVALA_OPTIMIZED>>>:SHELL:-include-pch ${corvala_pch_optimized_file}>")
+else()
+  target_compile_options(corvala_flags INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include-pch ${CORVALA_PCH_FILE}>")
+endif()

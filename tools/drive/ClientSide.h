@@ -31,7 +31,7 @@ class ClientLost : public ClientError {
 
 struct ClientStart {
     std::string server;                           // the stand-in's address, "http://127.0.0.1:PORT"
-    std::filesystem::path dataDir;                // a fresh, empty folder
+    std::filesystem::path dataDir;                // a fresh, empty folder; its parent is the client's own
     std::filesystem::path contentDir;             // packed content; empty: the client's default
     std::map<std::string, std::string> settings;  // set before start, over the sample settings
     // Real seconds an order may take before the client counts as hung and is ended (ClientLost); 0: no limit.

@@ -123,8 +123,11 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
         std::cerr << "gallery: --shard takes K/N with 1 <= K <= N, not " << shard << "\n";
         return 1;
     }
-    // Shares played side by side keep their clients' data apart; the pictures go to the one folder.
-    fs::path dataDir = outDir / (options.shards > 1 ? "data-" + std::to_string(options.shard + 1) : "data");
+    // Shares played side by side keep their clients apart: each has a folder of its own for its account data and
+    // the settings its client starts with (the client's files lie beside its data). The pictures go to the one
+    // folder.
+    const fs::path work = options.shards > 1 ? outDir / ("share-" + std::to_string(options.shard + 1)) : outDir;
+    fs::path dataDir = work / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::unique_ptr<standin::StandinServer> standin;

@@ -126,7 +126,13 @@ std::uint64_t LayoutGroup::signature() const {
     std::uint64_t h = rectSignature(node(), 1469598103934665603ull);
     for (std::size_t i = 0; i < node()->childCount(); ++i) {
         const Node* c = node()->child(i);
-        h = mix(h, c->activeSelf() ? 2 : 3);
+        // A child the group leaves out (hidden, or ignoring the layout) counts only as left out: one that moves
+        // on its own, a camera over a map or a picture flying off, had the group laid out again every frame.
+        if (layout::ignored(c)) {
+            h = mix(h, 3);
+            continue;
+        }
+        h = mix(h, 2);
         h = mix(h, c->placementVersion());
         h = contentSignature(c, h);
     }

@@ -196,5 +196,26 @@ TEST(Gallery, SharesPlayedOneByOneShowEveryScreenOnce) {
     EXPECT_EQ(failing, 1);  // only the share with the faulty screen fails
 }
 
+TEST(Gallery, EachShareHoldsToTheKnownFailuresOfItsOwnScreens) {
+    ScreensClient client;
+    for (const char* name : {"AUIDialog", "BUIScene", "CUIDialog", "DUIDialog", "EUIScene"}) client.screens[name] = {};
+    client.screens["CUIDialog"].findings = {{"CUIDialog/Text", "cut"}};
+    // The shares of three: {A, D}, {B, E}, {C}. C still fails as listed; E passes, so only its share goes stale.
+    std::vector<int> codes;
+    std::string second;
+    for (int share = 0; share < 3; ++share) {
+        GalleryOptions options;
+        options.check = true;
+        options.knownFailures = {"CUIDialog", "EUIScene"};
+        options.shard = share;
+        options.shards = 3;
+        std::ostringstream out;
+        codes.push_back(playGallery(client, options, out));
+        if (share == 1) second = out.str();
+    }
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 0}));
+    EXPECT_NE(second.find("EUIScene: passes, so it is no longer a known failure"), std::string::npos) << second;
+}
+
 }  // namespace
 }  // namespace drive

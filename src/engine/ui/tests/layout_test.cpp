@@ -235,3 +235,42 @@ TEST_F(Layout, IdleGroupsLayOutAgainAfterAChangeDeepUnderThem) {
         frames(3);
     }
 }
+
+// A group lays out again only for what it places: a child it leaves out may move every frame without a rebuild,
+// and once it joins the layout it is placed.
+TEST_F(Layout, AChildLeftOutOfTheGroupMovesWithoutALayout) {
+    struct CountedRow : HorizontalLayoutGroup {
+        int* layouts = nullptr;
+        void setLayout(int axis) override {
+            if (axis == 0) ++*layouts;
+            HorizontalLayoutGroup::setLayout(axis);
+        }
+    };
+    int layouts = 0;
+    Node* row = ui->add("row", {0, 0}, {300, 50});
+    auto* group = row->addComponent<CountedRow>();
+    group->layouts = &layouts;
+    group->setForceExpand(false, false);
+    for (int c = 0; c < 2; ++c) child(row, "cell", {0, 0})->addComponent<LayoutElement>()->setPreferredWidth(30);
+    Node* flying = child(row, "flying", {10, 10});
+    auto* out = flying->addComponent<LayoutElement>();
+    out->setIgnoreLayout(true);
+    out->setPreferredWidth(40);
+    frames(3);
+    ASSERT_GT(layouts, 0);
+    ASSERT_EQ(topLeft(row->child(1)), glm::vec2(30, 0));
+
+    layouts = 0;
+    for (int f = 0; f < 10; ++f) {
+        flying->setLocalPosition({static_cast<float>(f * 7), 100});
+        frames();
+    }
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(flying->localPosition(), glm::vec2(63, 100)) << "the group left it where it was moved";
+
+    out->setIgnoreLayout(false);
+    frames(2);
+    EXPECT_GT(layouts, 0);
+    EXPECT_EQ(topLeft(flying), glm::vec2(60, 0));
+    EXPECT_EQ(flying->rect().width, 40);
+}
