@@ -59,10 +59,17 @@ void StandinHost::askStandinStore(const std::string& order) {
         // server has answered, so what the game reloads after it already holds the purchase.
         ServerCall::post("lobby/out/pelmsdk/standin_paid", {{"product_id", product}, {"order_id", order_id}},
                          [this, product](const ServerReply& reply) {
-                             if (reply.code != 1)
-                                 engine::log::warn("the stand-in server refused the payment of {}: code {}", product,
-                                                   reply.code);
-                             inject("PelmoraAutoRechargeSuccess", product);
+                             if (reply.code == 1) {
+                                 inject("PelmoraAutoRechargeSuccess", product);
+                                 return;
+                             }
+                             // A refused or lost payment granted nothing: the store says so and reports a
+                             // failure, never a purchase.
+                             engine::log::warn("the stand-in server refused the payment of {}: code {}", product,
+                                               reply.code);
+                             bool said = !reply.transportFailed && !reply.payload.empty();
+                             Prompts::toast(said ? reply.payload : Lang::get("STANDIN_STORE_FAILED"));
+                             inject("PelmoraAutoRechargeFaile", product);
                          });
     };
     auto cancel = [this] { inject("PelmoraAutoRechargeFaile", "cancelled in the stand-in store"); };

@@ -656,11 +656,12 @@ void parseReplyHeader(std::string_view header, const std::vector<std::string>& b
         }
         std::string_view word = cursor.word();
         if (word.starts_with("${")) {
-            size_t close = word.find('}');
+            // The name may hold tokens of its own (${hero.$form_hid.level}=1), expanded when the rule is tried.
+            size_t close = closingBracket(word, 1);
             if (close == std::string_view::npos) fail(file, line, "unclosed ${ in " + std::string(word));
             AccountCondition condition;
-            condition.name = std::string(trim(word.substr(2, close - 2)));
-            std::string_view rest = word.substr(close + 1);
+            condition.name = std::string(trim(word.substr(2, close - 3)));
+            std::string_view rest = word.substr(close);
             size_t opLength = rest.starts_with("!=") || rest.starts_with("<=") || rest.starts_with(">=") ? 2 : 1;
             condition.op = std::string(rest.substr(0, std::min(opLength, rest.size())));
             if (!isOperator(condition.op) || !parseNumber(rest.substr(condition.op.size()), condition.value))
@@ -929,7 +930,20 @@ std::vector<Directive> splitDirectives(std::string_view text, const std::string&
 bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup& account) const {
     if (call < firstCall || call > lastCall) return false;
     for (const auto& condition : whenAccount) {
-        std::optional<int64_t> have = account ? account(condition.name) : std::nullopt;
+        if (!account) return false;
+        std::string name = condition.name;
+        if (name.find('$') != std::string::npos) {
+            RenderContext context;
+            context.fields = &fields;
+            context.accountValue = account;
+            try {
+                name = expandPlainTokens(name, context);
+            } catch (const ReplyError&) {
+                return false;
+            }
+            if (name.empty() || !std::all_of(name.begin(), name.end(), isNameCharacter)) return false;
+        }
+        std::optional<int64_t> have = account(name);
         if (!have) return false;
         const std::string& op = condition.op;
         int64_t want = condition.value;

@@ -63,7 +63,13 @@ class Purchase : public ::testing::Test {
         ChargeManager::getInstance()._onAllProductInfo(list);
         server.answer("lobby/out/pelmsdk/get_order", testing_loopback::okString(R"({"order":"A1","productId":"old"})"));
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        // The device store, the host and the prompt record outlive a test: the age marker and the host's calls
+        // are cleared for the next one.
+        Tavrel::LocalData::getInstance().setString("77first_purchase", "");
+        host().clearCalls();
+        fs::remove_all(root);
+    }
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine::World::instance().frame();
     }
@@ -161,7 +167,36 @@ TEST_F(Purchase, TheStandInStoreSaysWhatItIsAndAsksBeforeItReportsThePayment) {
     EXPECT_EQ(server.requests("lobby/out/pelmsdk/standin_paid").size(), 1u);
 }
 
+TEST_F(Purchase, APaymentTheServerRefusesOrLosesIsNoPurchaseAndSaysSo) {
+    host().setStoreDialog(true);
+    Tavrel::LocalData::getInstance().setString("77first_purchase", "already_do");
+    struct Case {
+        std::string answer, toast;
+    };
+    for (const auto& c : {Case{testing_loopback::failBody(4, "not sold here"), "not sold here"},
+                          Case{"drop", Lang::get("STANDIN_STORE_FAILED")}}) {
+        SCOPED_TRACE(c.toast);
+        server.answer("lobby/out/pelmsdk/standin_paid", c.answer);
+        size_t before = server.requests("lobby/out/pelmsdk/standin_paid").size();
+        size_t shown = platform::Prompts::record().size();
+        GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
+        ASSERT_TRUE(pumpUntil([] { return platform::Prompts::open() != nullptr; }));
+        platform::Prompts::answer(true);
+        auto told = [&] {
+            auto& record = platform::Prompts::record();
+            for (size_t i = shown; i < record.size(); ++i)
+                if (record[i].kind == platform::PromptRecord::Kind::Toast && record[i].text == c.toast) return true;
+            return false;
+        };
+        EXPECT_TRUE(pumpUntil(told));
+        frames(3);
+        EXPECT_EQ(server.requests("lobby/out/pelmsdk/standin_paid").size(), before + 1);
+        EXPECT_EQ(screen.paid, 0);
+    }
+}
+
 TEST_F(Purchase, RefusalsSendNothingRunNoCallbackAndLeaveInputFree) {
+    size_t shown = platform::Prompts::record().size();
     GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
     platform::Prompts::answer(false);
     EXPECT_EQ(Tavrel::LocalData::getInstance().getString("77first_purchase"), "");
@@ -180,7 +215,8 @@ TEST_F(Purchase, RefusalsSendNothingRunNoCallbackAndLeaveInputFree) {
     frames(2);
     EXPECT_EQ(screen.paid, 0);
     EXPECT_TRUE(host().callsOf("requestSDKRcharge").empty());
-    for (auto& p : platform::Prompts::record()) EXPECT_NE(p.kind, platform::PromptRecord::Kind::Toast);
+    auto record = platform::Prompts::record();
+    for (size_t i = shown; i < record.size(); ++i) EXPECT_NE(record[i].kind, platform::PromptRecord::Kind::Toast);
     EXPECT_TRUE(GameSDKManager::getInstance().HasProductCallBack("gold_1"));
 }
 

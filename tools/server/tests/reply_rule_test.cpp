@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 
 #include "ReplyRule.h"
 #include "standin_test.pb.h"
@@ -164,6 +165,29 @@ TEST(ReplyRule, MessageBodiesSpanLinesAndKeepTheirTokens) {
     EXPECT_TRUE(file.rules[1].matches(1, {}));
 
     EXPECT_EQ(renderPushPayload(first.pushes[0].payload, kContext), "CAE=");
+}
+
+TEST(ReplyRule, AnAccountSelectorExpandsTheTokensOfItsName) {
+    RuleFile file = parseRuleFile(
+        "#! reply ${hero.$form_hid.level}<10 ok\n"
+        "#! reply ${hero.${pick}.star}>=5 ok\n",
+        "levels.txtpb");
+    ASSERT_EQ(file.rules.size(), 2u);
+    const std::map<std::string, int64_t, std::less<>> held = {
+        {"hero.7001.level", 3}, {"hero.7002.level", 40}, {"pick", 7002}, {"hero.7002.star", 5}};
+    const AccountLookup account = [&](std::string_view name) -> std::optional<int64_t> {
+        auto found = held.find(name);
+        return found == held.end() ? std::nullopt : std::optional<int64_t>(found->second);
+    };
+    const ReplyRule& byForm = file.rules[0];
+    EXPECT_TRUE(byForm.matches(1, {{"hid", "7001"}}, account));
+    EXPECT_FALSE(byForm.matches(1, {{"hid", "7002"}}, account));
+    // A hero the account does not hold, a field not sent, or one that makes no name: the rule does not hold.
+    EXPECT_FALSE(byForm.matches(1, {{"hid", "9"}}, account));
+    EXPECT_FALSE(byForm.matches(1, {}, account));
+    EXPECT_FALSE(byForm.matches(1, {{"hid", "7001 x"}}, account));
+    EXPECT_FALSE(byForm.matches(1, {{"hid", "7001"}}));
+    EXPECT_TRUE(file.rules[1].matches(1, {}, account));
 }
 
 TEST(ReplyRule, MistakesNameFileAndLine) {
