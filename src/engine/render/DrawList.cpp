@@ -263,7 +263,8 @@ class DrawListBuilder {
         for (; bucketAt < walk_.buckets.size(); ++bucketAt)
             for (itemAt = 0; itemAt < walk_.buckets[bucketAt].items.size(); ++itemAt) {
                 const WalkItem& item = walk_.buckets[bucketAt].items[itemAt];
-                Drawn d = describe(item);
+                const Mesh* mesh = nullptr;
+                Drawn d = describe(item, mesh);
                 const std::size_t k = now.items.size();
                 if (same_) {
                     if (k < before->items.size() && before->items[k].sameDrawing(d)) {
@@ -276,7 +277,7 @@ class DrawListBuilder {
                 }
                 d.at = marks();
                 now.items.push_back(d);
-                draw(item);
+                draw(item, mesh);
             }
         for (const Drawn& d : now.items) now.animated = now.animated || d.cells;
         // The last build drew more items in this pass.
@@ -325,13 +326,15 @@ class DrawListBuilder {
         }
     }
 
-    Drawn describe(const WalkItem& item) const {
+    // With the graphic's mesh brought up to date in `mesh`, or left null when it draws nothing.
+    Drawn describe(const WalkItem& item, const Mesh*& mesh) const {
         Graphic& g = *item.graphic;
         Drawn d;
         d.graphic = g.id();
         d.alpha = item.alpha;
         if (item.alpha <= 0) return d;  // draws nothing, whatever its mesh
-        d.rebuilds = (g.mesh(), g.rebuildCount());
+        mesh = &g.mesh();
+        d.rebuilds = g.rebuildCount();
         d.toWorld = g.node()->localToWorld();
         d.masks = item.masks;
         d.grey = g.greyMaterial();
@@ -352,10 +355,11 @@ class DrawListBuilder {
         return glm::mat3{{s.x, 0, 0}, {0, s.y, 0}, {t.x, t.y, 1}};
     }
 
-    void draw(const WalkItem& item) {
+    // `built` is the graphic's mesh as describe() has just brought it up to date.
+    void draw(const WalkItem& item, const Mesh* built) {
         if (item.alpha <= 0) return;  // a faded-out group draws nothing but still takes hits
         Graphic& g = *item.graphic;
-        const Mesh& mesh = g.mesh();
+        const Mesh& mesh = *built;
         if (mesh.empty()) return;
         list_->drawn_.push_back(&g);
         list_->drawnFirst_.push_back(static_cast<std::uint32_t>(list_->indices_.size()));

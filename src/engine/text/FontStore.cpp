@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <tuple>
 #include <unordered_set>
@@ -211,10 +212,16 @@ constexpr std::size_t kKeysATask = 24;
 constexpr std::size_t kForeseenKept = 16384;
 constexpr std::chrono::microseconds kLongestWait{150};
 constexpr int kTasksWorthWaiting = 3;
-constexpr std::chrono::milliseconds kRest{250};
+// After a round in which a painter was put aside, this many passes of the draw list that have texts to shape or
+// glyphs to draw do their work on the main thread alone.
+constexpr int kRestPasses = 4;
+
+// The font library's set-up work done on this thread: a face's copy opened, or a size put on a face, which runs
+// the font's own programs. A painter that did some in a round was busy, not put aside.
+thread_local std::uint64_t tSetUps = 0;
 
 // Opens a face from a file, or from bytes that outlive it, with its HarfBuzz fonts; null when it cannot be read.
-std::unique_ptr<FontFace> openFace(FT_Library library, const std::string& path, const std::vector<std::uint8_t>& bytes,
+std::unique_ptr<FontFace> openFace(FT_Library library, const std::string& path, std::span<const std::uint8_t> bytes,
                                    int faceIndex, FT_Error& err) {
     auto face = std::make_unique<FontFace>();
     err = bytes.empty()
@@ -253,8 +260,15 @@ struct PainterFaces {
             copy = it->second.get();
         } else {
             FT_Error err = 0;
-            auto opened = library ? openFace(library, face.path, face.bytes, face.faceIndex, err) : nullptr;
+            // From the bytes that the store's face reads, mapped from its file or its own: each mapping of the
+            // file would count the pages it reads again.
+            const FT_Stream stream = face.ft->stream;
+            const std::span<const std::uint8_t> bytes = stream && stream->base
+                                                            ? std::span<const std::uint8_t>(stream->base, stream->size)
+                                                            : std::span<const std::uint8_t>(face.bytes);
+            auto opened = library ? openFace(library, face.path, bytes, face.faceIndex, err) : nullptr;
             if (!opened) return nullptr;
+            ++tSetUps;
             copy = copies.emplace(&face, std::move(opened)).first->second.get();
         }
         lastFrom = &face;
@@ -300,6 +314,7 @@ class GlyphPainters {
         count_ = count;
         next_ = finished_ = 0;
         fonts_ = fonts;
+        setUp_ = false;
         ++round_;
         lock.unlock();
         wake_.notify_all();
@@ -319,15 +334,20 @@ class GlyphPainters {
         done_.wait(lock, [&] { return finished_ == count; });
         task_ = nullptr;
         // On a machine busier than its cores, a painter may be put aside in the middle of a task while this thread
-        // waits for it: after a wait longer than a few tasks of its own, work is done here alone for a while.
+        // waits for it: after a wait longer than a few tasks of its own, the next few passes work here alone. A
+        // painter that set up a face or a size in the round was slow for that, not put aside.
         const auto now = Clock::now();
         const Clock::duration perTask =
             mine > 0 ? (waitFrom - began) / static_cast<long>(mine) : Clock::duration::zero();
-        if (now - waitFrom > std::max<Clock::duration>(kLongestWait, perTask * kTasksWorthWaiting))
-            restUntil_ = now + kRest;
+        if (!setUp_ && now - waitFrom > std::max<Clock::duration>(kLongestWait, perTask * kTasksWorthWaiting))
+            restPasses_ = kRestPasses;
     }
 
-    bool resting() const { return std::chrono::steady_clock::now() < restUntil_; }
+    bool resting() const { return restPasses_ > 0; }
+    // A pass that had work for the painters did it alone.
+    void restedPass() {
+        if (restPasses_ > 0) --restPasses_;
+    }
 
   private:
     void run() {
@@ -347,9 +367,11 @@ class GlyphPainters {
             while (task_ && next_ < count_) {
                 const std::size_t i = next_++;
                 const auto* task = task_;
+                const std::uint64_t setUps = tSetUps;
                 lock.unlock();
                 (*task)(i);
                 lock.lock();
+                if (tSetUps != setUps) setUp_ = true;
                 if (++finished_ == count_) done_.notify_all();
             }
         }
@@ -365,7 +387,8 @@ class GlyphPainters {
     std::size_t count_ = 0, next_ = 0, finished_ = 0;
     std::uint64_t round_ = 0, fonts_ = 0;
     bool stopping_ = false;
-    std::chrono::steady_clock::time_point restUntil_{};
+    bool setUp_ = false;  // a painter set up a face or a size in this round
+    int restPasses_ = 0;
     std::vector<std::thread> threads_;
 };
 
@@ -433,6 +456,7 @@ void FontFace::activateSize(int size64) {
     }
     FT_Activate_Size(size);
     FT_Set_Char_Size(ft, 0, size64, 72, 72);
+    ++tSetUps;
 }
 
 float FontFace::useSize64(int size64) {
@@ -695,9 +719,13 @@ void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee)
 }
 
 void FontStore::foreseeNow() {
-    // Alone, this thread would do the same work as it comes, without naming it first.
-    if (!foresee_ || shapedAhead_ || !paintersReady()) return;
+    if (!foresee_ || shapedAhead_) return;
     shapedAhead_ = true;
+    // Alone, this thread does the same work as it comes, without naming it first, for the whole pass.
+    if (!paintersReady()) {
+        if (painters_) painters_->restedPass();
+        return;
+    }
     std::vector<GlyphKey> wanted;
     // The texts not shaped yet are named, not shaped, and then shaped together; each takes its shaping as it is
     // made.
