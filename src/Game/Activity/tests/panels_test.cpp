@@ -314,11 +314,18 @@ TEST_F(Pages, AVideoGiftIsClaimedOnlyAfterAWatchedVideoWithTheSoundRestored) {
     std::vector<std::string> sounds(AdWatch::soundEvents().begin() + sounds_before, AdWatch::soundEvents().end());
     EXPECT_EQ(sounds, (std::vector<std::string>{"bgm_mute", "sfx_mute", "bgm_unmute", "sfx_unmute"}));
 
-    // A watched video claims the afternoon gift, and the reply's record turns its face.
+    // A watched video claims the afternoon gift, and the reply's record turns its face. The video is held at
+    // its start until the start's report is in: the reports go out on connections of their own, and two in
+    // flight at once reach the server in either order.
     service->setAvailable(true);
+    service->setScript({});
     state.mutable_ad_info()->set_login_activity_record("2");
     reply("lobby/out/get_ad_login_activiy_reward", replybytes::success(state));
     button("Button_gift2_receive")->press();
+    settle();
+    EXPECT_TRUE(sent("lobby/out/get_ad_login_activiy_reward").empty()) << "nothing is claimed while the video plays";
+    service->setScript(platform::StandinAdService::watchedScript());
+    for (const auto& event : platform::StandinAdService::watchedScript()) service->inject(event);
     uitest::frames(12);
     settle();
     ASSERT_EQ(sent("lobby/out/get_ad_login_activiy_reward").size(), 1u);

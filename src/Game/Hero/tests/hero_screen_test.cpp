@@ -74,8 +74,15 @@ class HeroScreen : public ::testing::Test {
         *roster.add_hero_infos() = heroMessage("001", 1001, 60, 5, 48100);
         *roster.add_hero_infos() = heroMessage("002", 1002, 40, 3, 30250);
         HeroProxy::getInstance().SyncHeros(&roster, true);
+        // The store outlives a test: the page opens on the hero a fresh login would show, not on the one an
+        // earlier test walked to.
+        HeroProxy::getInstance().setShowHero(nullptr, false);
     }
     void TearDown() override {
+        // The scene stack outlives a test: a page left on it would take the next test's push of the same page
+        // for a repeat and never show it.
+        Tavrel::SceneManager::instance().popAllScene();
+        uitest::frames(2);
         engine::Window::close();
         std::error_code ignored;
         fs::remove_all(out, ignored);
