@@ -114,8 +114,9 @@ using ReplyRoad = ActivityKit;
 TEST_F(ReplyRoad, ABareResultCodeGivesTheDefaultsAndACutReplyReachesNoHolder) {
     auto& holder = ActivitySummonScoreManager::getInstance();
     int updates = 0;
+    engine::Object listener;  // the holder outlives the test; the test's listener goes with it
     holder.observer.attach(ActivitySummonScoreManager::UPDATE_ACTIVITY_SUMMON_SCORE_INFO,
-                           {&holder, [&](const engine::Any&) { ++updates; }}, false);
+                           {&listener, [&](const engine::Any&) { ++updates; }}, false);
     const std::string full =
         hex("08 01 10 80 99 CC DA 06 1A 11 08 03 10 AC 02 1A 05 31 3A 32 3A 35 22 03 38 7C 31 22 02 08 0A");
     answer("lobby/out/activity_get_summon_score_info", varint(1) + full);

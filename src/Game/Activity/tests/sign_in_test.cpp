@@ -111,7 +111,8 @@ TEST_F(SignIn, RequestsSendTheMonthAndDayAndARefusalChangesNothing) {
     *reply.mutable_cfg() = month("");
     answer("lobby/out/activity_get_sign_in_info", success(reply));
     int updates = 0;
-    proxy.observer.attach(SignInProxy::UPDATE_INFO, {&proxy, [&](const engine::Any&) { ++updates; }}, false);
+    engine::Object listener;  // the holder outlives the test; the test's listener goes with it
+    proxy.observer.attach(SignInProxy::UPDATE_INFO, {&listener, [&](const engine::Any&) { ++updates; }}, false);
     SignInCommand::RequestSignInInfo(true, false, false);
     settle();
     EXPECT_EQ(updates, 1);

@@ -128,7 +128,9 @@ TEST_F(Holders, AnAdReplyReplacesTheMultipliersAndARefusedClaimKeepsTheGifts) {
 
     answer("lobby/out/get_ad_login_activiy_reward", success(adReply("1")));
     int updates = 0;
-    ads.observer.attach(ActivityAdManager::UPDATE_AD_LOGIN_INFO, {&ads, [&](const engine::Any&) { ++updates; }}, false);
+    engine::Object listener;  // the holder outlives the test; the test's listener goes with it
+    ads.observer.attach(ActivityAdManager::UPDATE_AD_LOGIN_INFO, {&listener, [&](const engine::Any&) { ++updates; }},
+                        false);
     ads.RequestReceive(1);
     settle();
     EXPECT_EQ(ads.GiftStateOf(1), GiftState::HAS_GOT);
@@ -359,7 +361,9 @@ TEST_F(Holders, BattleHornClaimsAreCheckedInOrderAndAScoreReplyReplacesTheClaims
     EXPECT_FALSE(proxy.ifRewardGet(20));
     EXPECT_TRUE(proxy.ifRewardCanGet());
     int claimed = 0;
-    Observer::getInstance().attach(ObserverCode::ZDHJ_REWARD, {&proxy, [&](const engine::Any&) { ++claimed; }}, false);
+    engine::Object listener;  // the bus outlives the test; the test's listener goes with it
+    Observer::getInstance().attach(ObserverCode::ZDHJ_REWARD, {&listener, [&](const engine::Any&) { ++claimed; }},
+                                   false);
     ZDHJCommand::requestGetZDHJReward(20);
     settle();
     ASSERT_EQ(sentTo("lobby/out/zdhj_get_score_reward").size(), 1u);

@@ -277,7 +277,8 @@ TEST_F(Outland, ALikeThatLandsAfterThePlayerMovedOnStillCountsButLeavesTheShownO
     *liked.mutable_other_visit_info() = speedUp(kNow, 20, 3600);
     server.reply("lobby/out/outland_like_other", liked);
     int refreshed = 0;
-    visits.observer().attach(OutlandVisitProxy::DATA_REFRESH, {&visits, [&](const engine::Any&) { ++refreshed; }},
+    engine::Object listener;  // the holder outlives the test; the test's listener goes with it
+    visits.observer().attach(OutlandVisitProxy::DATA_REFRESH, {&listener, [&](const engine::Any&) { ++refreshed; }},
                              false);
 
     OutlandVisitCommand::RequestLikeOtherOutland("101");
