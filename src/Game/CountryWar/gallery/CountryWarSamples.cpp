@@ -166,8 +166,22 @@ GALLERY_SAMPLE(CountryWarActivityUIScene) {
     atWar();
     Tavrel::SceneManager::instance().pushScene<CountryWarActivityUIScene>();
 }
+// The coming season, the guild signed up for it: it opens in two days.
 GALLERY_SAMPLE(CountryWarPreheatUIScene) {
-    atWar();
+    const std::string start = std::to_string(Tavrel::TimeUtil::now() + 2 * 86400);
+    ProtoMessage::MsgCountryWarInfoResult info;
+    google::protobuf::TextFormat::ParseFromString(
+        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "start_time: " +
+            start +
+            " is_pvp_open: 1 } "
+            "info { season { season: 3 maps_id: 1 guild_level_condition: 2 step: 0 start_time: " +
+            start +
+            " } "
+            "guild { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" } member { uid: \"7\" team_count: 3 } "
+            "}",
+        &info);
+    CountryWarProxy::getInstance().OnGetInfo(info);
     Tavrel::SceneManager::instance().pushScene<CountryWarPreheatUIScene>();
 }
 GALLERY_SAMPLE(CountryWarOwnTeamUIScene) {
