@@ -55,7 +55,7 @@ class HeroGodAwakeUIScene : public engine::FreshCloneable<HeroGodAwakeUIScene, U
     static constexpr int kStars = 5;
     static constexpr int kActive = 2;
     static constexpr int kPassive = 4;
-    static constexpr float kFigureScale = 1.2f;
+    static constexpr float kFigureScale = 1.0f;  // the figure stays inside the halo, under the awake level
     // The parameter is the hero config id in decimal; empty for the hero on show.
     static void Open(const std::string& param = {});
 
