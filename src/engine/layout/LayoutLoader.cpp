@@ -242,6 +242,8 @@ Node* include(const Element& e, Node* parent, BuildContext& ctx) {
         buildChildren(doc.root, root, inner);
         Component* bound = registry().binder ? registry().binder(root, *innerKeys) : innerKeys;
         if (std::string n = e.get("name", e.get("key")); !n.empty()) root->setName(n);
+        // An Include that gives no size takes the template's own; what the Include says is placed over it.
+        if (auto own = rootAttrs.pair("size"); own && !a.has("size")) root->setSizeDelta({own->first, own->second});
         place(root, a);
         common(root, a);
         bindKey(a, bound, ctx);

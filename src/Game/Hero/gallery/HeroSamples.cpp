@@ -108,6 +108,12 @@ GALLERY_SAMPLE(CommonHeroArrayUIDialog) { openLineup<CommonHeroArrayUIDialog>();
 
 GALLERY_SAMPLE(GuildASPLHeroArrayUIDialog) { openLineup<GuildASPLHeroArrayUIDialog>(); }
 
+// The first hero of the roster's page, as a tap on it in the hero list opens it.
+GALLERY_SAMPLE(HeroUIScene) {
+    if (auto hero = firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+}
+
 // The first hero's next level over its page, as the level-up button asks to confirm it.
 GALLERY_SAMPLE(HeroLevelUpUIDialog) {
     auto hero = firstHero();

@@ -150,6 +150,33 @@ TEST_F(Loader, IncludesOneTemplateManyTimesFromOneRead) {
     EXPECT_EQ(reads, 2) << "each build asks its source again";
 }
 
+// A placed Include without a size takes the template's own (a land's mark of 180 x 48 was drawn as a default
+// square); a size on the Include, or a stretched anchor, still wins.
+TEST_F(Loader, AnIncludeWithoutASizeTakesTheTemplatesOwn) {
+    layout::setSource([](std::string_view name) -> std::optional<layout::Source> {
+        if (name != "Mark") return std::nullopt;
+        return layout::Source{R"(<Template name="Mark" size="180,48"><Text text="m"/></Template>)", "X/ui/Mark.xml"};
+    });
+    const char* text = R"(<Scene name="Map" anchor="stretch">
+  <Include layout="Mark" key="own" pos="0,-300"/>
+  <Include layout="Mark" key="given" size="120,40" pos="0,300"/>
+  <Include layout="Mark" key="stretched" anchor="stretch"/>
+</Scene>)";
+    Node* map = layout::loadText(text, "X/ui/Map.xml", ui->root);
+    ASSERT_TRUE(map);
+    layout::rebuildImmediate(map);
+    auto keys = map->getComponent<LayoutKeys>();
+    const struct {
+        const char* key;
+        float width, height;
+    } cases[] = {{"own", 180, 48}, {"given", 120, 40}, {"stretched", map->rect().width, map->rect().height}};
+    for (const auto& c : cases) {
+        Rect r = keys->get<LayoutKeys>(c.key)->node()->rect();
+        EXPECT_EQ(r.width, c.width) << c.key;
+        EXPECT_EQ(r.height, c.height) << c.key;
+    }
+}
+
 // A sized element keeps its size in a row or column however its content would stretch: the free space goes to
 // the elements that grow. A text without a size fills the cross axis of its row, which made the row, and
 // everything holding it, take a share of the free space.
