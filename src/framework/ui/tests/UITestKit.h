@@ -139,6 +139,13 @@ inline RecordingHost* setUp(std::vector<std::pair<std::string, std::string>> eng
     return raw;
 }
 
+// A root node that draws as a canvas, for widgets placed by hand.
+inline engine::Node* canvasRoot() {
+    engine::Node* root = engine::Node::create("canvas");
+    root->addComponent<engine::Canvas>();
+    return root;
+}
+
 // The same with every English text of the checkout, the start-up texts included.
 inline RecordingHost* setUp() {
     RecordingHost* host = setUp({});

@@ -50,8 +50,7 @@ struct Slot : engine::Cloneable<Slot>, IHeroDropSlot {};
 
 TEST(DragHeroIcon, DropsOnASlotsMaskOrReturnsToItsPlace) {
     setUp();
-    engine::Node* canvas = engine::Node::create("canvas");
-    canvas->addComponent<engine::Canvas>();
+    engine::Node* canvas = uitest::canvasRoot();
     engine::Node* list = engine::Node::create("list", canvas);
     engine::Node* root = engine::Node::create("drag_root", canvas);
     engine::Node* icon = engine::Node::create("HeroIcon", list);

@@ -132,8 +132,7 @@ struct SpriteScene {
 };
 
 SpriteScene spriteScene(int frameCount, bool loop) {
-    engine::Node* canvas = engine::Node::create("canvas");
-    canvas->addComponent<engine::Canvas>();
+    engine::Node* canvas = uitest::canvasRoot();
     engine::Node* n = engine::Node::create("flip", canvas);
     auto* renderer = n->addComponent<SpriteRenderer>();
     auto* anim = n->addComponent<SpriteFrameAnim>();
@@ -177,8 +176,7 @@ TEST(SpriteFrameAnim, RunsOnlyWhileDrawnAndAnEndKillHidesTheRenderer) {
 
 TEST(SpriteSwapper, SwapsOnASpriteRendererAndIgnoresSwapsWithoutTarget) {
     setUp();
-    engine::Node* canvas = engine::Node::create("canvas");
-    canvas->addComponent<engine::Canvas>();
+    engine::Node* canvas = uitest::canvasRoot();
     engine::Node* n = engine::Node::create("sr", canvas);
     auto* renderer = n->addComponent<SpriteRenderer>();
     auto* swapper = n->addComponent<SpriteSwapper>();

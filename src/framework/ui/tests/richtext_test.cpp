@@ -117,8 +117,7 @@ struct Field {
 };
 
 Field inputField() {
-    engine::Node* root = engine::Node::create("canvas");
-    root->addComponent<engine::Canvas>();
+    engine::Node* root = uitest::canvasRoot();
     engine::Node* n = engine::Node::create("input", root);
     n->setSizeDelta({400, InputFieldScaler::kOneLineHeight});
     engine::Node* textNode = engine::Node::create("Text", n);

@@ -31,8 +31,7 @@ std::unique_ptr<Floors> floors() {
         root->setSizeDelta({720, kPitch});
         return root;
     });
-    engine::Node* canvas = engine::Node::create("canvas");
-    canvas->addComponent<engine::Canvas>();
+    engine::Node* canvas = uitest::canvasRoot();
     engine::Node* n = engine::Node::create("floors", canvas);
     n->setSizeDelta({720, kMask});
     engine::Node* content = engine::Node::create("m_content", n);

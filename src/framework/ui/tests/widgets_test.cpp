@@ -258,8 +258,7 @@ TEST(UIAlbumList, CentresTheShownItemAndSnapsAfterDrags) {
 // The list hears the drags of its item root itself, in the root's own units whatever the canvas scale.
 TEST(UIAlbumList, DragsOnTheItemRootMoveTheItemsAndAReleaseSnaps) {
     setUp();
-    engine::Node* canvas = engine::Node::create("canvas");
-    canvas->addComponent<engine::Canvas>();
+    engine::Node* canvas = uitest::canvasRoot();
     engine::Node* root = engine::Node::create("album", canvas);
     engine::Node* tpl = engine::Node::create("skin", root);
     Owner owner;
