@@ -321,16 +321,16 @@ TEST_F(HolidayCore, LoginDaysAndTheFreeDayGiftDot) {
     P::MsgActivityHolidayInfoResult info;
     info.set_login_count(1);
     proxy.onInfoGet(info);
-    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::ACCEPT);
+    EXPECT_EQ(proxy.getLoginTaskState(2), ServerShared::TaskState::ACCEPT);
     EXPECT_FALSE(proxy.LoginRedPoint());
     info.set_login_count(2);
     info.set_every_day_gift_buy("1:1");
     proxy.onInfoGet(info);
-    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::COMPLETE);
+    EXPECT_EQ(proxy.getLoginTaskState(2), ServerShared::TaskState::COMPLETE);
     EXPECT_TRUE(proxy.LoginRedPoint());
     EXPECT_TRUE(proxy.GiftRedDot()) << "one of two free day gifts taken";
     proxy.onLoginRewardGet(2);
-    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::GET_REWARD);
+    EXPECT_EQ(proxy.getLoginTaskState(2), ServerShared::TaskState::GET_REWARD);
     P::MsgBuyFreeDayGiftResult refused;  // the leading code was 1, the inner one is not
     refused.set_every_day_gift_buy("1:2");
     proxy.OnBuyFreeGift(refused);
