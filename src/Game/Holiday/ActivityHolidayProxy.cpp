@@ -14,6 +14,7 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/DynamicConfigManager.h"
 #include "framework/core/Observer.h"
+#include "framework/core/PathConst.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kPictureFolder = "Assets/Textures/UIResources/Common/~pictures/ActivityHoliday/";
 constexpr int32_t kFullHealth = 10000;
 constexpr int32_t kHardestDegree = 6;
 
@@ -211,10 +211,10 @@ void HolidayProxy::RequestGetExchangeScore(int32_t cfg_id) {
 
 // Queries.
 
-HolidayLoginState HolidayProxy::getLoginTaskState(int32_t login_day) const {
-    if (_hash_set_login_reward_get.count(login_day)) return HolidayLoginState::GET_REWARD;
-    if (login_count < login_day) return HolidayLoginState::ACCEPT;
-    return HolidayLoginState::COMPLETE;
+ServerShared::TaskState HolidayProxy::getLoginTaskState(int32_t login_day) const {
+    if (_hash_set_login_reward_get.count(login_day)) return ServerShared::TaskState::GET_REWARD;
+    if (login_count < login_day) return ServerShared::TaskState::ACCEPT;
+    return ServerShared::TaskState::COMPLETE;
 }
 
 std::pair<bool, int32_t> HolidayProxy::GetBossState(int32_t boss_id) const {
@@ -323,7 +323,7 @@ bool HolidayProxy::CustomGiftCanBuy(int32_t config_id) {
 
 bool HolidayProxy::LoginRedPoint() const {
     for (const auto& row : config().lst_login_config)
-        if (getLoginTaskState(row->login_day()) == HolidayLoginState::COMPLETE) return true;
+        if (getLoginTaskState(row->login_day()) == ServerShared::TaskState::COMPLETE) return true;
     return false;
 }
 
@@ -431,7 +431,9 @@ void HolidayProxy::_onCustomGiftConfig(google::protobuf::io::CodedInputStream& s
 
 void HolidayProxy::LoadSprite(engine::Image* image, const std::string& name, long long owner_key) {
     if (!image || name.empty()) return;
-    if (auto sprite = Utils::loadSprite(kPictureFolder + name, owner_key)) image->setSprite(sprite);
+    if (auto sprite =
+            Utils::loadSprite(std::string(Tavrel::PathConst::PATH_TEXTURES_ACTIVITY_HOLIDAY) + name, owner_key))
+        image->setSprite(sprite);
 }
 
 void HolidayProxy::SetBanner(engine::Image* image, ActivityHolidayTab tab) const {

@@ -15,6 +15,7 @@
 #include "Game/Holiday/ActivityHolidayConfigManager.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
+#include "protocol/ServerShared.h"
 
 namespace engine {
 class Image;
@@ -31,9 +32,6 @@ int16_t holidaySellListLast(std::string_view text);
 using HolidayCelebrationCell = std::shared_ptr<const ProtoMessage::MsgActivityHolidayCelebrationIndex>;
 using HolidayCustomGift = ProtoMessage::MsgCfgActivityHolidayCustomGift;
 using HolidayCustomPick = ProtoMessage::MsgActivityHolidayCustomGiftSelectingResult;
-
-// A login day's state (the task states' values).
-enum class HolidayLoginState : int32_t { COMPLETE = 1, ACCEPT = 2, GET_REWARD = 3 };
 
 class HolidayProxy : public engine::Object {
   public:
@@ -63,7 +61,7 @@ class HolidayProxy : public engine::Object {
     void RequestGetExchangeScore(int32_t cfg_id);
 
     // Queries.
-    HolidayLoginState getLoginTaskState(int32_t login_day) const;
+    ServerShared::TaskState getLoginTaskState(int32_t login_day) const;
     std::pair<bool, int32_t> GetBossState(int32_t boss_id) const;
     std::pair<int32_t, int32_t> GetOneTypeCurBossState(int32_t boss_type) const;
     bool CheckOneTypeMostDifficultBossIfDefeat(int32_t boss_type) const;

@@ -25,10 +25,11 @@ void countDropSummon(int32_t place_id, int32_t summon_count) {
     const auto& global = Tavrel::CommonGlobalConfig::Instance();
     const int64_t score = int64_t{summon_count} * global.ACTIVITY_HOLIDAY_SUMMON_SCORE_BY_DROP;
     RankProxy& ranks = RankProxy::getInstance();
+    // Forced: a list capped below the rows the tab shows would otherwise wait out the ranking's 10 seconds.
     auto requestTop = [&](RankType type, int32_t activity_id) {
         if (ranks.GetRankInfoCount(type) < global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT)
             RankCommand::RequestRankZoneTopInfo(type, global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT, activity_id,
-                                                false);
+                                                true);
     };
     if (place_id == global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP) {
         ranks.rank_drop_summon_info_self->AddScore(score);

@@ -23,6 +23,7 @@
 #include "Game/Item/widgets/UIThingSelectable.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Rank/RankProxy.h"
+#include "Game/Summon/SummonCommand.h"
 #include "VersionProtocol.pb.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
@@ -321,16 +322,16 @@ TEST_F(HolidayCore, LoginDaysAndTheFreeDayGiftDot) {
     P::MsgActivityHolidayInfoResult info;
     info.set_login_count(1);
     proxy.onInfoGet(info);
-    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::ACCEPT);
+    EXPECT_EQ(proxy.getLoginTaskState(2), ServerShared::TaskState::ACCEPT);
     EXPECT_FALSE(proxy.LoginRedPoint());
     info.set_login_count(2);
     info.set_every_day_gift_buy("1:1");
     proxy.onInfoGet(info);
-    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::COMPLETE);
+    EXPECT_EQ(proxy.getLoginTaskState(2), ServerShared::TaskState::COMPLETE);
     EXPECT_TRUE(proxy.LoginRedPoint());
     EXPECT_TRUE(proxy.GiftRedDot()) << "one of two free day gifts taken";
     proxy.onLoginRewardGet(2);
-    EXPECT_EQ(proxy.getLoginTaskState(2), HolidayLoginState::GET_REWARD);
+    EXPECT_EQ(proxy.getLoginTaskState(2), ServerShared::TaskState::GET_REWARD);
     P::MsgBuyFreeDayGiftResult refused;  // the leading code was 1, the inner one is not
     refused.set_every_day_gift_buy("1:2");
     proxy.OnBuyFreeGift(refused);
@@ -499,6 +500,33 @@ TEST_F(HolidayRequests, RefusedBeforeSendingAndFormsAsTheServerReadsThem) {
         ASSERT_GE(custom.size(), 1u);
         EXPECT_EQ(custom.back(), (std::pair<std::string, std::string>{"second_selecting", ""}));
         EXPECT_EQ(event.proxy.GetCustomSelect(1).first_reward(), "1:2:300");
+    }
+}
+
+// A pull at an event's drop-summon place while fewer rows than the tab shows are held asks for the ranking
+// again, even right after another ranking request: here the tab shows 60 rows, a list holds at most 50.
+TEST_F(HolidayRequests, ADropSummonShortOfTheShownRowsAsksForItsRankingAgainAtOnce) {
+    auto& global = Tavrel::CommonGlobalConfig::Instance();
+    global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP = 21;
+    global.ACTIVITY_HOLIDAY_SUMMON_PLACE_BY_DROP_COPY = 22;
+    global.ACTIVITY_HOLIDAY_SUMMON_RANK_SHOW_COUNT = 60;
+    global.RANK_TOP_SHOW_MAX = 50;
+    const std::string ranking = "rank/outer/rank_zone_get_top_info";
+    server.reply(SummonCommand::PATH_SUMMON, P::MsgSummonInfoResult{});
+    for (HolidayEventId id : kBoth) {
+        const HolidayVariant& variant = holidayVariant(id);
+        P::MsgRankGetTopInfoResult full;
+        full.set_rank_type(variant.rank_type);
+        for (int rank = 1; rank <= 50; ++rank)
+            full.add_rank_infos()->add_rpt_zone_rank_info()->set_rank_zone_type(variant.rank_type);
+        server.reply(ranking, full);
+        RankCommand::RequestRankZoneTopInfo(static_cast<RankType>(variant.rank_type), 50, 1, true);
+        playertest::settle();
+        const std::size_t asked = server.requests(ranking).size();
+        ASSERT_EQ(RankProxy::getInstance().GetRankInfoCount(static_cast<RankType>(variant.rank_type)), 50);
+        SummonCommand::RequestSummon(global.*(variant.summon_place_by_drop), 1, 0, true, true, 0);
+        playertest::settle();
+        EXPECT_EQ(server.requests(ranking).size(), asked + 1) << variant.log_name;
     }
 }
 

@@ -1,7 +1,8 @@
 // The holiday tabs on screen over the sample world's configuration and state, for what a pooled or re-entered
 // screen could get wrong: a celebration row reused for a locked row shows its cover again and a missing column
 // shows no cell; a new summon round larger than the cards on show is built anew, a smaller one turns the cards
-// it has rows for and leaves the others as they were; the boss scene past the exchange end leaves without
+// it has rows for and leaves the others as they were; the copy's login days stand claimable first, then those to
+// come, then the claimed ones, with their buttons and records; the boss scene past the exchange end leaves without
 // loading a figure and its end leaves the shared item icons alone; the point shop closes itself at the tab's
 // end, which is told once; the ranking shows its rows' effects through the list's effect camera only while it
 // is shown.
@@ -17,6 +18,7 @@
 
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Holiday/HolidayEvent.h"
+#include "Game/Holiday/ui/ActivityHolidayCopyUIScene.h"
 #include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "Game/Holiday/ui/HolidayBossScreens.h"
 #include "Game/Holiday/ui/HolidayCelebrationScreens.h"
@@ -24,6 +26,7 @@
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidaySummonExchangeScreens.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -286,6 +289,55 @@ TEST_F(HolidayTabScreens, TheRankingsShowTheirListEffectsOnlyWhileShown) {
     };
     check.operator()<ActivityHolidayDropSummonRankUIDialog>();
     check.operator()<ActivityHolidayCopyDropSummonRankUIDialog>();
+}
+
+// Claimable days first, then the days to come, then the claimed ones, each by day; a record is green once the
+// day is reached, so a claimed day reads green even below the count.
+TEST_F(HolidayTabScreens, LoginDaysGoClaimableThenToComeThenClaimedWithTheirButtonsAndRecords) {
+    HolidayEvent& copy = HolidayEvent::copy();
+    auto copy_config =
+        sampleReplyNow<ProtoMessage::MsgConfigActivityHolidayCopyResult>("lobby/out/activity_holiday_copy_get_config");
+    copy_config.clear_arr_config_login();
+    for (int day : {7, 5, 1, 3}) {
+        auto* row = copy_config.add_arr_config_login();
+        row->set_login_day(day);
+        row->set_reward("1:1:100");
+    }
+    copy.config.FromMsg(HolidayConfigReply::From(copy_config));
+    MsgActivityHolidayInfoResult copy_info;
+    copy_info.set_login_count(3);
+    copy_info.set_login_reward_get("1");
+    copy.proxy.onInfoGet(copy_info);
+    openHolidayScene(HolidayEventId::COPY, static_cast<int>(ActivityHolidayTab::LOGIN));
+    playertest::settle();
+    auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayCopyUIScene>();
+    ASSERT_TRUE(scene && scene->shownPanel());
+    auto* list = bound<engine::ScrollRect>(scene->shownPanel()->tpl(), "ScrollView_task");
+    ASSERT_TRUE(list && list->content());
+    struct Row {
+        std::string name, record, button;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < list->content()->childCount(); ++i) {
+        engine::Node* child = list->content()->child(i);
+        auto binder = child->activeSelf() ? child->getComponent<Tavrel::UIBinder>() : nullptr;
+        if (!binder) continue;
+        Row row{binder->GetUIComponent<engine::Text>("Text_task_name")->text(),
+                binder->GetUIComponent<engine::Text>("Text_day")->text(), ""};
+        for (const char* key : {"Button_receive", "Button_cant_receive", "Button_received"})
+            if (binder->GetUIComponent<engine::Component>(key)->node()->activeSelf()) row.button += key;
+        rows.push_back(row);
+    }
+    const std::string green = "<color=#00FF00FF>", red = "<color=#FF0909FF>";
+    auto record = [](const std::string& colour, const char* r) {
+        return colour + Lang::format("ACTIVITY_HOLIDAY_LOGIN_DAY_RECORD", std::string(r)) + "</color>";
+    };
+    auto name = [](int day) { return Lang::format("ACTIVITY_HOLIDAY_LOGIN_TASK_NAME", day); };
+    EXPECT_EQ(rows, (std::vector<Row>{{name(3), record(green, "3/3"), "Button_receive"},
+                                      {name(5), record(red, "3/5"), "Button_cant_receive"},
+                                      {name(7), record(red, "3/7"), "Button_cant_receive"},
+                                      {name(1), record(green, "3/1"), "Button_received"}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/PushRead.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Holiday/ui/HolidayNestedKeys.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
@@ -21,6 +22,7 @@
 #include "Game/Summon/SummonRecord.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
+#include "framework/core/PathConst.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -33,10 +35,8 @@ using namespace holidaytabs;
 
 namespace {
 
-constexpr int32_t kThingGoods = 5;
 constexpr int kTenPulls = 10;
 constexpr float kSummonDelay = 1.0f;
-constexpr const char* kScoreIconFolder = "Assets/Textures/UIResources/Common/~pictures/ActivityHoliday/";
 
 const Tavrel::PopUpOptions kPopUp{.show_mask = true, .click_mask_close = true, .mask_alpha = 0.5f};
 
@@ -134,8 +134,8 @@ void HolidayDropSummonPanel<Gen, E, Head>::_OnGoodsUpdate(const engine::Any&) {
     const int32_t candy = ev(E).config.goods_candy_id;
     const int count = GoodsManager::getInstance().getGoodsCount(candy);
     if (!_ui_thing) return;
-    if (ThingPtr thing = ThingFactory::create(std::to_string(kThingGoods) + ":" + std::to_string(candy) + ":" +
-                                              std::to_string(count)))
+    if (ThingPtr thing = ThingFactory::create(std::to_string(static_cast<int32_t>(ServerShared::ThingType::Goods)) +
+                                              ":" + std::to_string(candy) + ":" + std::to_string(count)))
         _ui_thing->showThing(thing);
     _ui_thing->SetAllGrey(count < 1);
 }
@@ -171,12 +171,12 @@ void HolidayDropSummonPanel<Gen, E, Head>::_OnClickButton_summon() {
     HolidayEvent& event = ev(E);
     const int32_t place = Tavrel::CommonGlobalConfig::Instance().*(event.variant.summon_place_by_drop);
     auto config = SummonConfigManager::GetConfigPlace(place);
-    if (!config) return Prompt::autoAlert(Lang::get("REJECT"));
+    if (!config) return Utils::alertCode(ServerShared::ResultCode::REJECT);
     const int32_t candy = event.config.goods_candy_id;
     const int held = GoodsManager::getInstance().getGoodsCount(candy);
     const bool ten = this->c_toggle_summon_ten && this->c_toggle_summon_ten->isOn();
     const int32_t pulls = PullCount(held, config->cost_goods_one(), ten);
-    if (pulls < 1) return Utils::ShowHowToGetDialog(kThingGoods, candy, held);
+    if (pulls < 1) return Utils::ShowHowToGetDialog(ServerShared::ThingType::Goods, candy, held);
     SummonRecord::SetPlaceId(place);
     SummonRecord::RecordHero();
     show(this->c_chunjiedianji_effect, false);
@@ -431,11 +431,11 @@ bool HolidayDropShopCell<Gen, E>::CheckBuy(const HolidayDropShopRow& config, int
     const int32_t price = config->score_need();
     const int64_t count = price > 0 ? total / price : 0;
     if (config->count_max() >= 1 && count > left_count) {
-        Prompt::autoAlert(Lang::get("ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT"));
+        Utils::alertCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT);
         return false;
     }
     if (ev(E).proxy.summon_score_by_drop_now < total) {
-        Prompt::autoAlert(Lang::get("ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH"));
+        Utils::alertCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_DROP_SHOP_SCORE_NOT_ENOUGH);
         return false;
     }
     return true;
@@ -444,14 +444,16 @@ bool HolidayDropShopCell<Gen, E>::CheckBuy(const HolidayDropShopRow& config, int
 template <class Gen, HolidayEventId E>
 void HolidayDropShopCell<Gen, E>::OnPointerClick() {
     if (!_config) return;
-    if (!unlimited() && _left_count < 1) return Prompt::autoAlert(Lang::get("ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT"));
+    if (!unlimited() && _left_count < 1)
+        return Utils::alertCode(ServerShared::ResultCode::ACTIVITY_HOLIDAY_DROP_SHOP_COUNT_LIMIT);
     const HolidayDropShopRow config = _config;
     const int32_t max_count = unlimited() ? 0 : _left_count;
     Utils::ShowShopBuyCountConfirm(
         config->reward(), config->score_need(), max_count,
         {this, [config](int32_t count) { ev(E).command.RequestDropShopBuy(config->cfg_id(), count); }}, false, "", true,
         {this, [config, left = _left_count](int64_t total) { return CheckBuy(config, left, total); }},
-        kScoreIconFolder + Tavrel::CommonGlobalConfig::Instance().ACTIVITY_HOLIDAY_SUMMON_SCORE_ICON);
+        std::string(Tavrel::PathConst::PATH_TEXTURES_ACTIVITY_HOLIDAY) +
+            Tavrel::CommonGlobalConfig::Instance().ACTIVITY_HOLIDAY_SUMMON_SCORE_ICON);
 }
 
 template class HolidayDropShopCell<UICodeGenerate::ItemDropSummonShopGoodsUITplGen, HolidayEventId::HOLIDAY>;

@@ -36,10 +36,10 @@ class LoginDayRow : public engine::FreshCloneable<LoginDayRow<Gen>, Gen> {
         // The days logged in over the day asked for: three days in, day 2 reads "3/2".
         const std::string record = std::to_string(proxy.login_count) + "/" + std::to_string(day);
         if (this->c_text_day) this->c_text_day->setText(Utils::GetDayRecordText(record, proxy.login_count >= day));
-        const HolidayLoginState state = proxy.getLoginTaskState(day);
-        holidayShow(this->c_button_receive, state == HolidayLoginState::COMPLETE);
-        holidayShow(this->c_button_cant_receive, state == HolidayLoginState::ACCEPT);
-        holidayShow(this->c_button_received, state == HolidayLoginState::GET_REWARD);
+        const ServerShared::TaskState state = proxy.getLoginTaskState(day);
+        holidayShow(this->c_button_receive, state == ServerShared::TaskState::COMPLETE);
+        holidayShow(this->c_button_cant_receive, state == ServerShared::TaskState::ACCEPT);
+        holidayShow(this->c_button_received, state == ServerShared::TaskState::GET_REWARD);
         holidayShowRewards(this->c_layout_reward ? this->c_layout_reward->node() : nullptr, config->reward(),
                            static_cast<int>(this->id()));
     }
