@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <unordered_set>
@@ -292,17 +293,17 @@ thread_local PainterFaces* tPainter = nullptr;
 // Threads that shape texts and draw glyphs ahead beside the main thread, each with faces of its own.
 class GlyphPainters {
   public:
+    // Throws std::system_error when the system starts no more threads, after ending those it started: a
+    // thread dropped while it still runs would end the program.
     explicit GlyphPainters(unsigned count) {
-        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
-    }
-    ~GlyphPainters() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+        try {
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
+        } catch (...) {
+            stop();
+            throw;
         }
-        wake_.notify_all();
-        for (auto& t : threads_) t.join();
     }
+    ~GlyphPainters() { stop(); }
     GlyphPainters(const GlyphPainters&) = delete;
     GlyphPainters& operator=(const GlyphPainters&) = delete;
 
@@ -379,6 +380,15 @@ class GlyphPainters {
         faces.clear();
         tPainter = nullptr;
         if (faces.library) FT_Done_FreeType(faces.library);
+    }
+
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
     }
 
     std::mutex mutex_;
@@ -697,7 +707,11 @@ bool FontStore::paintersReady() {
             hb_language_get_default();
             hb_unicode_funcs_get_default();
             hb_shape_list_shapers();
-            painters_ = std::make_unique<GlyphPainters>(painters);
+            try {
+                painters_ = std::make_unique<GlyphPainters>(painters);
+            } catch (const std::system_error& error) {
+                log::warn("texts are shaped on the main thread alone: no painter thread started ({})", error.what());
+            }
         }
         noPainters_ = !painters_;
     }

@@ -187,7 +187,7 @@ class FontStore {
     // The first glyph of a pass that the atlas lacks: the shapings foreseen if they were not, then the glyphs.
     void foreseeGlyphs();
     std::unique_ptr<GlyphPainters> painters_;
-    bool noPainters_ = false;  // a machine of one core
+    bool noPainters_ = false;  // a machine of one core, or a system that started no painter thread
     // True when the painters can take work now (made when first asked).
     bool paintersReady();
     // The glyphs asked for last, by a few bits of their key: a text asks for the same few glyphs again and

@@ -1,6 +1,9 @@
 // Text: rich-text parsing, the typewriter cut, quads per UTF-16 unit, wrapping, sizes and font coverage.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -544,6 +547,23 @@ TEST(GlyphAtlas, HugeSizesStayBoundedAndNeverClearTheAtlas) {
     EXPECT_EQ(giant->mesh().vertices[0].position.y, giant->mesh().vertices[2].position.y) << "no glyph is drawn";
     EXPECT_EQ(store.atlasGeneration(), generation) << "the atlas was not cleared";
     EXPECT_EQ(coverageOfFirstQuad(early->mesh()), drawn);
+}
+
+// A system that starts fewer threads than the painters want leaves the texts to the calling thread: every task
+// runs and the program goes on. Here one painter starts and the next is refused.
+TEST(GlyphAtlas, PaintersTheSystemRefusesLeaveTheWorkToTheCallingThread) {
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "fewer than two painters: none is refused";
+    if (geteuid() != 0) GTEST_SKIP() << "limiting threads needs an account to switch to";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whose font store has no painters yet
+    auto limitedRun = [] {
+        // As another account that may run two tasks: this one and a single painter.
+        const rlimit two{2, 2};
+        if (setgid(65534) != 0 || setuid(65534) != 0 || setrlimit(RLIMIT_NPROC, &two) != 0) std::_Exit(2);
+        std::atomic<int> ran{0};
+        FontStore::instance().together(8, 0, [&](std::size_t) { ++ran; });
+        std::_Exit(ran == 8 ? 0 : 1);
+    };
+    EXPECT_EXIT(limitedRun(), testing::ExitedWithCode(0), "");
 }
 
 // Glyphs drawn ahead on several threads come out as those drawn one at a time when asked: two faces of one
