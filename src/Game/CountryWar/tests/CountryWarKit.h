@@ -95,17 +95,8 @@ class EventLog : public engine::Object {
 class CountryWarTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
-        auto made = std::make_unique<TestHost>();
-        host = made.get();
-        Tavrel::setUIHost(std::move(made));
-        ASSERT_TRUE(mountSampleContent());
-        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-        addLayouts({sourceDir() / "src/framework/ui/text/ui"});
-        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
-        User::pid = "p1";
-        User::uid = "7";
-        User::token = "tok";
+        host = startScreens({});
+        ASSERT_TRUE(host);
         User::level = 30;
         setNow(kMidnight + 12 * kHour);
         server = std::make_unique<Server>();

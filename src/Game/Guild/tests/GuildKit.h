@@ -72,18 +72,9 @@ inline bool dotShown(std::string_view node, std::string_view sub = {}) {
 class GuildTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
-        auto made = std::make_unique<TestHost>();
-        host = made.get();
-        Tavrel::setUIHost(std::move(made));
-        ASSERT_TRUE(mountSampleContent());
-        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-        addLayouts({sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui",
-                    sourceDir() / "src/Game/Item/ui", sourceDir() / "src/framework/ui/text/ui"});
-        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
-        User::pid = "p1";
-        User::uid = "7";
-        User::token = "tok";
+        host = startScreens(
+            {sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui", sourceDir() / "src/Game/Item/ui"});
+        ASSERT_TRUE(host);
         User::level = 30;
         User::gold = 500;
         server = std::make_unique<Server>();
