@@ -2,13 +2,12 @@
 // The guild tests' world: the sample content and the guild's layouts, a loopback game server, the sample player
 // logged in at level 30 (guilds open at 20), and the guild records the sample world's replies carry.
 
-#include <google/protobuf/text_format.h>
-
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "GuildProtocol.pb.h"
 #include "framework/net/NetUtil.h"
+#include "framework/net/tests/TextMessage.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/reddot/RedDotManager.h"
 
@@ -16,12 +15,7 @@ namespace guildtest {
 
 using namespace playertest;
 
-template <class T>
-T parsed(const std::string& text) {
-    T message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
-    return message;
-}
+using textmessage::parsed;
 
 inline std::string base64Of(const google::protobuf::Message& message) {
     std::string bytes = message.SerializeAsString();
