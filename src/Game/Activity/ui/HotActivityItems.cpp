@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -27,10 +28,7 @@ constexpr int kMoneyGold = 2;
 const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1.f};
 const engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 std::string progressText(std::int64_t cur, std::int64_t total) {
     std::string text = Lang::get("TASK_PROGRESS_TEXT");

@@ -7,6 +7,7 @@
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -36,10 +37,7 @@ namespace {
 constexpr int kShelfSize = 4;
 constexpr int kShopTabGold = 1;
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 Observer& bus() { return Observer::getInstance(); }
 Tavrel::Scheduler& seconds() { return Tavrel::Scheduler::getInstance(); }

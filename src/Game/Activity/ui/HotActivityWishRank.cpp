@@ -27,10 +27,7 @@ using WidgetRefs::setText;
 const Tavrel::ScreenClass<ActivityHotWishRankUIDialog> kRank{};
 const Tavrel::ScreenClass<ActivityHotWishRankRewardUIDialog> kRewards{};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 int topShowMax() { return Tavrel::CommonGlobalConfig::Instance().RANK_TOP_SHOW_MAX; }
 

@@ -8,6 +8,7 @@
 #include "Game/Activity/ActivityAdManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/RedPointUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Summon/TurntableActionUtil.h"
@@ -27,6 +28,9 @@
 #include "update/VersionProxy.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<WelfareCenterUIDialog> kDialog{WelfareCenterUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<WelfareCenterScreen> kWelfareCenterScreen{
     [](const WelfareCenterScreen& s) { WelfareCenterUIDialog::Open(s.tab); }};
@@ -36,11 +40,6 @@ constexpr int32_t kNoonSeconds = 43200;
 constexpr int32_t kDaySeconds = 86400;
 // The gold of a gift, as an item text: the icon comes from the item it builds.
 constexpr const char* kGoldThing = "1:2:";
-
-template <class T, class B>
-T* attach(const engine::Ref<B>& root) {
-    return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(root->node()) : nullptr;
-}
 
 bool review() { return VersionProxy::Instance().IsReview(); }
 

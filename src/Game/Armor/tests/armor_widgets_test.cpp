@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/HeroArmorSlot.h"
@@ -32,8 +30,6 @@
 #include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 struct ShotPage : Tavrel::UIScene {};
@@ -59,10 +55,8 @@ HeroArmorPtr piece(int cfg_id, int quality, int strengthen = 0, int illusion = 0
 class ArmorWidgets : public shotkit::WidgetShots {
   protected:
     void SetUp() override {
-        fs::path pack = shotkit::packer();
-        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        shotkit::mountAndOpen(pack, out, window);
-        if (HasFatalFailure()) return;
+        mountSampleContent();
+        if (HasFatalFailure() || IsSkipped()) return;
         uitest::setUp(
             shotkit::englishTexts({"/src/Game/Armor/content/texts.en.csv", "/src/Game/Hero/content/texts.en.csv",
                                    "/src/Game/Item/content/texts.en.csv"}));

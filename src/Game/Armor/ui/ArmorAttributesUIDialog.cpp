@@ -12,6 +12,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "engine/render/Image.h"
@@ -26,6 +27,9 @@
 #include "protocol/GameUtils.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ArmorAttributesUIDialog> kDialog{ArmorAttributesUIDialog::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ItemArmorIllusionGroupAttributeUITpl> kGroupRow{
     ItemArmorIllusionGroupAttributeUITpl::OBJECT_TEMPLATE_PATH};
@@ -35,11 +39,6 @@ constexpr const char* kIllusionTab = "3";
 constexpr float kHeightTolerance = 0.1f;
 constexpr int kMainAttrRows = 2;
 constexpr int kSecondaryAttrRows = 4;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 }  // namespace
 

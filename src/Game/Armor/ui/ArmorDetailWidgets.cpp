@@ -2,6 +2,7 @@
 
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
@@ -10,18 +11,14 @@
 #include "protocol/GameUtils.h"
 
 namespace {
+
+using WidgetRefs::setText;
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ItemArmorSelect> kRow{ItemArmorSelect::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<PanelArmorInfo> kPanel{PanelArmorInfo::OBJECT_TEMPLATE_PATH};
 constexpr const char* kValuePrefix = " + ";
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 }  // namespace
 
 std::string armorTitle(const HeroArmor& armor) {

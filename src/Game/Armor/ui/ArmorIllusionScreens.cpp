@@ -10,6 +10,7 @@
 #include "Game/Armor/widgets/IconArmor.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ThingFactory.h"
@@ -29,6 +30,9 @@
 #include "protocol/ServerShared.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenEntry<ArmorIllusionSuccessScreen> kArmorIllusionSuccessScreen{
     [](const ArmorIllusionSuccessScreen&) { ArmorIllusionSuccessUIDialog::Open(); }};
 const Tavrel::ScreenClass<PanelIllusionUITpl> kPanel{PanelIllusionUITpl::OBJECT_TEMPLATE_PATH};
@@ -47,11 +51,6 @@ const Tavrel::ScreenClass<ArmorIllusionSuccessUIDialog> kSuccess{ArmorIllusionSu
 // Illusion looks are shown at orange quality without strengthening.
 constexpr int kLookQuality = 5;
 constexpr int kStoneType = static_cast<int>(ServerShared::ThingType::ARMOR_ILLUSION_STONE);
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 template <class Row, class Holder>
 engine::Ref<Row> attach(const engine::Ref<Holder>& holder) {

@@ -12,6 +12,7 @@
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
@@ -42,6 +43,9 @@
 using ServerShared::LevelOpenID;
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ArmorMakeUIScene> kScene{ArmorMakeUIScene::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<PanelArmorMakeUITpl> kMakePanel{PanelArmorMakeUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ItemArmorMakeSelectUITpl> kMakeRow{ItemArmorMakeSelectUITpl::OBJECT_TEMPLATE_PATH};
@@ -55,11 +59,6 @@ constexpr int kAttrRows = 2;
 constexpr int kStepTen = 10;
 
 int32_t gate(LevelOpenID id) { return static_cast<int32_t>(id); }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 std::optional<int> tabOf(const engine::Any& param) {
     if (param.empty()) return std::nullopt;

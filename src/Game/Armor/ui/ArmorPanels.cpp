@@ -13,6 +13,7 @@
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -56,6 +57,10 @@
 using ServerShared::LevelOpenID;
 
 namespace {
+
+using WidgetRefs::setText;
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<PanelArmorUITpl> kPanel{"Hero/Tpl/PanelArmorUITpl"};
 const Tavrel::ScreenClass<PanelArmorViewUITpl> kViewPanel{PanelArmorViewUITpl::OBJECT_TEMPLATE_PATH};
 const HeroPageTab kArmorTab{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorUITpl>};
@@ -91,17 +96,8 @@ constexpr int kMoneyEssence = static_cast<int>(ServerShared::MoneyType::ESSENCE)
 constexpr int kMoneyHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
 
 template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class T>
 bool shown(const engine::Ref<T>& widget) {
     return widget && widget->node()->activeSelf();
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
 }
 
 bool levelOpen(LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }

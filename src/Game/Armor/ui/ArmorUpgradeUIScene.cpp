@@ -6,6 +6,7 @@
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/widgets/IconArmor.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
@@ -29,6 +30,9 @@
 #include "protocol/GameUtils.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<ArmorUpgradeUIScene> kScene{ArmorUpgradeUIScene::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<ArmorXiLianAttribute> kRow{ArmorXiLianAttribute::OBJECT_TEMPLATE_PATH};
 constexpr int kTenLevels = 10;
@@ -46,10 +50,6 @@ std::string shortNumber(int64_t value) {
 
 std::string moneyIcon(int money) { return std::string(kThingIconFolder) + "Money/" + std::to_string(money) + ".png"; }
 
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& holder) {
-    return holder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(holder->node()) : nullptr;
-}
 }  // namespace
 
 void ArmorXiLianAttribute::setInfo(const std::string& name, const std::string& current, const std::string& next) {

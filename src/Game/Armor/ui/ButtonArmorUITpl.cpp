@@ -3,6 +3,7 @@
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/widgets/IconArmor.h"
+#include "Game/Common/WidgetRefs.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/EffectController.h"
@@ -16,13 +17,12 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ButtonArmorUITpl> kSlot{ButtonArmorUITpl::OBJECT_TEMPLATE_PATH};
 constexpr const char* kIllusionGroupEffect = "armor_illusion_group_level_";
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 void ButtonArmorUITpl::OnAwake() {

@@ -2,19 +2,20 @@
 
 #include <string>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "engine/core/Node.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 void moveX(const engine::Ref<engine::RectTransform>& arrow, float x) {
     if (!arrow) return;
     engine::Node* node = arrow->node();
     node->setAnchoredPosition({x, node->anchoredPosition().y});
 }
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 }  // namespace
 
 void ItemXilianAttr::clear() {

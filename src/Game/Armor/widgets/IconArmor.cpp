@@ -1,6 +1,7 @@
 #include "Game/Armor/widgets/IconArmor.h"
 
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroTables.h"
 #include "Game/Item/ItemSprites.h"
@@ -13,15 +14,14 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<IconArmor> kIcon{IconArmor::OBJECT_TEMPLATE_PATH};
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
 // Orange and above count toward the can-make red point.
 constexpr int kMakeRedPointQuality = 5;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 void IconArmor::OnAwake() {

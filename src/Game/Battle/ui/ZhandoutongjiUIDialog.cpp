@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Battle/BattleScreens.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Player/User.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
@@ -10,12 +11,12 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<ZhandoutongjiUIDialog> kZhandoutongji{ZhandoutongjiUIDialog::PREFAB_PATH};
 constexpr int32_t kNoFrame = 0;
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 void setShown(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) image->node()->setActive(shown);
 }

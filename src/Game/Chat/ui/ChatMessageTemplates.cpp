@@ -6,6 +6,7 @@
 
 #include "Game/Chat/ChatLinks.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Player/ChatBubbleManager.h"
 #include "Game/Player/FaceBorder.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 template <class T>
 T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {

@@ -11,6 +11,7 @@
 #include "Game/Chat/ui/ChatItems.h"
 #include "Game/Chat/ui/ChatOSAController.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Guild/GuildProxy.h"
@@ -58,10 +59,7 @@ constexpr std::string_view kCommandPrefix = "$$#";
 constexpr glm::vec2 kInputOpen{-10, 294};
 constexpr glm::vec2 kInputClosed{-10, 15};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 bool isPublic(ChatType type) { return type == ChatType::WORLD || type == ChatType::ZONE || type == ChatType::GUILD; }
 

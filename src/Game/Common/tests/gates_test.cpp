@@ -1,18 +1,15 @@
 // The gates in front of feature entries: the level-open table, the function switches and the player's level.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Player/User.h"
 #include "VersionProtocol.pb.h"
 #include "engine/core/Node.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
@@ -42,11 +39,8 @@ class PromptingGates : public ::testing::Test {
                        {"RANK_OPEN", "Ranks open at level {0}."},
                        {"SHOP_CLOSED", "The shop is closed."}});
         uitest::addPromptTemplates();
-        auto file = root / "Assets/GameRes/Dat/cfg/cfg_level_open.csv";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << "id,level,need_level_desc_lang\n4,30,\n6,31,\n7,31,RANK_OPEN\n";
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
+        tables.emplace("gates");
+        tables->table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n4,30,\n6,31,\n7,31,RANK_OPEN\n");
         ProtoMessage::MsgFunctionControlModel shop;
         shop.set_name("shop");
         shop.set_control_str("1:1:1.0.20");
@@ -56,10 +50,8 @@ class PromptingGates : public ::testing::Test {
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
         User::level = 30;
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("corvala_gates_" + std::to_string(::getpid()));
+    std::optional<testcontent::LooseTables> tables;
     std::vector<std::string> toasts;
 };
 

@@ -3,8 +3,6 @@
 // clock synchronised to a chosen server moment (UTC, so the hour of day is the UTC hour), the player leading
 // Dawnguard (g-1001, level 3), and a recorder of the war's events on the global bus.
 
-#include <google/protobuf/text_format.h>
-
 #include "CountryWarProtocol.pb.h"
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarProxy.h"
@@ -15,6 +13,7 @@
 #include "GuildProtocol.pb.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/tests/TextMessage.h"
 
 namespace cwtest {
 
@@ -26,12 +25,7 @@ inline constexpr int32_t kMidnight = 1'799'020'800;
 inline constexpr int32_t kHour = 3600;
 inline constexpr int32_t kDay = 86400;
 
-template <class T>
-T parsed(const std::string& text) {
-    T message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
-    return message;
-}
+using textmessage::parsed;
 
 inline CountryWarProxy& war() { return CountryWarProxy::getInstance(); }
 
@@ -95,17 +89,8 @@ class EventLog : public engine::Object {
 class CountryWarTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
-        auto made = std::make_unique<TestHost>();
-        host = made.get();
-        Tavrel::setUIHost(std::move(made));
-        ASSERT_TRUE(mountSampleContent());
-        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-        addLayouts({sourceDir() / "src/framework/ui/text/ui"});
-        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
-        User::pid = "p1";
-        User::uid = "7";
-        User::token = "tok";
+        host = startScreens({});
+        ASSERT_TRUE(host);
         User::level = 30;
         setNow(kMidnight + 12 * kHour);
         server = std::make_unique<Server>();

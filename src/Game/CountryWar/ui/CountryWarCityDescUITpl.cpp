@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/CountryWar/CountryWarConfigs.h"
 #include "Game/CountryWar/ui/CountryWarWidgets.h"
 #include "Game/Guild/GuildUtils.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<CountryWarCityDescUITpl> kMarker{"CountryWar/Tpl/CountryWarCityDescUITpl"};
 const Tavrel::ScreenClass<CountryWarAttackGuildUITpl> kEntry{"CountryWar/Tpl/CountryWarAttackGuildUITpl"};
 constexpr const char* kEntryLayout = "CountryWarAttackGuildUITpl";
@@ -31,14 +34,7 @@ constexpr float kFoldSeconds = 0.25f;
 
 std::string picture(const char* name) { return std::string(kPictures) + name + ".png"; }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool visible) {
-    if (widget) widget->node()->setActive(visible);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::show;
 
 void setLogo(const engine::Ref<engine::Image>& image, const std::string& logo, int64_t owner) {
     if (image) image->setSprite(GuildUtils::LoadGuildLogo(logo, owner));

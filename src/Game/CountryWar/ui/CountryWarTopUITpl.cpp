@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/CountryWarUtils.h"
 #include "Game/CountryWar/ui/CountryWarDialogs.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<CountryWarTopUITpl> kBar{"CountryWar/Tpl/CountryWarTopUITpl"};
 const Tavrel::ScreenClass<CountryWarOpGuideUITpl> kGuide{"CountryWar/Tpl/CountryWarOpGuideUITpl"};
 const Tavrel::ScreenClass<CountryWarOPGuideItemUITpl> kGuideItem{"CountryWar/Tpl/CountryWarOPGuideItemUITpl"};
@@ -28,14 +31,7 @@ constexpr int kHelpFaq = 186920;
 constexpr ObserverCode kGuideCodes[] = {ObserverCode::COUNTRY_WAR_MAP_INFO_UPDATE,
                                         ObserverCode::COUNTRY_WAR_TEAM_LIST_UPDATE, ObserverCode::COUNTRY_WAR_DECLARE};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool visible) {
-    if (widget) widget->node()->setActive(visible);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::show;
 
 }  // namespace
 

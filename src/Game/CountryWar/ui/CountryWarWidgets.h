@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Common/WidgetRefs.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
@@ -21,16 +22,9 @@ class MsgCountryWarMessageInfo;
 
 namespace cw {
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool visible) {
-    if (widget) widget->node()->setActive(visible);
-}
+using WidgetRefs::show;
 
-// The class put on a bound template, added when it has none.
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
-}
+using WidgetRefs::attach;
 
 // The children of a node, in order, as the items of a one-of group.
 engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node);
@@ -39,9 +33,7 @@ engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node);
 int32_t showMessage(const ProtoMessage::MsgCountryWarMessageInfo& message, const engine::Ref<engine::Image>& image,
                     const engine::Ref<engine::Text>& city_name, const engine::Ref<engine::Text>& info, int64_t owner);
 
-inline void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::setText;
 
 // Reward icons of an item string, from the shared click-tips pool, in the spawn group.
 void showRewards(engine::Node* parent, const std::string& items, int64_t group);

@@ -1,6 +1,7 @@
 #include "Game/Gem/ui/ArmorGemUIDialog.h"
 
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
 #include "Game/Hero/Heroes.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ArmorGemUIDialog> kDialog{ArmorGemUIDialog::PREFAB_PATH};
 
 // A chain longer than this is a table fault; the walk gives up rather than loop.
@@ -31,11 +34,6 @@ constexpr int32_t kGemIdPerType = 100;
 
 using ServerShared::MoneyType;
 using Tavrel::NumberFormatType;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 std::string haveNeed(int64_t have, int64_t need, bool enough) {
     return Tavrel::ColorUtil::makeRichTextColor(

@@ -1,5 +1,6 @@
 #include "Game/Gem/ui/DialogBagGemInfo.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Gem/GemScreens.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -12,12 +13,9 @@
 
 namespace {
 
-const Tavrel::ScreenClass<DialogBagGemInfo> kDetail{"Bag/BagJewelDetailUIDialog"};
+using WidgetRefs::show;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+const Tavrel::ScreenClass<DialogBagGemInfo> kDetail{"Bag/BagJewelDetailUIDialog"};
 
 void setAttribute(const engine::Ref<engine::Text>& type, const engine::Ref<engine::Text>& value,
                   const GemAttrConfig* attr) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemScreens.h"
 #include "Game/Gem/ui/ItemArmorObjectSelect.h"
@@ -19,22 +20,12 @@
 
 namespace {
 
+using WidgetRefs::attach;
+using WidgetRefs::setText;
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<DialogGemUpgrade> kMerge{"Bag/JewelSynthesisUIDialog"};
 const Tavrel::ScreenClass<DialogGemUpgradeSelectItem> kSelectItem{"Bag/Tpl/ItemBagJewelSyntherisUITpl"};
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 void clearRow(ItemArmorObjectSelect* row) { row->func_click = {}; }
 

@@ -1,6 +1,7 @@
 #include "Game/Gem/ui/GemOneKeyUpgradeUIDialog.h"
 
 #include "Game/Common/PushRead.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemScreens.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
@@ -18,12 +19,9 @@
 
 namespace {
 
-const Tavrel::ScreenClass<GemOneKeyUpgradeUIDialog> kOneKey{GemOneKeyUpgradeUIDialog::PREFAB_PATH};
+using WidgetRefs::show;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+const Tavrel::ScreenClass<GemOneKeyUpgradeUIDialog> kOneKey{GemOneKeyUpgradeUIDialog::PREFAB_PATH};
 
 std::string coloured(int64_t value, bool enough) {
     return Tavrel::ColorUtil::makeRichTextColor(std::to_string(value),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Gem/GemConfig.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/HeroGemCommand.h"
@@ -27,6 +28,9 @@
 
 namespace {
 
+using WidgetRefs::attach;
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<PanelGemUITpl> kPanel{"Hero/Tpl/PanelGemUITpl"};
 const Tavrel::ScreenClass<PanelGemViewUITpl> kViewPanel{"Hero/Tpl/PanelGemViewUITpl"};
 const HeroPageTab kGemTab{HeroConst::TAB_GEM, &HeroPageTabs::bindOn<PanelGemUITpl>};
@@ -42,16 +46,6 @@ constexpr const char* kSlotEffect = "baoshixiangqian_Effect_1";
 constexpr float kSlotEffectLife = 10;
 // Where coin is to be had.
 constexpr int kCoinLink = 17;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 int32_t slotMax() { return Tavrel::CommonGlobalConfig::Instance().GEM_SLOT_COUNT_MAX; }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Armor/HeroArmorSlot.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
@@ -11,13 +12,10 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ItemArmorObjectSelect> kRow{"Armor/Tpl/ItemObjectSelectUITpl"};
 constexpr const char* kScorePlaceholder = "{score}";
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 UIThing* iconOn(const engine::Ref<Tavrel::UIBinder>& binder) {
     return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThing>(binder->node()) : nullptr;

@@ -10,18 +10,13 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/TimeUtil.h"
-#include "google/protobuf/text_format.h"
+#include "framework/net/tests/TextMessage.h"
 
 namespace {
 
 constexpr const char* kDat = "Assets/GameRes/Dat/";
 
-template <class T>
-T parse(const std::string& text) {
-    T message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
-    return message;
-}
+using textmessage::parsed;
 
 class GiftData : public ::testing::Test {
   protected:
@@ -58,7 +53,7 @@ TEST(GiftMasks, TheBitOfARowIsShiftedOn32BitsAndWidenedWithItsSign) {
 }
 
 TEST(GiftLimits, BoughtCountsAreReadByIdWithinTheList) {
-    auto info = parse<ProtoMessage::MsgGiftLimitInfo>("buy_count_list: [1, 0, 2]");
+    auto info = parsed<ProtoMessage::MsgGiftLimitInfo>("buy_count_list: [1, 0, 2]");
     EXPECT_EQ(GiftDataManager::limitBoughtCount(info, 3), 2);
     EXPECT_EQ(GiftDataManager::limitBoughtCount(info, 4), 0) << "an id past the list";
     EXPECT_EQ(GiftDataManager::limitBoughtCount(info, 0), 0) << "an id below 1";
@@ -86,11 +81,11 @@ TEST_F(GiftData, BeforeLoginNothingIsOfferedAndNoDotLights) {
 // is not bought and lights nothing; the first charge reads an absent part as not bought.
 TEST_F(GiftData, AKindTheLoginLeavesOutHasNoState) {
     auto& gifts = mount();
-    gifts.applyAllGiftInfo(parse<ProtoMessage::MsgAllGiftInfo>(
+    gifts.applyAllGiftInfo(parsed<ProtoMessage::MsgAllGiftInfo>(
         "month_info { expiry_time: 5 } gem_hunter_info { pay_timestamp: 5 } bounty_society_info { }"
         " holycore_hunter_info { } growth_info { pay: true } vip_bonus_info { } hero_sell_info { open_time: 9 }"));
     EXPECT_TRUE(gifts.gem_hunter && gifts.bounty_society && gifts.holycore_hunter && gifts.month_info);
-    gifts.applyAllGiftInfo(parse<ProtoMessage::MsgAllGiftInfo>("first_charge { }"));
+    gifts.applyAllGiftInfo(parsed<ProtoMessage::MsgAllGiftInfo>("first_charge { }"));
     EXPECT_FALSE(gifts.gem_hunter);
     EXPECT_FALSE(gifts.bounty_society);
     EXPECT_FALSE(gifts.holycore_hunter);
@@ -106,13 +101,13 @@ TEST_F(GiftData, AKindTheLoginLeavesOutHasNoState) {
 
 TEST_F(GiftData, AwardsScaleInSinglePrecisionWithHalvesToEven) {
     auto& gifts = mount();
-    gifts._OnGemHunterResult(parse<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: 150"));
+    gifts._OnGemHunterResult(parsed<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: 150"));
     EXPECT_EQ(gifts.GetGemHunterLevel(), "C");
     EXPECT_EQ(gifts.CalcAwardByRatio("1:2:1|5:10003:3|1:1:5", "gem_hunter"), "1:2:2|5:10003:4|1:1:8");
     EXPECT_EQ(gifts.CalcAwardByRatio("1:2:7", "bounty"), "1:2:0") << "another pass scales by nothing";
-    gifts._OnGemHunterResult(parse<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: 99999"));
+    gifts._OnGemHunterResult(parsed<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: 99999"));
     EXPECT_EQ(gifts.GetGemHunterLevel(), "B") << "past the last row, that row";
-    gifts._OnGemHunterResult(parse<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: -1"));
+    gifts._OnGemHunterResult(parsed<ProtoMessage::MsgGiftGemHunter>("gem_hunter_proficiency: -1"));
     EXPECT_EQ(gifts.GetGemHunterLevel(), "D");
 }
 
@@ -128,7 +123,7 @@ TEST_F(GiftData, OnlyAFreeLimitedPackWithPurchasesLeftLightsItsDot) {
         {"config_list { cfg_id: 2 charge_cfg_id: 0 buy_count: 1 } buy_count_list: [1]", true},
     };
     for (const Case& c : cases) {
-        gifts._OnWeekLimitResult(parse<ProtoMessage::MsgGiftLimitInfo>(c.state));
+        gifts._OnWeekLimitResult(parsed<ProtoMessage::MsgGiftLimitInfo>(c.state));
         EXPECT_EQ(gifts.IfHasWeekLimitAwardUnreceived(), c.lit) << c.state;
     }
 }
@@ -164,11 +159,11 @@ TEST_F(GiftData, APassRowIsReachedAtItsPreconditionAndItsPaidTrackCountsOnceBoug
     User::get_user_info_suc = true;
     User::level = 5;
     auto with = [&](const std::string& pass) {
-        gifts._OnGemHunterResult(parse<ProtoMessage::MsgGiftGemHunter>(pass));
+        gifts._OnGemHunterResult(parsed<ProtoMessage::MsgGiftGemHunter>(pass));
         return gifts.IfHasGemHunterAwardUnrecevied();
     };
     EXPECT_FALSE(with("period_start_timestamp: 100 general_award_received: 0")) << "without points nothing is reached";
-    auto goods = parse<ProtoMessage::MsgCoreGoodsChangedResult>("goods_infos { cfg_id: 3000081 count: 30 }");
+    auto goods = parsed<ProtoMessage::MsgCoreGoodsChangedResult>("goods_infos { cfg_id: 3000081 count: 30 }");
     GoodsManager::getInstance().onGoodsList(goods.goods_infos());
     struct Case {
         const char* pass;
@@ -186,10 +181,10 @@ TEST_F(GiftData, APassRowIsReachedAtItsPreconditionAndItsPaidTrackCountsOnceBoug
 
 TEST_F(GiftData, TheGoddessRoadIsSoldOutAtItsLastStep) {
     auto& gifts = mount();
-    gifts._OnChargeResult(parse<ProtoMessage::MsgGiftChargeInfo>("charge_gift_config_id: 2"));
+    gifts._OnChargeResult(parsed<ProtoMessage::MsgGiftChargeInfo>("charge_gift_config_id: 2"));
     EXPECT_FALSE(gifts.GiftChargeGodnessRoadIsAllBought());
     EXPECT_EQ(gifts.GetCurCanBuyGiftChargeConfigID(), 3);
-    gifts._OnChargeResult(parse<ProtoMessage::MsgGiftChargeInfo>("charge_gift_config_id: 3"));
+    gifts._OnChargeResult(parsed<ProtoMessage::MsgGiftChargeInfo>("charge_gift_config_id: 3"));
     EXPECT_TRUE(gifts.GiftChargeGodnessRoadIsAllBought());
     EXPECT_FALSE(gifts.GetCurChargeProductInfo()) << "no step after the last";
 }
@@ -214,7 +209,7 @@ TEST_F(GiftData, TheHeroSaleClosesWhenEveryStepIsBoughtAndSkipsUnreadableSteps) 
 
 TEST_F(GiftData, WeeklyCardsKeepTheLaterDetailOfAType) {
     auto& gifts = mount();
-    gifts._OnWeekResult(parse<ProtoMessage::MsgGiftWeekInfo>(
+    gifts._OnWeekResult(parsed<ProtoMessage::MsgGiftWeekInfo>(
         "detail_list { type: 1 expiry_time: 5 } detail_list { type: 1 expiry_time: 9 }"));
     ASSERT_EQ(gifts.week_info_dic.size(), 1u);
     EXPECT_EQ(gifts.week_info_dic.at(1).expiry_time(), 9);

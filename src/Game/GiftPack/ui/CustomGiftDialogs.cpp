@@ -30,10 +30,7 @@ const Tavrel::ScreenEntry<CustomGiftScreen> kCustomGiftScreen{
 const Tavrel::ScreenClass<CustomGiftPackageUIDialog> kOffers{CustomGiftPackageUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<CustomGiftContentSelectUIDialog> kChoice{CustomGiftContentSelectUIDialog::PREFAB_PATH};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 }  // namespace
 
 // The offers.

@@ -5,6 +5,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
 #include "Game/GiftPack/ui/PanelSummonPackageUITpl.h"
@@ -27,10 +28,7 @@ const Tavrel::ScreenEntry<PackageCenterScreen> kPackageCenterScreen{
 
 bool review() { return VersionProxy::Instance().IsReview(); }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 template <class W>
 engine::Node* nodeOf(const engine::Ref<W>& widget) {

@@ -23,10 +23,7 @@ namespace {
 using WidgetRefs::setText;
 const Tavrel::ScreenClass<BuyBountySocietyUIDialog> kBuyPass{BuyBountySocietyUIDialog::PREFAB_PATH};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 void hideChildren(engine::Node* parent) {
     if (!parent) return;

@@ -35,6 +35,9 @@
 #include "update/VersionProxy.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<PrivilegeCenterUIDialog> kDialog{PrivilegeCenterUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<PrivilegeCenterScreen> kPrivilegeCenterScreen{
     [](const PrivilegeCenterScreen& s) { PrivilegeCenterUIDialog::Open(s.tab); }};
@@ -47,11 +50,6 @@ bool review() { return VersionProxy::Instance().IsReview(); }
 
 using WidgetRefs::setText;
 using WidgetRefs::show;
-
-template <class T, class B>
-T* attach(const engine::Ref<B>& root) {
-    return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(root->node()) : nullptr;
-}
 
 void figure(Tavrel::ISpineHero*& spine, engine::Node* holder, const std::string& name) {
     if (spine || !holder || name.empty()) return;

@@ -27,10 +27,7 @@ constexpr int32_t kSecondsPerDay = 86400;
 constexpr const char* kChargeFigure = "lxf2";
 constexpr const char* kDailyOfferFigure = "ad0";
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 template <class W>
 void setClickable(const engine::Ref<W>& widget, bool on) {
     if (widget) widget->setInteractable(on);

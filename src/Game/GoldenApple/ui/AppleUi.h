@@ -26,11 +26,7 @@ inline void sprite(const engine::Ref<engine::Image>& image, engine::Shared<engin
 inline void interactable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->setInteractable(on);
 }
-// The panel class on a nested layout, added when it has none.
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
-}
+using WidgetRefs::attach;
 
 // The player's guild id, empty without a guild.
 std::string myGuildId();

@@ -2,13 +2,12 @@
 // The guild tests' world: the sample content and the guild's layouts, a loopback game server, the sample player
 // logged in at level 30 (guilds open at 20), and the guild records the sample world's replies carry.
 
-#include <google/protobuf/text_format.h>
-
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "GuildProtocol.pb.h"
 #include "framework/net/NetUtil.h"
+#include "framework/net/tests/TextMessage.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/reddot/RedDotManager.h"
 
@@ -16,12 +15,7 @@ namespace guildtest {
 
 using namespace playertest;
 
-template <class T>
-T parsed(const std::string& text) {
-    T message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message)) << text;
-    return message;
-}
+using textmessage::parsed;
 
 inline std::string base64Of(const google::protobuf::Message& message) {
     std::string bytes = message.SerializeAsString();
@@ -72,18 +66,9 @@ inline bool dotShown(std::string_view node, std::string_view sub = {}) {
 class GuildTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
-        auto made = std::make_unique<TestHost>();
-        host = made.get();
-        Tavrel::setUIHost(std::move(made));
-        ASSERT_TRUE(mountSampleContent());
-        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-        addLayouts({sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui",
-                    sourceDir() / "src/Game/Item/ui", sourceDir() / "src/framework/ui/text/ui"});
-        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
-        User::pid = "p1";
-        User::uid = "7";
-        User::token = "tok";
+        host = startScreens(
+            {sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui", sourceDir() / "src/Game/Item/ui"});
+        ASSERT_TRUE(host);
         User::level = 30;
         User::gold = 500;
         server = std::make_unique<Server>();

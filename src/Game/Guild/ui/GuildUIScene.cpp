@@ -3,6 +3,7 @@
 #include <charconv>
 #include "Game/Guild/GuildScreens.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/ui/GuildPanels.h"
@@ -19,6 +20,9 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenEntry<GuildScreen> kGuildScreen{[](const GuildScreen& s) { GuildUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<GuildUIScene> kScene{"Guild/GuildUIScene"};
 const Tavrel::ScreenClass<GuildTapToggleGroup01UITpl> kGroup01{"Guild/Tpl/GuildTapToggleGroup01UITpl"};
@@ -26,11 +30,6 @@ const Tavrel::ScreenClass<GuildTapToggleGroup02UITpl> kGroup02{"Guild/Tpl/GuildT
 constexpr const char* kSwitchSound = "btn_switch1";
 
 GuildProxy& proxy() { return GuildProxy::getInstance(); }
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
-}
 
 void turn(const engine::Ref<engine::Toggle>& toggle, bool on) {
     if (toggle) toggle->setIsOn(on);

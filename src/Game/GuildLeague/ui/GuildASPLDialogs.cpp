@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
 #include "Game/GuildBattle/widgets/RewardRow.h"
@@ -23,6 +24,9 @@
 #include "framework/ui/widgets/ListAdapters.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 using namespace ProtoMessage;
 const Tavrel::ScreenClass<GuildASPLTeamSelectUIDialog> kTeamSelect{"GuildASPL/GuildASPLTeamSelectUIDialog"};
 const Tavrel::ScreenClass<GuildASPLPKUIDialog> kPkList{"GuildASPL/GuildASPLPKUIDialog"};
@@ -35,10 +39,6 @@ const Tavrel::ScreenClass<GuildASPLGuessItemUITpl> kGuessItem{"GuildASPL/Tpl/Gui
 constexpr int32_t kEnd = static_cast<int32_t>(ServerShared::GuildASPLBattleStatus::END);
 
 GuildASPLManager& league() { return GuildASPLManager::getInstance(); }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 void show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->node()->setActive(on);

@@ -4,6 +4,7 @@
 #include "Game/Battle/StoredReport.h"
 #include "Game/Chat/ChatCommand.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/GuildUtils.h"
 #include "Game/GuildBattle/widgets/SummaryBlock.h"
@@ -25,6 +26,9 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 using namespace ProtoMessage;
 constexpr float kFigureScale = 0.7f;
 
@@ -38,10 +42,6 @@ const Tavrel::ScreenClass<GuildASPLMingRenTangItemUITpl> kHallItem{"GuildASPL/Tp
 GuildASPLManager& league() { return GuildASPLManager::getInstance(); }
 
 std::string unitNumber(int64_t value) { return Tavrel::Num2StrUtil::fromNumber(value, Tavrel::NumberFormatType::UNIT); }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 void setLogo(const engine::Ref<engine::Image>& image, const std::string& logo, long long owner) {
     if (!image) return;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GuildLeague/GuildASPLManager.h"
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
@@ -19,16 +20,14 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<GuildASPLUIScene> kScene{"GuildASPL/GuildASPLUIScene"};
 const Tavrel::ScreenEntry<GuildASPLScreen> kEntry{
     [](const GuildASPLScreen&) { Tavrel::SceneManager::instance().pushScene<GuildASPLUIScene>(); }};
 
 GuildASPLManager& league() { return GuildASPLManager::getInstance(); }
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& bound) {
-    return bound ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(bound->node()) : nullptr;
-}
 
 // Turns a tab on through its handler, as a tap would, unless it is on already.
 void turnOn(const engine::Ref<engine::Toggle>& toggle) {

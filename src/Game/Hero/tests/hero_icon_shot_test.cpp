@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
@@ -22,8 +20,6 @@
 #include "framework/ui/UIScene.h"
 #include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -46,10 +42,8 @@ ProtoMessage::MsgHeroInfo heroMessage(const std::string& id, int cid, int level,
 class HeroIconShot : public shotkit::WidgetShots {
   protected:
     void SetUp() override {
-        fs::path pack = shotkit::packer();
-        if (pack.empty()) GTEST_SKIP() << "corvala-pack is not built";
-        shotkit::mountAndOpen(pack, out, window);
-        if (HasFatalFailure()) return;
+        mountSampleContent();
+        if (HasFatalFailure() || IsSkipped()) return;
         uitest::setUp(shotkit::englishTexts({"/src/Game/Hero/content/texts.en.csv"}));
         Tavrel::UIManager::instance().Initialize(4);
         shotkit::addPlainPage("Shot/HeroPage", engine::Color::rgba8(44, 52, 70));

@@ -18,16 +18,14 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<HeroAttributeUIDialog> kDialog{"Hero/HeroAttributeUIDialog"};
 const Tavrel::ScreenClass<HeroAttributeViewUIDialog> kViewDialog{"Hero/HeroAttributeUIDialog"};
 constexpr int32_t kCritDamageAdd = 8;
 constexpr int32_t kDefendIgnore = 10;
 constexpr int32_t kAllDefIgnore = 21;
-
-template <class T>
-T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 using WidgetRefs::setText;
 }  // namespace
@@ -41,10 +39,10 @@ void HeroAttributeUIDialog::Open(const HeroAttributeScreen& attribute) {
 
 void HeroAttributeUIDialog::OnAwake() {
     HeroAttributeUIDialogGen::OnAwake();
-    _item_attr_main = addTo<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_main);
-    _lst_attr_base = {addTo<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_1),
-                      addTo<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_2),
-                      addTo<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_3)};
+    _item_attr_main = attach<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_main);
+    _lst_attr_base = {attach<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_1),
+                      attach<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_2),
+                      attach<ItemAttributeBaseUITpl>(c_itemattributebaseuitpl_3)};
     if (c_itemattributefightuitpl) _pool_fight.SetTemplateObjectTemplate(c_itemattributefightuitpl->node());
     if (c_itemattributeuitpl) _pool_special.SetTemplateObjectTemplate(c_itemattributeuitpl->node());
 }

@@ -5,6 +5,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroLayout.h"
 #include "Game/Hero/HeroProxy.h"
@@ -24,6 +25,9 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<HeroGroupUIDialog> kGroupDialog{"Hero/HeroGroupUIDialog"};
 const Tavrel::ScreenClass<HeroGroupAllUIDialog> kAllDialog{"Hero/HeroGroupAllUIDialog"};
 constexpr float kItemHeader = 60;
@@ -46,10 +50,6 @@ int32_t ownedSkin(int32_t cid) {
 
 engine::Node* contentOf(const engine::Ref<engine::ScrollRect>& view) { return view ? view->content() : nullptr; }
 
-template <class T>
-T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 }  // namespace
 
 std::string HeroGroupText::bonus(const HeroGroupConfig& group) {
@@ -58,7 +58,7 @@ std::string HeroGroupText::bonus(const HeroGroupConfig& group) {
 
 void ItemHeroGroupUITpl::OnAwake() {
     ItemHeroGroupUITplGen::OnAwake();
-    _icon_self = addTo<IconHero02UITpl>(c_iconhero02uitpl_self);
+    _icon_self = attach<IconHero02UITpl>(c_iconhero02uitpl_self);
 }
 
 void ItemHeroGroupUITpl::SetInfo(HeroGroupConfig& group, int32_t owner_cid, const std::set<int32_t>& lineup_cids) {

@@ -4,6 +4,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -27,15 +28,13 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<HeroInfoUIDialog> kDialog{"Hero/HeroInfoUIDialog"};
 constexpr const char* kJobIconPrefix = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 constexpr const char* kJobBgPrefix = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/img_job_bg_";
 constexpr float kFigureScale = 1.2f;
-
-template <class T, class B>
-T* addTo(const engine::Ref<B>& root) {
-    return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(root->node()) : nullptr;
-}
 
 template <class B>
 Tavrel::UITemplate* tabPanel(int tab, const engine::Ref<B>& root) {
@@ -67,7 +66,7 @@ void HeroInfoUIDialog::Open(const ProtoMessage::MsgOtherUserHeroInfoResult& repl
 void HeroInfoUIDialog::OnAwake() {
     HeroInfoUIDialogGen::OnAwake();
     _panel_armor = tabPanel(HeroConst::TAB_ARMOR, c_panelarmorviewuitpl);
-    _panel_skill = addTo<PanelSkillViewUITpl>(c_panelskillviewuitpl);
+    _panel_skill = attach<PanelSkillViewUITpl>(c_panelskillviewuitpl);
     _panel_train = tabPanel(HeroConst::TAB_TRAIN, c_paneltrainviewuitpl);
     _panel_gem = tabPanel(HeroConst::TAB_GEM, c_panelgemviewuitpl);
     _panel_special_armor = tabPanel(HeroConst::TAB_SPECIAL_ARMOR, c_panelspecialarmorviewuitpl);

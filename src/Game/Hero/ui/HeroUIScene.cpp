@@ -8,6 +8,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -35,15 +36,13 @@
 #include "framework/ui/widgets/DragControls.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<HeroUIScene> kHeroScene{HeroUIScene::PREFAB_PATH};
 constexpr const char* kJobIconPrefix = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 constexpr const char* kStarColour = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
 constexpr const char* kStarRed = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_red.png";
-
-template <class T, class B>
-T* addTo(const engine::Ref<B>& root) {
-    return root ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(root->node()) : nullptr;
-}
 
 // The panel another feature binds on a tab's node (HeroPageTabs).
 template <class B>
@@ -82,7 +81,7 @@ void HeroUIScene::OnAwake() {
     using namespace ServerShared;
     _panel_control.Regist(HeroConst::TAB_ARMOR, tabPanel(HeroConst::TAB_ARMOR, c_panelarmoruitpl),
                           c_toggle_tab_armor.get());
-    _panel_control.Regist(HeroConst::TAB_SKILL, addTo<PanelSkillUITpl>(c_panelskilluitpl), c_toggle_tab_skill.get(),
+    _panel_control.Regist(HeroConst::TAB_SKILL, attach<PanelSkillUITpl>(c_panelskilluitpl), c_toggle_tab_skill.get(),
                           [] {
                               return Utils::CheckFunctionOpen(FunctionName::HERO_AWAKE) ||
                                      Utils::CheckFunctionOpen(FunctionName::HERO_SKILL);

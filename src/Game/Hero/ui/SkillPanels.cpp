@@ -6,6 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -32,17 +33,15 @@
 #include "update/VersionProxy.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<PanelSkillUITpl> kPanel{"Hero/Tpl/PanelSkillUITpl"};
 const Tavrel::ScreenClass<PanelSkillViewUITpl> kViewPanel{"Hero/Tpl/PanelSkillViewUITpl"};
 constexpr const char* kGodAwakeDesign = "hero_awake_god_awake_design";
 constexpr int32_t kCoinMoney = 1;
 constexpr int kPassiveGodThreshold = 2;
 constexpr int kFirstPassiveSlot = 3;
-
-template <class T>
-T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool shown) {
@@ -161,7 +160,7 @@ template <class Panel>
 void bindSlots(Panel* panel, const std::array<engine::Ref<Tavrel::UIBinder>, 6>& binders, SkillSlots::Actives& active,
                SkillSlots::Passives& passive, void (Panel::*on_click)(int32_t)) {
     for (std::size_t i = 0; i < binders.size(); ++i) {
-        ToggleSkillAssistantUITpl* slot = addTo<ToggleSkillAssistantUITpl>(binders[i]);
+        ToggleSkillAssistantUITpl* slot = attach<ToggleSkillAssistantUITpl>(binders[i]);
         if (slot) slot->func_click = {panel, on_click};
         if (i < active.size())
             active[i] = slot;
@@ -172,7 +171,7 @@ void bindSlots(Panel* panel, const std::array<engine::Ref<Tavrel::UIBinder>, 6>&
 
 void bindBars(const std::array<engine::Ref<Tavrel::UIBinder>, SkillSlots::kBars>& binders, SkillSlots::Bars& bars) {
     for (std::size_t i = 0; i < binders.size(); ++i) {
-        bars[i] = addTo<ItemHeroAwakenStarBarUITpl>(binders[i]);
+        bars[i] = attach<ItemHeroAwakenStarBarUITpl>(binders[i]);
         if (bars[i]) bars[i]->setStarCount(static_cast<int32_t>(i) + 1);
     }
 }
@@ -194,7 +193,7 @@ ToggleSkillAssistantUITpl* slotAt(const SkillSlots::Actives& active, const Skill
 
 void PanelSkillUITpl::OnAwake() {
     PanelSkillUITplGen::OnAwake();
-    _ui_thing = addTo<UIThing>(c_uithinguitpl);
+    _ui_thing = attach<UIThing>(c_uithinguitpl);
     bindBars({c_starbaruitpl_1, c_starbaruitpl_2, c_starbaruitpl_3, c_starbaruitpl_4, c_starbaruitpl_5}, _lst_star_bar);
     bindSlots<PanelSkillUITpl>(
         this,

@@ -23,15 +23,13 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<SkillUIDialog> kSkillDialog{"Skill/SkillUIDialog"};
 const Tavrel::ScreenClass<SkillViewUIDialog> kSkillViewDialog{"Skill/SkillUIDialog"};
 constexpr int32_t kGodStarOffset = 5;
 constexpr int32_t kStarsPerRow = 6;
-
-template <class T>
-T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 using WidgetRefs::setText;
 
@@ -75,7 +73,7 @@ void IconSkill::_OnClickButton_action() {
 
 void ToggleSkillAssistantUITpl::OnAwake() {
     ToggleSkillAssistantUITplGen::OnAwake();
-    _icon = addTo<IconSkill>(c_iconskilluitpl);
+    _icon = attach<IconSkill>(c_iconskilluitpl);
     if (_icon) _icon->setButtonActive(false);
     if (c_text_level) c_text_level->setColor(*engine::Color::parse(Tavrel::ColorUtil::RED));
     if (_row) _setInfo(*_row, _locked, _red_dot, _caption);
@@ -136,7 +134,7 @@ void ToggleSkillAssistantUITpl::_OnClickToggle_skill(bool on) {
 
 void ItemSkillInfoUITpl::OnAwake() {
     ItemSkillInfoUITplGen::OnAwake();
-    icon = addTo<IconSkill>(c_iconskilluitpl);
+    icon = attach<IconSkill>(c_iconskilluitpl);
 }
 
 int32_t ItemSkillInfoUITpl::starNumber(int32_t hero_star) {
@@ -201,7 +199,7 @@ void ItemSkillInfoUITpl::refresh() {
 
 void PanelSkillInfoUITpl::OnAwake() {
     PanelSkillInfoUITplGen::OnAwake();
-    _skill_info_now = addTo<ItemSkillInfoUITpl>(c_itemskillinfouitplnow);
+    _skill_info_now = attach<ItemSkillInfoUITpl>(c_itemskillinfouitplnow);
 }
 
 void PanelSkillInfoUITpl::OnShow() {
@@ -229,7 +227,7 @@ void SkillViewUIDialog::Open(int32_t skill_id) {
 
 void SkillUIDialog::OnAwake() {
     SkillUIDialogGen::OnAwake();
-    _panel_skill_info = addTo<PanelSkillInfoUITpl>(c_panelskillinfouitpl);
+    _panel_skill_info = attach<PanelSkillInfoUITpl>(c_panelskillinfouitpl);
 }
 
 void SkillUIDialog::OnShowDialog(const engine::Any& param) {
@@ -282,7 +280,7 @@ void SkillViewUIDialog::PlayToggleEffect(engine::Node* toggle) {
 void ItemSkillContinerMainUITpl::OnAwake() {
     ItemSkillContinerMainUITplGen::OnAwake();
     // The row wakes inside the shown info group; then the container starts with no group shown.
-    _skill_info_now = addTo<ItemSkillInfoUITpl>(c_itemskillinfouitpl);
+    _skill_info_now = attach<ItemSkillInfoUITpl>(c_itemskillinfouitpl);
     setState(SkillContinerState{});
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/HeroArchive/FavorabilityConfigs.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -20,9 +21,7 @@ void setShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->node()->setActive(shown);
 }
 
-inline void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::setText;
 
 // The red point drawn on a button: its child named "ImageRP".
 template <class W>

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -35,6 +36,9 @@
 #include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<HeroArchiveIconUITpl> kIcon{"Main/HeroArchive/HeroArchiveIconUITpl"};
 const Tavrel::ScreenClass<HeroArchivePanelUITpl> kPanel{"Main/HeroArchive/HeroArchivePanelUITpl"};
 constexpr const char* kStarColour = "Assets/Textures/UIResources/Common/~pictures/Icon/Star/img_star_clour.png";
@@ -44,14 +48,7 @@ constexpr int32_t kMainRole = static_cast<int32_t>(ServerShared::HeroRole::MAIN)
 constexpr int32_t kPlaceSsr = 6, kPlaceSsrPlus = 7, kPlaceUr = 11;
 // The fragment summon knows it was opened from the codex by this prefix.
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::show;
 
 std::string nextFadeId() {
     static std::atomic<uint64_t> counter{0};

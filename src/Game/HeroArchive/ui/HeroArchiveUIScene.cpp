@@ -3,6 +3,7 @@
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroArchive/HeroArchiveScreens.h"
@@ -26,10 +27,7 @@ constexpr const char* kSwitchSound = "btn_switch1";
 
 bool levelOpen(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_cast<int32_t>(id)); }
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 }  // namespace
 
 static const Tavrel::ScreenEntry<HeroArchiveScreen> kHeroArchiveScreenEntry{

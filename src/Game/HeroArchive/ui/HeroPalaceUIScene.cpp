@@ -1,5 +1,6 @@
 #include "Game/HeroArchive/ui/HeroPalaceUIScene.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/SpineHeroUtil.h"
@@ -28,10 +29,7 @@ const Tavrel::ScreenClass<HeroPalaceUIScene> kScene{"Hero/HeroPalaceUIScene"};
 constexpr const char* kSkinStars[] = {"GREEN", "BLUE", "PURPLE", "ORANGE", "RED"};
 constexpr int kAwakeSlots = 5;
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 HeroPalaceProxy& palace() { return HeroPalaceProxy::getInstance(); }
 

@@ -4,6 +4,7 @@
 
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/Heroes.h"
@@ -34,6 +35,10 @@ namespace GameUtils = ServerShared::GameUtils;
 using Tavrel::widgets::setShown;
 
 namespace {
+
+using WidgetRefs::attach;
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<PanelAwakenUITpl> kWheel{"Hero/Tpl/PanelAwakenUITpl"};
 const Tavrel::ScreenClass<ItemAwakenGiftUITpl> kGift{"Hero/Tpl/ItemAwakenGiftUITpl"};
 const Tavrel::ScreenClass<ItemAwakenAttributeUITpl> kAttribute{"Hero/Tpl/ItemAwakenAttributeUITpl"};
@@ -43,15 +48,6 @@ constexpr const char* kGiftEffects[] = {"juexing_Effect_01", "juexing_Effect_02"
                                         "juexing_Effect_04"};
 constexpr const char* kGiftClickEffect = "juexinganniu_Effect_0";
 constexpr float kPerMilleToPercent = 10.0f;
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 std::string percent(int32_t per_mille) {
     return engine::numberText(static_cast<float>(per_mille) / kPerMilleToPercent);

@@ -1,6 +1,7 @@
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -25,14 +26,12 @@
 #include "framework/ui/UIWidgetAccess.h"
 
 namespace {
+
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<HeroAwakenCompleteUIScene> kScene{"Hero/HeroAwakenCompleteUIScene"};
 
 using Tavrel::widgets::setShown;
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 int32_t at(const std::vector<int32_t>& list, std::size_t index) { return index < list.size() ? list[index] : 0; }
 }  // namespace

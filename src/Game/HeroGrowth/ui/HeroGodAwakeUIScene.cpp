@@ -4,6 +4,7 @@
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -52,6 +53,10 @@
 using Tavrel::widgets::setShown;
 
 namespace {
+
+using WidgetRefs::attach;
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<HeroGodAwakeUIScene> kScene{"Hero/HeroGodAwakeUIScene"};
 const Tavrel::ScreenClass<GodAwakeSkillUITpl> kSkill{"Hero/Tpl/GodAwakeSkillUITpl"};
 constexpr const char* kSkillIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Skill/";
@@ -65,15 +70,6 @@ constexpr float kBurstDelay = 0.8f, kBurstLife = 0.8f, kFlightEndPause = 0.8f;
 constexpr float kUnlockFade = 1.0f, kStarDelay = 0.3f;
 constexpr float kTipsLow = -170, kTipsHigh = 40, kTipsDelay = 0.5f, kTipsRise = 0.5f;
 constexpr float kCostIconAdvanced = -225, kCostIconBefore = -130, kGoodsAdvanced = -120, kGoodsBefore = -10;
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 void setLocalX(engine::Component* widget, float x) {
     if (!widget) return;

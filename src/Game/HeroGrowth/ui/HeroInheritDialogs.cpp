@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -29,16 +30,15 @@ using ServerShared::AttributeBase;
 using Tavrel::widgets::setShown;
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<HeroInheritUIDialog> kInherit{"Hero/HeroInheritUIDialog"};
 const Tavrel::ScreenClass<HeroInheritTipsUIDialog> kTips{"Hero/HeroInheritTipsUIDialog"};
 const Tavrel::ScreenClass<HeroInheritSuccessUIDialog> kSuccess{"Hero/HeroInheritSuccessUIDialog"};
 const Tavrel::ScreenClass<HeroInheritIconUITpl> kSlot{"Hero/Tpl/HeroInheritIconUITpl"};
 constexpr float kTipsMaskAlpha = 0.5f;
 constexpr float kInheritMaskAlpha = 1.0f;
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 // The two texts of a row's binder.
 InheritRowTexts GetTextUI(const engine::Ref<Tavrel::UIBinder>& ui) {

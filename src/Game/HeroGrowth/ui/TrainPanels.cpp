@@ -2,6 +2,7 @@
 
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/Heroes.h"
@@ -33,6 +34,9 @@ using ServerShared::AttributeBase;
 using Tavrel::widgets::setShown;
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<PanelTrainUITpl> kPanel{"Hero/Tpl/PanelTrainUITpl"};
 const Tavrel::ScreenClass<PanelTrainViewUITpl> kViewPanel{"Hero/Tpl/PanelTrainViewUITpl"};
 const HeroPageTab kTrainTab{HeroConst::TAB_TRAIN, &HeroPageTabs::bindOn<PanelTrainUITpl>};
@@ -44,10 +48,6 @@ const HeroViewTab kTrainView{HeroConst::TAB_TRAIN, &HeroPageTabs::bindOn<PanelTr
 const Tavrel::ScreenClass<ItemTrainAttributeUITpl> kRow{"Hero/Tpl/ItemTrainAttributeUITpl"};
 const Tavrel::ScreenClass<AutoTrainSettingUIDialog> kSettings{"Hero/AutoTrainSettingUIDialog"};
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 void setBar(const engine::Ref<engine::Slider>& bar, int32_t value) {
     if (bar) bar->setValueWithoutNotify(static_cast<float>(value));

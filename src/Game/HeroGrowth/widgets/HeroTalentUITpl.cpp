@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -32,15 +33,14 @@ using ServerShared::HeroTalent;
 using Tavrel::widgets::setShown;
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<HeroTalentUITpl> kPanel{"Main/HeroArchive/HeroTalentUITpl"};
 constexpr const char* kTalentRedDot = "HEOR_ARCHIVE_PANEL_TALENT__BTN";
 constexpr HeroTalent kTalents[] = {HeroTalent::Common, HeroTalent::Warrior, HeroTalent::Archer, HeroTalent::Wizard};
 constexpr int32_t kGoodsThing = 5;
 constexpr int32_t kFirstJob = 1, kLastJob = 3;
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 // An inactive button is greyed and stays clickable.
 void setActive(const engine::Ref<Tavrel::ButtonEx>& button, bool active) {

@@ -2,6 +2,7 @@
 // Small helpers of the holiday tab screens: the event of a screen, a class put on a bound child (by its field or by
 // a key that differs between the events), and turning a node about its horizontal axis.
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Holiday/HolidayEvent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -12,10 +13,7 @@ namespace holidaytabs {
 
 inline HolidayEvent& ev(HolidayEventId id) { return HolidayEvent::get(id); }
 
-template <class T, class Binder>
-T* attach(const engine::Ref<Binder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
+using WidgetRefs::attach;
 
 // The bound child of a key, or null (also for no root).
 inline Tavrel::UIBinder* boundChild(const engine::Ref<Tavrel::UIBinder>& root, const char* key) {

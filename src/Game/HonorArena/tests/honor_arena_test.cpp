@@ -3,10 +3,8 @@
 // listener lists, the countdown text and the reward brackets.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HonorArena/HonorArenaConfigs.h"
@@ -17,8 +15,7 @@
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "engine/text/Text.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -33,7 +30,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace Dots = Tavrel::RedDotNodes;
 using Tavrel::TimeUtil;
 
@@ -43,34 +39,25 @@ const Tavrel::ScreenClass<Page> kPage{"Test/HonorArenaPage"};
 
 class HonorArena : public ::testing::Test {
   protected:
-    fs::path root = fs::temp_directory_path() / ("corvala_honor_arena_" + std::to_string(::getpid()));
+    std::optional<testcontent::LooseTables> tables;
     HonorArenaDataManager& arena = HonorArenaDataManager::getInstance();
     std::vector<std::string> toasts;
 
     void SetUp() override {
         uitest::setUp();
         uitest::addPromptTemplates();
-        fs::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
-        table("cfg/honor_arena/cfg_honor_arena_const",
-              "sign_up_need_rank,refresh_price_init,refresh_price_addition,daily_fight_count,max_buy_fight_count,"
-              "buy_fight_count_price,buy_fight_count_price_addition,point_fight_honor_award\n500,5,10,5,3,20,10,30\n");
-        table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n15,35,\n");
+        tables.emplace("honor_arena");
+        tables->table(
+            "cfg/honor_arena/cfg_honor_arena_const",
+            "sign_up_need_rank,refresh_price_init,refresh_price_addition,daily_fight_count,max_buy_fight_count,"
+            "buy_fight_count_price,buy_fight_count_price_addition,point_fight_honor_award\n500,5,10,5,3,20,10,30\n");
+        tables->table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n15,35,\n");
         User::level = 40;
         User::create_time = TimeUtil::now() - 30 * 86400;
         HeroProxy::getInstance().main_hid = "main";
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }
-    void TearDown() override {
-        Prompt::observeToasts({});
-        fs::remove_all(root);
-    }
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
-    }
+    void TearDown() override { Prompt::observeToasts({}); }
     // An info reply of the step; signed up with that rank and fate in the promotion when rank is given.
     void info(int32_t step, std::optional<int32_t> rank = std::nullopt, int32_t die_out = 0, uint32_t sign_rank = 0) {
         ProtoMessage::MsgHonorArenaInfo reply;

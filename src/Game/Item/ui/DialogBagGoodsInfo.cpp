@@ -1,5 +1,6 @@
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -12,16 +13,15 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<DialogBagGoodsInfo> kDetail{"Bag/BagPropsDetailUIDialog"};
 const Tavrel::ScreenClass<DialogBagSellGoods> kSell{"Bag/DialogBagSellGoods"};
 
 constexpr int kUseTen = 10;
 constexpr int kUseHundred = 100;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 void DialogBagGoodsInfo::OnAwake() {

@@ -2,6 +2,7 @@
 
 #include "Game/Item/widgets/ClickTipsIcon.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
@@ -21,6 +22,9 @@
 #include "framework/ui/text/EngineUIEx.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 constexpr const char* kIconTemplate = "Common/Tpl/UIThingUITpl";
 const Tavrel::ScreenClass<UIThing> kIcon{kIconTemplate};
 const Tavrel::ScreenClass<UIThingClickTips> kClickTipsIcon{kIconTemplate};
@@ -33,11 +37,6 @@ constexpr const char* kDebrisMarkPath = "Assets/Textures/UIResources/Common/~pic
 constexpr const char* kTeenFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Teen/Icon/Face/";
 
 engine::Color colorOf(const Tavrel::ColorUtil::Rgba& c) { return {c.r, c.g, c.b, c.a}; }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 std::string reviewPath(std::string path) {
     if (!Tavrel::AssetsHost::isReview()) return path;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Game/Common/WidgetRefs.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/ui/UIBinder.h"
@@ -9,6 +10,9 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<Game::UIThingSelectable> kCell{"Common/Tpl/UIThingSelectableUITpl"};
 
 // A press of at least this many whole seconds is a long press.
@@ -16,10 +20,6 @@ constexpr std::int64_t kLongPressSeconds = 1;
 
 void clearCell(Game::UIThingSelectable* cell) { cell->clear(); }
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 namespace Game {

@@ -4,6 +4,7 @@
 #include "Game/LifeActivity/LifeActivityScreens.h"
 
 #include "Game/Common/RedPointUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/LifeActivity/KFHDProxy.h"
 #include "Game/LifeActivity/ui/KFHDPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -13,15 +14,14 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenEntry<KFHDScreen> kKFHDScreen{[](const KFHDScreen&) { ActivityKFHDUIScene::Open(); }};
 const Tavrel::ScreenClass<ActivityKFHDUIScene> kScene{ActivityKFHDUIScene::OBJECT_TEMPLATE_PATH};
 constexpr int kHelpEntry = 162098;
 constexpr int kEventId = 12;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 void ActivityKFHDUIScene::Open(const std::string&) {

@@ -5,6 +5,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/LobbyScreens.h"
@@ -35,6 +36,9 @@ using ServerShared::TaskType;
 namespace Colors = Tavrel::ColorUtil;
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenEntry<NewbieScreen> kNewbieScreen{
     [](const NewbieScreen& s) { ActivityNewbieUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<ActivityNewbieUIScene> kScene{ActivityNewbieUIScene::OBJECT_TEMPLATE_PATH};
@@ -50,11 +54,6 @@ const Tavrel::ScreenClass<ActNewbieProgressAwardUITpl> kAward{ActNewbieProgressA
 
 constexpr int kDaysPerWeek = 7;
 constexpr std::int64_t kWeekSeconds = 7LL * 24 * 3600;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 template <class T>
 engine::Node* nodeOf(const engine::Ref<T>& widget) {

@@ -6,6 +6,7 @@
 
 #include "Game/Common/RedPointUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -36,6 +37,9 @@ using ServerShared::TaskType;
 namespace Colors = Tavrel::ColorUtil;
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ActivityUserBackUIScene> kScene{ActivityUserBackUIScene::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenEntry<UserBackScreen> kUserBackScreen{
     [](const UserBackScreen&) { ActivityUserBackUIScene::Open(); }};
@@ -58,11 +62,6 @@ const Tavrel::ScreenClass<ItemActivityUserBackTrialActiveGiftUITpl> kChest{
 
 constexpr int kHelpEntry = 176875;
 constexpr const char* kActedKey = "user_back_login_pop";
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 template <class T>
 engine::Node* nodeOf(const engine::Ref<T>& widget) {

@@ -9,6 +9,7 @@
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/RedPointUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/ItemSprites.h"
@@ -36,6 +37,9 @@ using ServerShared::TaskState;
 using ServerShared::TaskType;
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<PanelKFHDChargeUITpl> kCharge{PanelKFHDChargeUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<PanelKFHDCostUITpl> kCost{PanelKFHDCostUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<PanelKFHDChargeKeepUITpl> kKeep{PanelKFHDChargeKeepUITpl::OBJECT_TEMPLATE_PATH};
@@ -59,11 +63,6 @@ constexpr const char* kChargeKeepFigure = "BSD2";
 constexpr float kChargeKeepFigureScale = 0.9f;
 constexpr const char* kQmkhFigure = "USER_YZ1";
 constexpr float kQmkhFigureScale = 0.4f;  // a small bust between the skin and the points bar
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 template <class T>
 engine::Node* nodeOf(const engine::Ref<T>& widget) {

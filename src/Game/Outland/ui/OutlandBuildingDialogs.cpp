@@ -1,6 +1,7 @@
 #include "Game/Outland/ui/OutlandBuildingDialogs.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 namespace Colors = Tavrel::ColorUtil;
 
 const Tavrel::ScreenClass<OutlandResBuildingInfoUIDialog> kBuilding{"Outland/OutlandResBuildingInfoUIDialog"};
@@ -31,11 +34,6 @@ const Tavrel::ScreenClass<WorkerSelectorUITpl> kSelector{"Waiyu/Tpl/WorkerSelect
 
 OutlandBuildingProxy& buildings() { return OutlandBuildingProxy::getInstance(); }
 AnimalProxy& animals() { return AnimalProxy::getInstance(); }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 void setColour(const engine::Ref<engine::Text>& text, std::string_view colour) {
     if (!text) return;

@@ -2,6 +2,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Outland/OutlandConfigs.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<OutlandEntranceUIDialog> kEntrance{"Outland/OutlandEntranceUIDialog"};
 const Tavrel::ScreenClass<OutlandEntranceRewardUITpl> kStage{"Outland/Tpl/OutlandEntranceRewardUITpl"};
 const Tavrel::ScreenEntry<OutlandEntranceScreen> kEntranceScreen{[](const OutlandEntranceScreen&) {
@@ -26,11 +29,6 @@ const Tavrel::ScreenEntry<OutlandEntranceScreen> kEntranceScreen{[](const Outlan
 }};
 
 OutlandEntranceProxy& entrance() { return OutlandEntranceProxy::Instance(); }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 float share(int32_t now, int32_t from, int32_t to) {
     if (to == from) return now >= to ? 1.0f : 0.0f;

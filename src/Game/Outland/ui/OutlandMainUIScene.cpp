@@ -6,6 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
@@ -38,6 +39,8 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<OutlandMainUIScene> kMain{"OutLand/OutlandMainUIScene"};
 const Tavrel::ScreenClass<OutlandMapResBuildingUITpl> kMarker{"OutLand/Tpl/OutlandMapResBuildingUITpl"};
 const Tavrel::ScreenClass<OutlandFriendsUITpl> kFriends{"OutLand/Tpl/OutlandFriendsUITpl"};
@@ -53,11 +56,6 @@ constexpr const char* kFunctionHeart = "outland_heart";
 
 OutlandVisitProxy& visits() { return OutlandVisitProxy::getInstance(); }
 OutlandBuildingProxy& buildings() { return OutlandBuildingProxy::getInstance(); }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 void playEffect(const char* name, engine::Node* parent, float life) {
     if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && parent)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/OutlandAnimal/AnimalConfigs.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -18,25 +19,16 @@
 
 namespace AnimalUi {
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool visible) {
-    if (widget) widget->node()->setActive(visible);
-}
+using WidgetRefs::show;
 
-inline void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::setText;
 
 inline void setPicture(const engine::Ref<engine::Image>& image, const std::string& path, int64_t owner_key) {
     if (!image) return;
     if (auto sprite = Utils::loadSprite(path, owner_key)) image->setSprite(sprite);
 }
 
-// The class put on an included layout's node.
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
+using WidgetRefs::attach;
 
 // Releases the figure and loads the animal's default skin under parent: in colour and standing, or grey and
 // still. With touch, the player may drag and pinch it.

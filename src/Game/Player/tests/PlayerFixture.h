@@ -13,17 +13,8 @@ namespace playertest {
 class PlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
-        auto made = std::make_unique<TestHost>();
-        host = made.get();
-        Tavrel::setUIHost(std::move(made));
-        ASSERT_TRUE(mountSampleContent());
-        LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
-        addLayouts({sourceDir() / "src/Game/Player/ui", sourceDir() / "src/framework/ui/text/ui"});
-        if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
-        User::pid = "p1";
-        User::uid = "7";
-        User::token = "tok";
+        host = startScreens({sourceDir() / "src/Game/Player/ui"});
+        ASSERT_TRUE(host);
     }
 
     // Lets the toasts run out, so their timers finish before the process ends.

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Game/Player/User.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutKeys.h"
@@ -85,6 +86,25 @@ struct TestHost : Tavrel::UIHost {
     }
     void setLocalString(const std::string& key, const std::string& value) override { store[key] = value; }
 };
+
+// The start of a feature's screen tests: stepped time, a recording host, the sample content mounted with every
+// English text, the layouts of those folders and of the framework's prompts, the layers, and the sample player's
+// login ids. The host, or null when the sample content could not be packed or mounted.
+inline TestHost* startScreens(std::vector<fs::path> layoutFolders) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.8e9);
+    auto made = std::make_unique<TestHost>();
+    TestHost* host = made.get();
+    Tavrel::setUIHost(std::move(made));
+    if (!mountSampleContent()) return nullptr;
+    LangBase::setTableReader([texts = shotkit::allEnglishTexts()](const std::string&) { return texts; });
+    layoutFolders.push_back(sourceDir() / "src/framework/ui/text/ui");
+    addLayouts(layoutFolders);
+    if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
+    User::pid = "p1";
+    User::uid = "7";
+    User::token = "tok";
+    return host;
+}
 
 // The game server: answers each path with a reply body (varint code 1 plus a message, or a refusal) and
 // records the requests in order.

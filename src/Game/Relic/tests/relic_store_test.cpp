@@ -2,29 +2,19 @@
 // states and the automatic strengthening proposal, and how an exclusive attribute reads for a hero.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "Game/Relic/RelicProxy.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/core/Observer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ProtoMessage::MsgRelicChangedResult;
 
 // Kind 1 goes from N to SR+, kind 2 tops out at N. N and R ask for two of the same kind and level, R+ for two of
 // any kind at R+, SR for two of the same kind at R.
-struct RelicTables {
-    fs::path root = fs::temp_directory_path() / ("corvala_relic_" + std::to_string(::getpid()));
-    RelicTables() {
-        fs::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
+struct RelicTables : testcontent::LooseTables {
+    RelicTables() : LooseTables("relic") {
         table("cfg/relic/cfg_relic",
               "id,quality,quality_level_init,quality_level_max,attr_fixd_type_type,attr_fixd_type,attr_fixd_value,"
               "attr_exclusive_id,name,icon_path,desc\n"
@@ -41,12 +31,6 @@ struct RelicTables {
         table("cfg/relic/cfg_relic_attr_random", "id,attr_type_type,attr_type,attr_value,reset_weight\n1,2,1,300,1\n");
         table("cfg/relic/cfg_relic_attr_exclusive",
               "id,job,hero,attr_type_type,attr_type,attr_value,desc\n1,2,0,2,10,80,E1\n2,1,1000,2,4,150,E2\n");
-    }
-    ~RelicTables() { fs::remove_all(root); }
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
     }
 };
 

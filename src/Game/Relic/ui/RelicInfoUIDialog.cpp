@@ -1,5 +1,6 @@
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Relic/RelicCommand.h"
@@ -16,14 +17,13 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<RelicInfoUIDialog> kInfoDialog{RelicInfoUIDialog::PREFAB_PATH};
 
 constexpr float kFullOpacity = 1.0f;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 static const Tavrel::ScreenEntry<RelicInfoScreen> kRelicInfoScreenEntry{

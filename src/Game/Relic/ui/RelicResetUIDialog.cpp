@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
@@ -23,16 +24,14 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<RelicResetUIDialog> kReset{"Relic/RelicResetUIDialog"};
 const Tavrel::ScreenClass<RelicOptionalAttrUIDialog> kOptional{"Relic/RelicOptionalAttrUIDialog"};
 const Tavrel::ScreenClass<RelicOptionalAttrUITpl> kOptionalRow{"Relic/Tpl/RelicOptionalAttrUITpl"};
 
 constexpr float kFullOpacity = 1.0f;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 engine::Ref<ItemAttributeUITpl> rowOn(const engine::Ref<Tavrel::UIBinder>& nested) {
     if (!nested) return nullptr;

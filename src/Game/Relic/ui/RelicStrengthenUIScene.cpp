@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Relic/RelicCommand.h"
@@ -21,6 +22,9 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<RelicStrengthenUIScene> kForge{RelicStrengthenUIScene::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemRelicStrengthenUITpl> kForgeItem{"Relic/Tpl/ItemRelicStrengthenUITpl"};
 const Tavrel::ScreenClass<RelicAutoStrengthenUIDialog> kAuto{"Relic/RelicAutoStrengthenUIDialog"};
@@ -30,11 +34,6 @@ constexpr float kFullOpacity = 1.0f;
 constexpr float kGhostOpacity = 0.5f;
 // Materials above R+ ask before they are used up.
 constexpr int32_t kAskAboveLevel = 3;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 engine::Ref<UIThingRelic> relicIconOn(const engine::Ref<Tavrel::UIBinder>& nested) {
     if (!nested) return nullptr;

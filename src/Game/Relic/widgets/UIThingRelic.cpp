@@ -1,17 +1,16 @@
 #include "Game/Relic/widgets/UIThingRelic.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Item/ItemSprites.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
-const Tavrel::ScreenClass<UIThingRelic> kRelicIcon{"Common/Tpl/UIThingUITpl"};
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+using WidgetRefs::show;
+
+const Tavrel::ScreenClass<UIThingRelic> kRelicIcon{"Common/Tpl/UIThingUITpl"};
 
 template <class T>
 void setAlpha(const engine::Ref<T>& image, float alpha) {

@@ -1,31 +1,12 @@
 #pragma once
 // Writes small shop and VIP tables into a loose content folder and points the asset loader at it.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 
-struct ShopTables {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("corvala_shop_" + std::to_string(::getpid()));
-
-    ShopTables() {
-        std::filesystem::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
-    }
-    ~ShopTables() { std::filesystem::remove_all(root); }
-
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
-    }
+struct ShopTables : testcontent::LooseTables {
+    ShopTables() : LooseTables("shop") {}
 
     static constexpr const char* kVipHeader =
         "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"

@@ -27,6 +27,9 @@
 #include "protocol/GameUtils.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 using WidgetRefs::show;
 const Tavrel::ScreenClass<HeroDressStrengthenUIScene> kScene{"Armor/HeroDressStrengthenUIScene"};
 const Tavrel::ScreenClass<ItemDressStrengthenUITpl> kCell{"Armor/Tpl/ItemDressStrengthenUITpl"};
@@ -43,10 +46,6 @@ constexpr int32_t kConfirmQuality = 4;
 
 int32_t stoneId() { return Tavrel::CommonGlobalConfig::Instance().DRESS_EXP_STONE; }
 int32_t stoneExp() { return Tavrel::CommonGlobalConfig::Instance().DRESS_STONE_EXP; }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 Tavrel::EffectController* play(const char* name, engine::Node* on, bool auto_destroy = true, float life = kEffectLife) {
     auto* effects = Tavrel::UIEffectManager::Instance();

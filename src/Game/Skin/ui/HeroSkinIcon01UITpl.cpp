@@ -2,6 +2,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
@@ -37,10 +38,7 @@ constexpr const char* kReviewHeroFolder = "Assets/Textures/UIResources/Common/~p
 constexpr const char* kQualityFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQuality/";
 const Tavrel::ScreenClass<HeroSkinIcon01UITpl> kCard{"Hero/Tpl/Skin/HeroSkinIcon01UITpl"};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 // Sets the picture and shows the image once it is there; an image with no picture stays hidden.
 bool loadShown(const engine::Ref<engine::Image>& image, const std::string& path, long long owner) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
@@ -16,10 +17,7 @@ const Tavrel::ScreenClass<HeroSkinIcon02UITpl> kCard{"Hero/Tpl/Skin/HeroSkinIcon
 constexpr const char* kQualityFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQuality/";
 constexpr const char* kQualityNames[] = {"WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED"};
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 }  // namespace
 
 int32_t SkinShownQuality(const HeroSkinUnlockConfig& config) {

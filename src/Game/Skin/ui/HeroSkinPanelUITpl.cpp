@@ -1,6 +1,7 @@
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
@@ -20,10 +21,7 @@ namespace {
 const Tavrel::ScreenClass<HeroSkinPanelUITpl> kPanel{"Main/HeroArchive/Tpl/HeroSkinPanelUITpl"};
 constexpr const char* kGoodsIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Goods/";
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
+using WidgetRefs::show;
 
 // A skin the panel lists: its row shows it and its first hero exists.
 bool listed(const HeroSkinInfoPtr& skin) {

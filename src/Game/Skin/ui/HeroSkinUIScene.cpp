@@ -1,6 +1,7 @@
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 
 #include "Game/Battle/SpineHero.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -26,17 +27,14 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<HeroSkinUIScene> kScene{"Hero/HeroSkinUIScene"};
 constexpr int kCellWidth = 160;
 constexpr int32_t kDay = 86400;
 
-template <class W>
-void show(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->node()->setActive(shown);
-}
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
+using WidgetRefs::show;
 engine::Image* iconOf(const engine::Ref<engine::Button>& button) {
     engine::Node* icon = button ? button->node()->findDeep("Image_icon", false) : nullptr;
     return icon ? icon->getComponent<engine::Image>().get() : nullptr;

@@ -19,6 +19,9 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 using WidgetRefs::show;
 const Tavrel::ScreenClass<HeroSkinCollectPanelUITpl> kPanel{"Main/HeroArchive/Tpl/HeroSkinCollectPanelUITpl"};
 const Tavrel::ScreenClass<ItemSkinCollectUITpl> kEntry{"Main/HeroArchive/Tpl/ItemSkinCollectUITpl"};
@@ -34,10 +37,6 @@ constexpr glm::vec2 kGiftSize{80, 110};
 constexpr int32_t kHighestBgQuality = 6;
 // Where the name and the red dot sit for a picture whose figure stands right (name left) or left.
 constexpr glm::vec2 kLeftPos{24, -16}, kRightPos{-24, -16}, kLeftRP{8, -8}, kRightRP{-8, -8};
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 // Hides the image, then shows it with the picture once it has loaded (and the image still lives).
 void loadInto(const engine::Ref<engine::Image>& image, const std::string& path, int owner) {

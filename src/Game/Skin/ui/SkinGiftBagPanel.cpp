@@ -24,6 +24,9 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 using WidgetRefs::show;
 const Tavrel::ScreenClass<PanelSkinGiftBagUITpl> kPanel{"Event/Tpl/PanelSkinGiftBagUITpl"};
 const Tavrel::ScreenClass<PanelSkinActivityUITpl> kActivity{"Event/Tpl/PanelSkinActivityUITpl"};
@@ -35,10 +38,6 @@ constexpr float kOfferFigureScale = 0.9f;
 constexpr std::size_t kPerRow = 3;
 
 ActivitySkinGiftBagConfigManager& offers() { return ActivitySkinGiftBagConfigManager::getInstance(); }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 std::string priceOf(int32_t charge_id) {
     auto& charge = ChargeManager::getInstance();

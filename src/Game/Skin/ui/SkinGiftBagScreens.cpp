@@ -2,6 +2,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
@@ -23,15 +24,14 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<HeroSkinGiftBagDetailUIScene> kDetail{"Hero/HeroSkinGiftBagDetailUIScene"};
 const Tavrel::ScreenClass<HeroSkinGiftBagPreviewUIDialog> kPreview{"Hero/HeroSkinGiftBagPreviewUIDialog"};
 constexpr const char* kBgFolder = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/";
 // The gift centre's panel of the skin offers.
 constexpr const char* kGiftCentrePanel = "12";
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 bool ownsHero(const HeroSkinUnlockConfig& row) { return Heroes::find(row.hero_cid) != nullptr; }
 }  // namespace

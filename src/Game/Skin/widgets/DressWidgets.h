@@ -8,6 +8,7 @@
 //   button->SetInfo(HeroDressProxy::getInstance().GetDressedDress(hid, DressPartType::TOU_SHI));
 
 #include "ButtonDressUITplGen.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "IconDressUITplGen.h"
 #include "ItemDressGroupAttrUITplGen.h"
@@ -84,11 +85,7 @@ class ItemDressGroupAttrUITpl
 };
 
 namespace DressWidgets {
-// The template's component, added when missing; null without a holder.
-template <class T, class Holder>
-T* attach(const engine::Ref<Holder>& holder) {
-    return holder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(holder->node()) : nullptr;
-}
+using WidgetRefs::attach;
 
 // The dress's bonuses into two rows (the second shown only when the dress has one). Merged shows the full value;
 // otherwise from level 2 on the base value and the level gain in green.

@@ -1,5 +1,6 @@
 #include "Game/SpecialArmor/ui/ItemArmorSlot.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -11,15 +12,12 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ItemArmorSlot> kSlot{"Armor/Tpl/ButtonArmorGemUITpl"};
 
 constexpr int kSpecialQuality = 6;
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroCommand.h"
@@ -34,6 +35,10 @@
 
 namespace {
 
+using WidgetRefs::attach;
+using WidgetRefs::setText;
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<SpecialArmorDevourUIScene> kScene{SpecialArmorDevourUIScene::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemSpecialArmorDevourUITpl> kRow{"Armor/Tpl/ItemSpecialArmorDevourUITpl"};
 
@@ -48,20 +53,6 @@ constexpr double kStoneExpForTheTop = 10;
 constexpr int kStarShownCap = 10;
 
 const Tavrel::CommonGlobalConfig& global() { return Tavrel::CommonGlobalConfig::Instance(); }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-template <class T>
-T* attach(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
 
 void clearRow(ItemSpecialArmorDevourUITpl* row) {
     row->clear();

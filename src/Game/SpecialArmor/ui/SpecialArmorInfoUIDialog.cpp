@@ -1,5 +1,6 @@
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
@@ -15,6 +16,9 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::setText;
+using WidgetRefs::show;
 const Tavrel::ScreenEntry<SpecialArmorInfoScreen> kEntry{[](const SpecialArmorInfoScreen& s) {
     if (!s.armor) return;
     auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
@@ -26,15 +30,6 @@ const Tavrel::ScreenEntry<SpecialArmorInfoScreen> kEntry{[](const SpecialArmorIn
 const Tavrel::ScreenClass<SpecialArmorInfoUIDialog> kInfo{SpecialArmorInfoUIDialog::PREFAB_PATH};
 
 constexpr int kSpecialKind = 3;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 std::string attributeLine(int32_t type, int32_t value) {
     return Utils::getStrAttrType(kSpecialKind, type, false) + " +" +

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Game/Common/GuideSignals.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroPageTabs.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using WidgetRefs::attach;
+
 const Tavrel::ScreenClass<PanelSpecialArmorUITpl> kPanel{"Hero/Tpl/PanelSpecialArmorUITpl"};
 const Tavrel::ScreenClass<PanelSpecialArmorViewUITpl> kViewPanel{"Hero/Tpl/PanelSpecialArmorViewUITpl"};
 const HeroPageTab kSpecialArmorTab{HeroConst::TAB_SPECIAL_ARMOR, &HeroPageTabs::bindOn<PanelSpecialArmorUITpl>};
@@ -42,11 +45,6 @@ const HeroViewTab kSpecialArmorView{HeroConst::TAB_SPECIAL_ARMOR, &HeroPageTabs:
 constexpr const char* kSelectEffect = "xuanzhong_Effect";
 constexpr float kSelectEffectLife = 10;
 
-template <class T>
-T* addTo(const engine::Ref<Tavrel::UIBinder>& binder) {
-    return binder ? Tavrel::SceneObjectEx::AddComponentIfNeeded<T>(binder->node()) : nullptr;
-}
-
 void despawnEffect(engine::Ref<Tavrel::EffectController>& effect) {
     if (auto* effects = Tavrel::UIEffectManager::Instance(); effects && effect) effects->Despawn(effect.get());
     effect.reset();
@@ -58,7 +56,7 @@ void SpecialArmorSlot::OnAwake() {
     if (_bound) return;
     _bound = true;
     ItemSpecialArmorUITplGen::OnAwake();
-    _icon = addTo<IconArmorSpecialUITpl>(c_iconarmorspecialuitpl);
+    _icon = attach<IconArmorSpecialUITpl>(c_iconarmorspecialuitpl);
 }
 
 void SpecialArmorSlot::ensureBound() {
@@ -126,7 +124,7 @@ void PanelSpecialArmorUITpl::OnAwake() {
     const std::array binders = {c_itemspecialarmoruitpl1, c_itemspecialarmoruitpl2, c_itemspecialarmoruitpl3,
                                 c_itemspecialarmoruitpl4, c_itemspecialarmoruitpl5, c_itemspecialarmoruitpl6};
     for (int part = 1; part <= kSlotCount; ++part) {
-        auto* slot = addTo<ItemSpecialArmorUITpl>(binders[part - 1]);
+        auto* slot = attach<ItemSpecialArmorUITpl>(binders[part - 1]);
         if (!slot) continue;
         slot->Initialize(part);
         _dic__type__armor_slot[part] = slot;
@@ -225,7 +223,7 @@ void PanelSpecialArmorViewUITpl::OnAwake() {
     const std::array binders = {c_itemspecialarmoruitpl1, c_itemspecialarmoruitpl2, c_itemspecialarmoruitpl3,
                                 c_itemspecialarmoruitpl4, c_itemspecialarmoruitpl5, c_itemspecialarmoruitpl6};
     for (int part = 1; part <= PanelSpecialArmorUITpl::kSlotCount; ++part) {
-        auto* slot = addTo<ItemSpecialArmorViewUITpl>(binders[part - 1]);
+        auto* slot = attach<ItemSpecialArmorViewUITpl>(binders[part - 1]);
         if (!slot) continue;
         slot->ensureBound();
         slot->armor_type = part;

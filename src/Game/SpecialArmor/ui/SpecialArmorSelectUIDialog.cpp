@@ -1,5 +1,6 @@
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/Heroes.h"
@@ -14,14 +15,12 @@
 
 namespace {
 
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<SpecialArmorSelectUIDialog> kSelect{SpecialArmorSelectUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemSpecialArmorSelectUITpl> kRow{"Armor/Tpl/ItemSpecialArmorSelectUITpl"};
 
 constexpr int kSpecialKind = 3;
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 
 std::string attributeLine(int32_t type, int32_t value) {
     return Utils::getStrAttrType(kSpecialKind, type, false) + " +" +

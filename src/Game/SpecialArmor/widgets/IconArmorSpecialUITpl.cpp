@@ -1,5 +1,6 @@
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
@@ -11,14 +12,11 @@
 
 namespace {
 
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<IconArmorSpecialUITpl> kIcon{"Common/Tpl/IconArmorSpecialUITpl"};
 
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 void clearIcon(IconArmorSpecialUITpl* icon) {
     icon->clear();

@@ -2,7 +2,6 @@
 // The sample tables the summon tests read (goods, heroes, fragments, summon gifts), packed from the checkout's
 // content folders into real packages, with the toasts recorded.
 
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,19 +13,14 @@
 #include "Game/Lobby/tests/LobbyKit.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
+#include "framework/net/tests/TextMessage.h"
 #include "framework/ui/text/Prompt.h"
 
 namespace summontest {
 
 namespace fs = std::filesystem;
 
-// A message from its text form; a text that does not parse fails the test.
-template <class M>
-M parse(const std::string& text) {
-    M msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
+using textmessage::parsed;
 
 inline std::string readSource(const std::string& relative) {
     std::ifstream in(fs::path(CORVALA_SOURCE_DIR) / relative);

@@ -36,7 +36,7 @@ using namespace lotterytest;
 
 namespace {
 
-using summontest::parse;
+using summontest::parsed;
 
 constexpr int kSsrPlace = 301, kUrPlace = 302, kTicketPlace = 303;
 constexpr int kHero = 1007;
@@ -67,7 +67,7 @@ class EventSummon : public LotteryKit {
         shotkit::findLayoutsIn(
             {"src/Game/Item/ui", "src/Game/Hero/ui", "src/Game/Summon/ui", "src/Game/TimedEvent/ui"});
         User::gold = 1000;
-        SummonConfigManager::FromMsg(parse<ProtoMessage::MsgSummonConfigResult>(
+        SummonConfigManager::FromMsg(parsed<ProtoMessage::MsgSummonConfigResult>(
             place(kSsrPlace, "can_use_gold: true cost_gold_one: 301 cost_gold_ten: 2700") +
             place(kUrPlace, "can_use_gold: true cost_gold_one: 400 cost_gold_ten: 3600") +
             place(kTicketPlace, "cost_goods_id: 3000048 cost_goods_one: 1 cost_goods_ten: 10")));
@@ -76,11 +76,11 @@ class EventSummon : public LotteryKit {
         item(51, 1, kSsrPlace, kUrPlace, "EVENT_SUMMON_ITEM_1", "summon_1");
         item(52, 2, kTicketPlace, 0, "EVENT_SUMMON_ITEM_2", "summon_2");
         item(57, 3, 0, 0, "EVENT_SUMMON_ITEM_GIFT", "summon_gift");
-        events.EventConfigMaps.set(5, parse<ProtoMessage::MsgEventConfig>("cfg_id: 5 name: \"EVENT_SUMMON_NAME\""));
+        events.EventConfigMaps.set(5, parsed<ProtoMessage::MsgEventConfig>("cfg_id: 5 name: \"EVENT_SUMMON_NAME\""));
         events.SummonDebrisConfigMaps().set(
-            1, parse<ProtoMessage::MsgEventSummonDebrisConfig>("id: 1 summon_place_id: 301 debris: \"7:1007:1\""));
+            1, parsed<ProtoMessage::MsgEventSummonDebrisConfig>("id: 1 summon_place_id: 301 debris: \"7:1007:1\""));
         events.SummonDebrisConfigMaps().set(
-            2, parse<ProtoMessage::MsgEventSummonDebrisConfig>("id: 2 summon_place_id: 302 debris: \"17:1007:1\""));
+            2, parsed<ProtoMessage::MsgEventSummonDebrisConfig>("id: 2 summon_place_id: 302 debris: \"17:1007:1\""));
     }
 
     void lendPictures(const std::filesystem::path& packed) {
@@ -102,13 +102,13 @@ class EventSummon : public LotteryKit {
     // The place states, with extra fields for the SSR place.
     static void states(const std::string& ssr) {
         SummonProxy::getInstance().UpdateSummonPlaceInfo(
-            parse<ProtoMessage::MsgSummonInfoResult>("summon_info_list { summon_place: 301 " + ssr +
-                                                     " } summon_info_list { summon_place: 302 }"
-                                                     "summon_info_list { summon_place: 303 }"));
+            parsed<ProtoMessage::MsgSummonInfoResult>("summon_info_list { summon_place: 301 " + ssr +
+                                                      " } summon_info_list { summon_place: 302 }"
+                                                      "summon_info_list { summon_place: 303 }"));
     }
     static void item(int type, int sort, int place_id, int ur_place, const std::string& name, const std::string& icon) {
         EventManager::Instance().ItemConfigMaps.set(
-            type, parse<ProtoMessage::MsgEventItemConfig>(
+            type, parsed<ProtoMessage::MsgEventItemConfig>(
                       "event_type: " + std::to_string(type) + " sort_id: " + std::to_string(sort) +
                       " is_open: true start_time: " + at(-3600) + " end_time: " + at(5 * 3600 + 3 * 60 + 9) +
                       " name: \"" + name + "\" icon_none: \"" + icon + "_none.png\" icon_select: \"" + icon +
@@ -298,7 +298,7 @@ TEST_F(EventSummon, ShortOfGoldOrTicketsOrOutOfTimeNothingIsSent) {
     EXPECT_TRUE(howToGetShown()) << "six tickets do not pay a ten pull";
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
 
-    SummonConfigManager::FromMsg(parse<ProtoMessage::MsgSummonConfigResult>(
+    SummonConfigManager::FromMsg(parsed<ProtoMessage::MsgSummonConfigResult>(
         "config_places { place_id: 303 type: 3 is_activity: true is_open: false hero_cid: 1007 }"));
     states("");
     settle();
@@ -385,7 +385,7 @@ TEST_F(EventSummon, GainedShardsFlyInThenFillTheBarFromTheCountLastSeen) {
 }
 
 TEST_F(EventSummon, OneShardInAHundredShowsTheSmallestShare) {
-    SummonConfigManager::FromMsg(parse<ProtoMessage::MsgSummonConfigResult>(
+    SummonConfigManager::FromMsg(parsed<ProtoMessage::MsgSummonConfigResult>(
         "config_places { place_id: 301 type: 3 is_activity: true is_open: true hero_cid: 1008 start_time: " + at(-60) +
         " end_time: " + at(3600) + " }"));
     states("");
@@ -422,11 +422,11 @@ TEST_F(EventSummon, GiftsOnSaleComeFirstAndLockedPlacesAreLeftOut) {
                " name: \"EVENT_SUMMON_GIFT_DAILY\" buy_count: " + std::to_string(buy_count) +
                " reward: \"5:3000048:1\" place_id: " + std::to_string(place);
     };
-    events.DayGiftConfigMaps.set(1, parse<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(1, 0, 1)));
-    events.DayGiftConfigMaps.set(2, parse<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(2, 0, 2)));
-    events.DayGiftConfigMaps.set(3, parse<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(3, 999, 5)));
-    events.LimitGiftConfigMaps.set(11, parse<ProtoMessage::MsgEventSummonLimitGiftConfig>(gift(11, 0, 1)));
-    events.LimitGiftConfigMaps.set(12, parse<ProtoMessage::MsgEventSummonLimitGiftConfig>(gift(12, 0, 3)));
+    events.DayGiftConfigMaps.set(1, parsed<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(1, 0, 1)));
+    events.DayGiftConfigMaps.set(2, parsed<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(2, 0, 2)));
+    events.DayGiftConfigMaps.set(3, parsed<ProtoMessage::MsgEventSummonDayGiftConfig>(gift(3, 999, 5)));
+    events.LimitGiftConfigMaps.set(11, parsed<ProtoMessage::MsgEventSummonLimitGiftConfig>(gift(11, 0, 1)));
+    events.LimitGiftConfigMaps.set(12, parsed<ProtoMessage::MsgEventSummonLimitGiftConfig>(gift(12, 0, 3)));
     events.dic_day_gift_buy[1] = 1;
     events.dic_limit_gift_buy[11] = 1;
     // The gift panel asks for the purchases again; the server's answer is the same.

@@ -47,7 +47,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using summontest::parse;
+using summontest::parsed;
 using summontest::readSource;
 
 const char* kLayouts[][2] = {
@@ -136,7 +136,7 @@ class SummonScreens : public ::testing::Test {
             "config_weights { cfg_id: 103 place: 1 type: 12 thing: \"6:1007:1\" weight: 20 }"
             "config_floors { reward_type: 11 count_floors: 10 }"
             "config_floors { reward_type: 12 count_floors: 30 }";
-        SummonConfigManager::FromMsg(parse<ProtoMessage::MsgSummonConfigResult>(config));
+        SummonConfigManager::FromMsg(parsed<ProtoMessage::MsgSummonConfigResult>(config));
         std::string states =
             "max_place_id: 6 summon_info_list { summon_place: 1 summon_free_count: 1 next_free_time: " + now(-60) +
             " gift_num_id: 1 gift_process: 7 count_floors: 3 }"
@@ -145,7 +145,7 @@ class SummonScreens : public ::testing::Test {
             " gift_num_id: 1 gift_process: 10 count_floors: 12 }"
             "summon_info_list { summon_place: 7 gift_num_id: 1 gift_process: 4 count_floors: 21 }"
             "summon_info_list { summon_place: 11 gift_num_id: 1 }";
-        SummonProxy::getInstance().UpdateSummonPlaceInfo(parse<ProtoMessage::MsgSummonInfoResult>(states));
+        SummonProxy::getInstance().UpdateSummonPlaceInfo(parsed<ProtoMessage::MsgSummonInfoResult>(states));
         ProtoMessage::MsgCoreGoodsChangedResult goods;
         for (auto [id, count] : {std::pair{3000004, 25}, {3000005, 6}, {3000048, 2}}) {
             auto* info = goods.add_goods_infos();
@@ -180,7 +180,7 @@ class SummonScreens : public ::testing::Test {
 
     // Ten items of a ten pull: two heroes owned before it, fragments and goods.
     static google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing> tenItems() {
-        auto msg = parse<ProtoMessage::MsgThingArrayGiveUser>(
+        auto msg = parsed<ProtoMessage::MsgThingArrayGiveUser>(
             "things { thing_type: 6 thing_id: 1001 count: 1 } things { thing_type: 6 thing_id: 1003 count: 1 }"
             "things { thing_type: 7 thing_id: 1002 count: 5 } things { thing_type: 7 thing_id: 1003 count: 5 }"
             "things { thing_type: 5 thing_id: 10001 count: 2 } things { thing_type: 5 thing_id: 10001 count: 2 }"
@@ -277,7 +277,7 @@ TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAl
 
 TEST_F(SummonScreens, AnOrangeRelicShowsTheBadgeOfTheLevelItsKindStartsAt) {
     SummonRecord::SetPlaceId(100);
-    auto msg = parse<ProtoMessage::MsgThingArrayGiveUser>("things { thing_type: 15 thing_id: 103 count: 1 }");
+    auto msg = parsed<ProtoMessage::MsgThingArrayGiveUser>("things { thing_type: 15 thing_id: 103 count: 1 }");
     Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", msg.things(), true);
     auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
     ASSERT_TRUE(reward);
@@ -346,7 +346,7 @@ TEST_F(SummonScreens, SoldOutDailyGiftAsksForTheRefreshOnceEvenWhenTheZeroSecond
     // The server answers with the refresh time the row saw, as one whose day has not turned yet would.
     refreshReplied = Tavrel::TimeUtil::now() - 2;
     EventManager::Instance().next_refresh_day_gift_timestamp = refreshReplied;
-    auto day = parse<ProtoMessage::MsgEventSummonDayGiftConfig>(
+    auto day = parsed<ProtoMessage::MsgEventSummonDayGiftConfig>(
         "gift_id: 4 name: \"SUMMON_PLACE_1\" charge_cfg_id: 0 buy_count: 1 reward: \"5:10001:2\"");
     row->SetInfo(day, 1);
     EXPECT_TRUE(row->node()->findDeep("Button_buyed")->activeSelf());
@@ -371,7 +371,7 @@ TEST_F(SummonScreens, SoldOutDailyGiftAsksForTheRefreshOnceEvenWhenTheZeroSecond
 TEST_F(SummonScreens, APackRowWhoseProductIsUnknownShowsNoPrice) {
     auto* row = makeRow<ItemSummonPackageUITpl>("ItemSummonPackageUITpl");
     ASSERT_TRUE(row);
-    ChargeManager::getInstance()._onAllProductInfo(parse<ProtoMessage::MsgChargeProductInfoResult>(
+    ChargeManager::getInstance()._onAllProductInfo(parsed<ProtoMessage::MsgChargeProductInfoResult>(
         "products { cfg_id: 5 price: 4.99 price_text: \"$4.99\" product_id: \"pack5\" }"));
     GiftSummonPackConfig known, unknown;
     known.charge_cfg_id = 5;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -12,6 +13,9 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 constexpr int kIconSize = 72;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kFlyToX = -280;
@@ -20,10 +24,6 @@ constexpr glm::vec2 kFlyFrom{0, 444};
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool on) {
     if (widget) widget->node()->setActive(on);
-}
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
 }
 
 std::string countText(int32_t count, int32_t need) { return std::to_string(count) + "/" + std::to_string(need); }

@@ -1,32 +1,12 @@
 #pragma once
 // Writes small task tables into a loose content folder and points the asset loader at it.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 
-struct TaskTables {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("corvala_task_" + std::to_string(::getpid()));
-
-    TaskTables() {
-        std::filesystem::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
-    }
-    ~TaskTables() { std::filesystem::remove_all(root); }
-
-    // path like "cfg/task/cfg_task_main"
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
-    }
+struct TaskTables : testcontent::LooseTables {
+    TaskTables() : LooseTables("task") {}
 
     static constexpr const char* kChainHeader =
         "task_id,task_type,level_min_need,task_group,task_index,task_id_before,task_condition,task_value,reward,name,"

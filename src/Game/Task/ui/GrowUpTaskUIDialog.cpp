@@ -1,5 +1,6 @@
 #include "Game/Task/ui/GrowUpTaskUIDialog.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Task/TaskCommand.h"
@@ -15,16 +16,15 @@ using ServerShared::TaskCondition;
 using ServerShared::TaskType;
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<GrowUpTaskUIDialog> kDialog{GrowUpTaskUIDialog::PREFAB_PATH};
 const Tavrel::ScreenEntry<GrowUpTaskScreen> kGrowUpTaskScreen{
     [](const GrowUpTaskScreen& s) { GrowUpTaskUIDialog::Open(s.param); }};
 const Tavrel::ScreenClass<ItemGrowUpUITpl> kView{ItemGrowUpUITpl::OBJECT_TEMPLATE_PATH};
 constexpr float kMaskAlpha = 0.5f;
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 }  // namespace
 
 void ItemGrowUpUITpl::OnAwake() {

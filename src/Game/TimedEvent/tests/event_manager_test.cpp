@@ -1,13 +1,13 @@
 // The timed events' state holder: storing the get-all reply, what counts as open and listed, the countdowns
 // and the summon red dots.
 
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "Game/Player/User.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/tests/PushTestKit.h"
+#include "framework/net/tests/TextMessage.h"
 
 namespace {
 
@@ -15,11 +15,7 @@ using ProtoMessage::MsgEventAllResult;
 
 std::string at(int offset) { return std::to_string(Tavrel::TimeUtil::now() + offset); }
 
-MsgEventAllResult reply(const std::string& text) {
-    MsgEventAllResult result;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &result)) << text;
-    return result;
-}
+MsgEventAllResult reply(const std::string& text) { return textmessage::parsed<MsgEventAllResult>(text); }
 
 std::string event(int id, int sort, int start, int end, bool open = true) {
     return "event_config_list { cfg_id: " + std::to_string(id) + " sort_id: " + std::to_string(sort) +

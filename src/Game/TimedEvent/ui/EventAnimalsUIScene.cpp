@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
@@ -22,6 +23,9 @@
 #include "platform/GameSDKManager.h"
 
 namespace {
+
+using WidgetRefs::setText;
+
 const Tavrel::ScreenClass<EventAnimalsUIScene> kAnimals{EventAnimalsUIScene::PREFAB_PATH};
 const Tavrel::ScreenClass<EventAnimalsPreviewUIDialog> kAnimalsPreview{EventAnimalsPreviewUIDialog::PREFAB_PATH};
 
@@ -40,9 +44,6 @@ int32_t secondsLeft(const std::optional<ProtoMessage::MsgEventConfig>& event) {
     return event ? std::max(0, event->end_time() - Tavrel::TimeUtil::now()) : 0;
 }
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
 }  // namespace
 
 // ---- the offer ----

@@ -3,42 +3,30 @@
 // state, a handle reply applied while the scene's callbacks change under it, and the shown enemy power.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
+#include <optional>
 
 #include "Game/Tower/AbyssConfigs.h"
 #include "Game/Tower/AbyssDataManager.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/net/NetUtil.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ProtoMessage::MsgUserAbyssFullInfo;
 
 class Abyss : public ::testing::Test {
   protected:
-    fs::path root = fs::temp_directory_path() / ("corvala_abyss_" + std::to_string(::getpid()));
+    std::optional<testcontent::LooseTables> tables;
     AbyssDataManager& abyss = AbyssDataManager::Instance();
 
     void SetUp() override {
-        fs::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
+        tables.emplace("abyss");
         std::string steps = "step,enemy_fight_power_addition,award\n";
         for (int s = 0; s < 15; ++s)
             steps += std::to_string(s) + ",1," + (s % 5 == 4 ? "1:1:" + std::to_string(1000 * (s + 1)) : "") + "\n";
-        table("cfg/abyss/cfg_abyss_step", steps);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
+        tables->table("cfg/abyss/cfg_abyss_step", steps);
     }
     static MsgUserAbyssFullInfo atStep(int32_t step) {
         MsgUserAbyssFullInfo info;

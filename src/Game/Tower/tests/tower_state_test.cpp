@@ -3,17 +3,14 @@
 // sweep and the stone purchase.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "Game/Player/User.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -24,7 +21,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using ProtoMessage::MsgSkyTowerLayerRecordResult;
 
 // 1800000000 is a Friday, 08:00 on the server's clock.
@@ -32,7 +28,7 @@ constexpr int32_t kFriday = 1800000000;
 
 class Towers : public ::testing::Test {
   protected:
-    fs::path root = fs::temp_directory_path() / ("corvala_tower_" + std::to_string(::getpid()));
+    std::optional<testcontent::LooseTables> tables;
     SkyTowerProxy& towers = SkyTowerProxy::getInstance();
     ProfressionTowerProxy& settings = ProfressionTowerProxy::getInstance();
     std::vector<std::string> toasts;
@@ -40,35 +36,26 @@ class Towers : public ::testing::Test {
     void SetUp() override {
         uitest::setUp();
         uitest::addPromptTemplates();
-        fs::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
-        table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n13,10,\n43,20,\n");
-        table("cfg/cfg_vip",
-              "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"
-              "hero_train_type_open,hero_adventure_count,skip_battle,world_guild_boss_auto_join,sky_stone_buy_count,"
-              "trial_count\n0,0,1,0,2,0,0,1,0,0,5,1\n");
-        table("cfg/profession_tower/cfg_soldier_tower_info",
-              "layer,reward_first,normal_monster_npc_id_list,max_round,desc\n1,1:1:10,1,15,D\n2,1:1:20,1,15,D\n"
-              "3,1:1:30,1,15,D\n");
-        table("cfg/profession_tower/cfg_archer_tower_info",
-              "layer,reward_first,normal_monster_npc_id_list,max_round,desc\n1,1:1:10,1,15,D\n");
-        table("cfg/profession_tower/cfg_wizard_tower_info",
-              "layer,reward_first,normal_monster_npc_id_list,max_round,desc\n1,1:1:10,1,15,D\n");
+        tables.emplace("tower");
+        tables->table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n13,10,\n43,20,\n");
+        tables->table(
+            "cfg/cfg_vip",
+            "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"
+            "hero_train_type_open,hero_adventure_count,skip_battle,world_guild_boss_auto_join,sky_stone_buy_count,"
+            "trial_count\n0,0,1,0,2,0,0,1,0,0,5,1\n");
+        tables->table("cfg/profession_tower/cfg_soldier_tower_info",
+                      "layer,reward_first,normal_monster_npc_id_list,max_round,desc\n1,1:1:10,1,15,D\n2,1:1:20,1,15,D\n"
+                      "3,1:1:30,1,15,D\n");
+        tables->table("cfg/profession_tower/cfg_archer_tower_info",
+                      "layer,reward_first,normal_monster_npc_id_list,max_round,desc\n1,1:1:10,1,15,D\n");
+        tables->table("cfg/profession_tower/cfg_wizard_tower_info",
+                      "layer,reward_first,normal_monster_npc_id_list,max_round,desc\n1,1:1:10,1,15,D\n");
         Tavrel::TimeUtil::onServerTime({kFriday, 0, 0, 0});
         User::level = 30;
         User::vip_exp = 0;
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }
-    void TearDown() override {
-        Prompt::observeToasts({});
-        fs::remove_all(root);
-    }
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
-    }
+    void TearDown() override { Prompt::observeToasts({}); }
     static ProtoMessage::MsgSkyTowerLayerRecord record(int32_t layer, int32_t type, const std::string& name) {
         ProtoMessage::MsgSkyTowerLayerRecord r;
         r.set_layer(layer);

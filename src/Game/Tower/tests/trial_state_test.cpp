@@ -2,17 +2,14 @@
 // their result texts, and the entry's red dot.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "Game/Player/User.h"
 #include "Game/Tower/TrialCommand.h"
 #include "Game/Tower/TrialConfigs.h"
 #include "Game/Tower/TrialProxy.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/tests/UITestKit.h"
@@ -21,43 +18,32 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class Trial : public ::testing::Test {
   protected:
-    fs::path root = fs::temp_directory_path() / ("corvala_trial_" + std::to_string(::getpid()));
+    std::optional<testcontent::LooseTables> tables;
     TrialProxy& trial = TrialProxy::getInstance();
     std::vector<std::string> toasts;
 
     void SetUp() override {
         uitest::setUp();
         uitest::addPromptTemplates();
-        fs::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
+        tables.emplace("trial");
         // Difficulty 1 has stages 1, 2 and 19 (a chest at 2); difficulty 2 only stage 1.
-        table("cfg/trial/cfg_trial_stage_info",
-              "stage_id,difficulty,stage,type,reward,monster_npc_id_list,desc\n"
-              "119,1,19,1,1:1:10,1|2,D\n101,1,1,1,1:1:10,1|2,D\n102,1,2,2,1:1:20,,D\n201,2,1,1,1:1:30,1,D\n");
-        table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n14,10,\n");
-        table("cfg/cfg_vip",
-              "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"
-              "hero_train_type_open,hero_adventure_count,skip_battle,world_guild_boss_auto_join,sky_stone_buy_count,"
-              "trial_count,daily_dungeon_buy_count_arr,guild_dungeon_battle_count,world_boss_count,"
-              "warcraft_city_num\n0,0,1,0,2,0,0,1,0,0,0,1,1|1|1,1,1,0\n");
+        tables->table("cfg/trial/cfg_trial_stage_info",
+                      "stage_id,difficulty,stage,type,reward,monster_npc_id_list,desc\n"
+                      "119,1,19,1,1:1:10,1|2,D\n101,1,1,1,1:1:10,1|2,D\n102,1,2,2,1:1:20,,D\n201,2,1,1,1:1:30,1,D\n");
+        tables->table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n14,10,\n");
+        tables->table(
+            "cfg/cfg_vip",
+            "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"
+            "hero_train_type_open,hero_adventure_count,skip_battle,world_guild_boss_auto_join,sky_stone_buy_count,"
+            "trial_count,daily_dungeon_buy_count_arr,guild_dungeon_battle_count,world_boss_count,"
+            "warcraft_city_num\n0,0,1,0,2,0,0,1,0,0,0,1,1|1|1,1,1,0\n");
         User::level = 30;
         User::vip_exp = 0;
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }
-    void TearDown() override {
-        Prompt::observeToasts({});
-        fs::remove_all(root);
-    }
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
-    }
+    void TearDown() override { Prompt::observeToasts({}); }
     void info(int32_t difficulty, int32_t stage, int32_t refreshes = 0,
               std::vector<std::pair<std::string, int32_t>> entities = {}) {
         ProtoMessage::MsgTrialInfoResult reply;

@@ -7,6 +7,7 @@
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -33,6 +34,9 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<AbyssUIScene> kScene{AbyssUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<AbyssScreen> kAbyssScreen{[](const AbyssScreen& s) { AbyssUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<AbyssBranchUITpl> kBranchCard{AbyssBranchUITpl::PREFAB_PATH};
@@ -49,11 +53,6 @@ constexpr const char* kFightBackground = "WorldBoss";
 constexpr int kLowMemoryMB = 1500;
 
 AbyssDataManager& abyss() { return AbyssDataManager::Instance(); }
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 template <class Dialog>
 void openDialog(engine::Any param = {}) {

@@ -1,18 +1,17 @@
 #include "Game/Tower/ui/ItemSkyTowerLayerUITpl.h"
 
 #include "Game/Battle/SpineHero.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 #include "engine/core/Log.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/ui/PopUpManager.h"
 
 namespace {
-const Tavrel::ScreenClass<ItemSkyTowerLayerUITpl> kLayerItem{ItemSkyTowerLayerUITpl::PREFAB_PATH};
 
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
+using WidgetRefs::show;
+
+const Tavrel::ScreenClass<ItemSkyTowerLayerUITpl> kLayerItem{ItemSkyTowerLayerUITpl::PREFAB_PATH};
 
 engine::Node* figureNode(Tavrel::ISpineHero* spine) {
     auto* component = dynamic_cast<engine::Component*>(spine);

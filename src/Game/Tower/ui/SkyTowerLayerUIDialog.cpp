@@ -1,6 +1,7 @@
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -18,14 +19,12 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<ItemSkyTowerNpcUITpl> kNpcIcon{ItemSkyTowerNpcUITpl::PREFAB_PATH};
 const Tavrel::ScreenClass<SkyTowerLayerUIDialog> kSkyDialog{SkyTowerLayerUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ProfressionTowerLayerUIDialog> kProfessionDialog{ProfressionTowerLayerUIDialog::PREFAB_PATH};
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 engine::Node* npcTemplate() {
     auto path = Tavrel::UIManager::instance().GetUIPath(Tavrel::screenClassName<ItemSkyTowerNpcUITpl>());

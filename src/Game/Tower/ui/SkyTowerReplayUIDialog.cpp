@@ -3,6 +3,7 @@
 #include "Game/Battle/BattleScreens.h"
 #include "Game/Battle/StoredReport.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "framework/core/TimeUtil.h"
@@ -12,13 +13,11 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<SkyTowerReplayUIDialog> kReplay{SkyTowerReplayUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<ItemSkyTowerReplayUITpl> kReplayItem{ItemSkyTowerReplayUITpl::PREFAB_PATH};
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 engine::Ref<ItemSkyTowerReplayUITpl> itemOn(const engine::Ref<Tavrel::UIBinder>& holder) {
     if (!holder) return nullptr;

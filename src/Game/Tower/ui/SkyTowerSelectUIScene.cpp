@@ -1,5 +1,6 @@
 #include "Game/Tower/ui/SkyTowerSelectUIScene.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
@@ -17,6 +18,9 @@
 #include "framework/ui/text/Lang.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<SkyTowerSelectUIScene> kSelect{SkyTowerSelectUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<SkyTowerSelectScreen> kSkyTowerSelectScreen{
     [](const SkyTowerSelectScreen& s) { SkyTowerSelectUIScene::Open(s.param); }};
@@ -24,11 +28,6 @@ const Tavrel::ScreenEntry<SkyTowerSelectScreen> kSkyTowerSelectScreen{
 // An open tower's figure breathes; a closed one stands still.
 constexpr const char* kIdleClip = R"({"name": "idle", "length": 2.4, "loop": true, "curves": [
     {"path": "", "property": "scale", "keys": [[0, 1], [1.2, 1.03], [2.4, 1]]}]})";
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 std::string_view redDotOf(TowerType tower) {
     namespace Nodes = Tavrel::RedDotNodes;

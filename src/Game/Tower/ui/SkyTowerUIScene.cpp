@@ -1,5 +1,6 @@
 #include "Game/Tower/ui/SkyTowerUIScene.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Rank/RankScreens.h"
@@ -18,6 +19,9 @@
 #include "framework/ui/widgets/ScrollScript.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<SkyTowerUIScene> kTowerScene{SkyTowerUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<SkyTowerScreen> kSkyTowerScreen{
     [](const SkyTowerScreen& s) { SkyTowerUIScene::Open(s.tower); }};
@@ -25,11 +29,6 @@ const Tavrel::ScreenEntry<SkyTowerScreen> kSkyTowerScreen{
 constexpr int kShown = 3;           // layers shown below and above the current one
 constexpr int kCountdownBelow = 3;  // the countdown runs while fewer stones are held
 constexpr int kRankTypeSkyTower = 3;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 SkyTowerProxy& towers() { return SkyTowerProxy::getInstance(); }
 

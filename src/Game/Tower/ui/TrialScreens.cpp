@@ -5,6 +5,7 @@
 
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Hero/HeroProxy.h"
@@ -37,6 +38,9 @@
 #include "update/VersionProxy.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 const Tavrel::ScreenClass<TrialUIScene> kScene{TrialUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<TrialScreen> kTrialScreen{[](const TrialScreen&) { TrialUIScene::Open(); }};
 const Tavrel::ScreenClass<TrialEntityUITpl> kCard{TrialEntityUITpl::PREFAB_PATH};
@@ -48,11 +52,6 @@ constexpr const char* kJobIconFolder = "Assets/Textures/UIResources/Common/~pict
 constexpr int kPreheat = 10;
 constexpr int kLowMemoryMB = 1500;
 constexpr float kEffectLife = 10;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 TrialProxy& trial() { return TrialProxy::getInstance(); }
 

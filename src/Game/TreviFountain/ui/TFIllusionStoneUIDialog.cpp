@@ -3,6 +3,7 @@
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
@@ -23,6 +24,9 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
+using WidgetRefs::show;
+
 using Change = TreviFountainIllusionStoneChangeConfig;
 
 const Tavrel::ScreenClass<TFIllusionStoneUIDialog> kExchange{"TreviFountain/TFIllusionStoneUIDialog"};
@@ -34,11 +38,6 @@ constexpr int kStoneThingType = 23;
 constexpr int32_t kSynthesisRow = 1;
 constexpr int32_t kDisplaceRow = 13;
 constexpr int32_t kSynthesisFirst = 1, kSynthesisLast = 12, kDisplaceFirst = 13, kDisplaceLast = 18;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 engine::Ref<UIThingClickTips> iconOn(const engine::Ref<Tavrel::UIBinder>& nested) {
     if (!nested) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Task/TaskCommand.h"
@@ -23,7 +24,10 @@
 #include "protocol/GameUtils.h"
 
 namespace {
+
 using ServerShared::TaskState;
+using WidgetRefs::show;
+
 namespace Colors = Tavrel::ColorUtil;
 
 const Tavrel::ScreenClass<TFGiftUIDialog> kGifts{"TreviFountain/TFGiftUIDialog"};
@@ -34,11 +38,6 @@ const Tavrel::ScreenClass<TFFeedBackUIDialog> kFeedBack{"TreviFountain/TFFeedBac
 const Tavrel::ScreenClass<ItemFeedBackUITpl> kFeedBackItem{"TreviFountain/Tpl/ItemFeedBackUITpl"};
 
 constexpr int kFountainTaskType = 17;
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 void close(Tavrel::UIDialog* dialog) { Tavrel::PopUpManager::instance().RemovePopUp(dialog); }
 

@@ -1,5 +1,6 @@
 #include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
@@ -33,7 +34,9 @@
 #include "framework/ui/text/Prompt.h"
 
 namespace {
+
 using ServerShared::QualityType;
+using WidgetRefs::show;
 
 const Tavrel::ScreenClass<TreviFountainUIScene> kFountain{TreviFountainUIScene::PREFAB_PATH};
 const Tavrel::ScreenEntry<TreviFountainScreen> kTreviFountainScreen{
@@ -44,11 +47,6 @@ constexpr const char* kIdleClip = R"({"name": "paopao", "length": 2.4, "loop": t
     {"path": "", "property": "y", "keys": [[0, 330], [1.2, 338], [2.4, 330]]}]})";
 constexpr const char* kWishClip = R"({"name": "choujiang", "length": 0.6, "loop": false, "curves": [
     {"path": "", "property": "scale", "keys": [[0, 1], [0.3, 1.12], [0.6, 1]]}]})";
-
-template <class T>
-void show(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->node()->setActive(on);
-}
 
 engine::Ref<UIThingClickTips> iconOn(const engine::Ref<Tavrel::UIBinder>& nested) {
     if (!nested) return nullptr;

@@ -3,11 +3,9 @@
 // and the daily dungeons' weekdays, fights and purchases.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "BattleProtocol.pb.h"
 #include "Game/Battle/EntityInfo.h"
@@ -21,8 +19,7 @@
 #include "Game/WorldBoss/WorldBossProxy.h"
 #include "Game/WorldBoss/ui/WorldBossPrepareUIScene.h"
 #include "UserProtocol.pb.h"
-#include "framework/assets/AssetsLoadManager.h"
-#include "framework/assets/EditorAssetLoadManager.h"
+#include "framework/assets/tests/LooseTables.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -32,20 +29,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Tavrel::TimeUtil;
 
 class WorldBoss : public ::testing::Test {
   protected:
-    fs::path root = fs::temp_directory_path() / ("corvala_world_boss_" + std::to_string(::getpid()));
+    std::optional<testcontent::LooseTables> tables;
     WorldBossProxy& boss = WorldBossProxy::getInstance();
     std::vector<std::string> toasts;
 
     void SetUp() override {
         uitest::setUp();
         uitest::addPromptTemplates();
-        fs::remove_all(root);
-        Tavrel::EditorAssetLoadManager::Instance().setRoot(root);
+        tables.emplace("world_boss");
         // One boss character and one daily dungeon enemy.
         const std::string npc_columns =
             "npc_id,name,avatar_path,spine_name,role,quality,star,job,level,skill_id_list,fight_value,max_hp,"
@@ -53,45 +48,38 @@ class WorldBoss : public ::testing::Test {
             "damage_minus,crit_damage_add,drain_hp,defend_ignore,physc_def_ignore,magic_def_ignore,debuff_resist,"
             "hp_recover,bounce_rate";
         const std::string npc_attributes = ",1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
-        table("cfg/world_boss/cfg_world_boss_npc",
-              npc_columns + ",speed\n97002,Drake,drake.png,drake,7,5,5,3,60,1" + npc_attributes + ",1\n");
-        table("cfg/daily_dungeon/cfg_daily_dungeon_stage_npc",
-              npc_columns + "\n98001,Slime,slime.png,slime,5,3,3,2,20,1" + npc_attributes + "\n");
-        Tavrel::AssetsLoadManager::Instance().Initialize(static_cast<int>(Tavrel::AssetMode::ASSET_DATABASE));
+        tables->table("cfg/world_boss/cfg_world_boss_npc",
+                      npc_columns + ",speed\n97002,Drake,drake.png,drake,7,5,5,3,60,1" + npc_attributes + ",1\n");
+        tables->table("cfg/daily_dungeon/cfg_daily_dungeon_stage_npc",
+                      npc_columns + "\n98001,Slime,slime.png,slime,5,3,3,2,20,1" + npc_attributes + "\n");
         // Bosses 2 to 4 (no boss 1): boss 2 needs stage 1 cleared, 3 stage 2, 4 stage 5.
-        table("cfg/world_boss/cfg_world_boss_info",
-              "boss_id,npc_id,need_dungeon,reward\n3,97003,2,1:1:10\n2,97002,1,1:1:10\n4,97004,5,1:1:10\n");
-        table(
+        tables->table("cfg/world_boss/cfg_world_boss_info",
+                      "boss_id,npc_id,need_dungeon,reward\n3,97003,2,1:1:10\n2,97002,1,1:1:10\n4,97004,5,1:1:10\n");
+        tables->table(
             "cfg/dungeon/cfg_dungeon",
             "dungeon_id,boss_monster_npc_id,normal_monster_npc_id_list,armor_drop_rate_when_offline_fight,bg_path,"
             "name,map_id\n1,1,1,1,a,N,1\n2,1,1,1,a,N,1\n3,1,1,1,a,N,1\n4,1,1,1,a,N,1\n5,1,1,1,a,N,1\n6,1,1,1,a,N,1\n");
-        table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n1,10,\n");
+        tables->table("cfg/cfg_level_open", "id,level,need_level_desc_lang\n1,10,\n");
         // VIP 0 allows two battles a day and one purchase of daily dungeons 1 and 2, none of dungeon 3.
-        table("cfg/cfg_vip",
-              "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"
-              "hero_train_type_open,hero_adventure_count,skip_battle,world_guild_boss_auto_join,sky_stone_buy_count,"
-              "trial_count,daily_dungeon_buy_count_arr,guild_dungeon_battle_count,world_boss_count,"
-              "warcraft_city_num\n0,0,1,0,2,0,0,1,0,0,0,1,2|1|0,1,2,0\n");
-        table("cfg/daily_dungeon/cfg_daily_dungeon",
-              "id,daily_name,daily_des,daily_number,daily_time,unlock_level,bg_path,icon_path,scene_bg_path,"
-              "lock_tips\n1,N,D,3,-1,10,a,b,c,L\n2,N,D,2," +
-                  std::to_string(TimeUtil::getDayOfWeek()) + ",40,a,b,c,L\n3,N,D,1," +
-                  std::to_string((TimeUtil::getDayOfWeek() + 1) % 7) + ",1,a,b,c,L\n4,N,D,1,,1,a,b,c,L\n5,N,D,1,7|" +
-                  std::to_string(TimeUtil::getDayOfWeek() + 7) + ",1,a,b,c,L\n");
+        tables->table(
+            "cfg/cfg_vip",
+            "level,vip_exp,fast_fight_buy_count,boss_fight_buy_count,gold_coin_buy_count,shop_mys_adv_item_count,"
+            "hero_train_type_open,hero_adventure_count,skip_battle,world_guild_boss_auto_join,sky_stone_buy_count,"
+            "trial_count,daily_dungeon_buy_count_arr,guild_dungeon_battle_count,world_boss_count,"
+            "warcraft_city_num\n0,0,1,0,2,0,0,1,0,0,0,1,2|1|0,1,2,0\n");
+        tables->table("cfg/daily_dungeon/cfg_daily_dungeon",
+                      "id,daily_name,daily_des,daily_number,daily_time,unlock_level,bg_path,icon_path,scene_bg_path,"
+                      "lock_tips\n1,N,D,3,-1,10,a,b,c,L\n2,N,D,2," +
+                          std::to_string(TimeUtil::getDayOfWeek()) + ",40,a,b,c,L\n3,N,D,1," +
+                          std::to_string((TimeUtil::getDayOfWeek() + 1) % 7) +
+                          ",1,a,b,c,L\n4,N,D,1,,1,a,b,c,L\n5,N,D,1,7|" + std::to_string(TimeUtil::getDayOfWeek() + 7) +
+                          ",1,a,b,c,L\n");
         User::level = 30;
         User::vip_exp = 0;
         campaign(3);
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }
-    void TearDown() override {
-        Prompt::observeToasts({});
-        fs::remove_all(root);
-    }
-    void table(const std::string& path, const std::string& csv) {
-        auto file = root / "Assets/GameRes/Dat" / (path + ".csv");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << csv;
-    }
+    void TearDown() override { Prompt::observeToasts({}); }
     // The campaign's current stage: the stages below it are cleared.
     static void campaign(int32_t current) {
         ProtoMessage::MsgLobbyUserInfoResult info;
