@@ -1165,16 +1165,24 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
             file.starts.push_back(parseStart(directive.rest, origin, directive.line));
         } else if (directive.word == "for") {
-            // "#! for LIST move|set ...": the directive is done for each element of LIST.
+            // "#! for LIST [if CONDITION] move|set ...": the directive is done for each element of LIST (for which
+            // CONDITION is not 0).
             if (file.rules.empty()) fail(origin, directive.line, "'#! for' follows its reply");
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! for'");
             Cursor cursor(directive.rest);
             std::string list(cursor.word());
             std::string word(cursor.word());
+            std::string condition;
+            if (word == "if") {
+                condition = std::string(cursor.word());
+                word = std::string(cursor.word());
+                if (condition.empty()) fail(origin, directive.line, "'#! for LIST if' needs its condition");
+            }
             if (list.empty() || (word != "move" && word != "set"))
-                fail(origin, directive.line, "'#! for LIST' is followed by a move or a set");
+                fail(origin, directive.line, "'#! for LIST [if CONDITION]' is followed by a move or a set");
             parseAccountDirective(word, cursor.rest(), file.rules.back(), origin, directive.line);
             file.rules.back().effects.back().forList = std::move(list);
+            file.rules.back().effects.back().forCondition = std::move(condition);
         } else if (directive.word == "need" || directive.word == "cost" || directive.word == "grant" ||
                    directive.word == "gain" || directive.word == "move" || directive.word == "set" ||
                    directive.word == "sync") {

@@ -104,6 +104,7 @@ struct Effect {
     std::string message;  // the refusal's text
     // Move, Set: "#! for LIST ...": done once for each element of LIST, as "#! each" writes a block ($item, $index).
     std::string forList;
+    std::string forCondition;  // "#! for LIST if CONDITION ...": only the elements for which it is not 0
     std::string file;
     int line = 0;
 };

@@ -536,6 +536,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         for (const auto& [item, index] : elements) {
             LoopScope scope{item, index, nullptr};
             context.loop = &scope;
+            if (!effect.forCondition.empty() && wholeNumber(expand(effect.forCondition, effect), effect) == 0) continue;
             apply(effect);
         }
         context.loop = nullptr;

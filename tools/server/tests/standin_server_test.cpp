@@ -755,8 +755,8 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
     EXPECT_EQ(control_->account("7")["1:2"], 40);
 }
 
-// "#! for LIST": a move or a set done for each element, as a dressing moves each piece sent from its last holder
-// to the hero, and an empty list does nothing.
+// "#! for LIST [if CONDITION]": a move or a set done for each element, as a dressing moves each piece sent from its
+// last holder to the hero, and an empty list does nothing.
 TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     write("replies/lobby/out/reload_hero_data.txtpb",
           "#! reply MsgHeroInfoResult\n"
@@ -772,6 +772,9 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
           "#! for $form_ids set worn.$form_hid.${piece.$item.slot} \"$item\"\n"
           "#! for $form_ids move hero.$form_hid.fight_value $index\n"
           "#! for ${nothing} move hero.$form_hid.fight_value 1000\n");
+    write("replies/lobby/out/make.txtpb",
+          "#! reply ok\n"
+          "#! for 1|2|3|4|5 if $($index <= $form_count) move made 10\n");
     write("replies/lobby/out/worn.txtpb",
           "#! reply MsgStandinList\n"
           "#! each ${worn.$form_hid.1}|${worn.$form_hid.2}\n"
@@ -794,6 +797,9 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     EXPECT_EQ(worn("71"), "1p1 ");
     EXPECT_EQ(worn("72"), "1p3 2p2 ");
     EXPECT_EQ(control_->account("7")["hero.72.fight_value"], 403);
+    // "if CONDITION" keeps the elements for which it holds: as many pieces as were asked for.
+    ASSERT_EQ(code(post("lobby/out/make", {{"uid", "7"}, {"count", "3"}})), 1);
+    EXPECT_EQ(control_->account("7")["made"], 30);
 }
 
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
@@ -810,6 +816,7 @@ TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
         "#! start n\n",                                   // no value
         "#! reply ok\n#! for $form_ids need n = 1 40\n",  // a for that neither moves nor sets
         "#! reply ok\n#! for $form_ids\n",                // a for with nothing to do
+        "#! reply ok\n#! for 1|2 if move n 1\n",          // a for whose condition is missing
     };
     for (const char* text : kBad) EXPECT_THROW(parseRuleFile(text, "bad.txtpb"), ReplyError) << text;
     RuleFile good = parseRuleFile("#! start uid=8 n 3\n#! reply ${n}>=2 ok\n#! move n -1\n#! sync\n", "good.txtpb");
