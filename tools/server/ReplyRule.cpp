@@ -987,6 +987,14 @@ std::string expandPlainTokens(std::string_view text, const RenderContext& contex
     }
 }
 
+std::vector<std::pair<std::string, int64_t>> expandList(std::string_view text, const RenderContext& context) {
+    try {
+        return listElements(expandTokensAt(text, context, Insert::List));
+    } catch (const TokenError& e) {
+        throw ReplyError(e.what);
+    }
+}
+
 std::string renderPayload(const Payload& payload, const RenderContext& context) {
     return renderPayloadText(payload, context).text;
 }
@@ -1156,6 +1164,25 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
         } else if (directive.word == "start") {
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
             file.starts.push_back(parseStart(directive.rest, origin, directive.line));
+        } else if (directive.word == "for") {
+            // "#! for LIST [if CONDITION] move|set ...": the directive is done for each element of LIST (for which
+            // CONDITION is not 0).
+            if (file.rules.empty()) fail(origin, directive.line, "'#! for' follows its reply");
+            if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! for'");
+            Cursor cursor(directive.rest);
+            std::string list(cursor.word());
+            std::string word(cursor.word());
+            std::string condition;
+            if (word == "if") {
+                condition = std::string(cursor.word());
+                word = std::string(cursor.word());
+                if (condition.empty()) fail(origin, directive.line, "'#! for LIST if' needs its condition");
+            }
+            if (list.empty() || (word != "move" && word != "set"))
+                fail(origin, directive.line, "'#! for LIST [if CONDITION]' is followed by a move or a set");
+            parseAccountDirective(word, cursor.rest(), file.rules.back(), origin, directive.line);
+            file.rules.back().effects.back().forList = std::move(list);
+            file.rules.back().effects.back().forCondition = std::move(condition);
         } else if (directive.word == "need" || directive.word == "cost" || directive.word == "grant" ||
                    directive.word == "gain" || directive.word == "move" || directive.word == "set" ||
                    directive.word == "sync") {
@@ -1166,7 +1193,7 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
         } else {
             fail(origin, directive.line,
                  "unknown directive '#! " + directive.word +
-                     "' (path, reply, push, start, need, cost, grant, gain, move, set or sync)");
+                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for or sync)");
         }
     }
     for (const auto& rule : file.rules) check(rule);

@@ -102,6 +102,9 @@ struct Effect {
     int64_t perSeconds = 0;
     std::string until;
     std::string message;  // the refusal's text
+    // Move, Set: "#! for LIST ...": done once for each element of LIST, as "#! each" writes a block ($item, $index).
+    std::string forList;
+    std::string forCondition;  // "#! for LIST if CONDITION ...": only the elements for which it is not 0
     std::string file;
     int line = 0;
 };
@@ -171,6 +174,9 @@ std::vector<Thing> thingsNow(const std::vector<Thing>& things, const std::string
 std::string expandTokens(std::string_view text, const RenderContext& context);
 // The same for a directive's name or value: texts are put in as they are.
 std::string expandPlainTokens(std::string_view text, const RenderContext& context);
+// The elements of a list with tokens ("${team.hids}", "$form_ids", "a|b|c"), as "#! each" reads it: each with its
+// place from 1, an empty element left out but keeping its place, a name the account does not hold an empty list.
+std::vector<std::pair<std::string, int64_t>> expandList(std::string_view text, const RenderContext& context);
 // A message's text as it goes out: its "#! each" blocks written for each element of their lists, its tokens
 // expanded.
 std::string renderPayload(const Payload& payload, const RenderContext& context);

@@ -489,7 +489,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         AccountBook::setValue(account, key, value);
         moves.names.insert(key);
     };
-    for (const auto& effect : rule.effects) {
+    auto apply = [&](const Effect& effect) {
         switch (effect.kind) {
             case Effect::Kind::Need:
                 break;
@@ -520,6 +520,26 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                 }
                 break;
         }
+    };
+    for (const auto& effect : rule.effects) {
+        if (effect.forList.empty()) {
+            apply(effect);
+            continue;
+        }
+        // "#! for LIST ...": once for each element, read as the account stands before the first.
+        std::vector<std::pair<std::string, int64_t>> elements;
+        try {
+            elements = expandList(effect.forList, context);
+        } catch (const ReplyError& e) {
+            throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + e.what());
+        }
+        for (const auto& [item, index] : elements) {
+            LoopScope scope{item, index, nullptr};
+            context.loop = &scope;
+            if (!effect.forCondition.empty() && wholeNumber(expand(effect.forCondition, effect), effect) == 0) continue;
+            apply(effect);
+        }
+        context.loop = nullptr;
     }
     if (!moves.names.empty()) ++account.syncIndex;
     auto syncBlock = [&](google::protobuf::Message& block) {

@@ -755,6 +755,53 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
     EXPECT_EQ(control_->account("7")["1:2"], 40);
 }
 
+// "#! for LIST [if CONDITION]": a move or a set done for each element, as a dressing moves each piece sent from its
+// last holder to the hero, and an empty list does nothing.
+TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 fight_value: 900 }\n"
+          "hero_infos { hid: \"72\" cid: 1001 fight_value: 400 }\n");
+    write("replies/lobby/out/dress.txtpb",
+          "#! start piece.p1.slot 1\n"
+          "#! start piece.p2.slot 2\n"
+          "#! start piece.p3.slot 1\n"
+          "#! reply ok\n"
+          "#! for $form_ids set worn.${holder.$item:-}.${piece.$item.slot} \"\"\n"
+          "#! for $form_ids set holder.$item \"$form_hid\"\n"
+          "#! for $form_ids set worn.$form_hid.${piece.$item.slot} \"$item\"\n"
+          "#! for $form_ids move hero.$form_hid.fight_value $index\n"
+          "#! for ${nothing} move hero.$form_hid.fight_value 1000\n");
+    write("replies/lobby/out/make.txtpb",
+          "#! reply ok\n"
+          "#! for 1|2|3|4|5 if $($index <= $form_count) move made 10\n");
+    write("replies/lobby/out/worn.txtpb",
+          "#! reply MsgStandinList\n"
+          "#! each ${worn.$form_hid.1}|${worn.$form_hid.2}\n"
+          "items { id: $index name: \"$item\" }\n"
+          "#! end\n");
+    startWith(std::nullopt);
+    auto worn = [&](const std::string& hid) {
+        ProtoMessage::MsgStandinList out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/worn", {{"uid", "7"}, {"hid", hid}}).substr(1)));
+        std::string names;
+        for (const auto& item : out.items()) names += std::to_string(item.id()) + item.name() + " ";
+        return names;
+    };
+    // An empty element keeps its place: p2 is the third.
+    ASSERT_EQ(code(post("lobby/out/dress", {{"uid", "7"}, {"hid", "71"}, {"ids", "p1||p2"}})), 1);
+    EXPECT_EQ(worn("71"), "1p1 2p2 ");
+    EXPECT_EQ(control_->account("7")["hero.71.fight_value"], 904);
+    // p2 leaves 71 for 72, p1 stays.
+    ASSERT_EQ(code(post("lobby/out/dress", {{"uid", "7"}, {"hid", "72"}, {"ids", "p3|p2"}})), 1);
+    EXPECT_EQ(worn("71"), "1p1 ");
+    EXPECT_EQ(worn("72"), "1p3 2p2 ");
+    EXPECT_EQ(control_->account("7")["hero.72.fight_value"], 403);
+    // "if CONDITION" keeps the elements for which it holds: as many pieces as were asked for.
+    ASSERT_EQ(code(post("lobby/out/make", {{"uid", "7"}, {"count", "3"}})), 1);
+    EXPECT_EQ(control_->account("7")["made"], 30);
+}
+
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
     const char* const kBad[] = {
         "#! grant 1:2:30\n",                              // before its reply
@@ -767,6 +814,9 @@ TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
         "#! reply ok\n#! sync user_sync_data\n",          // not a message reply
         "#! reply ${n}~1 ok\n",                           // a broken selector
         "#! start n\n",                                   // no value
+        "#! reply ok\n#! for $form_ids need n = 1 40\n",  // a for that neither moves nor sets
+        "#! reply ok\n#! for $form_ids\n",                // a for with nothing to do
+        "#! reply ok\n#! for 1|2 if move n 1\n",          // a for whose condition is missing
     };
     for (const char* text : kBad) EXPECT_THROW(parseRuleFile(text, "bad.txtpb"), ReplyError) << text;
     RuleFile good = parseRuleFile("#! start uid=8 n 3\n#! reply ${n}>=2 ok\n#! move n -1\n#! sync\n", "good.txtpb");
