@@ -160,7 +160,12 @@ class OnProcessor {
 // little; a round's median leaves out a run that one interruption slowed, and the median round is a processor as
 // the machine mostly gives it.
 Figure uiBuild(Stage& stage) {
-    makeRows(stage, 0)->destroy();  // the first run also fills the glyph atlas
+    // A first run, shown and destroyed before any round holds the thread to one processor: it fills the glyph
+    // atlas, and the glyph painters that its texts start take the thread's processors as they are made. Made in
+    // the first round, all three shared that round's processor for the whole figure, as no client's do.
+    engine::Node* first = makeRows(stage, 0);
+    stage.frame();
+    first->destroy();
     stage.frame();
     std::vector<double> rounds;
     for (int round = 0, run = 1; round < kBuildRounds; ++round) {

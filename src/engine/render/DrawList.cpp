@@ -90,6 +90,20 @@ void split(const std::vector<Vertex>& poly, glm::vec2 a, glm::vec2 b, std::vecto
     if (right.size() < 3) right.clear();
 }
 
+constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+
+// Narrows the box from lo to hi to the bounds of an outline; an empty outline cuts nothing.
+void narrowTo(const std::vector<glm::vec2>& outline, glm::vec2& lo, glm::vec2& hi) {
+    if (outline.empty()) return;
+    glm::vec2 least = outline.front(), most = outline.front();
+    for (const glm::vec2& p : outline) {
+        least = glm::min(least, p);
+        most = glm::max(most, p);
+    }
+    lo = glm::max(lo, least);
+    hi = glm::min(hi, most);
+}
+
 // An affine matrix applied to a point: the product with (p, 1) without the products by the 1 and the bottom row,
 // each sum in the order the full product adds it, so the result is the same to the bit.
 glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
@@ -101,8 +115,10 @@ glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
 // For the time of one pass: names the glyphs of the texts from the walk's item at (bucket, item) on.
 class Foresight {
   public:
-    Foresight(const WalkResult& walk, const std::size_t& bucket, const std::size_t& item)
-        : walk_(walk), bucket_(bucket), item_(item) {
+    // `hidden` tells the items that the pass leaves out.
+    Foresight(const WalkResult& walk, const std::size_t& bucket, const std::size_t& item,
+              std::function<bool(const WalkItem&)> hidden)
+        : walk_(walk), bucket_(bucket), item_(item), hidden_(std::move(hidden)) {
         FontStore::instance().foreseeWith([this](std::vector<GlyphKey>& wanted) { name(wanted); });
     }
     ~Foresight() { FontStore::instance().foreseeWith(nullptr); }
@@ -114,7 +130,7 @@ class Foresight {
         for (std::size_t b = bucket_; b < walk_.buckets.size(); ++b) {
             const auto& items = walk_.buckets[b].items;
             for (std::size_t i = b == bucket_ ? item_ : 0; i < items.size(); ++i)
-                if (items[i].alpha > 0)
+                if (items[i].alpha > 0 && !hidden_(items[i]))
                     if (Text* text = componentAs<Text>(items[i].graphic)) text->upcomingGlyphs(wanted);
         }
     }
@@ -122,6 +138,7 @@ class Foresight {
     const WalkResult& walk_;
     const std::size_t& bucket_;
     const std::size_t& item_;
+    std::function<bool(const WalkItem&)> hidden_;
 };
 
 class DrawListBuilder {
@@ -164,9 +181,16 @@ class DrawListBuilder {
         const Texture* texture = nullptr;
         const Texture* cells = nullptr;
         long long cellFrame = 0;
+        // Left out wholly outside its masks, by bounds that hold its mesh, without building the mesh.
+        bool outside = false;
+        Rect bounds;
         Marks at;
 
         bool sameDrawing(const Drawn& o) const {
+            if (outside || o.outside)
+                return outside == o.outside && graphic == o.graphic && toWorld == o.toWorld && alpha == o.alpha &&
+                       masks == o.masks && bounds.x == o.bounds.x && bounds.y == o.bounds.y &&
+                       bounds.width == o.bounds.width && bounds.height == o.bounds.height;
             return graphic == o.graphic && rebuilds == o.rebuilds && toWorld == o.toWorld && alpha == o.alpha &&
                    masks == o.masks && grey == o.grey && texture == o.texture && cells == o.cells &&
                    cellFrame == o.cellFrame;
@@ -246,6 +270,7 @@ class DrawListBuilder {
         }
 
         walkCamera(camera, walk_);
+        boxMasks();
         toScreen_ = screenMatrix(camera, now.pixelRect);
         now.toScreen = toScreen_;
         describeMasks(now.masks);
@@ -259,7 +284,10 @@ class DrawListBuilder {
         // The first text to meet a glyph never drawn has the new glyphs of every text still to draw in this pass
         // drawn with its own.
         std::size_t bucketAt = 0, itemAt = 0;
-        const Foresight foresight(walk_, bucketAt, itemAt);
+        const Foresight foresight(walk_, bucketAt, itemAt, [this](const WalkItem& item) {
+            Rect bounds;
+            return outsideMasks(item, bounds);
+        });
         for (; bucketAt < walk_.buckets.size(); ++bucketAt)
             for (itemAt = 0; itemAt < walk_.buckets[bucketAt].items.size(); ++itemAt) {
                 const WalkItem& item = walk_.buckets[bucketAt].items[itemAt];
@@ -333,6 +361,13 @@ class DrawListBuilder {
         d.graphic = g.id();
         d.alpha = item.alpha;
         if (item.alpha <= 0) return d;  // draws nothing, whatever its mesh
+        d.masks = item.masks;
+        if (outsideMasks(item, d.bounds)) {
+            // Its mesh waits until it is shown: a scrolled map or list holds many rows out of sight.
+            d.outside = true;
+            d.toWorld = g.node()->localToWorld();
+            return d;
+        }
         mesh = &g.mesh();
         d.rebuilds = g.rebuildCount();
         d.toWorld = g.node()->localToWorld();
@@ -346,6 +381,38 @@ class DrawListBuilder {
         return d;
     }
 
+    // Each mask set's box in the world, past which its masks clip everything (an outline's bounds, those of a set
+    // the part they share).
+    void boxMasks() {
+        maskBoxes_.clear();
+        for (const auto& set : walk_.maskSets) {
+            glm::vec2 lo{-kEverywhere, -kEverywhere}, hi{kEverywhere, kEverywhere};
+            for (const Mask* m : set) narrowTo(m->worldOutline(), lo, hi);
+            maskBoxes_.push_back({lo, hi});
+        }
+    }
+
+    // Whether the item's masks clip all of its mesh away, told from bounds that hold the mesh (kept in `bounds`)
+    // without building it; a pixel's move to align it is allowed for.
+    bool outsideMasks(const WalkItem& item, Rect& bounds) const {
+        if (item.masks < 0 || !item.graphic->meshBounds(bounds)) return false;
+        const auto& [lo, hi] = maskBoxes_[static_cast<std::size_t>(item.masks)];
+        const glm::mat3& m = item.graphic->node()->localToWorld();
+        const glm::vec2 corners[4] = {placed(m, {bounds.x, bounds.y}), placed(m, {bounds.xMax(), bounds.y}),
+                                      placed(m, {bounds.xMax(), bounds.yMax()}), placed(m, {bounds.x, bounds.yMax()})};
+        glm::vec2 least = corners[0], most = corners[0];
+        for (const glm::vec2& p : corners) {
+            least = glm::min(least, p);
+            most = glm::max(most, p);
+        }
+        // A pixel of the screen in world units, either way.
+        const glm::vec2 pixel{1 / std::max(std::abs(toScreen_[0][0]), 1e-6f),
+                              1 / std::max(std::abs(toScreen_[1][1]), 1e-6f)};
+        least -= pixel;
+        most += pixel;
+        return most.x < lo.x || least.x > hi.x || most.y < lo.y || least.y > hi.y;
+    }
+
     // World to screen pixels for this camera, as one affine matrix.
     static glm::mat3 screenMatrix(const Camera& camera, Rect px) {
         const glm::vec2 view = camera.viewSize();
@@ -357,7 +424,7 @@ class DrawListBuilder {
 
     // `built` is the graphic's mesh as describe() has just brought it up to date.
     void draw(const WalkItem& item, const Mesh* built) {
-        if (item.alpha <= 0) return;  // a faded-out group draws nothing but still takes hits
+        if (item.alpha <= 0 || !built) return;  // a faded-out group draws nothing but still takes hits
         Graphic& g = *item.graphic;
         const Mesh& mesh = *built;
         if (mesh.empty()) return;
@@ -464,18 +531,8 @@ class DrawListBuilder {
         softMasks(masks);
         // Where every outline may hold something: a triangle wholly past one side of it is dropped before any
         // clipping, so that a long text in a scroll view costs little more than the lines it shows.
-        constexpr float kAll = std::numeric_limits<float>::infinity();
-        glm::vec2 lo{-kAll, -kAll}, hi{kAll, kAll};
-        for (const auto& outline : outlines_) {
-            if (outline.empty()) continue;  // cuts nothing
-            glm::vec2 least = outline.front(), most = outline.front();
-            for (const glm::vec2& p : outline) {
-                least = glm::min(least, p);
-                most = glm::max(most, p);
-            }
-            lo = glm::max(lo, least);
-            hi = glm::min(hi, most);
-        }
+        glm::vec2 lo{-kEverywhere, -kEverywhere}, hi{kEverywhere, kEverywhere};
+        for (const auto& outline : outlines_) narrowTo(outline, lo, hi);
         const float m00 = toWorld[0][0], m01 = toWorld[0][1], m10 = toWorld[1][0], m11 = toWorld[1][1],
                     m20 = toWorld[2][0], m21 = toWorld[2][1];
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
@@ -579,6 +636,7 @@ class DrawListBuilder {
     std::size_t firstBatch_ = 0;
     WalkResult walk_;
     glm::mat3 toScreen_{1.0f};
+    std::vector<std::pair<glm::vec2, glm::vec2>> maskBoxes_;  // by mask set: lowest and highest corner
     std::vector<std::vector<glm::vec2>> outlines_;
     std::vector<Vertex> poly_;
     std::vector<Vertex> scratch_;

@@ -71,6 +71,11 @@ void Graphic::removeMeshModifier(const Callback<void(Mesh&)>& modifier) {
     setVerticesDirty();
 }
 
+bool Graphic::meshBounds(Rect& out) const {
+    if (!node() || !modifiers_.empty() || !rebuiltListeners_.empty()) return false;
+    return populatedWithin(out);
+}
+
 Ptr<Canvas> Graphic::canvas() const { return node() ? node()->getComponentInParent<Canvas>() : nullptr; }
 
 void Graphic::populateMesh(Mesh& mesh) {

@@ -76,11 +76,17 @@ class Graphic : public Component {
     // The nearest canvas at or above this node; null when the graphic is outside any canvas (not drawn).
     Ptr<Canvas> canvas() const;
 
+    // A rectangle of local space that holds every vertex of the mesh as mesh() would build it now; false when the
+    // graphic cannot tell without building it, or when modifiers or listeners follow its rebuilds.
+    bool meshBounds(Rect& out) const;
+
   protected:
     // Fills mesh (already empty) in local space. The default is the node's rectangle in the graphic's colour.
     virtual void populateMesh(Mesh& mesh);
     // True when what the mesh was built from changed behind the graphic's back (a shared atlas was cleared).
     virtual bool meshStale() const { return false; }
+    // What meshBounds() gives, modifiers and listeners aside; false by default.
+    virtual bool populatedWithin(Rect&) const { return false; }
     void onEnable() override { setVerticesDirty(); }
 
   private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Factory.h"
 #include "engine/render/Mask.h"
@@ -254,6 +255,16 @@ void Image::setGrey(bool grey) {
 
 const Texture* Image::mainTexture() const {
     return sprite_ && sprite_->texture ? sprite_->texture.get() : Texture::white().get();
+}
+
+bool Image::populatedWithin(Rect& out) const {
+    // Every kind of image stays inside its rectangle, a plain shape's soft edge aside; a kind made from an image
+    // may draw otherwise.
+    if (typeid(*this) != typeid(Image)) return false;
+    constexpr float kSoftEdge = 2;
+    const Rect r = node()->rect();
+    out = {r.x - kSoftEdge, r.y - kSoftEdge, r.width + 2 * kSoftEdge, r.height + 2 * kSoftEdge};
+    return true;
 }
 
 void Image::populateMesh(Mesh& mesh) {

@@ -58,6 +58,7 @@ class Image : public Cloneable<Image, Graphic> {
 
   protected:
     void populateMesh(Mesh& mesh) override;
+    bool populatedWithin(Rect& out) const override;
 
   private:
     Shared<Sprite> sprite_;

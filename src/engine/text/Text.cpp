@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Factory.h"
 #include "engine/core/Versions.h"
@@ -338,6 +339,22 @@ float Text::currentRasterScale() const {
     if (c.under <= 0) return c.raster;
     const float under = c.under;
     return under * c.raster > kMinScale ? under * c.raster : c.raster;
+}
+
+bool Text::populatedWithin(Rect& out) const {
+    // A text that wraps and truncates keeps its lines in its rectangle, but for a first line taller than it, a unit
+    // wider than it and the ink of glyphs past their pens, none of which passes the largest glyph it may show
+    // twice over; a kind made from a text may draw otherwise.
+    if (typeid(*this) != typeid(Text) || hOverflow_ != HorizontalOverflow::Wrap ||
+        vOverflow_ != VerticalOverflow::Truncate || lineSpacing_ < 1)
+        return false;
+    constexpr float kTagScale = 4;  // as a size tag may make a glyph
+    const float largest = static_cast<float>(bestFit_ ? std::max(fontSize_, bestMax_) : fontSize_) * kTagScale;
+    const float slack = 2 * largest + outlineWidth_ + 2;
+    const Rect r = node()->rect();
+    if (r.width <= 0) return false;  // it does not wrap
+    out = {r.x - slack, r.y - slack, r.width + 2 * slack, r.height + 2 * slack};
+    return true;
 }
 
 bool Text::meshStale() const {

@@ -132,6 +132,7 @@ class Text : public Cloneable<Text, Graphic> {
   protected:
     void populateMesh(Mesh& mesh) override;
     bool meshStale() const override;
+    bool populatedWithin(Rect& out) const override;
 
   private:
     // Parsing and shaping survive layout changes (size of the rectangle, alignment, colour of the whole text).

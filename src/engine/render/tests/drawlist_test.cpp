@@ -2,6 +2,7 @@
 // list builds from the same scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -147,6 +148,51 @@ TEST(DrawListReuse, KeptOutputMatchesAFreshBuildAfterEveryKindOfChange) {
         frameAndCompare(kept, step);
     }
     screen::setSize(720, 1280);
+}
+
+// What lies wholly outside its masks (the rows of a scrolled map or list out of sight) is not built until it
+// comes into view, by moving or growing; what may draw past its rectangle is built as before.
+TEST(DrawListMasks, WhatLiesWhollyOutsideItsMasksWaitsUntilItComesIntoView) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    Node* view = ui.add("view", {0, 0}, {300, 300});
+    view->addComponent<Mask>();
+    Node* content = ui.add("content", {0, 0}, {300, 300}, view);
+    auto text = [&](const char* name, glm::vec2 at, HorizontalOverflow overflow) {
+        Text* t = ui.add(name, at, {200, 40}, content)->addComponent<Text>();
+        t->setText(name);
+        t->setHorizontalOverflow(overflow);
+        return t;
+    };
+    Text* shown = text("shown", {0, 0}, HorizontalOverflow::Wrap);
+    Text* below = text("below", {0, -1500}, HorizontalOverflow::Wrap);
+    Text* unbounded = text("unbounded", {0, -1500}, HorizontalOverflow::Overflow);
+    Image* aside = ui.add("aside", {400, 0}, {100, 100}, content)->addComponent<Image>();
+    Image* far = ui.add("far", {3000, 0}, {100, 100}, content)->addComponent<Image>();
+    DrawList kept;
+    auto drawn = [&](const Graphic* g) {
+        return std::find(kept.drawn().begin(), kept.drawn().end(), g) != kept.drawn().end();
+    };
+    frameAndCompare(kept, "first");
+    EXPECT_TRUE(drawn(shown));
+    EXPECT_GT(unbounded->rebuildCount(), 0u);  // might reach in
+    for (const Graphic* g : std::initializer_list<const Graphic*>{below, aside, far}) {
+        EXPECT_FALSE(drawn(g));
+        EXPECT_EQ(g->rebuildCount(), 0u);
+    }
+
+    below->node()->setAnchoredPosition({0, -100});
+    frameAndCompare(kept, "a text scrolls in");
+    EXPECT_TRUE(drawn(below));
+    aside->node()->setSizeDelta({600, 100});
+    frameAndCompare(kept, "an image grows in");
+    EXPECT_TRUE(drawn(aside));
+    content->setAnchoredPosition({-3000, 0});
+    frameAndCompare(kept, "the content scrolls to the far one");
+    EXPECT_TRUE(drawn(far));
+    EXPECT_FALSE(drawn(shown));
+    EXPECT_EQ(shown->rebuildCount(), 1u);  // kept while out of sight
+    EXPECT_EQ(aside->rebuildCount(), 1u);
 }
 
 // A list without some graphics draws what a list built without them draws: what lies behind them.
