@@ -63,6 +63,23 @@ TEST(Lang, FallsBackFromJapaneseToEnglishToTheKey) {
     EXPECT_EQ(LangBase::GetTranslationLanguageType(), "ja");
 }
 
+// The texts come from the reader set last: the tables and the language the earlier one gave are read again.
+TEST(Lang, ALaterReaderIsReadAfresh) {
+    setUp({{"HELLO", "Hello"}});
+    uiHost().setLocalString("Lang", "EN");
+    EXPECT_EQ(Lang::get("HELLO"), "Hello");
+    auto reader = [](const std::string& table) -> LangBase::Rows {
+        if (table.ends_with("_jp")) return {{"HELLO", "こんにちは"}};
+        return {{"HELLO", "Hi"}};
+    };
+    LangBase::setTableReader(reader);
+    EXPECT_EQ(Lang::get("HELLO"), "Hi");
+    uiHost().setLocalString("Lang", "JP");
+    EXPECT_EQ(Lang::get("HELLO"), "Hi") << "the language is read with the tables, not at each text";
+    LangBase::setTableReader(reader);
+    EXPECT_EQ(Lang::get("HELLO"), "こんにちは");
+}
+
 TEST(Lang, FormatKeysAndPlaceholders) {
     setUp(english());
     uiHost().setLocalString("Lang", "EN");
