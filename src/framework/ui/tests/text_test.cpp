@@ -16,6 +16,7 @@
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 #include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/LanguageUIDialog.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
@@ -209,6 +210,9 @@ class Language : public ::testing::Test {
         addPromptTemplates();
         addTemplate("Test/Page", {});
         SceneManager::instance().pushScene<LanguagePage>();
+        // A question an earlier case left open or queued would keep this one waiting behind it.
+        PopUpManager::instance().RemoveAllPopUp();
+        ScenePopUpManager::instance().clear();
     }
     LanguageUIDialog* open() {
         PopUpManager::instance().AddPopUp<LanguageUIDialog>();
