@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "UITestKit.h"
 #include "engine/layout/LayoutLoader.h"
@@ -45,9 +46,11 @@ LangBase::Rows english() {
 
 TEST(Lang, FallsBackFromJapaneseToEnglishToTheKey) {
     setUp();
-    std::vector<std::string> asked;
-    LangBase::setTableReader([&](const std::string& table) -> LangBase::Rows {
-        asked.push_back(table);
+    // The reader stays set after the case: what it notes outlives the case too.
+    auto noted = std::make_shared<std::vector<std::string>>();
+    auto& asked = *noted;
+    LangBase::setTableReader([noted](const std::string& table) -> LangBase::Rows {
+        noted->push_back(table);
         if (table == "cfg/lang/cfg_lang_jp") return {{"OK", "了解"}, {"BROKEN", "y{1}"}};
         return english();
     });
