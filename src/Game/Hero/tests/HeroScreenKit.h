@@ -27,6 +27,8 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/tests/PushTestKit.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/tests/ShotKit.h"
@@ -91,6 +93,9 @@ class HeroScreens : public ::testing::Test {
         // Let toasts finish rising, so nothing they hold outlives the test.
         playertest::frames(kToastFrames);
         Prompt::observeToasts({});
+        // Questions and dialogs a case leaves queued or open would stand before the next case's.
+        Tavrel::ScenePopUpManager::instance().clear();
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
         engine::Window::close();
     }
 
@@ -107,6 +112,7 @@ class HeroScreens : public ::testing::Test {
     }
     template <class T>
     static T* bound(const Tavrel::UITemplate* screen, std::string_view key) {
+        if (!screen || !screen->node()) return nullptr;  // a screen that is not there has no widgets: no crash
         auto binder = screen->node()->getComponent<Tavrel::UIBinder>();
         return binder ? binder->GetUIComponent<T>(key, false) : nullptr;
     }
@@ -119,6 +125,7 @@ class HeroScreens : public ::testing::Test {
         return t ? t->text() : "<none>";
     }
     static void tap(const Tavrel::UITemplate* screen, std::string_view key) {
+        ASSERT_TRUE(screen) << "no screen to tap " << key << " on";
         auto* b = bound<engine::Button>(screen, key);
         ASSERT_TRUE(b) << key;
         b->press();
