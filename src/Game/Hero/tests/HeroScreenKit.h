@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/tests/PushTestKit.h"
@@ -93,6 +94,8 @@ class HeroScreens : public ::testing::Test {
         // Let toasts finish rising, so nothing they hold outlives the test.
         playertest::frames(kToastFrames);
         Prompt::observeToasts({});
+        // A case's sound observer hears into the case: it goes with it, also when the case stopped early.
+        Tavrel::AudioManager::observePlays({});
         // Questions and dialogs a case leaves queued or open would stand before the next case's.
         Tavrel::ScenePopUpManager::instance().clear();
         Tavrel::PopUpManager::instance().RemoveAllPopUp();
