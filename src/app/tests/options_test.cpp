@@ -21,8 +21,10 @@ TEST(Options, AFirstStartLanguageIsSavedOnlyWhenNoneIsAndAnUnknownOneIsRefused) 
     auto parsed = app::parseOptions({"corvala", "--data-dir", (work / "data").string(), "--content",
                                      (work / "content").string(), "--language", "EN"});
     ASSERT_TRUE(parsed.options) << parsed.message;
-    ASSERT_EQ(app::applyOptions(*parsed.options), "");
     auto& device = Tavrel::LocalData::getInstance();
+    // The device store stays open where an earlier case in this process opened it: empty, as a first start finds it.
+    device.clearData();
+    ASSERT_EQ(app::applyOptions(*parsed.options), "");
     const std::string key(LangBase::LANG_KEY);
     EXPECT_EQ(device.getString(key), "EN") << "nothing was saved";
 

@@ -56,6 +56,13 @@ void ScenePopUpManager::queue(const Request& request) {
     for (auto& name : request->scene_names) _heaps[name].Add(request);
 }
 
+void ScenePopUpManager::clear() {
+    _cur_showed_dialog_data = nullptr;
+    _waiting.clear();
+    _heaps.clear();
+    created_.clear();
+}
+
 void ScenePopUpManager::dropFromWaiting(const Request& request) {
     auto it = _waiting.find(request->type);
     if (it == _waiting.end()) return;

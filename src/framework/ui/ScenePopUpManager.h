@@ -87,6 +87,8 @@ class ScenePopUpManager : public engine::Object {
     // The request whose dialog is shown now, or null.
     const Data* shown() const { return _cur_showed_dialog_data.get(); }
     void queue(const Request& request);
+    // Forgets every request, waiting, being built or shown; a dialog on screen stays there as a plain pop-up.
+    void clear();
 
   private:
     ScenePopUpManager();

@@ -134,16 +134,26 @@ void applySetting(const std::string& name, const std::string& value) {
     if (!error.empty()) refuse("setting " + name + ": " + error);
 }
 
+ClientHost::~ClientHost() {
+    if (logSubscription_ >= 0) engine::log::unsubscribe(logSubscription_);
+    if (soundListener_ >= 0) engine::audio::unlisten(soundListener_);
+    if (!hooked_) return;
+    Prompt::observeToasts({});
+    Tavrel::AudioManager::observePlays({});
+}
+
 bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
                       std::string& error) {
-    engine::log::subscribe([this](engine::LogLevel level, std::string_view message, std::string_view) {
-        if (level == engine::LogLevel::Error) errors_.emplace_back(message);
-    });
+    hooked_ = true;
+    logSubscription_ =
+        engine::log::subscribe([this](engine::LogLevel level, std::string_view message, std::string_view) {
+            if (level == engine::LogLevel::Error) errors_.emplace_back(message);
+        });
     Prompt::observeToasts([this](const std::string& text) { toasts_.push_back(text); });
     Tavrel::AudioManager::observePlays([this](const std::string& name) { sounds_.push_back(name); });
     // A middleware event posted frame after frame ("bgm_up" while no effect plays) is kept once: a journey reads
     // what changed, and an hour in the campaign would otherwise keep every frame's.
-    engine::audio::listen([this](std::string_view event) {
+    soundListener_ = engine::audio::listen([this](std::string_view event) {
         if (sounds_.empty() || sounds_.back() != event) sounds_.emplace_back(event);
     });
 

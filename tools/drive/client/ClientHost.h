@@ -22,6 +22,11 @@ namespace drive {
 
 class ClientHost {
   public:
+    ClientHost() = default;
+    ClientHost(const ClientHost&) = delete;
+    ClientHost& operator=(const ClientHost&) = delete;
+    // Unhooks what boot hooked into the process (the log, the toasts, the sounds): they outlive the host.
+    ~ClientHost();
     // The stand-in the client plays against, "http://127.0.0.1:PORT": frames then also wait for the pushes that
     // follow its replies. Set before boot; none for another server.
     void setStandin(std::string base) {
@@ -109,6 +114,9 @@ class ClientHost {
     bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;
     bool inFrame_ = false;  // inside a frame's work, where no frame may be run  // a wait ran out: paced until it ends
     std::vector<std::string> errors_;
+    int logSubscription_ = -1;
+    int soundListener_ = -1;
+    bool hooked_ = false;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;
     // The screens shown when the last screen was opened: those still shown after it are left over.

@@ -69,11 +69,17 @@ TEST_F(ActivityLogin, ConfigThenFirstChargeAndProgressRunTheContinuationOnce) {
 
 TEST_F(ActivityLogin, ARefusedConfigStillContinuesTheLoginOnce) {
     answer("lobby/out/activity_tpl_get_config", refusal(17));
+    // The holder lives on from the cases before: a refusal leaves its window as it was (none at a first login).
+    auto window = [] {
+        const auto& config = ActivityControll::Instance().GetActivityTplGlobalConfig();
+        return config ? config->SerializeAsString() : std::string("none");
+    };
+    const std::string before = window();
     int runs = 0;
     ActivityControll::Instance().Initialize([&runs] { ++runs; });
     settle();
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(ActivityControll::Instance().GetActivityTplGlobalConfig());
+    EXPECT_EQ(window(), before);
     EXPECT_EQ(host.toasts.size(), 1u) << "the common handling still shows the refusal";
 }
 

@@ -1,6 +1,8 @@
 // The hot activities: open windows and their order, bought counts, wish levels, the red-dot rules over the task
 // store, the requests with their forms and what refusals and unreadable replies leave, and the reply bytes.
 
+#include <algorithm>
+
 #include "ActivityKit.h"
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Activity/ui/HotActivityPanels.h"
@@ -265,7 +267,12 @@ TEST_F(Hot, StartUpAsksConfigInfoAndShopOnceAndAClaimReplacesTheWishState) {
     answer("lobby/out/activity_hot_get_wish_reward", success(infoOf({score(820, 5)})));
     HotActivityCommand::RequestGetWishReward(301, true);
     settle();
-    const auto claim = server.seen().back();
+    // The claim by its path: a call that another holder sends meanwhile may arrive after it.
+    const auto seen = server.seen();
+    const auto at = std::find_if(seen.rbegin(), seen.rend(),
+                                 [](const auto& s) { return s.path == "/lobby/out/activity_hot_get_wish_reward"; });
+    ASSERT_NE(at, seen.rend());
+    const auto& claim = *at;
     EXPECT_NE(claim.body.find("activity_id=301"), std::string::npos) << claim.body;
     EXPECT_NE(claim.body.find("is_normal=True"), std::string::npos) << claim.body;
     EXPECT_EQ(proxy().GetScoreInfo(ActivityHotId::WISH_GEM)->get_reward_level_normal(), 5);

@@ -20,7 +20,8 @@ TEST_F(OnlineReward, AClaimTakesTheNextStepAndARefusalKeepsTheStep) {
 
     answer("lobby/out/activity_receive_online_reward", refusal(4));
     int calls = 0;
-    online.OnUpdateActivityOnlineSucc = {&online, [&] { ++calls; }};
+    engine::Object listener;  // the holder outlives the test; the test's listener goes with it
+    online.OnUpdateActivityOnlineSucc = {&listener, [&] { ++calls; }};
     online.ReceiveReward();
     settle();
     EXPECT_EQ(online.activity_online_model.cfg_id(), 2);
@@ -57,7 +58,8 @@ TEST_F(CentreState, TheBlessingReplyReplacesTheStateAndTheDayRecordIsPerPlayer) 
     EXPECT_FALSE(centre.info_goddessBless);
     EXPECT_EQ(centre.GetArmorDrop(), 0.f);
     int raised = 0;
-    centre.OnInfoGoddessBless.add({&centre, [&] { ++raised; }});
+    engine::Object listener;  // the holder outlives the test; the test's listener goes with it
+    centre.OnInfoGoddessBless.add({&listener, [&] { ++raised; }});
     ProtoMessage::MsgActivityGoddessBlessConfigResult reply;
     reply.mutable_cfg()->set_amp_armor_drop_rate(0.25f);
     reply.set_buy(true);
@@ -71,7 +73,10 @@ TEST_F(CentreState, TheBlessingReplyReplacesTheStateAndTheDayRecordIsPerPlayer) 
     EXPECT_EQ(centre.goddess_bless_end_time, 99);
     EXPECT_EQ(raised, 2);
 
-    // The device store outlives the test process: start both players without a visit.
+    // The device store outlives the test process: start both players without a visit. The player record is put
+    // back as it was for the cases after this one.
+    const auto server_id = User::server_id;
+    const std::string name = User::name;
     User::server_id = 12;
     for (const char* name : {"Other", "Player"}) {
         User::name = name;
@@ -83,6 +88,8 @@ TEST_F(CentreState, TheBlessingReplyReplacesTheStateAndTheDayRecordIsPerPlayer) 
     EXPECT_FALSE(ActivityCenterManager::haveNewActivityOrNewDay());
     User::name = "Other";
     EXPECT_TRUE(ActivityCenterManager::haveNewActivityOrNewDay());
+    User::server_id = server_id;
+    User::name = name;
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ class Holders : public ActivityKit {
         User::level = 30;
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
     }
+    // The toast observer outlives the case: it goes with the case that set it.
+    void TearDown() override { Prompt::observeToasts({}); }
     // The server clock at a moment of the server's day (UTC, no offset).
     void at(int32_t moment) { Tavrel::TimeUtil::onServerTime({moment, 0, 0, 0}); }
     int32_t midnight() const { return 1800000000 / kDay * kDay; }

@@ -228,7 +228,9 @@ TEST_F(AdventureScreens, RecallSpeedUpAndTheDailyLimitAskFirstAndSendOnlyWhatThe
     playertest::frames(5);
     EXPECT_EQ(confirmText(), Lang::format("MONEY_NOT_ENOUTH__GO_SHOP", Lang::get("GOLD")));
     EXPECT_TRUE(sent("lobby/out/speed_adventure").empty());
-    EXPECT_TRUE(Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>()->node()->activeInHierarchy());
+    auto* still_open = Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>();
+    ASSERT_TRUE(still_open);
+    EXPECT_TRUE(still_open->node()->activeInHierarchy());
     Tavrel::PopUpManager::instance().RemoveAllPopUp();
     playertest::frames(5);
 

@@ -50,6 +50,8 @@ class PromptingGates : public ::testing::Test {
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
         User::level = 30;
     }
+    // The toast observer outlives the case: it goes with the case that set it.
+    void TearDown() override { Prompt::observeToasts({}); }
 
     std::optional<testcontent::LooseTables> tables;
     std::vector<std::string> toasts;

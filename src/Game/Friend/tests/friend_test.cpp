@@ -83,6 +83,8 @@ class Friends : public ::testing::Test {
         proxy().OnRemoveFriendSucc.add({&calls, &Calls::onRemoved});
         proxy().OnRequestToBeFriendSucc.add({&calls, &Calls::onRequested});
     }
+    // The toast observer outlives the case: it goes with the case that set it.
+    void TearDown() override { Prompt::observeToasts({}); }
     static FriendProxy& proxy() { return FriendProxy::getInstance(); }
     static BlacklistProxy& blacklist() { return BlacklistProxy::getInstance(); }
     MsgFriendAllInfoResult summary(std::initializer_list<MsgFriendModel> friends,

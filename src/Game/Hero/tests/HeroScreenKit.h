@@ -23,10 +23,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/assets/AudioManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/tests/PushTestKit.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/tests/ShotKit.h"
@@ -91,6 +94,11 @@ class HeroScreens : public ::testing::Test {
         // Let toasts finish rising, so nothing they hold outlives the test.
         playertest::frames(kToastFrames);
         Prompt::observeToasts({});
+        // A case's sound observer hears into the case: it goes with it, also when the case stopped early.
+        Tavrel::AudioManager::observePlays({});
+        // Questions and dialogs a case leaves queued or open would stand before the next case's.
+        Tavrel::ScenePopUpManager::instance().clear();
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
         engine::Window::close();
     }
 
@@ -107,6 +115,7 @@ class HeroScreens : public ::testing::Test {
     }
     template <class T>
     static T* bound(const Tavrel::UITemplate* screen, std::string_view key) {
+        if (!screen || !screen->node()) return nullptr;  // a screen that is not there has no widgets: no crash
         auto binder = screen->node()->getComponent<Tavrel::UIBinder>();
         return binder ? binder->GetUIComponent<T>(key, false) : nullptr;
     }
@@ -119,6 +128,7 @@ class HeroScreens : public ::testing::Test {
         return t ? t->text() : "<none>";
     }
     static void tap(const Tavrel::UITemplate* screen, std::string_view key) {
+        ASSERT_TRUE(screen) << "no screen to tap " << key << " on";
         auto* b = bound<engine::Button>(screen, key);
         ASSERT_TRUE(b) << key;
         b->press();

@@ -170,7 +170,9 @@ TEST_F(HeroScreen, TheHeroSpeaksALineOfItsSkinAndALevelUpBurstsOverTheFigure) {
     ASSERT_TRUE(page);
     EXPECT_EQ(voices(), 1) << "the figure speaks once when it comes: " << ::testing::PrintToString(heard);
 
-    engine::Node* figure_root = bound<engine::Component>(page, "SceneObject_hero_skin")->node();
+    auto* figure_slot = bound<engine::Component>(page, "SceneObject_hero_skin");
+    ASSERT_TRUE(figure_slot);
+    engine::Node* figure_root = figure_slot->node();
     EXPECT_FALSE(figure_root->getComponentInChildren<BattleEffectPicture>());
     page->OnLevelUpSuccess();
     uitest::frames(2);

@@ -69,6 +69,7 @@ TEST_F(Lineup, DialogEditsTheListWithoutARequestAndHandsBackOneIdPerSlot) {
     HeroRef best = dialog->GetHeroList().front();
     dialog->OnClickHeroIcon(best);
     EXPECT_EQ(dialog->heroIds()[1], best->hid);
+    for (int slot : {1, 4, 5}) ASSERT_TRUE(dialog->slot(slot)) << "slot " << slot;
     dialog->slot(4)->OnClick();
     EXPECT_EQ(dialog->heroIds()[3], "");
     dragSlot(dialog->slot(1), dialog->slot(5));

@@ -86,8 +86,9 @@ TEST_F(HonorArena, BeforeAnyReplyEveryReadIsNeutralAndTheStepBoundRequestsAreNot
     EXPECT_EQ(arena.getCurrentRefreshEnemyPrice(), 0);
     EXPECT_EQ(arena._getCurrentBuyFightCountPrice(), 0);
     bool called = false;
-    arena.Fight("x", {&arena, [&called](int32_t, const ProtoMessage::MsgLobbyBattleReport&) { called = true; }});
-    arena.RefreshEnemy({&arena, [&called] { called = true; }});
+    engine::Object listener;  // the holder outlives the case; the case's listener goes with it
+    arena.Fight("x", {&listener, [&called](int32_t, const ProtoMessage::MsgLobbyBattleReport&) { called = true; }});
+    arena.RefreshEnemy({&listener, [&called] { called = true; }});
     arena.PromptBuyFightCount();
     uitest::frames(3);
     EXPECT_FALSE(called);

@@ -97,6 +97,7 @@ TEST_F(HowToGet, ListsTheSourcesInTableOrderAndOffersTheLastGift) {
     EXPECT_EQ(rowTexts(),
               (std::vector<std::string>{"Earned from summon rewards.|8", "Handed out during special events.|",
                                         "Sold in the general shop.|2|1"}));
+    ASSERT_EQ(d->rows().size(), 3u);
     EXPECT_TRUE(linkTappable(d->rows()[0]));
     EXPECT_FALSE(linkTappable(d->rows()[1])) << "a source without a link cannot be tapped";
     ASSERT_NE(d->gift(), nullptr);
@@ -182,6 +183,7 @@ TEST_F(HowToGet, ReopeningForAnotherItemReplacesTheRows) {
 
 TEST_F(HowToGet, AJumpClosesEveryPopUpAndTheCoinGoesToItsPurchase) {
     show(10003, 0);
+    ASSERT_FALSE(dialog()->rows().empty());
     dialog()->rows()[0]->_OnClickButton_link();
     uitest::frames(2);
     EXPECT_FALSE(open());

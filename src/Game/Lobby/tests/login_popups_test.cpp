@@ -10,12 +10,30 @@
 #include "LobbyKit.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScenePopUpManager.h"
 
 using namespace lobbytest;
 
 namespace {
+
+// An offer that waits for the greetings, as a custom gift does: the hand-over opens it as a plain pop-up. And a
+// greeting above all the others, due only while a test asks for it.
+struct WaitingOfferUIDialog : Tavrel::UIDialog {};
+struct TopGreetingUIDialog : Tavrel::UIDialog {};
+const Tavrel::ScreenClass<WaitingOfferUIDialog> kWaitingOfferClass{"Test/WaitingOfferUIDialog"};
+const Tavrel::ScreenClass<TopGreetingUIDialog> kTopGreetingClass{"Test/TopGreetingUIDialog"};
+bool offer_waiting = false;
+bool top_greeting_due = false;
+const bool kOfferAtHandOver = LobbyLoginPopupManager::AddAtHandOver([] {
+    if (!offer_waiting) return;
+    offer_waiting = false;
+    Tavrel::PopUpManager::instance().AddPopUp<WaitingOfferUIDialog>({.mask_alpha = 0.8f});
+});
+const bool kTopGreeting = LobbyLoginPopupManager::AddGreeting({.dialog = "TopGreetingUIDialog",
+                                                               .level = Tavrel::DialogExclusiveLevel{20},
+                                                               .due = [] { return top_greeting_due; }});
 
 class LoginPopups : public LobbyKit {
   protected:
@@ -32,6 +50,13 @@ class LoginPopups : public LobbyKit {
         ProtoMessage::MsgLinkActivitySummonInfo summon;
         summon.set_state(1);
         LinkActivityProxy::getInstance().summoninfo = summon;
+    }
+    // The greetings handed over stay queued (this content cannot draw them): the next test starts with none.
+    void TearDown() override {
+        LobbyLoginPopupManager::Instance().uninitialize();
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        Tavrel::ScenePopUpManager::instance().clear();
+        LobbyKit::TearDown();
     }
     LobbyLoginPopupManager& popups() { return LobbyLoginPopupManager::Instance(); }
     void eventsArrive() { EventManager::Instance()._OnEventGetAll({}); }
@@ -58,6 +83,39 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
 }
 
+// The offer that waited opens at the hand-over above the first greeting, which the player reaches by closing it;
+// with nothing collected, the offer goes on waiting.
+TEST_F(LoginPopups, AWaitingOfferShowsAboveTheFirstGreetingAndTheGreetingAfterIt) {
+    for (const char* dialog : {"WaitingOfferUIDialog", "TopGreetingUIDialog"})
+        uitest::addTemplate(std::string("Test/") + dialog, {{"Button_close"}});
+    auto& container = Tavrel::PopUpManager::instance();
+    auto top = [&] {
+        const auto* entry = container.GetTopLayerData();
+        return entry && entry->tpl ? entry->tpl->className() : std::string();
+    };
+    offer_waiting = true;
+    User::skip_guide = 1;  // nothing is collected
+    popups().initialize();
+    eventsArrive();
+    popups().DoPopupWindow();
+    EXPECT_TRUE(offer_waiting) << "no greeting, no hand-over";
+
+    User::skip_guide = 0;
+    top_greeting_due = true;
+    popups().initialize();
+    eventsArrive();
+    uitest::frames(15);
+    top_greeting_due = false;
+    EXPECT_FALSE(offer_waiting);
+    EXPECT_EQ(shown(), "TopGreetingUIDialog") << "the queue shows its first greeting";
+    EXPECT_EQ(top(), "WaitingOfferUIDialog") << "the offer is above it";
+    EXPECT_EQ(container.getPopUpTplCount(), 2);
+    container.RemovePopUp(Tavrel::UIManager::instance().GetUI<WaitingOfferUIDialog>());
+    uitest::frames(2);
+    EXPECT_EQ(top(), "TopGreetingUIDialog") << "closing the offer shows the greeting under it";
+    EXPECT_EQ(shown(), "TopGreetingUIDialog");
+}
+
 TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
     User::skip_guide = 1;
     popups().initialize();
@@ -71,10 +129,11 @@ TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
 // A greeting a feature registers that waits for a code of its own: looked at each time the code fires, unless
 // it is guarded, which is looked at once and not while the guide runs; a daily one greets once a day.
 TEST_F(LoginPopups, AGreetingOnACodeOfItsOwnIsLookedAtAsItsFeatureAsks) {
-    int asked = 0;
+    static int asked = 0;  // the registry outlives the test
+    asked = 0;
     LobbyLoginPopupManager::AddGreeting({.dialog = "TestDailyUIDialog",
                                          .level = Tavrel::DialogExclusiveLevel::CONFIRM_DEFAULT,
-                                         .due = [&asked] { return ++asked > 1; },
+                                         .due = [] { return ++asked > 1; },
                                          .daily_key = "test_daily",
                                          .at_event_list = false,
                                          .again = ObserverCode::DAY_CHANGE,

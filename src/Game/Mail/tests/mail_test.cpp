@@ -77,6 +77,8 @@ class MailHolder : public ::testing::Test {
         bus.attach(MailProxy::OBSERVER_MAIL_UPDATE_ITEM, {&listener, &Listener::item}, false);
         MailProxy::getInstance().OnReadedMail.add({&listener, &Listener::onRead});
     }
+    // The toast observer outlives the case: it goes with the case that set it.
+    void TearDown() override { Prompt::observeToasts({}); }
     MailProxy& mail() { return MailProxy::getInstance(); }
     Listener listener;
     std::vector<std::string> toasts;

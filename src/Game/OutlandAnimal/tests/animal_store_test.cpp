@@ -229,7 +229,8 @@ TEST_F(Animals, SkinHolderKeepsOwnedSkinsAndPutsOnOnlyAnOwnedOneNotWorn) {
 TEST_F(Animals, FeedingClosesTheGateUntilItsReplyAndPlaysTheLevelUpOnce) {
     syncAnimals(animals({{"A1", kMira, 12, 90}}));
     std::vector<AnimalCommand::TrainEffect> played;
-    AnimalCommand::SetTrainEffectPlayer({&store(), [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
+    engine::Object listener;  // the player stays set after the case; the case's listener goes with it
+    AnimalCommand::SetTrainEffectPlayer({&listener, [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
     Events events;
     events.listen({ObserverCode::ANIMAL_FEED_UPDATE});
     server.reply("lobby/out/feed_animal", animals({{"A1", kMira, 14, 10}}));  // two levels at once
@@ -257,7 +258,8 @@ TEST_F(Animals, FeedingClosesTheGateUntilItsReplyAndPlaysTheLevelUpOnce) {
 TEST_F(Animals, APunishmentThatWentWellPlaysTheFeedingLookAndFiresItsOwnEvent) {
     syncAnimals(animals({{"A1", kMira, 12}}));
     std::vector<AnimalCommand::TrainEffect> played;
-    AnimalCommand::SetTrainEffectPlayer({&store(), [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
+    engine::Object listener;  // the player stays set after the case; the case's listener goes with it
+    AnimalCommand::SetTrainEffectPlayer({&listener, [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
     Events events;
     events.listen({ObserverCode::ANIMAL_PUNISHMENT_UPDATE, ObserverCode::ANIMAL_FEED_UPDATE});
     ProtoMessage::MsgPunishmentAnimalResult reply;

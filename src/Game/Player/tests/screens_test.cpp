@@ -79,6 +79,7 @@ TEST_F(Screens, PlayerInfoShowsTheRecordAndSendsACutSignature) {
     EXPECT_TRUE(shown(info, "Button_huawei_off"));
     EXPECT_FALSE(shown(info, "Button_facebook_off"));
     EXPECT_FALSE(shown(info, "Button_google_on"));
+    EXPECT_FALSE(shown(info, "Text_no_bindings"));
     EXPECT_TRUE(shown(info, "Image_face_frame_red_point"));
     shot("player_info.png");
 
@@ -271,6 +272,26 @@ TEST_F(Screens, CommunityAndSwitchDialogs) {
     ASSERT_TRUE(sw);
     EXPECT_TRUE(shown(sw, "Text_tips"));
     shot("confirm_switch.png");
+}
+
+// The sample account is linked to no provider: the profile's row says so, as the account switch does, and a link
+// made while the profile is open takes its place.
+TEST_F(Screens, TheLinkedAccountsRowSaysNotLinkedUntilALinkArrives) {
+    User::bind_types.clear();
+    auto* info = open<CharacterInfoUIDialog>();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(shown(info, "Text_no_bindings"));
+    EXPECT_EQ(textOf(info, "Text_no_bindings"), "Not linked yet");
+    for (const char* marker :
+         {"Button_google_off", "Button_facebook_off", "Button_gamecenter_off", "Button_huawei_off"})
+        EXPECT_FALSE(shown(info, marker)) << marker;
+    shot("player_info_unlinked.png");
+
+    User::bind_types = {2};
+    User::observer.update(User::OBSERVER_BIND_CHANGE);
+    EXPECT_TRUE(shown(info, "Button_facebook_off"));
+    EXPECT_FALSE(shown(info, "Text_no_bindings"));
+    User::bind_types.clear();
 }
 
 TEST(ProfileLines, PercentagesInSinglePrecision) {

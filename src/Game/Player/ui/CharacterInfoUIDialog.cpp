@@ -117,6 +117,8 @@ void CharacterInfoUIDialog::refresh() {
         p.off->node()->setActive(isBound(p.code));
         p.off->setInteractable(false);
     }
+    // An account bound to no provider says so, as the account switch does, instead of leaving the row blank.
+    c_text_no_bindings->node()->setActive(User::bind_types.empty());
 }
 
 void CharacterInfoUIDialog::onFace(const engine::Any&) {

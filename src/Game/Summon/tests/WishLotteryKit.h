@@ -60,6 +60,7 @@ class LotteryKit : public ::testing::Test {
     }
     void TearDown() override {
         uitest::frames(kSettleFrames);
+        Prompt::observeToasts({});  // it outlives the case: it goes with the case that set it
         engine::Window::close();
     }
 

@@ -72,6 +72,7 @@ TEST(ConfigTableTest, RowsInFileOrderWithHooksAndStableAddresses) {
     EXPECT_EQ(m.allLoadedAfter, 3);
     EXPECT_EQ(m.maxLevel, 9);
     const LevelConfig* first = m.GetConfig(30).get();
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->costs, (std::vector<int>{1, 2}));
     EXPECT_EQ(LevelRow::Get(30).get(), first) << "the same row on every look-up";
     EXPECT_FALSE(LevelRow::Get(99));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "UITestKit.h"
 #include "engine/layout/LayoutLoader.h"
@@ -16,6 +17,7 @@
 #include "framework/core/GameHelper.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 #include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/LanguageUIDialog.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
@@ -44,9 +46,11 @@ LangBase::Rows english() {
 
 TEST(Lang, FallsBackFromJapaneseToEnglishToTheKey) {
     setUp();
-    std::vector<std::string> asked;
-    LangBase::setTableReader([&](const std::string& table) -> LangBase::Rows {
-        asked.push_back(table);
+    // The reader stays set after the case: what it notes outlives the case too.
+    auto noted = std::make_shared<std::vector<std::string>>();
+    auto& asked = *noted;
+    LangBase::setTableReader([noted](const std::string& table) -> LangBase::Rows {
+        noted->push_back(table);
         if (table == "cfg/lang/cfg_lang_jp") return {{"OK", "了解"}, {"BROKEN", "y{1}"}};
         return english();
     });
@@ -61,6 +65,23 @@ TEST(Lang, FallsBackFromJapaneseToEnglishToTheKey) {
     // A broken placeholder in Japanese falls back to English formatted with the same arguments.
     EXPECT_EQ(Lang::format("BROKEN", 7), "x7");
     EXPECT_EQ(LangBase::GetTranslationLanguageType(), "ja");
+}
+
+// The texts come from the reader set last: the tables and the language the earlier one gave are read again.
+TEST(Lang, ALaterReaderIsReadAfresh) {
+    setUp({{"HELLO", "Hello"}});
+    uiHost().setLocalString("Lang", "EN");
+    EXPECT_EQ(Lang::get("HELLO"), "Hello");
+    auto reader = [](const std::string& table) -> LangBase::Rows {
+        if (table.ends_with("_jp")) return {{"HELLO", "こんにちは"}};
+        return {{"HELLO", "Hi"}};
+    };
+    LangBase::setTableReader(reader);
+    EXPECT_EQ(Lang::get("HELLO"), "Hi");
+    uiHost().setLocalString("Lang", "JP");
+    EXPECT_EQ(Lang::get("HELLO"), "Hi") << "the language is read with the tables, not at each text";
+    LangBase::setTableReader(reader);
+    EXPECT_EQ(Lang::get("HELLO"), "こんにちは");
 }
 
 TEST(Lang, FormatKeysAndPlaceholders) {
@@ -192,6 +213,9 @@ class Language : public ::testing::Test {
         addPromptTemplates();
         addTemplate("Test/Page", {});
         SceneManager::instance().pushScene<LanguagePage>();
+        // A question an earlier case left open or queued would keep this one waiting behind it.
+        PopUpManager::instance().RemoveAllPopUp();
+        ScenePopUpManager::instance().clear();
     }
     LanguageUIDialog* open() {
         PopUpManager::instance().AddPopUp<LanguageUIDialog>();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/assets/CSVService.h"
@@ -20,11 +22,22 @@ struct LangState {
     LanguageType type = LanguageType::EN;
     std::string font;
     LangBase::TableReader reader;
+    // Raised by each new reader; each text holder notes the one it read its tables with, and reads them again
+    // when it has changed.
+    int generation = 0;
+    std::vector<std::pair<const LangBase*, int>> read_with;
 };
 
 LangState& state() {
     static LangState s;
     return s;
+}
+
+int& readWith(const LangBase* holder) {
+    auto& read = state().read_with;
+    for (auto& [who, generation] : read)
+        if (who == holder) return generation;
+    return read.emplace_back(holder, -1).second;
 }
 
 std::string lower(std::string_view s) {
@@ -82,7 +95,13 @@ std::string_view languageName(LanguageType type) {
     return i >= 0 && i < kLanguageCount ? kNames[i] : kNames[static_cast<int>(LanguageType::EN)];
 }
 
-void LangBase::setTableReader(TableReader reader) { state().reader = std::move(reader); }
+// A reader set later starts afresh: the language choice and every table are read again, through it.
+void LangBase::setTableReader(TableReader reader) {
+    auto& s = state();
+    s.reader = std::move(reader);
+    s.resolved = false;
+    ++s.generation;
+}
 
 LangBase::Rows LangBase::readCsvRows(std::string_view csv) {
     if (csv.starts_with("\xEF\xBB\xBF")) csv.remove_prefix(3);
@@ -166,6 +185,7 @@ void LangBase::readTable(Dict& dict, LanguageType type) {
 }
 
 void LangBase::initialize() {
+    readWith(this) = state().generation;
     LanguageType type = getLangType();
     _dic_lang.clear();
     _dic_lang_default.clear();
@@ -251,7 +271,7 @@ std::optional<std::string> LangBase::lookup(const Dict& dict, std::string_view k
 template <class F>
 std::string LangBase::withFallback(std::string_view key, F&& get) {
     if (key.empty()) return {};
-    if (!IsInitialized()) initialize();
+    if (!IsInitialized() || readWith(this) != state().generation) initialize();
     if (auto text = get(_dic_lang); text && !text->empty()) return *text;
     if (auto text = get(_dic_lang_default); text && !text->empty()) return *text;
     return std::string(key);

@@ -70,7 +70,11 @@ struct Login : engine::Object {
             logLines.emplace_back(message);
         });
     }
-    ~Login() override { engine::log::unsubscribe(logSubscription); }
+    // The channel outlives the case: it ends with the case that listened to it, connected, retrying or not.
+    ~Login() override {
+        NotifyService::Disconnect();
+        engine::log::unsubscribe(logSubscription);
+    }
     void onMail(NetData& packet) { pushes.push_back(packet.readString()); }
 };
 
