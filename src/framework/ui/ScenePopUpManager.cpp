@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "framework/ui/SceneManager.h"
 
 namespace Tavrel {
@@ -108,7 +109,14 @@ void ScenePopUpManager::_CheckShow() {
     candidate->valid = false;
     heaps[pick]->Pop();
     dropFromWaiting(candidate);
-    PopUpManager::instance().AddPopUp(candidate->tpl(), candidate->options);
+    UIDialog* dialog = candidate->tpl();
+    if (!dialog) {
+        // Nothing to wait for: it would never close, and every request below it would wait behind it.
+        engine::log::error("[ScenePopUp] {} could not be made; the next request shows instead", candidate->type);
+        _CheckShow();
+        return;
+    }
+    PopUpManager::instance().AddPopUp(dialog, candidate->options);
     _cur_showed_dialog_data = candidate;
 }
 

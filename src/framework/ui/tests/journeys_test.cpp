@@ -51,6 +51,7 @@ struct DialogA : Recording<UIDialog> {
 };
 struct DialogB : DialogA {};
 struct LoginPopUp : DialogA {};
+struct DialogWithoutLayout : DialogA {};
 
 const ScreenClass<PageA> kA{"Test/PageA"};
 const ScreenClass<PageB> kB{"Test/PageB"};
@@ -59,6 +60,7 @@ const ScreenClass<PinnedPage> kPinned{"Test/PinnedPage"};
 const ScreenClass<DialogA> kDA{"Test/DialogA"};
 const ScreenClass<DialogB> kDB{"Test/DialogB"};
 const ScreenClass<LoginPopUp> kLP{"Test/LoginPopUp"};
+const ScreenClass<DialogWithoutLayout> kNoLayout{"Test/DialogWithoutLayout"};  // no template is added for it
 
 class Journeys : public ::testing::Test {
   protected:
@@ -341,6 +343,21 @@ TEST_F(Journeys, QueueRulesForLevelsPagesAndRepeats) {
         popups().RemoveAllPopUp();
         EXPECT_EQ(ScenePopUpManager::instance().shown(), nullptr);
     }
+}
+
+// A request whose dialog cannot be made is dropped, and the next one shows instead of waiting behind it.
+TEST_F(Journeys, ARequestWhoseDialogCannotBeMadeGivesWayToTheNext) {
+    ui.Initialize(5);
+    scenes.pushScene<LobbyPage>();
+    Prompt::alertOKCancel("hold");  // a higher request holds both back
+    ScenePopUpManager::Create<DialogWithoutLayout>({}, 12).Show();
+    ScenePopUpManager::Create<DialogA>({}, 10).Show();
+    click(ui.GetUI<ConfirmDialog>(), "Button_cancel");
+    ASSERT_TRUE(ScenePopUpManager::instance().shown());
+    EXPECT_EQ(ScenePopUpManager::instance().shown()->type, "DialogA");
+    auto* a = ui.GetUI<DialogA>();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->IsShow());
 }
 
 TEST_F(Journeys, DialogEvictedInsideItsOwnClickHandler) {
