@@ -37,6 +37,6 @@ const bool kGoddessRoad = Greetings::AddGreeting({
     .click_log = "mainpush_pandora",
 });
 
-// A custom offer that waited for the greetings pops up with them, above the first.
-const bool kOffersWithGreetings = Greetings::AddAtHandOver([] { CustomGiftProxy::setCanNotify(true, true); });
+// A custom offer that waited for the greetings pops up with them.
+const bool kOffersWithGreetings = Greetings::AddBeforeGreeting([] { CustomGiftProxy::setCanNotify(true, true); });
 }  // namespace

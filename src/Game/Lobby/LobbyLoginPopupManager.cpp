@@ -55,13 +55,13 @@ bool LobbyLoginPopupManager::AddGreetingScene(std::string_view scene_class) {
     return true;
 }
 
-std::vector<void (*)()>& LobbyLoginPopupManager::atHandOver() {
+std::vector<void (*)()>& LobbyLoginPopupManager::beforeGreeting() {
     static std::vector<void (*)()> hooks;
     return hooks;
 }
 
-bool LobbyLoginPopupManager::AddAtHandOver(void (*hook)()) {
-    atHandOver().push_back(hook);
+bool LobbyLoginPopupManager::AddBeforeGreeting(void (*hook)()) {
+    beforeGreeting().push_back(hook);
     return true;
 }
 
@@ -167,6 +167,7 @@ void LobbyLoginPopupManager::DoPopupWindow() {
                      [](const Data& a, const Data& b) { return a.exclusive_level > b.exclusive_level; });
     auto& ui = Tavrel::UIManager::instance();
     for (const Data& entry : _list) {
+        for (auto hook : beforeGreeting()) hook();
         // A greeting whose dialog is not registered is a wiring fault: the log names it, and the player, who
         // asked for nothing, sees nothing of it.
         if (ui.GetUITypeByName(entry.dialog).empty()) {
@@ -180,8 +181,4 @@ void LobbyLoginPopupManager::DoPopupWindow() {
         for (std::string_view scene : scenes()) popup.Limit(scene);
         popup.Show();
     }
-    // The queue shows its first greeting at once; what a hook opens now (a waiting offer) comes above it, so the
-    // player meets it first and finds the greeting when it closes.
-    if (_list.empty()) return;
-    for (auto hook : atHandOver()) hook();
 }

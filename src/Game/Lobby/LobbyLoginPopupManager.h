@@ -59,9 +59,8 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     static const std::vector<Greeting>& greetings() { return registered(); }
     // A scene on which the greetings may show, besides the lobby's, named by its class.
     static bool AddGreetingScene(std::string_view scene_class);
-    // Runs at the hand-over, once the collected greetings are queued (not when none were collected): a dialog it
-    // opens shows above the first greeting, which the player meets when that dialog closes.
-    static bool AddAtHandOver(void (*hook)());
+    // Runs before each collected greeting is queued.
+    static bool AddBeforeGreeting(void (*hook)());
 
     void initialize();
     void uninitialize();
@@ -89,7 +88,7 @@ class LobbyLoginPopupManager : public Singleton<LobbyLoginPopupManager>, public 
     static std::vector<DailyGreetingMark>& dailyGreetingMarks();
     static std::vector<Greeting>& registered();
     static std::vector<std::string_view>& scenes();
-    static std::vector<void (*)()>& atHandOver();
+    static std::vector<void (*)()>& beforeGreeting();
     struct Again;  // listens to one code that greetings are looked at again on
     bool guarded() const;
     void look(const Greeting& greeting);

@@ -26,7 +26,7 @@ const Tavrel::ScreenClass<WaitingOfferUIDialog> kWaitingOfferClass{"Test/Waiting
 const Tavrel::ScreenClass<TopGreetingUIDialog> kTopGreetingClass{"Test/TopGreetingUIDialog"};
 bool offer_waiting = false;
 bool top_greeting_due = false;
-const bool kOfferAtHandOver = LobbyLoginPopupManager::AddAtHandOver([] {
+const bool kOfferAtHandOver = LobbyLoginPopupManager::AddBeforeGreeting([] {
     if (!offer_waiting) return;
     offer_waiting = false;
     Tavrel::PopUpManager::instance().AddPopUp<WaitingOfferUIDialog>({.mask_alpha = 0.8f});
@@ -68,6 +68,9 @@ class LoginPopups : public LobbyKit {
 };
 
 TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
+    // Bare layouts of the three greetings, so that each can be made and shown.
+    for (const char* dialog : {"EventSummonShowUIDialog", "SevenDaysInUIDialog", "EventFirstChargeUIDialog"})
+        uitest::addTemplate(std::string("Event/") + dialog, {{"Button_close"}});
     popups().initialize();
     eventsArrive();
     ASSERT_TRUE(popups().collecting());
@@ -83,9 +86,10 @@ TEST_F(LoginPopups, CollectsOnceAndHandsTheDialogsOverHighestFirst) {
     EXPECT_TRUE(popups().list().empty()) << "after the hand-over the listeners are gone";
 }
 
-// The offer that waited opens at the hand-over above the first greeting, which the player reaches by closing it;
-// with nothing collected, the offer goes on waiting.
-TEST_F(LoginPopups, AWaitingOfferShowsAboveTheFirstGreetingAndTheGreetingAfterIt) {
+// The offer that waited opens as the greetings are handed over, and the queue's first greeting opens above it:
+// the player meets the greetings first and finds the offer when they close. With nothing collected, the offer goes
+// on waiting.
+TEST_F(LoginPopups, AWaitingOfferOpensWithTheGreetingsAndIsFoundUnderThem) {
     for (const char* dialog : {"WaitingOfferUIDialog", "TopGreetingUIDialog"})
         uitest::addTemplate(std::string("Test/") + dialog, {{"Button_close"}});
     auto& container = Tavrel::PopUpManager::instance();
@@ -108,12 +112,11 @@ TEST_F(LoginPopups, AWaitingOfferShowsAboveTheFirstGreetingAndTheGreetingAfterIt
     top_greeting_due = false;
     EXPECT_FALSE(offer_waiting);
     EXPECT_EQ(shown(), "TopGreetingUIDialog") << "the queue shows its first greeting";
-    EXPECT_EQ(top(), "WaitingOfferUIDialog") << "the offer is above it";
+    EXPECT_EQ(top(), "TopGreetingUIDialog") << "above the offer";
     EXPECT_EQ(container.getPopUpTplCount(), 2);
-    container.RemovePopUp(Tavrel::UIManager::instance().GetUI<WaitingOfferUIDialog>());
+    container.RemovePopUp(Tavrel::UIManager::instance().GetUI<TopGreetingUIDialog>());
     uitest::frames(2);
-    EXPECT_EQ(top(), "TopGreetingUIDialog") << "closing the offer shows the greeting under it";
-    EXPECT_EQ(shown(), "TopGreetingUIDialog");
+    EXPECT_EQ(top(), "WaitingOfferUIDialog") << "closing the greeting finds the offer under it";
 }
 
 TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
