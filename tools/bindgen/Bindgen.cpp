@@ -272,8 +272,7 @@ std::string generate(const Document& doc, const std::vector<Binding>& bindings) 
     o << "        _ui_binder = node()->getComponent<Tavrel::UIBinder>().get();\n";
     o << "        if (!_ui_binder) return;\n";
     for (const Binding* b : sorted)
-        o << "        c_" << lower(b->key) << " = _ui_binder->GetUIComponent<" << b->type << ">(\"" << escape(b->key)
-          << "\");\n";
+        o << "        _ui_binder->fillField(c_" << lower(b->key) << ", \"" << escape(b->key) << "\");\n";
     for (const Binding* b : sorted) {
         for (const EventSchema& ev : b->events) {
             std::string field = "c_" + lower(b->key);

@@ -69,7 +69,9 @@ TEST(Bindgen, GeneratesTheBindingBase) {
                          "_OnChangeInputField_count(); }});"));
     EXPECT_TRUE(contains(h, "c_button_close->onClick.add({this, &MailUIDialogGen::_OnClickButton_close});"));
     // Fields are filled in key order without regard to case: Btn_deleteall, btn_receiveall, Button_close.
-    auto a = h.find("c_btn_deleteall = "), b = h.find("c_btn_receiveall = "), c = h.find("c_button_close = ");
+    EXPECT_TRUE(contains(h, "_ui_binder->fillField(c_button_close, \"Button_close\");")) << h;
+    auto a = h.find("fillField(c_btn_deleteall, "), b = h.find("fillField(c_btn_receiveall, "),
+         c = h.find("fillField(c_button_close, ");
     ASSERT_NE(a, std::string::npos);
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
