@@ -72,4 +72,12 @@ class UIBinder : public engine::Cloneable<UIBinder> {
     ItemMap _item_map;
 };
 
+// Adds a generated binding's handler to an event of a bound widget, when the widget is bound. One copy serves
+// every widget of a kind and handler of a class: a screen's subscriptions are one call each, not the callback's
+// making written out again for every handler.
+template <class W, class C, class E, class O, class M>
+[[gnu::noinline]] void listenTo(const engine::Ref<W>& widget, E C::*event, O* owner, M method) {
+    if (W* w = widget.get()) (static_cast<C*>(w)->*event).add({owner, method});
+}
+
 }  // namespace Tavrel
