@@ -49,6 +49,17 @@ find_program(MOLD mold)
 if(MOLD)
   list(APPEND CORVALA_LINK_OPTIONS -fuse-ld=mold)
 endif()
+# An optimised program keeps only the code it reaches, and one copy of functions whose code is the same and whose
+# address nothing compares (the many instantiations of a template over types of one layout). The loader and the
+# first calls read the program's code in large runs, so what is left out is also memory the client never holds.
+# The development and fuzz builds keep every function, and their compiled objects, as they were.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT CORVALA_FUZZ)
+  list(APPEND CORVALA_OPTIONS -ffunction-sections -fdata-sections)
+  list(APPEND CORVALA_LINK_OPTIONS -Wl,--gc-sections)
+  if(MOLD)
+    list(APPEND CORVALA_LINK_OPTIONS -Wl,--icf=safe)
+  endif()
+endif()
 # A change to one screen rebuilds the feature layer's library. Its archive is thin, listing its objects where
 # they lie instead of copying some 700 MB of them into it, and the test programs that load the layer as a shared
 # library (CORVALA_SHARED_LAYERS) are not linked again when only that library changed: they load it when they run.

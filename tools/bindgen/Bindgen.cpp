@@ -272,18 +272,18 @@ std::string generate(const Document& doc, const std::vector<Binding>& bindings) 
     o << "        _ui_binder = node()->getComponent<Tavrel::UIBinder>().get();\n";
     o << "        if (!_ui_binder) return;\n";
     for (const Binding* b : sorted)
-        o << "        c_" << lower(b->key) << " = _ui_binder->GetUIComponent<" << b->type << ">(\"" << escape(b->key)
-          << "\");\n";
+        o << "        _ui_binder->fillField(c_" << lower(b->key) << ", \"" << escape(b->key) << "\");\n";
     for (const Binding* b : sorted) {
         for (const EventSchema& ev : b->events) {
             std::string field = "c_" + lower(b->key);
             std::string handler = handlerName(ev, b->key);
-            o << "        if (" << field << ") " << field << "->" << ev.member << ".add(";
-            if (ev.pass || ev.args.empty())
-                o << "{this, &" << cls << "::" << handler << "}";
-            else
-                o << "{this, [this](" << joinArgs(ev.args, false) << ") { " << handler << "(); }}";
-            o << ");\n";
+            if (ev.pass || ev.args.empty()) {
+                o << "        Tavrel::listenTo(" << field << ", &" << b->type << "::" << ev.member << ", this, &" << cls
+                  << "::" << handler << ");\n";
+                continue;
+            }
+            o << "        if (" << field << ") " << field << "->" << ev.member << ".add({this, [this]("
+              << joinArgs(ev.args, false) << ") { " << handler << "(); }});\n";
         }
     }
     o << "    }\n";

@@ -42,6 +42,57 @@ State& state() {
     return *s;
 }
 
+// The mixer's library is opened with the sound device, not with the program: it brings a synthesiser, its
+// decoders and a dozen libraries of theirs that a client without sound never calls, and the loader mapped and
+// resolved each of them at every start. Every mixer call goes through here, and only once the device is open.
+struct Mixer {
+    decltype(&::Mix_OpenAudio) openAudio = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_ReserveChannels) reserveChannels = nullptr;
+    decltype(&::Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&::Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&::Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&::Mix_Volume) volume = nullptr;
+    decltype(&::Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&::Mix_Pause) pause = nullptr;
+    decltype(&::Mix_Resume) resume = nullptr;
+};
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+template <class F>
+bool bind(void* library, F& fn, const char* name) {
+    fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return fn != nullptr;
+}
+
+// The mixer, loaded on first use and kept; null (and logged once) when its library cannot be loaded.
+const Mixer* loadMixer() {
+    static const Mixer* loaded = []() -> const Mixer* {
+        void* library = SDL_LoadObject(kMixerLibrary);
+        if (!library) {
+            log::info("audio: no mixer library ({}), playing silently", SDL_GetError());
+            return nullptr;
+        }
+        static Mixer m;
+        if (bind(library, m.openAudio, "Mix_OpenAudio") && bind(library, m.closeAudio, "Mix_CloseAudio") &&
+            bind(library, m.allocateChannels, "Mix_AllocateChannels") &&
+            bind(library, m.reserveChannels, "Mix_ReserveChannels") && bind(library, m.loadWav, "Mix_LoadWAV_RW") &&
+            bind(library, m.freeChunk, "Mix_FreeChunk") && bind(library, m.playChannelTimed, "Mix_PlayChannelTimed") &&
+            bind(library, m.volume, "Mix_Volume") && bind(library, m.haltChannel, "Mix_HaltChannel") &&
+            bind(library, m.pause, "Mix_Pause") && bind(library, m.resume, "Mix_Resume"))
+            return &m;
+        log::info("audio: the mixer library lacks a call ({}), playing silently", SDL_GetError());
+        SDL_UnloadObject(library);
+        return nullptr;
+    }();
+    return loaded;
+}
+
+// The open device's mixer.
+const Mixer& mixer() { return *loadMixer(); }
+
 std::uint32_t little32(const std::string& b, std::size_t at) {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
@@ -58,21 +109,26 @@ bool open() {
         log::info("audio: no sound device ({}), playing silently", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+    const Mixer* m = loadMixer();
+    if (!m) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (m->openAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
         log::info("audio: cannot open the mixer ({}), playing silently", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kEffectChannels + 1);
-    Mix_ReserveChannels(1);
+    m->allocateChannels(kEffectChannels + 1);
+    m->reserveChannels(1);
     state().open = true;
     return true;
 }
 
 void close() {
     if (!state().open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mixer().haltChannel(-1);
+    mixer().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state().open = false;
 }
@@ -177,13 +233,13 @@ void AudioSource::setVolume(float volume) {
 void AudioSource::applyVolume() {
     if (channel_ < 0) return;
     float gain = music ? audio::musicGain() : audio::effectsGain();
-    Mix_Volume(channel_, static_cast<int>(volume_ * gain * audio::listenerVolume() * MIX_MAX_VOLUME));
+    audio::mixer().volume(channel_, static_cast<int>(volume_ * gain * audio::listenerVolume() * MIX_MAX_VOLUME));
 }
 
 void AudioSource::halt() {
-    if (channel_ >= 0 && audio::deviceOpen()) Mix_HaltChannel(channel_);
+    if (channel_ >= 0 && audio::deviceOpen()) audio::mixer().haltChannel(channel_);
     channel_ = -1;
-    if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+    if (chunk_) audio::mixer().freeChunk(static_cast<Mix_Chunk*>(chunk_));
     chunk_ = nullptr;
 }
 
@@ -196,14 +252,14 @@ void AudioSource::play() {
     length_ = audio::clipLength(*clip_);
     if (!audio::deviceOpen()) return;
     SDL_RWops* rw = SDL_RWFromConstMem(clip_->bytes().data(), static_cast<int>(clip_->bytes().size()));
-    auto* chunk = Mix_LoadWAV_RW(rw, 1);
+    auto* chunk = audio::mixer().loadWav(rw, 1);
     if (!chunk) {
         log::warn("audio: cannot decode {}: {}", clip_->name(), Mix_GetError());
         return;
     }
     chunk_ = chunk;
     if (length_ == 0) length_ = static_cast<double>(chunk->alen) / (kFrequency * kOutputChannels * kBytesPerSample);
-    channel_ = Mix_PlayChannel(music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
+    channel_ = audio::mixer().playChannelTimed(music ? kMusicChannel : -1, chunk, loop ? -1 : 0, -1);
     applyVolume();
 }
 
@@ -217,14 +273,14 @@ void AudioSource::pause() {
     if (!isPlaying()) return;
     paused_ = true;
     pausedAt_ = now();
-    if (channel_ >= 0) Mix_Pause(channel_);
+    if (channel_ >= 0) audio::mixer().pause(channel_);
 }
 
 void AudioSource::unPause() {
     if (!paused_) return;
     paused_ = false;
     startedAt_ += now() - pausedAt_;
-    if (channel_ >= 0) Mix_Resume(channel_);
+    if (channel_ >= 0) audio::mixer().resume(channel_);
 }
 
 double AudioSource::time() const {

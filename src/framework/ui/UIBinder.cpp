@@ -28,6 +28,13 @@ engine::Component* UIBinder::lookup(std::string_view key) const {
     return nullptr;
 }
 
+engine::Component* UIBinder::find(std::string_view key, bool need_debug) const {
+    engine::Component* found = lookup(key);
+    if (!found && need_debug)
+        engine::log::error("Can not find UITemplate: {} Key={}", node() ? node()->name() : "", key);
+    return found;
+}
+
 void UIBinder::remapRefs(const engine::CloneMap& map) {
     for (auto& [k, ref] : _item_map) map.remap(ref);
 }

@@ -40,12 +40,15 @@ class UIBinder : public engine::Cloneable<UIBinder> {
     // component of another kind gives null silently.
     template <class T>
     T* GetUIComponent(std::string_view key, bool need_debug = true) const {
-        engine::Component* found = lookup(key);
-        if (!found) {
-            if (need_debug) engine::log::error("Can not find UITemplate: {} Key={}", node() ? node()->name() : "", key);
-            return nullptr;
-        }
-        return dynamic_cast<T*>(found);
+        return dynamic_cast<T*>(find(key, need_debug));
+    }
+
+    // Points a generated binding's field at the child bound under key, as GetUIComponent finds it. One copy
+    // serves every field of a kind: a screen's bindings are one call each, not the look-up, the log line and the
+    // field's life token written out again for every key.
+    template <class T>
+    [[gnu::noinline]] void fillField(engine::Ref<T>& field, std::string_view key) const {
+        field = GetUIComponent<T>(key);
     }
 
     const ItemMap& getItemMap() const { return _item_map; }
@@ -62,9 +65,19 @@ class UIBinder : public engine::Cloneable<UIBinder> {
 
   private:
     engine::Component* lookup(std::string_view key) const;
+    // The child bound under key; a missing key is logged when need_debug is set.
+    engine::Component* find(std::string_view key, bool need_debug) const;
     void translate(engine::Node* parent);
 
     ItemMap _item_map;
 };
+
+// Adds a generated binding's handler to an event of a bound widget, when the widget is bound. One copy serves
+// every widget of a kind and handler of a class: a screen's subscriptions are one call each, not the callback's
+// making written out again for every handler.
+template <class W, class C, class E, class O, class M>
+[[gnu::noinline]] void listenTo(const engine::Ref<W>& widget, E C::*event, O* owner, M method) {
+    if (W* w = widget.get()) (static_cast<C*>(w)->*event).add({owner, method});
+}
 
 }  // namespace Tavrel

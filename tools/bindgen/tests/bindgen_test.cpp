@@ -67,9 +67,13 @@ TEST(Bindgen, GeneratesTheBindingBase) {
     EXPECT_TRUE(contains(h,
                          "c_inputfield_count->onEndEdit.add({this, [this](const std::string&) { "
                          "_OnChangeInputField_count(); }});"));
-    EXPECT_TRUE(contains(h, "c_button_close->onClick.add({this, &MailUIDialogGen::_OnClickButton_close});"));
+    EXPECT_TRUE(contains(
+        h, "Tavrel::listenTo(c_button_close, &engine::Button::onClick, this, &MailUIDialogGen::_OnClickButton_close);"))
+        << h;
     // Fields are filled in key order without regard to case: Btn_deleteall, btn_receiveall, Button_close.
-    auto a = h.find("c_btn_deleteall = "), b = h.find("c_btn_receiveall = "), c = h.find("c_button_close = ");
+    EXPECT_TRUE(contains(h, "_ui_binder->fillField(c_button_close, \"Button_close\");")) << h;
+    auto a = h.find("fillField(c_btn_deleteall, "), b = h.find("fillField(c_btn_receiveall, "),
+         c = h.find("fillField(c_button_close, ");
     ASSERT_NE(a, std::string::npos);
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
@@ -101,8 +105,12 @@ TEST(Bindgen, AKindLikeAButtonTakesItsAttributesAndStyles) {
     for (auto& e : checked.errors) ADD_FAILURE() << e.text();
     std::string h = bindgen::generate(*parsed.document, checked.bindings);
     EXPECT_TRUE(contains(h, "engine::Ref<Tavrel::ButtonEx> c_button_story;")) << h;
-    EXPECT_TRUE(contains(h, "c_button_story->onClick.add({this, &CellUITplGen::_OnClickButton_story});"));
-    EXPECT_TRUE(contains(h, "c_button_story->OnPrevent.add({this, &CellUITplGen::_OnPreventButton_story});"));
+    EXPECT_TRUE(contains(
+        h, "Tavrel::listenTo(c_button_story, &Tavrel::ButtonEx::onClick, this, &CellUITplGen::_OnClickButton_story);"))
+        << h;
+    EXPECT_TRUE(contains(h,
+                         "Tavrel::listenTo(c_button_story, &Tavrel::ButtonEx::OnPrevent, this, "
+                         "&CellUITplGen::_OnPreventButton_story);"));
     EXPECT_TRUE(contains(h, "virtual void _OnPreventButton_story() { Tavrel::uiHost().postSound(\"btn_click\""));
 
     auto wrong = engine::layout::parse(

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/tests/SilentWav.h"
 #include "engine/core/Clock.h"
@@ -42,6 +45,33 @@ TEST(AudioTest, SourcesKeepTimeByTheClockWithoutADevice) {
     clip->destroy();
     src->play();
     EXPECT_FALSE(src->isPlaying()) << "a destroyed clip plays nothing";
+}
+
+// The mixer's library is loaded when the device opens: every call the sources make goes through what it gave.
+TEST(AudioTest, OpensTheMixerWithTheDevice) {
+    const char* setting = std::getenv("CORVALA_AUDIO");
+    const std::string kept = setting ? setting : "";
+    unsetenv("CORVALA_AUDIO");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio::open()) << "the silent device, with the mixer loaded for it";
+    EXPECT_TRUE(audio::open()) << "opening again keeps it";
+    Clock::instance().useSteps(0.1, 0);
+    Node* node = Node::create("Speaker");
+    auto* src = node->addComponent<AudioSource>();
+    src->setClip(wav(1.0));
+    src->play();
+    EXPECT_TRUE(src->isPlaying());
+    src->setVolume(0.5f);
+    src->pause();
+    src->unPause();
+    src->play();
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+    src->play();
+    audio::close();
+    EXPECT_FALSE(audio::deviceOpen());
+    src->stop();
+    if (setting) setenv("CORVALA_AUDIO", kept.c_str(), 1);
 }
 
 TEST(AudioTest, EventsMuteAndDuck) {
