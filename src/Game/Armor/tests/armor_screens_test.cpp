@@ -1,14 +1,17 @@
-// The armor tab of the hero screen and another player's read-only armor, from the packed sample content with a
-// loopback game server: the one-key cost preview, auto-dress in slot order, and pictures to look at.
+// The armor tab of the hero screen, another player's read-only armor and the forge list, from the packed sample
+// content with a loopback game server: the one-key cost preview, auto-dress in slot order, one picked forge row,
+// and pictures to look at.
 
 #include <gtest/gtest.h>
 
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
+#include "Game/Armor/ui/ArmorMakeUIScene.h"
 #include "Game/Armor/ui/ArmorPanels.h"
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ButtonArmorUITpl.h"
 #include "Game/Armor/widgets/IconArmor.h"
+#include "Game/Campaign/DungeonManager.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
@@ -171,6 +174,42 @@ TEST_F(ArmorScreens, AnotherPlayersHeroShowsItsPiecesAndRelicAndTheIconsTakeNoTa
     playertest::frames(2);
     auto* attributes = Tavrel::UIManager::instance().GetUI<ArmorAttributesUIDialog>();
     EXPECT_FALSE(attributes && Tavrel::PopUpManager::instance().IsShow(attributes));
+}
+
+class ForgeScreens : public herotest::HeroScreens {
+  protected:
+    static constexpr int kSampleStage = 3;  // the sample player's furthest stage: its forge lists a level's pieces
+    ForgeScreens() : HeroScreens({"src/Game/Armor/ui", "src/Game/SpecialArmor/ui", "src/Game/Item/ui"}) {}
+};
+
+// Picking a forge row leaves only that row picked, and a tap on it again keeps it picked.
+TEST_F(ForgeScreens, OnlyThePickedForgeRowStaysPicked) {
+    DungeonManager::getInstance().set_cur_max_dungeon_id(kSampleStage);
+    ArmorMakeUIScene::Open(std::to_string(ArmorMakeTab::TAB_ARMOR_MAKE));
+    playertest::frames(3);
+    auto* scene = dynamic_cast<ArmorMakeUIScene*>(Tavrel::SceneManager::instance().PeekScene());
+    ASSERT_TRUE(scene && scene->makePanel());
+    PanelArmorMakeUITpl* panel = scene->makePanel();
+    auto picked = [panel] {
+        std::vector<size_t> on;
+        for (size_t i = 0; i < panel->rows().size(); ++i) {
+            auto* toggle = bound<engine::Toggle>(panel->rows()[i].get(), "Toggle_armor");
+            if (toggle && toggle->isOn()) on.push_back(i);
+        }
+        return on;
+    };
+    ASSERT_GE(panel->rows().size(), 2u);
+    EXPECT_EQ(picked(), std::vector<size_t>{0}) << "the first row is picked at first";
+    auto toggle = [panel](size_t row) { return bound<engine::Toggle>(panel->rows()[row].get(), "Toggle_armor"); };
+    toggle(1)->setIsOn(true);
+    EXPECT_EQ(picked(), std::vector<size_t>{1});
+    EXPECT_EQ(panel->selected(), panel->rows()[1]->config()->cfg_id);
+    toggle(0)->setIsOn(true);
+    EXPECT_EQ(picked(), std::vector<size_t>{0});
+    engine::PointerEventData again;
+    toggle(0)->onPointerClick(again);
+    EXPECT_EQ(picked(), std::vector<size_t>{0}) << "a tap on the picked row keeps it";
+    shot("armor_forge_picked.png");
 }
 
 }  // namespace

@@ -135,6 +135,10 @@ void ItemArmorMakeSelectUITpl::SetToggleState(bool on) {
     if (c_toggle_armor) c_toggle_armor->setIsOnWithoutNotify(on);
 }
 
+void ItemArmorMakeSelectUITpl::SetToggleGroup(engine::ToggleGroup* group) {
+    if (c_toggle_armor) c_toggle_armor->setGroup(group);
+}
+
 void ItemArmorMakeSelectUITpl::onIconClick() {
     if (c_toggle_armor) c_toggle_armor->setIsOn(true);
 }
@@ -155,6 +159,10 @@ void PanelArmorMakeUITpl::OnAwake() {
         if (row) tips += Lang::format("ARMOR_MAKE_SPECIAL_TIPS", row->level, row->star) + "\n";
     if (c_text_tips) c_text_tips->setText(tips);
     _lst_icon.adopt(c_itemarmormakeselectuitpl);
+    if (c_content_make) {
+        _row_group = Tavrel::SceneObjectEx::AddComponentIfNeeded<engine::ToggleGroup>(c_content_make->node());
+        _row_group->setAllowSwitchOff(false);
+    }
     if (c_image_fusion_cost)
         c_image_fusion_cost->setSprite(
             ItemSprites::loadNow(std::string(kThingIconFolder) + "Money/" + std::to_string(kMoneyFusion) + ".png",
@@ -232,12 +240,14 @@ void PanelArmorMakeUITpl::_OnClickToggle_special(bool on) {
 void PanelArmorMakeUITpl::_UpdateArmorList() {
     if (_is_play_effect) return;
     _lst_icon.clear();
+    if (_row_group) _row_group->setAllTogglesOff(false);
     if (!_if_make_normal) {
         int default_type = 0;
         for (const auto& [type, config] : ArmorSpecialConfig::ConfigMap()) {
             ItemArmorMakeSelectUITpl* row = _lst_icon.take(c_content_make ? c_content_make->node() : nullptr);
             if (!row) return;
             row->func_click = {this, &PanelArmorMakeUITpl::_onItemSelect};
+            row->SetToggleGroup(_row_group.get());
             row->setArmorInfo(engine::Ptr<ArmorSpecialConfig>(config.get()));
             row->SetToggleState(false);
             if (default_type == 0) default_type = type;
@@ -254,6 +264,7 @@ void PanelArmorMakeUITpl::_UpdateArmorList() {
         ItemArmorMakeSelectUITpl* row = _lst_icon.take(c_content_make ? c_content_make->node() : nullptr);
         if (!row) return;
         row->func_click = {this, &PanelArmorMakeUITpl::_onItemSelect};
+        row->SetToggleGroup(_row_group.get());
         row->setArmorInfo(config);
         row->SetToggleState(false);
         if (default_id == 0) default_id = config->cfg_id;

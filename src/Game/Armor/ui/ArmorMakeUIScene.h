@@ -39,6 +39,8 @@ class ItemArmorMakeSelectUITpl
     // A special-armor type at the star the player's make experience reaches.
     void setArmorInfo(const engine::Ptr<ArmorSpecialConfig>& config);
     void SetToggleState(bool on);
+    // The rows of one list share a group, so that picking one turns the one picked before off.
+    void SetToggleGroup(engine::ToggleGroup* group);
     const engine::Ptr<ArmorConfig>& config() const { return _armor_config; }
 
   protected:
@@ -94,6 +96,7 @@ class PanelArmorMakeUITpl : public engine::FreshCloneable<PanelArmorMakeUITpl, U
 
     engine::Ref<UIThing> _icon_armor;
     ArmorRows<ItemArmorMakeSelectUITpl> _lst_icon;
+    engine::Ref<engine::ToggleGroup> _row_group;
     bool _is_play_effect = false;
     int _cfg_id_select = 0;
     int _current_count = 1;

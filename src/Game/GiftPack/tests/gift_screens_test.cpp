@@ -1,4 +1,5 @@
-// The event gift dialogs built from their layouts: how dark each opener dims the lobby behind them.
+// The gift dialogs built from their layouts: how dark each opener dims the lobby behind them, and the VIP package
+// cell's title standing clear of its item icons.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "engine/layout/LayoutLoader.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
@@ -53,6 +55,29 @@ TEST_F(GiftScreens, EachOpenerOfAnEventGiftDimsAsItsOwn) {
         playertest::frames(2);
     }
     EXPECT_TRUE(GiftDataManager::getInstance().IfHeroSellOpen()) << "the push stores the sale it opens";
+}
+
+// The package's title sits above its item icons: no icon's box reaches into the title's.
+TEST_F(GiftScreens, VipPackageTitleStandsClearOfItsIcons) {
+    engine::Node* cell = engine::layout::instantiate("GiftVipPackageItemUITpl",
+                                                     Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI));
+    ASSERT_TRUE(cell);
+    playertest::frames(2);
+    auto box = [cell](const char* name) {
+        engine::Node* n = cell->findDeep(name);
+        EXPECT_TRUE(n) << name;
+        auto corners = n ? n->worldCorners() : std::array<glm::vec2, 4>{};
+        glm::vec2 lo = corners[0], hi = corners[0];
+        for (const glm::vec2& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+        return std::pair{lo, hi};
+    };
+    auto [title_lo, title_hi] = box("Text_vip_level");
+    for (const char* icon : {"UIThingUITpl1", "UIThingUITpl2", "UIThingUITpl3"}) {
+        auto [lo, hi] = box(icon);
+        bool apart = hi.x <= title_lo.x || lo.x >= title_hi.x || hi.y <= title_lo.y || lo.y >= title_hi.y;
+        EXPECT_TRUE(apart) << icon << " reaches into the title";
+    }
+    cell->destroy();
 }
 
 }  // namespace
