@@ -8,6 +8,7 @@
 
 #include "app/AppHosts.h"
 #include "app/GameRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -50,6 +51,8 @@ bool ClientApp::boot() {
         std::fprintf(stderr, "corvala: no display to open a window on; try --headless --screenshot FILE\n");
         return false;
     }
+    // A window the player sees is heard too; a headless run (the journeys, the monkeys, screenshots) stays silent.
+    if (!options_.headless && engine::audio::open()) engine::log::info("audio: the sound device is open");
     installHosts();
     GameRunner::Instance();
     return true;
@@ -75,6 +78,7 @@ int ClientApp::run() {
         auto budget = std::chrono::duration<double>(kFrameSeconds);
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    engine::audio::close();
     engine::Window::close();
     if (restartWanted()) restartProcess();
     return 0;
