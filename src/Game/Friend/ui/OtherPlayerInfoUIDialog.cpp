@@ -169,7 +169,8 @@ void OtherPlayerInfoUIDialog::OnClickHeroIcon(const HeroRef& hero) {
 }
 
 void OtherPlayerInfoUIDialog::GetOtherUserHeroInfoSucc(const MsgOtherUserHeroInfoResult& msg) {
-    Tavrel::openScreen(OtherHeroInfoScreen{msg, _msg.user_info()});
+    Tavrel::openScreen(OtherHeroInfoScreen{std::make_shared<MsgOtherUserHeroInfoResult>(msg),
+                                           std::make_shared<ProtoMessage::MsgCoreUserInfo>(_msg.user_info())});
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_chat() {
