@@ -28,8 +28,10 @@ using ProtoMessage::MsgOtherUserInfoResult;
 
 namespace {
 const Tavrel::ScreenClass<OtherPlayerInfoUIDialog> kDialog{OtherPlayerInfoUIDialog::PREFAB_PATH};
-const Tavrel::ScreenEntry<OtherPlayerInfoScreen> kOtherPlayerScreen{
-    [](const OtherPlayerInfoScreen& s) { OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(s.profile); }};
+const Tavrel::ScreenEntry<OtherPlayerInfoScreen> kOtherPlayerScreen{[](const OtherPlayerInfoScreen& s) {
+    OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(
+        s.profile ? *s.profile : ProtoMessage::MsgOtherUserInfoResult::default_instance());
+}};
 const bool kStartup =
     LoginStartup::add("OtherPlayerInfoUIDialog.Initialize", [] { OtherPlayerInfoUIDialog::Initialize(); });
 

@@ -10,6 +10,7 @@
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
+#include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/SceneManager.h"
