@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BattleProtocol.pb.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
