@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorPanels.h"
@@ -12,6 +13,7 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

@@ -2,6 +2,7 @@
 // reset, over the sample tables and the sample player's outfits.
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
