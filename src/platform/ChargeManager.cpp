@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/util/HookSlot.h"
 #include "framework/core/ObserverCode.h"
@@ -109,6 +110,10 @@ void ChargeManager::requestAllProductInfo() {
         "lobby/out/charge_get_products", platform::ServerCall::commonFields(),
         {this, &ChargeManager::_onAllProductInfo}, {}, false, false, false);
     if (const auto& ask = ListCompanion::get()) ask();
+}
+
+void ChargeManager::onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) {
+    _onAllProductInfo(result.product_info());
 }
 
 void ChargeManager::_onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result) {

@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "ChargeProtocol.pb.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
+
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+}
 
 struct LocalizationPrice {
     std::string price_text;
@@ -49,7 +52,7 @@ class ChargeManager : public engine::Object {
     static void setListCompanion(std::function<void()> ask);
     void _onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result);
     // The login user data carries the product list too.
-    void onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result) { _onAllProductInfo(result.product_info()); }
+    void onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& result);
 
     // The price text to show: the store's when known, else the server's.
     std::string GetLocalizationPriceText(const Product& product) const;

@@ -13,6 +13,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
+#include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"

@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "UserProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "framework/assets/GameConfigManager.h"
+
+namespace ProtoMessage {
+class MsgOtherUserInfoResult;
+}  // namespace ProtoMessage
 
 namespace engine {
 class Node;

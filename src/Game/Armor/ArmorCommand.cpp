@@ -1,5 +1,6 @@
 #include "Game/Armor/ArmorCommand.h"
 
+#include "BlendProtocol.pb.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorScreens.h"
 #include "Game/Common/GateUtils.h"
@@ -8,6 +9,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"

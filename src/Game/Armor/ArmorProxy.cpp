@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BlendProtocol.pb.h"
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
 #include "Game/Common/PushRead.h"
@@ -10,6 +11,7 @@
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/ui/reddot/RedDotManager.h"

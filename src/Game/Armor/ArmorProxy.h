@@ -17,15 +17,19 @@
 #include <vector>
 
 #include "ArmorProtocol.pb.h"
-#include "BlendProtocol.pb.h"
 #include "Game/Armor/HeroArmor.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/CallbackList.h"
 #include "framework/core/Observer.h"
+
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+class MsgRewardAndSyncResult;
+class MsgUserSyncData;
+}  // namespace ProtoMessage
 
 namespace Game {
 class UIThingSelectable;

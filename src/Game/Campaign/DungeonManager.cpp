@@ -11,6 +11,7 @@
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"

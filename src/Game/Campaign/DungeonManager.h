@@ -11,11 +11,14 @@
 #include <string>
 
 #include "DungeonProtocol.pb.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/core/Observer.h"
 #include "framework/net/ResultCode.h"
+
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+}  // namespace ProtoMessage
 
 class DungeonManager : public engine::Object {
   public:

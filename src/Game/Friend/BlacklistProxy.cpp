@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "framework/net/GameService.h"
 
 using namespace ProtoMessage;

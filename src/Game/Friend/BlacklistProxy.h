@@ -11,9 +11,12 @@
 
 #include "FriendProtocol.pb.h"
 #include "Game/Friend/FriendEvent.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "framework/net/HttpForm.h"
+
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+}  // namespace ProtoMessage
 
 class BlacklistProxy : public engine::Object {
   public:

@@ -7,6 +7,7 @@
 #include "Game/Friend/FriendConfig.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "UserProtocol.pb.h"
 #include "framework/core/Global.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"

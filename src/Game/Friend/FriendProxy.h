@@ -15,10 +15,13 @@
 
 #include "FriendProtocol.pb.h"
 #include "Game/Friend/FriendEvent.h"
-#include "HeroProtocol.pb.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "framework/net/HttpForm.h"
+
+namespace ProtoMessage {
+class MsgOtherUserHeroInfoResult;
+class MsgOtherUserInfoResult;
+}  // namespace ProtoMessage
 
 class FriendProxy : public engine::Object {
   public:

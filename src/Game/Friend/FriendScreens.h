@@ -1,11 +1,15 @@
 #pragma once
 // The friends' screens that other features open (framework/ui/ScreenEntry.h).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "UserProtocol.pb.h"
 #include "framework/ui/ScreenEntry.h"
+
+namespace ProtoMessage {
+class MsgOtherUserInfoResult;
+}  // namespace ProtoMessage
 
 // The friends dialog; the parameter picks its panel.
 struct FriendsScreen {
@@ -17,5 +21,5 @@ struct FriendsScreen {
 // its reply).
 struct OtherPlayerInfoScreen {
     static constexpr std::string_view kClass = "OtherPlayerInfoUIDialog";
-    ProtoMessage::MsgOtherUserInfoResult profile;
+    std::shared_ptr<const ProtoMessage::MsgOtherUserInfoResult> profile;
 };

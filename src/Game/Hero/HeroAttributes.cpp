@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "CommonProtocol.pb.h"
 #include "engine/util/Number.h"
 #include "framework/ui/text/Lang.h"
 #include "protocol/GameUtils.h"

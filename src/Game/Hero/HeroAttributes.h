@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroEnums.h"
 #include "engine/util/EnumNames.h"
+
+namespace ProtoMessage {
+class MsgAttributeAll;
+}  // namespace ProtoMessage
 
 namespace ServerShared::AttributeExtensions {
 // Fight types 13 and up, except 17 and 18, are never listed.

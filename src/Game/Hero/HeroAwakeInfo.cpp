@@ -3,6 +3,7 @@
 #include "Game/Hero/HeroFeelingConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/Heroes.h"
+#include "HeroProtocol.pb.h"
 
 namespace {
 constexpr int32_t kStarsPerRaise = 10;

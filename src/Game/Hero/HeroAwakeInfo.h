@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "HeroProtocol.pb.h"
+namespace ProtoMessage {
+class MsgHeroInfo;
+}  // namespace ProtoMessage
 
 class HeroAwakeInfo : public std::enable_shared_from_this<HeroAwakeInfo> {
   public:

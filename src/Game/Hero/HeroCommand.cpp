@@ -1,5 +1,6 @@
 #include "Game/Hero/HeroCommand.h"
 
+#include "BlendProtocol.pb.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroGrowthConfigs.h"

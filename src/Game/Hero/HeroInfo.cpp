@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "BattleProtocol.pb.h"
+#include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroScreens.h"
@@ -9,6 +11,7 @@
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/SkillProxy.h"
 #include "Game/Player/User.h"
+#include "HeroProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/ui/text/Lang.h"

@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
-#include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/ObserverCode.h"
+
+namespace ProtoMessage {
+class MsgAttributeAll;
+class MsgBattleEntityInfo;
+class MsgHeroInfo;
+}  // namespace ProtoMessage
 
 class HeroInfo {
   public:

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,12 +23,19 @@
 
 #include "Game/Hero/HeroEvent.h"
 #include "Game/Hero/HeroInfo.h"
-#include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/net/HttpForm.h"
+
+namespace ProtoMessage {
+class MsgHeroAttributeResult;
+class MsgHeroInfo;
+class MsgHeroInfoResult;
+class MsgHeroInheritResult;
+class MsgHeroTalentInfo;
+}  // namespace ProtoMessage
 
 struct HeroTalentConfig;
 class IGoodsConfig;
@@ -148,7 +156,7 @@ class HeroProxy : public engine::Object {
 
     engine::OrderedMap<int32_t, HeroRef> _cfg_id___hero__dic;
     engine::OrderedMap<std::string, HeroRef> _hid__hero__dic;
-    std::optional<ProtoMessage::MsgHeroTalentInfo> _hero_talent;
+    std::shared_ptr<ProtoMessage::MsgHeroTalentInfo> _hero_talent;
     std::string _add_hid;
     bool _add_was_out = false;
 };

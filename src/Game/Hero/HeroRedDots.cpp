@@ -11,6 +11,7 @@
 #include "Game/Hero/HeroTalentConfig.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
+#include "HeroProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -43,7 +44,7 @@ bool hasReason(const std::vector<std::string>& reasons, const std::string& reaso
 }  // namespace
 
 const ProtoMessage::MsgHeroTalentInfo& HeroProxy::hero_talent() {
-    if (!_hero_talent) _hero_talent.emplace();
+    if (!_hero_talent) _hero_talent = std::make_shared<ProtoMessage::MsgHeroTalentInfo>();
     return *_hero_talent;
 }
 
@@ -53,7 +54,7 @@ void HeroProxy::set_hero_talent(const ProtoMessage::MsgHeroTalentInfo& talent) {
     stored.set_warrior_level(std::max(0, stored.warrior_level()));
     stored.set_archer_level(std::max(0, stored.archer_level()));
     stored.set_wizard_level(std::max(0, stored.wizard_level()));
-    _hero_talent = stored;
+    _hero_talent = std::make_shared<ProtoMessage::MsgHeroTalentInfo>(stored);
     Observer::getInstance().update(ObserverCode::HERO_TALENT_UPDATE, engine::Any(stored));
     CheckHeroTalentRedDot();
 }

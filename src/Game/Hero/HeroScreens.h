@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroInfo.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
 #include "framework/ui/ScreenEntry.h"
@@ -20,6 +18,10 @@
 
 struct HeroLevelConfig;
 struct HeroGroupConfig;
+namespace ProtoMessage {
+class MsgCoreUserInfo;
+class MsgOtherUserHeroInfoResult;
+}  // namespace ProtoMessage
 
 // The hero page of the hero shown last (the main hero when none was).
 struct HeroScreen {
@@ -128,8 +130,8 @@ struct HeroAttributeScreen {
 // Another player's hero, as the server sent it, with its owner.
 struct OtherHeroInfoScreen {
     static constexpr std::string_view kClass = "HeroInfoUIDialog";
-    ProtoMessage::MsgOtherUserHeroInfoResult reply;
-    ProtoMessage::MsgCoreUserInfo owner;
+    std::shared_ptr<const ProtoMessage::MsgOtherUserHeroInfoResult> reply;
+    std::shared_ptr<const ProtoMessage::MsgCoreUserInfo> owner;
 };
 
 // Giving an owned hero a name of the player's own; a tap beside it does not close it.

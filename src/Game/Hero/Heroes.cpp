@@ -2,6 +2,7 @@
 
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
+#include "HeroProtocol.pb.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "Game/Hero/HeroInfo.h"
-#include "HeroProtocol.pb.h"
+
+namespace ProtoMessage {
+class MsgHeroInfo;
+}  // namespace ProtoMessage
 
 namespace Heroes {
 

@@ -1,5 +1,6 @@
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 
+#include "BlendProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"

@@ -8,6 +8,7 @@
 #include "Game/HonorArena/HonorArenaScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"

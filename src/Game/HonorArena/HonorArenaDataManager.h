@@ -19,11 +19,15 @@
 
 #include "ArenaProtocol.pb.h"
 #include "BattleProtocol.pb.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/net/HttpForm.h"
 #include "framework/net/ResultCode.h"
+
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+class MsgOtherUserInfoResult;
+}  // namespace ProtoMessage
 
 namespace Tavrel {
 class NetData;

@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/ItemConfigs.h"
 #include "engine/util/Number.h"

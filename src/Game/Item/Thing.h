@@ -15,10 +15,13 @@
 #include <optional>
 #include <string>
 
-#include "CommonProtocol.pb.h"
 #include "Game/Item/ThingPtr.h"
 #include "engine/core/Ref.h"
 #include "protocol/ServerShared.h"
+
+namespace ProtoMessage {
+class MsgThing;
+}  // namespace ProtoMessage
 
 class IThing {
   public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Item/Thing.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"

@@ -20,9 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CommonProtocol.pb.h"
 #include "Game/Item/ThingPtr.h"
 #include "google/protobuf/repeated_ptr_field.h"
+
+namespace ProtoMessage {
+class MsgThing;
+}  // namespace ProtoMessage
 
 namespace ThingFactory {
 

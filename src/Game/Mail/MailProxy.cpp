@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"

@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BlendProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Player/FaceFrameManager.h"
 #include "Game/Player/UserLevelConfig.h"
 #include "Game/Player/UserLookups.h"
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/LocalData.h"
@@ -221,7 +223,7 @@ void User::_onGetUserInfo(const MsgLobbyUserInfoResult& result) {
     signature = info.signature();
     has_change_name = info.has_change_name();
     if (result.has_dev_info())
-        dev_info = result.dev_info();
+        dev_info = std::make_shared<ProtoMessage::MsgUserDevInfo>(result.dev_info());
     else
         dev_info.reset();
     add_online_time = info.add_online_time();

@@ -21,19 +21,27 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "BlendProtocol.pb.h"
 #include "Game/Player/UserSession.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/util/Date.h"
 #include "framework/core/Observer.h"
 #include "framework/net/HttpForm.h"
 #include "framework/net/ResultCode.h"
 #include "protocol/ServerShared.h"
+
+// The record names the messages it reads only by reference; whoever reads their fields includes their schema.
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+class MsgMoneyInfo;
+class MsgUserDevInfo;
+class MsgUserSyncData;
+class MsgUserSyncExp;
+class MsgUserVipExpChanged;
+}  // namespace ProtoMessage
 
 namespace ServerShared {
 enum class CommentTriggerType : int32_t { NONE = 0, SR_GOT = 1, SR_AWAKE = 2, DUNGEON_3_1 = 3 };
@@ -116,7 +124,8 @@ class User : public UserSession {
     inline static std::string last_user_id, last_user_name, last_user_server_id;
     inline static engine::CivilTime create_day;
     inline static bool _call_init = false;
-    inline static std::optional<ProtoMessage::MsgUserDevInfo> dev_info;
+    // The developer settings of the account, when the user data carried them.
+    inline static std::shared_ptr<const ProtoMessage::MsgUserDevInfo> dev_info;
 
     // Registers the two push handlers and loads the user data; `callback` continues the login. When the server
     // refuses that load, `refused` runs (the login offers the player a way on); a lost reply is tried again.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "BlendProtocol.pb.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
+#include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "framework/core/Observer.h"
 #include "framework/core/PathConst.h"

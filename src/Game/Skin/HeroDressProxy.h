@@ -19,10 +19,13 @@
 
 #include "ArmorProtocol.pb.h"
 #include "Game/Skin/DressConfig.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
+
+namespace ProtoMessage {
+class MsgLobbyUserInfoResult;
+}  // namespace ProtoMessage
 
 enum class DressPartType : int32_t {
     TOU_SHI = 1,

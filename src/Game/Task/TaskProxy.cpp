@@ -4,6 +4,7 @@
 
 #include "Game/Player/User.h"
 #include "Game/Task/TaskCommand.h"
+#include "UserProtocol.pb.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"

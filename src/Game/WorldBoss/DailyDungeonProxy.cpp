@@ -4,6 +4,7 @@
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
 #include "Game/WorldBoss/DailyDungeonConfigs.h"
+#include "UserProtocol.pb.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"

@@ -22,6 +22,7 @@
 #include "Game/Player/UserSession.h"
 #include "Game/Rank/widgets/RankValueUITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
+#include "UserProtocol.pb.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/assets/AssetsHost.h"

@@ -7,6 +7,7 @@
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "UserProtocol.pb.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

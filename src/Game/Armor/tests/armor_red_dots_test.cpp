@@ -3,6 +3,8 @@
 #include "Game/Armor/ArmorRedDotManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
+#include "HeroProtocol.pb.h"
+#include "UserProtocol.pb.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 

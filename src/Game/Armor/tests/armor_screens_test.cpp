@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ui/ArmorAttributesUIDialog.h"
 #include "Game/Armor/ui/ArmorMakeUIScene.h"
@@ -15,6 +16,7 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

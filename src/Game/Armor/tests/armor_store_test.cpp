@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "ArmorWorld.h"
+#include "BlendProtocol.pb.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
+#include "UserProtocol.pb.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 

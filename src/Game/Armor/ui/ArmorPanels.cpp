@@ -35,6 +35,7 @@
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/widgets/DressWidgets.h"
 #include "Game/Summon/SummonScreens.h"
+#include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"

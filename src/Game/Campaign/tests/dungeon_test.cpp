@@ -7,6 +7,7 @@
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
+#include "UserProtocol.pb.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/LocalData.h"

@@ -12,6 +12,7 @@
 #include "Game/Mail/ui/MailScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
+#include "UserProtocol.pb.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"

@@ -28,8 +28,10 @@ using ProtoMessage::MsgOtherUserInfoResult;
 
 namespace {
 const Tavrel::ScreenClass<OtherPlayerInfoUIDialog> kDialog{OtherPlayerInfoUIDialog::PREFAB_PATH};
-const Tavrel::ScreenEntry<OtherPlayerInfoScreen> kOtherPlayerScreen{
-    [](const OtherPlayerInfoScreen& s) { OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(s.profile); }};
+const Tavrel::ScreenEntry<OtherPlayerInfoScreen> kOtherPlayerScreen{[](const OtherPlayerInfoScreen& s) {
+    OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(
+        s.profile ? *s.profile : ProtoMessage::MsgOtherUserInfoResult::default_instance());
+}};
 const bool kStartup =
     LoginStartup::add("OtherPlayerInfoUIDialog.Initialize", [] { OtherPlayerInfoUIDialog::Initialize(); });
 
@@ -169,7 +171,8 @@ void OtherPlayerInfoUIDialog::OnClickHeroIcon(const HeroRef& hero) {
 }
 
 void OtherPlayerInfoUIDialog::GetOtherUserHeroInfoSucc(const MsgOtherUserHeroInfoResult& msg) {
-    Tavrel::openScreen(OtherHeroInfoScreen{msg, _msg.user_info()});
+    Tavrel::openScreen(OtherHeroInfoScreen{std::make_shared<MsgOtherUserHeroInfoResult>(msg),
+                                           std::make_shared<ProtoMessage::MsgCoreUserInfo>(_msg.user_info())});
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_chat() {

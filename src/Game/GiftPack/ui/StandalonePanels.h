@@ -13,6 +13,7 @@
 #include "EventFirstTimePackegeUITplGen.h"
 #include "EventVIPbonusUITplGen.h"
 #include "EventVIPpackageUITplGen.h"
+#include "GiftProtocol.pb.h"
 #include "WeekAwardUITplGen.h"
 #include "framework/core/SceneObjectPool.h"
 #include "platform/ChargeManager.h"

@@ -1,5 +1,6 @@
 // The guild holder: what replies and pushes store, the red dots it keeps, and the members panel's order.
 
+#include "CommonProtocol.pb.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "GuildKit.h"

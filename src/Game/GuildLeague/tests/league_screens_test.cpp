@@ -5,6 +5,7 @@
 #include "Game/GuildLeague/GuildASPLScreens.h"
 #include "Game/GuildLeague/ui/GuildASPLBuZhenUITpl.h"
 #include "Game/GuildLeague/ui/GuildASPLUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "LeagueKit.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"

@@ -6,6 +6,7 @@
 #include "Game/GuildLeague/GuildASPLConfigs.h"
 #include "Game/GuildLeague/GuildASPLUtils.h"
 #include "Game/Hero/HeroProxy.h"
+#include "HeroProtocol.pb.h"
 #include "LeagueKit.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/reddot/RedDotManager.h"

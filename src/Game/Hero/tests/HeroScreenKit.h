@@ -17,6 +17,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
+#include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
 #include "engine/text/Text.h"

@@ -1,3 +1,4 @@
+#include "BlendProtocol.pb.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroProxy.h"

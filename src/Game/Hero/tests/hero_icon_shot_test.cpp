@@ -8,6 +8,7 @@
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Player/User.h"
+#include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"

@@ -14,6 +14,7 @@
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Skin/tests/SkinTestKit.h"
+#include "HeroProtocol.pb.h"
 #include "engine/assets/Asset.h"
 #include "framework/assets/AssetManager.h"
 

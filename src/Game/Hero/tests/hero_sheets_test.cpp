@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/AttributeChangeUIDialog.h"
@@ -13,6 +14,7 @@
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
+#include "HeroProtocol.pb.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"

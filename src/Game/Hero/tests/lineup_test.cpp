@@ -10,6 +10,7 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/ui/HeroArrayUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"

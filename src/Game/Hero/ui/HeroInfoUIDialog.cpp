@@ -51,8 +51,10 @@ bool levelReached(ServerShared::LevelOpenID id, int32_t level) {
 }
 }  // namespace
 
-static const Tavrel::ScreenEntry<OtherHeroInfoScreen> kOtherHeroInfoScreenEntry{
-    [](const OtherHeroInfoScreen& s) { HeroInfoUIDialog::Open(s.reply, s.owner); }};
+static const Tavrel::ScreenEntry<OtherHeroInfoScreen> kOtherHeroInfoScreenEntry{[](const OtherHeroInfoScreen& s) {
+    HeroInfoUIDialog::Open(s.reply ? *s.reply : ProtoMessage::MsgOtherUserHeroInfoResult::default_instance(),
+                           s.owner ? *s.owner : ProtoMessage::MsgCoreUserInfo::default_instance());
+}};
 
 void HeroInfoUIDialog::Open(const ProtoMessage::MsgOtherUserHeroInfoResult& reply,
                             const ProtoMessage::MsgCoreUserInfo& owner) {

@@ -15,15 +15,16 @@
 #include <optional>
 #include <vector>
 
-#include "CommonProtocol.pb.h"
 #include "Game/Hero/HeroInfo.h"
-#include "HeroProtocol.pb.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Node.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UITemplate.h"
 
 class Observer;
+namespace ProtoMessage {
+class MsgCoreUserInfo;
+class MsgOtherUserHeroInfoResult;
+}  // namespace ProtoMessage
 
 // What the view of another player's hero shows: the server's reply, its owner and the hero made from it.
 struct OtherHeroView {

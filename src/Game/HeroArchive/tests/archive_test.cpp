@@ -10,6 +10,7 @@
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"

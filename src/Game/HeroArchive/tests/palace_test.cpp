@@ -11,6 +11,7 @@
 #include "Game/HeroArchive/PalaceConfigs.h"
 #include "Game/HeroGrowth/HeroGodAwakeProxy.h"
 #include "Game/Skin/HeroSkinProxy.h"
+#include "HeroProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/reddot/RedDotManager.h"

@@ -8,6 +8,7 @@
 #include "Game/Hero/widgets/AwakeStarWidgets.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"

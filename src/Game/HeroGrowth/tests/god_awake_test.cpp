@@ -9,6 +9,7 @@
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "Game/Item/Thing.h"
+#include "HeroProtocol.pb.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Observer.h"
 #include "framework/net/NetUtil.h"

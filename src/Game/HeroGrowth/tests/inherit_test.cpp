@@ -9,6 +9,7 @@
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
+#include "HeroProtocol.pb.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIBinder.h"

@@ -10,6 +10,7 @@
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
+#include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"

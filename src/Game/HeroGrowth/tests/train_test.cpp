@@ -7,6 +7,7 @@
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/ui/TrainPanels.h"
+#include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/SceneObjectEx.h"

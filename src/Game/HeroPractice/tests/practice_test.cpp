@@ -16,6 +16,7 @@
 #include "Game/HeroPractice/ui/LimitTimeSummonPanel.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
+#include "HeroProtocol.pb.h"
 #include "PracticeKit.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Hero/HeroConfig.h"
@@ -15,6 +16,7 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Rank/widgets/RankDialogBindings.h"
+#include "HeroProtocol.pb.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutElement.h"

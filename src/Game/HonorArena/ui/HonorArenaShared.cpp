@@ -6,6 +6,7 @@
 #include "Game/Friend/FriendScreens.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
 #include "Game/Player/FaceBorder.h"
+#include "UserProtocol.pb.h"
 #include "engine/render/Image.h"
 #include "framework/core/SceneObjectEx.h"
 
@@ -16,7 +17,8 @@ void honorarena::loadFrame(const engine::Ref<engine::Image>& frame, int32_t fram
 void honorarena::openProfile(const std::string& uid) {
     auto& arena = HonorArenaDataManager::getInstance();
     arena.GetOtherUserInfo(uid, {&arena, [](const ProtoMessage::MsgOtherUserInfoResult& profile) {
-                                     Tavrel::openScreen(OtherPlayerInfoScreen{profile});
+                                     Tavrel::openScreen(OtherPlayerInfoScreen{
+                                         std::make_shared<ProtoMessage::MsgOtherUserInfoResult>(profile)});
                                  }});
 }
 

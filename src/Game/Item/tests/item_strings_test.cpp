@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "ItemTables.h"

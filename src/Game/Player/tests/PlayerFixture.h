@@ -2,8 +2,10 @@
 // One fixture for the profile tests: the sample content mounted, the profile and framework layouts
 // registered, a loopback game server and the sample player logged in.
 
+#include "BlendProtocol.pb.h"
 #include "Game/Player/User.h"
 #include "PlayerTestKit.h"
+#include "UserProtocol.pb.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/LocalData.h"
 #include "framework/ui/PopUpManager.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/ui/BagUIDialog.h"

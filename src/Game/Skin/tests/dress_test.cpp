@@ -2,6 +2,7 @@
 // reset, over the sample tables and the sample player's outfits.
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
@@ -10,6 +11,7 @@
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
+#include "UserProtocol.pb.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/ui/SceneManager.h"

@@ -7,6 +7,7 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "HeroProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

@@ -5,6 +5,7 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Skin/SkinGiftBag.h"
+#include "HeroProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
 
 namespace {

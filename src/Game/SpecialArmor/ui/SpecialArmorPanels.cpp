@@ -12,6 +12,7 @@
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
+#include "UserProtocol.pb.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"

@@ -7,6 +7,7 @@
 #include "Game/Lobby/tests/LobbyKit.h"
 #include "Game/Story/StoryDialogConfig.h"
 #include "Game/Story/ui/StoryDialogUIDialog.h"
+#include "HeroProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Window.h"
 #include "framework/assets/AssetsLoadManager.h"

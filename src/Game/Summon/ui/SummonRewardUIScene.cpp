@@ -1,5 +1,6 @@
 #include "Game/Summon/ui/SummonRewardUIScene.h"
 
+#include "CommonProtocol.pb.h"
 #include "Game/Summon/SummonRecord.h"
 
 #include <algorithm>

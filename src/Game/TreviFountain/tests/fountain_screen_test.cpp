@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/TreviFountain/tests/FountainScreenKit.h"
 #include "framework/ui/PopUpManager.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
