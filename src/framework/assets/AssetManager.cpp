@@ -21,8 +21,15 @@ engine::AssetPtr AssetManager::LoadSync(const std::string& asset_name, int key, 
     if (asset_name.empty()) return nullptr;
     if (log) AssetsLog::info(fmt::format("[{}] Load asset: {}", key, asset_name));
     auto asset = AssetsLoadManager::Instance().LoadSync(asset_name, type);
-    _loaded[_GetKey(key)].push_back(asset);
+    _Hold(_GetKey(key), asset);
     return asset;
+}
+
+void AssetManager::_Hold(int key, engine::AssetPtr asset) {
+    auto& held = _loaded[key];
+    auto [at, added] = _heldAt[key].try_emplace(asset.get(), held.size());
+    if (added) held.push_back({std::move(asset), 0});
+    ++held[at->second].loads;
 }
 
 void AssetManager::_LoadAsync(const std::string& asset_name, int key, AssetType type,
@@ -31,7 +38,7 @@ void AssetManager::_LoadAsync(const std::string& asset_name, int key, AssetType 
     if (log) AssetsLog::info(fmt::format("[{}] Load asset: {}", key, asset_name));
     AssetsLoadManager::Instance().LoadAsync(
         asset_name, type, [this, key, done = std::move(done)](const std::string&, engine::AssetPtr asset) {
-            _loaded[_GetKey(key)].push_back(asset);
+            _Hold(_GetKey(key), asset);
             if (done) done(asset);
         });
 }
@@ -39,18 +46,22 @@ void AssetManager::_LoadAsync(const std::string& asset_name, int key, AssetType 
 void AssetManager::UnloadAsync(int key) {
     auto it = _loaded.find(key);
     if (it == _loaded.end()) return;
-    auto assets = std::move(it->second);
+    auto held = std::move(it->second);
     it->second.clear();
-    for (const auto& asset : assets) {
+    _heldAt.erase(key);
+    for (const auto& [asset, loads] : held) {
         if (!asset) continue;
         if (log) AssetsLog::info(fmt::format("[{}] Unload asset: {}", key, asset->name()));
-        AssetsLoadManager::Instance().Unload(asset);
+        for (int i = 0; i < loads; ++i) AssetsLoadManager::Instance().Unload(asset);
     }
 }
 
 std::size_t AssetManager::loadedCount(int key) const {
     auto it = _loaded.find(key);
-    return it == _loaded.end() ? 0 : it->second.size();
+    if (it == _loaded.end()) return 0;
+    std::size_t loads = 0;
+    for (const Held& held : it->second) loads += static_cast<std::size_t>(held.loads);
+    return loads;
 }
 
 }  // namespace Tavrel

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/assets/AssetsLoadManager.h"
@@ -36,9 +37,18 @@ class AssetManager {
     std::size_t loadedCount(int key) const;
 
   private:
+    // An asset an owner loaded, and how many times: each load is released when the owner unloads. One record per
+    // asset, so that an owner that stays (the lobby, the campaign) and loads the same pictures at every fight does
+    // not grow a record per load.
+    struct Held {
+        engine::AssetPtr asset;
+        int loads = 0;
+    };
     int _GetKey(int key) const;
     void _LoadAsync(const std::string& asset_name, int key, AssetType type, std::function<void(engine::AssetPtr)> done);
-    std::map<int, std::vector<engine::AssetPtr>> _loaded;
+    void _Hold(int key, engine::AssetPtr asset);
+    std::map<int, std::vector<Held>> _loaded;
+    std::map<int, std::unordered_map<const engine::Asset*, std::size_t>> _heldAt;  // each record's place
 };
 
 }  // namespace Tavrel

@@ -207,6 +207,25 @@ TEST_F(FrontTest, LoadStartedFromACompletionCallbackWaitsAFrame) {
     EXPECT_TRUE(second);
 }
 
+// An owner that loads the same asset again and again holds each load until it unloads, whatever the number.
+TEST_F(FrontTest, AnOwnerReleasesEveryLoadOfAnAssetItLoadedOften) {
+    auto& am = AssetManager::Instance();
+    const std::string vip = "Assets/GameRes/Dat/cfg/cfg_vip.csv", other = "Assets/Other/y.txt";
+    c.text(other, "y");
+    c.write();
+    for (int i = 0; i < 500; ++i) am.LoadSync(vip, 9);
+    am.LoadSync(other, 9);
+    am.LoadSync(vip, 10);
+    EXPECT_EQ(am.loadedCount(9), 501u);
+    EXPECT_EQ(AssetsLoadManager::Instance().refCount(vip), 501);
+    am.UnloadAsync(9);
+    EXPECT_EQ(am.loadedCount(9), 0u);
+    EXPECT_EQ(AssetsLoadManager::Instance().refCount(vip), 1) << "the other owner's load stays";
+    EXPECT_EQ(AssetsLoadManager::Instance().refCount(other), 0);
+    am.UnloadAsync(10);
+    EXPECT_EQ(AssetsLoadManager::Instance().refCount(vip), 0);
+}
+
 struct TopScene : ITopScene {
     std::optional<int> key;
     std::optional<int> topSceneKey() const override { return key; }
