@@ -100,11 +100,12 @@ class StandinServerTest : public testing::Test {
         return result->body;
     }
 
-    ProtoMessage::MsgStandinList list(const FormFields& fields = {}) {
-        std::string body = post("lobby/out/get_list", fields);
-        EXPECT_EQ(body.substr(0, 1), "\x01");
+    // The list a path answers with code 1 (by default the sample list's).
+    ProtoMessage::MsgStandinList list(const FormFields& fields = {}, const std::string& path = "lobby/out/get_list") {
+        std::string body = post(path, fields);
+        EXPECT_EQ(body.substr(0, 1), "\x01") << path;
         ProtoMessage::MsgStandinList out;
-        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        EXPECT_TRUE(out.ParseFromString(body.substr(1))) << path;
         return out;
     }
 
@@ -703,11 +704,7 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
           "#! move 1:2 -10\n"
           "#! set share $(100 / $form_by)\n");
     startWith(std::nullopt);
-    auto team = [&](const std::string& no) {
-        ProtoMessage::MsgStandinList out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_team", {{"uid", "7"}, {"no", no}}).substr(1)));
-        return out;
-    };
+    auto team = [&](const std::string& no) { return list({{"uid", "7"}, {"no", no}}, "lobby/out/get_team"); };
     // Team 1 as the world starts it; team 2 holds nothing yet.
     EXPECT_EQ(team("1").items_size(), 1);
     EXPECT_EQ(team("2").items_size(), 0);
@@ -782,10 +779,9 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
           "#! end\n");
     startWith(std::nullopt);
     auto worn = [&](const std::string& hid) {
-        ProtoMessage::MsgStandinList out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/worn", {{"uid", "7"}, {"hid", hid}}).substr(1)));
+        const ProtoMessage::MsgStandinList pieces = list({{"uid", "7"}, {"hid", hid}}, "lobby/out/worn");
         std::string names;
-        for (const auto& item : out.items()) names += std::to_string(item.id()) + item.name() + " ";
+        for (const auto& item : pieces.items()) names += std::to_string(item.id()) + item.name() + " ";
         return names;
     };
     // An empty element keeps its place: p2 is the third.
