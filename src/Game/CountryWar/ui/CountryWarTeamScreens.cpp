@@ -42,9 +42,10 @@ const Tavrel::ScreenClass<ItemCWChooseTeamUITpl> kChooseRow{"CountryWar/Tpl/Item
 const Tavrel::ScreenClass<CountryWarDivineGodEquipUIDialog> kDivine{"CountryWar/CountryWarDivineGodEquipUIDialog"};
 
 constexpr int kHelpFaq = 186920;
-// The hero icon (120 x 150) in the own-team slots (84 x 105) and the dispatch rows' (64 x 84).
+// The hero icon (120 x 150) in the own-team slots and the dispatch rows' (both 84 x 105): smaller, its name
+// could not be read.
 constexpr float kOwnIconScale = 0.7f;
-constexpr float kRowIconScale = 0.56f;
+constexpr float kRowIconScale = 0.7f;
 constexpr int32_t kThingMoney = 1;
 constexpr int32_t kMoneyGold = 2;
 constexpr const char* kHeroIcon = "Template/IconHero02UITpl";

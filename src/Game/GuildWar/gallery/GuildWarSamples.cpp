@@ -34,6 +34,9 @@ void atStep(int step, std::function<void()> then) {
                                    "lobby/out/guild_war_get_info", User::packHttpParam(),
                                    {&sample::requestOwner(), [then](const MsgGuildWarInfo& r) {
                                         GuildWarMananger::getInstance().applyInfo(r);
+                                        // The bracket held from an earlier step is not this step's: a season
+                                        // moves on over hours, not within the bracket's asking interval.
+                                        GuildWarMananger::getInstance().pk_maps.clear();
                                         then();
                                     }});
                            }});

@@ -142,6 +142,8 @@ void PanelChallengeBossUITpl::_UpdateInfo(const engine::Any&) {
     const auto& list = ranks.lst_challenge_boss_damage_info;
     for (std::size_t i = 0; i < list.size() && i < _lst_text_top.size(); ++i)
         if (list[i] && _lst_text_top[i]) _lst_text_top[i]->setText(list[i]->user_name);
+    // The time left shows with the rest of the panel, not a second after it.
+    OnSecondsUpdate();
 }
 
 void PanelChallengeBossUITpl::OnSecondsUpdate() {
