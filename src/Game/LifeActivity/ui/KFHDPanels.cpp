@@ -123,6 +123,10 @@ std::optional<std::string> text(int32_t left) {
     return Utils::GetActivityTimeLeftText(left);
 }
 
+void write(KFHDType type, engine::Text* label) {
+    if (auto shown = text(KFHDProxy::getInstance().GetTimeLeft(type)); shown && label) label->setText(*shown);
+}
+
 void tick(KFHDType type, engine::Text* label) {
     auto shown = text(KFHDProxy::getInstance().GetTimeLeft(type));
     if (!shown) {
@@ -179,6 +183,7 @@ void KFHDTaskListPanel<Gen, Tab, Type>::OnShow() {
     Gen::OnShow();
     Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &KFHDTaskListPanel::_OnTaskUpdate}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &KFHDTaskListPanel::_OnSecond});
+    KFHDCountDown::write(Tab, this->c_text_count_down.get());
 }
 
 template <class Gen, KFHDType Tab, TaskType Type>
@@ -257,6 +262,7 @@ void PanelKFHDChargeKeepUITpl::OnShow() {
     showFigure(spine_hero, kChargeKeepFigure, nodeOf(c_transform_hero), kChargeKeepFigureScale);
     Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &PanelKFHDChargeKeepUITpl::_OnTaskUpdate}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelKFHDChargeKeepUITpl::_OnSecond});
+    KFHDCountDown::write(KFHDType::CHARGE_KEEP, c_text_activity_time.get());
 }
 
 void PanelKFHDChargeKeepUITpl::OnHide() {
@@ -368,6 +374,7 @@ void PanelTSHJUITpl::OnShow() {
     PanelTSHJUITplGen::OnShow();
     Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &PanelTSHJUITpl::_onTaskUpdate}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelTSHJUITpl::_OnSecond});
+    KFHDCountDown::write(KFHDType::TSHJ, c_text_count_down.get());
 }
 
 void PanelTSHJUITpl::OnHide() {
@@ -564,6 +571,7 @@ void PanelQMKHUITpl::OnShow() {
     showFigure(_spine_hero, kQmkhFigure, nodeOf(c_sceneobject_hero_skin), kQmkhFigureScale);
     Observer::getInstance().attach(ObserverCode::TASK_UPDATE, {this, &PanelQMKHUITpl::_OnTaskUpdate}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelQMKHUITpl::_OnSecond});
+    KFHDCountDown::write(KFHDType::QMKH, c_text_count_down.get());
 }
 
 void PanelQMKHUITpl::OnHide() {
@@ -737,6 +745,7 @@ void PanelTSJLUITpl::OnShow() {
     }
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &PanelTSJLUITpl::_UpdateInfo}, true);
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &PanelTSJLUITpl::_OnSecond});
+    KFHDCountDown::write(KFHDType::TSJL, c_text_count_down.get());
 }
 
 void PanelTSJLUITpl::OnHide() {

@@ -36,6 +36,8 @@ class IconHero02UITpl;
 namespace KFHDCountDown {
 // "Time left: " and the days, hours, minutes and seconds of a tab; none once its time is over.
 std::optional<std::string> text(int32_t left);
+// The time of a tab as it is shown, before its first second has passed; nothing once its time is over.
+void write(ServerShared::KFHDType type, engine::Text* label);
 // One second's pass of a shown tab: writes the text, or toasts and leaves the scene.
 void tick(ServerShared::KFHDType type, engine::Text* label);
 }  // namespace KFHDCountDown
