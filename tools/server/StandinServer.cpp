@@ -451,9 +451,37 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         const int64_t left = wholeNumber(expand(effect.until, effect), effect) - context.nowSeconds;
         return left <= 0 ? 0 : (left + effect.perSeconds - 1) / effect.perSeconds;
     };
-    // Needs and costs first: a call the account cannot make is refused and moves nothing.
+    // Needs and costs first: a call the account cannot make is refused and moves nothing. A cost done for each
+    // element of a list ("#! for LIST cost ...") counts once for every element its condition keeps.
     std::map<std::string, int64_t, std::less<>> costs;
+    auto elementsOf = [&](const Effect& effect) {
+        try {
+            return expandList(effect.forList, context);
+        } catch (const ReplyError& e) {
+            throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + e.what());
+        }
+    };
     for (const auto& effect : rule.effects) {
+        if (effect.kind == Effect::Kind::Cost && !effect.forList.empty()) {
+            for (const auto& [item, index] : elementsOf(effect)) {
+                LoopScope scope{item, index, nullptr};
+                context.loop = &scope;
+                if (!effect.forCondition.empty() && wholeNumber(expand(effect.forCondition, effect), effect) == 0)
+                    continue;
+                for (const auto& thing : things(effect)) {
+                    std::string key = accountKey(thing);
+                    int64_t& due = costs[key];
+                    due += thing.count * periods(effect);
+                    if (accounts_.value(account, key) < due) {
+                        context.loop = nullptr;
+                        answer.body = failBody(effect.code ? effect.code : shortageCode(thing), effect.message);
+                        return answer;
+                    }
+                }
+            }
+            context.loop = nullptr;
+            continue;
+        }
         if (effect.kind == Effect::Kind::Need) {
             // "#! need $(EXPRESSION) OP VALUE": the expression's value, else the account's value of NAME.
             const int64_t held = effect.name.starts_with("$(") ? wholeNumber(expand(effect.name, effect), effect)
@@ -527,13 +555,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             continue;
         }
         // "#! for LIST ...": once for each element, read as the account stands before the first.
-        std::vector<std::pair<std::string, int64_t>> elements;
-        try {
-            elements = expandList(effect.forList, context);
-        } catch (const ReplyError& e) {
-            throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + e.what());
-        }
-        for (const auto& [item, index] : elements) {
+        for (const auto& [item, index] : elementsOf(effect)) {
             LoopScope scope{item, index, nullptr};
             context.loop = &scope;
             if (!effect.forCondition.empty() && wholeNumber(expand(effect.forCondition, effect), effect) == 0) continue;

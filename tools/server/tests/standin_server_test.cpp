@@ -752,8 +752,9 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
     EXPECT_EQ(control_->account("7")["1:2"], 40);
 }
 
-// "#! for LIST [if CONDITION]": a move or a set done for each element, as a dressing moves each piece sent from its
-// last holder to the hero, and an empty list does nothing.
+// "#! for LIST [if CONDITION]": a move, a set or a cost done for each element, as a dressing moves each piece sent
+// from its last holder to the hero, and an empty list does nothing. The costs of all the elements are checked
+// together first, so a feed of more stones than the account holds is refused whole.
 TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     write("replies/lobby/out/reload_hero_data.txtpb",
           "#! reply MsgHeroInfoResult\n"
@@ -772,6 +773,12 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     write("replies/lobby/out/make.txtpb",
           "#! reply ok\n"
           "#! for 1|2|3|4|5 if $($index <= $form_count) move made 10\n");
+    write("replies/lobby/out/feed.txtpb",
+          "#! reply ok\n"
+          "#! for $form_ids if $(${piece.$item.slot} = 0) cost 5:$item:1\n"
+          "#! for $form_ids if $(${piece.$item.slot} > 0) cost 1:1:$(100 * ${piece.$item.slot})\n"
+          "#! for $form_ids if $(${piece.$item.slot} = 0) move fed 10\n");
+    write("replies/lobby/out/grant.txtpb", "#! reply ok\n#! gain 5:9:3|1:1:250\n");
     write("replies/lobby/out/worn.txtpb",
           "#! reply MsgStandinList\n"
           "#! each ${worn.$form_hid.1}|${worn.$form_hid.2}\n"
@@ -796,6 +803,17 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     // "if CONDITION" keeps the elements for which it holds: as many pieces as were asked for.
     ASSERT_EQ(code(post("lobby/out/make", {{"uid", "7"}, {"count", "3"}})), 1);
     EXPECT_EQ(control_->account("7")["made"], 30);
+    // Two stones and piece p2 (slot 2): 2 of goods 9 and 200 coins.
+    ASSERT_EQ(code(post("lobby/out/grant", {{"uid", "7"}})), 1);
+    const int64_t coins = control_->account("7")["1:1"];
+    ASSERT_EQ(code(post("lobby/out/feed", {{"uid", "7"}, {"ids", "9|p2|9"}})), 1);
+    EXPECT_EQ(control_->account("7")["5:9"], 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins - 200);
+    EXPECT_EQ(control_->account("7")["fed"], 20);
+    // Two stones more than the one left: refused with the goods' shortage, nothing taken.
+    EXPECT_EQ(code(post("lobby/out/feed", {{"uid", "7"}, {"ids", "9|9"}})), 36);
+    EXPECT_EQ(control_->account("7")["5:9"], 1);
+    EXPECT_EQ(control_->account("7")["fed"], 20);
 }
 
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
