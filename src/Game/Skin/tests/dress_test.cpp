@@ -2,6 +2,9 @@
 // reset, over the sample tables and the sample player's outfits.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "CommonProtocol.pb.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Item/BagProxy.h"
@@ -40,13 +43,29 @@ std::vector<std::string> ids(const std::vector<HeroDressPtr>& list) {
     return out;
 }
 
-// The sample player's outfits and essences, as the login reply lists them.
+// The sample player's outfits and essences, as the login reply lists them. The outfits' levels and experience are
+// account values there ("${dress.ID.level}"), written as they start in the outfit strengthening's reply file.
 ProtoMessage::MsgLobbyUserInfoResult sampleOutfits() {
-    std::ifstream in(playertest::sourceDir() / "content/standin/replies/lobby/out/get_user_info_new.txtpb");
+    const auto replies = playertest::sourceDir() / "content/standin/replies/lobby/out";
+    std::map<std::string, std::string> starts;
+    std::ifstream strengthen(replies / "dress_strengthen.txtpb");
+    for (std::string line; std::getline(strengthen, line);) {
+        std::istringstream words(line);
+        std::string directive, word, name, value;
+        if (words >> directive >> word >> name >> value && directive == "#!" && word == "start")
+            starts["${" + name + "}"] = value;
+    }
+    std::ifstream in(replies / "get_user_info_new.txtpb");
     std::string body;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("dress_info_list", 0) == 0 || line.rfind("goods_info_list { cfg_id: 30101", 0) == 0)
-            body += line + "\n";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("dress_info_list", 0) != 0 && line.rfind("goods_info_list { cfg_id: 30101", 0) != 0) continue;
+        for (size_t at = line.find("${"); at != std::string::npos; at = line.find("${", at + 1)) {
+            const size_t end = line.find('}', at);
+            auto start = end == std::string::npos ? starts.end() : starts.find(line.substr(at, end - at + 1));
+            if (start != starts.end()) line.replace(at, end - at + 1, start->second);
+        }
+        body += line + "\n";
+    }
     ProtoMessage::MsgLobbyUserInfoResult out;
     EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(body, &out));
     EXPECT_GT(out.dress_info_list_size(), 0);
