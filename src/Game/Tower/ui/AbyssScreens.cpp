@@ -328,11 +328,12 @@ void AbyssUIScene::_ShowFight(int32_t difficulty, const ProtoMessage::MsgAbyssFi
         Tavrel::openScreen(param);
         return;
     }
-    Tavrel::openScreen(MonsterBattleScreen{.report = result.report(),
-                                           .result_type = FightResultType::ABYSS,
-                                           .rewards = std::move(rewards),
-                                           .bg_path = kFightBackground,
-                                           .title = Lang::format("ABYSS_ENEMY", abyss().step)});
+    Tavrel::openScreen(
+        MonsterBattleScreen{.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.report()),
+                            .result_type = FightResultType::ABYSS,
+                            .rewards = std::move(rewards),
+                            .bg_path = kFightBackground,
+                            .title = Lang::format("ABYSS_ENEMY", abyss().step)});
 }
 
 void AbyssUIScene::_OnClickButton_return() {
