@@ -166,7 +166,7 @@ void SkyTowerProxy::onSkyTowerFight(TowerType tower, int32_t layer,
     param.bg_path = kFightBackground;
     param.rewards = rewardsOf(won && record ? record->reward_first : std::string{});
     param.result_type = FightResultType::DUNGEON;
-    param.report = result.lobby_battle_report();
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.lobby_battle_report());
     param.close_call_back = {this, &SkyTowerProxy::fireMove};
     Tavrel::openScreen(param);
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);

@@ -324,7 +324,7 @@ void AbyssUIScene::_ShowFight(int32_t difficulty, const ProtoMessage::MsgAbyssFi
         param.bg_path = kFightBackground;
         param.boss_job = 0;
         param.result_type = FightResultType::ABYSS;
-        param.report = result.report();
+        param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.report());
         Tavrel::openScreen(param);
         return;
     }
