@@ -7,6 +7,7 @@
 #include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "LoginResult.pb.h"
+#include "VersionProtocol.pb.h"
 #include "app/CommonModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"

@@ -1,5 +1,6 @@
 #include "update/VersionProxy.h"
 
+#include "VersionProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "framework/core/GameHelper.h"

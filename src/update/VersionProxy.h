@@ -7,8 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "VersionProtocol.pb.h"
 #include "update/IUpdateClient.h"
+
+namespace ProtoMessage {
+class MsgCheckVersionResult;
+class MsgServerStatusInfo;
+}  // namespace ProtoMessage
 
 class VersionProxy {
   public:

@@ -14,13 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/EntityInfo.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/ui/effects/UIParticleSystem.h"
+
+namespace ProtoMessage {
+class MsgBattleEntityInfo;
+class MsgLobbyBattleReport;
+class MsgStepEffectResult;
+}  // namespace ProtoMessage
 
 class EntityBuffProxy;
 class IEntityBattleUI;

@@ -18,10 +18,14 @@
 #include <memory>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleInterfaces.h"
 #include "Game/Battle/BattlePlayers.h"
 #include "engine/text/Text.h"
+
+namespace ProtoMessage {
+class MsgBattleEntityInfo;
+class MsgLobbyBattleReport;
+}  // namespace ProtoMessage
 
 class BattlePlayControl : public IBattlePlayControl {
   public:

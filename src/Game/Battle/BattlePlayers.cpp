@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/BattleText.h"
 #include "Game/Battle/EntityBuffProxy.h"

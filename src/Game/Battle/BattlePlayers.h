@@ -16,9 +16,17 @@
 #include <memory>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleInterfaces.h"
 #include "engine/core/Ref.h"
+
+namespace ProtoMessage {
+class MsgBattleRound;
+class MsgBattleRoundStep;
+class MsgBattleRoundStepEffect;
+class MsgBattleRoundStepEffect_Buff;
+class MsgLobbyBattleReport;
+class MsgStepEffectResult;
+}  // namespace ProtoMessage
 
 struct SkillConfig;
 struct SkillEffectConfig;

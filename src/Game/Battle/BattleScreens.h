@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleInterfaces.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/ScreenEntry.h"
+
+namespace ProtoMessage {
+class MsgLobbyBattleReport;
+}  // namespace ProtoMessage
 
 class IThing;
 
@@ -50,11 +53,12 @@ struct FightStatisticsScreen {
 // The replay of a fight against monsters (the towers, the trial, the abyss) from its report, with the mode's
 // title and backdrop; the result dialog opens exactly once, with the mode's rewards.
 //
-//   Tavrel::openScreen(MonsterBattleScreen{.report = reply.report(), .result_type = FightResultType::TRIAL,
+//   Tavrel::openScreen(MonsterBattleScreen{.report = std::make_shared<MsgLobbyBattleReport>(reply.report()),
+//                                          .result_type = FightResultType::TRIAL,
 //                                          .title = Lang::format("TRIAL_STAGE", stage)});
 struct MonsterBattleScreen {
     static constexpr std::string_view kClass = "CommonMonsterBattleUIScene";
-    ProtoMessage::MsgLobbyBattleReport report;
+    std::shared_ptr<const ProtoMessage::MsgLobbyBattleReport> report;
     FightResultType result_type = FightResultType::SKY_TOWER;
     std::vector<engine::Shared<IThing>> rewards;
     std::string bg_path;

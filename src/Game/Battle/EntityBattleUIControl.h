@@ -4,10 +4,13 @@
 // MP changes of effect results. "sk_" sounds are posted only while the battle is on screen; every callback
 // runs either way. Each widget owns one, made in its constructor.
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleInterfaces.h"
 #include "Game/Battle/EntityBuffProxy.h"
 #include "Game/Battle/EntityUIAttrControl.h"
+
+namespace ProtoMessage {
+class MsgStepEffectResult;
+}  // namespace ProtoMessage
 
 class EntityBattleUIControl : public engine::Object {
   public:

@@ -1,5 +1,6 @@
 #include "Game/Battle/EntityInfo.h"
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/SkillTables.h"
 #include "Game/Hero/HeroConfig.h"
@@ -17,6 +18,12 @@ const char* kUnknownBossName = "GUIDE_NEWBIE_UNKNOWN_BOSS_NAME";
 const char* kNewbieUserName = "GUIDE_NEWBIE_USER_NAME";
 
 }  // namespace
+
+int32_t EntityInfo::getCfgId() const { return _info ? _info->config_id() : 0; }
+
+int32_t EntityInfo::getLevel() const { return _info ? _info->level() : 0; }
+
+int32_t EntityInfo::getEntityId() const { return _info ? _info->entity_id() : 0; }
 
 std::string EntityInfo::getLevelString() const {
     const int64_t level = getLevel();

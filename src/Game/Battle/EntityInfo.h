@@ -17,8 +17,12 @@
 #include <string>
 #include <utility>
 
-#include "BattleProtocol.pb.h"
 #include "framework/core/Observer.h"
+
+namespace ProtoMessage {
+class MsgAttributeSingle;
+class MsgBattleEntityInfo;
+}  // namespace ProtoMessage
 
 class IEntityInfo {
   public:
@@ -46,9 +50,9 @@ class IEntityInfo {
 // Everything but the name, job, avatar and figure, which each kind of fighter takes from its own table.
 class EntityInfo : public IEntityInfo {
   public:
-    int32_t getCfgId() const override { return _info ? _info->config_id() : 0; }
-    int32_t getLevel() const override { return _info ? _info->level() : 0; }
-    int32_t getEntityId() const override { return _info ? _info->entity_id() : 0; }
+    int32_t getCfgId() const override;
+    int32_t getLevel() const override;
+    int32_t getEntityId() const override;
     std::string getLevelString() const override;
     int32_t getFightAttr(int32_t type) override { return read(Group::Fight, type); }
     int32_t getBaseAttr(int32_t type) override { return read(Group::Base, type); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/EntityInfo.h"
 #include "Game/Battle/HPBar.h"
 #include "engine/core/Callback.h"
@@ -16,6 +15,10 @@
 #include "engine/render/Color.h"
 #include "engine/text/Text.h"
 #include "framework/ui/text/AnimatedText.h"
+
+namespace ProtoMessage {
+class MsgStepEffectResult;
+}  // namespace ProtoMessage
 
 class EntityUIAttrControl : public engine::Object {
   public:

@@ -2,7 +2,8 @@
 // The fight replays that other features open (framework/ui/ScreenEntry.h), apart from the campaign's other
 // screens because they carry a battle report:
 //
-//   BossFightScreen fight;  fight.report = reply.battle_report();  fight.result_type = FightResultType::ABYSS;
+//   BossFightScreen fight;  fight.report = std::make_shared<MsgLobbyBattleReport>(reply.battle_report());
+//   fight.result_type = FightResultType::ABYSS;
 //   Tavrel::openScreen(fight);
 //
 // Both end on the fight result dialog (FightResultScreen, Game/Battle/BattleScreens.h), which this feature's
@@ -14,11 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleScreens.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/ScreenEntry.h"
+
+namespace ProtoMessage {
+class MsgLobbyBattleReport;
+}  // namespace ProtoMessage
 
 class IThing;
 struct Tongjiinfo;
@@ -26,7 +30,7 @@ struct Tongjiinfo;
 // The full-screen replay of a fight against one big enemy: the campaign boss and every boss-like fight.
 struct BossFightScreen {
     static constexpr std::string_view kClass = "DungeonBossFightUIScene";
-    ProtoMessage::MsgLobbyBattleReport report;
+    std::shared_ptr<const ProtoMessage::MsgLobbyBattleReport> report;
     FightResultType result_type = FightResultType::DUNGEON;
     std::vector<engine::Shared<IThing>> rewards;
     std::string bg_path;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "BattleProtocol.pb.h"
 #include "CommonProtocol.pb.h"
 #include "Game/Battle/StoredReport.h"
 #include "Game/Campaign/FightScreens.h"

@@ -343,7 +343,7 @@ void GuideManagerAgent::StopCurrentOprGuide() {
 
 void GuideManagerAgent::startGuideBossFight(const std::string&, const std::string& background) {
     BossFightScreen param;
-    param.report = GuideReportPacker::PackFirstBattleReport();
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(GuideReportPacker::PackFirstBattleReport());
     param.bg_path = background;
     param.result_type = FightResultType::DUNGEON;
     param.can_return = {this, [](int) { return true; }};

@@ -11,9 +11,14 @@
 #include <string>
 
 #include "Game/Hero/HeroEnums.h"
-#include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
+
+namespace ProtoMessage {
+class MsgHeroAttributeResult;
+class MsgHeroInfoResult;
+class MsgHeroTalentInfo;
+}  // namespace ProtoMessage
 
 // Panels of the hero screen.
 struct HeroConst {

@@ -10,6 +10,7 @@
 #include "Game/Hero/HeroTables.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Player/User.h"
+#include "HeroProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
 #include "framework/core/LocalData.h"

@@ -203,7 +203,7 @@ void HeroPracticeProxy::ChallgeBossSucc(const ProtoMessage::MsgActivityChallenge
     BossFightScreen param;
     param.bg_path = kFightBackground;
     param.boss_job = job;
-    param.report = result.lobby_battle_report();
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.lobby_battle_report());
     param.challenge_boss_damage_value = result.cur_damage_value();
     param.result_type = FightResultType::HERO_PRACTICE_CHALLENGE_BOSS;
     param.can_return = {this, &leaveAnyRound};
@@ -391,7 +391,7 @@ void HeroPracticeCommand::RequestPlayLegendChallengeBoss(const PlayHeroLegendCon
              param.bg_path = kFightBackground;
              param.boss_job = boss_job;
              param.result_type = FightResultType::HERO_PRACTICE_PLAY_LEGEND_CHALLENGE_BOSS;
-             param.report = report;
+             param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(report);
              param.can_return = {&proxy(), &leaveAnyRound};
              param.close_call_back = {&proxy(), [won, cfg_id, number, second_dialog_id] {
                                           if (!won) return;

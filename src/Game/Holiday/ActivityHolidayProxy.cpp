@@ -175,7 +175,7 @@ void HolidayProxy::_ShowBossFight(int32_t boss_id, const ProtoMessage::MsgActivi
     for (const auto& thing : result.rewards())
         if (ThingPtr item = ThingFactory::create(thing)) param.rewards.push_back(item);
     param.result_type = FightResultType::ACTIVITY_HOLIDAY_CHALLENGE_BOSS;
-    param.report = result.lobby_battle_report();
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.lobby_battle_report());
     param.remain_hp_permill = remaining;
     param.can_return = {[](int) { return true; }};
     if (remaining == 0) param.close_call_back = {[] { Tavrel::SceneManager::instance().popScene(); }};

@@ -36,7 +36,7 @@ BagProxy& BagProxy::getInstance() {
 }
 
 void BagProxy::OnBagInfoResult(const ProtoMessage::MsgBagInfoResult& result) {
-    _bag_info = result.bag_info();
+    _bag_info = std::make_shared<ProtoMessage::MsgBagInfo>(result.bag_info());
     Observer::getInstance().update(ObserverCode::BAG_INFO);
     Observer::getInstance().update(ObserverCode::BAG_FULLDOT_UPDATE);
 }

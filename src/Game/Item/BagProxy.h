@@ -5,16 +5,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "CommonProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 
 namespace ProtoMessage {
+class MsgBagInfo;
+class MsgBagInfoResult;
 class MsgRelicChangedResult;
-}
+}  // namespace ProtoMessage
 
 // What the bag reads of, or hands to, the features whose things it holds; each registers from its own folder.
 // Unregistered, the armour bag counts no unworn armour, no monthly card runs and a relic sale's reply is dropped.
@@ -43,7 +44,7 @@ class BagProxy : public engine::Object {
     void CheckArmorDrop(int armor_count_drop, engine::Callback<void()> func, engine::Callback<void()> go_to_ronglian);
 
   private:
-    std::optional<ProtoMessage::MsgBagInfo> _bag_info;
+    std::shared_ptr<const ProtoMessage::MsgBagInfo> _bag_info;
 };
 
 namespace BagCommand {

@@ -6,13 +6,15 @@
 #include <functional>
 #include <vector>
 
-#include "DebrisProtocol.pb.h"
 #include "Game/Item/ThingPtr.h"
-#include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
+
+namespace ProtoMessage {
+class MsgDebrisChangedResult;
+}  // namespace ProtoMessage
 
 // What the shards ask of, and tell, the heroes' feature, which registers it from its own folder: whether a hero
 // is owned (its shards then compose nothing), whether it stands at its highest awakening or god awakening (the

@@ -6,6 +6,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/UserSession.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -32,6 +33,10 @@ void setTexts(engine::Text& one, engine::Text& ten, const char* one_key, const c
     ten.setText(Lang::get(max >= threshold ? many_key : all_key));
 }
 }  // namespace
+
+int GoodsBase::getCfgId() const { return _info ? _info->cfg_id() : 0; }
+
+int GoodsBase::getCount() const { return _info ? _info->count() : 0; }
 
 void GoodsBase::_onUseImplement(int cfg_id, int count, const std::string& addition) {
     if (count == 0) return;

@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "GoodsProtocol.pb.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
+
+namespace ProtoMessage {
+class MsgCoreGoodsInfo;
+}  // namespace ProtoMessage
 
 class GoodsFunctionalConfig;
 
@@ -47,8 +50,8 @@ using GoodsPtr = engine::Shared<IGoods>;
 class GoodsBase : public IGoods {
   public:
     explicit GoodsBase(GoodsInfoPtr info) : _info(std::move(info)) {}
-    int getCfgId() const final { return _info ? _info->cfg_id() : 0; }
-    int getCount() const final { return _info ? _info->count() : 0; }
+    int getCfgId() const final;
+    int getCount() const final;
     bool canUse() const override { return false; }
     bool canUseTen() const override { return canUse(); }
     bool canUseTenTime() const override { return true; }

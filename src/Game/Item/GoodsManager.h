@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "Game/Item/Goods.h"
-#include "GoodsProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 #include "framework/core/Singleton.h"
+#include "google/protobuf/repeated_field.h"
 
 namespace Tavrel {
 class NetData;
 }
 namespace ProtoMessage {
+class MsgCoreGoodsChangedResult;
+class MsgCoreGoodsInfo;
 class MsgLobbyUserInfoResult;
-}
+}  // namespace ProtoMessage
 
 class GoodsManager : public engine::Object {
   public:

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "CommonProtocol.pb.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "google/protobuf/repeated_ptr_field.h"
 #include "protocol/ServerShared.h"
+
+namespace ProtoMessage {
+class MsgThing;
+}  // namespace ProtoMessage
 
 class IThing;
 

@@ -1,5 +1,6 @@
 #include "Game/Item/ThingManager.h"
 
+#include "CommonProtocol.pb.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"

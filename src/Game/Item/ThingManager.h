@@ -6,9 +6,13 @@
 
 #include <string>
 
-#include "CommonProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "google/protobuf/repeated_ptr_field.h"
+
+namespace ProtoMessage {
+class MsgThing;
+class MsgThingArrayGiveUser;
+}  // namespace ProtoMessage
 
 namespace Tavrel {
 class NetData;

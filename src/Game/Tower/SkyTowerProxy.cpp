@@ -142,12 +142,13 @@ void SkyTowerProxy::onSkyTowerFight(int32_t layer, const ProtoMessage::MsgSkyTow
     std::string reward;
     auto row = SkyTowerInfoConfig::Get(layer);
     if (row && result.battle_report().report().is_attack_win() && result.is_first() == 1) reward = row->reward_first;
-    Tavrel::openScreen(MonsterBattleScreen{.report = result.battle_report(),
-                                           .result_type = FightResultType::SKY_TOWER,
-                                           .rewards = rewardsOf(reward),
-                                           .bg_path = kFightBackground,
-                                           .title = Lang::format("SKY_TOWER_LAYER", layer),
-                                           .close_callback = {this, &SkyTowerProxy::fireMove}});
+    Tavrel::openScreen(
+        MonsterBattleScreen{.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.battle_report()),
+                            .result_type = FightResultType::SKY_TOWER,
+                            .rewards = rewardsOf(reward),
+                            .bg_path = kFightBackground,
+                            .title = Lang::format("SKY_TOWER_LAYER", layer),
+                            .close_callback = {this, &SkyTowerProxy::fireMove}});
     if (result.has_stone_info()) applyStoneInfo(result.stone_info());
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);
 }
@@ -165,7 +166,7 @@ void SkyTowerProxy::onSkyTowerFight(TowerType tower, int32_t layer,
     param.bg_path = kFightBackground;
     param.rewards = rewardsOf(won && record ? record->reward_first : std::string{});
     param.result_type = FightResultType::DUNGEON;
-    param.report = result.lobby_battle_report();
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.lobby_battle_report());
     param.close_call_back = {this, &SkyTowerProxy::fireMove};
     Tavrel::openScreen(param);
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);

@@ -59,11 +59,12 @@ void TrialProxy::onGetTrialFightInfo(const ProtoMessage::MsgTrialFightResult& re
     std::vector<ThingPtr> rewards;
     if (row && !row->reward.empty())
         rewards = ThingFactory::CreateThings(row->reward, false).value_or(std::vector<ThingPtr>{});
-    Tavrel::openScreen(MonsterBattleScreen{.report = result.battle_report(),
-                                           .result_type = FightResultType::TRIAL,
-                                           .rewards = std::move(rewards),
-                                           .bg_path = "ShenZhiXiaGu",
-                                           .title = Lang::format("TRIAL_STAGE", fought)});
+    Tavrel::openScreen(
+        MonsterBattleScreen{.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.battle_report()),
+                            .result_type = FightResultType::TRIAL,
+                            .rewards = std::move(rewards),
+                            .bg_path = "ShenZhiXiaGu",
+                            .title = Lang::format("TRIAL_STAGE", fought)});
     _updateTrialInfo(result.has_trial_info() ? &result.trial_info() : nullptr);
     _updateTrialEntitys(result.entitys());
     User::SyncData(result.has_user_sync_data() ? &result.user_sync_data() : nullptr);

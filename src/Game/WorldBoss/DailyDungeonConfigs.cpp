@@ -1,5 +1,6 @@
 #include "Game/WorldBoss/DailyDungeonConfigs.h"
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/EntityInfo.h"
 #include "Game/Hero/HeroConfig.h"

@@ -106,7 +106,7 @@ void WorldBossProxy::_ShowBossFight(const ProtoMessage::MsgLobbyBattleReport& re
         if (auto npc = WorldBossNpcConfig::Get(boss->npc_id)) param.boss_job = npc->job;
     for (const auto& reward : rewards)
         if (auto thing = ThingFactory::create(reward)) param.rewards.push_back(thing);
-    param.report = report;
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(report);
     param.result_type = FightResultType::WORLD_BOSS;
     param.can_return = {this, &WorldBossProxy::canReturn};
     Tavrel::openScreen(param);

@@ -4,6 +4,7 @@
 
 #include "Game/Login/UserLoginController.h"
 #include "Game/Player/User.h"
+#include "VersionProtocol.pb.h"
 #include "app/AppHosts.h"
 #include "engine/core/Settings.h"
 #include "framework/assets/AssetManager.h"

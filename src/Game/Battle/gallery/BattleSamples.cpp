@@ -33,11 +33,12 @@ GALLERY_SAMPLE(ZhandoutongjiUIDialog) {
 
 // A trial stage replayed, as the trial opens it with the server's report.
 GALLERY_SAMPLE(CommonMonsterBattleUIScene) {
-    CommonMonsterBattleUIScene::ShowParam param{.report = sample::battle(),
-                                                .result_type = FightResultType::TRIAL,
-                                                .rewards = ThingFactory::create(sample::rewards()),
-                                                .bg_path = "dungeon_bg_meadow",
-                                                .title = "Trial 3"};
+    CommonMonsterBattleUIScene::ShowParam param{
+        .report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(sample::battle()),
+        .result_type = FightResultType::TRIAL,
+        .rewards = ThingFactory::create(sample::rewards()),
+        .bg_path = "dungeon_bg_meadow",
+        .title = "Trial 3"};
     Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
 }
 // The monsters come in and the first round's banner goes; then the fight plays its steps.
@@ -46,7 +47,9 @@ GALLERY_PLAYS_ON(CommonMonsterBattleUIScene);
 
 // A teammate's skill called out over the trial replay, as a skill whose row asks for the pop-up shows it.
 GALLERY_SAMPLE(BattleSkillPopupUIDialog) {
-    CommonMonsterBattleUIScene::ShowParam param{.report = sample::battle(), .result_type = FightResultType::TRIAL};
+    CommonMonsterBattleUIScene::ShowParam param{
+        .report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(sample::battle()),
+        .result_type = FightResultType::TRIAL};
     Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));
     HeroRef hero = sample::firstHero();
     engine::Ptr<HeroConfig> row = hero ? HeroConfig::Get(hero->cid) : nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/BattlePlayControl.h"
 #include "Game/Battle/EntityBuffProxy.h"

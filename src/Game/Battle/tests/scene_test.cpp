@@ -19,7 +19,7 @@ class SceneTest : public BattleScreenTest {
   protected:
     CommonMonsterBattleUIScene* push() {
         CommonMonsterBattleUIScene::ShowParam param;
-        param.report = sampleReport();
+        param.report = std::make_shared<MsgLobbyBattleReport>(sampleReport());
         param.result_type = FightResultType::TRIAL;
         param.title = "Trial 3";
         Tavrel::SceneManager::instance().pushScene<CommonMonsterBattleUIScene>(engine::Any(param));

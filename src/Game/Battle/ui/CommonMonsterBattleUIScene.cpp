@@ -1,5 +1,6 @@
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/FightMap.h"
 #include "Game/Battle/PlayerGroupSlots.h"
@@ -19,6 +20,11 @@ const Tavrel::ScreenEntry<MonsterBattleScreen> kEntry{[](const MonsterBattleScre
 
 // The plain template that carries the skill pop-ups above the field.
 class UpSkillGroup : public Tavrel::UITemplate {};
+
+// The report shown; an address without one shows an empty report.
+const ProtoMessage::MsgLobbyBattleReport& reportOf(const MonsterBattleScreen* shown) {
+    return shown && shown->report ? *shown->report : ProtoMessage::MsgLobbyBattleReport::default_instance();
+}
 
 template <class T>
 engine::Node* nodeOf(const engine::Ref<T>& bound) {
@@ -56,7 +62,7 @@ void CommonMonsterBattleUIScene::OnAwake() {
 }
 
 bool CommonMonsterBattleUIScene::reportOutcome() const {
-    return _show_param && _show_param->report.report().is_attack_win();
+    return _show_param && reportOf(_show_param.get()).report().is_attack_win();
 }
 
 void CommonMonsterBattleUIScene::OnShowScene(const engine::Any& param) {
@@ -78,7 +84,7 @@ void CommonMonsterBattleUIScene::OnShowScene(const engine::Any& param) {
     Tavrel::DynamicBackgroundManager::SetBg(_show_param->bg_path, nodeOf(c_bg_cav), true, nullptr);
     if (c_text_layer_name) c_text_layer_name->setText(_show_param->title);
     _finished = false;
-    control.showBattle(_show_param->report, {this, &CommonMonsterBattleUIScene::_onFightFinish});
+    control.showBattle(reportOf(_show_param.get()), {this, &CommonMonsterBattleUIScene::_onFightFinish});
 }
 
 void CommonMonsterBattleUIScene::_onFightFinish(bool attack_win) {

@@ -2,7 +2,8 @@
 // The scene in which the sky tower, the trial and the abyss replay a fight of the player's lineup against
 // monsters, with the fight's log in the top strip and a button that skips to the result.
 //
-//   Tavrel::openScreen(MonsterBattleScreen{.report = reply.report(), .result_type = FightResultType::TRIAL,
+//   Tavrel::openScreen(MonsterBattleScreen{.report = std::make_shared<MsgLobbyBattleReport>(reply.report()),
+//                                          .result_type = FightResultType::TRIAL,
 //                                          .title = Lang::format("TRIAL_STAGE", stage)});
 //
 // The result dialog opens exactly once per showing: when the replay ends, when the player skips, or when the
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "CommonMonsterBattleUISceneGen.h"
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/BattleScreens.h"

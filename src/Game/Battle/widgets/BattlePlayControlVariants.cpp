@@ -1,6 +1,7 @@
 // The play controls' variants, beside the fighters' overlays (health bars, avatars, skill beans) they put on.
 #include "Game/Battle/BattlePlayControlVariants.h"
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Battle/widgets/EnemyBossBattleUI.h"

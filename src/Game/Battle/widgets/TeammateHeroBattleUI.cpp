@@ -1,5 +1,6 @@
 #include "Game/Battle/widgets/TeammateHeroBattleUI.h"
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
 #include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/SkillTables.h"

@@ -1,5 +1,6 @@
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 
+#include "BattleProtocol.pb.h"
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GuideSignals.h"
 
@@ -26,6 +27,11 @@ const Tavrel::ScreenClass<DungeonBossFightUIScene> kBossFight{DungeonBossFightUI
 const Tavrel::ScreenEntry<BossFightScreen> kBossFightScreen{[](const BossFightScreen& s) {
     Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(s));
 }};
+
+// The report shown; an address without one shows an empty report.
+const ProtoMessage::MsgLobbyBattleReport& reportOf(const BossFightScreen& shown) {
+    return shown.report ? *shown.report : ProtoMessage::MsgLobbyBattleReport::default_instance();
+}
 
 }  // namespace
 
@@ -75,7 +81,7 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
     Tavrel::AnimatorList* animators = nullptr;
     if (_param) Tavrel::DynamicBackgroundManager::SetBg(_param->bg_path, c_bg_cav->node(), true, &animators);
-    if (_param) _battle_play_control.showBattle(_param->report, {this, &DungeonBossFightUIScene::_onReplayEnd});
+    if (_param) _battle_play_control.showBattle(reportOf(*_param), {this, &DungeonBossFightUIScene::_onReplayEnd});
     postSound("bgm_battle");
 }
 
@@ -92,7 +98,7 @@ void DungeonBossFightUIScene::OnHideScene() {
 void DungeonBossFightUIScene::_OnClickButton_return() {
     postSound("btn_return");
     if (_param && _param->can_return && !_param->can_return(_battle_play_control.getCurrentRound())) return;
-    const bool won = _param && _param->report.report().is_attack_win();
+    const bool won = _param && reportOf(*_param).report().is_attack_win();
     _battle_play_control.reset();
     _OnFightFinish(won, true);
 }

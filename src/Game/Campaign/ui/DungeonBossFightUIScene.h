@@ -4,7 +4,7 @@
 // shows, the player may skip to the end when `can_return` allows it for the round shown, and the end opens the fight
 // result dialog.
 //
-//   BossFightScreen fight;  fight.report = reply.battle_report(); ...
+//   BossFightScreen fight;  fight.report = std::make_shared<MsgLobbyBattleReport>(reply.battle_report()); ...
 //   Tavrel::openScreen(fight);
 
 #include <functional>

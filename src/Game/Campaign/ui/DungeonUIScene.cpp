@@ -532,7 +532,7 @@ DungeonBossFightUIScene::BossFightShowParam DungeonUIScene::bossFightOf(
     for (const auto& thing : result.battle_rewards())
         if (auto made = ThingFactory::create(thing)) param.rewards.push_back(made);
     param.result_type = FightResultType::DUNGEON;
-    param.report = result.battle_report();
+    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.battle_report());
     // A free function: the rule owns nothing that could go away before the fight ends.
     param.can_return = +[](int round) { return canSkipBossFight(round); };
     return param;

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "PVPBattleUISceneGen.h"
+
+namespace ProtoMessage {
+class MsgLobbyBattleReport;
+}  // namespace ProtoMessage
 
 class BattleReportUITpl;
 class TeamHPControl;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleSound.h"
 #include "Game/Battle/EntityInfo.h"
 #include "Game/Campaign/widgets/DungeonEntityAvatarBattleUI.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BattleProtocol.pb.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"

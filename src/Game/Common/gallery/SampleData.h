@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Battle/BattleInterfaces.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/Thing.h"

@@ -6,6 +6,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
+#include "GoodsProtocol.pb.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/tests/TestContent.h"

@@ -5,6 +5,7 @@
 #include "Game/GoldenApple/GuildAppleEnums.h"
 #include "Game/GoldenApple/GuildAppleUtils.h"
 #include "Game/Item/GoodsManager.h"
+#include "GoodsProtocol.pb.h"
 #include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "protocol/GameUtils.h"

@@ -8,6 +8,7 @@
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/GuideManagerAgent.h"
 #include "Game/Guide/GuideOverlay.h"
+#include "VersionProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Window.h"
 #include "framework/assets/AssetManager.h"

@@ -10,6 +10,7 @@
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/Hero/ui/HeroLevelUpUIDialog.h"
 #include "Game/Item/GoodsManager.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"

@@ -11,6 +11,7 @@
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
+#include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/net/tests/LoopbackHttpServer.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <random>
 
+#include "DebrisProtocol.pb.h"
 #include "Game/Hero/HeroAwakeDots.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"

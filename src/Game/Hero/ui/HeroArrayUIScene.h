@@ -15,7 +15,6 @@
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "HeroArrayUISceneGen.h"
-#include "HeroProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
 

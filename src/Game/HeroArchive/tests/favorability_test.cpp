@@ -15,6 +15,7 @@
 #include "Game/HeroArchive/ui/SetHeroPrivateNameUIDialog.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/render/Image.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NetData.h"

@@ -6,6 +6,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/tests/PlayerTestKit.h"
+#include "GoodsProtocol.pb.h"
 
 namespace growthtest {
 

@@ -24,6 +24,7 @@
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Rank/RankProxy.h"
 #include "Game/Summon/SummonCommand.h"
+#include "GoodsProtocol.pb.h"
 #include "VersionProtocol.pb.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "DebrisProtocol.pb.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"

@@ -9,6 +9,7 @@
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Summon/TurntableProxy.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/text/Text.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"

@@ -27,6 +27,7 @@
 #include "Game/Item/widgets/BagSaleUIDialog.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Relic/ui/BagRelicPanel.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "DebrisProtocol.pb.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
+#include "GoodsProtocol.pb.h"
 #include "ItemTables.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"

@@ -17,6 +17,7 @@
 #include "Game/Item/ui/DialogBagGoodsInfo.h"
 #include "Game/Item/ui/ShardOrder.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "GoodsProtocol.pb.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"

@@ -3,6 +3,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "DebrisProtocol.pb.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -12,6 +13,7 @@
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/tests/WishLotteryKit.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "engine/text/Text.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "CommonProtocol.pb.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
 #include "Game/GiftPack/GiftPurchaseConfig.h"

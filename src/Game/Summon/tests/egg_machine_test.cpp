@@ -2,6 +2,7 @@
 
 #include "Game/Item/GoodsManager.h"
 #include "Game/Summon/EggMachineManager.h"
+#include "GoodsProtocol.pb.h"
 #include "WishLotteryKit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NetData.h"

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "DebrisProtocol.pb.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
@@ -18,6 +19,8 @@
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
 #include "Game/Summon/ui/EventSummonFaceUIDialog.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "GoodsProtocol.pb.h"
+#include "HeroProtocol.pb.h"
 #include "SummonTestWorld.h"
 #include "WishLotteryKit.h"
 #include "engine/text/Text.h"

@@ -4,6 +4,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.h"
+#include "GoodsProtocol.pb.h"
 #include "WishLotteryKit.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"

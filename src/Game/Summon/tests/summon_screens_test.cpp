@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "CommonProtocol.pb.h"
+#include "DebrisProtocol.pb.h"
 #include "Game/GiftPack/ui/PanelSummonPackageUITpl.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
@@ -23,6 +25,8 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
+#include "GoodsProtocol.pb.h"
+#include "HeroProtocol.pb.h"
 #include "SummonTestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutKeys.h"

@@ -4,6 +4,7 @@
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
+#include "GoodsProtocol.pb.h"
 #include "SummonTestWorld.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"

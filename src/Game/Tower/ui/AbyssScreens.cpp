@@ -324,15 +324,16 @@ void AbyssUIScene::_ShowFight(int32_t difficulty, const ProtoMessage::MsgAbyssFi
         param.bg_path = kFightBackground;
         param.boss_job = 0;
         param.result_type = FightResultType::ABYSS;
-        param.report = result.report();
+        param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.report());
         Tavrel::openScreen(param);
         return;
     }
-    Tavrel::openScreen(MonsterBattleScreen{.report = result.report(),
-                                           .result_type = FightResultType::ABYSS,
-                                           .rewards = std::move(rewards),
-                                           .bg_path = kFightBackground,
-                                           .title = Lang::format("ABYSS_ENEMY", abyss().step)});
+    Tavrel::openScreen(
+        MonsterBattleScreen{.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.report()),
+                            .result_type = FightResultType::ABYSS,
+                            .rewards = std::move(rewards),
+                            .bg_path = kFightBackground,
+                            .title = Lang::format("ABYSS_ENEMY", abyss().step)});
 }
 
 void AbyssUIScene::_OnClickButton_return() {

@@ -57,10 +57,11 @@ void ItemSkyTowerReplayUITpl::_OnClickButton_play() {
     ItemSkyTowerReplayUITplGen::_OnClickButton_play();
     ProtoMessage::MsgLobbyBattleReport report;
     if (!DecodeStoredReport(_fight_data, report)) return Prompt::autoAlert(Lang::get("BATTLE_REPORT_EXPIRE"));
-    Tavrel::openScreen(MonsterBattleScreen{.report = std::move(report),
-                                           .result_type = FightResultType::SKY_TOWER,
-                                           .bg_path = "ShenZhiXiaGu",
-                                           .title = Lang::format("SKY_TOWER_LAYER", _layer)});
+    Tavrel::openScreen(
+        MonsterBattleScreen{.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(std::move(report)),
+                            .result_type = FightResultType::SKY_TOWER,
+                            .bg_path = "ShenZhiXiaGu",
+                            .title = Lang::format("SKY_TOWER_LAYER", _layer)});
     if (auto* dialog = Tavrel::UIManager::instance().GetUI<SkyTowerReplayUIDialog>())
         Tavrel::PopUpManager::instance().RemovePopUp(dialog);
 }

@@ -10,6 +10,7 @@
 #include "Game/Summon/SummonProxy.h"
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "Game/TreviFountain/ui/TreviFountainUIScene.h"
+#include "GoodsProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"

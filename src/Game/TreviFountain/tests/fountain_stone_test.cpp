@@ -11,6 +11,7 @@
 #include "Game/Item/widgets/UIThingSelectable.h"
 #include "Game/TreviFountain/tests/FountainScreenKit.h"
 #include "Game/TreviFountain/ui/TFIllusionStoneUIDialog.h"
+#include "GoodsProtocol.pb.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/PopUpManager.h"
 
