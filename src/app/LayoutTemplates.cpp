@@ -42,7 +42,7 @@ engine::Component* buildHyperlinkText(engine::Node* node, const engine::layout::
     text->setRichText(a.flag("rich", true));
     text->setHorizontalOverflow(a.flag("wrap", true) ? engine::HorizontalOverflow::Wrap
                                                      : engine::HorizontalOverflow::Overflow);
-    text->setAlignment(engine::TextAnchor::UpperLeft);
+    text->setAlignment(engine::layout::textAlign(a, engine::TextAnchor::UpperLeft));
     if (a.has("text")) text->setHyperText(a.text("text"));
     return text;
 }

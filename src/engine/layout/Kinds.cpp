@@ -540,6 +540,8 @@ Component* buildLayoutElement(Node* node, const Attributes& a, BuildContext&) {
 
 }  // namespace
 
+TextAnchor textAlign(const Attributes& attrs, TextAnchor fallback) { return align(attrs, fallback); }
+
 KindBuilder buttonKind(ButtonMaker make) {
     return {[make = std::move(make)](Node* node, const Attributes& a, BuildContext& ctx) -> Component* {
                 return buildButtonWith(node, a, ctx, make);

@@ -30,7 +30,8 @@
 
 namespace engine {
 class Button;
-}
+enum class TextAnchor;
+}  // namespace engine
 
 namespace engine::layout {
 
@@ -83,6 +84,10 @@ bool hasKind(std::string_view name);
 // node: a layer above registers its own button type this way. A maker that returns null gets the plain button.
 using ButtonMaker = std::function<Button*(Node* node)>;
 KindBuilder buttonKind(ButtonMaker make);
+
+// A text element's `align` ("top-left" ... "bottom-right"), or `fallback` when it names none: for a text kind
+// that a layer above registers.
+TextAnchor textAlign(const Attributes& attrs, TextAnchor fallback);
 
 // Where layouts come from by class name (Include, instantiate): the text and an origin for messages.
 struct Source {

@@ -214,7 +214,7 @@ TEST_F(PalaceTab, TheTabListsEveryHeroOfTheQualityAndGreysThoseNotLinedUp) {
         ASSERT_GE(mesh.vertices.size(), 4u);
         EXPECT_EQ(mesh.vertices[0].color == mesh.vertices[3].color, !lined) << icon->cid();
     }
-    EXPECT_EQ(text(tab, "Text_total_glareness"), "Glareness: 30");
+    EXPECT_EQ(text(tab, "Text_total_glareness"), "Radiance: 30");
     EXPECT_EQ(text(tab, "Text_progress"), "Next gear: 30/50");
     playertest::frames(60);
     shot("hero_archive_palace.png");

@@ -142,26 +142,34 @@ void overAbyss(engine::Any param) {
 
 }  // namespace
 
+// The sample run's three branches slide in one after another; a dialog opened over the page is pictured once they
+// have come to rest under it.
+constexpr int kBranchesSlideIn =
+    Tavrel::gallery::framesOf(2 * AbyssBranchUITpl::kSlideStep + AbyssBranchUITpl::kSlideSeconds);
+
 GALLERY_SAMPLE(AbyssUIScene) { AbyssUIScene::Open(); }
-// The sample run's three branches slide in one after another.
-GALLERY_OPENING(AbyssUIScene,
-                Tavrel::gallery::framesOf(2 * AbyssBranchUITpl::kSlideStep + AbyssBranchUITpl::kSlideSeconds));
+GALLERY_OPENING(AbyssUIScene, kBranchesSlideIn);
 
 GALLERY_SAMPLE(AbyssBranchFightUIDialog) {
     sampleAbyss();
     overAbyss<AbyssBranchFightUIDialog>(engine::Any(sampleBranch<AbyssBranchInfoFight>()));
 }
+GALLERY_OPENING(AbyssBranchFightUIDialog, kBranchesSlideIn);
 
 GALLERY_SAMPLE(AbyssBranchShopUIDialog) {
     sampleAbyss();
     overAbyss<AbyssBranchShopUIDialog>(engine::Any(sampleBranch<AbyssBranchInfoShop>()));
 }
+GALLERY_OPENING(AbyssBranchShopUIDialog, kBranchesSlideIn);
 
 GALLERY_SAMPLE(AbyssBranchSpringUIDialog) {
     sampleAbyss();
     overAbyss<AbyssBranchSpringUIDialog>(engine::Any(sampleBranch<AbyssBranchInfoSpring>()));
 }
+GALLERY_OPENING(AbyssBranchSpringUIDialog, kBranchesSlideIn);
 
 GALLERY_SAMPLE(AbyssGoodsUseUIDialog) { overAbyss<AbyssGoodsUseUIDialog>(engine::Any(int32_t{2})); }
+GALLERY_OPENING(AbyssGoodsUseUIDialog, kBranchesSlideIn);
 
 GALLERY_SAMPLE(AbyssHalidomUIDialog) { overAbyss<AbyssHalidomUIDialog>({}); }
+GALLERY_OPENING(AbyssHalidomUIDialog, kBranchesSlideIn);
